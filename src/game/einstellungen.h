@@ -1,0 +1,78 @@
+#pragma once
+// The live settings: one field per key of the INI section "Optionen" (and the
+// per-user "Settings" values the dialog edits with them). Flags are -1 / 0.
+#include <array>
+#include <string>
+
+namespace dozo {
+
+struct Einstellungen {
+    // Players. Index 1..4 is the seat; 0 is unused.
+    std::array<std::string, 5> Spielername{"", "Spieler1", "Spieler2", "Spieler3", "Spieler4"};
+    std::array<int, 5> Spielstil{0, 2, 2, 2, 2};  // 0 riskant, 2 professionell, 4 vorsichtig, 8 schwach
+
+    int Abr_Option = 2;  // 1 points above Ende_bei end the partie, 2 after Ende_nach games
+    int Ende_bei = 30;
+    int Ende_nach = 24;
+    int Vorhand = 0;     // 0 by chance, 1 the user
+    int Kontra = 5;      // last trick for Kontra/Re, 0 not allowed
+    int Limit = 5;       // last trick for limit bids, 0 not allowed
+    int HerzZehn = -1;   // -1 "Erste schlägt Zweite", 0 "Zweite schlägt Erste"
+    int Joker = 0;
+    int Pflichtsolo = 0;  // stored only; no rule reads it
+    int Vh_Solo = 0;
+    int Bockrunden = 0;
+    int Kartenbild = 1;   // 1 French, 2 German
+    int Hintergrund = 6196318;
+    int Vordergrund = 0;
+    int Animation = -1;
+    int Boxen = -1;
+    int Automatic = -1;
+    int Iconen = -1;
+    int Karten = -1;      // brisk play: pauses halved
+    int Einsammeln = 0;
+    int Willkommen = -1;
+    int Hh_n_solo = 0;
+    int Rueckseite = 5;   // INI key "Rückseite", 1..8
+    int Sprachausgabe = -1;
+    int Signal = -1;
+    int Sopu_Fuchs = 0;
+    int Sopu_doppelfuchs = 0;
+    int Sopu_karlchen = -1;
+    int Sopu_doppelkarlchen = 0;
+    int Sopu_lumo_b_Solo = 0;
+    int Sopu_Dollenschlag = 0;
+    int Sopu_Herzstich = 0;
+    int DaBu_Solo = 0;
+    int Neunerwerfen = 0;
+    int Koenigewerfen = 0;
+    int Armut = 0;
+    int Scharfer_Lumo = 0;
+    int Zwei_Schweine = 0;
+    int Schweine_ansagen = 0;
+    int Schweine_b_TrSolo = 0;
+    int Supersau = 0;
+    int Stille_befoerderung = 0;
+    int Vollbild = 0;
+    int Augen_zeigen = -1;
+    int Partei_zeigen = -1;
+    int Geraeusch = 0;    // INI key "Geräusch"
+    int Solis = -1;
+    int Ef = -1;
+    int Gk = -1;
+
+    // Derived, never stored in the file.
+    int KontraReZugelassen = -1;
+    int LimitZugelassen = -1;
+    int BoxenAus = 0;
+
+    // The dialog's network values (the edit copy carries them; stored in the registry).
+    int Serverport = 7001;
+    int Netztempo = 1;
+    int Verbindungsart = 1;
+    std::string Netzadapter;
+
+    bool operator==(const Einstellungen&) const = default;
+};
+
+}  // namespace dozo

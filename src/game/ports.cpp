@@ -1,0 +1,45 @@
+#include "game/ports.h"
+
+namespace dozo {
+
+int Zufall::Ganzzahl(int lo, int hi) { return static_cast<int>(Rnd() * (hi - lo + 1)) + lo; }
+
+namespace {
+std::uint64_t SplitMix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+void SaatZufall::Saeen(std::uint64_t saat) {
+    for (auto& s : s_) s = SplitMix(saat);
+}
+
+std::uint64_t SaatZufall::Naechste() {
+    const std::uint64_t ergebnis = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return ergebnis;
+}
+
+double SaatZufall::Rnd() { return static_cast<double>(Naechste() >> 11) * 0x1.0p-53; }
+
+Ports KopflosePorts() {
+    static SaatZufall zufall(1);
+    static Zeit zeit;
+    static Ton ton;
+    static Anzeige anzeige;
+    static Erklaerung erklaerung;
+    static Netz netz;
+    return Ports{&zufall, &zeit, &ton, &anzeige, &erklaerung, &netz};
+}
+
+}  // namespace dozo

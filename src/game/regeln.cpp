@@ -1,0 +1,75 @@
+#include "game/regeln.h"
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+int Flag(int v) { return v == -1 ? -1 : 0; }
+}  // namespace
+
+void RegelnBereinigen(Spielregeln& r) {
+    // The settings dialog never lets these stand together; a file or a host's
+    // message can carry them, so they are resolved here the way its dependency
+    // rules would resolve them.
+    if (r.Scharfer_Lumo == -1) {
+        r.Joker = 0;
+        r.Neunerwerfen = 0;
+    } else {
+        r.Koenigewerfen = 0;
+    }
+    if (r.HerzZehn != -1) r.Joker = 0;  // "Zweite schlägt Erste" clears the joker
+    if (r.Joker == -1) {
+        r.HerzZehn = -1;
+        r.Zwei_Schweine = 0;
+        r.Supersau = 0;
+    }
+    if (r.HerzZehn == -1) r.Sopu_Dollenschlag = 0;
+    if (r.Zwei_Schweine == -1) r.Supersau = 0;
+    if (r.Zwei_Schweine != -1) {
+        r.Schweine_ansagen = 0;
+        r.Schweine_b_TrSolo = 0;
+    }
+    if (r.Supersau != -1) r.Stille_befoerderung = 0;
+    if (r.Sopu_Fuchs != -1) r.Sopu_doppelfuchs = 0;
+    if (r.Sopu_karlchen == 0) r.Sopu_doppelkarlchen = 0;
+}
+
+void SpielregelnFestlegen(Tisch& t) {
+    const Einstellungen& e = t.Einst;
+    Spielregeln& r = t.Regeln;
+    r.Joker = Flag(e.Joker);
+    r.HerzZehn = Flag(e.HerzZehn);
+    r.Vh_Solo = Flag(e.Vh_Solo);
+    r.Sopu_Fuchs = Flag(e.Sopu_Fuchs);
+    r.Sopu_doppelfuchs = Flag(e.Sopu_doppelfuchs);
+    r.Sopu_karlchen = e.Sopu_karlchen;
+    r.Sopu_doppelkarlchen = Flag(e.Sopu_doppelkarlchen);
+    r.Sopu_lumo_b_Solo = Flag(e.Sopu_lumo_b_Solo);
+    r.Sopu_Dollenschlag = Flag(e.Sopu_Dollenschlag);
+    r.Sopu_Herzstich = Flag(e.Sopu_Herzstich);
+    r.DaBu_Solo = Flag(e.DaBu_Solo);
+    r.Neunerwerfen = Flag(e.Neunerwerfen);
+    r.Koenigewerfen = Flag(e.Koenigewerfen);
+    r.Armut = Flag(e.Armut);
+    r.Scharfer_Lumo = Flag(e.Scharfer_Lumo);
+    r.Zwei_Schweine = Flag(e.Zwei_Schweine);
+    r.Schweine_ansagen = Flag(e.Schweine_ansagen);
+    r.Schweine_b_TrSolo = Flag(e.Schweine_b_TrSolo);
+    r.Supersau = Flag(e.Supersau);
+    r.Stille_befoerderung = Flag(e.Stille_befoerderung);
+    r.Kontra = e.Kontra;
+    r.Limit = e.Limit;
+    // The allowed flags follow the deadlines they belong to.
+    r.KontraReZugelassen = e.Kontra > 0 ? -1 : 0;
+    r.LimitZugelassen = e.Limit > 0 ? -1 : 0;
+    RegelnBereinigen(r);
+    t.Kartenzahl = (r.Scharfer_Lumo == -1) ? 40 : 48;
+    // In a network game pauses are always brisk; the user's own choice in the
+    // settings stays untouched so it is never saved as -1 by accident.
+    if (t.Netz.Netzspiel == -1) t.Netz.ZuegigErzwungen = -1;
+}
+
+bool ZuegigesSpiel(const Tisch& t) { return t.Einst.Karten == -1 || t.Netz.ZuegigErzwungen == -1; }
+
+}  // namespace dozo

@@ -1,0 +1,296 @@
+#pragma once
+// The one game state: the deal, every seat's standing, the current trick, the
+// trick log, the contract, the settings and rules in force, the computer
+// players' knowledge, and the network, lobby and program values. The program
+// owns one; a test or the simulator may own many. Indexes start at 1 (seat
+// 1..4, slot 1..48, trick 1..12, suit class 1..7); index 0 is unused.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/einstellungen.h"
+#include "game/ports.h"
+#include "game/regeln.h"
+#include "game/wissen.h"
+
+namespace dozo {
+
+// Card kinds (bits) and order values that the rules name.
+enum Kartenart : int { Neun = 1, Bube = 2, Dame = 4, Koenig = 8, Zehn = 16, As = 32, JokerArt = 64 };
+constexpr int KreuzdameRang = 0x400000;
+constexpr int DolleRang = 0x1000000;
+constexpr int SchweinRang = 0x4000000;  // a raised pig, and the joker in types 1..4
+constexpr int JokerCode = 25;
+constexpr int KaroAsCode = 6;
+constexpr int HerzZehnCode = 11;
+constexpr int KreuzBubeCode = 20;
+constexpr int KreuzDameCode = 21;
+
+enum Kartenort : int { ImBlatt = 1, ImStich = 2, Gespielt = 3 };
+enum Partei : int { Keine = 0, KontraPartei = 1, RePartei = 2, Solist = 3 };
+
+struct Kartenplatz {
+    int Kartencode = 0;   // 0 empty, 1..24, 25 joker
+    int Kartenort = 1;    // Kartenort
+    int Besitzer = 0;     // seat dealt the slot
+    int Farbklasse = 0;   // suit 1..4, or the trump class = Spielart
+    int Kartenart = 0;    // Kartenart bit
+    int Rangwert = 0;     // order value, a power of two
+    int Kartenaugen = 0;  // eyes
+    bool operator==(const Kartenplatz&) const = default;
+};
+
+struct Spielerstand {
+    int Partei = 0;
+    int GezeigtePartei = 0;
+    int KontraAngesagt = 0;
+    int ReAngesagt = 0;
+    int Limitgebot = 120;  // 90, 60, 30, 0; 120 no bid
+    int Stichaugen = 0;
+    int GewonneneStiche = 0;
+    int Sonderpunkte = 0;
+    int Stichposition = 0;
+    int Zeigerbild = 0;
+    int KreuzdamenImBlatt = 0;
+    int KreuzdamenGespielt = 0;
+    int SchweineGezeigt = 0;
+    int SoloGefragt = 0;
+    bool operator==(const Spielerstand&) const = default;
+};
+
+struct Parteistand {
+    int ParteiAugen = 0;
+    int ParteiStiche = 0;
+    bool operator==(const Parteistand&) const = default;
+};
+
+// Kept over the partie. Names and styles live in the settings record.
+struct MitspielerEintrag {
+    int IstComputer = -1;
+    int WartetAufSpiel = 0;
+    int Gesamtpunkte = 0;
+    int Turnierwert = 0;
+    bool operator==(const MitspielerEintrag&) const = default;
+};
+
+struct Stichprotokoll {
+    int ProtokollAusspieler = 0;
+    int ProtokollGewinner = 0;
+    std::array<int, 5> ProtokollKarten{};        // rotated: entry k is play position ((L+k-2) mod 4)+1
+    int ProtokollKontra = 0;
+    int ProtokollRe = 0;
+    std::array<int, 3> ProtokollLimit{};         // seat, value
+    std::array<int, 4> ProtokollSonderpunkte{};  // seat, kind, value
+    int ProtokollSchweine = 0;
+    bool operator==(const Stichprotokoll&) const = default;
+};
+
+// One icon place of the table (32 places, 8 per seat).
+struct Symbol {
+    int Art = 0;    // icon kind, 0 free
+    int Sitz = 0;
+    int Stich = 0;  // trick in which it arose
+    bool operator==(const Symbol&) const = default;
+};
+
+struct TeilnehmerEintrag {
+    std::string TeilnehmerName;
+    std::string TeilnehmerAdresse;
+    int TeilnehmerPort = 0;
+    bool operator==(const TeilnehmerEintrag&) const = default;
+};
+
+// Values shared by the game flow and the network table.
+struct Netzwerte {
+    int Netzspiel = 0;
+    int IstServer = 0;
+    int IstClient = 0;
+    int InternetModus = 0;
+    int Sitzungsstand = 0;  // 0 idle, 1 host set up, 3 waiting for the start, 2 running
+    int SpielerVerbunden = 1;
+    int WarteAufNaechstes = 0;
+    int NachzueglerErlaubt = 0;
+    int SofortStarten = 0;
+    std::array<int, 5> SitzUmrechnung{0, 1, 2, 3, 4};
+    int EigenerServerSitz = 0;
+    int KarteUnterwegs = 0;
+    std::array<int, 5> EmpfangeneKarte{};
+    std::array<int, 5> HochzeitAntwort{};
+    std::array<std::string, 5> SoloAntwort{};
+    int SoloAntwortAusstehend = 0;
+    int NetzAkteur = 0;
+    int NetzSolospieler = 0;
+    int ZugFreigegeben = 0;
+    int SoloFrageErhalten = 0;
+    int ErsterAusspielerErhalten = 0;
+    int NamensFrageErhalten = 0;
+    int AlleBereit = 0;
+    std::array<int, 5> SitzBereit{};
+    std::array<int, 4> BegruessungOffen{};
+    int RegelnGeaendert = 0;
+    int PartieendeGeaendert = 0;
+    int EinstellungenAnstehend = 0;
+    int HandGezeigt = 0;
+    int WeiterOption = 0;  // client: 1 new partie, 2 next game
+    int WerferSitz = 0;
+    int WerfenFrage = 0;
+    int WerfenEntschieden = 0;
+    int NeuGeben = 0;
+    int ClientVerbunden = 0;
+    int ChatClientVerbunden = 0;
+    int AngenommenerSitz = 0;
+    std::array<std::string, 5> Empfangspuffer{};
+    std::array<TeilnehmerEintrag, 5> Teilnehmer{};
+    int ZurueckInsFoyer = 0;
+    std::string NeustartNick;
+    // Brisk play forced by a network game, kept apart from the user's own
+    // choice so that it is never written into the settings file.
+    int ZuegigErzwungen = 0;
+};
+
+// Values shared by the lobby and the network table.
+struct Lobbywerte {
+    int LobbySpiel = 0;
+    std::string EigenerNick;
+    std::string GastgeberNick;
+    std::string AngefragterNick;
+    std::string Tischgastgeber;
+    std::string FoyerKanal;
+    std::string IRCRaum = "REVUVO300";
+    std::string IRCServer;
+    int IRCPort = 6668;
+    int IPErfragen = 0;
+    std::string ProxyServer;
+    std::string EigeneIP;
+    std::string NeuesteVersion;
+    std::string Wartungstext;
+    std::vector<std::string> Ignorierliste;  // at most 100 nicks
+    int IgnorierZahl = 0;
+    int FoyerfensterOffen = 0;
+    int LobbyChatOffen = 0;
+    int MitspielAnfrageOffen = 0;
+    int AnfrageWartet = 0;
+    int AnfrageBeantwortet = 0;
+    int AnfrageAngenommen = 0;
+    int TischBesetzt = 0;
+    std::string FoyerNamensliste;
+    std::string RaumNamensliste;
+};
+
+// Program-wide values set at start.
+struct Programmwerte {
+    std::string Programmtitel = "Velor Dozorudizo";
+    int Programmmodus = 3;  // 1 explanation mode
+    std::string Zeilenumbruch = "\n";
+    std::string Doppelumbruch = "\n\n";
+    std::string Versionstext = "4.00.00";
+    int Versionsnummer = 40000;
+    int WindowsVersionswert = 0;
+    int BeendenAngefordert = 0;
+    std::string Programmordner;
+    std::string Spielkommentar;
+    int KartenbildVorher = 0;
+    double Kartenfaktor = 1.3142858;
+    int GrosseKartenErlaubt = -1;
+    int GrosseKartenDatei = -1;
+    int HilfeVerfuegbar = 0;
+    int Rueckseitenbild = 0;
+    int RueckseiteSoll = 0;
+    int RueckseiteGezeigt = 0;
+    int NetzAktivitaet = 0;
+};
+
+struct Tisch {
+    Tisch() : ports(KopflosePorts()) {}
+
+    // The deal: slots 1..48; only 1..Kartenzahl hold cards.
+    std::array<Kartenplatz, 49> Spielblatt{};
+    int Kartenzahl = 48;
+
+    std::array<Spielerstand, 5> Spieler{};
+    std::array<Parteistand, 4> Parteien{};
+    std::array<MitspielerEintrag, 5> Mitspieler{};
+    int ParteienBekannt = 0;
+
+    // The current trick.
+    int StichKartenzahl = 0;
+    std::array<int, 5> StichKarten{};
+    int AngespielteFarbe = 0;
+    int Ausspieler = 0;
+    int AmZug = 0;
+    int FertigeStiche = 0;
+    std::array<int, 5> LetzterStich{};
+    int LetzterAusspieler = 0;
+    int LetzterGewinner = 0;
+    int Vorhandspieler = 0;
+    int SoloVorhandGesetzt = 0;
+    int GemerkteVorhand = 0;
+
+    std::array<Stichprotokoll, 13> Protokoll{};
+
+    // The contract.
+    int Spielart = 1;
+    int SoloSpiel = 0;
+    int StilleHochzeit = 0;
+    int HochzeitAktiv = 0;
+    int HochzeitBedingung = 0;
+    int Klaerungsstich = 0;
+    std::array<int, 3> HochzeitWahl{};
+    int Ansagefaktor = 1;
+    int LimitAngesagt = 0;
+    int Schweinebesitzer = 0;
+    int Supersaubesitzer = 0;
+    int NaechstesDoppelt = 0;
+    std::string Vertragstext;
+    int Hochzeitspartner = 0;
+    int BlattNeuGezeigt = 0;
+
+    // The partie.
+    int Spielnummer = 0;
+    std::array<int, 385> Spielpunkte{};  // (game - 1) * 4 + seat
+    int Partiebeginn = 0;
+
+    // Flags of the main window that keep a second click out.
+    int KlickLaeuft = 0;
+    int NeuGebenLaeuft = 0;
+    int NeuePartieLaeuft = 0;
+    int SpielstartLaeuft = 0;
+    int KontraReLaeuft = 0;
+    int LimitLaeuft = 0;
+    int PauseLaeuft = 0;
+    int Automatikbetrieb = 0;
+    int AutomatikFortsetzen = 0;
+    int TipAngefordert = 0;
+
+    std::array<Symbol, 33> Symbolliste{};
+    std::array<int, 5> FreierIconplatz{0, 1, 9, 17, 25};
+
+    Einstellungen Einst;
+    Spielregeln Regeln;
+    Computerwissen Wissen;
+    Netzwerte Netz;
+    Lobbywerte Lobby;
+    Programmwerte Prog;
+
+    Ports ports;
+
+    // Seat s owns the slots Erster(s)..Letzter(s).
+    int ProSitz() const { return Kartenzahl / 4; }
+    int ErsterSlot(int sitz) const { return (sitz - 1) * ProSitz() + 1; }
+    int LetzterSlot(int sitz) const { return sitz * ProSitz(); }
+    bool Erklaerungsmodus() const { return Prog.Programmmodus == 1; }
+    Kartenplatz& Platz(int slot) { return Spielblatt[static_cast<std::size_t>(slot)]; }
+    const Kartenplatz& Platz(int slot) const { return Spielblatt[static_cast<std::size_t>(slot)]; }
+};
+
+// The per-game reset before every deal.
+void SpielZuruecksetzen(Tisch& t);
+// Clears the trick history and the marriage choice.
+void StichverlaufLoeschen(Tisch& t);
+// Parties and known club queens from the deal (decoded, order values of type 1).
+void ParteienErmitteln(Tisch& t);
+
+// A readable dump of the state for failing tests.
+std::string Beschreibung(const Tisch& t);
+
+}  // namespace dozo

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "game/karten.h"
+#include "game/tisch.h"
+
+using namespace dozo;
+
+namespace {
+
+// Deal where seat s holds `damen[s]` club queens (codes 21); the rest is filler.
+Tisch MitKreuzdamen(std::array<int, 5> damen) {
+    Tisch t;
+    int slot[5] = {0, 1, 13, 25, 37};
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 0; k < damen[s]; ++k) t.Platz(slot[s]++).Kartencode = KreuzDameCode;
+    int filler = 2;
+    for (int s = 1; s <= 4; ++s)
+        while (slot[s] <= s * 12) t.Platz(slot[s]++).Kartencode = filler++ % 20 + 1;
+    KartenbesitzerSetzen(t);
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, 1);
+    return t;
+}
+
+struct ParteiFall {
+    std::array<int, 5> damen;
+    std::array<int, 5> partei;
+    std::array<int, 5> gezeigt;
+    int still;
+};
+
+TEST(ParteienErmitteln, ClubQueensPerSeat) {
+    const ParteiFall faelle[] = {
+        {{0, 1, 1, 0, 0}, {0, 2, 2, 1, 1}, {0, 2, 0, 0, 0}, 0},
+        {{0, 0, 1, 0, 1}, {0, 1, 2, 1, 2}, {0, 1, 0, 0, 0}, 0},
+        {{0, 2, 0, 0, 0}, {0, 3, 1, 1, 1}, {0, 3, 1, 1, 1}, 1},
+        {{0, 0, 0, 2, 0}, {0, 1, 1, 3, 1}, {0, 1, 0, 0, 0}, 3},
+    };
+    for (const auto& f : faelle) {
+        Tisch t = MitKreuzdamen(f.damen);
+        SpielZuruecksetzen(t);
+        ParteienErmitteln(t);
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_EQ(t.Spieler[s].Partei, f.partei[s]) << s;
+            EXPECT_EQ(t.Spieler[s].GezeigtePartei, f.gezeigt[s]) << s;
+            EXPECT_EQ(t.Spieler[s].KreuzdamenImBlatt, f.damen[s]) << s;
+        }
+        EXPECT_EQ(t.StilleHochzeit, f.still);
+    }
+}
+
+TEST(SpielZuruecksetzen, ResetsWhatItListsAndLeavesTheRest) {
+    Tisch t;
+    t.Kartenzahl = 40;
+    t.Spielart = 5;
+    t.Ansagefaktor = 4;
+    t.AmZug = 3;
+    t.FertigeStiche = 7;
+    t.Schweinebesitzer = 2;
+    t.Spieler[2].Limitgebot = 60;
+    t.Spieler[3].Stichaugen = 99;
+    t.Spieler[4].SoloGefragt = 2;
+    t.Platz(9).Kartenort = Gespielt;
+    t.Wissen.FarbeFrei[2][3][6] = -1;
+    t.Wissen.FarbeFrei[2][3][2] = -1;
+    t.Wissen.ParteiVermutung[1][2] = 2;
+    t.Wissen.Lage[4].NochImSpiel = 5;
+    t.Protokoll[3].ProtokollSchweine = 4;
+    t.Protokoll[3].ProtokollGewinner = 2;
+    // left untouched
+    t.Vorhandspieler = 2;
+    t.LetzterGewinner = 4;
+    t.NaechstesDoppelt = -1;
+    t.Vertragstext = "x";
+    t.Wissen.Risikolaune = 55;
+    t.Mitspieler[2].Gesamtpunkte = 17;
+    t.HochzeitWahl = {0, 2, 6};
+
+    SpielZuruecksetzen(t);
+
+    EXPECT_EQ(t.Spielart, 1);
+    EXPECT_EQ(t.Ansagefaktor, 1);
+    EXPECT_EQ(t.AmZug, 0);
+    EXPECT_EQ(t.FertigeStiche, 0);
+    EXPECT_EQ(t.Schweinebesitzer, 0);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.Spieler[s].Limitgebot, 120);
+    EXPECT_EQ(t.Spieler[3].Stichaugen, 0);
+    EXPECT_EQ(t.Spieler[4].SoloGefragt, 0);
+    EXPECT_EQ(t.Platz(9).Kartenort, ImBlatt);
+    EXPECT_EQ(t.Wissen.FarbeFrei[2][3][6], 0) << "trump classes are cleared too";
+    EXPECT_EQ(t.Wissen.FarbeFrei[2][3][2], 0);
+    EXPECT_EQ(t.Wissen.ParteiVermutung[1][2], 0);
+    EXPECT_EQ(t.Wissen.Lage[4].NochImSpiel, 0);
+    EXPECT_EQ(t.Wissen.SoloWertStiche[2][5], 10);
+    EXPECT_EQ(t.Wissen.SoloWertAugen[4][8], 240);
+    EXPECT_EQ(t.Protokoll[3].ProtokollSchweine, 0);
+
+    EXPECT_EQ(t.Protokoll[3].ProtokollGewinner, 2);
+    EXPECT_EQ(t.Vorhandspieler, 2);
+    EXPECT_EQ(t.LetzterGewinner, 4);
+    EXPECT_EQ(t.NaechstesDoppelt, -1);
+    EXPECT_EQ(t.Vertragstext, "x");
+    EXPECT_EQ(t.Wissen.Risikolaune, 55);
+    EXPECT_EQ(t.Mitspieler[2].Gesamtpunkte, 17);
+    EXPECT_EQ(t.HochzeitWahl[2], 6);
+    EXPECT_EQ(t.Kartenzahl, 40);
+}
+
+TEST(StichverlaufLoeschen, KeepsThePigsOfTheLog) {
+    Tisch t;
+    t.Protokoll[2].ProtokollSchweine = 3;
+    t.Protokoll[2].ProtokollKarten[1] = 6;
+    t.Protokoll[5].ProtokollLimit = {0, 2, 90};
+    t.HochzeitWahl = {0, 3, 5};
+    StichverlaufLoeschen(t);
+    EXPECT_EQ(t.Protokoll[2].ProtokollSchweine, 3);
+    EXPECT_EQ(t.Protokoll[2].ProtokollKarten[1], 0);
+    EXPECT_EQ(t.Protokoll[5].ProtokollLimit[2], 0);
+    EXPECT_EQ(t.HochzeitWahl[1], 0);
+    EXPECT_EQ(t.HochzeitWahl[2], 0);
+}
+
+TEST(KreuzdamenImBlatt, OneMoreWhenAnotherSeatPlaysTheOther) {
+    // Played club queens are counted by the play routine; the deal count is the base.
+    Tisch t = MitKreuzdamen({0, 1, 0, 1, 0});
+    SpielZuruecksetzen(t);
+    ParteienErmitteln(t);
+    EXPECT_EQ(t.Spieler[1].KreuzdamenImBlatt, 1);
+}
+
+}  // namespace
