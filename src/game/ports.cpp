@@ -39,7 +39,8 @@ Ports KopflosePorts() {
     static Anzeige anzeige;
     static Erklaerung erklaerung;
     static Netz netz;
-    return Ports{&zufall, &zeit, &ton, &anzeige, &erklaerung, &netz};
+    static Computerspieler computer;
+    return Ports{&zufall, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer};
 }
 
 }  // namespace dozo

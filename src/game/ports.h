@@ -100,6 +100,17 @@ public:
     virtual int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) { return 0; }
 };
 
+// The computer players, reached from the game flow through this port so that
+// the rules never depend on the computer layer. The headless default proposes
+// nothing (0); the game flow then plays the first card that follows suit.
+class Computerspieler {
+public:
+    virtual ~Computerspieler() = default;
+    // Card choice for the seat AmZug. Flag -1: only bring the pig order values
+    // up to date, return 0. Returns a slot of that seat in hand, or 0.
+    virtual int KarteWaehlen(Tisch& t, int flag) { return 0; }
+};
+
 struct Ports {
     Zufall* zufall = nullptr;
     Zeit* zeit = nullptr;
@@ -107,6 +118,7 @@ struct Ports {
     Anzeige* anzeige = nullptr;
     Erklaerung* erklaerung = nullptr;
     Netz* netz = nullptr;
+    Computerspieler* computer = nullptr;
 };
 
 // Headless instances shared by every state that was given no port of its own.

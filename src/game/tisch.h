@@ -268,6 +268,7 @@ struct Tisch {
     Einstellungen Einst;
     Spielregeln Regeln;
     Computerwissen Wissen;
+    Entscheidungswerte Zensus;
     Netzwerte Netz;
     Lobbywerte Lobby;
     Programmwerte Prog;

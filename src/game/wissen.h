@@ -2,6 +2,7 @@
 // What the computer players know and believe over one game. Every table with
 // two or three indexes has the observer first; indexes start at 1.
 #include <array>
+#include <string>
 
 namespace dozo {
 
@@ -35,6 +36,20 @@ struct Computerwissen {
     int LangfarbeOhneTrumpf = 0;           // the long suit of a Solo ohne Trumpf lead
     std::array<Farblage, 8> Lage{};        // census per suit class 1..7
     bool operator==(const Computerwissen&) const = default;
+};
+
+// Values of the last computer decision: rebuilt at every choice, never saved.
+struct Entscheidungswerte {
+    int TruempfeImSpiel = 0;
+    int EigeneTruempfe = 0;
+    int FremdeTruempfe = 0;
+    int HoechsterTrumpf = 0;
+    int HoechsterFremdtrumpf = 0;
+    int Stichfuehrer = 0;
+    int Stichwert = 0;
+    // Explanation code of the rule that chose the last card; empty when the
+    // fallback chose it. Written whether or not explanation mode is on.
+    std::string Regelcode;
 };
 
 }  // namespace dozo
