@@ -1,0 +1,53 @@
+#pragma once
+// The table layout as a pure function of the client size and the sizes of the
+// pieces on it, so it can be checked without a window. Pixels of the client area.
+#include <array>
+
+namespace dozo {
+
+struct Rechteck {
+    int x = 0, y = 0, b = 0, h = 0;
+    bool operator==(const Rechteck&) const = default;
+};
+
+// What the layout needs to know about the table and its pieces.
+struct AnordnungEingabe {
+    int breite = 632, hoehe = 434;  // client size
+    int kartenzahl = 48;
+    bool netzspiel = false;
+    int statusleisteHoehe = 0;
+    bool bildschirmKlein = false;
+    bool erklaerungsmodus = false;
+    int rueckseite = 5;          // chosen back 1..8
+    int rueckseiteGezeigt = 0;   // back picture the other hands show now
+    // Size of the human's first card (the face size in use) and of the backs.
+    int gesichtB = 70, gesichtH = 103;
+    int zeigerB = 24, zeigerH = 24;
+    int punkteB = 40, punkteH = 18;
+    int infoB = 24, infoH = 24;
+    std::array<int, 5> nameB{0, 80, 80, 80, 80};
+    int nameH = 18;
+};
+
+struct Anordnung {
+    int breite = 0, hoehe = 0;  // after raising to the minimum
+    double sx = 1;
+    int px = 0, py = 0, hstep = 0, vstep = 0, x0 = 0, y0 = 0;
+    int RueckseiteSoll = 0;
+    int HandkartenOben = 0;
+    std::array<Rechteck, 49> karten{};
+    std::array<Rechteck, 5> zeiger{}, punkte{}, namen{};
+    Rechteck infoknopf;
+};
+
+// Back picture number for the client size: back + 8 small, + 16 large, else back.
+int RueckseiteFuerGroesse(int breite, int hoehe, bool bildschirmKlein, int rueckseite);
+// Size of back picture n (1..8 normal 70x103, 9..16 small 55x80, 17..24 large 92x136).
+Rechteck RueckseitenGroesse(int n);
+
+Anordnung TischAnordnen(const AnordnungEingabe& e);
+
+// Rounding of the layout: to the nearest whole number, a half to the even one.
+int Runden(double x);
+
+}  // namespace dozo
