@@ -106,6 +106,9 @@ public:
 class Computerspieler {
 public:
     virtual ~Computerspieler() = default;
+    // Rebuilds the four seats' party beliefs whenever the parties may have
+    // become clearer (a solo, a marriage, an announcement, a card played).
+    virtual void ParteiwissenAktualisieren(Tisch& t) {}
     // Card choice for the seat AmZug. Flag -1: only bring the pig order values
     // up to date, return 0. Returns a slot of that seat in hand, or 0.
     virtual int KarteWaehlen(Tisch& t, int flag) { return 0; }

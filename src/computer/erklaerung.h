@@ -1,0 +1,21 @@
+#pragma once
+// How every computer-player rule reports the reason for its choice.
+#include <string>
+
+#include "game/ports.h"
+
+namespace dozo {
+
+struct Tisch;
+
+// Records the rule code in t.Zensus.Regelcode (always, so the simulator can
+// log which rule chose each card) and, only in explanation mode, passes the
+// message on to the explanation port.
+void Erklaeren(Tisch& t, Kanal k, const std::string& routine, const std::string& code,
+               const std::string& text);
+
+// The trick position of the seat to move as the messages name it:
+// "VH", "ZH", "DH" or "HH" (first to fourth card).
+std::string Stichposition(const Tisch& t);
+
+}  // namespace dozo

@@ -1,0 +1,26 @@
+// Routines that are not built yet propose nothing, so the card choice falls
+// back to the first card that follows suit. Whoever builds one of them
+// removes its definition here.
+#include "computer/routinen.h"
+
+namespace dozo {
+
+// AusspielWaehlen
+int AusspielWaehlen(Tisch&) { return 0; }
+
+// SoloAusspielWaehlen
+int SoloAusspielWaehlen(Tisch&) { return 0; }
+
+// FarbeBedienen
+int FarbeBedienen(Tisch&) { return 0; }
+
+// stechen_oder_abwerfen
+int stechen_oder_abwerfen(Tisch&) { return 0; }
+
+// Trumpf_bedienen
+int Trumpf_bedienen(Tisch&) { return 0; }
+
+// abwerfen
+int abwerfen(Tisch&) { return 0; }
+
+}  // namespace dozo

@@ -1,0 +1,92 @@
+#pragma once
+// Small questions about the deal that the computer players, the rules and the
+// table ask: which slot holds a card, how many cards of a class are left and
+// where, the most and least valuable cards, beliefs about the opponents'
+// Dollen and foxes, and short look-aheads. Only cards in hand (Kartenort 1)
+// count, unless a query says otherwise. A slot result is 0 when nothing
+// qualifies; "first" means the lowest slot number. Flags answer -1 / 0.
+//
+// The look-aheads mark the cards they play in thought with Kartenort 3 and
+// put every mark back before they return, also when they fail; apart from
+// that nothing of the deal changes.
+namespace dozo {
+
+struct Tisch;
+
+// --- Slot finders -----------------------------------------------------------
+int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art);
+int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang);
+// The seat's card lying in the current trick (Kartenort 2).
+int StichkarteFinden(const Tisch& t, int sitz);
+int HoechsteKarteFinden(const Tisch& t, int sitz, int klasse);
+int NiedrigsteKarteFinden(const Tisch& t, int sitz, int klasse);
+int HoechsteImSpielFinden(const Tisch& t, int klasse);
+int NiedrigsteImSpielFinden(const Tisch& t, int klasse);
+int HoechsteFremdeFinden(const Tisch& t, int sitz, int klasse);
+int NiedrigsteFremdeFinden(const Tisch& t, int sitz, int klasse);
+int NiedrigsteHoehereFremdeFinden(const Tisch& t, int sitz, int klasse, int rang);
+// A Dolle of exactly the given order also qualifies when the second Dolle
+// beats the first and the game type is below 5.
+int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang);
+// Highest trump below the order and above 33 (above 17 in the Herz solo).
+int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang);
+// Most eyes; equal eyes go to the lower order.
+int WertvollsteKarteFinden(const Tisch& t, int sitz, int klasse);
+int WertvollsteFehlkarteFinden(const Tisch& t, int sitz);
+// Most eyes, first slot on ties; 0 when every card has 0 eyes.
+int WertvollsteHandkarteFinden(const Tisch& t, int sitz);
+// Fewest eyes; equal eyes go to the lower order.
+int BilligsteKarteFinden(const Tisch& t, int sitz, int klasse);
+int BilligsteFehlkarteFinden(const Tisch& t, int sitz);
+// Fewest eyes, first slot on ties.
+int BilligsteHandkarteFinden(const Tisch& t, int sitz);
+// The first card in hand of the seat to move (AmZug), in slot order.
+int ZufallskarteWaehlen(const Tisch& t);
+// The first card in hand of the seat to move of the class, in slot order.
+int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse);
+
+// --- Counters and sums ------------------------------------------------------
+int HatFarbe(const Tisch& t, int sitz, int klasse);
+int FarbeZaehlen(const Tisch& t, int sitz, int klasse);
+// Counting stops at 2.
+int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art);
+int RangZaehlen(const Tisch& t, int sitz, int rang);
+int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang);
+int RangSummeBilden(const Tisch& t, int sitz, int klasse);
+// Club queens dealt to the seat, played or not.
+int AlteZaehlen(const Tisch& t, int sitz);
+int FarbeImSpielZaehlen(const Tisch& t, int klasse);
+int FarbArtImSpielZaehlen(const Tisch& t, int klasse, int art);
+int FarbRangImSpielZaehlen(const Tisch& t, int klasse, int rang);
+int HoehereFremdeZaehlen(const Tisch& t, int sitz, int klasse, int rang);
+// Tens and aces held by the other seats.
+int FremdeVolleZaehlen(const Tisch& t, int sitz);
+// Foxes lying in the current trick; 0 in a solo.
+int FuechseImStichZaehlen(const Tisch& t);
+
+// --- Beliefs (the deciding seat is AmZug unless a seat is given) ------------
+// A believed partner of s: ParteiVermutung(s, i) equals ParteiVermutung(s, s)
+// and is not 0. Every other seat counts as a non-partner.
+bool GeglaubterPartner(const Tisch& t, int sitz, int anderer);
+int GegnerTrumpfMoeglich(const Tisch& t);
+int GegnerMitTrumpfFolgt(const Tisch& t);
+int GegnerDollenZaehlen(const Tisch& t, int sitz);
+int GegnerFuechseZaehlen(const Tisch& t, int sitz);
+int ParteienVermutet(const Tisch& t);
+int BenoetigteAugenErmitteln(const Tisch& t, int sitz);
+// Whether the second Dolle beats the first under the rules in force.
+bool ZweiteDolleSchlaegtErste(const Tisch& t);
+
+// --- Look-aheads and choices ------------------------------------------------
+int KannTrumpfAbziehen(Tisch& t);
+int KannFarbeAbziehen(Tisch& t, int sitz, int klasse);
+int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse);
+int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse);
+int AbgabeaugenZaehlen(Tisch& t, int sitz, int klasse);
+int MitDolleUebernehmen(Tisch& t, int vorschlag);
+int DolleZurueckhalten(Tisch& t, int vorschlag, int zuSchlagen);
+int NagelkarteWaehlen(Tisch& t, int vorschlag, int zuSchlagen);
+int SchmiertrumpfWaehlen(Tisch& t, int sitz);
+int KleinstenTrumpfWaehlen(Tisch& t, int sitz);
+
+}  // namespace dozo
