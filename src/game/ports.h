@@ -88,6 +88,38 @@ public:
     virtual void Neuzeichnen(const Tisch& t) {}
     // One seat's hand cards should be drawn again (after a sort or a raise).
     virtual void HandZeichnen(const Tisch& t, int sitz) {}
+
+    // --- Game start: the new partie, the reservations, the throw-ins --------
+    // The welcome window at the first new partie: 0 continue, 1 load a game,
+    // 2 settings (the window is then shown again), 4 end the program.
+    virtual int WillkommenZeigen(Tisch& t) { return 0; }
+    // The settings dialog, opened from the welcome window.
+    virtual void EinstellungenZeigen(Tisch& t) {}
+    // The load command from the welcome window: -1 when a file was chosen (the
+    // loaded game goes on), 0 when none was.
+    virtual int PartieLadenAusWillkommen(Tisch& t) { return 0; }
+    // The program is to end (the welcome window's "4", the network setup's end).
+    virtual void ProgrammBeenden(Tisch& t) {}
+    // The solo question: 6 Ja, 0 Nein.
+    virtual int SoloFrageStellen(const Tisch& t, const std::string& text) { return 0; }
+    // The solo dialog for seat 1: the game type 1..8 declared, 0 "K&ein
+    // Solospiel". It may re-sort seat 1's hand while it is open.
+    virtual int SoloDialog(Tisch& t) { return 0; }
+    // The marriage dialog for seat 1: condition 5, 6 or 7, or 0 "Stilles Solo".
+    virtual int HochzeitDialog(const Tisch& t) { return 0; }
+    // Information box with a title.
+    virtual void InfoMitTitel(const Tisch& t, int icon, const std::string& titel, const std::string& text) {}
+    // A computer seat weighs a solo: start -1 shows it, 0 ends the note.
+    virtual void SoloPruefungAnzeigen(const Tisch& t, int sitz, int start) {}
+    // The contract caption of a solo or a marriage for the table.
+    virtual void VertragZeigen(const Tisch& t, const std::string& text) {}
+    // The hands are dealt out on the table (again, after a new card order).
+    virtual void KartenAusteilen(const Tisch& t) {}
+    // A thrower's cards are shown: art 1 the nines, 2 the kings, 3 the hand.
+    virtual void WerferKartenZeigen(const Tisch& t, int sitz, int art) {}
+    // A deal was thrown in (art 1 nines, 2 kings, 3 poverty) by the seat; the
+    // thrown-in deal is still in place and is dealt again next.
+    virtual void Eingepasst(const Tisch& t, int sitz, int art) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.
@@ -98,6 +130,31 @@ public:
     virtual int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) { return 0; }
     // Client to host; -1 sent, 0 not sent.
     virtual int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) { return 0; }
+
+    // --- Network steps of the game start; offline they do nothing ---------
+    // Setup of a network table when a new partie is asked outside a running
+    // network partie (may end the program or leave a network game set up).
+    virtual void TischEinrichten(Tisch& t) {}
+    // Per-game ready handshake of a running network partie.
+    virtual void SpielHandshake(Tisch& t) {}
+    // Host: tells the clients the changed rules.
+    virtual void RegelnMelden(Tisch& t) {}
+    // Host of a lobby game with a full table: leaves the tables channel.
+    virtual void LobbyTischVoll(Tisch& t) {}
+    // Host: sends the deal to the clients.
+    virtual void VerteilungSenden(Tisch& t) {}
+    // Host: sends the first player to the clients.
+    virtual void VorhandSenden(Tisch& t) {}
+    // Client: the steps before play (hand, solo question, leader, solo).
+    virtual void ClientVorSpiel(Tisch& t) {}
+    // Host: the result of the solo round and the seat that leads.
+    virtual void SolorundeSenden(Tisch& t) {}
+    // Host: waits until every seat is ready again.
+    virtual void WarteAufAlleBereit(Tisch& t) {}
+    // Host: waits for a remote seat's answer of the given kind ("Solo1"); it
+    // ends when the answer is in, the seat became a computer seat or the
+    // program closes.
+    virtual void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) {}
 };
 
 // The computer players, reached from the game flow through this port so that
@@ -112,6 +169,14 @@ public:
     // Card choice for the seat AmZug. Flag -1: only bring the pig order values
     // up to date, return 0. Returns a slot of that seat in hand, or 0.
     virtual int KarteWaehlen(Tisch& t, int flag) { return 0; }
+    // Solo choice of a computer seat before play: game type 1..8 or 0. May
+    // leave Spielart at the type it answers; the game flow restores the game
+    // type whenever it does not fix that solo.
+    virtual int SoloWaehlen(Tisch& t, int sitz) { return 0; }
+    // Marriage decision of the seat holding both club queens, after the first
+    // card: 0 silent solo, 5 first trick, 6 first plain-suit trick, 7 first
+    // trump trick.
+    virtual int HochzeitEntscheiden(Tisch& t, int sitz) { return 0; }
 };
 
 struct Ports {
