@@ -1,0 +1,56 @@
+#pragma once
+// Ruff or discard: a computer seat that cannot follow a led plain suit and
+// does not know itself trump-void decides here whether to play a trump, and
+// which one, or which card to throw. The seat is t.AmZug; every routine
+// returns a slot of that seat's hand, or 0 for no proposal.
+namespace dozo {
+
+struct Tisch;
+
+// The decisions by position in the trick: second, third and fourth card.
+int StechenOderAbwerfenZH(Tisch& t);
+int StechenOderAbwerfenDH(Tisch& t);
+int StechenOderAbwerfenHH(Tisch& t);
+
+// Nailing: taking the trick for sure with the highest trump that still
+// matters. w is the order value of the card winning so far. Karte is the
+// seat's copy of that trump (0 when it holds none), also when nailing is not
+// possible.
+struct Nagelung {
+    bool Moeglich = false;
+    int Karte = 0;
+};
+Nagelung NagelnMoeglich(Tisch& t, int sitz, int w);
+
+// The card winning the trick so far (Stichfuehrer's card in the trick), its
+// order value and class; all 0 when no such card lies.
+struct Stichspitze {
+    int Karte = 0;
+    int Rang = 0;
+    int Klasse = 0;
+};
+Stichspitze StichspitzeBestimmen(const Tisch& t);
+
+// The candidate cards every position routine chooses among.
+struct Stechkandidaten {
+    int Schmierkarte = 0;        // AsZumSchmierenWaehlen
+    int KleinsteFarbkarte = 0;   // BilligsteFehlkarteFinden
+    int Schmiertrumpf = 0;       // SchmiertrumpfWaehlen: practically most valuable trump
+    int KleinsterTrumpf = 0;     // KleinstenTrumpfWaehlen: practically least valuable trump
+    int GeradeHoeherer = 0;      // NiedrigsteHoehereFinden(seat, trump, W)
+    int WertvollsterTrumpf = 0;  // WertvollsteKarteFinden(seat, trump): most eyes
+};
+Stechkandidaten KandidatenBestimmen(Tisch& t, int sitz);
+
+// Refiners of a pick. Each returns another card to play, or 0 to leave the
+// pick as it is (LetztenStichRetten and SchweinehirtEndspielPruefen return
+// the pick itself when they change nothing).
+int UeberFuchsStechen(Tisch& t, int pick);
+int EntbehrlichenTrumpfWaehlen(Tisch& t, int sitz, int pick);
+int UebertrumpfenVermeiden(Tisch& t, int pick);
+int AlteBeimStechenZeigen(Tisch& t, int pick);
+int TrumpfaugenRetten(Tisch& t, int pick);
+int LetztenStichRetten(Tisch& t, int sitz, int pick);
+int SchweinehirtEndspielPruefen(Tisch& t, int pick);
+
+}  // namespace dozo
