@@ -109,6 +109,11 @@ public:
     virtual int HochzeitDialog(const Tisch& t) { return 0; }
     // Information box with a title.
     virtual void InfoMitTitel(const Tisch& t, int icon, const std::string& titel, const std::string& text) {}
+    // The game's yes/no box with an icon, the question and a second line:
+    // -1 Ja, 0 Nein.
+    virtual int JaNeinFrageMitIcon(const Tisch& t, int icon, const std::string& text, const std::string& text2) {
+        return 0;
+    }
     // A computer seat weighs a solo: start -1 shows it, 0 ends the note.
     virtual void SoloPruefungAnzeigen(const Tisch& t, int sitz, int start) {}
     // The contract caption of a solo or a marriage for the table.
