@@ -1,0 +1,238 @@
+#include "table/kartenbilder.h"
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+namespace dozo {
+
+namespace {
+const char* const kRang[7] = {"", "9", "jack", "queen", "king", "10", "1"};
+const char* const kFarbe[5] = {"", "diamond", "heart", "spade", "club"};
+
+// Eight back designs: a base colour and a pattern each.
+struct Muster {
+    QColor farbe;
+    Qt::BrushStyle stil;
+};
+const Muster kMuster[8] = {
+    {QColor(30, 60, 150), Qt::DiagCrossPattern}, {QColor(150, 25, 30), Qt::DiagCrossPattern},
+    {QColor(20, 110, 50), Qt::CrossPattern},     {QColor(110, 40, 130), Qt::BDiagPattern},
+    {QColor(20, 70, 140), Qt::Dense6Pattern},    {QColor(160, 90, 20), Qt::FDiagPattern},
+    {QColor(40, 40, 40), Qt::Dense5Pattern},     {QColor(0, 120, 130), Qt::HorPattern},
+};
+
+QPixmap Leer(QSize groesse, qreal dpr) {
+    QPixmap p(groesse * dpr);
+    p.setDevicePixelRatio(dpr);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+void Rahmen(QPainter& m, QSize g) {
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(QColor(60, 60, 60), 1));
+    m.drawRoundedRect(QRectF(0.5, 0.5, g.width() - 1, g.height() - 1), 5, 5);
+}
+}  // namespace
+
+QString ElementId(int code) {
+    if (code < 1 || code > 24) return {};
+    const int farbe = (code - 1) / 6 + 1;
+    const int rang = code - (farbe - 1) * 6;
+    return QString("%1_%2").arg(kRang[rang], kFarbe[farbe]);
+}
+
+QString DeckPfad(int kartenbild) {
+    return kartenbild == 2 ? QStringLiteral("/usr/share/carddecks/svg-xskat-german/german.svgz")
+                           : QStringLiteral("/usr/share/carddecks/svg-xskat-french/french.svgz");
+}
+
+DeckWahl DeckWaehlen(int gewuenscht, bool fr, bool de) {
+    DeckWahl w;
+    if (!fr && !de) {
+        w.meldung = QString::fromUtf8(
+            "Konnte die Kartenbilder (french.svgz und german.svgz aus dem Paket kdegames-card-data-kf5) "
+            "nicht finden. Bitte installieren Sie das Programm neu!");
+        return w;
+    }
+    w.kartenbild = (gewuenscht == 2) ? 2 : 1;
+    if (w.kartenbild == 1 && !fr) {
+        w.meldung = QString::fromUtf8(
+            "Konnte die Datei french.svgz für das französische Kartenbild nicht finden, verwende daher den "
+            "deutschen Kartensatz!");
+        w.kartenbild = 2;
+    } else if (w.kartenbild == 2 && !de) {
+        w.kartenbild = 1;
+        w.meldung = QString::fromUtf8(
+            "Konnte die Datei german.svgz mit dem deutschen Kartensatz nicht finden, verwende daher das "
+            "französische Kartenbild!");
+    }
+    return w;
+}
+
+Kartenbilder::Kartenbilder() = default;
+Kartenbilder::~Kartenbilder() = default;
+
+bool Kartenbilder::Laden(int kartenbild) {
+    auto svg = std::make_unique<QSvgRenderer>(DeckPfad(kartenbild));
+    if (!svg->isValid()) return false;
+    svg_ = std::move(svg);
+    deck_ = kartenbild;
+    cache_.clear();
+    return true;
+}
+
+QPixmap Kartenbilder::Gesicht(int code, QSize g, qreal dpr) {
+    const QString key = QString("g%1/%2x%3@%4").arg(code).arg(g.width()).arg(g.height()).arg(dpr);
+    if (auto it = cache_.find(key); it != cache_.end()) return *it;
+    QPixmap p;
+    if (code == 25) {
+        p = Joker(g, dpr);
+    } else {
+        p = Leer(g, dpr);
+        const QString id = ElementId(code);
+        if (svg_ && !id.isEmpty() && svg_->elementExists(id)) {
+            QPainter m(&p);
+            m.setRenderHint(QPainter::Antialiasing);
+            m.setRenderHint(QPainter::SmoothPixmapTransform);
+            svg_->render(&m, id, QRectF(QPointF(0, 0), QSizeF(g)));
+        }
+    }
+    cache_.insert(key, p);
+    return p;
+}
+
+QPixmap Kartenbilder::Joker(QSize g, qreal dpr) {
+    QPixmap p = Leer(g, dpr);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setBrush(Qt::white);
+    Rahmen(m, g);
+    m.setPen(Qt::NoPen);
+    // A jester's cap with three bells, and the word at the corners.
+    const qreal w = g.width(), h = g.height();
+    QPainterPath kappe;
+    kappe.moveTo(w * 0.25, h * 0.62);
+    kappe.quadTo(w * 0.10, h * 0.30, w * 0.18, h * 0.25);
+    kappe.quadTo(w * 0.40, h * 0.40, w * 0.50, h * 0.22);
+    kappe.quadTo(w * 0.60, h * 0.40, w * 0.82, h * 0.25);
+    kappe.quadTo(w * 0.90, h * 0.30, w * 0.75, h * 0.62);
+    kappe.closeSubpath();
+    QLinearGradient verlauf(0, 0, w, 0);
+    verlauf.setColorAt(0, QColor(200, 20, 40));
+    verlauf.setColorAt(0.5, QColor(250, 200, 0));
+    verlauf.setColorAt(1, QColor(30, 90, 200));
+    m.setBrush(verlauf);
+    m.drawPath(kappe);
+    m.setBrush(QColor(250, 200, 0));
+    for (const QPointF& glocke : {QPointF(w * 0.18, h * 0.25), QPointF(w * 0.50, h * 0.22), QPointF(w * 0.82, h * 0.25)})
+        m.drawEllipse(glocke, w * 0.05, w * 0.05);
+    m.setBrush(QColor(220, 40, 60));
+    m.drawRect(QRectF(w * 0.25, h * 0.62, w * 0.5, h * 0.06));
+    QFont f = m.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, g.height() / 9));
+    m.setFont(f);
+    m.setPen(QColor(120, 0, 20));
+    m.drawText(QRectF(0, h * 0.72, w, h * 0.2), Qt::AlignCenter, "JOKER");
+    return p;
+}
+
+QPixmap Kartenbilder::Ruecken(int n, qreal dpr) {
+    if (n < 1 || n > 24) n = 5;
+    const QString key = QString("r%1@%2").arg(n).arg(dpr);
+    if (auto it = cache_.find(key); it != cache_.end()) return *it;
+    const QSize g = n >= 17 ? GrosseKarte : n >= 9 ? KleineKarte : NormaleKarte;
+    const Muster& mu = kMuster[(n - 1) % 8];
+    QPixmap p = Leer(g, dpr);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setBrush(Qt::white);
+    Rahmen(m, g);
+    const QRectF innen(4, 4, g.width() - 8, g.height() - 8);
+    m.setPen(Qt::NoPen);
+    m.setBrush(mu.farbe);
+    m.drawRoundedRect(innen, 3, 3);
+    m.setBrush(QBrush(mu.farbe.lighter(160), mu.stil));
+    m.drawRoundedRect(innen, 3, 3);
+    m.setPen(QPen(mu.farbe.lighter(180), 1.5));
+    m.setBrush(Qt::NoBrush);
+    m.drawEllipse(innen.center(), innen.width() * 0.28, innen.height() * 0.22);
+    cache_.insert(key, p);
+    return p;
+}
+
+QPixmap Kartenbilder::Trumpfbild(int n, qreal dpr) {
+    const QString key = QString("t%1@%2").arg(n).arg(dpr);
+    if (auto it = cache_.find(key); it != cache_.end()) return *it;
+    const QSize g(32, 32);
+    QPixmap p = Leer(g, dpr);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    const bool deutsch = n >= 9;
+    const int typ = deutsch ? n - 8 : n;
+    // Suit solos show the suit's ace symbol from the deck; the others a letter.
+    QString text;
+    QColor farbe(20, 20, 20);
+    switch (typ) {
+        case 5: text = deutsch ? "U" : "B"; break;
+        case 6: text = deutsch ? "O" : "D"; break;
+        case 7: text = deutsch ? "OU" : "DB"; break;
+        case 8: text = QString::fromUtf8("∅"); break;
+        default: {
+            static const char* const fr[5] = {"", "♦", "♥", "♠", "♣"};
+            text = QString::fromUtf8(fr[typ]);
+            if (typ <= 2) farbe = QColor(200, 20, 30);
+            if (deutsch) {
+                static const QColor de[5] = {QColor(), QColor(220, 150, 0), QColor(200, 20, 30),
+                                             QColor(30, 130, 40), QColor(120, 70, 20)};
+                farbe = de[typ];
+            }
+        }
+    }
+    m.setBrush(Qt::white);
+    m.setPen(QPen(QColor(80, 80, 80), 1));
+    m.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
+    QFont f = m.font();
+    f.setBold(true);
+    f.setPixelSize(text.size() > 1 ? 14 : 22);
+    m.setFont(f);
+    m.setPen(farbe);
+    m.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, text);
+    cache_.insert(key, p);
+    return p;
+}
+
+QPixmap Kartenbilder::Zeigerbild(int n, qreal dpr) {
+    const QString key = QString("z%1@%2").arg(n).arg(dpr);
+    if (auto it = cache_.find(key); it != cache_.end()) return *it;
+    const QSize g(24, 24);
+    QPixmap p = Leer(g, dpr);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    // 1/2 open, 3/4 Kontra, 5/6 Re or soloist, 7..10 the player's own guesses;
+    // odd numbers point one way, even the other.
+    QColor farbe = QColor(170, 170, 170);
+    if (n == 3 || n == 4) farbe = QColor(40, 90, 210);
+    if (n == 5 || n == 6) farbe = QColor(210, 40, 40);
+    if (n >= 7) farbe = (n <= 8) ? QColor(120, 160, 230) : QColor(230, 140, 140);
+    QPainterPath pfeil;
+    if (n % 2 == 1) {
+        pfeil.moveTo(3, 12); pfeil.lineTo(13, 3); pfeil.lineTo(13, 8); pfeil.lineTo(21, 8);
+        pfeil.lineTo(21, 16); pfeil.lineTo(13, 16); pfeil.lineTo(13, 21);
+    } else {
+        pfeil.moveTo(21, 12); pfeil.lineTo(11, 3); pfeil.lineTo(11, 8); pfeil.lineTo(3, 8);
+        pfeil.lineTo(3, 16); pfeil.lineTo(11, 16); pfeil.lineTo(11, 21);
+    }
+    pfeil.closeSubpath();
+    m.setPen(QPen(farbe.darker(150), 1));
+    m.setBrush(farbe);
+    m.drawPath(pfeil);
+    cache_.insert(key, p);
+    return p;
+}
+
+}  // namespace dozo
