@@ -200,6 +200,43 @@ struct Programmwerte {
     int NetzAktivitaet = 0;
 };
 
+// State and caption of one item of the game menus. The window draws the items
+// from here, so the announcement and play commands run headless as well.
+struct Menueeintrag {
+    int Aktiv = 0;     // -1 enabled
+    int Markiert = 0;  // -1 checked
+    std::string Text;
+    bool operator==(const Menueeintrag&) const = default;
+};
+
+struct Spielmenues {
+    Menueeintrag KontraGeben{0, 0, "&Kontra geben"};     // m_kontra_geben
+    Menueeintrag Limit{0, 0, "S&tufenlimit ansagen  "};  // m_limit
+    // m_unter by stage (bid / 30): 0 kein Stich, 1 unter 30, 2 unter 60, 3 unter 90.
+    std::array<Menueeintrag, 4> Unter{Menueeintrag{0, 0, "&kein Stich"}, Menueeintrag{0, 0, "unter &30"},
+                                      Menueeintrag{0, 0, "unter &60"}, Menueeintrag{0, 0, "unter &90"}};
+    Menueeintrag Automatik{0, 0, " &Automatisch spielen "};  // m_allein_weiterspielen
+    bool operator==(const Spielmenues&) const = default;
+};
+
+// The working values of the last settlement. They stay until the next one, so
+// the end box, the simulator's log and the tests can read them.
+struct Abrechnungswerte {
+    int Gewinnerpartei = 0;  // before a reversal by the losers' special points
+    int Verliererpartei = 0;
+    int Limitpartei = 0;
+    int Limitwert = 0;
+    int Spielwert = 0;  // signed, as settled
+    std::array<int, 4> ParteiSonderpunkte{};
+    int Doppelt = 0;        // -1 when this game counted double
+    int PartieVorbei = 0;   // -1 when this game ended the partie
+    int Endeart = 0;        // 0 goes on, 1 seat 1 alone won, 2 a tie of others, 3 a tie with seat 1, 4 another won
+    std::array<int, 5> Punkte{};  // credited to each seat in this game
+    std::string Ergebnistext;
+    std::string Abrechnungstext;
+    std::string Standtext;
+};
+
 struct Tisch {
     Tisch() : ports(KopflosePorts()) {}
 
@@ -249,9 +286,20 @@ struct Tisch {
     int Spielnummer = 0;
     std::array<int, 385> Spielpunkte{};  // (game - 1) * 4 + seat
     int Partiebeginn = 0;
+    Abrechnungswerte Abrechnung;
+    // What the caller's loop starts after a settlement: 0 nothing, 1 the next
+    // game, 2 a new partie. While it is not 0 the game is over: the move loop
+    // and the play routine do nothing more. The step is run from the top of
+    // the event loop (or the simulator's loop), so no call chain grows from
+    // one game to the next.
+    int Folgeschritt = 0;
+    // Host: -1 while a partie that ended by itself starts the next one.
+    int PartieendeNeustart = 0;
+    Spielmenues Menues;
 
     // Flags of the main window that keep a second click out.
     int KlickLaeuft = 0;
+    int WeiterKlick = 0;  // -1 once the user clicked to collect a completed trick
     int NeuGebenLaeuft = 0;
     int NeuePartieLaeuft = 0;
     int SpielstartLaeuft = 0;
