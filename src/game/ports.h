@@ -125,6 +125,54 @@ public:
     // A deal was thrown in (art 1 nines, 2 kings, 3 poverty) by the seat; the
     // thrown-in deal is still in place and is dealt again next.
     virtual void Eingepasst(const Tisch& t, int sitz, int art) {}
+
+    // --- Trick play ---------------------------------------------------------
+    // The party pointers are brought up to date from GezeigtePartei; the
+    // provisional fox and Dolle icons are resolved (may write GezeigtePartei,
+    // ParteienBekannt and the icon list).
+    virtual void ParteizeigerSetzen(Tisch& t) {}
+    // An icon of the kind for the seat; returns its place 1..32 in the icon
+    // list, or 0 when no list is kept (headless).
+    virtual int IconSetzen(Tisch& t, int sitz, int art) { return 0; }
+    // Removes one icon of the kind of the seat.
+    virtual void IconEntfernen(Tisch& t, int sitz, int art) {}
+    // The card of the slot leaves the hand and lies in the current trick at
+    // position StichKartenzahl.
+    virtual void KarteAufTisch(const Tisch& t, int slot) {}
+    // The completed trick is collected towards the winner; with collect-by-click
+    // (Einsammeln) it first waits until WeiterKlick is set or the program closes.
+    virtual void StichEinsammeln(Tisch& t, int gewinner) {}
+    // The four trick places are laid out for the next trick (from AmZug).
+    virtual void StichkartenAnordnen(const Tisch& t) {}
+    // Frames the name of the seat; 0 unframes all four.
+    virtual void NamenRahmen(const Tisch& t, int sitz) {}
+    // The status line text ("Bitte warten!", "<name> überlegt...").
+    virtual void Statustext(const Tisch& t, const std::string& text) {}
+    // Empties the label that says which player is thinking.
+    virtual void UeberlegtLoeschen(const Tisch& t) {}
+    // The game menus enabled (true) or disabled while a card is played.
+    virtual void Spielmenues(const Tisch& t, bool frei) {}
+    // One menu item ("m_tip", "m_letzter_stich") enabled or disabled.
+    virtual void Menuepunkt(const Tisch& t, const std::string& name, bool frei) {}
+    // The human's Kontra/Re and limit menu items are brought up to date (after
+    // a trick, after the marriage was clarified).
+    virtual void AnsagemenuesAktualisieren(Tisch& t) {}
+    // Hourglass (true) or default mouse pointer.
+    virtual void Mauszeiger(const Tisch& t, bool sanduhr) {}
+    // The eyes won so far are shown again.
+    virtual void AugenAnzeigen(const Tisch& t) {}
+    // The hint arrow over the slot, the card raised.
+    virtual void TipPfeilSetzen(const Tisch& t, int slot) {}
+    // A card raised by the hint goes back to the hand row, unless it is the
+    // slot given (0: whichever card is raised).
+    virtual void TipkarteZuruecklegen(const Tisch& t, int ausser) {}
+    // The wrong-card box with its two lines (the second may be empty).
+    virtual void FehlbedienungMelden(const Tisch& t, const std::string& text1, const std::string& text2) {}
+    // The hint beep.
+    virtual void HinweistonGeben(const Tisch& t) {}
+    // A special point was credited (or, wert 0, announced as possible) for the
+    // seat; art is the icon kind. Nothing is shown; a log may keep it.
+    virtual void SonderpunktGewertet(const Tisch& t, int sitz, int art, int wert) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.
@@ -160,6 +208,12 @@ public:
     // ends when the answer is in, the seat became a computer seat or the
     // program closes.
     virtual void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) {}
+
+    // --- Trick play on a host ------------------------------------------------
+    // A chat line to a remote seat ("*** Wir warten auf Dich !!! ***").
+    virtual void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) {}
+    // Logs a remote seat off; it becomes a computer seat.
+    virtual void Abmelden(Tisch& t, int sitz) {}
 };
 
 // The computer players, reached from the game flow through this port so that
