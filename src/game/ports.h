@@ -173,6 +173,28 @@ public:
     // A special point was credited (or, wert 0, announced as possible) for the
     // seat; art is the icon kind. Nothing is shown; a log may keep it.
     virtual void SonderpunktGewertet(const Tisch& t, int sitz, int art, int wert) {}
+
+    // --- Announcements, the end of a game, the play commands ---------------
+    // The game menus' state or captions (t.Menues) changed.
+    virtual void MenuesAktualisieren(const Tisch& t) {}
+    // The end-of-game box with its three texts: 0 save, 1 continue (or a new
+    // partie), 2 last trick, 3 end. Headless it continues, so a partie runs on.
+    virtual int EndboxZeigen(const Tisch& t, const std::string& ergebnis, const std::string& abrechnung,
+                             const std::string& stand, int endeart) {
+        return 1;
+    }
+    // The trick viewer from the last finished trick, modal.
+    virtual void LetztenStichZeigen(const Tisch& t) {}
+    // A plain beep (a refused command).
+    virtual void Piepen(const Tisch& t) {}
+    // The save command (comment box, file dialog, writer); seat 1 is to move.
+    virtual void PartieSpeichern(Tisch& t) {}
+    // The load command's open dialog: the chosen path, empty when none.
+    virtual std::string LadedateiWaehlen(const Tisch& t) { return {}; }
+    // The saved-game reader: -1 read, 0 refused or broken off, 99 not a saved game.
+    virtual int PartieDateiLesen(Tisch& t, const std::string& pfad) { return 99; }
+    // Redraws the table from a loaded game and shows its comment.
+    virtual void GeladenePartieAnzeigen(Tisch& t) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.
@@ -236,6 +258,11 @@ public:
     // card: 0 silent solo, 5 first trick, 6 first plain-suit trick, 7 first
     // trump trick.
     virtual int HochzeitEntscheiden(Tisch& t, int sitz) { return 0; }
+    // Kontra/Re of a computer seat: -1 announce, 0 not.
+    virtual int KontraReEntscheiden(Tisch& t, int sitz) { return 0; }
+    // Limit stage of a computer seat: 0 kein Stich, 1..3 under 30, 60, 90;
+    // 4 or more no bid.
+    virtual int LimitEntscheiden(Tisch& t, int sitz) { return 4; }
 };
 
 struct Ports {
