@@ -136,6 +136,10 @@ struct Netzwerte {
     int WerfenFrage = 0;
     int WerfenEntschieden = 0;
     int NeuGeben = 0;
+    // Client: the thrower's seat of a thrown-in deal, by kind (0 none).
+    int NeunenGeworfen = 0;
+    int KoenigeGeworfen = 0;
+    int ArmutGeworfen = 0;
     int ClientVerbunden = 0;
     int ChatClientVerbunden = 0;
     int AngenommenerSitz = 0;
@@ -302,6 +306,7 @@ struct Tisch {
     int WeiterKlick = 0;  // -1 once the user clicked to collect a completed trick
     int NeuGebenLaeuft = 0;
     int NeuePartieLaeuft = 0;
+    int NeuePartieMelden = 0;  // host: announce the new partie to the clients
     int SpielstartLaeuft = 0;
     int KontraReLaeuft = 0;
     int LimitLaeuft = 0;
