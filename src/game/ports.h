@@ -154,9 +154,6 @@ public:
     virtual void Spielmenues(const Tisch& t, bool frei) {}
     // One menu item ("m_tip", "m_letzter_stich") enabled or disabled.
     virtual void Menuepunkt(const Tisch& t, const std::string& name, bool frei) {}
-    // The human's Kontra/Re and limit menu items are brought up to date (after
-    // a trick, after the marriage was clarified).
-    virtual void AnsagemenuesAktualisieren(Tisch& t) {}
     // Hourglass (true) or default mouse pointer.
     virtual void Mauszeiger(const Tisch& t, bool sanduhr) {}
     // The eyes won so far are shown again.
