@@ -1,0 +1,612 @@
+#include "game/abfragen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+bool InHand(const Kartenplatz& p) { return p.Kartenort == ImBlatt && p.Kartencode != 0; }
+
+int SitzVon(const Tisch& t, int slot) { return (slot - 1) / t.ProSitz() + 1; }
+
+bool Trumpf(const Tisch& t, const Kartenplatz& p) { return p.Farbklasse == t.Spielart; }
+
+bool IstDolle(const Tisch& t, int slot) {
+    return slot > 0 && Trumpf(t, t.Platz(slot)) && t.Platz(slot).Rangwert == DolleRang;
+}
+
+int Rang(const Tisch& t, int slot) { return slot > 0 ? t.Platz(slot).Rangwert : 0; }
+
+// Walks the in-hand slots: of one seat (sitz 1..4), of every seat but one
+// (fremd), or of all hands (sitz 0).
+template <class F>
+void JedeHandkarte(const Tisch& t, int sitz, bool fremd, F f) {
+    const int n = t.Kartenzahl;
+    for (int i = 1; i <= n; ++i) {
+        const Kartenplatz& p = t.Platz(i);
+        if (!InHand(p)) continue;
+        const int besitzer = SitzVon(t, i);
+        if (sitz != 0 && (fremd ? besitzer == sitz : besitzer != sitz)) continue;
+        f(i, p);
+    }
+}
+
+template <class Bedingung>
+int Zaehlen(const Tisch& t, int sitz, bool fremd, Bedingung b) {
+    int n = 0;
+    JedeHandkarte(t, sitz, fremd, [&](int, const Kartenplatz& p) { n += b(p) ? 1 : 0; });
+    return n;
+}
+
+// First slot whose card is strictly better than every earlier one.
+template <class Bedingung, class Besser>
+int Bester(const Tisch& t, int sitz, bool fremd, Bedingung b, Besser besser) {
+    int best = 0;
+    JedeHandkarte(t, sitz, fremd, [&](int i, const Kartenplatz& p) {
+        if (b(p) && (best == 0 || besser(p, t.Platz(best)))) best = i;
+    });
+    return best;
+}
+
+auto HoeherImRang = [](const Kartenplatz& a, const Kartenplatz& b) { return a.Rangwert > b.Rangwert; };
+auto NiedrigerImRang = [](const Kartenplatz& a, const Kartenplatz& b) { return a.Rangwert < b.Rangwert; };
+auto Wertvoller = [](const Kartenplatz& a, const Kartenplatz& b) {
+    return a.Kartenaugen > b.Kartenaugen || (a.Kartenaugen == b.Kartenaugen && a.Rangwert < b.Rangwert);
+};
+auto Billiger = [](const Kartenplatz& a, const Kartenplatz& b) {
+    return a.Kartenaugen < b.Kartenaugen || (a.Kartenaugen == b.Kartenaugen && a.Rangwert < b.Rangwert);
+};
+
+// The cards a look-ahead plays in thought. Every mark goes back when the
+// look-ahead ends, on every exit path.
+class Gedankenspiel {
+public:
+    explicit Gedankenspiel(Tisch& t) : t_(t) {}
+    ~Gedankenspiel() {
+        for (auto it = marken_.rbegin(); it != marken_.rend(); ++it) t_.Platz(it->first).Kartenort = it->second;
+    }
+    Gedankenspiel(const Gedankenspiel&) = delete;
+    Gedankenspiel& operator=(const Gedankenspiel&) = delete;
+    void Beiseite(int slot) {
+        if (slot < 1) return;
+        marken_.emplace_back(slot, t_.Platz(slot).Kartenort);
+        t_.Platz(slot).Kartenort = Gespielt;
+    }
+
+private:
+    Tisch& t_;
+    std::vector<std::pair<int, int>> marken_;
+};
+
+void Melden(const Tisch& t, const std::string& routine, const std::string& text) {
+    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(Kanal::Box, routine, "", text);
+}
+
+bool SitzHatKarteImStich(const Tisch& t, int sitz) {
+    for (int k = 1; k <= t.StichKartenzahl && k <= 4; ++k)
+        if (t.StichKarten[k] > 0 && SitzVon(t, t.StichKarten[k]) == sitz) return true;
+    return false;
+}
+
+}  // namespace
+
+// --- Slot finders -----------------------------------------------------------
+
+int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Kartenart == art; },
+                  [](const Kartenplatz&, const Kartenplatz&) { return false; });
+}
+
+int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert == rang; },
+                  [](const Kartenplatz&, const Kartenplatz&) { return false; });
+}
+
+int StichkarteFinden(const Tisch& t, int sitz) {
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i)
+        if (t.Platz(i).Kartenort == ImStich) return i;
+    return 0;
+}
+
+int HoechsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, HoeherImRang);
+}
+
+int NiedrigsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, NiedrigerImRang);
+}
+
+int HoechsteImSpielFinden(const Tisch& t, int klasse) {
+    return Bester(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, HoeherImRang);
+}
+
+int NiedrigsteImSpielFinden(const Tisch& t, int klasse) {
+    return Bester(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, NiedrigerImRang);
+}
+
+int HoechsteFremdeFinden(const Tisch& t, int sitz, int klasse) {
+    return Bester(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, HoeherImRang);
+}
+
+int NiedrigsteFremdeFinden(const Tisch& t, int sitz, int klasse) {
+    return Bester(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, NiedrigerImRang);
+}
+
+int NiedrigsteHoehereFremdeFinden(const Tisch& t, int sitz, int klasse, int rang) {
+    return Bester(
+        t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert > rang; },
+        NiedrigerImRang);
+}
+
+int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang) {
+    // Under "second beats first" a Dolle also beats a Dolle already lying.
+    const bool dolleGleich = rang == DolleRang && ZweiteDolleSchlaegtErste(t) && t.Spielart < 5;
+    return Bester(
+        t, sitz, false,
+        [&](const Kartenplatz& p) {
+            return p.Farbklasse == klasse && (p.Rangwert > rang || (dolleGleich && p.Rangwert == rang));
+        },
+        NiedrigerImRang);
+}
+
+int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang) {
+    const int untergrenze = t.Spielart == 2 ? 17 : 33;
+    return Bester(
+        t, sitz, false,
+        [&](const Kartenplatz& p) { return Trumpf(t, p) && p.Rangwert < rang && p.Rangwert > untergrenze; },
+        HoeherImRang);
+}
+
+int WertvollsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, Wertvoller);
+}
+
+int WertvollsteFehlkarteFinden(const Tisch& t, int sitz) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return !Trumpf(t, p); }, Wertvoller);
+}
+
+int WertvollsteHandkarteFinden(const Tisch& t, int sitz) {
+    const int best = Bester(
+        t, sitz, false, [](const Kartenplatz&) { return true; },
+        [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen > b.Kartenaugen; });
+    return (best > 0 && t.Platz(best).Kartenaugen > 0) ? best : 0;
+}
+
+int BilligsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, Billiger);
+}
+
+int BilligsteFehlkarteFinden(const Tisch& t, int sitz) {
+    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return !Trumpf(t, p); }, Billiger);
+}
+
+int BilligsteHandkarteFinden(const Tisch& t, int sitz) {
+    return Bester(
+        t, sitz, false, [](const Kartenplatz&) { return true; },
+        [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen < b.Kartenaugen; });
+}
+
+int ZufallskarteWaehlen(const Tisch& t) {
+    if (t.AmZug < 1 || t.AmZug > 4) return 0;
+    for (int i = t.ErsterSlot(t.AmZug); i <= t.LetzterSlot(t.AmZug); ++i)
+        if (InHand(t.Platz(i))) return i;
+    return 0;
+}
+
+int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse) {
+    if (t.AmZug < 1 || t.AmZug > 4) return 0;
+    for (int i = t.ErsterSlot(t.AmZug); i <= t.LetzterSlot(t.AmZug); ++i)
+        if (InHand(t.Platz(i)) && t.Platz(i).Farbklasse == klasse) return i;
+    return 0;
+}
+
+// --- Counters and sums ------------------------------------------------------
+
+int HatFarbe(const Tisch& t, int sitz, int klasse) { return FarbeZaehlen(t, sitz, klasse) > 0 ? -1 : 0; }
+
+int FarbeZaehlen(const Tisch& t, int sitz, int klasse) {
+    return Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; });
+}
+
+int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art) {
+    const int n = Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Kartenart == art; });
+    return std::min(n, 2);
+}
+
+int RangZaehlen(const Tisch& t, int sitz, int rang) {
+    return Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Rangwert == rang; });
+}
+
+int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
+    return Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert == rang; });
+}
+
+int RangSummeBilden(const Tisch& t, int sitz, int klasse) {
+    int summe = 0;
+    JedeHandkarte(t, sitz, false, [&](int, const Kartenplatz& p) {
+        if (p.Farbklasse == klasse) summe += p.Rangwert;
+    });
+    return summe;
+}
+
+int AlteZaehlen(const Tisch& t, int sitz) {
+    int n = 0;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i)
+        if (t.Platz(i).Rangwert == KreuzdameRang) ++n;
+    return n;
+}
+
+int FarbeImSpielZaehlen(const Tisch& t, int klasse) {
+    return Zaehlen(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; });
+}
+
+int FarbArtImSpielZaehlen(const Tisch& t, int klasse, int art) {
+    return Zaehlen(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Kartenart == art; });
+}
+
+int FarbRangImSpielZaehlen(const Tisch& t, int klasse, int rang) {
+    return Zaehlen(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert == rang; });
+}
+
+int HoehereFremdeZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
+    return Zaehlen(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert > rang; });
+}
+
+int FremdeVolleZaehlen(const Tisch& t, int sitz) {
+    return Zaehlen(t, sitz, true, [](const Kartenplatz& p) { return p.Kartenaugen > 9; });
+}
+
+int FuechseImStichZaehlen(const Tisch& t) {
+    if (t.SoloSpiel != 0) return 0;
+    int n = 0;
+    for (int k = 1; k <= t.StichKartenzahl && k <= 4; ++k) {
+        const int slot = t.StichKarten[k];
+        if (slot > 0 && t.Platz(slot).Rangwert == 32 && t.Platz(slot).Farbklasse == 1) ++n;
+    }
+    return n;
+}
+
+// --- Beliefs ----------------------------------------------------------------
+
+bool GeglaubterPartner(const Tisch& t, int sitz, int anderer) {
+    const int selbst = t.Wissen.ParteiVermutung[sitz][sitz];
+    return selbst != 0 && t.Wissen.ParteiVermutung[sitz][anderer] == selbst;
+}
+
+bool ZweiteDolleSchlaegtErste(const Tisch& t) { return t.Regeln.HerzZehn == 0; }
+
+int GegnerTrumpfMoeglich(const Tisch& t) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4) return 0;
+    for (int i = 1; i <= 4; ++i)
+        if (i != s && !GeglaubterPartner(t, s, i) && t.Wissen.TrumpfFrei[s][i] != -1) return -1;
+    return 0;
+}
+
+int GegnerMitTrumpfFolgt(const Tisch& t) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4) return 0;
+    for (int i = 1; i <= 4; ++i)
+        if (i != s && !SitzHatKarteImStich(t, i) && !GeglaubterPartner(t, s, i) && t.Wissen.TrumpfFrei[s][i] != -1)
+            return -1;
+    return 0;
+}
+
+int GegnerDollenZaehlen(const Tisch& t, int sitz) {
+    if (t.Spielart > 4) return 0;
+    int n = 0;
+    JedeHandkarte(t, sitz, true, [&](int i, const Kartenplatz& p) {
+        if (Trumpf(t, p) && p.Rangwert == DolleRang && !GeglaubterPartner(t, sitz, SitzVon(t, i))) ++n;
+    });
+    return n;
+}
+
+int GegnerFuechseZaehlen(const Tisch& t, int sitz) {
+    if (t.SoloSpiel != 0) return 0;
+    int n = 0;
+    JedeHandkarte(t, sitz, true, [&](int i, const Kartenplatz& p) {
+        if (p.Farbklasse == 1 && p.Rangwert == 32 && !GeglaubterPartner(t, sitz, SitzVon(t, i))) ++n;
+    });
+    return n;
+}
+
+int ParteienVermutet(const Tisch& t) {
+    for (int o = 1; o <= 4; ++o)
+        for (int j = 1; j <= 4; ++j)
+            if (j != o && t.Wissen.ParteiVermutung[o][j] > 0) return -1;
+    return 0;
+}
+
+int BenoetigteAugenErmitteln(const Tisch& t, int sitz) {
+    const auto& pv = t.Wissen.ParteiVermutung;
+    const int selbst = pv[sitz][sitz];
+    int ergebnis = selbst == KontraPartei ? 120 : 121;
+    if (t.LimitAngesagt != 0) {
+        for (int k = 1; k <= 4; ++k) {
+            const int d = t.Spieler[k].Limitgebot;
+            if (d >= 120) continue;
+            const bool gegner = pv[sitz][k] > 0 && selbst > 0 && pv[sitz][k] != selbst;
+            if (gegner)
+                ergebnis = selbst == KontraPartei ? d : d + 1;
+            else
+                ergebnis = 241 - d;
+            break;
+        }
+    }
+    return std::min(ergebnis, 240);
+}
+
+// --- Look-aheads and choices ------------------------------------------------
+
+namespace {
+
+// The pull succeeds when the seat's last card is still the top: an equal
+// Dolle under "second beats first" only counts when no opponent holds one.
+int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int klasse, int gegnerDollen) {
+    const int oben = HoechsteImSpielFinden(t, klasse);
+    if (letzte < 1 || Rang(t, letzte) < Rang(t, oben)) return 0;
+    const bool dollenfall = IstDolle(t, letzte) && ZweiteDolleSchlaegtErste(t);
+    if (dollenfall && gegnerDollen != 0) return 0;
+    Melden(t, "Abziehen",
+           "Spieler" + std::to_string(sitz) +
+               (dollenfall ? " kann Trumpf abziehen, da meine Gegner über keine Dolle verfügen!"
+                           : " kann Trumpf abziehen!"));
+    return -1;
+}
+
+}  // namespace
+
+int KannTrumpfAbziehen(Tisch& t) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4) return 0;
+    const int trumpf = t.Spielart;
+    const int eigene = FarbeZaehlen(t, s, trumpf);
+    const int fremde = Zaehlen(t, s, true, [&](const Kartenplatz& p) { return p.Farbklasse == trumpf; });
+    const int uebrig = t.ProSitz() - t.FertigeStiche;
+    if (eigene == 0 || fremde == 0) return 0;
+    if (uebrig > eigene && fremde > eigene) return 0;
+    const int runden = std::min(fremde, uebrig);
+    const int gegnerDollen = GegnerDollenZaehlen(t, s);
+
+    Gedankenspiel spiel(t);
+    int letzte = 0;
+    for (int r = 1; r <= runden; ++r) {
+        const int oben = HoechsteImSpielFinden(t, trumpf);
+        letzte = HoechsteKarteFinden(t, s, trumpf);
+        if (letzte < 1 || Rang(t, letzte) < Rang(t, oben)) return 0;
+        if (r < runden) {
+            spiel.Beiseite(letzte);
+            spiel.Beiseite(NiedrigsteFremdeFinden(t, s, trumpf));
+        }
+    }
+    return AbziehenErgebnis(t, s, letzte, trumpf, gegnerDollen);
+}
+
+int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
+    const int eigene = FarbeZaehlen(t, sitz, klasse);
+    if (eigene == 0) return 0;
+    int meiste = 0;
+    for (int i = 1; i <= 4; ++i) {
+        if (i == sitz) continue;
+        const int n = FarbeZaehlen(t, i, klasse);
+        if (n > eigene) return 0;
+        meiste = std::max(meiste, n);
+    }
+    const int gegnerDollen = GegnerDollenZaehlen(t, sitz);
+
+    Gedankenspiel spiel(t);
+    for (int r = 1; r <= meiste; ++r) {
+        const int meine = HoechsteKarteFinden(t, sitz, klasse);
+        if (Rang(t, meine) < Rang(t, HoechsteImSpielFinden(t, klasse))) return 0;
+        if (r < meiste) {
+            spiel.Beiseite(meine);
+            for (int i = 1; i <= 4; ++i)
+                if (i != sitz) spiel.Beiseite(NiedrigsteKarteFinden(t, i, klasse));
+        }
+    }
+    return AbziehenErgebnis(t, sitz, HoechsteKarteFinden(t, sitz, klasse), klasse, gegnerDollen);
+}
+
+int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
+    int fremdeSumme = 0;
+    JedeHandkarte(t, sitz, true, [&](int, const Kartenplatz& p) {
+        if (p.Farbklasse == klasse) fremdeSumme += p.Rangwert;
+    });
+    Gedankenspiel spiel(t);
+    int erfolge = 0;
+    for (int r = 1; r <= t.ProSitz(); ++r) {
+        const int hoechste = HoechsteKarteFinden(t, sitz, klasse);
+        if (hoechste < 1) break;
+        spiel.Beiseite(hoechste);
+        if (RangSummeBilden(t, sitz, klasse) > fremdeSumme) ++erfolge;
+    }
+    return erfolge == 0 ? 0 : erfolge + 1;
+}
+
+namespace {
+
+struct Abgabe {
+    int Stiche = 0;
+    int Augen = 0;
+};
+
+Abgabe AbgabeSimulieren(Tisch& t, int sitz, int klasse) {
+    Abgabe a;
+    const int eigene = FarbeZaehlen(t, sitz, klasse);
+    const int fremde = Zaehlen(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; });
+    if (eigene == 0 || fremde == 0) return a;
+    Gedankenspiel spiel(t);
+    for (int r = 1; r <= std::min(eigene, fremde); ++r) {
+        const int meine = HoechsteKarteFinden(t, sitz, klasse);
+        if (Rang(t, meine) >= Rang(t, HoechsteImSpielFinden(t, klasse))) {
+            spiel.Beiseite(meine);
+            spiel.Beiseite(NiedrigsteFremdeFinden(t, sitz, klasse));
+        } else {
+            const int niedrigste = NiedrigsteKarteFinden(t, sitz, klasse);
+            a.Stiche += 1;
+            a.Augen += t.Platz(niedrigste).Kartenaugen + 33;
+            spiel.Beiseite(NiedrigsteHoehereFremdeFinden(t, sitz, klasse, Rang(t, niedrigste)));
+            spiel.Beiseite(niedrigste);
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse) { return AbgabeSimulieren(t, sitz, klasse).Stiche; }
+
+int AbgabeaugenZaehlen(Tisch& t, int sitz, int klasse) { return AbgabeSimulieren(t, sitz, klasse).Augen; }
+
+int MitDolleUebernehmen(Tisch& t, int vorschlag) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4) return 0;
+    if (GegnerMitTrumpfFolgt(t) == -1) return 0;
+    if (GegnerDollenZaehlen(t, s) != 1) return 0;
+    const int dolle = KarteMitRangFinden(t, s, t.Spielart, DolleRang);
+    if (dolle == 0) return 0;
+    if (vorschlag > 0 && Trumpf(t, t.Platz(vorschlag)) && t.Platz(vorschlag).Rangwert == 32) return 0;
+    if (t.FertigeStiche != t.ProSitz() - 2) return 0;
+    if (!ZweiteDolleSchlaegtErste(t)) return 0;
+    if (dolle != vorschlag)
+        Melden(t, "MitDolleUebernehmen",
+               "Übernehme statt mit " + std::to_string(vorschlag) +
+                   ". Karte nunmehr mit meiner Dolle, weil ich meine Dolle nicht im letzten Stich an den Gegner verlieren will!");
+    return dolle;
+}
+
+int DolleZurueckhalten(Tisch& t, int vorschlag, int zuSchlagen) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4 || vorschlag < 1) return 0;
+    if (GegnerMitTrumpfFolgt(t) != -1) return 0;
+    if (GegnerDollenZaehlen(t, s) != 1) return 0;
+    const Kartenplatz& p = t.Platz(vorschlag);
+    if (!Trumpf(t, p) || p.Rangwert <= zuSchlagen) return 0;
+    if (p.Rangwert != Rang(t, HoechsteImSpielFinden(t, t.Spielart))) return 0;
+    if (!IstDolle(t, vorschlag) || !ZweiteDolleSchlaegtErste(t)) return 0;
+    const int antwort = NiedrigsteHoehereFinden(t, s, t.Spielart, zuSchlagen);
+    if (antwort != vorschlag)
+        Melden(t, "DolleZurueckhalten",
+               "Übernehme statt mit " + std::to_string(vorschlag) + ". Karte nunmehr mit " + std::to_string(antwort) +
+                   ". Karte, weil ich meine Dolle nicht an nachfolgenden Gegner mit der vermutlich zweiten Dolle verlieren will!");
+    return antwort;
+}
+
+int NagelkarteWaehlen(Tisch& t, int vorschlag, int zuSchlagen) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4 || vorschlag < 1) return 0;
+    const int trumpf = t.Spielart;
+    const Kartenplatz& p = t.Platz(vorschlag);
+    if (!Trumpf(t, p) || p.Rangwert <= zuSchlagen) return 0;
+    if (IstDolle(t, vorschlag) && ZweiteDolleSchlaegtErste(t)) return 0;
+    int oben = Rang(t, HoechsteImSpielFinden(t, trumpf));
+    if (p.Rangwert < oben) return 0;
+
+    int antwort = 0;
+    {
+        Gedankenspiel spiel(t);
+        for (;;) {
+            const int karte = KarteMitRangFinden(t, s, trumpf, oben);
+            if (karte == 0) break;
+            antwort = karte;
+            spiel.Beiseite(karte);
+            const int naechste = Rang(t, HoechsteImSpielFinden(t, trumpf));
+            if (naechste == 0) break;
+            // Outside a solo the Karlchen and the fox are kept for their special points.
+            if (t.SoloSpiel == 0 && naechste == 0x4000 && t.Regeln.Sopu_karlchen != 0) break;
+            if (t.SoloSpiel == 0 && naechste == 32 && t.Regeln.Sopu_Fuchs != 0) break;
+            if (naechste <= zuSchlagen) break;
+            if (FarbeZaehlen(t, s, trumpf) == 0) break;
+            oben = naechste;
+        }
+    }
+    if (antwort != vorschlag)
+        Melden(t, "NagelkarteWaehlen",
+               "Nagele statt mit " + std::to_string(vorschlag) + ". Karte nunmehr mit " + std::to_string(antwort) +
+                   ". Karte!");
+    if (IstDolle(t, antwort) && t.StichKartenzahl < 3 && ZweiteDolleSchlaegtErste(t) && GegnerDollenZaehlen(t, s) == 1 &&
+        GegnerMitTrumpfFolgt(t) != -1) {
+        Melden(t, "NagelkarteWaehlen",
+               "Nagele statt mit Dolle lieber mit vorher ausgewählter " + std::to_string(vorschlag) +
+                   ". Karte! Es muß sich hierbei immer um ein Schwein/Supersau handeln!");
+        antwort = vorschlag;
+    }
+    return antwort;
+}
+
+namespace {
+
+// The seat's trumps in the order a walk visits them.
+template <class Vor>
+std::vector<int> Trumpfreihe(const Tisch& t, int sitz, Vor vor) {
+    std::vector<int> reihe;
+    JedeHandkarte(t, sitz, false, [&](int i, const Kartenplatz& p) {
+        if (Trumpf(t, p)) reihe.push_back(i);
+    });
+    std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return vor(t.Platz(a), t.Platz(b)); });
+    return reihe;
+}
+
+// The Dolle is kept for smearing only when exactly one Dolle is with the
+// opponents and the seat is short of trump against seat 1.
+bool DolleBehalten(const Tisch& t, int sitz) {
+    if (!ZweiteDolleSchlaegtErste(t) || GegnerDollenZaehlen(t, sitz) != 1) return false;
+    const int eigene = t.Zensus.EigeneTruempfe;
+    return eigene < FarbeZaehlen(t, 1, t.Spielart) && eigene < 5;
+}
+
+}  // namespace
+
+int SchmiertrumpfWaehlen(Tisch& t, int sitz) {
+    const std::vector<int> reihe = Trumpfreihe(t, sitz, Wertvoller);
+    if (reihe.empty()) return 0;
+    const int erste = reihe.front();
+    std::size_t i = 0;
+    auto art = [&](std::size_t k) { return t.Platz(reihe[k]).Kartenart; };
+
+    while (i < reihe.size() && t.Platz(reihe[i]).Rangwert == SchweinRang) ++i;
+    if (i == reihe.size()) return erste;
+    while (i < reihe.size() && IstDolle(t, reihe[i])) {
+        if (DolleBehalten(t, sitz)) return reihe[i];
+        ++i;
+    }
+    if (i == reihe.size()) return erste;
+    const int dame = reihe[i];
+    while (i < reihe.size() && art(i) == Dame) ++i;
+    if (i == reihe.size()) return dame;
+    const int bube = reihe[i];
+    while (i < reihe.size() && art(i) == Bube) ++i;
+    if (i == reihe.size()) return bube;
+    if (t.StichKartenzahl == 3 && GegnerFuechseZaehlen(t, sitz) > 0) return reihe[i];
+    return bube;
+}
+
+int KleinstenTrumpfWaehlen(Tisch& t, int sitz) {
+    const std::vector<int> reihe = Trumpfreihe(t, sitz, Billiger);
+    if (reihe.empty()) return 0;
+    std::size_t i = 0;
+    auto art = [&](std::size_t k) { return t.Platz(reihe[k]).Kartenart; };
+
+    while (i < reihe.size() && art(i) == JokerArt) ++i;
+    if (i == reihe.size()) return reihe.front();
+    const int ersatz = reihe[i];
+    while (i < reihe.size() && art(i) == Bube) ++i;
+    while (i < reihe.size() && (art(i) == Dame || art(i) == Zehn || art(i) == As)) ++i;
+    int antwort = i < reihe.size() ? reihe[i] : ersatz;
+
+    // With a long trump hand a low jack is spent rather than the king's eyes.
+    if (t.Platz(antwort).Kartenaugen == 4 && t.Spielart <= 4 && t.Wissen.Lage[t.Spielart].EigeneAnzahl > 3) {
+        const bool herz = t.Spielart == 2;
+        int bube = KarteMitRangFinden(t, sitz, t.Spielart, herz ? 0x40 : 0x100);
+        if (bube == 0) bube = KarteMitRangFinden(t, sitz, t.Spielart, herz ? 0x100 : 0x400);
+        if (bube != 0) antwort = bube;
+    }
+    return antwort;
+}
+
+}  // namespace dozo
