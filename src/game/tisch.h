@@ -116,6 +116,7 @@ struct Netzwerte {
     int KarteUnterwegs = 0;
     std::array<int, 5> EmpfangeneKarte{};
     std::array<int, 5> HochzeitAntwort{};
+    std::array<int, 5> HochzeitBeantwortet{};  // -1 once a remote seat answered the marriage question this game
     std::array<std::string, 5> SoloAntwort{};
     int SoloAntwortAusstehend = 0;
     int NetzAkteur = 0;
