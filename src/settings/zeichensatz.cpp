@@ -1,0 +1,140 @@
+#include "settings/zeichensatz.h"
+
+#include <array>
+#include <cstdint>
+
+namespace dozo {
+
+namespace {
+
+// Bytes 0x80..0x9F of Windows-1252; the undefined ones keep their own number.
+constexpr std::array<char32_t, 32> Steuerbereich{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void Anhaengen(std::string& aus, char32_t z) {
+    if (z < 0x80) {
+        aus += static_cast<char>(z);
+    } else if (z < 0x800) {
+        aus += static_cast<char>(0xC0 | (z >> 6));
+        aus += static_cast<char>(0x80 | (z & 0x3F));
+    } else if (z < 0x10000) {
+        aus += static_cast<char>(0xE0 | (z >> 12));
+        aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        aus += static_cast<char>(0xF0 | (z >> 18));
+        aus += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+        aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (z & 0x3F));
+    }
+}
+
+// One character of a UTF-8 text from position i on; i moves past it.
+// Broken sequences give U+FFFD and consume one byte.
+char32_t Naechstes(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int folge = 0;
+    char32_t z = 0;
+    if (b < 0x80) {
+        ++i;
+        return b;
+    } else if ((b & 0xE0) == 0xC0) {
+        folge = 1;
+        z = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        folge = 2;
+        z = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        folge = 3;
+        z = b & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + folge >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= folge; ++k) {
+        const auto f = static_cast<unsigned char>(s[i + k]);
+        if ((f & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        z = (z << 6) | (f & 0x3F);
+    }
+    constexpr std::array<char32_t, 4> kleinste{0, 0x80, 0x800, 0x10000};
+    i += folge + 1;
+    if (z < kleinste[folge] || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return 0xFFFD;
+    return z;
+}
+
+}  // namespace
+
+std::string NachAnsi(std::string_view utf8) {
+    std::string aus;
+    aus.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t z = Naechstes(utf8, i);
+        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) {
+            aus += static_cast<char>(z);
+            continue;
+        }
+        char ersatz = '?';
+        for (std::size_t k = 0; k < Steuerbereich.size(); ++k) {
+            if (Steuerbereich[k] == z) {
+                ersatz = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        aus += ersatz;
+    }
+    return aus;
+}
+
+std::string AusAnsi(std::string_view ansi) {
+    std::string aus;
+    aus.reserve(ansi.size() + ansi.size() / 4);
+    for (const char c : ansi) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F)
+            Anhaengen(aus, Steuerbereich[b - 0x80]);
+        else
+            Anhaengen(aus, b);
+    }
+    return aus;
+}
+
+unsigned char AnsiGross(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    switch (c) {
+        case 0x9A: return 0x8A;  // š
+        case 0x9C: return 0x8C;  // œ
+        case 0x9E: return 0x8E;  // ž
+        case 0xFF: return 0x9F;  // ÿ
+        default: return c;
+    }
+}
+
+std::size_t Zeichenzahl(std::string_view utf8) {
+    std::size_t n = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        Naechstes(utf8, i);
+        ++n;
+    }
+    return n;
+}
+
+std::string ZeichenKuerzen(std::string_view utf8, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < utf8.size(); ++k) Naechstes(utf8, i);
+    return std::string(utf8.substr(0, i));
+}
+
+}  // namespace dozo

@@ -1,0 +1,26 @@
+#pragma once
+// Our texts are UTF-8; the INI, rule-set and saved-game files hold 8-bit
+// Windows-1252 text. These convert at the file boundary.
+#include <string>
+#include <string_view>
+
+namespace dozo {
+
+// UTF-8 to Windows-1252. A character the code page cannot hold becomes '?',
+// as the Windows conversion without best fit does; broken UTF-8 too.
+std::string NachAnsi(std::string_view utf8);
+
+// Windows-1252 to UTF-8. The five bytes the code page leaves undefined map to
+// the control characters of the same number, so every byte survives a round
+// trip.
+std::string AusAnsi(std::string_view ansi);
+
+// The Windows-1252 byte in upper case (ASCII, the accented Latin letters,
+// Š, Œ, Ž and Ÿ), for comparing section and key names without case.
+unsigned char AnsiGross(unsigned char c);
+
+// The number of characters in a UTF-8 text, and its first n characters.
+std::size_t Zeichenzahl(std::string_view utf8);
+std::string ZeichenKuerzen(std::string_view utf8, std::size_t n);
+
+}  // namespace dozo
