@@ -6,12 +6,6 @@
 
 namespace dozo {
 
-// AusspielWaehlen
-int AusspielWaehlen(Tisch&) { return 0; }
-
-// SoloAusspielWaehlen
-int SoloAusspielWaehlen(Tisch&) { return 0; }
-
 // FarbeBedienen
 int FarbeBedienen(Tisch&) { return 0; }
 
