@@ -30,14 +30,14 @@ int AugenVon(int code) {
     return kAugen[RangVon(code)];
 }
 
-Rang RangBestimmen(int code, int t) {
+Ordnungswert RangBestimmen(int code, int t) {
     if (code == JokerCode) {
         if (t >= 1 && t <= 4) return {SchweinRang, t};
         return {1, 1};
     }
     const int farbe = FarbeVon(code);
     const int rang = RangVon(code);
-    Rang r{0, farbe};
+    Ordnungswert r{0, farbe};
     if (t >= 1 && t <= 4) {
         if (rang == 2 || rang == 3) {
             // Buben and Damen are trumps in suit order; in a Herz-Solo four times lower.
@@ -130,7 +130,7 @@ void RangfolgeSetzen(Tisch& t, int spielart) {
     for (int i = 1; i <= 48; ++i) {
         Kartenplatz& p = t.Platz(i);
         if (p.Kartencode < 1 || p.Kartencode > 25) continue;
-        const Rang r = RangBestimmen(p.Kartencode, spielart);
+        const Ordnungswert r = RangBestimmen(p.Kartencode, spielart);
         p.Rangwert = r.Rangwert;
         p.Farbklasse = r.Farbklasse;
     }

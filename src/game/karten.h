@@ -19,11 +19,11 @@ void SoloParteienSetzen(Tisch& t, int sitz);
 
 // Order value and trump class of one decoded card under a game type:
 // the table of order values as one pure function.
-struct Rang {
+struct Ordnungswert {
     int Rangwert;
     int Farbklasse;
 };
-Rang RangBestimmen(int kartencode, int spielart);
+Ordnungswert RangBestimmen(int kartencode, int spielart);
 
 // Eyes of a card code (joker 0).
 int AugenVon(int kartencode);
