@@ -10,6 +10,10 @@ void Erklaeren(Tisch& t, Kanal k, const std::string& routine, const std::string&
     if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(k, routine, code, text);
 }
 
+void Hinweisen(Tisch& t, Kanal k, const std::string& routine, const std::string& text) {
+    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(k, routine, "", text);
+}
+
 std::string Stichposition(const Tisch& t) {
     static const char* const namen[] = {"VH", "ZH", "DH", "HH"};
     const int n = t.StichKartenzahl;

@@ -14,6 +14,10 @@ struct Tisch;
 void Erklaeren(Tisch& t, Kanal k, const std::string& routine, const std::string& code,
                const std::string& text);
 
+// A message in explanation mode that is not the reason of a chosen card
+// (a dispatcher's or a query's remark): Regelcode stays as it is.
+void Hinweisen(Tisch& t, Kanal k, const std::string& routine, const std::string& text);
+
 // The trick position of the seat to move as the messages name it:
 // "VH", "ZH", "DH" or "HH" (first to fourth card).
 std::string Stichposition(const Tisch& t);

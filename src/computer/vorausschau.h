@@ -1,9 +1,10 @@
 #pragma once
 // A scope guard for the temporary changes a decision makes to the shared
 // state while it thinks ahead: cards marked as played (Kartenort 3), a
-// switched game type with its order values, a switched seat to move. Every
-// change goes back when the guard ends, on every exit path, also when the
-// decision fails with an exception.
+// switched game type with its order values, a switched seat to move. The
+// guard remembers the whole deal, the game type, the seat to move and the
+// current trick, and puts all of it back when it ends, on every exit path,
+// also when the decision fails with an exception.
 #include <array>
 
 #include "game/karten.h"
@@ -14,7 +15,14 @@ namespace dozo {
 class Vorausschau {
 public:
     explicit Vorausschau(Tisch& t)
-        : t_(t), blatt_(t.Spielblatt), spielart_(t.Spielart), amZug_(t.AmZug) {}
+        : t_(t),
+          blatt_(t.Spielblatt),
+          stichKarten_(t.StichKarten),
+          spielart_(t.Spielart),
+          amZug_(t.AmZug),
+          stichKartenzahl_(t.StichKartenzahl),
+          angespielteFarbe_(t.AngespielteFarbe),
+          ausspieler_(t.Ausspieler) {}
     ~Vorausschau() { Zuruecksetzen(); }
     Vorausschau(const Vorausschau&) = delete;
     Vorausschau& operator=(const Vorausschau&) = delete;
@@ -33,13 +41,21 @@ public:
         t_.Spielblatt = blatt_;
         t_.Spielart = spielart_;
         t_.AmZug = amZug_;
+        t_.StichKarten = stichKarten_;
+        t_.StichKartenzahl = stichKartenzahl_;
+        t_.AngespielteFarbe = angespielteFarbe_;
+        t_.Ausspieler = ausspieler_;
     }
 
 private:
     Tisch& t_;
     std::array<Kartenplatz, 49> blatt_;
+    std::array<int, 5> stichKarten_;
     int spielart_;
     int amZug_;
+    int stichKartenzahl_;
+    int angespielteFarbe_;
+    int ausspieler_;
 };
 
 }  // namespace dozo
