@@ -6,17 +6,8 @@
 
 namespace dozo {
 
-// FarbeBedienen
-int FarbeBedienen(Tisch&) { return 0; }
-
-// stechen_oder_abwerfen
-int stechen_oder_abwerfen(Tisch&) { return 0; }
-
 // Trumpf_bedienen
 int Trumpf_bedienen(Tisch&) { return 0; }
-
-// abwerfen
-int abwerfen(Tisch&) { return 0; }
 
 // StechenOderAbwerfenZH
 int StechenOderAbwerfenZH(Tisch&) { return 0; }

@@ -3,6 +3,8 @@
 // does not know itself trump-void decides here whether to play a trump, and
 // which one, or which card to throw. The seat is t.AmZug; every routine
 // returns a slot of that seat's hand, or 0 for no proposal.
+#include <string>
+
 namespace dozo {
 
 struct Tisch;
@@ -52,5 +54,26 @@ int AlteBeimStechenZeigen(Tisch& t, int pick);
 int TrumpfaugenRetten(Tisch& t, int pick);
 int LetztenStichRetten(Tisch& t, int sitz, int pick);
 int SchweinehirtEndspielPruefen(Tisch& t, int pick);
+
+// The plain card a seat gives to a trick of its own party, normally an ace;
+// 0 when it holds no plain card.
+int AsZumSchmierenWaehlen(Tisch& t, int sitz);
+
+// Writes a reason into the main window's explanation label (explanation mode).
+void ErklaerungZeigen(Tisch& t, const std::string& text);
+
+// Small readings shared by the follow routines. They read the deal as it is
+// now, so a class that no hand holds any more answers 0 ("none"), never a
+// value left over from an earlier decision.
+// The slot is a card of the seat's own range that it still holds.
+bool KarteInHand(const Tisch& t, int sitz, int slot);
+// The seat n places after sitz in playing order (4 is followed by 1).
+int SitzNach(int sitz, int n);
+// Order value of the highest card of the class in any hand; 0 when none.
+int HoechsterRangImSpiel(const Tisch& t, int klasse);
+// Order value of the highest card of the class in the other seats' hands; 0 when none.
+int HoechsterFremdrang(const Tisch& t, int sitz, int klasse);
+// Cards of the class in the other seats' hands.
+int FremdeAnzahlZaehlen(const Tisch& t, int sitz, int klasse);
 
 }  // namespace dozo
