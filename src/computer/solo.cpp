@@ -1,0 +1,263 @@
+#include "computer/solo.h"
+
+#include <string>
+
+#include "computer/erklaerung.h"
+#include "game/abfragen.h"
+#include "game/karten.h"
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+// Switches the game type and recomputes every card's class and order value.
+void ArtSetzen(Tisch& t, int spielart) {
+    t.Spielart = spielart;
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, spielart);
+}
+
+// For these rules a seat leads when it is to move or the soloist leads anyway.
+bool Fuehrt(const Tisch& t, int sitz) { return t.AmZug == sitz || t.Regeln.Vh_Solo == -1; }
+
+// Cards in the seat's hand whose kind is one of the bits.
+int ArtenZaehlen(const Tisch& t, int sitz, int bits) {
+    int n = 0;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
+        const Kartenplatz& p = t.Platz(i);
+        if (p.Kartenort == ImBlatt && (p.Kartenart & bits) != 0) ++n;
+    }
+    return n;
+}
+
+int HandkartenUeber(const Tisch& t, int sitz, int rang) {
+    int n = 0;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
+        const Kartenplatz& p = t.Platz(i);
+        if (p.Kartenort == ImBlatt && p.Rangwert > rang) ++n;
+    }
+    return n;
+}
+
+// The plain class 1..4 in which the seat holds the most cards, first on ties;
+// 0 when it holds none.
+int LaengsteFarbe(const Tisch& t, int sitz) {
+    int beste = 0;
+    int laenge = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const int n = FarbeZaehlen(t, sitz, k);
+        if (n > laenge) {
+            beste = k;
+            laenge = n;
+        }
+    }
+    return beste;
+}
+
+// Tens plus aces of a class, each kind counted up to 2.
+int VolleZaehlen(const Tisch& t, int sitz, int klasse) {
+    return FarbArtZaehlen(t, sitz, klasse, Zehn) + FarbArtZaehlen(t, sitz, klasse, As);
+}
+
+int UnsicheresFarbsolo(Tisch& t, int sitz) {
+    bool frei = false;
+    for (int k = 1; k <= 4; ++k) frei = frei || FarbeZaehlen(t, sitz, k) == 0;
+    if (!frei || KarteMitArtFinden(t, sitz, 2, Zehn) == 0) return 0;
+    const int b = LaengsteFarbe(t, sitz);
+    if (b == 0) return 0;
+    ArtSetzen(t, b);
+    if (VolleZaehlen(t, sitz, b) <= 2 || FarbeZaehlen(t, sitz, b) < 10) return 0;
+    int antwort = b;
+    if (sitz == t.StilleHochzeit && b == 1) {
+        // It would play a Karo solo: a silent solo comes to the same.
+        t.Wissen.Solokandidat = sitz;
+        return -1;
+    }
+    // Fewer than three of the black queens, Dollen and joker.
+    if (HandkartenUeber(t, sitz, b == 2 ? 0x10000 : 0x40000) < 3) antwort = 0;
+    if (antwort != 0 && antwort != 2) {
+        int kleine = 0;
+        for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
+            const Kartenplatz& p = t.Platz(i);
+            if (p.Kartenort == ImBlatt && p.Farbklasse == b && p.Rangwert < 32) ++kleine;
+        }
+        if (kleine > 3) antwort = 0;
+    }
+    if (antwort != 0 && !Fuehrt(t, sitz)) {
+        for (int k = 1; k <= 4; ++k)
+            if (k != antwort && FarbeZaehlen(t, sitz, k) == 1 && KarteMitArtFinden(t, sitz, k, As) != 0) antwort = 0;
+    }
+    return antwort;
+}
+
+// The jack solo (5) or the queen solo (6): more than four of the kind and
+// more than three aces; a seat that does not lead needs more than five.
+int FigurenSolo(Tisch& t, int sitz, int spielart, int art) {
+    ArtSetzen(t, spielart);
+    const int figuren = ArtenZaehlen(t, sitz, art);
+    if (figuren > 4 && ArtenZaehlen(t, sitz, As) > 3 && (Fuehrt(t, sitz) || figuren > 5)) return spielart;
+    return 0;
+}
+
+int OhneTrumpf(Tisch& t, int sitz) {
+    ArtSetzen(t, 8);
+    int asse = 0;
+    int zehnen = 0;
+    for (int k = 1; k <= 4; ++k) {
+        asse += FarbArtZaehlen(t, sitz, k, As);
+        zehnen += FarbArtZaehlen(t, sitz, k, Zehn);
+    }
+    int antwort = (asse + zehnen > 9 && asse > 5) ? 8 : 0;
+
+    bool voll = true;
+    for (int k = 1; k <= 4; ++k)
+        voll = voll && KarteMitArtFinden(t, sitz, k, As) != 0 && FarbeZaehlen(t, sitz, k) > 1;
+    const bool fuehrt = Fuehrt(t, sitz);
+    if (fuehrt || voll) {
+        // Order values of this view: Neun 1, Bube 4, Dame 16, König 64, Zehn 256, As 1024.
+        int punkte = 0;
+        int zehnerzahl = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const int summe = RangSummeBilden(t, sitz, k);
+            const int n = FarbeZaehlen(t, sitz, k);
+            if (summe >= 2304) {
+                punkte += n;
+            } else if (summe >= 2048) {
+                punkte += (fuehrt && voll && summe >= 2176 && n > 5) ? n - 1 : 2;
+            } else {
+                if (summe >= 1024) punkte += 1;
+                zehnerzahl += FarbArtZaehlen(t, sitz, k, Zehn);
+            }
+        }
+        if (punkte > 8 || (punkte == 8 && zehnerzahl == 0)) antwort = 8;
+    }
+    return antwort;
+}
+
+}  // namespace
+
+int VerluststicheSchaetzen(Tisch& t, int sitz, int spielart) {
+    int summe = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (k != spielart) summe += AbgabesticheZaehlen(t, sitz, k);
+    return summe;
+}
+
+int VerlustaugenSchaetzen(Tisch& t, int sitz, int spielart) {
+    int summe = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (k != spielart) summe += AbgabeaugenZaehlen(t, sitz, k);
+    return summe;
+}
+
+int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
+    const int vorher = t.Spielart;
+    if (vorher != spielart) ArtSetzen(t, spielart);
+    const int abziehen = (spielart == 8) ? -1 : KannFarbeAbziehen(t, sitz, spielart);
+    const int stiche = VerluststicheSchaetzen(t, sitz, spielart);
+    int augen = VerlustaugenSchaetzen(t, sitz, spielart);
+    if (Fuehrt(t, sitz) && abziehen == -1) {
+        t.Wissen.SoloWertStiche[sitz][spielart] = stiche;
+    } else {
+        t.Wissen.SoloWertStiche[sitz][spielart] = t.Kartenzahl / 4;
+        augen = 240;
+    }
+    t.Wissen.SoloWertAugen[sitz][spielart] = augen;
+    if (vorher != spielart) ArtSetzen(t, vorher);
+    return augen;
+}
+
+int SicheresSoloSuchen(Tisch& t, int sitz) {
+    int v[9] = {};
+    int sichere = 0;
+    for (int c = 1; c <= 8; ++c) {
+        v[c] = SpielwertSchaetzen(t, sitz, c);
+        if (v[c] < 120) ++sichere;
+    }
+    // Without the rule the Damen-Buben-Solo still counts, but is never chosen.
+    if (t.Einst.DaBu_Solo != -1) v[7] = 1111;
+
+    if (sichere == 1) {
+        for (int c = 1; c <= 8; ++c)
+            if (v[c] < 120) return c;
+        return 0;
+    }
+    ArtSetzen(t, 7);
+    int antwort = 0;
+    if (sichere >= 2) {
+        int laenge[5] = {};
+        for (int k = 1; k <= 4; ++k) laenge[k] = FarbeZaehlen(t, sitz, k);
+        int m = 120;
+        for (int c = 1; c <= 8; ++c)
+            if (v[c] < m) {
+                m = v[c];
+                antwort = c;
+            }
+        // Among suit solos of the same estimate the longest suit, Herz on a tie.
+        int besteLaenge = -1;
+        int beste = 0;
+        for (int c = 1; c <= 4; ++c)
+            if (v[c] == m && laenge[c] > besteLaenge) {
+                besteLaenge = laenge[c];
+                beste = c;
+            }
+        if (beste != 0 && besteLaenge > 0) antwort = beste;
+        if (antwort != 0 && v[2] == m && laenge[2] == besteLaenge) antwort = 2;
+    }
+    ArtSetzen(t, 1);
+    return antwort;
+}
+
+int SoloWaehlen(Tisch& t, int sitz) {
+    const int sicher = SicheresSoloSuchen(t, sitz);
+    if (sicher > 0) {
+        if (t.Spielart != sicher) ArtSetzen(t, sicher);
+        Hinweisen(t, Kanal::Box, "SoloWaehlen",
+                  "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
+                      std::to_string(sicher) + " gefunden!");
+        if (sitz == t.StilleHochzeit && sicher == 1) t.Wissen.Solokandidat = sitz;
+        return sicher;
+    }
+
+    ArtSetzen(t, 7);
+    int antwort = UnsicheresFarbsolo(t, sitz);
+    if (antwort < 0) {
+        ArtSetzen(t, 1);
+        return 0;
+    }
+    if (antwort == 0 && t.Einst.DaBu_Solo == -1) {
+        const int figuren = ArtenZaehlen(t, sitz, Dame | Bube);
+        if (figuren >= 10 && (Fuehrt(t, sitz) || figuren >= 11)) antwort = 7;
+    }
+    if (antwort == 0) antwort = FigurenSolo(t, sitz, 5, Bube);
+    if (antwort == 0) antwort = FigurenSolo(t, sitz, 6, Dame);
+    if (antwort == 0) antwort = OhneTrumpf(t, sitz);
+    if (antwort == 8) t.Wissen.LangfarbeOhneTrumpf = LaengsteFarbe(t, sitz);
+
+    if (antwort == 0) {
+        ArtSetzen(t, 1);
+        return 0;
+    }
+    if (t.Spielart != antwort) ArtSetzen(t, antwort);
+    Hinweisen(t, Kanal::Box, "SoloWaehlen", "Sage unsicheres Solo der Farbe " + std::to_string(antwort) + " an!");
+    return antwort;
+}
+
+int HochzeitEntscheiden(Tisch& t, int sitz) {
+    if (sitz == t.Wissen.Solokandidat) {
+        Hinweisen(t, Kanal::Box, "HochzeitEntscheiden",
+                  "Spieler" + std::to_string(sitz) +
+                      " spielt lieber ein Stilles Solo, anstatt einen Partner mitzunehmen, weil er sowieso Karo- Solo "
+                      "angesagt hätte!");
+        return 0;
+    }
+    const int erste = t.StichKarten[1];
+    if (t.StichKartenzahl < 1 || erste < 1 || erste > 48) return 5;
+    const Kartenplatz& p = t.Platz(erste);
+    if (p.Farbklasse == t.Spielart) return 7;
+    if (p.Kartenaugen != 11) return 5;
+    return HatFarbe(t, sitz, p.Farbklasse) == 0 ? 6 : 5;
+}
+
+}  // namespace dozo

@@ -1,0 +1,295 @@
+#include "game/vorbehalt.h"
+
+#include "game/karten.h"
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+bool IstHost(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstServer == -1; }
+bool IstClient(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstClient == -1; }
+bool RemoterMensch(const Tisch& t, int sitz) {
+    return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
+}
+
+// Clips play only while the card sound or the speech output is on; the caller
+// tests the option that belongs to its clip.
+void Abspielen(Tisch& t, int clip, bool warten) {
+    if (t.Einst.Geraeusch != -1 && t.Einst.Sprachausgabe != -1) return;
+    t.ports.ton->Abspielen(clip, warten);
+}
+
+// The seat's voice before an announcement; seat 1 has none.
+void SitzplatzAnsagen(Tisch& t, int sitz) {
+    static constexpr int clip[5] = {0, 0, 2, 3, 1};
+    if (sitz >= 2 && sitz <= 4) Abspielen(t, clip[sitz], true);
+}
+
+std::string Bedingungswort(int bedingung) {
+    if (bedingung == ErsterStich) return "ersten Stichs";
+    if (bedingung == ErsterFehlstich) return "ersten Fehlstichs";
+    return "ersten Trumpfstichs";
+}
+
+// A Solo ohne Trumpf: every observer knows every seat holds no trump.
+void AlleTrumpfFrei(Tisch& t) {
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) t.Wissen.TrumpfFrei[i][j] = -1;
+}
+
+void AnAlleRemotenSenden(Tisch& t, int ausser, const std::string& tag, const std::string& daten) {
+    for (int s = 2; s <= 4; ++s)
+        if (s != ausser && RemoterMensch(t, s)) t.ports.netz->SendeServerdaten(t, s, tag, daten);
+}
+
+// The seat after the given one, 4 followed by 1.
+int Naechster(int sitz) { return sitz % 4 + 1; }
+
+}  // namespace
+
+bool SolotypErlaubt(const Tisch& t, int typ) {
+    if (typ < 1 || typ > 8) return false;
+    if (typ == 7) return t.Regeln.DaBu_Solo == -1;
+    return true;
+}
+
+bool HochzeitBedingungErlaubt(int b) {
+    return b == StillesSolo || b == ErsterStich || b == ErsterFehlstich || b == ErsterTrumpfstich;
+}
+
+std::string ZeilenumbruecheEntfernen(const Tisch& t, std::string text) {
+    const std::string& lf = t.Prog.Zeilenumbruch;
+    if (lf.size() == 1) {
+        // Two passes over the positions 1..L-1 (L the length as the pass
+        // begins); a cut character's successor is not looked at again.
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::size_t l = text.size();
+            for (std::size_t i = 0; i + 1 < l && i < text.size(); ++i)
+                if (text[i] == lf[0]) text.erase(i, 1);
+        }
+    }
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    return text;
+}
+
+void SoloinfoSetzen(Tisch& t, int spielart) {
+    int s = 0;
+    for (int i = 1; i <= 4 && s == 0; ++i)
+        if (t.Spieler[i].Partei == Solist) s = i;
+    if (s == 0) return;
+    static const char* const franz[8] = {"", "Karo", "Herz", "Pik", "Kreuz", "Buben", "Damen", "Damen-Buben"};
+    static const char* const deutsch[8] = {"", "Schellen", "Rot", "Grün", "Eichel", "Unter", "Ober", "Ober-Unter"};
+    std::string text = (s == 1) ? std::string("Sie spielen ein ") : t.Einst.Spielername[s] + " spielt ein";
+    text += t.Prog.Zeilenumbruch;
+    if (spielart == 8) {
+        text += " Solo ohne Trumpf! ";
+    } else if (spielart >= 1 && spielart <= 7) {
+        text += std::string(" ") + (t.Einst.Kartenbild == 1 ? franz : deutsch)[spielart] + "-Solo! ";
+    }
+    t.Vertragstext = ZeilenumbruecheEntfernen(t, text) + t.Prog.Zeilenumbruch;
+    t.ports.anzeige->VertragZeigen(t, text);
+    if (IstClient(t) && s > 1 && t.Einst.Sprachausgabe == -1) {
+        SitzplatzAnsagen(t, s);
+        Abspielen(t, 29, true);
+        Abspielen(t, (spielart == 8 || t.Einst.Kartenbild == 1) ? spielart + 20 : spielart + 29, true);
+    }
+}
+
+std::string HochzeitText(const Tisch& t, int sitz, int bedingung) {
+    const std::string kopf =
+        (sitz == 1) ? std::string("Sie heiraten den Gewinner ") : t.Einst.Spielername[sitz] + " heiratet den Gewinner ";
+    return kopf + t.Prog.Zeilenumbruch + " des " + Bedingungswort(bedingung) + "! ";
+}
+
+void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
+    if (sitz < 2 || sitz > 4) return;
+    int& gefragt = t.Spieler[sitz].SoloGefragt;
+    if (gefragt > 2 || t.SoloSpiel == -1 || t.FertigeStiche > 0) return;
+    ++gefragt;
+
+    bool soloFest = false;
+    if (t.Einst.Solis == -1 && gefragt == 1) {
+        if (!IstClient(t)) t.ports.anzeige->SoloPruefungAnzeigen(t, sitz, -1);
+        // The computer's choice switches the game type and the order values
+        // while it weighs the solos; whenever no solo is fixed here the deal
+        // goes back to exactly what it was, so the normal game keeps its trumps.
+        const auto blatt = t.Spielblatt;
+        const int spielart = t.Spielart;
+        int typ = 0;
+        if (solotyp >= 1) {
+            typ = SolotypErlaubt(t, solotyp) ? solotyp : 0;
+        } else {
+            typ = t.ports.computer->SoloWaehlen(t, sitz);
+            if (typ < 1 || typ > 8) typ = 0;
+        }
+        if (typ > 0 && t.StichKartenzahl == 0) {
+            t.Spielart = typ;
+            t.SoloSpiel = -1;
+            t.StilleHochzeit = 0;
+            KartenAufschluesseln(t);
+            RangfolgeSetzen(t, t.Spielart);
+            SoloParteienSetzen(t, sitz);
+            t.ports.computer->ParteiwissenAktualisieren(t);
+            SoloinfoSetzen(t, t.Spielart);
+            if (t.Regeln.Vh_Solo == -1) {
+                t.GemerkteVorhand = Naechster(t.Vorhandspieler);
+                t.SoloVorhandGesetzt = -1;
+                t.AmZug = sitz;
+            }
+            soloFest = true;
+        } else {
+            t.Spielblatt = blatt;
+            t.Spielart = spielart;
+        }
+    }
+
+    if (gefragt > 1 && sitz == t.StilleHochzeit) {
+        const int zugFrei = t.Netz.ZugFreigegeben;
+        t.Netz.ZugFreigegeben = 0;
+        bool jetzt;
+        if (IstClient(t))
+            jetzt = t.StichKartenzahl < 2;
+        else if (RemoterMensch(t, sitz))
+            jetzt = t.StichKartenzahl < 2;
+        else
+            jetzt = t.StichKartenzahl == 1;
+        if (!jetzt) {
+            gefragt = 1;
+        } else {
+            int b;
+            if (bedingung != 0)
+                b = HochzeitBedingungErlaubt(bedingung) ? bedingung : StillesSolo;
+            else
+                b = t.ports.computer->HochzeitEntscheiden(t, sitz);
+            if (!HochzeitBedingungErlaubt(b)) b = StillesSolo;
+            if (b != StillesSolo) {
+                t.HochzeitBedingung = b;
+                const std::string text = HochzeitText(t, sitz, b);
+                t.HochzeitAktiv = -1;
+                t.HochzeitWahl[1] = sitz;
+                t.HochzeitWahl[2] = b;
+                if (t.Einst.Sprachausgabe == -1) {
+                    SitzplatzAnsagen(t, sitz);
+                    Abspielen(t, 8, true);
+                }
+                t.Vertragstext = ZeilenumbruecheEntfernen(t, text);
+                t.ports.anzeige->VertragZeigen(t, text);
+                t.StilleHochzeit = 0;
+                for (int s = 1; s <= 4; ++s) {
+                    t.Spieler[s].Partei = (s == sitz) ? RePartei : Keine;
+                    t.Spieler[s].GezeigtePartei = (s == sitz) ? RePartei : Keine;
+                }
+                t.ports.computer->ParteiwissenAktualisieren(t);
+                if (IstHost(t)) {
+                    t.Netz.NetzAkteur = sitz;
+                    AnAlleRemotenSenden(t, sitz, "Hochz", std::to_string(sitz) + std::to_string(b));
+                }
+            }
+        }
+        t.Netz.ZugFreigegeben = zugFrei;
+    }
+
+    if (soloFest) {
+        if (t.Einst.Sprachausgabe == -1) {
+            SitzplatzAnsagen(t, sitz);
+            Abspielen(t, 29, true);
+            Abspielen(t, (t.Spielart == 8 || t.Einst.Kartenbild == 1) ? t.Spielart + 20 : t.Spielart + 29, true);
+        }
+        if (t.Regeln.Vh_Solo == -1) t.AmZug = sitz;
+    }
+    if (gefragt == 1) t.ports.anzeige->SoloPruefungAnzeigen(t, sitz, 0);
+}
+
+void SoloFragen(Tisch& t) {
+    int typ = t.ports.anzeige->SoloDialog(t);
+    // The dialog offers the Damen-Buben-Solo only under the live setting.
+    if (typ < 1 || typ > 8 || (typ == 7 && t.Einst.DaBu_Solo != -1)) typ = 0;
+    if (typ > 0) {
+        t.Spielart = typ;
+        t.SoloSpiel = -1;
+        t.StilleHochzeit = 0;
+        SoloParteienSetzen(t, 1);
+        if (t.Regeln.Vh_Solo == -1) {
+            t.AmZug = 1;
+            t.Vorhandspieler = Naechster(t.Vorhandspieler);
+            t.GemerkteVorhand = t.Vorhandspieler;
+            t.SoloVorhandGesetzt = -1;
+        }
+    }
+    HandNeuOrdnen(t, t.Spielart);
+    if (typ > 0) {
+        if (IstHost(t)) t.Netz.NetzSolospieler = 1;
+        if (t.Spielart > 1) {
+            t.ports.anzeige->KartenAusteilen(t);
+            if (t.Spielart == 8) AlleTrumpfFrei(t);
+        }
+        t.ports.computer->ParteiwissenAktualisieren(t);
+        SoloinfoSetzen(t, t.Spielart);
+        if (t.Regeln.Vh_Solo == -1) t.AmZug = 1;
+        if (IstClient(t)) t.ports.netz->SendeClientdaten(t, "Antwo", "Solo11" + std::to_string(typ));
+    } else if (IstClient(t)) {
+        t.ports.netz->SendeClientdaten(t, "Antwo", "Solo10 ");
+    }
+}
+
+void HochzeitFragen(Tisch& t, int erzwungen) {
+    if (t.StilleHochzeit != 1 || t.FertigeStiche > 0) return;
+    if (!IstClient(t)) {
+        // Before the human's own first card when he leads, or right after the
+        // first card of the game when another seat led.
+        const bool vorEigenerKarte = t.StichKartenzahl == 0 && t.AmZug == 1;
+        const bool nachErsterKarte = t.StichKartenzahl == 1 && t.AmZug != 2;
+        if (!vorEigenerKarte && !nachErsterKarte) return;
+    }
+    int b = erzwungen ? t.HochzeitBedingung : t.ports.anzeige->HochzeitDialog(t);
+    if (!HochzeitBedingungErlaubt(b)) b = StillesSolo;
+    t.HochzeitBedingung = b;
+    if (b != StillesSolo) {
+        t.HochzeitWahl[1] = 1;
+        t.HochzeitWahl[2] = b;
+    }
+    if (IstHost(t) && b != StillesSolo) {
+        t.Netz.NetzAkteur = 1;
+        AnAlleRemotenSenden(t, 1, "Hochz", "1" + std::to_string(b));
+    }
+    if (IstClient(t)) t.ports.netz->SendeClientdaten(t, "Hochz", "1" + std::to_string(b));
+    if (b == StillesSolo) return;
+
+    const std::string text = HochzeitText(t, 1, b);
+    t.Vertragstext = ZeilenumbruecheEntfernen(t, text);
+    t.ports.anzeige->VertragZeigen(t, text);
+    t.HochzeitAktiv = -1;
+    t.StilleHochzeit = 0;
+    t.Spieler[1].Partei = RePartei;
+    for (int s = 2; s <= 4; ++s) {
+        t.Spieler[s].Partei = Keine;
+        t.Spieler[s].GezeigtePartei = Keine;
+    }
+    t.ports.computer->ParteiwissenAktualisieren(t);
+}
+
+std::string SoloFrageText(const Tisch& t) {
+    static const char* const position[5] = {"", "Vorhand", "Hinterhand", "Dritthand", "Zweithand"};
+    const std::string& lf = t.Prog.Zeilenumbruch;
+    const int vh = (t.AmZug >= 1 && t.AmZug <= 4) ? t.AmZug : 1;
+    std::string text = (vh == 1) ? "Sie haben" : "Sie sitzen in";
+    text += std::string(" ") + position[vh] + ".";
+    if (vh != 1 && t.Einst.Vh_Solo == -1) text += lf + "Als Solospieler würden Sie Vorhand erhalten.";
+    text += lf + lf;
+    if (vh == 4) text += t.Einst.Spielername[4] + " hat kein Solospiel angesagt!" + lf + lf;
+    if (vh == 2 || vh == 3)
+        text += "Die in der Reihenfolge vor Ihnen sitzenden Spieler haben kein Solospiel angesagt." + lf + lf;
+    text += "Erwägen Sie ein Solospiel anzusagen?";
+    return text;
+}
+
+void SoloSP1(Tisch& t) {
+    if (t.SoloSpiel == -1 || t.Einst.Solis != -1) return;
+    if (t.ports.anzeige->SoloFrageStellen(t, SoloFrageText(t)) == 6)
+        SoloFragen(t);
+    else
+        t.ports.netz->SendeClientdaten(t, "Antwo", "Solo10 ");
+}
+
+}  // namespace dozo
