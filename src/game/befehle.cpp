@@ -1,0 +1,163 @@
+#include "game/befehle.h"
+
+#include <exception>
+#include <string>
+
+#include "game/spielen.h"
+#include "game/start.h"
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+// Icons of the program's message boxes.
+constexpr int InfoSymbol = 64;
+
+bool IstNetz(const Tisch& t) { return t.Netz.Netzspiel == -1; }
+
+void ZeigerbildSetzen(Tisch& t, int sitz, int bild) {
+    t.Spieler[sitz].Zeigerbild = bild;
+    t.ports.anzeige->Neuzeichnen(t);
+}
+
+}  // namespace
+
+void AutomatikUmschalten(Tisch& t) {
+    if (t.AmZug != 1 && t.AutomatikFortsetzen != 0) return;
+    t.AutomatikFortsetzen = -1;
+    t.Automatikbetrieb = t.Automatikbetrieb == -1 ? 0 : -1;
+    if (IstNetz(t)) return;
+    Anzeige& anz = *t.ports.anzeige;
+    if (t.Automatikbetrieb != -1) {
+        t.Menues.Automatik.Text = " &Automatisch spielen ";
+        anz.MenuesAktualisieren(t);
+        return;
+    }
+    anz.TipkarteZuruecklegen(t, 0);
+    anz.Spielmenues(t, false);
+    t.Menues.Automatik.Text = "&Automatik abbrechen";
+    anz.MenuesAktualisieren(t);
+    // With a complete trick on the table the play routine resumes the move
+    // loop after it has been collected.
+    if (t.AmZug == 1 && t.StichKartenzahl < 4) {
+        t.AutomatikFortsetzen = 0;
+        SpielWeiterfuehren(t);
+    }
+}
+
+void TipGeben(Tisch& t) {
+    if (IstNetz(t)) {
+        if (!t.Erklaerungsmodus())
+            t.ports.anzeige->InfoZeigen(t,
+                                        "Im Interesse Ihre Mitspieler können Sie sich, während eines "
+                                        "Netzwerkspiels, keinen Tip geben lassen!",
+                                        InfoSymbol);
+        return;
+    }
+    if (t.AmZug != 1) return;
+    Anzeige& anz = *t.ports.anzeige;
+    anz.TipkarteZuruecklegen(t, 0);
+    if (t.StichKartenzahl == 4) return;
+    anz.Menuepunkt(t, "m_tip", false);
+    t.TipAngefordert = 1;
+    anz.Mauszeiger(t, true);
+    SpielWeiterfuehren(t);
+    t.TipAngefordert = 0;
+}
+
+void LetzterStichZeigen(Tisch& t) {
+    if (t.FertigeStiche <= 0) {
+        t.ports.anzeige->Piepen(t);
+        return;
+    }
+    t.ports.anzeige->LetztenStichZeigen(t);
+}
+
+void ParteivermutungWeiter(Tisch& t, int sitz) {
+    if (sitz < 1 || sitz > 4) return;
+    int p = t.Spieler[sitz].Zeigerbild;
+    if (p >= 3 && p <= 6) {
+        t.ports.anzeige->HinweistonGeben(t);
+        return;
+    }
+    if (p < 1) p = sitz % 2 == 1 ? 1 : 2;  // a pointer not drawn yet shows "unknown"
+    p = p <= 2 ? p + 6 : p <= 8 ? p + 2 : p - 8;
+    ZeigerbildSetzen(t, sitz, p);
+}
+
+int ParteivermutungMarkiert(const Tisch& t, int sitz) {
+    if (sitz < 1 || sitz > 4) return 0;
+    const int p = t.Spieler[sitz].Zeigerbild;
+    if (p == 1 || p == 2) return 1;
+    if (p == 7 || p == 8) return 2;
+    if (p == 9 || p == 10) return 3;
+    return 0;
+}
+
+void ParteivermutungWaehlen(Tisch& t, int sitz, int eintrag) {
+    if (sitz < 1 || sitz > 4 || eintrag < 1 || eintrag > 3) return;
+    static constexpr int bild[4] = {0, 2, 8, 10};
+    ZeigerbildSetzen(t, sitz, bild[eintrag] - (sitz % 2 == 1 ? 1 : 0));
+}
+
+int PartieLaden(Tisch& t, bool ausWillkommen) {
+    Anzeige& anz = *t.ports.anzeige;
+    if (t.AmZug != 1 || t.AutomatikFortsetzen != 0 || t.Automatikbetrieb != 0) {
+        anz.Piepen(t);
+        return 0;
+    }
+    anz.TipkarteZuruecklegen(t, 0);
+    const std::string& LF = t.Prog.Zeilenumbruch;
+    bool fehlgeschlagen = false;
+    for (;;) {
+        const std::string pfad = anz.LadedateiWaehlen(t);
+        if (pfad.empty()) {
+            if (t.Partiebeginn == 2) {
+                t.FertigeStiche = 0;
+                for (int s = 1; s <= 4; ++s) t.Mitspieler[s].Gesamtpunkte = 0;
+                return 0;
+            }
+            if (!fehlgeschlagen) return 0;
+            // A failed read has left the state partly overwritten: a new partie.
+            anz.InfoZeigen(t, "Es wurde keine gültige Partie ausgewählt." + LF + "Es wird eine neue Partie gestartet.",
+                           InfoSymbol);
+            t.FertigeStiche = 0;
+            for (int s = 1; s <= 4; ++s) t.Mitspieler[s].Gesamtpunkte = 0;
+            if (!ausWillkommen) t.Folgeschritt = 2;
+            return 0;
+        }
+        const std::size_t trenner = pfad.find_last_of("/\\");
+        if (trenner != std::string::npos) t.Prog.Programmordner = pfad.substr(0, trenner + 1);
+        int ergebnis = 0;
+        try {
+            ergebnis = anz.PartieDateiLesen(t, pfad);
+        } catch (const std::exception& e) {
+            anz.InfoZeigen(t, std::string("Fehler:  ") + e.what(), InfoSymbol);
+            ergebnis = 0;
+        }
+        if (ergebnis == -1) {
+            t.Folgeschritt = 0;  // the loaded game is the one in play
+            LadenAbgeschlossen(t);
+            if (t.Erklaerungsmodus()) anz.GeladenePartieAnzeigen(t);
+            if (t.FertigeStiche == t.Kartenzahl / 4) {
+                const int ansehen = anz.JaNeinFrage(t,
+                                                    "Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
+                                                    "Stiche vor dem Start des nächsten Spiels ansehen?");
+                if (!t.Prog.Spielkommentar.empty()) anz.InfoZeigen(t, t.Prog.Spielkommentar, InfoSymbol);
+                if (ansehen == -1) LetzterStichZeigen(t);
+                // The next game of the loaded partie, dealt by the caller's loop.
+                t.Folgeschritt = 1;
+            } else {
+                anz.GeladenePartieAnzeigen(t);
+            }
+            anz.Mauszeiger(t, false);
+            return -1;
+        }
+        anz.InfoZeigen(t, "Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!", InfoSymbol);
+        if (ergebnis == 0) fehlgeschlagen = true;
+        anz.Mauszeiger(t, false);
+    }
+}
+
+}  // namespace dozo
