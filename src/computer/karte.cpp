@@ -102,10 +102,10 @@ bool SoloVermutet(const Tisch& t, int s) {
     return false;
 }
 
-int Waehlen(Tisch& t) {
+int Waehlen(Tisch& t, const Kartenroutinen& r) {
     const int s = t.AmZug;
-    if (SoloVermutet(t, s)) return t.StichKartenzahl == 0 ? SoloAusspielWaehlen(t) : SoloFolgekarteWaehlen(t);
-    return t.StichKartenzahl == 0 ? AusspielWaehlen(t) : FolgekarteWaehlen(t);
+    if (SoloVermutet(t, s)) return t.StichKartenzahl == 0 ? r.SoloAusspiel(t) : SoloFolgekarteWaehlen(t, r);
+    return t.StichKartenzahl == 0 ? r.Ausspiel(t) : FolgekarteWaehlen(t, r);
 }
 
 bool CensusLeer(const Tisch& t) {
@@ -241,26 +241,26 @@ void FarbZensusErheben(Tisch& t) {
     }
 }
 
-int FolgekarteWaehlen(Tisch& t) {
+int FolgekarteWaehlen(Tisch& t, const Kartenroutinen& r) {
     const int s = t.AmZug;
     t.Zensus.Stichfuehrer = TeilstichAuswerten(t);
     t.Zensus.Stichwert = StichAugenZaehlen(t);
     const int farbe = t.AngespielteFarbe;
     const bool hat = HatFarbe(t, s, farbe) == -1;
-    if (farbe == t.Spielart) return hat ? Trumpf_bedienen(t) : abwerfen(t);
-    if (hat) return FarbeBedienen(t);
+    if (farbe == t.Spielart) return hat ? r.TrumpfBedienen(t) : r.Abwerfen(t);
+    if (hat) return r.Bedienen(t);
     if (t.Wissen.TrumpfFrei[s][s] != -1) {
-        const int karte = stechen_oder_abwerfen(t);
+        const int karte = r.StechenOderAbwerfen(t);
         if (karte > 0) return karte;
     }
-    const int karte = abwerfen(t);
+    const int karte = r.Abwerfen(t);
     if (karte > 0)
         Hinweisen(t, Kanal::Box, "FolgekarteWaehlen",
                   "Werfe ab, weil ich in  S t e c h e n  o d e r  A b w e r f e n  keine Antwort gefunden habe!?");
     return karte;
 }
 
-int SoloFolgekarteWaehlen(Tisch& t) { return FolgekarteWaehlen(t); }
+int SoloFolgekarteWaehlen(Tisch& t, const Kartenroutinen& r) { return FolgekarteWaehlen(t, r); }
 
 std::string ProgrammfehlerText(const Tisch& t, int nummer) {
     const std::string& nl = t.Prog.Zeilenumbruch;
@@ -274,7 +274,9 @@ std::string ProgrammfehlerText(const Tisch& t, int nummer) {
            "Für Ihre Mühe bedanken wir uns!";
 }
 
-int ComputerkarteWaehlen(Tisch& t, int flag) {
+int ComputerkarteWaehlen(Tisch& t, int flag) { return ComputerkarteWaehlen(t, flag, Kartenroutinen{}); }
+
+int ComputerkarteWaehlen(Tisch& t, int flag, const Kartenroutinen& routinen) {
     const int s = t.AmZug;
     if (s < 1 || s > 4) return 0;
     Schritt(t, [&] { SchweineSichtSetzen(t); });
@@ -291,7 +293,7 @@ int ComputerkarteWaehlen(Tisch& t, int flag) {
         // Whatever the routines change in the deal, the trick or the seat to
         // move while they think is undone here, also when they fail.
         Vorausschau schutz(t);
-        karte = Schritt(t, [&] { return Waehlen(t); });
+        karte = Schritt(t, [&] { return Waehlen(t, routinen); });
     }
     if (!KarteErlaubt(t, karte)) {
         karte = ErsteErlaubteKarte(t);
