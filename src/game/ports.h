@@ -95,9 +95,6 @@ public:
     virtual int WillkommenZeigen(Tisch& t) { return 0; }
     // The settings dialog, opened from the welcome window.
     virtual void EinstellungenZeigen(Tisch& t) {}
-    // The load command from the welcome window: -1 when a file was chosen (the
-    // loaded game goes on), 0 when none was.
-    virtual int PartieLadenAusWillkommen(Tisch& t) { return 0; }
     // The program is to end (the welcome window's "4", the network setup's end).
     virtual void ProgrammBeenden(Tisch& t) {}
     // The solo question: 6 Ja, 0 Nein.

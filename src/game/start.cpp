@@ -286,6 +286,8 @@ void SchweineSetzen(Tisch& t) {
 
 void SpielStarten(Tisch& t) {
     Spielstartmarke marke(t);
+    // A game being dealt is not over, whatever the last one left behind.
+    t.Folgeschritt = 0;
     Anzeige& anz = *t.ports.anzeige;
     anz.Spielmenues(t, false);
     t.Netz.HandGezeigt = 0;
