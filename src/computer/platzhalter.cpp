@@ -6,16 +6,4 @@
 
 namespace dozo {
 
-// Trumpf_bedienen
-int Trumpf_bedienen(Tisch&) { return 0; }
-
-// StechenOderAbwerfenZH
-int StechenOderAbwerfenZH(Tisch&) { return 0; }
-
-// StechenOderAbwerfenDH
-int StechenOderAbwerfenDH(Tisch&) { return 0; }
-
-// StechenOderAbwerfenHH
-int StechenOderAbwerfenHH(Tisch&) { return 0; }
-
 }  // namespace dozo
