@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ports.h"
@@ -46,6 +47,9 @@ struct Simspiel {
     std::array<int, 5> Parteien{};          // true parties when the last trick is taken
     std::vector<Simstich> Stiche;
     std::vector<Simsonderpunkt> Sonderpunkte;
+    // Further keys of the log line, each with its value already in JSON, in
+    // the order given (later steps of the game flow add theirs here).
+    std::vector<std::pair<std::string, std::string>> Felder;
 };
 
 // One JSON object on one line (no line end).
