@@ -217,6 +217,9 @@ int SoloWaehlen(Tisch& t, int sitz) {
                   "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
                       std::to_string(sicher) + " gefunden!");
         if (sitz == t.StilleHochzeit && sicher == 1) t.Wissen.Solokandidat = sitz;
+        // The solo lead of a game without trumps starts from the long suit; a
+        // sure one needs it as much as an unsure one.
+        if (sicher == 8) t.Wissen.LangfarbeOhneTrumpf = LaengsteFarbe(t, sitz);
         return sicher;
     }
 

@@ -450,6 +450,7 @@ void m_neue_partie_click(Tisch& t) {
         anz.Mauszeiger(t, false);
     };
 
+    const int partiebeginnVorher = t.Partiebeginn;
     if (t.Partiebeginn == 3) {
         t.Partiebeginn = 2;
         t.Prog.KartenbildVorher = t.Einst.Kartenbild;
@@ -489,6 +490,9 @@ void m_neue_partie_click(Tisch& t) {
     if (laeuft && !t.Erklaerungsmodus()) {
         const bool fragen = t.Netz.Netzspiel != -1 || IstHost(t);
         if (fragen && anz.JaNeinFrage(t, "Möchten Sie die laufende Partie abbrechen?") != -1) {
+            // The game goes on as it was: its next deal is led by the next
+            // seat, not chosen as the first game of a partie.
+            t.Partiebeginn = partiebeginnVorher;
             abbrechen();
             return;
         }
