@@ -335,33 +335,11 @@ int SchweinehirtEndspielPruefen(Tisch& t, int pick) {
 
 // --- The dispatcher -------------------------------------------------------------
 
-int stechen_oder_abwerfen(Tisch& t) {
+int StechwahlVerfeinern(Tisch& t, int pick, int s0, int m0) {
     const int s = t.AmZug;
-    if (s < 1 || s > 4) return 0;
+    if (s < 1 || s > 4 || !KarteInHand(t, s, pick)) return 0;
     const int trumpf = t.Spielart;
     const int pos = Position(t);
-
-    const int s0 = AsZumSchmierenWaehlen(t, s);
-    const int m0 = SchmiertrumpfWaehlen(t, s);
-
-    t.Zensus.Regelcode.clear();
-    int pick = 0;
-    switch (pos) {
-        case 2: pick = StechenOderAbwerfenZH(t); break;
-        case 3: pick = StechenOderAbwerfenDH(t); break;
-        case 4: pick = StechenOderAbwerfenHH(t); break;
-        default: return 0;
-    }
-    // A proposal that is no card of the seat's hand counts as none.
-    if (!KarteInHand(t, s, pick)) {
-        if (t.FertigeStiche < t.ProSitz() - 1) {
-            Hinweis(t, Kanal::Piep, "");
-            Hinweis(t, Kanal::Box,
-                    "Ratlos bei  S t e c h e n  oder Abwerfen ! Erbitte entsprechende Datei mit dem gespeicherten Spiel!");
-        }
-        t.Zensus.Regelcode.clear();
-        return 0;
-    }
     std::string code = t.Zensus.Regelcode;
 
     // A refiner's card replaces the pick only when it is a card the seat holds.
@@ -410,7 +388,8 @@ int stechen_oder_abwerfen(Tisch& t) {
         }
     } else {
         const int pvS = t.Wissen.ParteiVermutung[s][s];
-        if (pos == 4 && pvS > 0 && !GleicheVermutung(t, s, t.Zensus.Stichfuehrer) && HatFarbe(t, s, trumpf) == -1 &&
+        const int f = t.Zensus.Stichfuehrer;
+        if (pos == 4 && pvS > 0 && f >= 1 && f <= 4 && !GleicheVermutung(t, s, f) && HatFarbe(t, s, trumpf) == -1 &&
             t.Zensus.Stichwert >= 30 && Augen(t, pick) > 9) {
             const int k = KleinstenTrumpfWaehlen(t, s);
             if (KarteInHand(t, s, k) && Augen(t, k) < 10) {
@@ -426,6 +405,34 @@ int stechen_oder_abwerfen(Tisch& t) {
     ersetzen(SchweinehirtEndspielPruefen(t, pick), "SchweinehirtEndspielPruefen");
     t.Zensus.Regelcode = code;
     return pick;
+}
+
+int stechen_oder_abwerfen(Tisch& t) {
+    const int s = t.AmZug;
+    if (s < 1 || s > 4) return 0;
+
+    const int s0 = AsZumSchmierenWaehlen(t, s);
+    const int m0 = SchmiertrumpfWaehlen(t, s);
+
+    t.Zensus.Regelcode.clear();
+    int pick = 0;
+    switch (Position(t)) {
+        case 2: pick = StechenOderAbwerfenZH(t); break;
+        case 3: pick = StechenOderAbwerfenDH(t); break;
+        case 4: pick = StechenOderAbwerfenHH(t); break;
+        default: return 0;
+    }
+    // A proposal that is no card of the seat's hand counts as none.
+    if (!KarteInHand(t, s, pick)) {
+        if (t.FertigeStiche < t.ProSitz() - 1) {
+            Hinweis(t, Kanal::Piep, "");
+            Hinweis(t, Kanal::Box,
+                    "Ratlos bei  S t e c h e n  oder Abwerfen ! Erbitte entsprechende Datei mit dem gespeicherten Spiel!");
+        }
+        t.Zensus.Regelcode.clear();
+        return 0;
+    }
+    return StechwahlVerfeinern(t, pick, s0, m0);
 }
 
 }  // namespace dozo

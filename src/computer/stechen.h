@@ -44,6 +44,13 @@ struct Stechkandidaten {
 };
 Stechkandidaten KandidatenBestimmen(Tisch& t, int sitz);
 
+// What the dispatcher does with the position routine's pick: the chain of
+// refiners for a trump, the fourth-seat ruff and the free-playing discard for
+// a plain card, then the Dolle and pig-holder checks for either. s0 and m0 are
+// the seat's smear card and practically most valuable trump, taken before the
+// position routine ran. Records the code of the rule that set the card last.
+int StechwahlVerfeinern(Tisch& t, int pick, int s0, int m0);
+
 // Refiners of a pick. Each returns another card to play, or 0 to leave the
 // pick as it is (LetztenStichRetten and SchweinehirtEndspielPruefen return
 // the pick itself when they change nothing).
