@@ -33,6 +33,7 @@ class Regelcode {
 public:
     explicit Regelcode(Tisch& t) : t_(t), alt_(t.Zensus.Regelcode) {}
     void Setzen(const std::string& code) { neu_ = code; }
+    bool Leer() const { return neu_.empty(); }
     // Called with the final answer and the proposal.
     void Abschliessen(int ergebnis, int vorschlag) {
         t_.Zensus.Regelcode = (ergebnis > 0 && ergebnis != vorschlag && !neu_.empty()) ? neu_ : alt_;
@@ -145,6 +146,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
                         for (int klasse = 4; klasse >= 2; --klasse) {
                             if (HatFarbe(t, s, klasse) != -1) continue;
                             f = ZufallskarteDerFarbeWaehlen(t, klasse);
+                            code.Setzen("FS05");
                             Erklaeren(t, Kanal::Box, kSchonen, "FS05",
                                       dolle ? "Dolle und KM nicht ausspielen! Spiele daher zufällig von Fehlfarbe aus!"
                                             : "Fuchs und KM nicht ausspielen! Spiele daher zufällig von Fehlfarbe aus!");
@@ -173,7 +175,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
             if (h != 0) f = h;
         }
     }
-    if (f > 0) code.Setzen("FS06");
+    if (f > 0 && code.Leer()) code.Setzen("FS06");
 
     // Step 6.
     if (f != 0 && f != p)
