@@ -42,8 +42,9 @@ int NichtAusspielAs(Tisch& t, int sitz, int c0, const std::array<int, 8>& eigene
 
 }  // namespace
 
-int AsZumSchmierenWaehlen(Tisch& t, int sitz) {
-    if (sitz < 1 || sitz > 4) return 0;
+namespace {
+
+int SchmierkarteWaehlen(Tisch& t, int sitz) {
     const int c0 = WertvollsteFehlkarteFinden(t, sitz);
     if (!KarteInHand(t, sitz, c0)) return 0;
 
@@ -101,14 +102,24 @@ int AsZumSchmierenWaehlen(Tisch& t, int sitz) {
                 const int as = KarteMitArtFinden(t, sitz, f, As);
                 if (!KarteInHand(t, sitz, as)) continue;
                 wahl = as;
-                const std::string code = t.Zensus.Regelcode;
                 Erklaeren(t, Kanal::Box, "AsZumSchmierenWaehlen", "",
                           "Buttere von Doppelas ein As anstatt kleinere zu buttern!");
-                t.Zensus.Regelcode = code;
                 break;
             }
         }
     }
+    return wahl;
+}
+
+}  // namespace
+
+int AsZumSchmierenWaehlen(Tisch& t, int sitz) {
+    if (sitz < 1 || sitz > 4) return 0;
+    // Naming the smear card decides nothing yet: neither the lead rule asked
+    // as a probe nor the double-ace note may pass for the rule that chose.
+    const std::string code = t.Zensus.Regelcode;
+    const int wahl = SchmierkarteWaehlen(t, sitz);
+    t.Zensus.Regelcode = code;
     return wahl;
 }
 
