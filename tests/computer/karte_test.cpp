@@ -397,6 +397,9 @@ TEST(Kartenwahl, SuitCensusAndSuitVoids) {
     EXPECT_EQ(t.Wissen.FarbeFrei[1][1][4], -1);
     for (int c = 5; c <= 7; ++c) EXPECT_EQ(t.Wissen.FarbeFrei[1][1][c], -1) << c;
     EXPECT_EQ(t.Wissen.FarbeFrei[2][1][3], 0);  // only the deciding seat learns
+    // The census marks classes up to 7; the next deal must start without any of them.
+    SpielZuruecksetzen(t);
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(t.Wissen.FarbeFrei[1][1][c], 0) << c;
 }
 
 }  // namespace
