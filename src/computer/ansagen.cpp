@@ -160,6 +160,11 @@ int KontraReEntscheiden(Tisch& t, int sitz) {
     return AnsageBewerten(t, sitz, true).Antwort;
 }
 
+int Ansagewert(Tisch& t, int sitz) {
+    if (sitz < 1 || sitz > 4 || NochKeineKarte(t)) return 0;
+    return AnsageBewerten(t, sitz, false).Wert;
+}
+
 int LimitEntscheiden(Tisch& t, int s) {
     if (s < 1 || s > 4 || NochKeineKarte(t)) return 4;
     const auto& pv = t.Wissen.ParteiVermutung;

@@ -13,4 +13,9 @@ int KontraReEntscheiden(Tisch& t, int sitz);
 // and the moment of the decision, never taken over from an earlier one.
 int LimitEntscheiden(Tisch& t, int sitz);
 
+// The seat's announcement score for the state as it is now (above 100 means
+// Kontra or Re): the value the limit decision builds on. Before the first
+// card it is 0.
+int Ansagewert(Tisch& t, int sitz);
+
 }  // namespace dozo
