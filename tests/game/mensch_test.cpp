@@ -23,6 +23,7 @@ struct Bedienfall {
     int geklickt;
     bool erlaubt;
 };
+void PrintTo(const Bedienfall& f, std::ostream* os) { *os << f.name; }
 
 class Bedienpflicht : public ::testing::TestWithParam<Bedienfall> {};
 
@@ -75,6 +76,7 @@ struct Textfall {
     const char* text1;
     const char* text2;
 };
+void PrintTo(const Textfall& f, std::ostream* os) { *os << f.name; }
 
 class Fehlbedienungstexte : public ::testing::TestWithParam<Textfall> {};
 
@@ -163,6 +165,7 @@ struct Sperrfall {
     const char* name;
     std::function<void(Spieltisch&)> setzen;
 };
+void PrintTo(const Sperrfall& f, std::ostream* os) { *os << f.name; }
 
 class Klicksperre : public ::testing::TestWithParam<Sperrfall> {};
 

@@ -15,6 +15,7 @@ struct Stichfall {
     int schweinAn;            // play position of a raised pig, 0 none
     int gewinnerPosition;
 };
+void PrintTo(const Stichfall& f, std::ostream* os) { *os << f.name; }
 
 // Each seat is dealt the one card it plays, so the deal does not disturb the evaluation.
 class StichTabelle : public ::testing::TestWithParam<Stichfall> {};
