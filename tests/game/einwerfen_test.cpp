@@ -130,7 +130,9 @@ TEST(EinwerfenPruefen, ARemoteSeatIsAskedAndItsAnswerCounts) {
         EXPECT_EQ(sitz, antwort == -1 ? 3 : 0) << antwort;
         ASSERT_FALSE(netz.an3.empty());
         EXPECT_EQ(netz.an3.front(), "Neun?x");
-        if (antwort == -1) EXPECT_EQ(netz.an3.back(), "Neune3");
+        if (antwort == -1) {
+            EXPECT_EQ(netz.an3.back(), "Neune3");
+        }
     }
 }
 

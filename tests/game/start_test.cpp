@@ -533,7 +533,9 @@ TEST(SchweineSetzen, HolderAndRules) {
         // The raise is only for the re-sort: in play the aces count as foxes
         // until they are played.
         for (int i = 1; i <= 48; ++i)
-            if (t.Platz(i).Kartencode == KaroAsCode) EXPECT_EQ(t.Platz(i).Rangwert, 32) << f.name;
+            if (t.Platz(i).Kartencode == KaroAsCode) {
+                EXPECT_EQ(t.Platz(i).Rangwert, 32) << f.name;
+            }
     }
 }
 
