@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "computer/erklaerung.h"
 #include "computer/routinen.h"
