@@ -187,6 +187,14 @@ const Fall kFaelle[] = {
          return st.Ausspielen(1);
      },
      "KrD", "VH006", [](Tisch& t) { return AlteZeigen(t, 12); }},
+    {"club queen shown early with exactly four trumps",
+     [](Stellung& st) -> Tisch& {
+         Gegner(st);
+         st.Hand(1, "KrD Ka9 KaK HeD Pi9 Pi10 He9");
+         st.Parteien({0, 2, 2, 1, 1});
+         return st.Ausspielen(1);
+     },
+     "KrD", "VH006"},
     {"club queen not shown once another seat believes the seat Re",
      [](Stellung& st) -> Tisch& {
          Gegner(st);
