@@ -324,6 +324,9 @@ void SpielAbrechnen(Tisch& t) {
     if (!vorbei && t.Einst.Sprachausgabe == -1)
         t.ports.ton->Abspielen(t.Spieler[1].Partei == G ? 56 : 57, false);
 
+    a.Spielnummer = t.Spielnummer;
+    for (int s = 1; s <= 4; ++s) a.Gesamtpunkte[s] = t.Mitspieler[s].Gesamtpunkte;
+
     // 13. The end box until the user continues or ends.
     for (bool erste = true;; erste = false) {
         const int antwort = t.ports.anzeige->EndboxZeigen(t, a.Ergebnistext, a.Abrechnungstext, a.Standtext,

@@ -143,6 +143,7 @@ int KontraReAnsagen(Tisch& t, int sitz, int erzwungen) {
                 if (t.SoloSpiel == 0) t.Spieler[sitz].GezeigtePartei = RePartei;
             }
             t.Ansagefaktor *= 2;
+            t.ports.anzeige->AnsageGemacht(t, sitz, kontra ? 1 : 11, 0);
             if (kontra && t.Spieler[1].Partei == KontraPartei) {
                 t.Menues.KontraGeben.Aktiv = 0;
                 t.Menues.KontraGeben.Text = "Kontra gegeben";
@@ -195,6 +196,7 @@ void LimitAnsagen(Tisch& t, int sitz, std::optional<int> stufe) {
                     t.ports.anzeige->InfoMitTitel(t, 12, "Limit-Ansage!", Name(t, sitz) + " sagt SCHWARZ an.");
             }
             LimitEintragen(t, sitz, gebot);
+            t.ports.anzeige->AnsageGemacht(t, sitz, 0, gebot);
             t.ports.anzeige->MenuesAktualisieren(t);
             AnRemoteSenden(t, sitz, "Limit", std::to_string(sitz) + std::to_string(r));
         }
@@ -301,6 +303,7 @@ void KontraGebenKlick(Tisch& t) {
         t.ports.netz->SendeClientdaten(t, "Kontr", "1");
     t.Ansagefaktor *= 2;
     m.Aktiv = 0;
+    t.ports.anzeige->AnsageGemacht(t, 1, t.Spieler[1].KontraAngesagt != 0 ? 1 : 11, 0);
     t.ports.anzeige->MenuesAktualisieren(t);
 }
 
@@ -314,6 +317,7 @@ void LimitKlick(Tisch& t, int index) {
     if (LimitErlaubt(t, 1) != -1 || t.LimitAngesagt == -1) return;
     LimitEintragen(t, 1, index);
     t.ports.anzeige->IconSetzen(t, 1, index == 0 ? 12 : index / 30 + 5);
+    t.ports.anzeige->AnsageGemacht(t, 1, 0, index);
     const std::string stufe = std::to_string(LimitStufe(index));
     if (IstHost(t))
         AnRemoteSenden(t, 1, "Limit", "1" + stufe);

@@ -189,6 +189,9 @@ public:
     virtual int PartieDateiLesen(Tisch& t, const std::string& pfad) { return 99; }
     // Redraws the table from a loaded game and shows its comment.
     virtual void GeladenePartieAnzeigen(Tisch& t) {}
+    // An announcement was made: art 1 Kontra, 11 Re, 0 a limit bid (gebot 90,
+    // 60, 30 or 0). Nothing is shown; a log may keep it.
+    virtual void AnsageGemacht(const Tisch& t, int sitz, int art, int gebot) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.

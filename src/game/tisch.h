@@ -237,6 +237,10 @@ struct Abrechnungswerte {
     int PartieVorbei = 0;   // -1 when this game ended the partie
     int Endeart = 0;        // 0 goes on, 1 seat 1 alone won, 2 a tie of others, 3 a tie with seat 1, 4 another won
     std::array<int, 5> Punkte{};  // credited to each seat in this game
+    // The game number and the totals as they stood when the end box showed
+    // them ("&Neue Partie" clears both afterwards).
+    int Spielnummer = 0;
+    std::array<int, 5> Gesamtpunkte{};
     std::string Ergebnistext;
     std::string Abrechnungstext;
     std::string Standtext;
