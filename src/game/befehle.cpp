@@ -112,7 +112,9 @@ int PartieLaden(Tisch& t, bool ausWillkommen) {
     bool fehlgeschlagen = false;
     for (;;) {
         const std::string pfad = anz.LadedateiWaehlen(t);
+        anz.Mauszeiger(t, true);
         if (pfad.empty()) {
+            anz.Mauszeiger(t, false);
             if (t.Partiebeginn == 2) {
                 t.FertigeStiche = 0;
                 for (int s = 1; s <= 4; ++s) t.Mitspieler[s].Gesamtpunkte = 0;
