@@ -518,4 +518,138 @@ TEST(TrumpfBedienen, HoechsterKommenderTrumpf) {
     }
 }
 
+
+// A refiner asked with the seat's card named by pick: the card it proposes
+// instead ("-" for none). It must leave the deal as it found it.
+struct Verfeinerung {
+    const char* name;
+    std::function<Tisch&(Stellung&)> aufbau;
+    const char* pick;
+    const char* erwartet;
+};
+
+void Verfeinern(const std::vector<Verfeinerung>& faelle, const std::function<int(Tisch&, int)>& routine) {
+    for (const Verfeinerung& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stellung st;
+        Tisch& t = f.aufbau(st);
+        const int pick = st.Slot(t.AmZug, f.pick);
+        ASSERT_GT(pick, 0);
+        const auto vorher = t.Spielblatt;
+        EXPECT_EQ(Name(t, routine(t, pick)), f.erwartet);
+        EXPECT_TRUE(t.Spielblatt == vorher) << "the deal changed";
+    }
+}
+
+TEST(TrumpfVerfeinern, HoehereFigurNehmen) {
+    auto zweiter = [](const char* hand, std::array<int, 5> glaube) {
+        return [=](Stellung& st) -> Tisch& {
+            return Zweiter(st, "PiK KrK", hand, "He10 Kr9 Pi9", "HeD He9 HeK", "Ka9", glaube, {0, K, K, R, R});
+        };
+    };
+    Verfeinern(
+        {
+            {"the next higher jack", zweiter("KaB HeB PiD KrD Kr9", {0, O, O, O, O}), "KaB", "HeB"},
+            {"Karo queen: the next higher queen", zweiter("KaD HeD PiB KrB Kr9", {0, O, O, O, O}), "KaD", "HeD"},
+            {"never up to the club queen", zweiter("PiD KrD PiB KrB", {0, O, O, O, O}), "PiD", "-"},
+            {"three trumps only", zweiter("KaB HeB PiD Kr9", {0, O, O, O, O}), "KaB", "-"},
+            {"friend in third seat, foe in fourth", zweiter("KaB HeB PiD KrD Kr9", {0, O, K, K, R}), "KaB", "-"},
+            {"different eyes", zweiter("KaB KaD PiD KrD Kr9", {0, O, O, O, O}), "KaB", "-"},
+            {"not in second seat",
+             [](Stellung& st) -> Tisch& {
+                 return Dritter(st, "PiK KrK", "Kr9 Pi9", "KaB HeB PiD KrD", "HeD He9 HeK", "Ka9 KaK",
+                                {0, O, O, O, O}, {0, K, K, R, R});
+             },
+             "KaB", "-"},
+            {"a jacks solo",
+             [](Stellung& st) -> Tisch& {
+                 st.t.Spielart = 5;
+                 st.t.SoloSpiel = -1;
+                 return Zweiter(st, "PiK KrK", "KaB HeB PiB KrB Kr9", "He10 Kr9 Pi9", "HeD He9 HeK", "Ka9",
+                                {0, O, O, O, O}, {0, K, K, K, S});
+             },
+             "KaB", "-"},
+        },
+        HoehereFigurNehmen);
+}
+
+TEST(TrumpfVerfeinern, FuchsBeiBluffZurueckhalten) {
+    auto zweiter = [](const char* hand, std::array<int, 5> parteien) {
+        return [=](Stellung& st) -> Tisch& {
+            return Zweiter(st, "PiK KrK", hand, "He10 Kr9 Pi9", "HeD He9 HeK", "Ka9", {0, K, K, O, O}, parteien);
+        };
+    };
+    Verfeinern(
+        {
+            {"both foxes: neither goes to the seeming partner", zweiter("KaA KaA PiD HeB", {0, R, K, K, R}), "KaA",
+             "HeB"},
+            {"one fox: the next smear trump", zweiter("KaA Ka10 PiD HeB", {0, R, K, K, R}), "KaA", "Ka10"},
+            {"the winner really is the partner", zweiter("KaA Ka10 PiD HeB", {0, K, K, R, R}), "KaA", "-"},
+            {"two trumps only", zweiter("KaA HeB Kr9", {0, R, K, K, R}), "KaA", "-"},
+        },
+        FuchsBeiBluffZurueckhalten);
+}
+
+TEST(TrumpfVerfeinern, DolleNichtBlankLassen) {
+    auto zweiter = [](const char* lead, const char* h4) {
+        return [=](Stellung& st) -> Tisch& {
+            return Zweiter(st, "PiK KrK", "KaK He10 Kr9", "PiD Kr9 Pi9", h4, lead, {0, R, K, O, O},
+                           {0, R, K, R, K});
+        };
+    };
+    Verfeinern(
+        {
+            {"the pick takes the trick: keep it", zweiter("Ka9", "He10 He9 HeK"), "KaK", "KaK"},
+            {"the pick cannot, the Dolle can: the Dolle", zweiter("KaA", "He10 He9 HeK"), "KaK", "He10"},
+            {"the other Dolle is gone", zweiter("KaA", "KaD He9 HeK"), "KaK", "-"},
+        },
+        DolleNichtBlankLassen);
+}
+
+// Fourth seat in the penultimate trick with two trumps. Seats 1 to 3 keep one
+// card each for the last trick; seat 1 is of the other party.
+Tisch& Vorletzter(Stellung& st, const char* h1, const char* h2, const char* h3, const char* h4, const char* stich,
+                  int unsereAugen = 0) {
+    Tisch& t = Vierter(st, h1, h2, h3, h4, stich, {0, R, O, O, K}, {0, R, K, R, K});
+    t.Spieler[2].Stichaugen = unsereAugen;
+    return t;
+}
+
+// Whatever way the routine leaves, the pick it set aside is back in the hand.
+TEST(TrumpfVerfeinern, VorletztenStichAbwaegen) {
+    auto mit = [](const char* h1, const char* h2, const char* h3, const char* h4, const char* stich, int augen = 0) {
+        return [=](Stellung& st) -> Tisch& { return Vorletzter(st, h1, h2, h3, h4, stich, augen); };
+    };
+    Verfeinern(
+        {
+            {"cannot win with the top trump: keep it for the last trick", mit("Pi9", "KrD", "Kr9", "He10 Ka9", "Jo KaK Ka10"),
+             "He10", "Ka9"},
+            {"cannot win, the other trump is the top one left", mit("Pi9", "Kr9", "HeK", "He10 KrD", "Jo KaK Ka10"),
+             "He10", "-"},
+            {"wins, nobody else holds a trump as high as the other card",
+             mit("Pi9", "Kr9", "HeK", "He10 KrD", "KaK Ka9 KaB"), "He10", "-"},
+            {"wins, the trick is worth more than the last one", mit("KrD", "Kr9", "HeK", "He10 Ka9", "Ka10 KaA KaK"),
+             "He10", "-"},
+            {"wins, the last trick's top trump is with the own party", mit("Pi9", "KrD", "HeK", "He10 Ka9", "KaK Ka9 KaB"),
+             "He10", "-"},
+            {"wins, no fox lying: play the other card now", mit("KrD", "PiA", "KrA", "He10 Ka9", "KaK HeB Ka9"), "He10",
+             "Ka9"},
+            {"one fox, a stage more with the last trick: give the fox up",
+             mit("KrD", "PiA", "KrA", "He10 Ka9", "KaA Ka9 KaK"), "He10", "Ka9"},
+            {"one fox, the same stage either way: rescue it",
+             mit("KrD", "PiA", "KrA", "He10 Ka9", "KaA Ka9 KaK", 100), "He10", "He10"},
+            {"two foxes, stages differ, neither trick wins the game: rescue them",
+             mit("He10", "PiA", "KrA", "Jo Ka9", "KaA KaA KaK"), "Jo", "Jo"},
+            {"two foxes, only the last trick wins the game: give them up",
+             mit("He10", "PiA", "KrA", "Jo Ka9", "KaA KaA KaK", 90), "Jo", "Ka9"},
+            {"not the penultimate trick",
+             [](Stellung& st) -> Tisch& {
+                 return Vierter(st, "KrD Pi9", "PiA Pi9", "KrA Kr9", "He10 Ka9 Kr9", "KaK HeB Ka9", {0, R, O, O, K},
+                                {0, R, K, R, K});
+             },
+             "He10", "-"},
+        },
+        [](Tisch& t, int pick) { return VorletztenStichAbwaegen(t, t.AmZug, pick); });
+}
+
 }  // namespace
