@@ -11,7 +11,6 @@ namespace {
 
 using Box = AnzeigeProtokoll::Box;
 using Clips = std::vector<std::pair<int, bool>>;
-using Icons = std::vector<std::pair<int, int>>;
 
 struct Punktefall {
     const char* name;

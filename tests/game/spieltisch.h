@@ -22,6 +22,8 @@ enum Code : int {
     Joker = 25,
 };
 
+using Icons = std::vector<std::pair<int, int>>;  // seat, kind
+
 struct TonProtokoll : Ton {
     std::vector<std::pair<int, bool>> clips;  // clip, waits
     void Abspielen(int clip, bool warten) override { clips.emplace_back(clip, warten); }
@@ -41,6 +43,8 @@ struct AnzeigeProtokoll : Anzeige {
     std::vector<int> eingesammelt;           // winners
     std::vector<long long> eingesammeltUm;   // clock when collected
     std::vector<int> gerahmt;
+    std::vector<std::pair<int, int>> entfernt;  // seat, kind
+    std::vector<long long> gelegtUm;            // clock when a card reached the trick
     std::vector<std::string> fragen;
     std::function<int(const Tisch&)> antwort = [](const Tisch&) { return 0; };
 
@@ -63,9 +67,21 @@ struct AnzeigeProtokoll : Anzeige {
         eingesammeltUm.push_back(t.ports.zeit->Jetzt());
     }
     void NamenRahmen(const Tisch&, int sitz) override { gerahmt.push_back(sitz); }
+    void IconEntfernen(Tisch&, int sitz, int art) override { entfernt.emplace_back(sitz, art); }
+    void KarteAufTisch(const Tisch& t, int) override { gelegtUm.push_back(t.ports.zeit->Jetzt()); }
     int JaNeinFrage(const Tisch& t, const std::string& text) override {
         fragen.push_back(text);
         return antwort(t);
+    }
+};
+
+// A clock that lets a wait run its full time unless the condition holds first.
+struct Uhr : Zeit {
+    bool WartenBis(const std::function<bool()>& bedingung, int ms) override {
+        if (bedingung()) return true;
+        if (ms < 0) return false;
+        jetzt_ += ms;
+        return bedingung();
     }
 };
 
@@ -73,7 +89,7 @@ struct AnzeigeProtokoll : Anzeige {
 struct Spieltisch {
     Tisch t;
     SaatZufall zufall{1};
-    Zeit zeit;
+    Uhr zeit;
     TonProtokoll ton;
     AnzeigeProtokoll anzeige;
 
