@@ -84,4 +84,18 @@ Anordnung TischAnordnen(const AnordnungEingabe& e) {
     return a;
 }
 
+std::array<Rechteck, 5> StichkartenLage(int w, int h, int W, int H, int bezug) {
+    if (bezug < 1 || bezug > 4) bezug = 1;
+    const double oben[5] = {0, h / 2.0 - H / 4.0, h / 2.0 - H / 6.0 - H / 2.0, h / 2.0 - 2.0 * H / 3 - H / 4.0,
+                            h / 2.0 - H / 2.0};
+    const double links[5] = {0, w / 2.0 - W / 2.0, w / 2.0 - W, w / 2.0 - W / 3.0, w / 2.0};
+    std::array<Rechteck, 5> lage{};
+    for (int i = 1; i <= 4; ++i) {
+        int sitz = bezug - i;
+        if (sitz <= 0) sitz += 4;
+        lage[i] = {Runden(links[sitz]), Runden(oben[sitz] - 3), W, H};
+    }
+    return lage;
+}
+
 }  // namespace dozo

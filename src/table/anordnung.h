@@ -47,6 +47,12 @@ Rechteck RueckseitenGroesse(int n);
 
 Anordnung TischAnordnen(const AnordnungEingabe& e);
 
+// The four trick-card images for a table of w x h with hand cards of
+// kartenB x kartenH: image i (1..4) shows the (5 - i)-th card of the trick
+// and waits at the seat that will play it, counted from the reference seat
+// (the leader). Entry 0 is unused.
+std::array<Rechteck, 5> StichkartenLage(int w, int h, int kartenB, int kartenH, int bezug);
+
 // Rounding of the layout: to the nearest whole number, a half to the even one.
 int Runden(double x);
 

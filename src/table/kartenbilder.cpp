@@ -1,10 +1,14 @@
 #include "table/kartenbilder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+
+#include "game/tisch.h"
+#include "table/pfade.h"
 
 namespace dozo {
 
@@ -45,45 +49,73 @@ QString ElementId(int code) {
     return QString("%1_%2").arg(kRang[rang], kFarbe[farbe]);
 }
 
-QString DeckPfad(int kartenbild) {
-    return kartenbild == 2 ? QStringLiteral("/usr/share/carddecks/svg-xskat-german/german.svgz")
-                           : QStringLiteral("/usr/share/carddecks/svg-xskat-french/french.svgz");
-}
-
 DeckWahl DeckWaehlen(int gewuenscht, bool fr, bool de) {
     DeckWahl w;
     if (!fr && !de) {
-        w.meldung = QString::fromUtf8(
-            "Konnte die Kartenbilder (french.svgz und german.svgz aus dem Paket kdegames-card-data-kf5) "
-            "nicht finden. Bitte installieren Sie das Programm neu!");
+        w.meldung = QString::fromUtf8("Konnte die Dateien %1 und %2 nicht finden. "
+                                      "Führen Sie das SETUP-Programm bitte neu aus!")
+                        .arg(DeckDateiname(2), DeckDateiname(1));
         return w;
     }
     w.kartenbild = (gewuenscht == 2) ? 2 : 1;
     if (w.kartenbild == 1 && !fr) {
-        w.meldung = QString::fromUtf8(
-            "Konnte die Datei french.svgz für das französische Kartenbild nicht finden, verwende daher den "
-            "deutschen Kartensatz!");
+        w.meldung = QString::fromUtf8("Konnte die Datei %1 für das französische Kartenbild nicht finden, "
+                                      "verwende daher den deutschen Kartensatz!")
+                        .arg(DeckDateiname(1));
         w.kartenbild = 2;
     } else if (w.kartenbild == 2 && !de) {
         w.kartenbild = 1;
-        w.meldung = QString::fromUtf8(
-            "Konnte die Datei german.svgz mit dem deutschen Kartensatz nicht finden, verwende daher das "
-            "französische Kartenbild!");
+        w.meldung = QString::fromUtf8("Konnte die Datei %1 mit dem deutschen Kartensatz nicht finden, "
+                                      "verwende daher das französische Kartenbild!")
+                        .arg(DeckDateiname(2));
     }
     return w;
+}
+
+void KartengroesseFestlegen(Tisch& t) {
+    if (t.Prog.GrosseKartenDatei != -1 || t.Prog.GrosseKartenErlaubt != -1) t.Einst.Gk = 0;
+    t.Prog.Kartenfaktor = t.Einst.Gk == -1 ? 1.3142858 : 1.0;
+}
+
+bool KartenbilderLaden(Tisch& t, Kartenbilder& bilder, const QStringList& deckOrdner,
+                       const std::function<void(const QString&, bool)>& melden) {
+    const QString fr = DeckDateiSuchen(1, deckOrdner);
+    const QString de = DeckDateiSuchen(2, deckOrdner);
+    const DeckWahl w = DeckWaehlen(t.Einst.Kartenbild, !fr.isEmpty(), !de.isEmpty());
+    if (w.kartenbild == 0) {
+        if (melden) melden(w.meldung, false);
+        return false;
+    }
+    if (!w.meldung.isEmpty() && melden) melden(w.meldung, true);
+    t.Einst.Kartenbild = w.kartenbild;
+    bilder.Laden(w.kartenbild, w.kartenbild == 2 ? de : fr);
+    return true;
 }
 
 Kartenbilder::Kartenbilder() = default;
 Kartenbilder::~Kartenbilder() = default;
 
-bool Kartenbilder::Laden(int kartenbild) {
-    auto svg = std::make_unique<QSvgRenderer>(DeckPfad(kartenbild));
-    if (!svg->isValid()) return false;
-    svg_ = std::move(svg);
+bool Kartenbilder::Laden(int kartenbild, const QString& pfad) {
+    const QFileInfo f(pfad);
+    if (!f.isFile() || !f.isReadable()) return false;
+    pfad_ = f.absoluteFilePath();
     deck_ = kartenbild;
+    geparst_ = false;
+    svg_.reset();
     cache_.clear();
     return true;
 }
+
+QSvgRenderer* Kartenbilder::Renderer() {
+    if (!geparst_ && !pfad_.isEmpty()) {
+        geparst_ = true;
+        auto svg = std::make_unique<QSvgRenderer>(pfad_);
+        if (svg->isValid()) svg_ = std::move(svg);
+    }
+    return svg_.get();
+}
+
+bool Kartenbilder::Gueltig() { return Renderer() != nullptr; }
 
 QPixmap Kartenbilder::Gesicht(int code, QSize g, qreal dpr) {
     const QString key = QString("g%1/%2x%3@%4").arg(code).arg(g.width()).arg(g.height()).arg(dpr);
@@ -94,11 +126,12 @@ QPixmap Kartenbilder::Gesicht(int code, QSize g, qreal dpr) {
     } else {
         p = Leer(g, dpr);
         const QString id = ElementId(code);
-        if (svg_ && !id.isEmpty() && svg_->elementExists(id)) {
+        QSvgRenderer* svg = Renderer();
+        if (svg && !id.isEmpty() && svg->elementExists(id)) {
             QPainter m(&p);
             m.setRenderHint(QPainter::Antialiasing);
             m.setRenderHint(QPainter::SmoothPixmapTransform);
-            svg_->render(&m, id, QRectF(QPointF(0, 0), QSizeF(g)));
+            svg->render(&m, id, QRectF(QPointF(0, 0), QSizeF(g)));
         }
     }
     cache_.insert(key, p);

@@ -1,0 +1,335 @@
+#include "table/boxen.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "game/tisch.h"
+#include "game/zug.h"
+#include "table/symbolbilder.h"
+
+namespace dozo {
+
+namespace {
+
+bool Offline(const Tisch& t) { return t.Netz.Netzspiel != -1; }
+
+QLabel* Textfeld(QWidget* eltern, bool fett, bool umbrechen) {
+    auto* l = new QLabel(eltern);
+    l->setTextFormat(Qt::PlainText);  // texts from the game or a peer are never markup
+    l->setWordWrap(umbrechen);
+    QFont f = l->font();
+    f.setBold(fett);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* Bildfeld(QWidget* eltern, const QPixmap& bild) {
+    auto* l = new QLabel(eltern);
+    l->setFixedSize(34, 36);
+    l->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    l->setPixmap(bild);
+    return l;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* text) {
+    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
+    k->setMinimumWidth(81);  // 1215 twips
+    k->setAutoDefault(false);
+    return k;
+}
+
+// A box that closes by itself: shown without waiting for an answer for the
+// given eighths of a second, the main window disabled meanwhile (offline),
+// so the pause is also a pause of the table.
+void Zeigen(Tisch& t, QWidget* haupt, QDialog& box, Zeigeart art, int achtel) {
+    if (art == Zeigeart::Modal) {
+        box.exec();
+        return;
+    }
+    if (art != Zeigeart::Automatisch) return;
+    const bool sperren = Offline(t) && haupt;
+    if (sperren) haupt->setEnabled(false);
+    box.show();
+    box.raise();
+    box.repaint();
+    zug::Abwarten(t, achtel);
+    if (sperren) {
+        haupt->setEnabled(true);
+        haupt->activateWindow();
+    }
+    box.hide();
+}
+
+// Sizes the box to its contents and places it over the main window.
+void Einpassen(QDialog& box, QWidget* haupt) {
+    box.adjustSize();
+    box.setFixedSize(box.sizeHint());
+    FormZentrieren(&box, haupt, 0);
+}
+
+}  // namespace
+
+Zeigeart InfoZeigeart(int icon, int boxen, int automatic) {
+    if (icon == 13 || icon == 15 || icon == 16) return Zeigeart::Modal;
+    return FehlbedienungZeigeart(boxen, automatic);
+}
+
+Zeigeart FehlbedienungZeigeart(int boxen, int automatic) {
+    if (boxen != -1) return Zeigeart::Nicht;
+    return automatic == -1 ? Zeigeart::Automatisch : Zeigeart::Modal;
+}
+
+QPoint FormZentrierenPunkt(QSize form, const QRect& haupt, bool hauptMinimiert, bool istHaupt,
+                           const QRect& s, int versatz) {
+    const int w = form.width(), h = form.height();
+    if (hauptMinimiert || istHaupt)
+        return {s.left() + (s.width() - w) / 2, s.top() + s.height() / 2 - h / 2 + versatz};
+    int links = haupt.left() + haupt.width() / 2 - w / 2;
+    if (links < s.left())
+        links = s.left() + (s.width() - w) / 2;
+    else if (links > s.right() + 1 - w)
+        links = s.right() + 1 - w;
+    int oben = haupt.top() + haupt.height() / 2 - h / 2;
+    if (oben < s.top())
+        oben = s.top() + s.height() / 2 - h / 2 + versatz;
+    else if (oben > s.bottom() + 1 - h)
+        oben = s.bottom() + 1 - h;
+    return {links, oben};
+}
+
+void FormZentrieren(QWidget* form, QWidget* haupt, int versatz) {
+    if (!form || form->isMinimized() || form->isMaximized()) return;
+    QScreen* bildschirm = haupt ? haupt->screen() : form->screen();
+    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    const bool istHaupt = !haupt || form == haupt;
+    const QRect h = haupt ? haupt->frameGeometry() : QRect();
+    const bool minimiert = haupt && haupt->isMinimized();
+    QSize g = form->frameGeometry().size();
+    if (!form->isVisible()) g = form->size().expandedTo(form->sizeHint());
+    form->move(FormZentrierenPunkt(g, h, minimiert, istHaupt, bildschirm->geometry(), versatz));
+}
+
+bool HinweistonErlaubt(const Tisch& t) { return t.Einst.Signal == -1 && t.Einst.Sprachausgabe != -1; }
+
+void HinweistonGeben(const Tisch& t) {
+    if (HinweistonErlaubt(t)) QApplication::beep();
+}
+
+Spielbox::Spielbox(const Tisch& t, QWidget* haupt, const char* name)
+    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(QString::fromStdString(t.Prog.Programmtitel));
+    setModal(true);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+}
+
+InfoBox::InfoBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_info") {
+    bild_ = Bildfeld(this, {});
+    kopf_ = Textfeld(this, true, false);
+    kopf_->setText("Info");
+    rumpf_ = Textfeld(this, false, false);
+    ok_ = Knopf(this, "&OK");
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* texte = new QVBoxLayout;
+    texte->addWidget(kopf_);
+    texte->addWidget(rumpf_);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild_, 0, Qt::AlignTop);
+    oben->addLayout(texte, 1);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(oben);
+    l->addWidget(ok_, 0, Qt::AlignHCenter);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void InfoBox::Fuellen(int icon, const QString& text, const QString& text2, bool mitOk) {
+    const QPixmap bild = Symbolbild(icon);
+    if (!bild.isNull()) bild_->setPixmap(bild);  // a missing picture leaves the previous one
+    kopf_->setText(text);
+    rumpf_->setText(text2);
+    // A short body is widened, so the box never looks squeezed.
+    rumpf_->setMinimumWidth(164);
+    ok_->setVisible(mitOk);
+}
+
+FehlbedientBox::FehlbedientBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_Fehlbedient") {
+    auto* bild = Bildfeld(this, Stoppschild());
+    auto* kopf = Textfeld(this, true, false);
+    kopf->setText("Fehlbedient!");
+    info1_ = Textfeld(this, false, true);
+    info2_ = Textfeld(this, false, true);
+    ok_ = Knopf(this, "&OK");
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* texte = new QVBoxLayout;
+    texte->setSpacing(3);
+    texte->addWidget(kopf);
+    texte->addWidget(info1_);
+    texte->addWidget(info2_);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild, 0, Qt::AlignTop);
+    oben->addLayout(texte, 1);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(oben);
+    l->addWidget(ok_, 0, Qt::AlignHCenter);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int FehlbedientBox::Zeilenbreite(int textbreite) { return textbreite < 240 ? 207 : textbreite; }
+
+void FehlbedientBox::Fuellen(const QString& text1, const QString& text2, bool mitOk) {
+    for (auto [feld, text] : {std::pair{info1_, text1}, std::pair{info2_, text2}}) {
+        feld->setText(text);
+        int breite = 0;
+        for (const QString& zeile : text.split('\n')) breite = std::max(breite, feld->fontMetrics().horizontalAdvance(zeile));
+        feld->setFixedWidth(Zeilenbreite(breite));
+        feld->setVisible(!text.isEmpty());
+    }
+    ok_->setVisible(mitOk);
+}
+
+JaNeinBox::JaNeinBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_jn") {
+    bild_ = Bildfeld(this, {});
+    frage_ = Textfeld(this, true, true);
+    zweite_ = Textfeld(this, false, true);
+    frage_->setFixedWidth(233);
+    zweite_->setFixedWidth(233);
+    ja_ = Knopf(this, "&Ja");
+    nein_ = Knopf(this, "&Nein");
+    hilfe_ = Knopf(this, "&Hilfe");
+    ja_->setDefault(true);
+    // The help button has no action of its own here.
+    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    connect(ja_, &QPushButton::clicked, this, [this] {
+        antwort_ = -1;
+        accept();
+    });
+    connect(nein_, &QPushButton::clicked, this, &JaNeinBox::reject);
+    auto* texte = new QVBoxLayout;
+    texte->addWidget(frage_);
+    texte->addWidget(zweite_);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild_, 0, Qt::AlignTop);
+    oben->addLayout(texte, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ja_);
+    knoepfe->addWidget(nein_);
+    knoepfe->addWidget(hilfe_);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(oben);
+    l->addLayout(knoepfe);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void JaNeinBox::Fuellen(int icon, const QString& text, const QString& text2) {
+    frage_->setText(text);
+    zweite_->setText(text2);
+    zweite_->setVisible(!text2.isEmpty());
+    const QPixmap bild = Symbolbild(icon);
+    if (!bild.isNull()) bild_->setPixmap(bild);
+    if (text2.endsWith("gegeben wird?")) hilfe_->hide();
+}
+
+void JaNeinBox::reject() {
+    // Escape, the Nein button and closing the window all answer "Nein".
+    antwort_ = 0;
+    QDialog::reject();
+}
+
+SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_solo"), t_(t) {
+    auto* bild = Bildfeld(this, Fragezeichen());
+    frage_ = Textfeld(this, true, true);
+    frage_->setFixedWidth(272);
+    ja_ = Knopf(this, "&Ja");
+    nein_ = Knopf(this, "&Nein");
+    hilfe_ = Knopf(this, "&Hilfe");
+    nein_->setDefault(true);
+    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    connect(ja_, &QPushButton::clicked, this, [this] {
+        antwort_ = 6;
+        accept();
+    });
+    connect(nein_, &QPushButton::clicked, this, &SoloFrageBox::reject);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild, 0, Qt::AlignTop);
+    oben->addWidget(frage_, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ja_);
+    knoepfe->addWidget(nein_);
+    knoepfe->addWidget(hilfe_);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(oben);
+    l->addLayout(knoepfe);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SoloFrageBox::reject() {
+    antwort_ = 0;
+    QDialog::reject();
+}
+
+void SoloFrageBox::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // A client's human should not answer by a stray Enter; offline and on a
+    // host with company the safe answer Nein is what Enter gives.
+    const bool netz = t_.Netz.Netzspiel == -1;
+    if (netz && t_.Netz.IstClient == -1)
+        nein_->setDefault(false);
+    else if (netz && t_.Netz.IstServer == -1 && t_.Netz.SpielerVerbunden > 1)
+        nein_->setDefault(true);
+    else if (!netz && nein_->isVisible())
+        nein_->setFocus();
+}
+
+int SoloFrageBox::Fragen(const QString& text) {
+    frage_->setText(text);
+    antwort_ = 0;
+    adjustSize();
+    FormZentrieren(this, parentWidget(), 0);
+    exec();
+    hide();
+    return antwort_;
+}
+
+void InfoZeigen(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2) {
+    const Zeigeart art = InfoZeigeart(icon, t.Einst.Boxen, t.Einst.Automatic);
+    if (art == Zeigeart::Nicht) return;
+    InfoBox box(t, haupt);
+    // A box that waits for OK calls the player with the hint beep.
+    if (art == Zeigeart::Modal) HinweistonGeben(t);
+    box.Fuellen(icon, text, text2, art == Zeigeart::Modal);
+    Einpassen(box, haupt);
+    Zeigen(t, haupt, box, art, 20);
+}
+
+void FehlbedienungMelden(Tisch& t, QWidget* haupt, const QString& text1, const QString& text2) {
+    const Zeigeart art = FehlbedienungZeigeart(t.Einst.Boxen, t.Einst.Automatic);
+    HinweistonGeben(t);
+    if (art == Zeigeart::Nicht) return;
+    FehlbedientBox box(t, haupt);
+    box.Fuellen(text1, text2, art == Zeigeart::Modal);
+    Einpassen(box, haupt);
+    Zeigen(t, haupt, box, art, 30);
+}
+
+int JaNeinFrage(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2) {
+    JaNeinBox box(t, haupt);
+    box.Fuellen(icon, text, text2);
+    Einpassen(box, haupt);
+    if (t.Einst.Signal == -1) QApplication::beep();
+    box.exec();
+    return box.Antwort();
+}
+
+int SoloFrageStellen(SoloFrageBox& box, const QString& text) { return box.Fragen(text); }
+
+}  // namespace dozo

@@ -1,0 +1,135 @@
+#pragma once
+// The game's own small boxes: the info box, the wrong-card box, the yes/no
+// box and the solo question, with the rules of when and how they show and
+// the placement of every dialog over the main window.
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace dozo {
+
+struct Tisch;
+
+// How a hint box shows: not at all, closing by itself after a while without
+// an OK button, or modal until OK.
+enum class Zeigeart { Nicht, Automatisch, Modal };
+
+// The info box follows Boxen and Automatic, except that the throw-in icons
+// (13 nines, 15 poverty, 16 kings) always show and wait for OK.
+Zeigeart InfoZeigeart(int icon, int boxen, int automatic);
+// The wrong-card box follows Boxen and Automatic without exception.
+Zeigeart FehlbedienungZeigeart(int boxen, int automatic);
+
+// Where a dialog of the size goes: centred over the main window and kept on
+// the screen; centred on the screen (plus the vertical offset, pixels) when
+// the main window is minimised, is the dialog itself, or the place would lie
+// left of or above the screen.
+QPoint FormZentrierenPunkt(QSize form, const QRect& haupt, bool hauptMinimiert, bool istHaupt,
+                           const QRect& bildschirm, int versatz);
+// Moves the dialog there (a minimised or maximised dialog stays).
+void FormZentrieren(QWidget* form, QWidget* haupt, int versatz);
+
+// The hint beep: only with Signal on and speech output off.
+bool HinweistonErlaubt(const Tisch& t);
+void HinweistonGeben(const Tisch& t);
+
+// Shared look of the four boxes: fixed size, caption the program title,
+// no window buttons but close.
+class Spielbox : public QDialog {
+    Q_OBJECT
+public:
+    Spielbox(const Tisch& t, QWidget* haupt, const char* name);
+};
+
+// msg_info: an icon, a bold headline and the body text, with OK unless it closes by itself.
+class InfoBox : public Spielbox {
+    Q_OBJECT
+public:
+    InfoBox(const Tisch& t, QWidget* haupt);
+    void Fuellen(int icon, const QString& text, const QString& text2, bool mitOk);
+    QLabel* Kopf() const { return kopf_; }
+    QLabel* Rumpf() const { return rumpf_; }
+    QPushButton* Ok() const { return ok_; }
+
+private:
+    QLabel* bild_;
+    QLabel* kopf_;
+    QLabel* rumpf_;
+    QPushButton* ok_;
+};
+
+// msg_Fehlbedient: the stop sign, "Fehlbedient!" and the two lines of the reason.
+class FehlbedientBox : public Spielbox {
+    Q_OBJECT
+public:
+    FehlbedientBox(const Tisch& t, QWidget* haupt);
+    void Fuellen(const QString& text1, const QString& text2, bool mitOk);
+    QLabel* Zeile(int n) const { return n == 1 ? info1_ : info2_; }
+    // The width a line of the reason gets for its one-line width: a short
+    // line is set to 207 pixels and wraps there, a long one keeps its width.
+    static int Zeilenbreite(int textbreite);
+
+private:
+    QLabel* info1_;
+    QLabel* info2_;
+    QPushButton* ok_;
+};
+
+// msg_jn: icon, question, second line; Ja -1, Nein 0. Closing it any other
+// way is a "Nein".
+class JaNeinBox : public Spielbox {
+    Q_OBJECT
+public:
+    JaNeinBox(const Tisch& t, QWidget* haupt);
+    void Fuellen(int icon, const QString& text, const QString& text2);
+    int Antwort() const { return antwort_; }
+    QPushButton* Hilfe() const { return hilfe_; }
+
+protected:
+    void reject() override;
+
+private:
+    QLabel* bild_;
+    QLabel* frage_;
+    QLabel* zweite_;
+    QPushButton* ja_;
+    QPushButton* nein_;
+    QPushButton* hilfe_;
+    int antwort_ = 0;
+};
+
+// msg_solo: the solo question; Ja 6, Nein 0, also when closed without an
+// answer. Loaded once at the start and reused.
+class SoloFrageBox : public Spielbox {
+    Q_OBJECT
+public:
+    SoloFrageBox(const Tisch& t, QWidget* haupt);
+    int Fragen(const QString& text);
+    int Antwort() const { return antwort_; }
+
+protected:
+    void reject() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    const Tisch& t_;
+    QLabel* frage_;
+    QPushButton* ja_;
+    QPushButton* nein_;
+    QPushButton* hilfe_;
+    int antwort_ = 0;
+};
+
+// The four routines of the game flow. The main window is disabled while a
+// box that closes by itself is up (offline), so no card is clicked meanwhile.
+void InfoZeigen(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2);
+void FehlbedienungMelden(Tisch& t, QWidget* haupt, const QString& text1, const QString& text2);
+int JaNeinFrage(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2);
+int SoloFrageStellen(SoloFrageBox& box, const QString& text);
+
+}  // namespace dozo

@@ -1,0 +1,102 @@
+#pragma once
+// The main window: menu bar, card table and status bar. It is the table view
+// of the game flow (the Anzeige port): it draws the state and shows the boxes
+// the game asks for, each box in its own class.
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+#include "game/ports.h"
+
+class QAction;
+class QMenu;
+
+namespace dozo {
+
+struct Tisch;
+struct Menueeintrag;
+class Kartenbilder;
+class TischFlaeche;
+class SoloFrageBox;
+
+class Hauptfenster : public QMainWindow, public Anzeige {
+    Q_OBJECT
+public:
+    Hauptfenster(Tisch& t, Kartenbilder& bilder);
+    ~Hauptfenster() override;
+    TischFlaeche& Flaeche() { return *flaeche_; }
+    // The menu item of the given name (m_neue_partie, m_ende, ...); nullptr when unknown.
+    QAction* Aktion(const QString& name) const { return aktionen_.value(name); }
+    // A menu by name (m_spiel, m_limit, m_hilfe; the pop-ups m_server, m_netzspieler, m_vermutung).
+    QMenu* Menue(const QString& name) const { return menues_.value(name); }
+    // What a menu item does. Items without a command stay disabled whatever
+    // the game asks for them.
+    void Verbinden(const QString& name, std::function<void()> befehl);
+    bool Verfuegbar(const QString& name) const { return befehle_.contains(name); }
+    // Enables or disables an item, never one without a command.
+    void Freigeben(const QString& name, bool frei);
+
+    // What the window does when the program is to end (the shutdown routine).
+    void BeimBeenden(std::function<void()> f) { beenden_ = std::move(f); }
+    // The solo question box, loaded once at the start and reused.
+    void SoloFrageLaden();
+    // The boss key: the window disappears into the task bar.
+    void BossKommt();
+
+    // --- Anzeige --------------------------------------------------------------
+    void InfoZeigen(const Tisch& t, const std::string& text, int icon) override;
+    int JaNeinFrage(const Tisch& t, const std::string& text) override;
+    void Programmfehler(const Tisch& t, const std::string& text) override;
+    void Neuzeichnen(const Tisch& t) override;
+    void HandZeichnen(const Tisch& t, int sitz) override;
+    int WillkommenZeigen(Tisch& t) override;
+    void ProgrammBeenden(Tisch& t) override;
+    int SoloFrageStellen(const Tisch& t, const std::string& text) override;
+    void InfoMitTitel(const Tisch& t, int icon, const std::string& titel, const std::string& text) override;
+    int JaNeinFrageMitIcon(const Tisch& t, int icon, const std::string& text, const std::string& text2) override;
+    void KartenAusteilen(const Tisch& t) override;
+    void KarteAufTisch(const Tisch& t, int slot) override;
+    void StichEinsammeln(Tisch& t, int gewinner) override;
+    void StichkartenAnordnen(const Tisch& t) override;
+    void NamenRahmen(const Tisch& t, int sitz) override;
+    void Statustext(const Tisch& t, const std::string& text) override;
+    void Spielmenues(const Tisch& t, bool frei) override;
+    void Menuepunkt(const Tisch& t, const std::string& name, bool frei) override;
+    void Mauszeiger(const Tisch& t, bool sanduhr) override;
+    void AugenAnzeigen(const Tisch& t) override;
+    void TipPfeilSetzen(const Tisch& t, int slot) override;
+    void TipkarteZuruecklegen(const Tisch& t, int ausser) override;
+    void FehlbedienungMelden(const Tisch& t, const std::string& text1, const std::string& text2) override;
+    void HinweistonGeben(const Tisch& t) override;
+    void MenuesAktualisieren(const Tisch& t) override;
+    void Piepen(const Tisch& t) override;
+
+protected:
+    void closeEvent(class QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+signals:
+    // The user asked to close the window (the window's close button, the
+    // session): the shutdown routine decides.
+    void SchliessenVerlangt();
+
+private:
+    QAction* Eintrag(QMenu* menue, const QString& name, const QString& text, const QKeySequence& taste = {});
+    void MenuesBauen();
+    void Beschriften(const QString& name, const Menueeintrag& e);
+    Tisch& t_;
+    TischFlaeche* flaeche_;
+    QHash<QString, QAction*> aktionen_;
+    QHash<QString, QMenu*> menues_;
+    QSet<QString> befehle_;
+    std::function<void()> beenden_;
+    std::unique_ptr<SoloFrageBox> solo_;
+
+public:
+    // Set by the shutdown once it has run: the close event then goes through.
+    bool schliessenErlaubt = false;
+};
+
+}  // namespace dozo

@@ -1,0 +1,76 @@
+#include "table/pfade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace dozo {
+
+namespace {
+
+// Only absolute, existing folders, each once.
+QStringList Bereinigt(const QStringList& ordner) {
+    QStringList aus;
+    for (const QString& o : ordner) {
+        if (o.isEmpty() || QDir::isRelativePath(o)) continue;
+        const QString sauber = QDir::cleanPath(o);
+        if (!aus.contains(sauber)) aus << sauber;
+    }
+    return aus;
+}
+
+QString DeckUnterordner(int kartenbild) {
+    return kartenbild == 2 ? QStringLiteral("svg-xskat-german") : QStringLiteral("svg-xskat-french");
+}
+
+}  // namespace
+
+QString ProgrammOrdner() {
+    // applicationDirPath needs the application object; without one (a tool
+    // or a test before it exists) /proc tells the same.
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+QStringList DatenOrdner() {
+    const QString bin = ProgrammOrdner();
+    QStringList o{bin + "/../share/velor-dozorudizo", bin + "/data"};
+#ifdef DOZO_QUELLORDNER
+    o << QStringLiteral(DOZO_QUELLORDNER) + "/data";
+#endif
+    return Bereinigt(o);
+}
+
+QString DatenDatei(const QString& name) {
+    if (name.isEmpty() || QDir::isAbsolutePath(name)) return {};
+    for (const QString& ordner : DatenOrdner()) {
+        const QFileInfo f(ordner + "/" + name);
+        if (f.isFile() && f.isReadable()) return f.absoluteFilePath();
+    }
+    return {};
+}
+
+QStringList DeckOrdner() {
+    QStringList o{ProgrammOrdner() + "/../share/carddecks"};
+    for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        o << d + "/carddecks";
+    o << QStringLiteral("/usr/local/share/carddecks") << QStringLiteral("/usr/share/carddecks");
+    return Bereinigt(o);
+}
+
+QString DeckDateiname(int kartenbild) {
+    return kartenbild == 2 ? QStringLiteral("german.svgz") : QStringLiteral("french.svgz");
+}
+
+QString DeckDateiSuchen(int kartenbild, const QStringList& ordner) {
+    for (const QString& o : Bereinigt(ordner)) {
+        const QFileInfo f(o + "/" + DeckUnterordner(kartenbild) + "/" + DeckDateiname(kartenbild));
+        if (f.isFile() && f.isReadable()) return f.absoluteFilePath();
+    }
+    return {};
+}
+
+QString DeckDateiSuchen(int kartenbild) { return DeckDateiSuchen(kartenbild, DeckOrdner()); }
+
+}  // namespace dozo

@@ -1,0 +1,37 @@
+#pragma once
+// Where the program finds its data files: the card decks, the sound file, the
+// help. Only beside the installed program (and, for a build that runs from its
+// build tree, in the source tree's data folder), never in the working folder:
+// a file of the same name in whatever folder the user started from must not
+// be taken for ours.
+#include <QString>
+#include <QStringList>
+
+namespace dozo {
+
+// The folder of the running executable, absolute.
+QString ProgrammOrdner();
+
+// The folders searched for a data file of the program, in order: the share
+// folder of an installation beside the executable's bin folder, a data folder
+// beside the executable, and the source tree's data folder of a build.
+QStringList DatenOrdner();
+
+// Absolute path of the program's own data file (a path relative to its data
+// folder, like "help/index.html"); empty when none of the folders holds it.
+QString DatenDatei(const QString& name);
+
+// The folders that hold the system's card decks ("carddecks" of the
+// installation and of every absolute XDG data folder). Relative entries are
+// dropped: they would be resolved against the working folder.
+QStringList DeckOrdner();
+
+// The SVG file of a deck, 1 French, 2 German, looked up under the given
+// folders (default: DeckOrdner()); empty when it is in none of them.
+QString DeckDateiSuchen(int kartenbild, const QStringList& ordner);
+QString DeckDateiSuchen(int kartenbild);
+
+// The file name of a deck as the messages name it ("french.svgz").
+QString DeckDateiname(int kartenbild);
+
+}  // namespace dozo

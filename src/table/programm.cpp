@@ -1,0 +1,400 @@
+#include "table/programm.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "computer/rechner.h"
+#include "game/abrechnung.h"
+#include "game/ansage.h"
+#include "game/befehle.h"
+#include "game/mensch.h"
+#include "game/start.h"
+#include "game/tisch.h"
+#include "settings/optionen.h"
+#include "settings/profil.h"
+#include "table/boxen.h"
+#include "table/hauptfenster.h"
+#include "table/kartenbilder.h"
+#include "table/pfade.h"
+#include "table/qtzeit.h"
+#include "table/registrierung.h"
+#include "table/tischflaeche.h"
+#include "table/willkommen.h"
+
+namespace dozo {
+
+namespace {
+
+// Window positions are kept in twips, as the store always held them.
+constexpr int TwipsProPixel = 15;
+// The window's size when nothing is stored (its outer size 703 x 553 less
+// the frame of a usual title bar and border).
+constexpr QSize Standardgroesse{695, 515};
+
+QString U(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon Boxsymbol(int stil) {
+    switch (stil) {
+        case 16: return QMessageBox::Critical;
+        case 32: return QMessageBox::Question;
+        case 48: return QMessageBox::Warning;
+        case 64: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+[[noreturn]] void SofortBeenden(int code) {
+    // Nothing may run after the shutdown: no destructor, no frame of a wait
+    // that would return into the game. What must last is written already.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+// The computer players' reasons in explanation mode: a box that holds up the
+// game, the main window's caption, and the hidden reason label.
+class Fenstererklaerung : public Erklaerung {
+public:
+    Fenstererklaerung(Tisch& t, Hauptfenster& f) : t_(t), f_(f) {}
+    void Meldung(Kanal kanal, const std::string&, const std::string&, const std::string& text) override {
+        switch (kanal) {
+            case Kanal::Box: {
+                QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, &f_);
+                box.exec();
+                break;
+            }
+            case Kanal::Titel: f_.setWindowTitle(U(text)); break;
+            case Kanal::Label: label_ = text; break;
+            case Kanal::Piep: QApplication::beep(); break;
+        }
+    }
+
+private:
+    Tisch& t_;
+    Hauptfenster& f_;
+    std::string label_;
+};
+
+}  // namespace
+
+QRect AufBildschirm(const QRect& f, const QList<QRect>& bildschirme) {
+    if (bildschirme.isEmpty()) return f;
+    // The title bar is what the user needs to drag the window: its middle
+    // part must lie on some screen.
+    const QRect titel(f.left() + std::min(f.width(), 200) / 4, f.top(), std::max(1, std::min(f.width(), 200) / 2), 20);
+    for (const QRect& s : bildschirme)
+        if (s.intersects(titel)) return f;
+    const QRect& s = bildschirme.first();
+    QRect r(f.topLeft(), f.size().boundedTo(s.size()));
+    r.moveLeft(std::clamp(r.left(), s.left(), s.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), s.top(), s.bottom() + 1 - r.height()));
+    return r;
+}
+
+struct Programm::Teile {
+    explicit Teile(const Startoptionen& o)
+        : optionen(o),
+          zeit(&t.Prog.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
+          reg(QString::fromStdString(t.Prog.Programmtitel)),
+          fenster(t, bilder),
+          erklaerung(t, fenster) {}
+    Startoptionen optionen;
+    Tisch t;
+    SaatZufall zufall;
+    QtZeit zeit;
+    Rechner rechner;
+    Registrierung reg;
+    Kartenbilder bilder;
+    Hauptfenster fenster;
+    Fenstererklaerung erklaerung;
+};
+
+Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
+    if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = SofortBeenden;
+    if (!d_->optionen.neuStarten)
+        d_->optionen.neuStarten = [](const QString& p) { return QProcess::startDetached(p, {}); };
+    Tisch& t = d_->t;
+    t.ports.zufall = &d_->zufall;
+    t.ports.zeit = &d_->zeit;
+    t.ports.computer = &d_->rechner;
+    t.ports.anzeige = &d_->fenster;
+    t.ports.erklaerung = &d_->erklaerung;
+    BefehleVerbinden();
+}
+
+Programm::~Programm() = default;
+
+Tisch& Programm::tisch() { return d_->t; }
+Hauptfenster& Programm::fenster() { return d_->fenster; }
+Kartenbilder& Programm::bilder() { return d_->bilder; }
+Registrierung& Programm::registrierung() { return d_->reg; }
+
+QSize Programm::Bildschirm() const {
+    if (d_->optionen.bildschirm) return *d_->optionen.bildschirm;
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+    return {1024, 768};
+}
+
+void Programm::Melden(const QString& text, int stil) {
+    QMessageBox box(Boxsymbol(stil), U(d_->t.Prog.Programmtitel), text, QMessageBox::Ok, &d_->fenster);
+    box.setObjectName("Meldung");
+    box.exec();
+}
+
+void Programm::BefehleVerbinden() {
+    Tisch& t = d_->t;
+    Hauptfenster& f = d_->fenster;
+    f.Verbinden("m_neue_partie", [this, &t] {
+        // A new partie never starts inside a running step: the games would nest.
+        if (tiefe_ > 0) {
+            QApplication::beep();
+            return;
+        }
+        Spielschritt([&t] { m_neue_partie_click(t); });
+    });
+    f.Verbinden("m_kontra_geben", [this, &t] { Spielschritt([&t] { KontraGebenKlick(t); }); });
+    for (int stufe : {0, 30, 60, 90})
+        f.Verbinden(QString("m_unter%1").arg(stufe), [this, &t, stufe] { Spielschritt([&t, stufe] { LimitKlick(t, stufe); }); });
+    f.Verbinden("m_tip", [this, &t] { Spielschritt([&t] { TipGeben(t); }); });
+    f.Verbinden("m_allein_weiterspielen", [this, &t] { Spielschritt([&t] { AutomatikUmschalten(t); }); });
+    f.Verbinden("MnuBoss", [&f] { f.BossKommt(); });
+    f.Verbinden("m_ende", [this] { SubPrgBeenden(0); });
+    f.Verbinden("m_info", [&t, &f] { willkommen_zeigen(t, &f, 0); });
+    f.Verbinden("m_msgboxen_zeigen", [&t, &f] {
+        t.Prog.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
+        f.Flaeche().Anordnen();
+    });
+    for (int i = 1; i <= 3; ++i)
+        f.Verbinden(QString("m_parteivermutung%1").arg(i),
+                    [this, &t, i] { Spielschritt([this, &t, i] { ParteivermutungWaehlen(t, vermutungSitz_, i); }); });
+    // Only what this window itself built starts enabled; the rest comes with its command.
+    f.Aktion("m_msgboxen_zeigen")->setEnabled(true);
+    for (const char* n : {"m_neue_partie", "m_kontra_geben", "m_tip", "m_allein_weiterspielen"})
+        f.Freigeben(n, false);
+    f.Menue("m_limit")->setEnabled(false);
+
+    TischFlaeche& tisch = f.Flaeche();
+    connect(&tisch, &TischFlaeche::KarteGeklickt, this,
+            [this, &t](int slot) { Spielschritt([&t, slot] { KarteAngeklickt(t, slot); }); });
+    connect(&tisch, &TischFlaeche::TischGeklickt, this, [&t] { TischAngeklickt(t); });
+    connect(&tisch, &TischFlaeche::ZeigerGeklickt, this, [this, &t, &f](int sitz, bool rechts, QPoint wo) {
+        // Only a pointer whose party is not shown takes a guess.
+        if (t.Spieler[sitz].GezeigtePartei != 0) return;
+        if (!rechts) {
+            Spielschritt([&t, sitz] { ParteivermutungWeiter(t, sitz); });
+            return;
+        }
+        vermutungSitz_ = sitz;
+        const int markiert = ParteivermutungMarkiert(t, sitz);
+        for (int i = 1; i <= 3; ++i) f.Aktion(QString("m_parteivermutung%1").arg(i))->setChecked(i == markiert);
+        f.Menue("m_vermutung")->popup(wo);
+    });
+    connect(&f, &Hauptfenster::SchliessenVerlangt, this, [this] { SubPrgBeenden(0); });
+    f.BeimBeenden([this] { SubPrgBeenden(0); });
+}
+
+void Programm::Spielschritt(const std::function<void()>& schritt) {
+    Tisch& t = d_->t;
+    if (t.Prog.BeendenAngefordert != 0) return;
+    ++tiefe_;
+    maxTiefe_ = std::max(maxTiefe_, tiefe_);
+    try {
+        schritt();
+    } catch (const std::exception& e) {
+        // A fault of the game must not take the window down with it.
+        d_->fenster.Programmfehler(t, e.what());
+    }
+    --tiefe_;
+    if (tiefe_ == 0) FolgeschrittPlanen();
+}
+
+void Programm::FolgeschrittPlanen() {
+    Tisch& t = d_->t;
+    if (t.Folgeschritt == 0 || geplant_ || t.Prog.BeendenAngefordert != 0) return;
+    geplant_ = true;
+    QTimer::singleShot(0, this, [this] {
+        geplant_ = false;
+        // Inside a wait of a running step it waits for that step's end, which plans it again.
+        if (tiefe_ > 0) return;
+        Spielschritt([this] { FolgeschrittAusfuehren(d_->t); });
+    });
+}
+
+bool Programm::Starten() {
+    Tisch& t = d_->t;
+    Registrierung& reg = d_->reg;
+    const QSize bs = Bildschirm();
+    if ((bs.width() < 800 || bs.height() < 600) && reg.Lesen("Warnung", "").isEmpty()) {
+        Melden(QString::fromUtf8("Wir empfehlen eine Bildschirmauflösung von mindestens800*600 Punkten!"), 16);
+        reg.Schreiben("Warnung", FlagText(true));
+        reg.Sichern();
+    }
+    if (!FormLoad()) return false;
+    Hauptfenster& f = d_->fenster;
+    f.show();
+    Spielschritt([&t] { m_neue_partie_click(t); });
+    if (t.Prog.BeendenAngefordert != 0) return true;
+    f.SoloFrageLaden();
+    return true;
+}
+
+bool Programm::FormLoad() {
+    Tisch& t = d_->t;
+    Registrierung& reg = d_->reg;
+    Hauptfenster& f = d_->fenster;
+    d_->zufall.Saeen(d_->optionen.saat ? *d_->optionen.saat
+                                       : static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
+
+    // There is no Windows version here; the boxes take the pictures of the newer style.
+    t.Prog.WindowsVersionswert = 5;
+    t.Prog.Zeilenumbruch = "\n";
+    t.Prog.Doppelumbruch = "\n\n";
+    t.Prog.Programmtitel = "Velor Dozorudizo";
+    // A developer reaches the explanation mode through the environment.
+    t.Prog.Programmmodus = qEnvironmentVariableIntValue("VELOR_ERKLAERUNGSMODUS") == 1 ? 1 : 3;
+    t.Prog.Versionsnummer = VersionsNummer();
+    t.Prog.Versionstext = VersionsText().toStdString();
+
+    LobbyRegistryLesen(reg, t);
+
+    // The large joker is our own picture, drawn in code: it is always there.
+    t.Prog.GrosseKartenDatei = -1;
+    // The help window comes with its own step; until then its buttons stay disabled.
+    t.Prog.HilfeVerfuegbar = 0;
+    const bool grossErlaubt = Bildschirm().width() > 640;
+    t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
+    t.Einst.Gk = -1;
+
+    const QStringList deckOrdner = d_->optionen.deckOrdner.value_or(DeckOrdner());
+    if (DeckDateiSuchen(1, deckOrdner).isEmpty() && DeckDateiSuchen(2, deckOrdner).isEmpty()) {
+        Melden(QString::fromUtf8("Die Dateien mit den Kartenmotiven konnten nicht gefunden werden!") + "\n" +
+                   QString::fromUtf8("Bitte wiederholen Sie die Installation!"),
+               16);
+        d_->optionen.prozessBeenden(1);
+        return false;
+    }
+
+    if (ProfilZahlLesen(Einstellungsdatei, "Optionen", "links", 0) == 0) {
+        ProfilTextSchreiben(Einstellungsdatei, "Optionen", "eF", "True");
+        ProfilTextSchreiben(Einstellungsdatei, "Optionen", "links", "-1");
+    }
+    NetzRegistryLesen(reg, t);
+    t.Prog.Programmordner = (ProgrammOrdner() + "/").toStdString();
+
+    if (t.Prog.Programmmodus == 1) {
+        QAction* a = f.Aktion("m_msgboxen_zeigen");
+        a->setVisible(true);
+        a->setChecked(false);
+        t.Prog.Programmmodus = 3;
+    }
+    f.setCursor(Qt::BusyCursor);
+
+    EinstellungenLaden(t);
+    t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
+    KartengroesseFestlegen(t);
+
+    // The sound file comes with the sound port; without one the game is silent.
+
+    const bool geladen = KartenbilderLaden(t, d_->bilder, deckOrdner,
+                                           [this](const QString& text, bool warnung) { Melden(text, warnung ? 48 : 0); });
+    if (!geladen) {
+        d_->optionen.prozessBeenden(1);
+        return false;
+    }
+    t.Menues.Automatik = Menueeintrag{0, 0, " &Automatisch spielen "};
+    f.MenuesAktualisieren(t);
+
+    t.Partiebeginn = 99;
+    FensterPlatzieren();
+    t.Partiebeginn = 3;
+    f.unsetCursor();
+    return true;
+}
+
+void Programm::FensterPlatzieren() {
+    Tisch& t = d_->t;
+    Registrierung& reg = d_->reg;
+    Hauptfenster& f = d_->fenster;
+    const QSize bs = Bildschirm();
+    QList<QRect> bildschirme;
+    for (QScreen* s : QGuiApplication::screens()) bildschirme << s->availableGeometry();
+    bool maximiert = bs.width() <= 640;
+    if (!maximiert) {
+        const int sx = reg.Zahl("sx", 0);
+        if (sx <= 0) {
+            f.resize(Standardgroesse);
+            FormZentrieren(&f, &f, 0);
+        } else {
+            QRect r(QPoint(sx / TwipsProPixel, f.y()), f.size().isEmpty() ? Standardgroesse : f.size());
+            if (const int sy = reg.Zahl("sy", 0); sy > 0) r.moveTop(sy / TwipsProPixel);
+            if (const int sw = reg.Zahl("sw", 0); sw > 0) r.setWidth(sw / TwipsProPixel);
+            if (const int sh = reg.Zahl("sh", 0); sh > 0) r.setHeight(sh / TwipsProPixel);
+            // A place stored on a screen that is gone would hide the window.
+            r = AufBildschirm(r, bildschirme);
+            f.move(r.topLeft());
+            f.resize(r.size());
+        }
+    }
+    if (t.Einst.Vollbild == -1) maximiert = true;
+    if (maximiert) f.setWindowState(f.windowState() | Qt::WindowMaximized);
+}
+
+void Programm::FensterlageSpeichern() {
+    Hauptfenster& f = d_->fenster;
+    if (f.isMinimized()) return;
+    Registrierung& reg = d_->reg;
+    reg.Schreiben("sx", QString::number(f.x() * TwipsProPixel));
+    reg.Schreiben("sy", QString::number(f.y() * TwipsProPixel));
+    reg.Schreiben("sw", QString::number(f.width() * TwipsProPixel));
+    reg.Schreiben("sh", QString::number(f.height() * TwipsProPixel));
+}
+
+void Programm::SubPrgBeenden(int endgueltig) {
+    Tisch& t = d_->t;
+    Hauptfenster& f = d_->fenster;
+    Registrierung& reg = d_->reg;
+    if (t.Prog.BeendenAngefordert != 0) return;  // the shutdown runs already
+    if (t.Netz.Netzspiel == -1 && endgueltig != -1) {
+        QMessageBox frage(QMessageBox::Question, U(t.Prog.Programmtitel),
+                          QString::fromUtf8("Dozorudizo wirklich beenden?"), QMessageBox::NoButton, &f);
+        QPushButton* ja = frage.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
+        QPushButton* nein = frage.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);
+        frage.setEscapeButton(nein);
+        frage.exec();
+        if (frage.clickedButton() != ja) return;
+    }
+    // From here on every wait of the game ends at its next look at the flag,
+    // and no step of the game starts again.
+    t.Prog.BeendenAngefordert = -1;
+    f.setCursor(Qt::BusyCursor);
+    if (t.ports.ton) t.ports.ton->Schliessen();
+
+    // Every window closes; the main window keeps its place for the next start.
+    FensterlageSpeichern();
+    f.schliessenErlaubt = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &f && w->isVisible()) w->close();
+    f.close();
+
+    if (t.Netz.ZurueckInsFoyer == -1) {
+        // The new program reads the nick at its start: it must be on disk first.
+        reg.Schreiben("Restart", U(t.Lobby.EigenerNick));
+        reg.Sichern();
+        d_->optionen.neuStarten(QCoreApplication::applicationFilePath());
+    } else {
+        reg.Schreiben("Restart", "");
+    }
+    reg.Sichern();
+    d_->optionen.prozessBeenden(0);
+}
+
+}  // namespace dozo

@@ -1,0 +1,88 @@
+#pragma once
+// The program's start and shutdown: the start routine, the loading of the
+// main window in its order, the first placement of the window, and the one
+// routine that ends the program. It owns the game state and the ports that
+// reach the window, and runs every step of the game from the event loop.
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace dozo {
+
+struct Tisch;
+class Hauptfenster;
+class Kartenbilder;
+class Registrierung;
+
+struct Startoptionen {
+    // Ends the process; it must not return. Default: stdio flushed, then the
+    // process ends at once, so no frame of a wait returns into the game.
+    std::function<void(int code)> prozessBeenden;
+    // Starts the program's executable again (the return to the lobby).
+    std::function<bool(const QString& programm)> neuStarten;
+    // The screen size in pixels; default the primary screen's.
+    std::optional<QSize> bildschirm;
+    // The folders searched for the card decks; default the system's.
+    std::optional<QStringList> deckOrdner;
+    // Scales every pause of the game (tests play faster).
+    double zeitfaktor = 1.0;
+    std::optional<std::uint64_t> saat;
+};
+
+// Where a restored window goes: unchanged while its title bar lies on one of
+// the screens, else moved (and shrunk if need be) onto the first screen.
+QRect AufBildschirm(const QRect& fenster, const QList<QRect>& bildschirme);
+
+class Programm : public QObject {
+    Q_OBJECT
+public:
+    explicit Programm(Startoptionen o = {});
+    ~Programm() override;
+
+    // The start routine: the small-screen advice, the loading of the main
+    // window, the first new partie (it shows the window and the welcome
+    // window), then the boxes that later calls reuse. False when loading
+    // ended the program (no card pictures).
+    bool Starten();
+    // Loading the main window in its order; false when the card pictures are missing.
+    bool FormLoad();
+    // The first placement of the main window.
+    void FensterPlatzieren();
+    // The one routine that ends the program. endgueltig -1 ends without the
+    // question of a network game. Does not return once the program ends.
+    void SubPrgBeenden(int endgueltig);
+
+    // Runs one step of the game entered from the event loop. What the step
+    // leaves in Folgeschritt (the next game, a new partie) runs from a later
+    // turn of the event loop, never inside this call.
+    void Spielschritt(const std::function<void()>& schritt);
+    // The deepest nesting of game steps seen so far (1 when no step ever ran
+    // inside another one).
+    int MaxSchritttiefe() const { return maxTiefe_; }
+
+    Tisch& tisch();
+    Hauptfenster& fenster();
+    Kartenbilder& bilder();
+    Registrierung& registrierung();
+
+private:
+    void FolgeschrittPlanen();
+    void BefehleVerbinden();
+    void FensterlageSpeichern();
+    void Melden(const QString& text, int stil);
+    QSize Bildschirm() const;
+    struct Teile;
+    std::unique_ptr<Teile> d_;
+    int tiefe_ = 0;
+    int maxTiefe_ = 0;
+    bool geplant_ = false;
+    int vermutungSitz_ = 0;
+};
+
+}  // namespace dozo

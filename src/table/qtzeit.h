@@ -1,0 +1,33 @@
+#pragma once
+// The time port of the program: pauses and waits run a nested event loop, so
+// the window keeps repainting and taking clicks, and end at once when the
+// program is closing or the main window is hidden.
+#include <QElapsedTimer>
+#include <functional>
+
+#include "game/ports.h"
+
+namespace dozo {
+
+class QtZeit : public Zeit {
+public:
+    // beenden: the closing flag; abbrechen: a further reason to end every
+    // wait (the main window hidden); faktor scales every pause (a test runs
+    // its games faster).
+    explicit QtZeit(const int* beenden, std::function<bool()> abbrechen = {}, double faktor = 1.0)
+        : beenden_(beenden), abbrechen_(std::move(abbrechen)), faktor_(faktor) {
+        uhr_.start();
+    }
+    void Warten(int millisekunden) override;
+    bool WartenBis(const std::function<bool()>& bedingung, int millisekunden) override;
+    long long Jetzt() override { return static_cast<long long>(uhr_.elapsed() / faktor_); }
+
+private:
+    bool Ende() const { return *beenden_ != 0 || (abbrechen_ && abbrechen_()); }
+    const int* beenden_;
+    std::function<bool()> abbrechen_;
+    double faktor_;
+    QElapsedTimer uhr_;
+};
+
+}  // namespace dozo

@@ -1,0 +1,231 @@
+#include "table/tischflaeche.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "game/tisch.h"
+#include "table/kartenbilder.h"
+
+namespace dozo {
+
+namespace {
+
+// Colours are stored as Windows RGB values: red in the low byte.
+QColor Farbe(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+QRect Q(const Rechteck& r) { return QRect(r.x, r.y, r.b, r.h); }
+
+}  // namespace
+
+TischFlaeche::TischFlaeche(Tisch& t, Kartenbilder& bilder, QWidget* eltern)
+    : QWidget(eltern), t_(t), bilder_(bilder) {
+    setObjectName("Tisch");
+    setMinimumSize(320, 240);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize TischFlaeche::Kartengroesse() const { return t_.Einst.Gk == -1 ? GrosseKarte : NormaleKarte; }
+
+int TischFlaeche::Hebung() const { return Runden(15 * t_.Prog.Kartenfaktor); }
+
+void TischFlaeche::Anordnen() {
+    // Moving pieces may raise further resize events; one layout at a time.
+    if (ordnetAn_) return;
+    ordnetAn_ = true;
+    AnordnungEingabe e;
+    e.breite = width();
+    e.hoehe = height();
+    e.kartenzahl = t_.Kartenzahl;
+    e.netzspiel = t_.Netz.Netzspiel == -1;
+    e.statusleisteHoehe = statusHoehe_;
+    e.erklaerungsmodus = t_.Erklaerungsmodus();
+    e.rueckseite = std::clamp(t_.Einst.Rueckseite, 1, 8);
+    e.rueckseiteGezeigt = t_.Prog.RueckseiteGezeigt;
+    const QSize g = Kartengroesse();
+    e.gesichtB = g.width();
+    e.gesichtH = g.height();
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    for (int s = 1; s <= 4; ++s)
+        e.nameB[s] = fm.horizontalAdvance(QString::fromStdString(t_.Einst.Spielername[s])) + 12;
+    e.nameH = fm.height() + 4;
+    lage_ = TischAnordnen(e);
+    t_.Prog.RueckseiteSoll = lage_.RueckseiteSoll;
+    t_.Prog.RueckseiteGezeigt = lage_.RueckseiteSoll;
+    t_.Prog.Rueckseitenbild = lage_.RueckseiteSoll;
+    // The trick images keep their cards and move with the table, counted
+    // from the leader of the trick on the table.
+    int bezug = t_.Ausspieler;
+    if (t_.StichKartenzahl == 0 && t_.AmZug != 0) bezug = t_.AmZug;
+    if (bezug == 0) bezug = stichBezug_;
+    stichBezug_ = bezug;
+    stichLage_ = StichkartenLage(lage_.breite, lage_.hoehe, g.width(), g.height(), bezug);
+    ordnetAn_ = false;
+    update();
+}
+
+void TischFlaeche::resizeEvent(QResizeEvent*) {
+    // While the window is being placed at start there is nothing to lay out.
+    if (t_.Partiebeginn == 99) return;
+    Anordnen();
+}
+
+void TischFlaeche::HaendeZeigen(bool ja) {
+    haende_ = ja;
+    if (!ja) tip_ = 0;
+    update();
+}
+
+void TischFlaeche::StichkartenAnordnen(int bezug) {
+    stichBezug_ = (bezug >= 1 && bezug <= 4) ? bezug : 1;
+    const QSize g = Kartengroesse();
+    stichLage_ = StichkartenLage(lage_.breite, lage_.hoehe, g.width(), g.height(), stichBezug_);
+    update();
+}
+
+void TischFlaeche::KarteAufTisch(int slot, int k) {
+    if (k >= 1 && k <= 4) stich_[5 - k] = slot;
+    if (slot == tip_) tip_ = 0;
+    update();
+}
+
+void TischFlaeche::StichLeeren() {
+    stich_ = {};
+    update();
+}
+
+void TischFlaeche::Rahmen(int sitz, bool ja) {
+    if (sitz < 1 || sitz > 4 || rahmen_[sitz] == ja) return;
+    rahmen_[sitz] = ja;
+    update();
+}
+
+void TischFlaeche::TipPfeil(int slot) {
+    tip_ = (slot >= 1 && slot <= t_.Kartenzahl / 4) ? slot : 0;
+    update();
+}
+
+QRect TischFlaeche::KartenRechteck(int slot) const {
+    if (!haende_ || slot < 1 || slot > t_.Kartenzahl) return {};
+    const Kartenplatz& p = t_.Platz(slot);
+    if (p.Kartencode == 0 || p.Kartenort != ImBlatt) return {};
+    QRect r = Q(lage_.karten[slot]);
+    if (slot == tip_) r.translate(0, -Hebung());
+    return r;
+}
+
+void TischFlaeche::NameZeichnen(QPainter& m, int s) {
+    const QRect r = Q(lage_.namen[s]);
+    if (rahmen_[s]) {
+        m.setPen(QPen(Qt::black, 1));
+        m.setBrush(palette().color(QPalette::ToolTipBase));
+        m.drawRect(r.adjusted(0, 0, -1, -1));
+        m.setPen(palette().color(QPalette::ToolTipText));
+    } else {
+        m.setPen(Farbe(t_.Einst.Vordergrund));
+    }
+    QString name = QString::fromStdString(t_.Einst.Spielername[s]);
+    if (t_.Mitspieler[s].WartetAufSpiel == -1) name += "**";
+    m.drawText(r, Qt::AlignCenter, name);
+}
+
+void TischFlaeche::paintEvent(QPaintEvent*) {
+    QPainter m(this);
+    m.fillRect(rect(), Farbe(t_.Einst.Hintergrund));
+    const qreal dpr = devicePixelRatioF();
+    const QSize g = Kartengroesse();
+    const int n = t_.Kartenzahl;
+    for (int i = 1; i <= n && haende_; ++i) {
+        const QRect r = KartenRechteck(i);
+        if (r.isEmpty()) continue;
+        const bool offen = i <= n / 4 || t_.Erklaerungsmodus();
+        const QPixmap bild = offen ? bilder_.Gesicht(t_.Platz(i).Kartencode, g, dpr)
+                                   : bilder_.Ruecken(lage_.RueckseiteSoll, dpr);
+        m.drawPixmap(r.topLeft(), bild);
+    }
+    // The trick: image 4 holds the lead, image 1 the fourth card; later cards lie on top.
+    for (int i = 4; i >= 1; --i) {
+        const int slot = stich_[i];
+        if (slot < 1 || slot > 48) continue;
+        m.drawPixmap(Q(stichLage_[i]).topLeft(), bilder_.Gesicht(t_.Platz(slot).Kartencode, g, dpr));
+    }
+    QFont f = font();
+    f.setBold(true);
+    m.setFont(f);
+    for (int s = 1; s <= 4; ++s) NameZeichnen(m, s);
+    if (t_.Einst.Augen_zeigen == -1 && haende_) {
+        f.setBold(false);
+        m.setFont(f);
+        for (int s = 1; s <= 4; ++s) {
+            const QRect r = Q(lage_.punkte[s]);
+            m.setPen(QPen(QColor(80, 80, 80), 1));
+            m.setBrush(QColor(255, 255, 255, 210));
+            m.drawRoundedRect(r.adjusted(0, 0, -1, -1), 3, 3);
+            m.setPen(Qt::black);
+            m.drawText(r, Qt::AlignCenter, QString::number(t_.Spieler[s].Stichaugen));
+        }
+    }
+    if (t_.Einst.Partei_zeigen == -1 && haende_) {
+        for (int s = 1; s <= 4; ++s) {
+            const int bild = t_.Spieler[s].Zeigerbild;
+            if (bild < 1) continue;
+            m.drawPixmap(Q(lage_.zeiger[s]).topLeft(), bilder_.Zeigerbild(bild, dpr));
+        }
+    }
+    if (tip_ > 0) {
+        // The arrow stands over the raised card, midway to the next one when
+        // that is shown, else 34 pixels in from the card's left edge.
+        const QRect r = KartenRechteck(tip_);
+        if (!r.isEmpty()) {
+            const QRect naechste = KartenRechteck(tip_ + 1);
+            const int x = (tip_ == n / 4 || naechste.isEmpty()) ? r.x() + 34 : (r.x() + naechste.x()) / 2;
+            const int hoehe = 22;
+            const int y = r.y() - Runden(0.9 * hoehe);
+            QPainterPath pfeil;
+            pfeil.moveTo(x, y + hoehe);
+            pfeil.lineTo(x - 9, y + hoehe - 10);
+            pfeil.lineTo(x - 4, y + hoehe - 10);
+            pfeil.lineTo(x - 4, y);
+            pfeil.lineTo(x + 4, y);
+            pfeil.lineTo(x + 4, y + hoehe - 10);
+            pfeil.lineTo(x + 9, y + hoehe - 10);
+            pfeil.closeSubpath();
+            m.setRenderHint(QPainter::Antialiasing);
+            m.setPen(QPen(QColor(120, 20, 20), 1));
+            m.setBrush(QColor(230, 50, 40));
+            m.drawPath(pfeil);
+        }
+    }
+}
+
+int TischFlaeche::SlotBei(QPoint p) const {
+    // Later cards lie on top of earlier ones.
+    for (int i = t_.Kartenzahl / 4; i >= 1; --i)
+        if (KartenRechteck(i).contains(p)) return i;
+    return 0;
+}
+
+int TischFlaeche::ZeigerBei(QPoint p) const {
+    if (!haende_ || t_.Einst.Partei_zeigen != -1) return 0;
+    for (int s = 1; s <= 4; ++s)
+        if (t_.Spieler[s].Zeigerbild >= 1 && Q(lage_.zeiger[s]).contains(p)) return s;
+    return 0;
+}
+
+void TischFlaeche::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    if (const int sitz = ZeigerBei(p)) {
+        emit ZeigerGeklickt(sitz, e->button() == Qt::RightButton, e->globalPosition().toPoint());
+        return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    if (const int slot = SlotBei(p))
+        emit KarteGeklickt(slot);
+    else
+        emit TischGeklickt();
+}
+
+}  // namespace dozo

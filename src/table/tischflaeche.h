@@ -1,0 +1,79 @@
+#pragma once
+// The card table: draws the hands, the trick, the names, the eyes and the
+// party pointers at the positions of the table layout, and reports clicks on
+// seat 1's cards, on the pointers and on the table. It only draws and keeps
+// what the table shows (which cards lie in the trick images, which name is
+// framed, which card the hint raised); the game flow decides what a click means.
+#include <QWidget>
+#include <array>
+
+#include "table/anordnung.h"
+
+namespace dozo {
+
+struct Tisch;
+class Kartenbilder;
+
+class TischFlaeche : public QWidget {
+    Q_OBJECT
+public:
+    TischFlaeche(Tisch& t, Kartenbilder& bilder, QWidget* eltern = nullptr);
+    const Anordnung& Lage() const { return lage_; }
+    // Lays the table out again for the current size and settings.
+    void Anordnen();
+    // The face size in use: large cards or normal ones.
+    QSize Kartengroesse() const;
+    // Where the hand card of the slot lies now (a raised card higher); empty when not shown.
+    QRect KartenRechteck(int slot) const;
+    // The slot of seat 1's hand card under a point, or 0.
+    int SlotBei(QPoint p) const;
+    // The seat whose party pointer lies under the point, or 0.
+    int ZeigerBei(QPoint p) const;
+    // Height kept free for the status bar in a network game.
+    void SetzeStatusleistenHoehe(int h) { statusHoehe_ = h; }
+
+    // The hands are dealt (shown) or hidden until the next deal.
+    void HaendeZeigen(bool ja);
+    bool HaendeGezeigt() const { return haende_; }
+    // The trick images wait at the seats from the reference seat on.
+    void StichkartenAnordnen(int bezug);
+    // The k-th card of the trick (slot) lies in image 5 - k.
+    void KarteAufTisch(int slot, int k);
+    void StichLeeren();
+    // Slot shown in trick image i (1..4), 0 when empty.
+    int Stichbild(int i) const { return stich_[i]; }
+    const std::array<Rechteck, 5>& StichLage() const { return stichLage_; }
+    // The seat's name label framed (true) or plain.
+    void Rahmen(int sitz, bool ja);
+    bool Gerahmt(int sitz) const { return rahmen_[sitz]; }
+    // The hint arrow over the slot, the card raised; 0 takes both away.
+    void TipPfeil(int slot);
+    int TipSlot() const { return tip_; }
+
+signals:
+    void KarteGeklickt(int slot);
+    void ZeigerGeklickt(int sitz, bool rechts, QPoint global);
+    void TischGeklickt();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    void NameZeichnen(class QPainter& m, int sitz);
+    int Hebung() const;
+    Tisch& t_;
+    Kartenbilder& bilder_;
+    Anordnung lage_;
+    int statusHoehe_ = 0;
+    bool haende_ = false;
+    int stichBezug_ = 1;
+    std::array<int, 5> stich_{};
+    std::array<Rechteck, 5> stichLage_{};
+    std::array<bool, 5> rahmen_{};
+    int tip_ = 0;
+    bool ordnetAn_ = false;
+};
+
+}  // namespace dozo

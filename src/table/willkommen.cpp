@@ -1,0 +1,172 @@
+#include "table/willkommen.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/tisch.h"
+#include "settings/optionen.h"
+#include "table/boxen.h"
+#include "table/symbolbilder.h"
+
+namespace dozo {
+
+namespace {
+
+const char* const kHinweis =
+    "Dozorudizo ist das Kartenspiel mit dem doppelten Blatt: Re gegen Kontra, mit Soli, Hochzeit, "
+    "Ansagen und Sonderpunkten. Sie spielen unten gegen drei Computerspieler oder mit bis zu drei "
+    "Menschen an einem Tisch im Netzwerk.\n\n"
+    "Klicken Sie eine Karte Ihres Blattes an, um sie auszuspielen. Mit ESC verschwindet das Fenster "
+    "schnell vom Bildschirm.";
+
+const char* const kKartenInfo =
+    "Kartenbilder: die Kartensätze „XSkat French“ und „XSkat German“ von Gunter Gerhardt "
+    "(www.xskat.de), aus dem Paket kdegames-card-data-kf5, unter der GNU GPL (Version 2 oder später).";
+
+}  // namespace
+
+QString VersionsText() {
+    return QString("%1.%2.%3")
+        .arg(VersionHaupt)
+        .arg(VersionNeben, 2, 10, QChar('0'))
+        .arg(VersionRevision, 2, 10, QChar('0'));
+}
+
+int VersionsNummer() { return VersionsText().remove('.').toInt(); }
+
+WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, WillkommenAngebot angebot)
+    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      t_(t),
+      willkommen_(willkommen) {
+    setObjectName("Willkommen");
+    setModal(true);
+    if (haupt) setWindowIcon(haupt->windowIcon());
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(Logobild(64));
+    auto* titel = new QLabel(this);
+    titel->setPixmap(Titelbild(213));
+    auto* infofeld = new QLabel(QString::fromUtf8(kHinweis), this);
+    infofeld->setObjectName("txt_Infofeld");
+    infofeld->setTextFormat(Qt::PlainText);
+    infofeld->setWordWrap(true);
+    infofeld->setMinimumWidth(300);
+    auto* karteninfo = new QLabel(QString::fromUtf8(kKartenInfo), this);
+    karteninfo->setObjectName("karteninfo");
+    karteninfo->setTextFormat(Qt::PlainText);
+    karteninfo->setWordWrap(true);
+    karteninfo->hide();
+    revision_ = new QLabel("Version: " + VersionsText(), this);
+    revision_->setObjectName("labRevision");
+    // The version the online check compares is the one this window shows.
+    t.Prog.Versionstext = revision_->text().mid(9).toStdString();
+    t.Prog.Versionsnummer = VersionsNummer();
+
+    const char* const texte[5] = {"&Weiter", "&Partie laden", "&Einstellungen", nullptr, "&Beenden"};
+    for (int i : {0, 1, 2, 4}) {
+        knoepfe_[i] = new QPushButton(QString::fromUtf8(texte[i]), this);
+        knoepfe_[i]->setAutoDefault(false);
+        connect(knoepfe_[i], &QPushButton::clicked, this, [this, i] {
+            antwort_ = i;
+            accept();
+        });
+    }
+    knoepfe_[0]->setDefault(true);
+    knoepfe_[1]->setEnabled(angebot.laden);
+    knoepfe_[2]->setEnabled(angebot.einstellungen);
+    ok_ = new QPushButton("&OK", this);
+    ok_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    haken_ = new QCheckBox(QString::fromUtf8("&Beim nächsten Start nicht mehr anzeigen"), this);
+    sysinfo_ = new QPushButton("&System-Info...", this);
+    sysinfo_->setAutoDefault(false);
+    connect(sysinfo_, &QPushButton::clicked, this, &WillkommenFenster::SysinfoZeigen);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(logo);
+    kopf->addWidget(titel, 1, Qt::AlignCenter);
+    auto* knopfspalte = new QVBoxLayout;
+    for (int i : {0, 1, 2, 4}) knopfspalte->addWidget(knoepfe_[i]);
+    knopfspalte->addWidget(revision_);
+    knopfspalte->addWidget(ok_);
+    knopfspalte->addWidget(sysinfo_);
+    knopfspalte->addStretch();
+    auto* mitte = new QHBoxLayout;
+    auto* text = new QVBoxLayout;
+    text->addWidget(infofeld);
+    text->addWidget(karteninfo);
+    text->addStretch();
+    mitte->addLayout(text, 1);
+    mitte->addLayout(knopfspalte);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(kopf);
+    l->addLayout(mitte);
+    l->addWidget(haken_);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (willkommen) {
+        setWindowTitle("Willkommen bei ...");
+        ok_->hide();
+        sysinfo_->hide();
+        haken_->setChecked(t.Einst.Willkommen == 0);
+    } else {
+        setWindowTitle(QString::fromStdString("Info über " + t.Prog.Programmtitel));
+        for (QPushButton* k : knoepfe_)
+            if (k) k->hide();
+        haken_->hide();
+        QFont f = infofeld->font();
+        f.setBold(true);
+        infofeld->setFont(f);
+        karteninfo->show();
+        ok_->setDefault(true);
+    }
+}
+
+QPushButton* WillkommenFenster::Knopf(int index) const {
+    return (index >= 0 && index <= 4) ? knoepfe_[index] : nullptr;
+}
+
+void WillkommenFenster::keyPressEvent(QKeyEvent* e) {
+    // Esc is the end button on the welcome screen and OK in the information window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        antwort_ = willkommen_ ? 4 : 0;
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void WillkommenFenster::done(int r) {
+    // Every way of closing keeps the choice of the check box, written only
+    // when it changed the setting.
+    if (!geschlossen_ && willkommen_) {
+        geschlossen_ = true;
+        WillkommenSchreiben(t_, haken_->isChecked() ? 0 : 1);
+    }
+    QDialog::done(r);
+}
+
+void WillkommenFenster::SysinfoZeigen() {
+    // There is no system-information tool of the system to start here.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(t_.Prog.Programmtitel),
+                    QString::fromUtf8("Systeminformationsprogramm zur Zeit nicht verfügbar."), QMessageBox::Ok,
+                    this);
+    box.setObjectName("Sysinfo");
+    box.exec();
+}
+
+int willkommen_zeigen(Tisch& t, QWidget* haupt, int willkommen, WillkommenAngebot angebot) {
+    WillkommenFenster f(t, haupt, willkommen != 0, angebot);
+    f.adjustSize();
+    FormZentrieren(&f, haupt, 0);
+    f.exec();
+    return willkommen != 0 ? f.Antwort() : 0;
+}
+
+}  // namespace dozo

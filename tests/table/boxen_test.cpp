@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "table/boxen.h"
+#include "table/qtzeit.h"
+
+using namespace dozo;
+
+namespace {
+
+TEST(Boxen, WhenTheHintBoxesShow) {
+    struct Fall {
+        int icon, boxen, automatic;
+        Zeigeart info, fehl;
+    } faelle[] = {
+        {1, -1, -1, Zeigeart::Automatisch, Zeigeart::Automatisch},
+        {1, -1, 0, Zeigeart::Modal, Zeigeart::Modal},
+        {1, 0, -1, Zeigeart::Nicht, Zeigeart::Nicht},
+        {1, 0, 0, Zeigeart::Nicht, Zeigeart::Nicht},
+        // The throw-in icons always show and wait for OK.
+        {13, 0, -1, Zeigeart::Modal, Zeigeart::Nicht},
+        {15, -1, -1, Zeigeart::Modal, Zeigeart::Automatisch},
+        {16, 0, 0, Zeigeart::Modal, Zeigeart::Nicht},
+        {14, 0, -1, Zeigeart::Nicht, Zeigeart::Nicht},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(InfoZeigeart(f.icon, f.boxen, f.automatic), f.info) << f.icon << " " << f.boxen << f.automatic;
+        EXPECT_EQ(FehlbedienungZeigeart(f.boxen, f.automatic), f.fehl) << f.boxen << f.automatic;
+    }
+}
+
+TEST(Boxen, HintBeepOnlyWithoutSpeech) {
+    struct Fall {
+        int signal, sprache;
+        bool piep;
+    } faelle[] = {{-1, 0, true}, {-1, -1, false}, {0, 0, false}, {0, -1, false}};
+    for (const Fall& f : faelle) {
+        Tisch t;
+        t.Einst.Signal = f.signal;
+        t.Einst.Sprachausgabe = f.sprache;
+        EXPECT_EQ(HinweistonErlaubt(t), f.piep);
+    }
+}
+
+TEST(Boxen, CentredOverTheMainWindowAndKeptOnTheScreen) {
+    const QRect schirm(0, 0, 1280, 1024);
+    const QSize box(300, 100);
+    struct Fall {
+        QRect haupt;
+        bool minimiert, istHaupt;
+        int versatz;
+        QPoint soll;
+    } faelle[] = {
+        {{100, 100, 700, 500}, false, false, 40, {300, 300}},
+        // At the right and bottom edge the box is moved in to the edge.
+        {{1100, 950, 700, 500}, false, false, 40, {980, 924}},
+        // Left of or above the screen: the screen's centre, the offset only vertically.
+        {{-700, -600, 700, 500}, false, false, 40, {490, 502}},
+        {{-700, 100, 700, 500}, false, false, 40, {490, 300}},
+        // A minimised main window, or the main window itself: the screen's centre plus the offset.
+        {{100, 100, 700, 500}, true, false, 40, {490, 502}},
+        {{100, 100, 700, 500}, false, true, 0, {490, 462}},
+    };
+    for (const Fall& f : faelle) {
+        const QPoint p = FormZentrierenPunkt(box, f.haupt, f.minimiert, f.istHaupt, schirm, f.versatz);
+        EXPECT_EQ(p, f.soll) << f.haupt.x() << "," << f.haupt.y();
+        EXPECT_TRUE(schirm.contains(QRect(p, box)));
+    }
+}
+
+class BoxTest : public ::testing::Test {
+protected:
+    EigenerOrdner ordner;
+    Tisch t;
+    QMainWindow haupt;
+    // Real pauses that yield to the event loop, fifty times as fast.
+    QtZeit zeit{&t.Prog.BeendenAngefordert, {}, 0.02};
+    void SetUp() override {
+        t.ports.zeit = &zeit;
+        haupt.resize(700, 500);
+        haupt.show();
+    }
+};
+
+TEST_F(BoxTest, YesNoBoxClosedWithoutAButtonIsNo) {
+    struct Fall {
+        const char* name;
+        std::function<void(QWidget*)> tun;
+        int soll;
+    } faelle[] = {
+        {"Ja", [](QWidget* w) { KnopfDruecken(w, "&Ja"); }, -1},
+        {"Nein", [](QWidget* w) { KnopfDruecken(w, "&Nein"); }, 0},
+        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, -1},
+        {"Esc", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, 0},
+        {"Schliessen", [](QWidget* w) { w->close(); }, 0},
+    };
+    for (const Fall& f : faelle) {
+        // A previous Ja must not survive into a box that is closed.
+        Antworter vorher;
+        vorher.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
+        ASSERT_EQ(JaNeinFrage(t, &haupt, 13, "Frage?", "Zweite Zeile"), -1);
+        Antworter a;
+        a.Bei("msg_jn", f.tun);
+        EXPECT_EQ(JaNeinFrage(t, &haupt, 13, "Frage?", "Zweite Zeile"), f.soll) << f.name;
+    }
+}
+
+TEST_F(BoxTest, SoloQuestionClosedWithoutAnAnswerIsNo) {
+    SoloFrageBox box(t, &haupt);
+    struct Fall {
+        const char* name;
+        std::function<void(QWidget*)> tun;
+        int soll;
+    } faelle[] = {
+        {"Ja", [](QWidget* w) { KnopfDruecken(w, "&Ja"); }, 6},
+        {"Schliessen nach Ja", [](QWidget* w) { w->close(); }, 0},
+        {"Ja", [](QWidget* w) { KnopfDruecken(w, "&Ja"); }, 6},
+        {"Esc nach Ja", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, 0},
+        // Offline Enter answers Nein, the safe answer.
+        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, 0},
+    };
+    for (const Fall& f : faelle) {
+        Antworter a;
+        a.Bei("msg_solo", f.tun);
+        EXPECT_EQ(SoloFrageStellen(box, "Möchten Sie ein Solo spielen?"), f.soll) << f.name;
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
+TEST_F(BoxTest, YesNoBoxHidesHelpForTheRedealQuestion) {
+    for (const auto& [text2, hilfe] : {std::pair{"Möchten Sie, dass neu gegeben wird?", false},
+                                       std::pair{"Sie haben fünf Neunen.", true}}) {
+        JaNeinBox box(t, &haupt);
+        box.Fuellen(13, "Frage", QString::fromUtf8(text2));
+        box.show();
+        EXPECT_EQ(box.Hilfe()->isVisible(), hilfe) << text2;
+        EXPECT_FALSE(box.Hilfe()->isEnabled()) << "no help file yet";
+    }
+}
+
+TEST_F(BoxTest, InfoBoxFollowsBoxenAndAutomatic) {
+    struct Fall {
+        int icon, boxen, automatic;
+        bool gezeigt, mitOk;
+    } faelle[] = {
+        {1, -1, 0, true, true},   // modal until OK
+        {1, -1, -1, true, false}, // closes by itself
+        {1, 0, -1, false, false}, // not at all
+        {13, 0, -1, true, true},  // a throw-in: always, with OK
+    };
+    for (const Fall& f : faelle) {
+        t.Einst.Boxen = f.boxen;
+        t.Einst.Automatic = f.automatic;
+        Antworter a;
+        bool okGesehen = false, hauptGesperrt = false;
+        a.Bei("msg_info", [&](QWidget* w) {
+            auto* box = static_cast<InfoBox*>(w);
+            okGesehen = box->Ok()->isVisible();
+            hauptGesperrt = !haupt.isEnabled();
+            if (okGesehen) KnopfDruecken(w, "&OK");
+        });
+        // A pause long enough for the watcher to see a box that closes by itself.
+        InfoZeigen(t, &haupt, f.icon, "Kontra-Ansage!", "Spieler2 gibt Kontra!");
+        QTest::qWait(20);
+        EXPECT_EQ(a.Anzahl("msg_info"), f.gezeigt ? 1 : 0) << f.icon << " " << f.boxen << f.automatic;
+        EXPECT_EQ(okGesehen, f.mitOk);
+        EXPECT_TRUE(haupt.isEnabled()) << "the main window is enabled again";
+        // Offline a box that closes by itself keeps the table still meanwhile.
+        EXPECT_EQ(hauptGesperrt, f.gezeigt && !f.mitOk);
+    }
+    t.Einst.Boxen = -1;
+    t.Einst.Automatic = 0;
+    InfoBox box(t, &haupt);
+    box.Fuellen(1, "Kontra-Ansage!", "ab", true);
+    box.adjustSize();
+    EXPECT_GE(box.Rumpf()->minimumWidth(), 164) << "a short body is widened";
+}
+
+TEST_F(BoxTest, WrongCardLinesShortAreWrappedLongKeepTheirWidth) {
+    EXPECT_EQ(FehlbedientBox::Zeilenbreite(230), 207);
+    EXPECT_EQ(FehlbedientBox::Zeilenbreite(239), 207);
+    EXPECT_EQ(FehlbedientBox::Zeilenbreite(240), 240);
+    EXPECT_EQ(FehlbedientBox::Zeilenbreite(250), 250);
+    FehlbedientBox box(t, &haupt);
+    const QString lang = QString::fromUtf8(
+        "Sie haben versucht, die von Spieler2 ausgespielte Herz-Zehn mit einer Pik-Neun zu bedienen, "
+        "obwohl Sie noch Herz besitzen.");
+    box.Fuellen("Bitte spielen Sie Herz!", lang, true);
+    EXPECT_EQ(box.Zeile(1)->width(), 207);
+    EXPECT_GT(box.Zeile(2)->width(), 240);
+}
+
+}  // namespace
