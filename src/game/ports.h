@@ -59,6 +59,8 @@ public:
     virtual bool Verfuegbar() { return false; }
     virtual void Abspielen(int clip, bool warten) {}
     virtual void Schliessen() {}
+    // Opens the sound file; false when there is none to play from.
+    virtual bool Oeffnen() { return false; }
 };
 
 // Explanation channels of the computer players (explanation mode only).
