@@ -88,11 +88,13 @@ private:
 
 QRect AufBildschirm(const QRect& f, const QList<QRect>& bildschirme) {
     if (bildschirme.isEmpty()) return f;
-    // The title bar is what the user needs to drag the window: its middle
-    // part must lie on some screen.
-    const QRect titel(f.left() + std::min(f.width(), 200) / 4, f.top(), std::max(1, std::min(f.width(), 200) / 2), 20);
-    for (const QRect& s : bildschirme)
-        if (s.intersects(titel)) return f;
+    // The title bar is what the user needs to drag the window: a good piece
+    // of it must lie on some screen.
+    const QRect titel(f.left(), f.top(), f.width(), 20);
+    for (const QRect& s : bildschirme) {
+        const QRect teil = s.intersected(titel);
+        if (teil.height() > 0 && teil.width() >= std::min(40, f.width())) return f;
+    }
     const QRect& s = bildschirme.first();
     QRect r(f.topLeft(), f.size().boundedTo(s.size()));
     r.moveLeft(std::clamp(r.left(), s.left(), s.right() + 1 - r.width()));
@@ -229,8 +231,7 @@ void Programm::FolgeschrittPlanen() {
     });
 }
 
-bool Programm::Starten() {
-    Tisch& t = d_->t;
+void Programm::BildschirmPruefen() {
     Registrierung& reg = d_->reg;
     const QSize bs = Bildschirm();
     if ((bs.width() < 800 || bs.height() < 600) && reg.Lesen("Warnung", "").isEmpty()) {
@@ -238,6 +239,11 @@ bool Programm::Starten() {
         reg.Schreiben("Warnung", FlagText(true));
         reg.Sichern();
     }
+}
+
+bool Programm::Starten() {
+    Tisch& t = d_->t;
+    BildschirmPruefen();
     if (!FormLoad()) return false;
     Hauptfenster& f = d_->fenster;
     f.show();
@@ -334,7 +340,8 @@ void Programm::FensterPlatzieren() {
             f.resize(Standardgroesse);
             FormZentrieren(&f, &f, 0);
         } else {
-            QRect r(QPoint(sx / TwipsProPixel, f.y()), f.size().isEmpty() ? Standardgroesse : f.size());
+            // What is not stored keeps the design value.
+            QRect r(QPoint(sx / TwipsProPixel, 0), Standardgroesse);
             if (const int sy = reg.Zahl("sy", 0); sy > 0) r.moveTop(sy / TwipsProPixel);
             if (const int sw = reg.Zahl("sw", 0); sw > 0) r.setWidth(sw / TwipsProPixel);
             if (const int sh = reg.Zahl("sh", 0); sh > 0) r.setHeight(sh / TwipsProPixel);

@@ -50,6 +50,9 @@ public:
     // window), then the boxes that later calls reuse. False when loading
     // ended the program (no card pictures).
     bool Starten();
+    // Step 1 of the start: the advice on a screen smaller than 800 x 600,
+    // given once per user.
+    void BildschirmPruefen();
     // Loading the main window in its order; false when the card pictures are missing.
     bool FormLoad();
     // The first placement of the main window.

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "table/hauptfenster.h"
+#include "table/programm.h"
+#include "table/registrierung.h"
+#include "table/tischflaeche.h"
+
+using namespace dozo;
+
+namespace {
+
+void Speichern(const QString& schluessel, const QString& wert) {
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, "Velor Dozorudizo", "Velor Dozorudizo");
+    s.setValue("Settings/" + schluessel, wert);
+    s.sync();
+}
+
+// A program whose end is only recorded, so the test goes on after it.
+struct Testprogramm {
+    explicit Testprogramm(Startoptionen o = {}) : p(Mit(std::move(o), this)) {}
+    static Startoptionen Mit(Startoptionen o, Testprogramm* selbst) {
+        o.prozessBeenden = [selbst](int code) { selbst->endcode = code; };
+        if (!o.neuStarten) o.neuStarten = [](const QString&) { return true; };
+        o.zeitfaktor = 0.02;
+        o.saat = 7;
+        return o;
+    }
+    int endcode = -99;
+    Programm p;
+};
+
+class ProgrammTest : public ::testing::Test {
+protected:
+    EigenerOrdner ordner;
+};
+
+TEST_F(ProgrammTest, EmptyStoreGivesTheDefaultsAndRestartIsReadOnce) {
+    Speichern("Restart", "Wanderer");
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    const Tisch& t = tp.p.tisch();
+    EXPECT_EQ(t.Lobby.IRCPort, 6668);
+    EXPECT_EQ(t.Lobby.IRCRaum, "REVUVO300");
+    EXPECT_EQ(t.Lobby.FoyerKanal, "REVUVOFOYER");
+    EXPECT_EQ(t.Lobby.IRCServer, StandardIRCServer);
+    EXPECT_EQ(t.Einst.Serverport, 7001);
+    EXPECT_EQ(t.Lobby.ProxyServer, "");
+    EXPECT_EQ(t.Einst.Netzadapter, "");
+    EXPECT_EQ(t.Lobby.IPErfragen, 0);
+    EXPECT_EQ(t.Netz.NeustartNick, "Wanderer");
+    EXPECT_EQ(tp.p.registrierung().Lesen("Restart", "?"), "");
+    EXPECT_EQ(t.Partiebeginn, 3);
+    EXPECT_EQ(t.Prog.Programmmodus, 3);
+    EXPECT_EQ(t.Prog.Versionstext, "4.00.00");
+    // The first start marks the settings file.
+    EXPECT_TRUE(EigenerOrdner::Lesen(ordner.IniDatei()).contains("eF=True\r\nlinks=-1\r\n"));
+}
+
+TEST_F(ProgrammTest, StoredRoomAndFlags) {
+    struct Fall {
+        const char* raum;
+        const char* soll;
+        const char* foyer;
+    } faelle[] = {{"ZIZORA35", "REVUVO300", "REVUVOFOYER"}, {"ABCDEFGH", "ABCDEFGH", "ABCDEFFOYER"}};
+    for (const Fall& f : faelle) {
+        EigenerOrdner eigen;
+        Speichern("IRCRaum", f.raum);
+        Testprogramm tp;
+        ASSERT_TRUE(tp.p.FormLoad());
+        EXPECT_EQ(tp.p.tisch().Lobby.IRCRaum, f.soll);
+        EXPECT_EQ(tp.p.tisch().Lobby.FoyerKanal, f.foyer);
+    }
+    struct Flag {
+        const char* text;
+        int soll;
+    } flags[] = {{"wahr", -1}, {"WAHR", -1}, {"True", -1}, {"untrue", -1}, {"-1", 0}, {"1", 0}, {"", 0}};
+    Registrierung r("Velor Dozorudizo");
+    for (const Flag& f : flags) {
+        r.Schreiben("Schrift", f.text);
+        EXPECT_EQ(EinstellungJaNein(r, "Schrift", true), f.soll) << f.text;
+    }
+    EXPECT_EQ(EinstellungJaNein(r, "Fehlt", true), -1);
+    EXPECT_EQ(EinstellungJaNein(r, "Fehlt", false), 0);
+}
+
+TEST_F(ProgrammTest, SmallScreenAdviceOncePerUser) {
+    struct Fall {
+        QSize schirm;
+        int hinweise;
+    } faelle[] = {{{800, 600}, 0}, {{799, 600}, 1}, {{800, 599}, 1}};
+    for (const Fall& f : faelle) {
+        EigenerOrdner eigen;
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            Startoptionen o;
+            o.bildschirm = f.schirm;
+            Testprogramm tp(o);
+            Antworter a;
+            a.Bei("Meldung", [](QWidget* w) { KnopfDruecken(w, "OK"); });
+            tp.p.BildschirmPruefen();
+            EXPECT_EQ(a.Anzahl("Meldung"), lauf == 0 ? f.hinweise : 0) << f.schirm.width() << "x" << f.schirm.height();
+        }
+    }
+}
+
+TEST_F(ProgrammTest, NoCardPicturesEndTheStartBeforeTheGame) {
+    Speichern("Restart", "Wanderer");
+    QTemporaryDir leer;
+    Startoptionen o;
+    o.deckOrdner = QStringList{leer.path()};
+    Testprogramm tp(o);
+    QString text;
+    Antworter a;
+    a.Bei("Meldung", [&](QWidget* w) {
+        text = static_cast<QMessageBox*>(w)->text();
+        KnopfDruecken(w, "OK");
+    });
+    EXPECT_FALSE(tp.p.Starten());
+    EXPECT_EQ(tp.endcode, 1);
+    EXPECT_EQ(text, QString::fromUtf8("Die Dateien mit den Kartenmotiven konnten nicht gefunden werden!\n"
+                                      "Bitte wiederholen Sie die Installation!"));
+    EXPECT_EQ(tp.p.tisch().Spielnummer, 0);
+    EXPECT_FALSE(tp.p.fenster().isVisible());
+    // Nothing after the check was read: the restart nick waits for a start that gets that far.
+    EXPECT_EQ(tp.p.registrierung().Lesen("Restart", ""), "Wanderer");
+}
+
+TEST_F(ProgrammTest, FirstPlacementOfTheWindow) {
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Fall {
+        const char* name;
+        std::map<QString, QString> gespeichert;
+        std::function<void(const Hauptfenster&)> pruefen;
+    } faelle[] = {
+        {"nothing stored: default size, centred",
+         {},
+         [&](const Hauptfenster& f) {
+             EXPECT_EQ(f.size(), QSize(695, 515));
+             EXPECT_NEAR(f.x() + f.width() / 2, schirm.center().x(), 2);
+         }},
+        {"a negative left: default size",
+         {{"sx", "-60"}, {"sy", "1500"}, {"sw", "6000"}, {"sh", "6000"}},
+         [](const Hauptfenster& f) { EXPECT_EQ(f.size(), QSize(695, 515)); }},
+        {"left only",
+         {{"sx", "1500"}, {"sy", "0"}},
+         [](const Hauptfenster& f) {
+             EXPECT_EQ(f.x(), 100);
+             EXPECT_EQ(f.size(), QSize(695, 515));
+         }},
+        {"all four",
+         {{"sx", "600"}, {"sy", "450"}, {"sw", "9600"}, {"sh", "7500"}},
+         [](const Hauptfenster& f) { EXPECT_EQ(f.geometry(), QRect(40, 30, 640, 500)); }},
+        {"a place on no screen is moved onto it",
+         {{"sx", "150000"}, {"sy", "120000"}, {"sw", "9600"}, {"sh", "7500"}},
+         [&](const Hauptfenster& f) {
+             EXPECT_TRUE(schirm.contains(QRect(f.pos(), f.size()))) << f.x() << "," << f.y();
+             EXPECT_EQ(f.size(), QSize(640, 500));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        EigenerOrdner eigen;
+        for (const auto& [k, v] : f.gespeichert) Speichern(k, v);
+        Testprogramm tp;
+        ASSERT_TRUE(tp.p.FormLoad());
+        SCOPED_TRACE(f.name);
+        f.pruefen(tp.p.fenster());
+        EXPECT_FALSE(tp.p.fenster().windowState() & Qt::WindowMaximized);
+    }
+    for (const auto& [vollbild, schirmgroesse] : {std::pair{true, QSize(1280, 1024)}, std::pair{false, QSize(640, 480)}}) {
+        EigenerOrdner eigen;
+        if (vollbild) eigen.IniSchreiben("[Optionen]\r\nVollbild=-1\r\n");
+        Startoptionen o;
+        o.bildschirm = schirmgroesse;
+        Testprogramm tp(o);
+        ASSERT_TRUE(tp.p.FormLoad());
+        EXPECT_TRUE(tp.p.fenster().windowState() & Qt::WindowMaximized) << vollbild;
+    }
+}
+
+TEST(AufBildschirm, OnlyAWindowOffEveryScreenIsMoved) {
+    const QList<QRect> zwei{{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
+    struct Fall {
+        QRect fenster, soll;
+    } faelle[] = {
+        {{100, 100, 700, 500}, {100, 100, 700, 500}},
+        {{1500, 200, 700, 500}, {1500, 200, 700, 500}},      // on the second screen
+        {{-300, 100, 700, 500}, {-300, 100, 700, 500}},      // partly off, the title bar still reachable
+        {{5000, 100, 700, 500}, {580, 100, 700, 500}},       // right of both screens
+        {{100, -900, 700, 500}, {100, 0, 700, 500}},         // above them
+        {{-3000, 3000, 700, 500}, {0, 524, 700, 500}},
+        {{9000, 9000, 2000, 2000}, {0, 0, 1280, 1024}},      // larger than the screen: shrunk
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(AufBildschirm(f.fenster, zwei), f.soll) << f.fenster.x() << "," << f.fenster.y();
+}
+
+TEST_F(ProgrammTest, ShutdownKeepsThePlaceAndClearsRestart) {
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    Hauptfenster& f = tp.p.fenster();
+    f.show();
+    f.move(60, 45);
+    f.resize(700, 520);
+    tp.p.SubPrgBeenden(0);
+    EXPECT_EQ(tp.endcode, 0);
+    EXPECT_EQ(tp.p.tisch().Prog.BeendenAngefordert, -1);
+    EXPECT_FALSE(f.isVisible());
+    const QByteArray datei = EigenerOrdner::Lesen(ordner.RegistryDatei());
+    for (const char* zeile : {"sx=900", "sy=675", "sw=10500", "sh=7800", "Restart="})
+        EXPECT_TRUE(datei.contains(zeile)) << zeile << "\n" << datei.toStdString();
+    // Once shut down, no step of the game runs again.
+    bool gelaufen = false;
+    tp.p.Spielschritt([&] { gelaufen = true; });
+    EXPECT_FALSE(gelaufen);
+}
+
+TEST_F(ProgrammTest, MinimisedWindowKeepsTheStoredPlace) {
+    Speichern("sx", "1500");
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    tp.p.fenster().show();
+    tp.p.fenster().showMinimized();
+    tp.p.SubPrgBeenden(0);
+    EXPECT_EQ(tp.p.registrierung().Lesen("sx", ""), "1500");
+}
+
+TEST_F(ProgrammTest, RestartIntoTheLobbyFindsTheNickOnDisk) {
+    QString gestartet;
+    QByteArray aufDisk;
+    Startoptionen o;
+    o.neuStarten = [&](const QString& programm) {
+        gestartet = programm;
+        aufDisk = EigenerOrdner::Lesen(ordner.RegistryDatei());
+        return true;
+    };
+    Testprogramm tp(o);
+    ASSERT_TRUE(tp.p.FormLoad());
+    tp.p.tisch().Netz.ZurueckInsFoyer = -1;
+    tp.p.tisch().Lobby.EigenerNick = "Wanderer";
+    tp.p.SubPrgBeenden(-1);
+    EXPECT_EQ(gestartet, QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(aufDisk.contains("Restart=Wanderer")) << aufDisk.toStdString();
+    // The next start reads it and clears it.
+    Testprogramm naechster;
+    ASSERT_TRUE(naechster.p.FormLoad());
+    EXPECT_EQ(naechster.p.tisch().Netz.NeustartNick, "Wanderer");
+    EXPECT_EQ(naechster.p.registrierung().Lesen("Restart", "?"), "");
+}
+
+TEST_F(ProgrammTest, ExplanationModeIsReachedThroughItsHiddenItem) {
+    qputenv("VELOR_ERKLAERUNGSMODUS", "1");
+    Testprogramm tp;
+    const bool geladen = tp.p.FormLoad();
+    qunsetenv("VELOR_ERKLAERUNGSMODUS");
+    ASSERT_TRUE(geladen);
+    QAction* a = tp.p.fenster().Aktion("m_msgboxen_zeigen");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 3) << "play still starts in the normal mode";
+    a->trigger();
+    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 1);
+    a->trigger();
+    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 3);
+}
+
+TEST_F(ProgrammTest, BossKeyMinimises) {
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    Hauptfenster& f = tp.p.fenster();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f.Flaeche(), Qt::Key_Escape);
+    EXPECT_TRUE(f.isMinimized());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isMinimized()) << "ESC on the minimised window does nothing";
+}
+
+TEST_F(ProgrammTest, MenuBarItemsWithCaptionsAndShortcuts) {
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    Hauptfenster& f = tp.p.fenster();
+    struct Eintrag {
+        const char* name;
+        const char* text;
+        QKeySequence taste;
+        bool sichtbar, frei;
+    } eintraege[] = {
+        {"m_neue_partie", "&Neue Partie", QKeySequence(Qt::Key_F5), true, false},
+        {"m_partie_laden", "Partie &laden...", QKeySequence(Qt::CTRL | Qt::Key_L), true, false},
+        {"m_partie_speichern", "Partie &speichern unter...", QKeySequence(Qt::CTRL | Qt::Key_S), true, false},
+        {"m_regeln", "&Einstellungen...", QKeySequence(Qt::CTRL | Qt::Key_E), true, false},
+        {"menu_netzstart", "&Netzwerkspiel starten", QKeySequence(Qt::Key_F2), false, false},
+        {"m_kontra_geben", "&Kontra geben", {}, true, false},
+        {"m_unter90", "unter &90", {}, true, true},
+        {"m_unter0", "&kein Stich", {}, true, true},
+        {"m_letzter_stich", "&Letzter Stich", {}, true, false},
+        {"m_tip", "&Tip (Karte vorschlagen)", {}, true, false},
+        {"m_allein_weiterspielen", " &Automatisch spielen ", {}, true, false},
+        {"MnuBoss", "B&oss kommt! <ESC>", {}, true, true},
+        {"m_ende", "Programm &beenden", QKeySequence(Qt::Key_F4), true, true},
+        {"m_help_index", "&I&nhalt", QKeySequence(Qt::CTRL | Qt::Key_F1), true, false},
+        {"m_help_regeln", "&Spielregeln", QKeySequence(Qt::CTRL | Qt::Key_F2), false, false},
+        {"m_help_suchen", "Hi&lfethemen suchen", QKeySequence(Qt::CTRL | Qt::Key_F3), true, false},
+        {"m_homepage", "&Dozorudizo-Homepage (Online)", {}, true, false},
+        {"MnuOnlineHilfe", "Dozorudizo-Forum (Online)", {}, true, false},
+        {"mnu_rules", "&Rules of Dozorudizo (Online)", {}, true, false},
+        {"m_autoren", "&Autorenanschrift", QKeySequence(Qt::CTRL | Qt::Key_A), true, false},
+        {"m_allg_info", "&Informationen zum Spiel...", QKeySequence(Qt::CTRL | Qt::Key_I), true, false},
+        {"m_info", "&Info...", {}, true, true},
+        {"m_msgboxen_zeigen", "MSGBOXen zeigen", {}, false, false},
+        {"m_keineSpieler", "&Keine weiteren Spieler akzeptieren", {}, true, false},
+        {"m_foyer", "&Beenden und zurück in Foyer", {}, true, false},
+        {"m_spielerAbmelden", "&Spieler abmelden", {}, true, false},
+    };
+    for (const Eintrag& e : eintraege) {
+        QAction* a = f.Aktion(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.text)) << e.name;
+        EXPECT_EQ(a->shortcut(), e.taste) << e.name;
+        EXPECT_EQ(a->isVisible(), e.sichtbar) << e.name;
+        EXPECT_EQ(a->isEnabled(), e.frei) << e.name;
+    }
+    QStringList leiste;
+    for (QAction* a : f.menuBar()->actions()) leiste << a->text();
+    EXPECT_EQ(leiste, QStringList({"&Spiel", "&Hilfe"})) << "the network pop-ups never stand in the menu bar";
+    EXPECT_EQ(f.Menue("m_limit")->title(), "S&tufenlimit ansagen  ");
+    EXPECT_FALSE(f.Menue("m_limit")->isEnabled());
+    EXPECT_EQ(f.Menue("m_server")->title(), "&Serverfunktionen");
+}
+
+}  // namespace
