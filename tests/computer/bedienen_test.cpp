@@ -430,3 +430,32 @@ TEST(FarbeBedienen, LiestNurKartenDerEigenenHand) {
     EXPECT_EQ(slot, eigene[0]);
     EXPECT_EQ(st.Code(), "HH-Hoechste");
 }
+
+TEST(FarbeBedienen, RegelMitWenigerAlsZweiKartenImSpielHatNurEineKarte) {
+    // The "fewer than 2 cards of the suit in all hands" branch of the second
+    // seat counts the seat's own cards too: it can only hold when the seat's
+    // one card of the suit is all that is left, so its "cheapest" card is its
+    // ace. And then the census has already marked both seats behind void in
+    // the suit, so the full choice never reaches the branch at all.
+    auto aufbau = [](Stellung& st) {
+        st.Hand(2, {PikAs, KaroNeun});
+        st.Hand(1, {KaroBube});
+        st.Hand(3, {KreuzNeun});
+        st.Hand(4, {KreuzKoenig});
+        st.Legen(1, PikKoenig);
+        st.Glaubt(2, {0, 0, 0, 1});
+        st.Fertig();
+    };
+    Stellung direkt;
+    aufbau(direkt);
+    direkt.Folgewerte();
+    const int slot = dozo::FarbeBedienen(direkt.t);
+    EXPECT_EQ(direkt.t.Platz(slot).Kartencode, PikAs);
+    EXPECT_EQ(direkt.Code(), "ZH0024");
+
+    Stellung voll;
+    aufbau(voll);
+    voll.Waehlen();
+    EXPECT_EQ(voll.t.Wissen.FarbeFrei[2][4][Pik], -1);
+    EXPECT_NE(voll.Code(), "ZH0024");
+}

@@ -473,3 +473,23 @@ TEST(StechwahlVerfeinern, EinVorschlagAusserhalbDerHandIstKeiner) {
     const int gespielt = st.t.StichKarten[1];
     EXPECT_EQ(dozo::StechwahlVerfeinern(st.t, gespielt, 0, 0), 0);
 }
+
+TEST(SchweinehirtEndspielPruefen, VergleichtTrumpfUndFarbkarteNachRangwert) {
+    // "Ruff, the partner with the pigs takes the rest" looks for a trump whose
+    // order value is above the winning card's, also when that card is a plain
+    // Herz ace (16): the Karo king (4) would take the trick, but by the
+    // numbers it does not beat it, and the seat throws its cheapest card.
+    Stellung st;
+    const std::vector<int> schweine = st.Hand(1, {KaroAs, KaroAs});
+    const std::vector<int> hand = st.Hand(4, {KaroKoenig, PikNeun, PikAs});
+    st.Legen(1, HerzKoenig);
+    st.Legen(2, HerzNeun);
+    st.Legen(3, HerzAs);
+    st.Parteien({2, 1, 1, 2});
+    st.t.FertigeStiche = 9;
+    st.Fertig();
+    for (int s : schweine) st.t.Platz(s).Rangwert = dozo::SchweinRang;
+    st.t.Schweinebesitzer = 1;
+    st.Folgewerte();
+    EXPECT_EQ(Code(st, dozo::SchweinehirtEndspielPruefen(st.t, hand[2])), PikNeun);
+}
