@@ -429,7 +429,13 @@ void SpielStarten(Tisch& t) {
 }
 
 void m_neue_partie_click(Tisch& t) {
-    if (t.Automatikbetrieb == -1) return;
+    if (!NeuePartieEinleiten(t)) return;
+    SpielStarten(t);
+    t.ports.anzeige->Mauszeiger(t, false);
+}
+
+bool NeuePartieEinleiten(Tisch& t) {
+    if (t.Automatikbetrieb == -1) return false;
     Anzeige& anz = *t.ports.anzeige;
     if (t.Lobby.LobbySpiel == -1 && t.Netz.IstServer == -1 && t.Netz.NachzueglerErlaubt == -1)
         t.Netz.Netzspiel = -1;
@@ -468,18 +474,18 @@ void m_neue_partie_click(Tisch& t) {
         if (antwort == 4) {
             abbrechen();
             anz.ProgrammBeenden(t);
-            return;
+            return false;
         }
         if (antwort == 1) {
             t.AmZug = 1;
             if (PartieLaden(t, true) == -1) {
                 abbrechen();
-                return;
+                return false;
             }
         }
         if (t.Prog.BeendenAngefordert != 0) {
             abbrechen();
-            return;
+            return false;
         }
     } else {
         t.Partiebeginn = 1;
@@ -494,7 +500,7 @@ void m_neue_partie_click(Tisch& t) {
             // seat, not chosen as the first game of a partie.
             t.Partiebeginn = partiebeginnVorher;
             abbrechen();
-            return;
+            return false;
         }
     }
 
@@ -512,9 +518,7 @@ void m_neue_partie_click(Tisch& t) {
     t.SoloVorhandGesetzt = 0;
     t.GemerkteVorhand = 0;
     if (IstHost(t) && t.PartieendeNeustart != -1) t.NeuePartieMelden = -1;
-
-    SpielStarten(t);
-    anz.Mauszeiger(t, false);
+    return true;
 }
 
 }  // namespace dozo

@@ -9,6 +9,10 @@ struct Tisch;
 // The new-partie command (menu "&Neue Partie", also at program start and
 // after a partie ends). Clears the partie and starts its first game.
 void m_neue_partie_click(Tisch& t);
+// The new-partie command up to its first deal: false when it is refused or
+// ends otherwise (automatic play, the abort question, the welcome window's
+// load or end). m_neue_partie_click is this followed by SpielStarten.
+bool NeuePartieEinleiten(Tisch& t);
 
 // Starts the next game and returns when the move loop returns: when seat 1 is
 // to play, when the game is over, or at once on a network client after the
