@@ -7,6 +7,7 @@
 #include "game/befehle.h"
 #include "game/start.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 
 namespace dozo {
 
@@ -322,7 +323,7 @@ void SpielAbrechnen(Tisch& t) {
 
     // The human's side got the points (after a reversal): clip 56, else 57.
     if (!vorbei && t.Einst.Sprachausgabe == -1)
-        t.ports.ton->Abspielen(t.Spieler[1].Partei == G ? 56 : 57, false);
+        TonAbspielen(t, t.Spieler[1].Partei == G ? 56 : 57, false);
 
     a.Spielnummer = t.Spielnummer;
     for (int s = 1; s <= 4; ++s) a.Gesamtpunkte[s] = t.Mitspieler[s].Gesamtpunkte;

@@ -5,6 +5,7 @@
 #include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 
 namespace dozo {
 
@@ -18,7 +19,7 @@ bool RemoterMensch(const Tisch& t, int sitz) {
 
 void Abspielen(Tisch& t, int clip, bool warten) {
     if (t.Einst.Geraeusch != -1 && t.Einst.Sprachausgabe != -1) return;
-    t.ports.ton->Abspielen(clip, warten);
+    TonAbspielen(t, clip, warten);
 }
 
 // The trump sum at or below which a computer seat throws in on nines or kings:

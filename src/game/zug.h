@@ -5,6 +5,7 @@
 
 #include "game/regeln.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 
 namespace dozo::zug {
 
@@ -33,10 +34,10 @@ inline bool Abwarten(Tisch& t, int achtel) {
 // Spoken clips play only with speech output on, the card sound only with the
 // card sound on.
 inline void Sprechen(Tisch& t, int clip, bool warten) {
-    if (t.Einst.Sprachausgabe == -1) t.ports.ton->Abspielen(clip, warten);
+    if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, clip, warten);
 }
 inline void Geraeusch(Tisch& t, int clip, bool warten) {
-    if (t.Einst.Geraeusch == -1) t.ports.ton->Abspielen(clip, warten);
+    if (t.Einst.Geraeusch == -1) TonAbspielen(t, clip, warten);
 }
 
 // The reservation step of seats 2, 3 and 4 during the first trick (a remote
