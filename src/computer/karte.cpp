@@ -184,12 +184,14 @@ void TrumpfZensusErheben(Tisch& t) {
         // Nothing of the last seat asked may stand for this one.
         z.EigeneTruempfe = 0;
         z.HoechsterTrumpf = 0;
+        z.HoechsterFremdtrumpf = 0;
         z.FremdeTruempfe = 0;
         frei[s][s] = -1;
     } else {
         z.HoechsterTrumpf = t.Platz(HoechsteImSpielFinden(t, trumpf)).Rangwert;
         const int fremd = HoechsteFremdeFinden(t, s, trumpf);
-        if (fremd > 0) z.HoechsterFremdtrumpf = t.Platz(fremd).Rangwert;
+        // No foreign trump left means "none", never a value from an earlier decision.
+        z.HoechsterFremdtrumpf = fremd > 0 ? t.Platz(fremd).Rangwert : 0;
         z.EigeneTruempfe = FarbeZaehlen(t, s, trumpf);
         if (z.EigeneTruempfe == 0) frei[s][s] = -1;
         z.FremdeTruempfe = z.TruempfeImSpiel - z.EigeneTruempfe;

@@ -360,7 +360,7 @@ TEST(Kartenwahl, TrumpVoidsFromTheCensus) {
         for (int j = 1; j <= 4; ++j) EXPECT_EQ(t.Wissen.TrumpfFrei[1][j], f.frei[j]) << f.name << " seat " << j;
         if (f.frei[2] == -1 && f.frei[3] == -1 && f.frei[4] == -1) {
             EXPECT_EQ(t.Zensus.FremdeTruempfe, 0) << f.name;
-            EXPECT_EQ(t.Zensus.HoechsterFremdtrumpf, 77) << f.name;
+            EXPECT_EQ(t.Zensus.HoechsterFremdtrumpf, 0) << f.name << ": no foreign trump is none, not a stale value";
         }
     }
 }
