@@ -1,0 +1,83 @@
+// The program from its start to the end of a game, played with the mouse.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "game/mensch.h"
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "table/boxen.h"
+#include "table/hauptfenster.h"
+#include "table/programm.h"
+#include "table/tischflaeche.h"
+
+using namespace dozo;
+
+namespace {
+
+TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
+    EigenerOrdner ordner;
+    Startoptionen o;
+    o.zeitfaktor = 0.02;
+    o.saat = 11;
+    int endcode = -99;
+    o.prozessBeenden = [&](int code) { endcode = code; };
+    Programm p(o);
+    Tisch& t = p.tisch();
+
+    Antworter a;
+    a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
+    a.Bei("msg_solo", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("JaNein", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("msg_info", [](QWidget* w) {
+        if (static_cast<InfoBox*>(w)->Ok()->isVisible()) KnopfDruecken(w, "&OK");
+    });
+    ASSERT_TRUE(p.Starten());
+    ASSERT_EQ(a.Anzahl("Willkommen"), 1);
+    ASSERT_EQ(t.Spielnummer, 1);
+    TischFlaeche& tisch = p.fenster().Flaeche();
+
+    int gespielt = 0, verweigert = 0;
+    for (int runde = 0; runde < 4000 && t.Spielnummer == 1; ++runde) {
+        if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
+            QTest::qWait(2);
+            continue;
+        }
+        // Once a game, a card that does not follow; then the first card that does.
+        int slot = 0;
+        if (verweigert == 0)
+            for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && slot == 0; ++i)
+                if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == -1) slot = i;
+        const bool falsch = slot != 0;
+        for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && slot == 0; ++i)
+            if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) slot = i;
+        ASSERT_NE(slot, 0) << Beschreibung(t);
+        const QRect r = tisch.KartenRechteck(slot);
+        ASSERT_FALSE(r.isEmpty()) << "seat 1's card in slot " << slot << " is not shown";
+        const int vorher = a.Anzahl("msg_Fehlbedient");
+        // The next card lies over the right part of this one: click its left edge.
+        QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
+        if (falsch) {
+            ++verweigert;
+            QTest::qWait(20);
+            EXPECT_EQ(a.Anzahl("msg_Fehlbedient"), vorher + 1) << "the wrong-card box for slot " << slot;
+            EXPECT_EQ(t.Platz(slot).Kartenort, ImBlatt) << "a card that does not follow stays in the hand";
+        } else {
+            EXPECT_NE(t.Platz(slot).Kartenort, ImBlatt);
+            ++gespielt;
+        }
+    }
+    EXPECT_EQ(t.Spielnummer, 2) << "the next game is dealt after the last trick";
+    EXPECT_EQ(gespielt, 12);
+    EXPECT_EQ(verweigert, 1);
+    EXPECT_FALSE(t.Abrechnung.Ergebnistext.empty()) << "game 1 was settled";
+    EXPECT_TRUE(tisch.HaendeGezeigt()) << "the new deal is on the table";
+    // The next deal ran from the event loop, not inside the click that ended the game.
+    EXPECT_EQ(p.MaxSchritttiefe(), 1);
+    EXPECT_EQ(endcode, -99);
+}
+
+}  // namespace
+
