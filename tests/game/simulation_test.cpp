@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <set>
+
+#include "computer/rechner.h"
+#include "game/karten.h"
+#include "game/regeln.h"
+#include "game/simulation.h"
+#include "game/tisch.h"
+
+namespace dozo::test {
+namespace {
+
+struct Regelsatz {
+    const char* name;
+    std::function<void(Einstellungen&)> setzen;
+};
+void PrintTo(const Regelsatz& r, std::ostream* os) { *os << r.name; }
+
+// The winner of a trick recomputed from the card codes alone: the highest
+// order of the winning class; equal orders keep the earlier card, except two
+// Dollen when the second beats the first.
+int Gewinner(const Simstich& st, int spielart, int herzZehn) {
+    const int angespielt = RangBestimmen(st.Karten[0].Code, spielart).Farbklasse;
+    int klasse = angespielt;
+    for (const Simkarte& k : st.Karten)
+        if (RangBestimmen(k.Code, spielart).Farbklasse == spielart) klasse = spielart;
+    int best = -1, bestRang = 0;
+    for (int p = 0; p < 4; ++p) {
+        const auto r = RangBestimmen(st.Karten[p].Code, spielart);
+        if (r.Farbklasse != klasse) continue;
+        if (best < 0 || r.Rangwert > bestRang || (r.Rangwert == bestRang && r.Rangwert == DolleRang && herzZehn == 0)) {
+            best = p;
+            bestRang = r.Rangwert;
+        }
+    }
+    return st.Karten[best].Sitz;
+}
+
+void SpielPruefen(const Simspiel& s) {
+    const int stiche = s.Kartenzahl / 4;
+    ASSERT_EQ(static_cast<int>(s.Stiche.size()), stiche);
+    std::array<std::multiset<int>, 5> rest;
+    for (int sitz = 1; sitz <= 4; ++sitz) rest[sitz] = {s.Blatt[sitz].begin(), s.Blatt[sitz].end()};
+    int augen = 0;
+    int leader = s.Vorhand;
+    for (int k = 0; k < stiche; ++k) {
+        const Simstich& st = s.Stiche[k];
+        SCOPED_TRACE("trick " + std::to_string(k + 1));
+        ASSERT_EQ(st.Karten.size(), 4u);
+        EXPECT_EQ(st.Ausspieler, leader);
+        const int angespielt = RangBestimmen(st.Karten[0].Code, s.Spielart).Farbklasse;
+        int stichaugen = 0;
+        for (int p = 0; p < 4; ++p) {
+            const Simkarte& c = st.Karten[p];
+            EXPECT_EQ(c.Sitz, (leader + p - 1) % 4 + 1);
+            // Every card comes from the seat's own hand, once.
+            auto it = rest[c.Sitz].find(c.Code);
+            ASSERT_NE(it, rest[c.Sitz].end()) << "seat " << c.Sitz << " played " << c.Code << " twice or not dealt";
+            rest[c.Sitz].erase(it);
+            // It follows the class led whenever the seat still held that class.
+            if (p > 0 && RangBestimmen(c.Code, s.Spielart).Farbklasse != angespielt)
+                for (const int r : rest[c.Sitz])
+                    EXPECT_NE(RangBestimmen(r, s.Spielart).Farbklasse, angespielt)
+                        << "seat " << c.Sitz << " threw " << c.Code << " holding " << r;
+            stichaugen += AugenVon(c.Code);
+        }
+        EXPECT_EQ(st.Augen, stichaugen);
+        EXPECT_EQ(st.Gewinner, Gewinner(st, s.Spielart, s.HerzZehn));
+        augen += st.Augen;
+        leader = st.Gewinner;
+    }
+    EXPECT_EQ(augen, 240);
+    for (const Simsonderpunkt& p : s.Sonderpunkte) {
+        ASSERT_GE(p.Stich, 1);
+        ASSERT_LE(p.Stich, stiche);
+        EXPECT_EQ(p.Sitz, s.Stiche[p.Stich - 1].Gewinner);
+    }
+}
+
+class GanzeSpiele : public ::testing::TestWithParam<Regelsatz> {};
+
+TEST_P(GanzeSpiele, JedeKarteEinmalBedientUndRichtigGestochen) {
+    for (const std::uint64_t saat : {1u, 42u, 2024u}) {
+        Rechner rechner;
+        Simulation sim(saat, rechner);
+        GetParam().setzen(sim.tisch().Einst);
+        for (int g = 0; g < 12; ++g) {
+            SCOPED_TRACE("seed " + std::to_string(saat) + " game " + std::to_string(g + 1));
+            const Simspiel s = sim.SpielSpielen();
+            SpielPruefen(s);
+            int stichaugen = 0;
+            for (int sitz = 1; sitz <= 4; ++sitz) stichaugen += sim.tisch().Spieler[sitz].Stichaugen;
+            EXPECT_EQ(stichaugen, 240);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regeln, GanzeSpiele,
+    ::testing::Values(Regelsatz{"Grundeinstellung", [](Einstellungen&) {}},
+                      Regelsatz{"MitJoker", [](Einstellungen& e) { e.Joker = -1; }},
+                      Regelsatz{"OhneNeunen", [](Einstellungen& e) { e.Scharfer_Lumo = -1; }},
+                      Regelsatz{"ZweiteDolleUndAlleSonderpunkte",
+                                [](Einstellungen& e) {
+                                    e.HerzZehn = 0;
+                                    e.Sopu_Dollenschlag = -1;
+                                    e.Sopu_Herzstich = -1;
+                                    e.Sopu_Fuchs = -1;
+                                    e.Sopu_doppelfuchs = -1;
+                                    e.Sopu_doppelkarlchen = -1;
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Simulation, GleicheSaatGleichesProtokoll) {
+    auto protokoll = [](std::uint64_t saat) {
+        Rechner rechner;
+        Simulation sim(saat, rechner);
+        std::string text;
+        for (int g = 0; g < 8; ++g) text += SimspielJson(sim.SpielSpielen()) + "\n";
+        return text;
+    };
+    const std::string a = protokoll(7);
+    EXPECT_EQ(a, protokoll(7));
+    EXPECT_NE(a, protokoll(8));
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 8);
+}
+
+// Every card of every game is chosen at the same depth of the call stack: the
+// move loop does not recurse, and no game starts from inside the last one.
+struct Tiefenmesser : Rechner {
+    std::vector<std::uintptr_t> tiefen;
+    int KarteWaehlen(Tisch& t, int flag) override {
+        if (flag == 0) tiefen.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+        return Rechner::KarteWaehlen(t, flag);
+    }
+};
+
+TEST(Simulation, AufrufketteWaechstNicht) {
+    Tiefenmesser messer;
+    Simulation sim(3, messer);
+    for (int g = 0; g < 20; ++g) sim.SpielSpielen();
+    ASSERT_EQ(messer.tiefen.size(), 20u * 48u);
+    EXPECT_EQ(*std::min_element(messer.tiefen.begin(), messer.tiefen.end()),
+              *std::max_element(messer.tiefen.begin(), messer.tiefen.end()));
+}
+
+TEST(SimspielJson, SchluesselUndZeichen) {
+    Simspiel s;
+    s.Nummer = 3;
+    s.Vorhand = 2;
+    s.Kartenzahl = 48;
+    s.Spielart = 1;
+    s.Stiche.push_back({2, {{2, 6, "VH\"1"}, {3, 25, ""}, {4, 1, "a\\b"}, {1, 24, "Ü"}}, 3, 22});
+    s.Sonderpunkte.push_back({1, 3, 10, 1});
+    s.Felder.emplace_back("eingeworfen", "null");
+    const std::string j = SimspielJson(s);
+    EXPECT_EQ(j.find('\n'), std::string::npos);
+    EXPECT_NE(j.find(R"("tricks":[{"leader":2,"cards":[[2,6,"VH\"1"],[3,25,""],[4,1,"a\\b"],[1,24,"Ü"]],)"
+                     R"("winner":3,"eyes":22}])"),
+              std::string::npos)
+        << j;
+    EXPECT_NE(j.find(R"("sonderpunkte":[{"trick":1,"seat":3,"art":10,"wert":1}],"eingeworfen":null})"),
+              std::string::npos)
+        << j;
+    EXPECT_EQ(j.rfind(R"({"game":3,"vorhand":2,"kartenzahl":48,"spielart":1,"solo":false,"solist":0,)", 0), 0u);
+}
+
+}  // namespace
+}  // namespace dozo::test
