@@ -3,21 +3,69 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 
+#include "game/einwerfen.h"
 #include "game/karten.h"
 #include "game/regeln.h"
 #include "game/spielen.h"
+#include "game/start.h"
 #include "game/tisch.h"
 
 namespace dozo {
 
 namespace {
 
-// Sees every card reach the table and every special point credited; shows nothing.
+Simspiel Aufnahme(const Tisch& t, const std::array<std::vector<int>, 5>& blatt, int einwurf);
+
+// Sees every card reach the table and every special point credited; shows
+// nothing. Seat 1's questions of the game start are answered the way a
+// computer seat decides, so every seat plays alike.
 class Beobachter : public Anzeige {
 public:
     std::vector<Simkarte> karten;
     std::vector<Simsonderpunkt> punkte;
+    Tisch* tisch = nullptr;
+    Computerspieler* computer = nullptr;
+    int soloTyp = 0;
+    bool neuesBlatt = true;
+    std::array<std::vector<int>, 5> blatt;  // each seat's codes right after the deal
+    std::vector<Simspiel> eingeworfen;      // the thrown-in deals of this start
+
+    void Neu() {
+        karten.clear();
+        punkte.clear();
+        eingeworfen.clear();
+        neuesBlatt = true;
+    }
+    void KartenAusteilen(const Tisch& t) override {
+        if (!neuesBlatt) return;
+        neuesBlatt = false;
+        for (int sitz = 1; sitz <= 4; ++sitz) {
+            blatt[sitz].clear();
+            for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) blatt[sitz].push_back(t.Platz(i).Kartencode);
+        }
+    }
+    void Eingepasst(const Tisch& t, int sitz, int art) override {
+        eingeworfen.push_back(Aufnahme(t, blatt, art));
+        karten.clear();
+        punkte.clear();
+        neuesBlatt = true;
+    }
+    // After a finished partie the totals still stand: the new one goes ahead.
+    int JaNeinFrage(const Tisch&, const std::string& text) override {
+        return text == "Möchten Sie die laufende Partie abbrechen?" ? -1 : 0;
+    }
+    int JaNeinFrageMitIcon(const Tisch& t, int icon, const std::string&, const std::string&) override {
+        const int art = icon == 13 ? NeunenEinwurf : icon == 16 ? KoenigeEinwurf : icon == 15 ? ArmutEinwurf : 0;
+        return art != 0 && ComputerWirftEin(t, 1, art) ? -1 : 0;
+    }
+    int SoloFrageStellen(const Tisch&, const std::string&) override {
+        soloTyp = computer->SoloWaehlen(*tisch, 1);
+        return soloTyp > 0 ? 6 : 0;
+    }
+    int SoloDialog(Tisch&) override { return soloTyp; }
+    int HochzeitDialog(const Tisch&) override { return computer->HochzeitEntscheiden(*tisch, 1); }
 
     void KarteAufTisch(const Tisch& t, int slot) override {
         const Kartenplatz& k = t.Platz(slot);
@@ -129,11 +177,15 @@ struct Simulation::Teile {
     Beobachter anzeige;
     Tisch t;
     int spiel = 0;
+    bool begonnen = false;
+    std::deque<Simspiel> warteschlange;  // records not yet handed out, in order
 };
 
 Simulation::Simulation(std::uint64_t saat, Computerspieler& computer) : teile_(std::make_unique<Teile>(saat)) {
     Teile& p = *teile_;
     p.t.ports = Ports{&p.zufall, &p.zeit, &p.ton, &p.anzeige, &p.erklaerung, &p.netz, &computer};
+    p.anzeige.tisch = &p.t;
+    p.anzeige.computer = &computer;
 }
 
 Simulation::~Simulation() = default;
@@ -143,30 +195,60 @@ Tisch& Simulation::tisch() { return teile_->t; }
 Simspiel Simulation::SpielSpielen() {
     Teile& p = *teile_;
     Tisch& t = p.t;
-    const int nummer = ++p.spiel;
+    if (p.warteschlange.empty()) {
+        for (int s = 1; s <= 4; ++s) t.Mitspieler[s].IstComputer = -1;
+        p.anzeige.Neu();
+        // A new partie first and whenever one has ended; then the game start
+        // deals (again after a throw-in) and, under automatic play, its move
+        // loop plays the whole game. Every game starts from here, so no call
+        // chain grows from one game to the next.
+        const bool neuePartie = !p.begonnen || t.Folgeschritt == 2;
+        p.begonnen = true;
+        t.Folgeschritt = 0;
+        t.Automatikbetrieb = 0;
+        t.AutomatikFortsetzen = 0;
+        if (neuePartie) NeuePartieEinleiten(t);
+        t.Automatikbetrieb = -1;
+        SpielStarten(t);
+        // The loop only guards against a move loop that stops early.
+        for (int versuch = 0; versuch < 4 && t.FertigeStiche < t.Kartenzahl / 4 && t.Folgeschritt == 0; ++versuch) {
+            t.Automatikbetrieb = -1;
+            SpielWeiterfuehren(t);
+        }
 
-    // The deal, as the game start makes it; parties from the club queens.
-    SpielregelnFestlegen(t);
-    SpielZuruecksetzen(t);
-    StichverlaufLoeschen(t);
-    KartenMischen(t);
-    KartenbesitzerSetzen(t);
-    KartenAufschluesseln(t);
-    RangfolgeSetzen(t, t.Spielart);
-    HandSortieren(t, t.Spielart);
-    ParteienErmitteln(t);
-    t.Vorhandspieler = (nummer - 1) % 4 + 1;
-    t.AmZug = t.Vorhandspieler;
-    t.Hochzeitspartner = 0;
-    t.BlattNeuGezeigt = 0;
-    t.Netz.HochzeitBeantwortet = {};
-    t.Folgeschritt = 0;
-    for (int s = 1; s <= 4; ++s) t.Mitspieler[s].IstComputer = -1;
-    t.Automatikbetrieb = -1;
-    t.AutomatikFortsetzen = 0;
+        Simspiel s = Aufnahme(t, p.anzeige.blatt, KeinEinwurf);
+        const std::vector<Simkarte>& karten = p.anzeige.karten;
+        // The settlement may already have cleared the trick count; the cards seen
+        // and the trick log remain.
+        const int stiche = std::min(static_cast<int>(karten.size() / 4), t.Kartenzahl / 4);
+        for (int k = 1; k <= stiche; ++k) {
+            Simstich st;
+            st.Ausspieler = t.Protokoll[k].ProtokollAusspieler;
+            st.Gewinner = t.Protokoll[k].ProtokollGewinner;
+            for (int i = 0; i < 4; ++i) {
+                const Simkarte& c = karten[static_cast<std::size_t>((k - 1) * 4 + i)];
+                st.Karten.push_back(c);
+                st.Augen += AugenVon(c.Code);
+            }
+            s.Stiche.push_back(std::move(st));
+        }
+        s.Sonderpunkte = p.anzeige.punkte;
+        // A thrown-in deal is a game of the log, before the one that was played.
+        for (Simspiel& e : p.anzeige.eingeworfen) p.warteschlange.push_back(std::move(e));
+        p.warteschlange.push_back(std::move(s));
+    }
+    Simspiel s = std::move(p.warteschlange.front());
+    p.warteschlange.pop_front();
+    s.Nummer = ++p.spiel;
+    return s;
+}
 
+namespace {
+
+// The record of the deal in place: contract, rules, hands after the deal, and
+// the game start's keys of the log line.
+Simspiel Aufnahme(const Tisch& t, const std::array<std::vector<int>, 5>& blatt, int einwurf) {
     Simspiel s;
-    s.Nummer = nummer;
     s.Vorhand = t.Vorhandspieler;
     s.Kartenzahl = t.Kartenzahl;
     s.HerzZehn = t.Regeln.HerzZehn;
@@ -174,41 +256,25 @@ Simspiel Simulation::SpielSpielen() {
     s.Scharfer_Lumo = t.Regeln.Scharfer_Lumo;
     s.Zwei_Schweine = t.Regeln.Zwei_Schweine;
     s.Supersau = t.Regeln.Supersau;
-    for (int sitz = 1; sitz <= 4; ++sitz)
-        for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) s.Blatt[sitz].push_back(t.Platz(i).Kartencode);
-
-    p.anzeige.karten.clear();
-    p.anzeige.punkte.clear();
-    // One call plays the whole game under automatic play; the loop only
-    // guards against a move loop that stops early.
-    for (int versuch = 0; versuch < 4 && t.FertigeStiche < t.Kartenzahl / 4 && t.Folgeschritt == 0; ++versuch) {
-        t.Automatikbetrieb = -1;
-        SpielWeiterfuehren(t);
-    }
-
+    s.Blatt = blatt;
     s.Spielart = t.Spielart;
     s.Solo = t.SoloSpiel;
     for (int sitz = 1; sitz <= 4; ++sitz) {
         s.Parteien[sitz] = t.Spieler[sitz].Partei;
         if (t.Spieler[sitz].Partei == Solist) s.Solist = sitz;
     }
-    const std::vector<Simkarte>& karten = p.anzeige.karten;
-    // The settlement may already have cleared the trick count; the cards seen
-    // and the trick log remain.
-    const int stiche = std::min(static_cast<int>(karten.size() / 4), t.Kartenzahl / 4);
-    for (int k = 1; k <= stiche; ++k) {
-        Simstich st;
-        st.Ausspieler = t.Protokoll[k].ProtokollAusspieler;
-        st.Gewinner = t.Protokoll[k].ProtokollGewinner;
-        for (int i = 0; i < 4; ++i) {
-            const Simkarte& c = karten[static_cast<std::size_t>((k - 1) * 4 + i)];
-            st.Karten.push_back(c);
-            st.Augen += AugenVon(c.Code);
-        }
-        s.Stiche.push_back(std::move(st));
-    }
-    s.Sonderpunkte = p.anzeige.punkte;
+    static const char* const einwuerfe[4] = {"null", "\"Neunen\"", "\"Koenige\"", "\"Armut\""};
+    s.Felder.emplace_back("eingeworfen", einwuerfe[(einwurf >= 1 && einwurf <= 3) ? einwurf : 0]);
+    const bool hochzeit = t.HochzeitAktiv == -1;
+    s.Felder.emplace_back("hochzeit", "{\"spieler\":" + std::to_string(hochzeit ? t.HochzeitWahl[1] : 0) +
+                                          ",\"bedingung\":" + std::to_string(hochzeit ? t.HochzeitBedingung : 0) +
+                                          ",\"klaerungsstich\":" + std::to_string(hochzeit ? t.Klaerungsstich : 0) +
+                                          "}");
+    s.Felder.emplace_back("schweine", std::to_string(t.Schweinebesitzer));
+    s.Felder.emplace_back("supersau", std::to_string(t.Supersaubesitzer));
     return s;
 }
+
+}  // namespace
 
 }  // namespace dozo
