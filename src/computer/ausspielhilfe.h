@@ -4,16 +4,15 @@
 #include <string>
 
 #include "computer/erklaerung.h"
+#include "game/abfragen.h"
 #include "game/tisch.h"
 
 namespace dozo::ausspiel {
 
 inline int PV(const Tisch& t, int s, int i) { return t.Wissen.ParteiVermutung[s][i]; }
 
-// Seat i != s whose believed party equals s's own known belief about itself.
-inline bool Partner(const Tisch& t, int s, int i) {
-    return i != s && PV(t, s, s) > 0 && PV(t, s, i) == PV(t, s, s);
-}
+// Another seat that s believes to be of its own party.
+inline bool Partner(const Tisch& t, int s, int i) { return i != s && GeglaubterPartner(t, s, i); }
 
 // The seats of the trick that s leads: second (ZH), third (DH), fourth (HH).
 inline int Folgesitz(int s, int abstand) { return (s - 1 + abstand) % 4 + 1; }
