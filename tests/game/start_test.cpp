@@ -3,6 +3,7 @@
 #include "game/abrechnung.h"
 #include "game/einwerfen.h"
 #include "game/karten.h"
+#include "game/mensch.h"
 #include "game/spielen.h"
 #include "game/start.h"
 #include "game/starthilfe.h"
@@ -260,6 +261,34 @@ TEST(Solorunde, SoloOhneTrumpfMarksEverySeatTrumpVoid) {
     ASSERT_EQ(t.Spielart, 8);
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) EXPECT_EQ(t.Wissen.TrumpfFrei[i][j], -1) << i << "," << j;
+}
+
+TEST(SpielStarten, ACardClickIsRefusedWhileTheStartRuns) {
+    // The click arrives while the solo question is open (a modal box lets the
+    // event loop run); seat 1 leads.
+    struct Klicker : Skriptanzeige {
+        Tisch* t = nullptr;
+        int marke = 0;
+        int SoloFrageStellen(const Tisch&, const std::string&) override {
+            marke = t->SpielstartLaeuft;
+            KarteAngeklickt(*t, 1);
+            return 0;
+        }
+    } klicker;
+    Starttisch s;
+    Tisch& t = s.t;
+    klicker.t = &t;
+    t.ports.anzeige = &klicker;
+    t.Partiebeginn = 1;
+    t.Einst.Vorhand = 1;
+    s.zufall.Geben({});
+    SpielStarten(t);
+    EXPECT_EQ(klicker.marke, -1);
+    EXPECT_EQ(t.Platz(1).Kartenort, ImBlatt);
+    EXPECT_EQ(t.StichKartenzahl, 0);
+    EXPECT_EQ(t.SpielstartLaeuft, 0);
+    KarteAngeklickt(t, 1);
+    EXPECT_NE(t.Platz(1).Kartenort, ImBlatt);
 }
 
 TEST(SoloFrage, TextForEachFirstPlayer) {
