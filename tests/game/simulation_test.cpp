@@ -20,17 +20,29 @@ struct Regelsatz {
 };
 void PrintTo(const Regelsatz& r, std::ostream* os) { *os << r.name; }
 
+// The pig holder as the log gives it, 0 none.
+int Schweinehirt(const Simspiel& s) {
+    for (const auto& [name, wert] : s.Felder)
+        if (name == "schweine") return std::stoi(wert);
+    return 0;
+}
+
 // The winner of a trick recomputed from the card codes alone: the highest
-// order of the winning class; equal orders keep the earlier card, except two
-// Dollen when the second beats the first.
-int Gewinner(const Simstich& st, int spielart, int herzZehn) {
-    const int angespielt = RangBestimmen(st.Karten[0].Code, spielart).Farbklasse;
+// order of the winning class, a Karo-As of the pig holder above all; equal
+// orders keep the earlier card, except two Dollen when the second beats the first.
+int Gewinner(const Simstich& st, int spielart, int herzZehn, int hirt) {
+    auto rang = [&](const Simkarte& k) {
+        auto r = RangBestimmen(k.Code, spielart);
+        if (k.Code == KaroAsCode && hirt != 0 && k.Sitz == hirt && spielart == 1) r.Rangwert = SchweinRang;
+        return r;
+    };
+    const int angespielt = rang(st.Karten[0]).Farbklasse;
     int klasse = angespielt;
     for (const Simkarte& k : st.Karten)
-        if (RangBestimmen(k.Code, spielart).Farbklasse == spielart) klasse = spielart;
+        if (rang(k).Farbklasse == spielart) klasse = spielart;
     int best = -1, bestRang = 0;
     for (int p = 0; p < 4; ++p) {
-        const auto r = RangBestimmen(st.Karten[p].Code, spielart);
+        const auto r = rang(st.Karten[p]);
         if (r.Farbklasse != klasse) continue;
         if (best < 0 || r.Rangwert > bestRang || (r.Rangwert == bestRang && r.Rangwert == DolleRang && herzZehn == 0)) {
             best = p;
@@ -69,7 +81,7 @@ void SpielPruefen(const Simspiel& s) {
             stichaugen += AugenVon(c.Code);
         }
         EXPECT_EQ(st.Augen, stichaugen);
-        EXPECT_EQ(st.Gewinner, Gewinner(st, s.Spielart, s.HerzZehn));
+        EXPECT_EQ(st.Gewinner, Gewinner(st, s.Spielart, s.HerzZehn, Schweinehirt(s)));
         augen += st.Augen;
         leader = st.Gewinner;
     }
@@ -105,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Regelsatz{"Grundeinstellung", [](Einstellungen&) {}},
                       Regelsatz{"MitJoker", [](Einstellungen& e) { e.Joker = -1; }},
                       Regelsatz{"OhneNeunen", [](Einstellungen& e) { e.Scharfer_Lumo = -1; }},
+                      Regelsatz{"ZweiSchweine", [](Einstellungen& e) { e.Zwei_Schweine = -1; }},
+                      Regelsatz{"AngesagteSchweine",
+                                [](Einstellungen& e) {
+                                    e.Zwei_Schweine = -1;
+                                    e.Schweine_ansagen = -1;
+                                }},
                       Regelsatz{"ZweiteDolleUndAlleSonderpunkte",
                                 [](Einstellungen& e) {
                                     e.HerzZehn = 0;
