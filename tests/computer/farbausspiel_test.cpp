@@ -193,6 +193,13 @@ const Fall kFaelle[] = {
          return st.Ausspielen(1);
      },
      Freispielen, "-"},
+    {"never in a deal without nines, whose suits never count eight", 1,
+     [](Stellung& st) -> Tisch& {
+         st.Hand(2, "KrD Kr10 KrK").Hand(3, "HeB Kr10 KrA").Hand(4, "KaK KrA Pi10");
+         st.Hand(1, "KrK PiK HeK KaB");
+         return st.Ausspielen(1);
+     },
+     Freispielen, "-"},
     {"never for the soloist", 1,
      [](Stellung& st) -> Tisch& {
          st.Hand(2, "KrD Kr9 Kr9 Kr10").Hand(3, "HeB Kr10 KrA").Hand(4, "KaK KrA KrK Pi10");
@@ -269,7 +276,8 @@ const Fall kFaelle[] = {
 TEST(Farbausspiel, EachRuleOnItsOwn) {
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.name);
-        Stellung st(f.spielart);
+        const bool ohneNeunen = std::string(f.name).find("without nines") != std::string::npos;
+        Stellung st(f.spielart, ohneNeunen ? 40 : 48);
         Tisch& t = f.aufbau(st);
         const Tisch vorher = t;
         const int r = f.regel(t);

@@ -255,6 +255,10 @@ TEST(SolistStechenLassen, SoloistInFourthSeatAndNobodyElseHoldsTheSuit) {
         // would only let the soloist ruff at leisure: the rule passes.
         const int r = SolistStechenLassen(t);
         EXPECT_EQ(r == 0 ? std::string("-") : Name(t, r), std::string(pik) == "Pi9" ? "Pi9" : "-");
+        // In the lead itself the seat then holds the top cards of that suit,
+        // and the rule before, against the soloist from the top, leads first.
+        SoloAusspielWaehlen(t);
+        EXPECT_EQ(t.Zensus.Regelcode, "VH113");
     }
 }
 
