@@ -130,12 +130,15 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
             KartenAufschluesseln(t);
             RangfolgeSetzen(t, t.Spielart);
             SoloParteienSetzen(t, sitz);
+            t.ports.anzeige->ParteizeigerSetzen(t);
             t.ports.computer->ParteiwissenAktualisieren(t);
             SoloinfoSetzen(t, t.Spielart);
+            t.ports.anzeige->UeberlegtLoeschen(t);
             if (t.Regeln.Vh_Solo == -1) {
                 t.GemerkteVorhand = Naechster(t.Vorhandspieler);
                 t.SoloVorhandGesetzt = -1;
                 t.AmZug = sitz;
+                t.ports.anzeige->StichkartenAnordnen(t);
             }
             soloFest = true;
         } else {
@@ -180,6 +183,12 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
                     t.Spieler[s].Partei = (s == sitz) ? RePartei : Keine;
                     t.Spieler[s].GezeigtePartei = (s == sitz) ? RePartei : Keine;
                 }
+                // No announcement while the partner is not known.
+                t.Menues.Limit.Aktiv = 0;
+                t.Menues.KontraGeben.Aktiv = 0;
+                t.Menues.KontraGeben.Text = "Kontra/Re geben";
+                t.ports.anzeige->MenuesAktualisieren(t);
+                t.ports.anzeige->ParteizeigerSetzen(t);
                 t.ports.computer->ParteiwissenAktualisieren(t);
                 if (IstHost(t)) {
                     t.Netz.NetzAkteur = sitz;
@@ -191,6 +200,7 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
     }
 
     if (soloFest) {
+        if (gefragt == 1) t.ports.anzeige->UeberlegtLoeschen(t);
         if (t.Einst.Sprachausgabe == -1) {
             SitzplatzAnsagen(t, sitz);
             Abspielen(t, 29, true);
@@ -224,9 +234,13 @@ void SoloFragen(Tisch& t) {
             t.ports.anzeige->KartenAusteilen(t);
             if (t.Spielart == 8) AlleTrumpfFrei(t);
         }
+        t.ports.anzeige->ParteizeigerSetzen(t);
         t.ports.computer->ParteiwissenAktualisieren(t);
         SoloinfoSetzen(t, t.Spielart);
-        if (t.Regeln.Vh_Solo == -1) t.AmZug = 1;
+        if (t.Regeln.Vh_Solo == -1) {
+            t.AmZug = 1;
+            t.ports.anzeige->StichkartenAnordnen(t);
+        }
         if (IstClient(t)) t.ports.netz->SendeClientdaten(t, "Antwo", "Solo11" + std::to_string(typ));
     } else if (IstClient(t)) {
         t.ports.netz->SendeClientdaten(t, "Antwo", "Solo10 ");
@@ -266,6 +280,7 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
         t.Spieler[s].Partei = Keine;
         t.Spieler[s].GezeigtePartei = Keine;
     }
+    t.ports.anzeige->ParteizeigerSetzen(t);
     t.ports.computer->ParteiwissenAktualisieren(t);
 }
 
@@ -285,11 +300,14 @@ std::string SoloFrageText(const Tisch& t) {
 }
 
 void SoloSP1(Tisch& t) {
-    if (t.SoloSpiel == -1 || t.Einst.Solis != -1) return;
-    if (t.ports.anzeige->SoloFrageStellen(t, SoloFrageText(t)) == 6)
-        SoloFragen(t);
-    else
-        t.ports.netz->SendeClientdaten(t, "Antwo", "Solo10 ");
+    if (t.SoloSpiel != -1 && t.Einst.Solis == -1) {
+        t.ports.anzeige->UeberlegtLoeschen(t);
+        if (t.ports.anzeige->SoloFrageStellen(t, SoloFrageText(t)) == 6)
+            SoloFragen(t);
+        else
+            t.ports.netz->SendeClientdaten(t, "Antwo", "Solo10 ");
+    }
+    if (IstClient(t)) t.ports.anzeige->Statustext(t, "Warte auf Vorbehaltmeldungen...");
 }
 
 }  // namespace dozo

@@ -64,6 +64,9 @@ TEST(Hochzeit, AComputerSeatDecidesRightAfterTheFirstCard) {
     EXPECT_EQ(t.HochzeitWahl[2], 6);
     EXPECT_EQ(t.StilleHochzeit, 0);
     EXPECT_EQ(t.Vertragstext, "Spieler3 heiratet den Gewinner  des ersten Fehlstichs! ");
+    EXPECT_EQ(t.Menues.KontraGeben.Text, "Kontra/Re geben");
+    EXPECT_EQ(t.Menues.KontraGeben.Aktiv, 0);
+    EXPECT_EQ(t.Menues.Limit.Aktiv, 0);
     for (int s = 1; s <= 4; ++s) {
         EXPECT_EQ(t.Spieler[s].Partei, s == 3 ? RePartei : Keine) << s;
         EXPECT_EQ(t.Spieler[s].GezeigtePartei, s == 3 ? RePartei : Keine) << s;
