@@ -141,6 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "Spielen Sie bitte Pik!", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The texts name the cards by their own suits without decoding the deal
+// again, which would drop a silently promoted Supersau lying in the trick
+// back to fox order.
+TEST(Fehlbedienung, TexteLassenEineGehobeneSauImStich) {
+    Spieltisch st;
+    MenschAmZug(st, {KaroNeun, PikAs}, KaroAs);
+    st.t.Supersaubesitzer = 4;
+    Kartenplatz& sau = st.t.Platz(st.t.StichKarten[1]);
+    sau.Rangwert = SchweinRang;
+    const Fehlbedienung text = FehlbedienungTexte(st.t, st.Slot(1, PikAs), 1);
+    EXPECT_NE(text.Text2.find("Karo-As(Trumpf!) ein Pik-As abzuwerfen,"), std::string::npos) << text.Text2;
+    EXPECT_EQ(sau.Rangwert, SchweinRang);
+    EXPECT_EQ(st.t.Spielart, 1);
+}
+
 TEST(Fehlbedienung, VerweigerteKarteAendertNichtsUndMeldetSich) {
     for (const int boxen : {-1, 0}) {
         Spieltisch st;
