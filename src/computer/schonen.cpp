@@ -85,7 +85,8 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
     const Farblage& trumpfLage = t.Wissen.Lage[static_cast<std::size_t>(T)];
     const bool vorletzter = t.FertigeStiche == AnzahlVorletzterStich(t);
 
-    // Step 2.
+    // A lone trump leads as it is; following, a lone Karlchen may wait for
+    // the opponents' fox.
     if (ausspiel) {
         if (eigene == 1) return 0;
     } else if (eigene == 1 && rangP == KarlchenRang && t.AngespielteFarbe != T &&
@@ -104,7 +105,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
         }
     }
 
-    // Step 3: the penultimate trick with two trumps.
+    // The penultimate trick with two trumps.
     if (eigene == 2 && vorletzter) {
         if (t.Zensus.FremdeTruempfe > 1) {
             for (int i = 1; i <= 4; ++i)
@@ -117,7 +118,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
 
     int f = 0;
     if (rangP == KarlchenRang) {
-        // Step 4.
+        // The Karlchen: a cheaper trump, or a plain card, that does its job.
         if (K == 2) return 0;
         if (!NichtpartnerMitMehrTruempfen(t, s, false)) {
             Vorausschau v(t);
@@ -160,7 +161,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
         if (t.HochzeitAktiv == -1 && t.Klaerungsstich == 0 && f > 0 && RangDer(t, f) >= trumpfLage.HoechsteImSpiel)
             f = 0;
     } else {
-        // Step 5: the fox.
+        // The fox: a trump to smear in its place.
         if (FarbArtZaehlen(t, s, T, As) == 2 || (K > 0 && karlchenZaehlt)) return 0;
         if (!NichtpartnerMitMehrTruempfen(t, s, true)) {
             Vorausschau v(t);
@@ -177,12 +178,11 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
     }
     if (f > 0 && code.Leer()) code.Setzen("FS06");
 
-    // Step 6.
     if (f != 0 && f != p)
         Erklaeren(t, Kanal::Box, kSchonen, "FS06",
                   "Schone Figur! Hätte jetzt normalerweise ." + Nr(p) + " genommen. Nehme jetzt " + Nr(f) + ".Karte!");
 
-    // Step 7: a Dozorudizo now is worth more than a special point later.
+    // A Dozorudizo now is worth more than a special point later.
     if (!ausspiel && t.Zensus.Stichwert > 29 && (f == 0 || Augen(t, f) < 10) && Augen(t, p) > 9) {
         f = p;
         Erklaeren(t, Kanal::Box, kSchonen, "FS07",
@@ -192,7 +192,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
                   "sei denn, mein/e F-u/ü-chs/e lieg t/en blank.");
     }
 
-    // Step 8: the spared figure must still take the trick.
+    // The spared figure must still take the trick.
     const int w = t.Zensus.Stichfuehrer;
     const bool wGegner = w >= 1 && w <= 4 && PV(t, s, w) > 0 && PV(t, s, w) != PV(t, s, s);
     if (cL == 1 && f > 0 && RangDer(t, f) <= oL) {
@@ -243,7 +243,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
         }
     }
 
-    // Step 9: rather the Karlchen than the Dolle into a trick the opponent's Dolle wins.
+    // Rather the Karlchen than the Dolle into a trick the opponent's Dolle wins.
     if (oL == DolleRang && t.Regeln.HerzZehn == -1 && wGegner && RangDer(t, f) == DolleRang &&
         RangSummeBilden(t, s, T) == DolleRang + KarlchenRang + FuchsRang) {
         f = KarteMitRangFinden(t, s, T, KarlchenRang);
@@ -251,7 +251,7 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
         Erklaeren(t, Kanal::Box, kSchonen, "FS09", "Werfe KARLCHEN MÜLLER statt Dolle ab!!");
     }
 
-    // Step 10: only the figure keeps the seat able to draw every trump.
+    // Only the figure keeps the seat able to draw every trump.
     if (f > 0 && f != p && GegnerTrumpfMoeglich(t) == -1) {
         int r1 = 0;
         int r2 = 0;
