@@ -35,6 +35,13 @@ bool TrumpfInHand(const Tisch& t, int sitz, int slot) {
     return p.Kartencode != 0 && p.Kartenort == ImBlatt && p.Farbklasse == t.Spielart;
 }
 
+int AsProbe(Tisch& t, int sitz) {
+    const std::string code = t.Zensus.Regelcode;
+    const int as = AsAusspielen(t, sitz);
+    t.Zensus.Regelcode = code;
+    return as;
+}
+
 int Gewaehlt(Tisch& t, const std::string& routine, const std::string& code, const std::string& text,
              int karte) {
     if (karte > 0) Erklaeren(t, Kanal::Box, routine, code, text);
@@ -122,10 +129,10 @@ int Vermutung(const Tisch& t, int sitz, int x) { return t.Wissen.ParteiVermutung
 // An ace probe: the seat would lead an ace now and another one after it.
 bool ZweiAsseZumAusspielen(Tisch& t, int sitz) {
     Vorausschau v(t);
-    const int a = AsAusspielen(t, sitz);
+    const int a = AsProbe(t, sitz);
     if (a <= 0) return false;
     v.Beiseite(a);
-    return AsAusspielen(t, sitz) > 0;
+    return AsProbe(t, sitz) > 0;
 }
 
 int ZweiteHand(Tisch& t, const Trumpflage& l) {

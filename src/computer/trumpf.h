@@ -64,6 +64,10 @@ bool Partner(const Tisch& t, int sitz, int x);
 // Whether the seat holds the slot in hand as a trump.
 bool TrumpfInHand(const Tisch& t, int sitz, int slot);
 
+// Asks the ace lead as a probe: which ace the seat would lead now. The probe
+// is no decision of its own, so the rule code recorded so far stays.
+int AsProbe(Tisch& t, int sitz);
+
 // Reports the rule that chose the card (when there is one) and returns it.
 int Gewaehlt(Tisch& t, const std::string& routine, const std::string& code, const std::string& text,
              int karte);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "computer/erklaerung.h"
-#include "computer/farbausspiel.h"
 #include "computer/trumpf.h"
 #include "computer/vorausschau.h"
 #include "game/abfragen.h"
@@ -35,10 +34,10 @@ bool Muenze(const Tisch& t) { return t.Platz(27).Farbklasse == 4 || t.Platz(26).
 
 bool ZweiAsseZumAusspielen(Tisch& t, int sitz) {
     Vorausschau v(t);
-    const int a = AsAusspielen(t, sitz);
+    const int a = AsProbe(t, sitz);
     if (a <= 0) return false;
     v.Beiseite(a);
-    return AsAusspielen(t, sitz) > 0;
+    return AsProbe(t, sitz) > 0;
 }
 
 struct Pruefcodes {
@@ -172,7 +171,7 @@ int TrumpfDritterHand(Tisch& t, const Trumpflage& l) {
                     erkannt = true;
             if (!erkannt) {
                 const int pick = Regel(t, "DH050", "Übernehme gegnerische Alte, um mich meinem Partner als Junger erkennen zu geben!", l.N);
-                if (Augen(t, l.K) < 3 && AsAusspielen(t, s) == 0 && Muenze(t))
+                if (Augen(t, l.K) < 3 && AsProbe(t, s) == 0 && Muenze(t))
                     return Regel(t, "DH051", "Übernehme gegnerische Alte doch nicht, da ich kein As zum Ausspiel habe! Werfe Trumpf wertkleiner als 3 Augen ab und zudem kommt der Zufall zum Tragen!", l.K);
                 return pick;
             }

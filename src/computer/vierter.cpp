@@ -2,7 +2,6 @@
 // the seat winning the trick so far matters.
 #include <string>
 
-#include "computer/farbausspiel.h"
 #include "computer/stechen.h"
 #include "computer/trumpf.h"
 #include "game/abfragen.h"
@@ -49,7 +48,7 @@ int StechenOderAbwerfenHH(Tisch& t) {
         if (t.HochzeitAktiv == -1 && t.Klaerungsstich == 0 && t.HochzeitBedingung != 7 && own == RePartei) {
             // The marriage announcer gives the trick a present: whoever wins
             // it becomes its partner. An ace it would lead itself it keeps.
-            const int pick = k.Schmierkarte > 0 && k.Schmierkarte == AsAusspielen(t, s)
+            const int pick = k.Schmierkarte > 0 && k.Schmierkarte == AsProbe(t, s)
                                  ? wahl.Karte("HH25", k.Schmiertrumpf)
                                  : wahl.Karte("HH24", k.Schmierkarte);
             if (pick > 0) return pick;

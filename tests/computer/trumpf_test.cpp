@@ -468,6 +468,8 @@ TEST(TrumpfBedienen, DrittePositionAlteUebernehmenOderMuenze) {
     Pruefen({
         {"no coin", aufbau("Jo Kr9 He10 Ka9"), "He10", "DH050"},
         {"coin falls", aufbau("Jo Pi9 He10 Ka9"), "Ka9", "DH051"},
+        {"coin falls, an ace to lead: the ace probe leaves the rule's code", aufbau("Jo Pi9 He10 Ka9 KrA"), "He10",
+         "DH050"},
     });
 }
 
