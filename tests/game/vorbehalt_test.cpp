@@ -428,3 +428,58 @@ TEST(SoloinfoSetzen, ContractTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Tonband : Ton {
+    std::vector<int> clips;
+    void Abspielen(int clip, bool) override { clips.push_back(clip); }
+};
+
+struct SoloklangFall {
+    int kartenbild, typ;
+    std::vector<int> clips;
+};
+
+TEST(VorbehaltAbfragen, TheSoloIsAnnouncedInTheDecksWords) {
+    // Seat 3's voice (clip 3), "Solo" (29), then the type: French 21..28,
+    // German 30..36 and 28 for the Solo ohne Trumpf.
+    const SoloklangFall faelle[] = {
+        {1, 1, {3, 29, 21}}, {1, 8, {3, 29, 28}}, {2, 2, {3, 29, 31}}, {2, 7, {3, 29, 36}}, {2, 8, {3, 29, 28}},
+    };
+    for (const auto& f : faelle) {
+        Starttisch s;
+        Tisch& t = s.t;
+        Tonband band;
+        t.ports.ton = &band;
+        t.Einst.Sprachausgabe = -1;
+        t.Einst.Kartenbild = f.kartenbild;
+        t.Einst.DaBu_Solo = -1;
+        Legen(t, {});
+        SpielregelnFestlegen(t);
+        ParteienErmitteln(t);
+        s.computer.Solo[3] = f.typ;
+        VorbehaltAbfragen(t, 3);
+        EXPECT_EQ(band.clips, f.clips) << f.kartenbild << "/" << f.typ;
+    }
+}
+
+TEST(SchweineSetzen, AnnouncedPigsAreHeard) {
+    for (int halter : {1, 4}) {
+        Starttisch s;
+        Tisch& t = s.t;
+        Tonband band;
+        t.ports.ton = &band;
+        t.Einst.Sprachausgabe = -1;
+        std::array<std::string, 5> haende{};
+        haende[static_cast<std::size_t>(halter)] = "KaA KaA";
+        Legen(t, haende);
+        t.Regeln.Zwei_Schweine = -1;
+        t.Regeln.Schweine_ansagen = -1;
+        SchweineSetzen(t);
+        const std::vector<int> erwartet = halter == 1 ? std::vector<int>{47, 47} : std::vector<int>{1, 44};
+        EXPECT_EQ(band.clips, erwartet) << halter;
+    }
+}
+
+}  // namespace
