@@ -61,7 +61,13 @@ public:
         return art != 0 && ComputerWirftEin(t, 1, art) ? -1 : 0;
     }
     int SoloFrageStellen(const Tisch&, const std::string&) override {
+        // The choice weighs the solos in the deal itself; the dialog's answer
+        // alone fixes the one it takes.
+        const auto blatt = tisch->Spielblatt;
+        const int spielart = tisch->Spielart;
         soloTyp = computer->SoloWaehlen(*tisch, 1);
+        tisch->Spielblatt = blatt;
+        tisch->Spielart = spielart;
         return soloTyp > 0 ? 6 : 0;
     }
     int SoloDialog(Tisch&) override { return soloTyp; }

@@ -212,7 +212,11 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
 }
 
 void SoloFragen(Tisch& t) {
+    const int spielart = t.Spielart;
     int typ = t.ports.anzeige->SoloDialog(t);
+    // Without a solo the game type stays the one in force, whatever the
+    // dialog showed meanwhile.
+    t.Spielart = spielart;
     // The dialog offers the Damen-Buben-Solo only under the live setting.
     if (typ < 1 || typ > 8 || (typ == 7 && t.Einst.DaBu_Solo != -1)) typ = 0;
     if (typ > 0) {
