@@ -384,6 +384,29 @@ TEST(SoloFragen, TheHumansSolo) {
     }
 }
 
+TEST(SoloFragen, WithoutASoloTheNormalGameKeepsItsTrumps) {
+    // A dialog that shows the hand under another game type and is left
+    // without a solo.
+    Starttisch s;
+    Tisch& t = s.t;
+    Legen(t, {});
+    SpielregelnFestlegen(t);
+    ParteienErmitteln(t);
+    t.AmZug = 1;
+    s.anzeige.BeimSoloDialog = [](Tisch& t) {
+        t.Spielart = 5;
+        HandSortieren(t, 5);
+    };
+    SoloFragen(t);
+    EXPECT_EQ(t.Spielart, 1);
+    EXPECT_EQ(t.SoloSpiel, 0);
+    for (int i = 1; i <= 48; ++i) {
+        const Ordnungswert r = RangBestimmen(t.Platz(i).Kartencode, 1);
+        EXPECT_EQ(t.Platz(i).Rangwert, r.Rangwert) << i;
+        EXPECT_EQ(t.Platz(i).Farbklasse, r.Farbklasse) << i;
+    }
+}
+
 TEST(SoloSP1, TheClientsQuestionAnswersTheHost) {
     for (int ja : {0, 6}) {
         Starttisch s;
