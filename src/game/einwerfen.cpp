@@ -17,10 +17,6 @@ bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
-void Abspielen(Tisch& t, int clip, bool warten) {
-    if (t.Einst.Geraeusch != -1 && t.Einst.Sprachausgabe != -1) return;
-    TonAbspielen(t, clip, warten);
-}
 
 // The trump sum at or below which a computer seat throws in on nines or kings:
 // one Herz-Zehn, one Kreuz-Dame, both Pik-Damen, one Kreuz-Bube, one Karo-As
@@ -116,11 +112,11 @@ void EinwurfZeigen(Tisch& t, int sitz, int art) {
 
     t.ports.anzeige->WerferKartenZeigen(t, sitz, art);
     if (art == ArmutEinwurf) {
-        if (t.Einst.Sprachausgabe == -1) Abspielen(t, 52, false);
+        if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 52, false);
     } else if (!IstClient(t) && t.Einst.Sprachausgabe == -1 && t.Einst.Geraeusch == -1) {
         const int rang = (art == NeunenEinwurf) ? 1 : 4;
         for (int i = t.ErsterSlot(sitz); i <= letzter; ++i)
-            if (t.Platz(i).Rangwert == rang) Abspielen(t, 53, false);
+            if (t.Platz(i).Rangwert == rang) TonAbspielen(t, 53, false);
     }
     const Art& a = ArtVon(art);
     t.ports.anzeige->InfoMitTitel(t, a.icon, a.titel,
@@ -140,7 +136,7 @@ int EinwerfenPruefen(Tisch& t, int* artAus, int* sitzAus) {
         const Art& a = ArtVon(art);
         int werfer = 0;
         if (EinwurfMoeglich(t, 1, art)) {
-            if (art == ArmutEinwurf && t.Einst.Sprachausgabe == -1) Abspielen(t, 52, false);
+            if (art == ArmutEinwurf && t.Einst.Sprachausgabe == -1) TonAbspielen(t, 52, false);
             if (t.ports.anzeige->JaNeinFrageMitIcon(t, a.icon, FrageText(t, art), ZweiterText) == -1) {
                 werfer = 1;
                 AnAlleRemotenSenden(t, a.antworttag, "1");

@@ -8,10 +8,13 @@
 #include "game/befehle.h"
 #include "game/einwerfen.h"
 #include "game/karten.h"
+#include "game/pausen.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 #include "game/vorbehalt.h"
 #include "game/spielen.h"
+#include "game/symbole.h"
 
 namespace dozo {
 
@@ -32,15 +35,7 @@ bool ComputerSitz(const Tisch& t, int sitz) {
 int Naechster(int sitz) { return sitz % 4 + 1; }
 int Voriger(int sitz) { return sitz <= 1 ? 4 : sitz - 1; }
 
-void Abspielen(Tisch& t, int clip, bool warten) {
-    if (t.Einst.Geraeusch != -1 && t.Einst.Sprachausgabe != -1) return;
-    t.ports.ton->Abspielen(clip, warten);
-}
 
-void SitzplatzAnsagen(Tisch& t, int sitz) {
-    static constexpr int clip[5] = {0, 0, 2, 3, 1};
-    if (sitz >= 2 && sitz <= 4) Abspielen(t, clip[sitz], true);
-}
 
 void AnAlleRemotenSenden(Tisch& t, const std::string& tag, const std::string& daten) {
     for (int s = 2; s <= 4; ++s)
@@ -226,7 +221,7 @@ void Solorunde(Tisch& t) {
         }
     }
     if (t.Spielart != 1) {
-        t.ports.anzeige->KartenAusteilen(t);
+        KartenAusteilen(t);
         t.BlattNeuGezeigt = -1;
     }
     if (IstHost(t)) t.ports.anzeige->Statustext(t, "Soloanfrage ...");
@@ -255,8 +250,8 @@ void SchweineSetzen(Tisch& t) {
         if (FarbRangZaehlen(t, s, 1, 32) < 2) continue;
         halter = s;
         if (t.Regeln.Schweine_ansagen == -1 || s == 1) {
-            t.ports.anzeige->IconSetzen(t, s, 5);
-            t.ports.anzeige->IconSetzen(t, s, 5);
+            IconSetzen(t, s, 5);
+            IconSetzen(t, s, 5);
             angesagt = s;
         }
     }
@@ -268,18 +263,18 @@ void SchweineSetzen(Tisch& t) {
         if (p.Kartenort == ImBlatt && p.Farbklasse == 1 && p.Rangwert == 32) p.Rangwert = SchweinRang;
     }
     if (halter == 1 || t.Erklaerungsmodus()) TruempfeNachsortieren(t, t.LetzterSlot(halter));
-    t.ports.anzeige->KartenAusteilen(t);
+    KartenAusteilen(t);
     for (int i = t.ErsterSlot(halter); i <= t.LetzterSlot(halter); ++i) {
         Kartenplatz& p = t.Platz(i);
         if (p.Kartencode == KaroAsCode && p.Rangwert == SchweinRang) p.Rangwert = 32;
     }
     if (angesagt != 0 && t.Einst.Sprachausgabe == -1) {
         if (angesagt == 1) {
-            Abspielen(t, 47, true);
-            Abspielen(t, 47, true);
+            TonAbspielen(t, 47, true);
+            TonAbspielen(t, 47, true);
         } else {
             SitzplatzAnsagen(t, angesagt);
-            Abspielen(t, 44, true);
+            TonAbspielen(t, 44, true);
         }
     }
 }
@@ -301,10 +296,10 @@ void SpielStarten(Tisch& t) {
         t.Menues.Automatik.Text = " &Automatisch spielen ";
         t.Prog.Spielkommentar.clear();
         t.Vertragstext.clear();
+        t.Austeilstand = ZuegigesSpiel(t) ? 1 : 0;
 
         SpielZuruecksetzen(t);
-        t.Symbolliste = {};
-        t.FreierIconplatz = {0, 1, 9, 17, 25};
+        IconsZuruecksetzen(t);
         anz.VertragZeigen(t, "");
         anz.Neuzeichnen(t);
 
@@ -346,7 +341,7 @@ void SpielStarten(Tisch& t) {
         RangfolgeSetzen(t, t.Spielart);
         HandSortieren(t, t.Spielart);
         HandNeuOrdnen(t, t.Spielart);
-        anz.KartenAusteilen(t);
+        KartenAusteilen(t);
         anz.AugenAnzeigen(t);
 
         ++t.Spielnummer;
@@ -362,7 +357,7 @@ void SpielStarten(Tisch& t) {
         anz.StichkartenAnordnen(t);
 
         if (t.SoloSpiel != -1) ParteienErmitteln(t);
-        anz.ParteizeigerSetzen(t);
+        ParteizeigerSetzen(t);
         t.ports.computer->ParteiwissenAktualisieren(t);
         if (t.Regeln.LimitZugelassen == -1) t.Menues.Limit.Aktiv = -1;
 
@@ -377,7 +372,7 @@ void SpielStarten(Tisch& t) {
         if (IstClient(t))
             for (int s = 2; s <= 4; ++s) t.Spieler[s].SoloGefragt = 1;
         if (t.BlattNeuGezeigt != -1 && t.Spielart != 1) {
-            anz.KartenAusteilen(t);
+            KartenAusteilen(t);
             t.BlattNeuGezeigt = -1;
         }
 

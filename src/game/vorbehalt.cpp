@@ -2,6 +2,7 @@
 
 #include "game/karten.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 
 namespace dozo {
 
@@ -13,18 +14,7 @@ bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
-// Clips play only while the card sound or the speech output is on; the caller
-// tests the option that belongs to its clip.
-void Abspielen(Tisch& t, int clip, bool warten) {
-    if (t.Einst.Geraeusch != -1 && t.Einst.Sprachausgabe != -1) return;
-    t.ports.ton->Abspielen(clip, warten);
-}
 
-// The seat's voice before an announcement; seat 1 has none.
-void SitzplatzAnsagen(Tisch& t, int sitz) {
-    static constexpr int clip[5] = {0, 0, 2, 3, 1};
-    if (sitz >= 2 && sitz <= 4) Abspielen(t, clip[sitz], true);
-}
 
 std::string Bedingungswort(int bedingung) {
     if (bedingung == ErsterStich) return "ersten Stichs";
@@ -91,8 +81,8 @@ void SoloinfoSetzen(Tisch& t, int spielart) {
     t.ports.anzeige->VertragZeigen(t, text);
     if (IstClient(t) && s > 1 && t.Einst.Sprachausgabe == -1) {
         SitzplatzAnsagen(t, s);
-        Abspielen(t, 29, true);
-        Abspielen(t, (spielart == 8 || t.Einst.Kartenbild == 1) ? spielart + 20 : spielart + 29, true);
+        TonAbspielen(t, 29, true);
+        TonAbspielen(t, (spielart == 8 || t.Einst.Kartenbild == 1) ? spielart + 20 : spielart + 29, true);
     }
 }
 
@@ -174,7 +164,7 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
                 t.HochzeitWahl[2] = b;
                 if (t.Einst.Sprachausgabe == -1) {
                     SitzplatzAnsagen(t, sitz);
-                    Abspielen(t, 8, true);
+                    TonAbspielen(t, 8, true);
                 }
                 t.Vertragstext = ZeilenumbruecheEntfernen(t, text);
                 t.ports.anzeige->VertragZeigen(t, text);
@@ -203,8 +193,8 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
         if (gefragt == 1) t.ports.anzeige->UeberlegtLoeschen(t);
         if (t.Einst.Sprachausgabe == -1) {
             SitzplatzAnsagen(t, sitz);
-            Abspielen(t, 29, true);
-            Abspielen(t, (t.Spielart == 8 || t.Einst.Kartenbild == 1) ? t.Spielart + 20 : t.Spielart + 29, true);
+            TonAbspielen(t, 29, true);
+            TonAbspielen(t, (t.Spielart == 8 || t.Einst.Kartenbild == 1) ? t.Spielart + 20 : t.Spielart + 29, true);
         }
         if (t.Regeln.Vh_Solo == -1) t.AmZug = sitz;
     }
