@@ -17,7 +17,6 @@ bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
-
 // The trump sum at or below which a computer seat throws in on nines or kings:
 // one Herz-Zehn, one Kreuz-Dame, both Pik-Damen, one Kreuz-Bube, one Karo-As
 // and one Karo-Neun.

@@ -35,8 +35,6 @@ bool ComputerSitz(const Tisch& t, int sitz) {
 int Naechster(int sitz) { return sitz % 4 + 1; }
 int Voriger(int sitz) { return sitz <= 1 ? 4 : sitz - 1; }
 
-
-
 void AnAlleRemotenSenden(Tisch& t, const std::string& tag, const std::string& daten) {
     for (int s = 2; s <= 4; ++s)
         if (RemoterMensch(t, s)) t.ports.netz->SendeServerdaten(t, s, tag, daten);

@@ -14,8 +14,6 @@ bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
-
-
 std::string Bedingungswort(int bedingung) {
     if (bedingung == ErsterStich) return "ersten Stichs";
     if (bedingung == ErsterFehlstich) return "ersten Fehlstichs";
