@@ -18,6 +18,15 @@ namespace {
 
 Simspiel Aufnahme(const Tisch& t, const std::array<std::vector<int>, 5>& blatt, int einwurf);
 
+struct Simansage {
+    int Stich = 0;  // tricks finished when it was made
+    int Sitz = 0;
+    int Art = 0;    // 1 Kontra, 11 Re, 0 a limit
+    int Gebot = 0;
+};
+void PartieFelder(Simspiel& s, const Tisch& t, int partie, int spielnummer, const std::vector<Simansage>& ansagen,
+                  bool abgerechnet);
+
 // Sees every card reach the table and every special point credited; shows
 // nothing. Seat 1's questions of the game start are answered the way a
 // computer seat decides, so every seat plays alike.
@@ -31,10 +40,13 @@ public:
     bool neuesBlatt = true;
     std::array<std::vector<int>, 5> blatt;  // each seat's codes right after the deal
     std::vector<Simspiel> eingeworfen;      // the thrown-in deals of this start
+    std::vector<Simansage> ansagen;
+    int partie = 0;
 
     void Neu() {
         karten.clear();
         punkte.clear();
+        ansagen.clear();
         eingeworfen.clear();
         neuesBlatt = true;
     }
@@ -48,8 +60,10 @@ public:
     }
     void Eingepasst(const Tisch& t, int sitz, int art) override {
         eingeworfen.push_back(Aufnahme(t, blatt, art));
+        PartieFelder(eingeworfen.back(), t, partie, t.Spielnummer, ansagen, false);
         karten.clear();
         punkte.clear();
+        ansagen.clear();
         neuesBlatt = true;
     }
     // After a finished partie the totals still stand: the new one goes ahead.
@@ -79,6 +93,9 @@ public:
     }
     void SonderpunktGewertet(const Tisch& t, int sitz, int art, int wert) override {
         punkte.push_back({t.FertigeStiche + 1, sitz, art, wert});
+    }
+    void AnsageGemacht(const Tisch& t, int sitz, int art, int gebot) override {
+        ansagen.push_back({t.FertigeStiche, sitz, art, gebot});
     }
 };
 
@@ -213,7 +230,10 @@ Simspiel Simulation::SpielSpielen() {
         t.Folgeschritt = 0;
         t.Automatikbetrieb = 0;
         t.AutomatikFortsetzen = 0;
-        if (neuePartie) NeuePartieEinleiten(t);
+        if (neuePartie) {
+            NeuePartieEinleiten(t);
+            ++p.anzeige.partie;
+        }
         t.Automatikbetrieb = -1;
         SpielStarten(t);
         // The loop only guards against a move loop that stops early.
@@ -239,6 +259,10 @@ Simspiel Simulation::SpielSpielen() {
             s.Stiche.push_back(std::move(st));
         }
         s.Sonderpunkte = p.anzeige.punkte;
+        // A settled game leaves its next step; its values stay until the next settlement.
+        const bool abgerechnet = t.Folgeschritt != 0;
+        PartieFelder(s, t, p.anzeige.partie, abgerechnet ? t.Abrechnung.Spielnummer : t.Spielnummer,
+                     p.anzeige.ansagen, abgerechnet);
         // A thrown-in deal is a game of the log, before the one that was played.
         for (Simspiel& e : p.anzeige.eingeworfen) p.warteschlange.push_back(std::move(e));
         p.warteschlange.push_back(std::move(s));
@@ -279,6 +303,53 @@ Simspiel Aufnahme(const Tisch& t, const std::array<std::vector<int>, 5>& blatt, 
     s.Felder.emplace_back("schweine", std::to_string(t.Schweinebesitzer));
     s.Felder.emplace_back("supersau", std::to_string(t.Supersaubesitzer));
     return s;
+}
+
+std::string Liste(const std::array<int, 5>& w) {
+    return '[' + std::to_string(w[1]) + ',' + std::to_string(w[2]) + ',' + std::to_string(w[3]) + ',' +
+           std::to_string(w[4]) + ']';
+}
+
+// The partie's keys of the log line: the partie and game number, the
+// announcements, the settlement (null for a deal that was not settled) and
+// each seat's total after the game.
+void PartieFelder(Simspiel& s, const Tisch& t, int partie, int spielnummer, const std::vector<Simansage>& ansagen,
+                  bool abgerechnet) {
+    s.Felder.emplace_back("partie", std::to_string(partie));
+    s.Felder.emplace_back("spielnummer", std::to_string(spielnummer));
+    std::string a = "[";
+    for (const Simansage& n : ansagen) {
+        if (a.size() > 1) a += ',';
+        a += "{\"trick\":" + std::to_string(n.Stich) + ",\"seat\":" + std::to_string(n.Sitz) + ",\"art\":";
+        if (n.Art == 0)
+            a += "\"Limit\",\"stufe\":" + std::to_string(n.Gebot);
+        else
+            a += n.Art == 1 ? "\"Kontra\"" : "\"Re\"";
+        a += '}';
+    }
+    s.Felder.emplace_back("ansagen", a + ']');
+    std::array<int, 5> gesamt{};
+    for (int sitz = 1; sitz <= 4; ++sitz) gesamt[sitz] = t.Mitspieler[sitz].Gesamtpunkte;
+    if (!abgerechnet) {
+        s.Felder.emplace_back("ergebnis", "null");
+        s.Felder.emplace_back("gesamt", Liste(gesamt));
+        return;
+    }
+    const Abrechnungswerte& r = t.Abrechnung;
+    auto proPartei = [&](auto feld) {
+        std::string o = "{";
+        for (int p = 1; p <= 3; ++p)
+            o += (p > 1 ? ",\"" : "\"") + std::to_string(p) + "\":" + std::to_string(feld(t.Parteien[p]));
+        return o + '}';
+    };
+    s.Felder.emplace_back(
+        "ergebnis", "{\"augen\":" + proPartei([](const Parteistand& p) { return p.ParteiAugen; }) +
+                        ",\"stiche\":" + proPartei([](const Parteistand& p) { return p.ParteiStiche; }) +
+                        ",\"gewinner\":" + std::to_string(r.Gewinnerpartei) + ",\"wert\":" +
+                        std::to_string(r.Spielwert) + ",\"punkte\":" + Liste(r.Punkte) +
+                        ",\"doppelt\":" + (r.Doppelt != 0 ? "true" : "false") + '}');
+    // The totals as the end box showed them, before "&Neue Partie" cleared them.
+    s.Felder.emplace_back("gesamt", Liste(r.Gesamtpunkte));
 }
 
 }  // namespace
