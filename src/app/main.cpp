@@ -1,11 +1,13 @@
 // Velor Dozorudizo: the program window and the game behind it.
 #include <QApplication>
 
+#include "messung.h"
 #include "table/programm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     dozo::Programm programm;
+    if (dozo::MessungGewuenscht()) dozo::MessungVorbereiten(programm);
     if (!programm.Starten()) return 1;
     return app.exec();
 }

@@ -29,6 +29,7 @@
 #include "table/qtzeit.h"
 #include "table/registrierung.h"
 #include "table/tischflaeche.h"
+#include "table/ton.h"
 #include "table/willkommen.h"
 
 namespace dozo {
@@ -118,6 +119,7 @@ struct Programm::Teile {
     Kartenbilder bilder;
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
+    std::unique_ptr<Ton> ton;
 };
 
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
@@ -125,6 +127,8 @@ Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     if (!d_->optionen.neuStarten)
         d_->optionen.neuStarten = [](const QString& p) { return QProcess::startDetached(p, {}); };
     Tisch& t = d_->t;
+    d_->ton = o.mitTon ? std::unique_ptr<Ton>(std::make_unique<QtTon>(&d_->zeit)) : std::make_unique<Ton>();
+    t.ports.ton = d_->ton.get();
     t.ports.zufall = &d_->zufall;
     t.ports.zeit = &d_->zeit;
     t.ports.computer = &d_->rechner;
@@ -308,7 +312,8 @@ bool Programm::FormLoad() {
     t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
     KartengroesseFestlegen(t);
 
-    // The sound file comes with the sound port; without one the game is silent.
+    // Without an audio output or the sound file the game is silent.
+    t.ports.ton->Oeffnen();
 
     const bool geladen = KartenbilderLaden(t, d_->bilder, deckOrdner,
                                            [this](const QString& text, bool warnung) { Melden(text, warnung ? 48 : 0); });

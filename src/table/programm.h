@@ -32,6 +32,8 @@ struct Startoptionen {
     std::optional<QStringList> deckOrdner;
     // Scales every pause of the game (tests play faster).
     double zeitfaktor = 1.0;
+    // Sound through the system's audio output; false: the game is silent.
+    bool mitTon = true;
     std::optional<std::uint64_t> saat;
 };
 
