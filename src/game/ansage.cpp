@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/symbole.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -121,7 +122,7 @@ int KontraReAnsagen(Tisch& t, int sitz, int erzwungen) {
         entscheidung = erzwungen != 0 ? -1 : (t.ports.computer->KontraReEntscheiden(t, sitz) == -1 ? -1 : 0);
         if (entscheidung == -1) {
             AnRemoteSenden(t, sitz, "Kontr", std::to_string(sitz));
-            t.ports.anzeige->IconSetzen(t, sitz, kontra ? 1 : 11);
+            IconSetzen(t, sitz, kontra ? 1 : 11);
             if (t.Einst.Sprachausgabe == -1 && sitz != 1) {
                 SitzplatzAnsagen(t, sitz);
                 Abspielen(t, kontra ? 10 : 11, warten != 0);
@@ -152,7 +153,7 @@ int KontraReAnsagen(Tisch& t, int sitz, int erzwungen) {
                 t.Menues.KontraGeben.Text = "Re ausgerufen";
             }
             t.ports.anzeige->MenuesAktualisieren(t);
-            t.ports.anzeige->ParteizeigerSetzen(t);
+            ParteizeigerSetzen(t);
             t.ports.computer->ParteiwissenAktualisieren(t);
         }
     }
@@ -177,7 +178,7 @@ void LimitAnsagen(Tisch& t, int sitz, std::optional<int> stufe) {
             const int gebot = r * 30;
             const bool warten = t.Einst.Boxen != -1 || t.Einst.Geraeusch == -1;
             if (gebot > 0) {
-                t.ports.anzeige->IconSetzen(t, sitz, r + 5);
+                IconSetzen(t, sitz, r + 5);
                 if (t.Einst.Sprachausgabe == -1 && sitz != 1) {
                     SitzplatzAnsagen(t, sitz);
                     Abspielen(t, 3 + r, warten);
@@ -187,7 +188,7 @@ void LimitAnsagen(Tisch& t, int sitz, std::optional<int> stufe) {
                                                   Name(t, sitz) + " sagt ein Limit von " + std::to_string(gebot) +
                                                       " an.");
             } else {
-                t.ports.anzeige->IconSetzen(t, sitz, 12);
+                IconSetzen(t, sitz, 12);
                 if (t.Einst.Sprachausgabe == -1) {
                     SitzplatzAnsagen(t, sitz);
                     Abspielen(t, 7, warten);
@@ -288,13 +289,13 @@ void KontraGebenKlick(Tisch& t) {
         if (KontraGesagt(t)) return;
         t.Spieler[1].KontraAngesagt = -1;
         m.Text = "Kontra gegeben";
-        t.ports.anzeige->IconSetzen(t, 1, 1);
+        IconSetzen(t, 1, 1);
         if (p) p->ProtokollKontra = 1;
     } else {
         if (ReGesagt(t)) return;
         t.Spieler[1].ReAngesagt = -1;
         m.Text = "Re ausgerufen";
-        t.ports.anzeige->IconSetzen(t, 1, 11);
+        IconSetzen(t, 1, 11);
         if (p) p->ProtokollRe = 1;
     }
     if (IstHost(t))
@@ -316,7 +317,7 @@ void LimitKlick(Tisch& t, int index) {
     if (index != 0 && index != 30 && index != 60 && index != 90) return;
     if (LimitErlaubt(t, 1) != -1 || t.LimitAngesagt == -1) return;
     LimitEintragen(t, 1, index);
-    t.ports.anzeige->IconSetzen(t, 1, index == 0 ? 12 : index / 30 + 5);
+    IconSetzen(t, 1, index == 0 ? 12 : index / 30 + 5);
     t.ports.anzeige->AnsageGemacht(t, 1, 0, index);
     const std::string stufe = std::to_string(LimitStufe(index));
     if (IstHost(t))

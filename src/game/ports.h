@@ -47,6 +47,12 @@ public:
     // Monotonic milliseconds; never jumps at midnight.
     virtual long long Jetzt() { return jetzt_; }
     void Vorstellen(long long ms) { jetzt_ += ms; }
+    // A wait that takes no input (an animation step, a flash, the deal's
+    // packet pause): the table is still repainted, but no click, key, timer
+    // or network message is handled meanwhile, so no game code runs in the
+    // middle of it. Ends early when the program closes. Headless it only
+    // advances the clock.
+    virtual void Ruhen(int millisekunden) { jetzt_ += millisekunden; }
 
 protected:
     long long jetzt_ = 0;
@@ -126,15 +132,27 @@ public:
     virtual void Eingepasst(const Tisch& t, int sitz, int art) {}
 
     // --- Trick play ---------------------------------------------------------
-    // The party pointers are brought up to date from GezeigtePartei; the
-    // provisional fox and Dolle icons are resolved (may write GezeigtePartei,
-    // ParteienBekannt and the icon list).
+    // The game has brought the party pointers (Zeigerbild, GezeigtePartei,
+    // ParteienBekannt) and the provisional icons up to date (dozo::
+    // ParteizeigerSetzen in game/symbole.h): the view draws them.
     virtual void ParteizeigerSetzen(Tisch& t) {}
-    // An icon of the kind for the seat; returns its place 1..32 in the icon
-    // list, or 0 when no list is kept (headless).
+    // The game has put an icon of the kind for the seat into the icon list
+    // (dozo::IconSetzen): the view draws it. The list is the game's: what a
+    // view writes into it is undone, and the answer is not read.
     virtual int IconSetzen(Tisch& t, int sitz, int art) { return 0; }
-    // Removes one icon of the kind of the seat.
+    // The game has taken one icon of the kind of the seat out of the list.
     virtual void IconEntfernen(Tisch& t, int sitz, int art) {}
+    // The icon of the place is shown enlarged (gross) while a resolved icon
+    // flashes, or back at its normal size.
+    virtual void IconVergroessern(const Tisch& t, int platz, bool gross) {}
+    // The deal is shown packet by packet: first every hand card leaves the
+    // table, then the slots von..bis are dealt, each packet repainted at once
+    // when zeichnen is set. KartenAusteilen ends the showing.
+    virtual void AusteilenBeginnen(const Tisch& t) {}
+    virtual void PaketAusteilen(const Tisch& t, int von, int bis, bool zeichnen) {}
+    // The hourglass while a pause of the game runs; off gives the window the
+    // pointer it had before.
+    virtual void PauseAnzeigen(const Tisch& t, bool an) {}
     // The card of the slot leaves the hand and lies in the current trick at
     // position StichKartenzahl.
     virtual void KarteAufTisch(const Tisch& t, int slot) {}

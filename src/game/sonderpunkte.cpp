@@ -41,7 +41,7 @@ struct Wertung {
     void Protokollieren(int art, int wert) {
         t.Protokoll[AktuellerStich(t)].ProtokollSonderpunkte = {0, W, art, wert};
     }
-    int Icon(int art) { return t.ports.anzeige->IconSetzen(t, W, art); }
+    int Icon(int art) { return IconSetzen(t, W, art); }
     // A provisional icon names the seat whose card was caught.
     void VorlaeufigesIcon(int art, int besitzer) {
         const int platz = Icon(art);

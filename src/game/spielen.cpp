@@ -23,7 +23,7 @@ constexpr int SchweinIcon = 5;
 // Removing a pig icon also records the pig holder for the current trick.
 void SchweineiconEntfernen(Tisch& t, int sitz) {
     t.Protokoll[AktuellerStich(t)].ProtokollSchweine = t.Schweinebesitzer;
-    t.ports.anzeige->IconEntfernen(t, sitz, SchweinIcon);
+    IconEntfernen(t, sitz, SchweinIcon);
 }
 
 int KartenMitRang(const Tisch& t, int sitz, int klasse, int rang) {
@@ -69,7 +69,7 @@ void SchweinZeigen(Tisch& t, int s, Kartenplatz& k) {
         if (s == 1) {
             SchweineiconEntfernen(t, 1);
         } else {
-            t.ports.anzeige->IconSetzen(t, s, SchweinIcon);
+            IconSetzen(t, s, SchweinIcon);
             Sprechen(t, 47, t.Einst.Geraeusch == -1);
             t.Protokoll[AktuellerStich(t)].ProtokollSchweine = s;
         }
@@ -108,7 +108,7 @@ void HochzeitKlaeren(Tisch& t, int w) {
             t.Spieler[s].Partei = KontraPartei;
             t.Spieler[s].GezeigtePartei = KontraPartei;
         }
-    t.ports.anzeige->ParteizeigerSetzen(t);
+    ParteizeigerSetzen(t);
     t.ports.computer->ParteiwissenAktualisieren(t);
     bool reGesagt = false, kontraGesagt = false;
     for (int s = 1; s <= 4; ++s) {
@@ -244,7 +244,7 @@ void KarteSpielen(Tisch& t, int slot) {
     t.StichKartenzahl += 1;
     if (!Netzspiel(t)) Geraeusch(t, 48, false);
     a.KarteAufTisch(t, slot);
-    if (kreuzdame && s != 1) a.ParteizeigerSetzen(t);
+    if (kreuzdame && s != 1) ParteizeigerSetzen(t);
     t.ports.computer->ParteiwissenAktualisieren(t);
 
     long long gesendetUm = 0;
@@ -306,7 +306,7 @@ void SupersauPruefen(Tisch& t) {
         const Kartenplatz& f = t.Platz(t.StichKarten[p]);
         if (f.Kartenaugen != 11 || f.Farbklasse != t.Spielart || f.Besitzer != w) continue;
         if (t.Regeln.Stille_befoerderung == -1) {
-            if (w == 1) t.ports.anzeige->IconSetzen(t, 1, SchweinIcon);
+            if (w == 1) IconSetzen(t, 1, SchweinIcon);
             t.Supersaubesitzer = w;
             // Raised only for the sort, so the held card moves to the front of
             // the trumps; it counts as a pig once it is played.
@@ -319,7 +319,7 @@ void SupersauPruefen(Tisch& t) {
             }
         } else {
             t.Schweinebesitzer = w;
-            t.ports.anzeige->IconSetzen(t, w, SchweinIcon);
+            IconSetzen(t, w, SchweinIcon);
             Stichprotokoll& pr = t.Protokoll[AktuellerStich(t)];
             pr.ProtokollSonderpunkte = {0, w, SchweinIcon, 1};
             Sprechen(t, 47, t.Einst.Geraeusch == -1);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/symbole.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -101,7 +102,7 @@ void LeereVermerken(Tisch& t, const Stichbild& b, bool komplett) {
             const bool ohneHochzeit = t.HochzeitAktiv != -1 || (t.Klaerungsstich != 0 && t.HochzeitBedingung == 7);
             if (komplett && ohneHochzeit && t.Spieler[s].Partei == KontraPartei) {
                 t.Spieler[s].GezeigtePartei = KontraPartei;
-                t.ports.anzeige->ParteizeigerSetzen(t);
+                ParteizeigerSetzen(t);
                 t.ports.computer->ParteiwissenAktualisieren(t);
             }
         } else if (K != A) {

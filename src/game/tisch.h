@@ -290,6 +290,9 @@ struct Tisch {
     std::string Vertragstext;
     int Hochzeitspartner = 0;
     int BlattNeuGezeigt = 0;
+    // How often this deal was shown: only while it is 0 is the deal shown in
+    // full, with its sound and packet pauses (set to 1 with brisk play).
+    int Austeilstand = 0;
 
     // The partie.
     int Spielnummer = 0;

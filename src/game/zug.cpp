@@ -87,7 +87,7 @@ void StillesSoloKlaeren(Tisch& t) {
     if (t.SoloSpiel == 0 && t.HochzeitAktiv != -1 && gastFragen) Vorbehaltsrunde(t);
     NachSoloOrdnen(t);
     if (t.Spielart != 1 && t.BlattNeuGezeigt != -1) {
-        t.ports.anzeige->KartenAusteilen(t);
+        KartenAusteilen(t);
         t.BlattNeuGezeigt = -1;
     }
 }

@@ -3,7 +3,9 @@
 // the special points.
 #include <string>
 
+#include "game/pausen.h"
 #include "game/regeln.h"
+#include "game/symbole.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 
@@ -23,13 +25,7 @@ inline bool Beenden(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
 
 // A pause of n eighths of a second, halved with brisk play; keeps clicks out
 // meanwhile (PauseLaeuft). Returns false when the program is closing.
-inline bool Abwarten(Tisch& t, int achtel) {
-    if (ZuegigesSpiel(t)) achtel /= 2;
-    t.PauseLaeuft = -1;
-    if (achtel > 0) t.ports.zeit->Warten(achtel * 125);
-    t.PauseLaeuft = 0;
-    return !Beenden(t);
-}
+inline bool Abwarten(Tisch& t, int achtel) { return ZeitAbwarten(t, achtel); }
 
 // Spoken clips play only with speech output on, the card sound only with the
 // card sound on.
