@@ -1,6 +1,7 @@
 // Ruff or discard: the dispatch by position in the trick, the refiners that
 // look again at the proposal, and the nailing test the position routines share.
 #include "computer/stechen.h"
+#include "computer/trumpf.h"
 
 #include <string>
 
@@ -104,14 +105,11 @@ Nagelung NagelnMoeglich(Tisch& t, int sitz, int w) {
     // The pig holder has already played to this trick: its pigs no longer
     // threaten it, so the top trump that matters is the highest one besides them.
     const int hirt = t.Schweinebesitzer;
-    if (k == SchweinRang && hirt > 0 && hirt != sitz && w < k && StichkarteFinden(t, hirt) > 0) {
-        Vorausschau v(t);
-        for (int i = 0; i < 2; ++i) {
-            const int p = HoechsteImSpielFinden(t, trumpf);
-            if (p > 0 && t.Platz(p).Rangwert == SchweinRang) v.Beiseite(p);
-        }
-        k = HoechsterRangImSpiel(t, trumpf);
-    }
+    // The joker shares the pigs' order value: only cards of seats that have
+    // already played are set aside, the way the trick evaluation sees them, so a
+    // joker still to come is neither lost nor counted twice.
+    if (k == SchweinRang && hirt > 0 && hirt != sitz && w < k && StichkarteFinden(t, hirt) > 0 && sitz == t.AmZug)
+        k = HoechsterKommenderTrumpf(t);
 
     const int l = NiedrigsteHoehereFinden(t, sitz, trumpf, k - 1);
     if (!KarteInHand(t, sitz, l)) return n;

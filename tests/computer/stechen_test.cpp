@@ -133,6 +133,26 @@ TEST(NagelnMoeglich, SchweineDesHirtenImStichZaehlenNicht) {
     }
 }
 
+TEST(NagelnMoeglich, EinJokerDerNochKommtBleibtImSpiel) {
+    // The pig holder has led and keeps one raised Karo-As; the joker, of the
+    // same order, is still to come from seat 4. Setting aside "the two highest
+    // cards of pig order" would drop the joker and call the Kreuz-Dame sure.
+    Stellung st;
+    const std::vector<int> schwein = st.Hand(1, {KaroAs});
+    st.Hand(2, {KreuzDame, KaroNeun});
+    st.Hand(3, {PikDame});
+    st.Hand(4, {Joker});
+    st.Legen(1, PikKoenig);
+    st.Fertig();
+    st.t.Platz(schwein[0]).Rangwert = dozo::SchweinRang;
+    st.t.Schweinebesitzer = 1;
+    st.Folgewerte();
+    const auto vorher = st.t.Spielblatt;
+    const dozo::Nagelung n = dozo::NagelnMoeglich(st.t, 2, dozo::StichspitzeBestimmen(st.t).Rang);
+    EXPECT_EQ(st.t.Spielblatt, vorher);
+    EXPECT_FALSE(n.Moeglich);
+}
+
 TEST(UeberFuchsStechen, GibtUeberDemFuchsZu) {
     struct Fall {
         const char* name;
