@@ -1,6 +1,8 @@
 #include "game/vorbehalt.h"
 
 #include "game/karten.h"
+#include "game/pausen.h"
+#include "game/symbole.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 
@@ -118,7 +120,7 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
             KartenAufschluesseln(t);
             RangfolgeSetzen(t, t.Spielart);
             SoloParteienSetzen(t, sitz);
-            t.ports.anzeige->ParteizeigerSetzen(t);
+            ParteizeigerSetzen(t);
             t.ports.computer->ParteiwissenAktualisieren(t);
             SoloinfoSetzen(t, t.Spielart);
             t.ports.anzeige->UeberlegtLoeschen(t);
@@ -176,7 +178,7 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
                 t.Menues.KontraGeben.Aktiv = 0;
                 t.Menues.KontraGeben.Text = "Kontra/Re geben";
                 t.ports.anzeige->MenuesAktualisieren(t);
-                t.ports.anzeige->ParteizeigerSetzen(t);
+                ParteizeigerSetzen(t);
                 t.ports.computer->ParteiwissenAktualisieren(t);
                 if (IstHost(t)) {
                     t.Netz.NetzAkteur = sitz;
@@ -223,10 +225,10 @@ void SoloFragen(Tisch& t) {
     if (typ > 0) {
         if (IstHost(t)) t.Netz.NetzSolospieler = 1;
         if (t.Spielart > 1) {
-            t.ports.anzeige->KartenAusteilen(t);
+            KartenAusteilen(t);
             if (t.Spielart == 8) AlleTrumpfFrei(t);
         }
-        t.ports.anzeige->ParteizeigerSetzen(t);
+        ParteizeigerSetzen(t);
         t.ports.computer->ParteiwissenAktualisieren(t);
         SoloinfoSetzen(t, t.Spielart);
         if (t.Regeln.Vh_Solo == -1) {
@@ -272,7 +274,7 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
         t.Spieler[s].Partei = Keine;
         t.Spieler[s].GezeigtePartei = Keine;
     }
-    t.ports.anzeige->ParteizeigerSetzen(t);
+    ParteizeigerSetzen(t);
     t.ports.computer->ParteiwissenAktualisieren(t);
 }
 
