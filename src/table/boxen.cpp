@@ -122,7 +122,9 @@ void HinweistonGeben(const Tisch& t) {
 }
 
 Spielbox::Spielbox(const Tisch& t, QWidget* haupt, const char* name)
-    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    // No close button: the boxes are answered by their buttons (closed anyway,
+    // a question answers "Nein").
+    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(name);
     setWindowTitle(QString::fromStdString(t.Prog.Programmtitel));
     setModal(true);
@@ -184,7 +186,10 @@ FehlbedientBox::FehlbedientBox(const Tisch& t, QWidget* haupt) : Spielbox(t, hau
     l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int FehlbedientBox::Zeilenbreite(int textbreite) { return textbreite < 240 ? 207 : textbreite; }
+int FehlbedientBox::Zeilenbreite(int textbreite) {
+    // A long reason wraps as well, so the box stays the size of a box.
+    return textbreite < 240 ? 207 : std::min(textbreite, HoechsteZeilenbreite);
+}
 
 void FehlbedientBox::Fuellen(const QString& text1, const QString& text2, bool mitOk) {
     for (auto [feld, text] : {std::pair{info1_, text1}, std::pair{info2_, text2}}) {

@@ -39,7 +39,7 @@ bool HinweistonErlaubt(const Tisch& t);
 void HinweistonGeben(const Tisch& t);
 
 // Shared look of the four boxes: fixed size, caption the program title,
-// no window buttons but close.
+// no window buttons.
 class Spielbox : public QDialog {
     Q_OBJECT
 public:
@@ -71,8 +71,10 @@ public:
     void Fuellen(const QString& text1, const QString& text2, bool mitOk);
     QLabel* Zeile(int n) const { return n == 1 ? info1_ : info2_; }
     // The width a line of the reason gets for its one-line width: a short
-    // line is set to 207 pixels and wraps there, a long one keeps its width.
+    // line is set to 207 pixels and wraps there, a longer one keeps its
+    // width up to the widest line the box takes.
     static int Zeilenbreite(int textbreite);
+    static constexpr int HoechsteZeilenbreite = 400;
 
 private:
     QLabel* info1_;

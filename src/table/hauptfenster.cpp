@@ -165,6 +165,12 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     emit SchliessenVerlangt();
 }
 
+void Hauptfenster::resizeEvent(QResizeEvent* e) {
+    // A resize gives back the program title that a computer player's reason may have replaced.
+    setWindowTitle(U(t_.Prog.Programmtitel));
+    QMainWindow::resizeEvent(e);
+}
+
 void Hauptfenster::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) setWindowTitle(U(t_.Prog.Programmtitel));
     QMainWindow::changeEvent(e);

@@ -76,6 +76,7 @@ public:
 protected:
     void closeEvent(class QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(class QResizeEvent* e) override;
 
 signals:
     // The user asked to close the window (the window's close button, the

@@ -208,6 +208,8 @@ void Programm::BefehleVerbinden() {
     f.BeimBeenden([this] { SubPrgBeenden(0); });
 }
 
+void Programm::BeimBeenden(std::function<void()> schritt) { beenden_.push_back(std::move(schritt)); }
+
 void Programm::Spielschritt(const std::function<void()>& schritt) {
     Tisch& t = d_->t;
     if (t.Prog.BeendenAngefordert != 0) return;
@@ -389,6 +391,13 @@ void Programm::SubPrgBeenden(int endgueltig) {
     t.Prog.BeendenAngefordert = -1;
     f.setCursor(Qt::BusyCursor);
     if (t.ports.ton) t.ports.ton->Schliessen();
+    // The other parts' own steps; none of them may stop the shutdown.
+    for (const auto& schritt : beenden_) {
+        try {
+            schritt();
+        } catch (...) {
+        }
+    }
 
     // Every window closes; the main window keeps its place for the next start.
     FensterlageSpeichern();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace dozo {
 
@@ -63,6 +64,11 @@ public:
     // question of a network game. Does not return once the program ends.
     void SubPrgBeenden(int endgueltig);
 
+    // A step of the shutdown of another part of the program (the help, the
+    // network connections, the lobby): run in the order given, after the
+    // closing flag is set and before the windows close.
+    void BeimBeenden(std::function<void()> schritt);
+
     // Runs one step of the game entered from the event loop. What the step
     // leaves in Folgeschritt (the next game, a new partie) runs from a later
     // turn of the event loop, never inside this call.
@@ -88,6 +94,7 @@ private:
     int maxTiefe_ = 0;
     bool geplant_ = false;
     int vermutungSitz_ = 0;
+    std::vector<std::function<void()>> beenden_;
 };
 
 }  // namespace dozo

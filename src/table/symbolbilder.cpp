@@ -147,6 +147,13 @@ QPixmap Titelbild(int b) {
     m.setFont(f);
     QPainterPath text;
     text.addText(0, 0, f, "Velor Dozorudizo");
+    // The title fills the picture's width, whatever the font's own width.
+    const double mass = b * 0.96 / text.boundingRect().width();
+    if (mass < 1) {
+        f.setPixelSize(std::max(6, int(f.pixelSize() * mass)));
+        text = QPainterPath();
+        text.addText(0, 0, f, "Velor Dozorudizo");
+    }
     const QRectF r = text.boundingRect();
     m.translate((b - r.width()) / 2 - r.left(), (h - r.height()) / 2 - r.top());
     m.setPen(QPen(QColor(90, 20, 20), 1.2));

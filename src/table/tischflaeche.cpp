@@ -52,6 +52,9 @@ void TischFlaeche::Anordnen() {
     for (int s = 1; s <= 4; ++s)
         e.nameB[s] = fm.horizontalAdvance(QString::fromStdString(t_.Einst.Spielername[s])) + 12;
     e.nameH = fm.height() + 4;
+    // Room for three digits of eyes.
+    e.punkteB = QFontMetrics(font()).horizontalAdvance("000") + 10;
+    e.punkteH = QFontMetrics(font()).height() + 4;
     lage_ = TischAnordnen(e);
     t_.Prog.RueckseiteSoll = lage_.RueckseiteSoll;
     t_.Prog.RueckseiteGezeigt = lage_.RueckseiteSoll;
@@ -155,7 +158,9 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
     QFont f = font();
     f.setBold(true);
     m.setFont(f);
-    for (int s = 1; s <= 4; ++s) NameZeichnen(m, s);
+    // The names stand at their hands; before the first deal there are none.
+    if (haende_)
+        for (int s = 1; s <= 4; ++s) NameZeichnen(m, s);
     if (t_.Einst.Augen_zeigen == -1 && haende_) {
         f.setBold(false);
         m.setFont(f);

@@ -196,7 +196,8 @@ TEST_F(BoxTest, WrongCardLinesShortAreWrappedLongKeepTheirWidth) {
         "obwohl Sie noch Herz besitzen.");
     box.Fuellen("Bitte spielen Sie Herz!", lang, true);
     EXPECT_EQ(box.Zeile(1)->width(), 207);
-    EXPECT_GT(box.Zeile(2)->width(), 240);
+    EXPECT_EQ(box.Zeile(2)->width(), FehlbedientBox::HoechsteZeilenbreite);
+    EXPECT_GT(box.Zeile(2)->height(), 2 * box.Zeile(1)->fontMetrics().height()) << "the long reason wraps";
 }
 
 }  // namespace
