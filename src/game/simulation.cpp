@@ -41,6 +41,7 @@ public:
     std::array<std::vector<int>, 5> blatt;  // each seat's codes right after the deal
     std::vector<Simspiel> eingeworfen;      // the thrown-in deals of this start
     std::vector<Simansage> ansagen;
+    std::array<int, 5> parteienAmEnde{};  // true parties as the last trick is taken
     int partie = 0;
 
     void Neu() {
@@ -90,6 +91,10 @@ public:
     void KarteAufTisch(const Tisch& t, int slot) override {
         const Kartenplatz& k = t.Platz(slot);
         karten.push_back({k.Besitzer, k.Kartencode, t.Zensus.Regelcode});
+        // The settlement may still turn the parties round (a reversed result):
+        // the log keeps them as they stood when the last card was played.
+        if (static_cast<int>(karten.size()) == t.Kartenzahl)
+            for (int sitz = 1; sitz <= 4; ++sitz) parteienAmEnde[sitz] = t.Spieler[sitz].Partei;
     }
     void SonderpunktGewertet(const Tisch& t, int sitz, int art, int wert) override {
         punkte.push_back({t.FertigeStiche + 1, sitz, art, wert});
@@ -244,6 +249,7 @@ Simspiel Simulation::SpielSpielen() {
 
         Simspiel s = Aufnahme(t, p.anzeige.blatt, KeinEinwurf);
         const std::vector<Simkarte>& karten = p.anzeige.karten;
+        if (static_cast<int>(karten.size()) == t.Kartenzahl) s.Parteien = p.anzeige.parteienAmEnde;
         // The settlement may already have cleared the trick count; the cards seen
         // and the trick log remain.
         const int stiche = std::min(static_cast<int>(karten.size() / 4), t.Kartenzahl / 4);

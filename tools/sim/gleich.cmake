@@ -1,5 +1,6 @@
 # Runs velor-sim twice with the same seed and rules and compares the logs byte
-# for byte; a third run with other rules from an INI file must show them.
+# for byte; a third run with other rules from an INI file (named relative to
+# the working folder) must show them.
 # -DSIM=<program> -DDIR=<scratch folder>
 file(MAKE_DIRECTORY ${DIR})
 foreach(lauf a b)
@@ -23,7 +24,9 @@ if(NOT n EQUAL 40)
 endif()
 
 file(WRITE ${DIR}/regeln.ini "[Optionen]\r\nScharfer_Lumo=-1\r\nHerzZehn=0\r\n")
-execute_process(COMMAND ${SIM} --seed 4711 --games 2 --ini ${DIR}/regeln.ini --log ${DIR}/c.jsonl RESULT_VARIABLE rc)
+# A relative name means the working folder, not the program's config folder.
+execute_process(COMMAND ${SIM} --seed 4711 --games 2 --ini regeln.ini --log ${DIR}/c.jsonl
+                WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "velor-sim with --ini ended with ${rc}")
 endif()

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden.\n", ini.c_str());
             return 1;
         }
-        dozo::OptionenLesen(sim.tisch(), ini);
+        // A bare or relative name would be looked up in the program's config
+        // folder by the profile functions; the user means this folder.
+        dozo::OptionenLesen(sim.tisch(), std::filesystem::absolute(ini).string());
     }
 
     std::ofstream aus;
