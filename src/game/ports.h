@@ -199,6 +199,9 @@ public:
     }
     // The trick viewer from the last finished trick, modal.
     virtual void LetztenStichZeigen(const Tisch& t) {}
+    // The program's help at a topic: by its context number when kontext > 0,
+    // else at the keyword; an empty keyword opens the keyword search.
+    virtual void HilfeZeigen(const Tisch& t, int kontext, const std::string& stichwort) {}
     // A plain beep (a refused command).
     virtual void Piepen(const Tisch& t) {}
     // The save command (comment box, file dialog, writer); seat 1 is to move.
