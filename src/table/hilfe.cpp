@@ -1,0 +1,440 @@
+#include "table/hilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCollator>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "game/tisch.h"
+#include "table/anschrift.h"
+#include "table/boxen.h"
+#include "table/hauptfenster.h"
+#include "table/pfade.h"
+#include "table/registrierung.h"
+#include "table/spielinfo.h"
+
+namespace dozo {
+
+namespace {
+
+QString DateiLesen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Meta(const QString& html, const QString& name) {
+    const QRegularExpression re("<meta\\s+name=\"" + name + "\"\\s+content=\"([^\"]*)\"",
+                                QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(html);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString Titel(const QString& html) {
+    static const QRegularExpression re("<title>(.*?)</title>",
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(html);
+    return m.hasMatch() ? m.captured(1).simplified() : QString();
+}
+
+QCollator Sortierung() {
+    QCollator c(QLocale(QLocale::German, QLocale::Germany));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+}
+
+// A page of the help folder: a plain file name of our own pages.
+bool IstSeitenname(const QString& name) {
+    static const QRegularExpression re("^[a-z0-9_-]+\\.html$");
+    return re.match(name).hasMatch();
+}
+
+std::function<bool(const QUrl&)>& Oeffner() {
+    static std::function<bool(const QUrl&)> o = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    return o;
+}
+
+}  // namespace
+
+// --- Index ------------------------------------------------------------------------
+
+Hilfeindex Hilfeindex::Laden(const QString& ordner) {
+    Hilfeindex x;
+    if (ordner.isEmpty()) return x;
+    x.ordner_ = ordner;
+    const QString inhalt = DateiLesen(ordner + "/inhalt.txt");
+    QSet<QString> bekannt;
+    for (const QString& zeile : inhalt.split('\n')) {
+        QString z = zeile;
+        z.remove('\r');
+        if (z.trimmed().isEmpty() || z.trimmed().startsWith('#')) continue;
+        int blanks = 0;
+        while (blanks < z.size() && z[blanks] == ' ') ++blanks;
+        Hilfeseite s;
+        s.datei = z.trimmed();
+        s.ebene = blanks / 2;
+        if (!IstSeitenname(s.datei)) {
+            x.fehler_ << "kein Seitenname: " + s.datei;
+            continue;
+        }
+        const QString html = DateiLesen(ordner + "/" + s.datei);
+        if (html.isEmpty()) {
+            x.fehler_ << "Seite fehlt: " + s.datei;
+            continue;
+        }
+        if (bekannt.contains(s.datei)) {
+            x.fehler_ << "Seite zweimal im Inhalt: " + s.datei;
+            continue;
+        }
+        bekannt.insert(s.datei);
+        s.titel = Titel(html);
+        if (s.titel.isEmpty()) x.fehler_ << "Seite ohne Titel: " + s.datei;
+        for (const QString& w : Meta(html, "stichworte").split(';', Qt::SkipEmptyParts)) {
+            const QString wort = w.simplified();
+            if (wort.isEmpty()) continue;
+            const QString schluessel = wort.toLower();
+            if (x.stichwort_.contains(schluessel) && x.stichwort_.value(schluessel) != s.datei)
+                x.fehler_ << "Stichwort zweimal: " + wort;
+            x.stichwort_.insert(schluessel, s.datei);
+            x.anzeige_.insert(schluessel, wort);
+            s.stichworte << wort;
+        }
+        for (const QString& k : Meta(html, "kontexte").split(' ', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int nr = k.toInt(&ok);
+            if (!ok || nr <= 0) {
+                x.fehler_ << "Kontext keine Zahl: " + k + " in " + s.datei;
+                continue;
+            }
+            if (x.kontext_.contains(nr)) x.fehler_ << "Kontext zweimal: " + QString::number(nr);
+            x.kontext_.insert(nr, s.datei);
+            s.kontexte << nr;
+        }
+        x.seiten_ << s;
+    }
+    // Every link between the pages must lead to a page of the contents.
+    static const QRegularExpression verweis("href=\"([^\"]*)\"", QRegularExpression::CaseInsensitiveOption);
+    for (const Hilfeseite& s : std::as_const(x.seiten_)) {
+        const QString html = DateiLesen(ordner + "/" + s.datei);
+        for (auto it = verweis.globalMatch(html); it.hasNext();) {
+            const QString ziel = it.next().captured(1).section('#', 0, 0);
+            if (!ziel.isEmpty() && !bekannt.contains(ziel)) x.fehler_ << s.datei + " verweist auf " + ziel;
+        }
+    }
+    for (const QString& datei : QDir(ordner).entryList({"*.html"}, QDir::Files))
+        if (!bekannt.contains(datei)) x.fehler_ << "Seite nicht im Inhalt: " + datei;
+    return x;
+}
+
+QString Hilfeindex::Stichwortseite(const QString& stichwort) const {
+    return stichwort_.value(stichwort.simplified().toLower());
+}
+
+QString Hilfeindex::Kontextseite(int kontext) const { return kontext_.value(kontext); }
+
+QStringList Hilfeindex::Stichworte() const {
+    QStringList w = anzeige_.values();
+    const QCollator c = Sortierung();
+    std::sort(w.begin(), w.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+    return w;
+}
+
+QStringList Hilfeindex::StichworteMit(const QString& anfang) const {
+    const QString a = anfang.simplified();
+    QStringList aus;
+    for (const QString& w : Stichworte())
+        if (w.startsWith(a, Qt::CaseInsensitive)) aus << w;
+    return aus;
+}
+
+QString HilfeOrdner() {
+    const QString inhalt = DatenDatei("help/inhalt.txt");
+    return inhalt.isEmpty() ? QString() : QFileInfo(inhalt).absolutePath();
+}
+
+// --- Window ------------------------------------------------------------------------
+
+HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haupt)
+    : QWidget(haupt, Qt::Window), index_(std::move(index)) {
+    setObjectName("hilfe");
+    setWindowTitle(titel + " - Hilfe");
+    resize(820, 600);
+
+    inhalt_ = new QTreeWidget;
+    inhalt_->setObjectName("hilfe_inhalt");
+    inhalt_->setHeaderHidden(true);
+    QList<QTreeWidgetItem*> eltern;
+    for (const Hilfeseite& s : index_.Seiten()) {
+        const int ebene = std::min<int>(s.ebene, static_cast<int>(eltern.size()));
+        eltern.resize(ebene);
+        auto* item = ebene == 0 ? new QTreeWidgetItem(inhalt_) : new QTreeWidgetItem(eltern.last());
+        item->setText(0, s.titel);
+        item->setData(0, Qt::UserRole, s.datei);
+        eltern << item;
+    }
+    inhalt_->expandAll();
+    connect(inhalt_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* i) { SeiteZeigen(i->data(0, Qt::UserRole).toString()); });
+    connect(inhalt_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* i) { SeiteZeigen(i->data(0, Qt::UserRole).toString()); });
+
+    auto* indexseite = new QWidget;
+    suche_ = new QLineEdit;
+    suche_->setObjectName("hilfe_suche");
+    suche_->setPlaceholderText(QString::fromUtf8("Stichwort eingeben"));
+    treffer_ = new QListWidget;
+    treffer_->setObjectName("hilfe_treffer");
+    auto* il = new QVBoxLayout(indexseite);
+    il->setContentsMargins(4, 4, 4, 4);
+    auto* hinweis = new QLabel(QString::fromUtf8("Geben Sie die ersten Buchstaben des gesuchten Worts ein:"));
+    hinweis->setWordWrap(true);
+    il->addWidget(hinweis);
+    il->addWidget(suche_);
+    il->addWidget(treffer_);
+    connect(suche_, &QLineEdit::textChanged, this, &HilfeFenster::Filtern);
+    auto oeffnen = [this](QListWidgetItem* i) {
+        if (i) SeiteZeigen(index_.Stichwortseite(i->text()));
+    };
+    connect(treffer_, &QListWidget::itemActivated, this, oeffnen);
+    connect(treffer_, &QListWidget::itemClicked, this, oeffnen);
+    connect(suche_, &QLineEdit::returnPressed, this, [this, oeffnen] {
+        if (treffer_->count() > 0) oeffnen(treffer_->currentItem() ? treffer_->currentItem() : treffer_->item(0));
+    });
+
+    reiter_ = new QTabWidget;
+    reiter_->addTab(inhalt_, QString::fromUtf8("&Inhalt"));
+    reiter_->addTab(indexseite, QString::fromUtf8("In&dex"));
+
+    browser_ = new QTextBrowser;
+    browser_->setObjectName("hilfe_seite");
+    // Links are followed by us, so only our own pages open.
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    browser_->setSearchPaths({index_.Ordner()});
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HilfeFenster::Verweis);
+
+    auto* teiler = new QSplitter;
+    teiler->addWidget(reiter_);
+    teiler->addWidget(browser_);
+    teiler->setStretchFactor(1, 1);
+    teiler->setSizes({230, 590});
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(teiler);
+    Filtern({});
+}
+
+void HilfeFenster::Filtern(const QString& text) {
+    treffer_->clear();
+    treffer_->addItems(index_.StichworteMit(text));
+    if (treffer_->count() > 0) treffer_->setCurrentRow(0);
+}
+
+QString HilfeFenster::Seite() const { return seite_; }
+
+void HilfeFenster::SeiteZeigen(const QString& datei, const QString& anker) {
+    if (!IstSeitenname(datei)) return;
+    const QString pfad = index_.Ordner() + "/" + datei;
+    if (!QFileInfo(pfad).isFile()) return;
+    seite_ = datei;
+    browser_->setSource(QUrl::fromLocalFile(pfad), QTextDocument::HtmlResource);
+    if (!anker.isEmpty()) browser_->scrollToAnchor(anker);
+    // The contents list follows the page shown.
+    for (QTreeWidgetItemIterator it(inhalt_); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == datei) {
+            inhalt_->setCurrentItem(*it);
+            break;
+        }
+}
+
+void HilfeFenster::Verweis(const QUrl& url) {
+    // A link within the page, or to another of our pages; nothing else.
+    if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
+        browser_->scrollToAnchor(url.fragment());
+        return;
+    }
+    QString datei;
+    if (url.isLocalFile()) {
+        const QFileInfo f(url.toLocalFile());
+        if (QDir::cleanPath(f.absolutePath()) != QDir::cleanPath(index_.Ordner())) return;
+        datei = f.fileName();
+    } else if (url.isRelative() && url.scheme().isEmpty()) {
+        datei = url.path();
+    } else {
+        return;
+    }
+    SeiteZeigen(datei, url.fragment());
+}
+
+void HilfeFenster::Vorzeigen() {
+    // Asked from a box that waits for an answer, the help must take the input
+    // itself, or that box would keep it from the user.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality soll = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != soll) {
+        hide();
+        setWindowModality(soll);
+    }
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HilfeFenster::Inhalt() {
+    reiter_->setCurrentIndex(0);
+    if (!index_.Seiten().isEmpty()) SeiteZeigen(index_.Seiten().first().datei);
+    Vorzeigen();
+}
+
+void HilfeFenster::Suchen(const QString& stichwort) {
+    reiter_->setCurrentIndex(1);
+    suche_->setText(stichwort);
+    Filtern(stichwort);
+    const QString seite = index_.Stichwortseite(stichwort);
+    if (!seite.isEmpty())
+        SeiteZeigen(seite);
+    else if (seite_.isEmpty() && !index_.Seiten().isEmpty())
+        SeiteZeigen(index_.Seiten().first().datei);
+    Vorzeigen();
+    if (seite.isEmpty()) suche_->setFocus();
+}
+
+void HilfeFenster::Kontext(int kontext) {
+    const QString seite = index_.Kontextseite(kontext);
+    if (seite.isEmpty()) {
+        Inhalt();
+        return;
+    }
+    reiter_->setCurrentIndex(0);
+    SeiteZeigen(seite);
+    Vorzeigen();
+}
+
+HilfeFenster* HilfeFuer(QWidget* haupt) {
+    if (haupt)
+        if (auto* h = haupt->findChild<HilfeFenster*>(QString(), Qt::FindDirectChildrenOnly)) return h;
+    Hilfeindex index = Hilfeindex::Laden(HilfeOrdner());
+    if (index.Leer()) return nullptr;
+    const QString titel = haupt ? haupt->windowTitle() : QString();
+    auto* h = new HilfeFenster(std::move(index), titel.isEmpty() ? QStringLiteral("Velor Dozorudizo") : titel, haupt);
+    if (!haupt) h->setAttribute(Qt::WA_DeleteOnClose);
+    return h;
+}
+
+bool HilfeDa() { return !HilfeOrdner().isEmpty(); }
+
+void HilfeInhalt(QWidget* haupt) {
+    if (HilfeFenster* h = HilfeFuer(haupt)) h->Inhalt();
+}
+
+void HilfeStichwort(QWidget* haupt, const QString& stichwort) {
+    if (HilfeFenster* h = HilfeFuer(haupt)) h->Suchen(stichwort);
+}
+
+void HilfeKontext(QWidget* haupt, int kontext) {
+    if (HilfeFenster* h = HilfeFuer(haupt)) h->Kontext(kontext);
+}
+
+void HilfeSchliessen(QWidget* haupt) {
+    if (!haupt) return;
+    if (auto* h = haupt->findChild<HilfeFenster*>(QString(), Qt::FindDirectChildrenOnly)) h->close();
+}
+
+// --- Web pages ------------------------------------------------------------------
+
+QString WebseiteSchluessel(Webseite w) {
+    switch (w) {
+        case Webseite::Homepage: return QStringLiteral("HomepageAdresse");
+        case Webseite::Forum: return QStringLiteral("ForumAdresse");
+        case Webseite::Regeln: return QStringLiteral("RegelnAdresse");
+    }
+    return {};
+}
+
+QUrl WebAdresse(const QString& text) {
+    const QString a = text.trimmed();
+    if (a.isEmpty() || a.contains(QRegularExpression("\\s"))) return {};
+    const QUrl u(a, QUrl::StrictMode);
+    if (!u.isValid()) return {};
+    const QString schema = u.scheme().toLower();
+    if (schema != "http" && schema != "https") return {};
+    if (u.host().isEmpty() || !u.userInfo().isEmpty()) return {};
+    return u;
+}
+
+QUrl WebseiteAdresse(const QString& programmtitel, Webseite w) {
+    const Registrierung reg(programmtitel);
+    return WebAdresse(reg.Lesen(WebseiteSchluessel(w), QString()));
+}
+
+void WebOeffnerSetzen(std::function<bool(const QUrl&)> oeffner) {
+    Oeffner() = oeffner ? std::move(oeffner) : [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+}
+
+bool WebseiteOeffnen(const QString& programmtitel, Webseite w) {
+    const QUrl u = WebseiteAdresse(programmtitel, w);
+    if (u.isEmpty()) return false;
+    return Oeffner()(u);
+}
+
+void HomepageOeffnen(Tisch& t, QWidget* haupt) {
+    const bool eigener = haupt && haupt->testAttribute(Qt::WA_SetCursor);
+    const QCursor vorher = haupt ? haupt->cursor() : QCursor();
+    if (haupt) haupt->setCursor(Qt::BusyCursor);
+    // What the browser answers does not matter here.
+    WebseiteOeffnen(QString::fromStdString(t.Prog.Programmtitel), Webseite::Homepage);
+    if (haupt) {
+        if (eigener)
+            haupt->setCursor(vorher);
+        else
+            haupt->unsetCursor();
+    }
+}
+
+// --- Help menu ---------------------------------------------------------------------
+
+void HilfemenueEinrichten(Hauptfenster& f, Tisch& t) {
+    f.Verbinden("m_help_index", [&f] { HilfeInhalt(&f); });
+    f.Verbinden("m_help_regeln", [&f] { HilfeInhalt(&f); });
+    f.Verbinden("m_help_suchen", [&f] { HilfeStichwort(&f, {}); });
+    if (!HilfeDa())
+        for (const char* n : {"m_help_index", "m_help_regeln", "m_help_suchen"}) f.Freigeben(n, false);
+
+    f.Verbinden("m_homepage", [&t, &f] { HomepageOeffnen(t, &f); });
+    f.Verbinden("MnuOnlineHilfe",
+                [&t] { WebseiteOeffnen(QString::fromStdString(t.Prog.Programmtitel), Webseite::Forum); });
+    f.Verbinden("mnu_rules", [&t] { WebseiteOeffnen(QString::fromStdString(t.Prog.Programmtitel), Webseite::Regeln); });
+    auto sichtbar = [&t, &f] {
+        const QString titel = QString::fromStdString(t.Prog.Programmtitel);
+        const std::pair<const char*, Webseite> seiten[] = {
+            {"m_homepage", Webseite::Homepage}, {"MnuOnlineHilfe", Webseite::Forum}, {"mnu_rules", Webseite::Regeln}};
+        for (const auto& [name, w] : seiten)
+            if (QAction* a = f.Aktion(name)) a->setVisible(!WebseiteAdresse(titel, w).isEmpty());
+    };
+    sichtbar();
+    if (QMenu* m = f.Menue("m_hilfe")) QObject::connect(m, &QMenu::aboutToShow, &f, sichtbar);
+
+    f.Verbinden("m_autoren", [&t, &f] {
+        if (AnschriftZeigen(t, &f) == AnschriftAntwort::Homepage) HomepageOeffnen(t, &f);
+    });
+    f.Verbinden("m_allg_info", [&t, &f] { SpielinfoZeigen(t, &f); });
+}
+
+}  // namespace dozo
