@@ -4,6 +4,7 @@
 
 #include "game/symbole.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 
 namespace dozo {
 
@@ -18,17 +19,6 @@ void AnRemoteSenden(Tisch& t, int ausser, const std::string& tag, const std::str
     if (!IstHost(t)) return;
     for (int s = 2; s <= 4; ++s)
         if (s != ausser && t.Mitspieler[s].IstComputer == 0) t.ports.netz->SendeServerdaten(t, s, tag, daten);
-}
-
-void Abspielen(Tisch& t, int clip, bool warten) {
-    if (t.Einst.Geraeusch != -1 && t.Einst.Sprachausgabe != -1) return;
-    t.ports.ton->Abspielen(clip, warten);
-}
-
-// The seat's voice before an announcement; seat 1 has none.
-void SitzplatzAnsagen(Tisch& t, int sitz) {
-    static constexpr int clip[5] = {0, 0, 2, 3, 1};
-    if (sitz >= 2 && sitz <= 4) Abspielen(t, clip[sitz], true);
 }
 
 const std::string& Name(const Tisch& t, int sitz) { return t.Einst.Spielername[static_cast<std::size_t>(sitz)]; }
@@ -125,7 +115,7 @@ int KontraReAnsagen(Tisch& t, int sitz, int erzwungen) {
             IconSetzen(t, sitz, kontra ? 1 : 11);
             if (t.Einst.Sprachausgabe == -1 && sitz != 1) {
                 SitzplatzAnsagen(t, sitz);
-                Abspielen(t, kontra ? 10 : 11, warten != 0);
+                TonAbspielen(t, kontra ? 10 : 11, warten != 0);
             }
             if (t.Einst.Boxen == -1) {
                 if (kontra)
@@ -181,7 +171,7 @@ void LimitAnsagen(Tisch& t, int sitz, std::optional<int> stufe) {
                 IconSetzen(t, sitz, r + 5);
                 if (t.Einst.Sprachausgabe == -1 && sitz != 1) {
                     SitzplatzAnsagen(t, sitz);
-                    Abspielen(t, 3 + r, warten);
+                    TonAbspielen(t, 3 + r, warten);
                 }
                 if (t.Einst.Boxen == -1)
                     t.ports.anzeige->InfoMitTitel(t, r + 5, "Limit-Ansage!",
@@ -191,7 +181,7 @@ void LimitAnsagen(Tisch& t, int sitz, std::optional<int> stufe) {
                 IconSetzen(t, sitz, 12);
                 if (t.Einst.Sprachausgabe == -1) {
                     SitzplatzAnsagen(t, sitz);
-                    Abspielen(t, 7, warten);
+                    TonAbspielen(t, 7, warten);
                 }
                 if (t.Einst.Boxen == -1)
                     t.ports.anzeige->InfoMitTitel(t, 12, "Limit-Ansage!", Name(t, sitz) + " sagt SCHWARZ an.");
