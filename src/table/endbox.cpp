@@ -129,7 +129,7 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
         knoepfe_[Weiter]->setText(QString::fromUtf8("&Neue Partie"));
         setWindowTitle(U(EndboxTitel(t, true)));
         timer_.setInterval(100);
-        connect(&timer_, &QTimer::timeout, this, [this] { setWindowTitle(U(lauf_.Schritt())); });
+        connect(&timer_, &QTimer::timeout, this, &Endbox::TitelWeiter);
         timer_.start();
     }
 }
@@ -247,6 +247,8 @@ void Endbox::ZeilenFuellen(int v) {
             zahl_[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)]->setText(U(z.Zelle[r][s]));
     }
 }
+
+void Endbox::TitelWeiter() { setWindowTitle(U(lauf_.Schritt())); }
 
 void Endbox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

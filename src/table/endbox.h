@@ -56,6 +56,8 @@ public:
     QLabel* Gesamt(int s) const { return ergebnis_[static_cast<std::size_t>(s)]; }
     QScrollBar* Rollbalken() const { return roll_; }
     QTimer& Lauftimer() { return timer_; }
+    // One tick of the running caption.
+    void TitelWeiter();
 
 protected:
     void showEvent(QShowEvent* e) override;
