@@ -38,7 +38,7 @@ void Einpassen(QLabel* l) {
 }
 
 // Cells of the per-game table, in pixels.
-constexpr int ZellLinks = 47, ZellOben = 17, ZellBreite = 83, ZellHoehe = 16;
+constexpr int ZellOben = 17, ZellBreite = 83, ZellHoehe = 16;
 // Bars.
 constexpr int SaeulenBreite = 55, SaeulenHoehe = 138, SaeulenAbstand = 37;
 // The answer buttons as designed: "&Weiter" leftmost, "&Beenden" rightmost.
@@ -171,6 +171,8 @@ int Endbox::TabelleAufbauen(int oben) {
     tabellenfeld_ = feld;
     feld->setObjectName("tabelle");
     feld->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The first column as designed, wider when the font needs it for "Gesamt".
+    const int ZellLinks = std::max(47, QFontMetrics(feld->font()).horizontalAdvance(QString::fromUtf8("Gesamt")) + 8);
     auto zelle = [feld](int x, int y, bool rahmen) {
         QLabel* l = Text(feld);
         l->setGeometry(x, y, ZellBreite, ZellHoehe);
