@@ -372,6 +372,12 @@ void Programm::FensterlageSpeichern() {
     reg.Schreiben("sh", QString::number(f.height() * TwipsProPixel));
 }
 
+void Programm::m_foyer_Click() {
+    d_->t.Netz.ZurueckInsFoyer = -1;
+    if (d_->t.ports.ton) d_->t.ports.ton->Schliessen();
+    SubPrgBeenden(-1);
+}
+
 void Programm::SubPrgBeenden(int endgueltig) {
     Tisch& t = d_->t;
     Hauptfenster& f = d_->fenster;

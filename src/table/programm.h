@@ -63,6 +63,10 @@ public:
     // The one routine that ends the program. endgueltig -1 ends without the
     // question of a network game. Does not return once the program ends.
     void SubPrgBeenden(int endgueltig);
+    // The lobby command "&Beenden und zurück in Foyer": ends without the
+    // network game's question and starts the program again into the lobby.
+    // Its menu item stays disabled until the network table offers it.
+    void m_foyer_Click();
 
     // A step of the shutdown of another part of the program (the help, the
     // network connections, the lobby): run in the order given, after the

@@ -243,9 +243,10 @@ TEST_F(ProgrammTest, RestartIntoTheLobbyFindsTheNickOnDisk) {
     };
     Testprogramm tp(o);
     ASSERT_TRUE(tp.p.FormLoad());
-    tp.p.tisch().Netz.ZurueckInsFoyer = -1;
+    // Even in a network game the lobby command asks nothing.
+    tp.p.tisch().Netz.Netzspiel = -1;
     tp.p.tisch().Lobby.EigenerNick = "Wanderer";
-    tp.p.SubPrgBeenden(-1);
+    tp.p.m_foyer_Click();
     EXPECT_EQ(gestartet, QCoreApplication::applicationFilePath());
     EXPECT_TRUE(aufDisk.contains("Restart=Wanderer")) << aufDisk.toStdString();
     // The next start reads it and clears it.

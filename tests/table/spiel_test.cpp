@@ -39,7 +39,22 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     ASSERT_EQ(t.Spielnummer, 1);
     TischFlaeche& tisch = p.fenster().Flaeche();
 
+    // At seat 1's turn the game's own commands are offered, the later ones not.
+    Hauptfenster& f = p.fenster();
+    for (const char* frei : {"m_neue_partie", "m_tip", "m_allein_weiterspielen", "m_ende"})
+        EXPECT_TRUE(f.Aktion(frei)->isEnabled()) << frei;
+    for (const char* gesperrt : {"m_partie_laden", "m_partie_speichern", "m_regeln", "m_letzter_stich"})
+        EXPECT_FALSE(f.Aktion(gesperrt)->isEnabled()) << gesperrt;
+    // The hint raises the proposed card under its arrow; the first click plays it.
+    f.Aktion("m_tip")->trigger();
+    const int tip = tisch.TipSlot();
+    ASSERT_GE(tip, 1);
+    ASSERT_LE(tip, 12);
+    EXPECT_LT(tisch.KartenRechteck(tip).top(), tisch.Lage().karten[tip].y);
+    EXPECT_EQ(t.AmZug, 1) << "the hint plays nothing";
+
     int gespielt = 0, verweigert = 0;
+    bool spielende = false;
     for (int runde = 0; runde < 4000 && t.Spielnummer == 1; ++runde) {
         if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
             QTest::qWait(2);
@@ -59,6 +74,11 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
         const int vorher = a.Anzahl("msg_Fehlbedient");
         // The next card lies over the right part of this one: click its left edge.
         QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
+        if (t.Folgeschritt != 0) {
+            // The click that ended the game has returned before the next deal.
+            spielende = true;
+            EXPECT_EQ(t.Spielnummer, 1);
+        }
         if (falsch) {
             ++verweigert;
             QTest::qWait(20);
@@ -70,6 +90,7 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
         }
     }
     EXPECT_EQ(t.Spielnummer, 2) << "the next game is dealt after the last trick";
+    EXPECT_TRUE(spielende);
     EXPECT_EQ(gespielt, 12);
     EXPECT_EQ(verweigert, 1);
     EXPECT_FALSE(t.Abrechnung.Ergebnistext.empty()) << "game 1 was settled";
