@@ -24,6 +24,7 @@
 #include "settings/profil.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
+#include "table/hilfe.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
 #include "table/qtzeit.h"
@@ -280,8 +281,8 @@ bool Programm::FormLoad() {
 
     // The large joker is our own picture, drawn in code: it is always there.
     t.Prog.GrosseKartenDatei = -1;
-    // The help window comes with its own step; until then its buttons stay disabled.
-    t.Prog.HilfeVerfuegbar = 0;
+    // The help buttons of the boxes work when our help pages are installed.
+    t.Prog.HilfeVerfuegbar = HilfeDa() ? -1 : 0;
     const bool grossErlaubt = Bildschirm().width() > 640;
     t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
     t.Einst.Gk = -1;
@@ -396,6 +397,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     // and no step of the game starts again.
     t.Prog.BeendenAngefordert = -1;
     f.setCursor(Qt::BusyCursor);
+    HilfeSchliessen(&f);
     if (t.ports.ton) t.ports.ton->Schliessen();
     // The other parts' own steps; none of them may stop the shutdown.
     for (const auto& schritt : beenden_) {
