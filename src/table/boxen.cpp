@@ -259,6 +259,7 @@ SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, 
     hilfe_ = Knopf(this, "&Hilfe");
     nein_->setDefault(true);
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    connect(hilfe_, &QPushButton::clicked, this, [this] { t_.ports.anzeige->HilfeZeigen(t_, 102, {}); });
     connect(ja_, &QPushButton::clicked, this, [this] {
         antwort_ = 6;
         accept();

@@ -78,6 +78,7 @@ KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt)
     abbrechen_ = new QPushButton("&Abbrechen", this);
     hilfe_ = new QPushButton("&Hilfe", this);
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    connect(hilfe_, &QPushButton::clicked, this, [&t] { t.ports.anzeige->HilfeZeigen(t, 0, "speichern"); });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QHBoxLayout;

@@ -25,6 +25,8 @@
 #include "table/endbox.h"
 #include "table/hauptfenster.h"
 #include "table/hilfe.h"
+#include "table/boxen.h"
+#include "table/kommentar.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
 #include "table/programm.h"
@@ -74,7 +76,8 @@ Hilfeaufrufe AufrufeDerQuellen() {
         QFile f(it.next());
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = kontext.globalMatch(text); m.hasNext();) a.kontexte.insert(m.next().captured(1).toInt());
+        for (auto m = kontext.globalMatch(text); m.hasNext();)
+            if (const int k = m.next().captured(1).toInt(); k > 0) a.kontexte.insert(k);
         for (auto m = stichwort.globalMatch(text); m.hasNext();) a.stichworte.insert(m.next().captured(1));
     }
     return a;
@@ -124,6 +127,23 @@ TEST(Hilfe, IndexOfAFolderFindsItsFaults) {
         EXPECT_TRUE(fehler.contains(f)) << f << "\n" << fehler.toStdString();
     EXPECT_FALSE(fehler.contains("zwei.html#x")) << fehler.toStdString();
     EXPECT_TRUE(Hilfeindex::Laden(dir.path() + "/nichts").Leer());
+}
+
+TEST(Hilfe, HelpButtonsOfTheBoxesAskForTheirTopic) {
+    struct Hilfeanzeige : Anzeige {
+        std::vector<std::pair<int, std::string>> gefragt;
+        void HilfeZeigen(const Tisch&, int kontext, const std::string& w) override { gefragt.emplace_back(kontext, w); }
+    } anzeige;
+    Tisch t;
+    t.ports.anzeige = &anzeige;
+    t.Prog.HilfeVerfuegbar = -1;
+    SoloFrageBox solo(t, nullptr);
+    solo.show();
+    KnopfDruecken(&solo, "&Hilfe");
+    KommentarBox kommentar(t, nullptr);
+    kommentar.show();
+    kommentar.Hilfe()->click();
+    EXPECT_EQ(anzeige.gefragt, (std::vector<std::pair<int, std::string>>{{102, ""}, {0, "speichern"}}));
 }
 
 class HilfeTest : public ::testing::Test {
