@@ -176,6 +176,7 @@ void Programm::BefehleVerbinden() {
     f.Verbinden("MnuBoss", [&f] { f.BossKommt(); });
     f.Verbinden("m_ende", [this] { SubPrgBeenden(0); });
     f.Verbinden("m_info", [&t, &f] { willkommen_zeigen(t, &f, 0); });
+    HilfemenueEinrichten(f, t);
     f.Verbinden("m_msgboxen_zeigen", [&t, &f] {
         t.Prog.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
         f.Flaeche().Anordnen();
