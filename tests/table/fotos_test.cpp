@@ -80,6 +80,9 @@ TEST(Bildschirmfotos, WelcomeWindowAndAGameAtEachCardSize) {
         KnopfDruecken(w, "&Nein");
     });
     a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    // The marriage choice as it is offered; the end-of-game box goes on.
+    a.Bei("rufbox", [](QWidget* w) { w->findChild<QPushButton*>("kn_ok")->click(); });
+    a.Bei("Endbox", [](QWidget* w) { w->findChild<QPushButton*>("Entscheidung1")->click(); });
     a.Bei("msg_info", [](QWidget* w) {
         if (static_cast<QDialog*>(w)->findChild<QPushButton*>()->isVisible()) KnopfDruecken(w, "&OK");
     });

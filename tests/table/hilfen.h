@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
@@ -78,11 +79,26 @@ private:
             }
         }
         offen_ = jetzt;
+        // A modal window nobody answers would hold the test for good: after a
+        // while it fails the test and is closed.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !antworten_.contains(modal->objectName())) {
+            if (modal != unbekannt_) {
+                unbekannt_ = modal;
+                seit_.start();
+            } else if (seit_.elapsed() > 5000) {
+                ADD_FAILURE() << "unanswered window " << modal->objectName().toStdString();
+                modal->close();
+                unbekannt_ = nullptr;
+            }
+        }
     }
     QTimer timer_;
     QMap<QString, Antwort> antworten_;
     QSet<QWidget*> offen_;
     QStringList gesehen_;
+    QWidget* unbekannt_ = nullptr;
+    QElapsedTimer seit_;
 };
 
 // Clicks the button of the widget whose text is the given one.
