@@ -22,7 +22,9 @@ QRect Q(const Rechteck& r) { return QRect(r.x, r.y, r.b, r.h); }
 TischFlaeche::TischFlaeche(Tisch& t, Kartenbilder& bilder, QWidget* eltern)
     : QWidget(eltern), t_(t), bilder_(bilder) {
     setObjectName("Tisch");
-    setMinimumSize(320, 240);
+    // The table is never smaller than the layout's least size, so no hand
+    // hangs over the window's edge; small backs still come below 612 x 470.
+    setMinimumSize(632, 434);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
