@@ -29,7 +29,6 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     Antworter a;
     a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
     a.Bei("msg_solo", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("rufbox", [](QWidget* w) { KnopfDruecken(w, "OK"); });
     a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
     // The marriage choice as it is offered; the end-of-game box goes on.
     a.Bei("rufbox", [](QWidget* w) { w->findChild<QPushButton*>("kn_ok")->click(); });
