@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "game/tisch.h"
+#include "table/animation.h"
 #include "table/boxen.h"
 #include "table/tischflaeche.h"
 #include "table/willkommen.h"
@@ -40,6 +41,10 @@ Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {
     setObjectName("hfo");
     setWindowTitle(U(t.Prog.Programmtitel));
     flaeche_ = new TischFlaeche(t, bilder, this);
+    QFont fett = flaeche_->font();
+    fett.setBold(true);
+    bewegung_ = std::make_unique<Tischbewegung>(t, bilder, fett);
+    flaeche_->Ueberlagerung([this](QPainter& m) { bewegung_->Zeichnen(m, flaeche_->Lage(), flaeche_->devicePixelRatioF()); });
     setCentralWidget(flaeche_);
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(true);
@@ -250,15 +255,14 @@ void Hauptfenster::KarteAufTisch(const Tisch& t, int slot) {
     flaeche_->repaint();
 }
 
-void Hauptfenster::StichEinsammeln(Tisch& t, int) {
+void Hauptfenster::StichEinsammeln(Tisch& t, int gewinner) {
     if (t.Einst.Einsammeln == -1 && t.StichKartenzahl == 4) {
         // The trick stays until the user clicks the table or a card.
         unsetCursor();
         t.WeiterKlick = 0;
         t.ports.zeit->WartenBis([&t] { return t.WeiterKlick != 0; }, -1);
     }
-    flaeche_->StichLeeren();
-    flaeche_->repaint();
+    StichWandern(t, *flaeche_, *bewegung_, gewinner);
 }
 
 void Hauptfenster::StichkartenAnordnen(const Tisch& t) { flaeche_->StichkartenAnordnen(t.AmZug); }

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/ports.h"
 
@@ -20,6 +21,7 @@ struct Menueeintrag;
 class Kartenbilder;
 class TischFlaeche;
 class SoloFrageBox;
+class Tischbewegung;
 
 class Hauptfenster : public QMainWindow, public Anzeige {
     Q_OBJECT
@@ -73,6 +75,21 @@ public:
     void MenuesAktualisieren(const Tisch& t) override;
     void Piepen(const Tisch& t) override;
 
+    // --- The table in motion and the reservation dialogs (table/animation.cpp)
+    int SoloDialog(Tisch& t) override;
+    int HochzeitDialog(const Tisch& t) override;
+    void ParteizeigerSetzen(Tisch& t) override;
+    int IconSetzen(Tisch& t, int sitz, int art) override;
+    void IconEntfernen(Tisch& t, int sitz, int art) override;
+    void IconVergroessern(const Tisch& t, int platz, bool gross) override;
+    void AusteilenBeginnen(const Tisch& t) override;
+    void PaketAusteilen(const Tisch& t, int von, int bis, bool zeichnen) override;
+    void PauseAnzeigen(const Tisch& t, bool an) override;
+    void VertragZeigen(const Tisch& t, const std::string& text) override;
+    void SoloPruefungAnzeigen(const Tisch& t, int sitz, int start) override;
+    void UeberlegtLoeschen(const Tisch& t) override;
+    Tischbewegung& Bewegung() { return *bewegung_; }
+
 protected:
     void closeEvent(class QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -94,6 +111,8 @@ private:
     QSet<QString> befehle_;
     std::function<void()> beenden_;
     std::unique_ptr<SoloFrageBox> solo_;
+    std::unique_ptr<Tischbewegung> bewegung_;
+    std::vector<Qt::CursorShape> zeigerVorPause_;
 
 public:
     // Set by the shutdown once it has run: the close event then goes through.

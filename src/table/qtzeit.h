@@ -20,6 +20,9 @@ public:
     }
     void Warten(int millisekunden) override;
     bool WartenBis(const std::function<bool()>& bedingung, int millisekunden) override;
+    // Repaints and takes window events, but holds back input, timers and
+    // sockets: nothing of the game runs while an animation waits.
+    void Ruhen(int millisekunden) override;
     long long Jetzt() override { return static_cast<long long>(uhr_.elapsed() / faktor_); }
 
 private:

@@ -80,6 +80,7 @@ void TischFlaeche::resizeEvent(QResizeEvent*) {
 
 void TischFlaeche::HaendeZeigen(bool ja) {
     haende_ = ja;
+    if (ja) ausgeteilt_.fill(true);
     if (!ja) tip_ = 0;
     update();
 }
@@ -114,7 +115,7 @@ void TischFlaeche::TipPfeil(int slot) {
 }
 
 QRect TischFlaeche::KartenRechteck(int slot) const {
-    if (!haende_ || slot < 1 || slot > t_.Kartenzahl) return {};
+    if (!haende_ || slot < 1 || slot > t_.Kartenzahl || !ausgeteilt_[slot]) return {};
     const Kartenplatz& p = t_.Platz(slot);
     if (p.Kartencode == 0 || p.Kartenort != ImBlatt) return {};
     QRect r = Q(lage_.karten[slot]);
@@ -155,7 +156,8 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
     for (int i = 4; i >= 1; --i) {
         const int slot = stich_[i];
         if (slot < 1 || slot > 48) continue;
-        m.drawPixmap(Q(stichLage_[i]).topLeft(), bilder_.Gesicht(t_.Platz(slot).Kartencode, g, dpr));
+        m.drawPixmap(Q(stichLage_[i]).topLeft(), stichVerdeckt_ > 0 ? bilder_.Ruecken(stichVerdeckt_, dpr)
+                                                                    : bilder_.Gesicht(t_.Platz(slot).Kartencode, g, dpr));
     }
     QFont f = font();
     f.setBold(true);
@@ -206,6 +208,17 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
             m.drawPath(pfeil);
         }
     }
+    if (ueberlagerung_) ueberlagerung_(m);
+}
+
+void TischFlaeche::StichVerdeckt(int rueckseite) {
+    stichVerdeckt_ = rueckseite;
+    update();
+}
+
+void TischFlaeche::Ausgeteilt(int slot, bool ja) {
+    if (slot >= 1 && slot <= 48) ausgeteilt_[slot] = ja;
+    update();
 }
 
 int TischFlaeche::SlotBei(QPoint p) const {

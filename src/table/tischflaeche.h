@@ -6,6 +6,7 @@
 // framed, which card the hint raised); the game flow decides what a click means.
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "table/anordnung.h"
 
@@ -40,6 +41,12 @@ public:
     // The k-th card of the trick (slot) lies in image 5 - k.
     void KarteAufTisch(int slot, int k);
     void StichLeeren();
+    // The trick images show back n instead of their faces (0: the faces again).
+    void StichVerdeckt(int rueckseite);
+    // A hand card not yet laid while the deal is shown; HaendeZeigen(true) lays them all.
+    void Ausgeteilt(int slot, bool ja);
+    // What is drawn over the table by its owner (icons, panels, the sliding card).
+    void Ueberlagerung(std::function<void(class QPainter&)> f) { ueberlagerung_ = std::move(f); }
     // Slot shown in trick image i (1..4), 0 when empty.
     int Stichbild(int i) const { return stich_[i]; }
     const std::array<Rechteck, 5>& StichLage() const { return stichLage_; }
@@ -74,6 +81,9 @@ private:
     std::array<bool, 5> rahmen_{};
     int tip_ = 0;
     bool ordnetAn_ = false;
+    int stichVerdeckt_ = 0;
+    std::array<bool, 49> ausgeteilt_{};
+    std::function<void(class QPainter&)> ueberlagerung_;
 };
 
 }  // namespace dozo
