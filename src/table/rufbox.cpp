@@ -62,6 +62,7 @@ RufBox::RufBox(const Tisch& t, QWidget* haupt)
     hilfe_ = new QPushButton(QString::fromUtf8("&Hilfe"), this);
     hilfe_->setObjectName("Command1");
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    connect(hilfe_, &QPushButton::clicked, this, [&t] { t.ports.anzeige->HilfeZeigen(t, 142, {}); });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(ok_);

@@ -54,8 +54,8 @@ SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     keinSolo_->setObjectName("kn_kein_solo");
     hilfe_ = new QPushButton(QString::fromUtf8("H&ilfe"), rahmen);
     hilfe_->setObjectName("Command1");
-    // The help window comes with its own step.
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    connect(hilfe_, &QPushButton::clicked, this, [this] { t_.ports.anzeige->HilfeZeigen(t_, 103, {}); });
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(ansagen_);
     knoepfe->addWidget(keinSolo_);

@@ -460,6 +460,7 @@ TEST(Rufbox, TheConditionChosenAndTheSilentSoloOnlyWithSolos) {
     for (int deck : {1, 2}) {
         Fenstertisch ft(deck);
         Tisch& t = ft.t();
+        ft.Austeilen();
         t.Einst.Solis = 0;
         RufBox box(t, &ft.f());
         box.show();
@@ -494,6 +495,28 @@ TEST(Rufbox, TheHumansChoiceBecomesTheMarriageCondition) {
     EXPECT_EQ(t.HochzeitWahl[2], 7);
     EXPECT_EQ(t.HochzeitAktiv, -1);
     EXPECT_EQ(ft.f().Bewegung().Partnertext(), "Sie heiraten den Gewinner \n des ersten Trumpfstichs! ");
+}
+
+// The help buttons open the help at the dialog's own topic.
+TEST(Solobox, TheHelpButtonsOpenTheirTopics) {
+    struct Hilfeprotokoll : Anzeige {
+        std::vector<int> kontexte;
+        void HilfeZeigen(const Tisch&, int kontext, const std::string&) override { kontexte.push_back(kontext); }
+    } hilfe;
+    Tisch t;
+    t.ports.anzeige = &hilfe;
+    for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, 1);
+    Kartenbilder bilder;
+    t.Prog.HilfeVerfuegbar = 0;
+    EXPECT_FALSE(SoloBox(t, bilder, nullptr).findChild<QPushButton*>("Command1")->isEnabled());
+    t.Prog.HilfeVerfuegbar = -1;
+    SoloBox solo(t, bilder, nullptr);
+    solo.findChild<QPushButton*>("Command1")->click();
+    RufBox ruf(t, nullptr);
+    ruf.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(hilfe.kontexte, (std::vector<int>{103, 142}));
 }
 
 // --- Whole games ------------------------------------------------------------
