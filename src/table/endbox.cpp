@@ -11,6 +11,7 @@
 
 #include "game/tisch.h"
 #include "table/boxen.h"
+#include "table/hauptfenster.h"
 
 namespace dozo {
 
@@ -280,6 +281,11 @@ int EndboxZeigen(Tisch& t, QWidget* haupt, const std::string& ergebnis, const st
     box.exec();
     if (offline && haupt) haupt->activateWindow();
     return box.Antwort();
+}
+
+int Hauptfenster::EndboxZeigen(const Tisch&, const std::string& ergebnis, const std::string& abrechnung,
+                               const std::string& stand, int endeart) {
+    return dozo::EndboxZeigen(t_, this, ergebnis, abrechnung, stand, endeart);
 }
 
 }  // namespace dozo

@@ -90,6 +90,12 @@ public:
     void UeberlegtLoeschen(const Tisch& t) override;
     Tischbewegung& Bewegung() { return *bewegung_; }
 
+    // --- After the game and the help (table/endbox.cpp, stichanz.cpp, hilfe.cpp)
+    int EndboxZeigen(const Tisch& t, const std::string& ergebnis, const std::string& abrechnung,
+                     const std::string& stand, int endeart) override;
+    void LetztenStichZeigen(const Tisch& t) override;
+    void HilfeZeigen(const Tisch& t, int kontext, const std::string& stichwort) override;
+
 protected:
     void closeEvent(class QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;

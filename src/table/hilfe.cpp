@@ -437,4 +437,11 @@ void HilfemenueEinrichten(Hauptfenster& f, Tisch& t) {
     f.Verbinden("m_allg_info", [&t, &f] { SpielinfoZeigen(t, &f); });
 }
 
+void Hauptfenster::HilfeZeigen(const Tisch&, int kontext, const std::string& stichwort) {
+    if (kontext > 0)
+        HilfeKontext(this, kontext);
+    else
+        HilfeStichwort(this, QString::fromStdString(stichwort));
+}
+
 }  // namespace dozo

@@ -29,6 +29,7 @@
 #include "table/pfade.h"
 #include "table/qtzeit.h"
 #include "table/registrierung.h"
+#include "table/stichanz.h"
 #include "table/tischflaeche.h"
 #include "table/ton.h"
 #include "table/willkommen.h"
@@ -177,6 +178,7 @@ void Programm::BefehleVerbinden() {
     f.Verbinden("m_ende", [this] { SubPrgBeenden(0); });
     f.Verbinden("m_info", [&t, &f] { willkommen_zeigen(t, &f, 0); });
     HilfemenueEinrichten(f, t);
+    LetzterStichBefehl(f, t);
     f.Verbinden("m_msgboxen_zeigen", [&t, &f] {
         t.Prog.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
         f.Flaeche().Anordnen();

@@ -4,8 +4,11 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "game/befehle.h"
 #include "game/tisch.h"
+#include "table/animation.h"
 #include "table/boxen.h"
+#include "table/hauptfenster.h"
 #include "table/kartenbilder.h"
 #include "table/symbolbilder.h"
 
@@ -196,6 +199,14 @@ void StichanzeigeZeigen(const Tisch& t, Kartenbilder& bilder, QWidget* haupt) {
     Stichanzeige s(t, bilder, haupt);
     FormZentrieren(&s, haupt, 20);  // 300 twips
     s.exec();
+}
+
+void Hauptfenster::LetztenStichZeigen(const Tisch& t) { StichanzeigeZeigen(t, Bewegung().Bilder(), this); }
+
+void LetzterStichBefehl(Hauptfenster& f, Tisch& t) {
+    f.Verbinden("m_letzter_stich", [&t] { LetzterStichZeigen(t); });
+    // Enabled by the game once the first trick of a game is finished.
+    f.Freigeben("m_letzter_stich", t.FertigeStiche > 0);
 }
 
 }  // namespace dozo

@@ -15,6 +15,7 @@ namespace dozo {
 
 struct Tisch;
 class Kartenbilder;
+class Hauptfenster;
 
 class Stichanzeige : public QDialog {
     Q_OBJECT
@@ -63,5 +64,9 @@ private:
 // Shows the viewer modally over the main window, from the last finished
 // trick; does nothing before the first trick is finished.
 void StichanzeigeZeigen(const Tisch& t, Kartenbilder& bilder, QWidget* haupt);
+
+// The command "&Letzter Stich" of the game menu (a beep before the first
+// finished trick).
+void LetzterStichBefehl(Hauptfenster& f, Tisch& t);
 
 }  // namespace dozo

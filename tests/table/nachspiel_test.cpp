@@ -312,15 +312,18 @@ TEST_F(WebTest, HelpMenuHidesPagesWithoutAnAddressAndShowsThemOnceSet) {
     EXPECT_EQ(geoeffnet, QStringList({"https://forum.example.org/"}));
 }
 
-// Disabled: it waits forever on a contact box that the answering helper does not
-// reach since the help menu is installed by the start; to be mended with the box.
-TEST_F(WebTest, DISABLED_ContactBoxOpensTheHomePageOnlyByItsButton) {
+TEST_F(WebTest, ContactBoxOpensTheHomePageOnlyByItsButton) {
     Testprogramm tp;
     ASSERT_TRUE(tp.p.FormLoad());
     Hauptfenster& f = tp.p.fenster();
     Antworter antworter;
+    // Each box opens where the last one was: the helper must see it gone first.
+    auto zeigen = [&f] {
+        f.Aktion("m_autoren")->trigger();
+        QTest::qWait(20);
+    };
     antworter.Bei("anschrift", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-    f.Aktion("m_autoren")->trigger();
+    zeigen();
     EXPECT_EQ(antworter.Anzahl("anschrift"), 1);
     // Without an address the button cannot be used at all.
     {
@@ -334,13 +337,13 @@ TEST_F(WebTest, DISABLED_ContactBoxOpensTheHomePageOnlyByItsButton) {
     Ablegen("KontaktFirma", "<b>Firma</b>");
     Ablegen("KontaktEmail", "post@example.org");
     antworter.Bei("anschrift", [](QWidget* w) { KnopfDruecken(w, "&OK"); });
-    f.Aktion("m_autoren")->trigger();
+    zeigen();
     EXPECT_TRUE(geoeffnet.isEmpty()) << "OK does not open the home page";
     antworter.Bei("anschrift", [](QWidget* w) { KnopfDruecken(w, "&Zur Homepage"); });
-    f.Aktion("m_autoren")->trigger();
+    zeigen();
     EXPECT_EQ(geoeffnet, QStringList({"https://example.org/"}));
     antworter.Bei("anschrift", [](QWidget* w) { w->close(); });
-    f.Aktion("m_autoren")->trigger();
+    zeigen();
     EXPECT_EQ(geoeffnet.size(), 1) << "closing the box is not the web-page button";
 
     Tisch t;
@@ -593,6 +596,40 @@ TEST(EndboxFenster, TheBoxItselfChangesNoStateOfTheGame) {
         EXPECT_EQ(t.Spielnummer, 5) << knopf;
         EXPECT_EQ(t.Mitspieler[1].Gesamtpunkte, 9) << knopf;
     }
+}
+
+TEST(Hauptfensteranzeige, EndBoxTrickViewerAndHelpThroughThePort) {
+    EigenerOrdner ordner;
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    Hauptfenster& f = tp.p.fenster();
+    Tisch& t = tp.p.tisch();
+    EXPECT_FALSE(f.Aktion("m_letzter_stich")->isEnabled()) << "no trick is finished yet";
+    Antworter antworter;
+    antworter.Bei("Endbox", [](QWidget* w) { KnopfDruecken(w, "&Letzter Stich"); });
+    EXPECT_EQ(f.EndboxZeigen(t, "Ihre Partei hat mit 130 Augen gewonnen!", "Abrechnung:", "Zwischenstand", 0), 2);
+    QTest::qWait(20);
+
+    t.FertigeStiche = 1;
+    t.Protokoll[1].ProtokollAusspieler = 3;
+    t.Protokoll[1].ProtokollGewinner = 1;
+    t.Protokoll[1].ProtokollKarten = {0, HerzAs, HerzNeun, HerzKoenig, PikAs};
+    std::array<int, 5> gesehen{};
+    antworter.Bei("stichanz", [&gesehen](QWidget* w) {
+        auto* a = static_cast<Stichanzeige*>(w);
+        for (int s = 1; s <= 4; ++s) gesehen[static_cast<std::size_t>(s)] = a->KartenCode(s);
+        a->accept();
+    });
+    f.LetztenStichZeigen(t);
+    // Led by seat 3, the log starts with the third card played: seat 1's.
+    EXPECT_EQ(gesehen, (std::array<int, 5>{0, HerzAs, HerzNeun, HerzKoenig, PikAs}));
+    QTest::qWait(20);
+
+    f.HilfeZeigen(t, 134, {});
+    ASSERT_TRUE(HilfeFuer(&f));
+    EXPECT_EQ(HilfeFuer(&f)->Seite(), "einstellungen.html");
+    f.HilfeZeigen(t, 0, "speichern");
+    EXPECT_EQ(HilfeFuer(&f)->Seite(), "speichern.html");
 }
 
 // --- Trick viewer ---------------------------------------------------------------------
