@@ -164,6 +164,7 @@ TEST_F(HilfeTest, ContentsKeywordAndContextOpenTheirPage) {
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(h->Seite(), h->Index().Seiten().first().datei);
     EXPECT_EQ(HilfeFuer(&haupt), h) << "one help window for the program";
+    Foto(*h, "hilfe_inhalt");
 
     HilfeStichwort(&haupt, "speichern");
     EXPECT_EQ(h->Seite(), "speichern.html");
@@ -185,7 +186,7 @@ TEST_F(HilfeTest, ContentsKeywordAndContextOpenTheirPage) {
         EXPECT_TRUE(h->Trefferliste()->item(i)->text().startsWith("Hoch", Qt::CaseInsensitive));
     QTest::keyClick(h->Suchfeld(), Qt::Key_Return);
     EXPECT_EQ(h->Seite(), h->Index().Stichwortseite(h->Trefferliste()->item(0)->text()));
-    Foto(*h, "hilfe");
+    Foto(*h, "hilfe_index");
 }
 
 TEST_F(HilfeTest, OnlyOurOwnPagesAreFollowed) {
