@@ -21,14 +21,6 @@ namespace {
 
 const char* const kRoutine = "AusspielWaehlen";
 
-using Regel = int (*)(Tisch&);
-
-struct Listenplatz {
-    Regel regel;
-    const char* code;
-    const char* text;  // nullptr: the rule writes its own caption
-};
-
 int Unstechbare(Tisch& t) { return UnstechbareHoechsteAusspielen(t, t.AmZug); }
 int AsSpielen(Tisch& t) { return AsAusspielen(t, t.AmZug); }
 int AlteFruehZeigen(Tisch& t) { return AlteZeigen(t, 4); }
@@ -75,13 +67,7 @@ int AusspielWaehlen(Tisch& t) {
         karte = HoechsteKarteFinden(t, s, t.Spielart);
         if (karte > 0) Erklaeren(t, Kanal::Titel, kRoutine, "VH000", "Ziehe Trumpf von oben! Kann Trumpf abziehen!");
     } else {
-        for (const Listenplatz& platz : kListe) {
-            karte = platz.regel(t);
-            if (karte > 0) {
-                if (platz.text) Erklaeren(t, Kanal::Titel, kRoutine, platz.code, platz.text);
-                break;
-            }
-        }
+        karte = ListeFragen(t, kRoutine, kListe);
     }
     return AusspielVerfeinern(t, karte);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small readings of the deciding seat's beliefs and cards that the lead rules
 // share. s is the deciding seat; PV(i) is its belief about seat i.
+#include <cstddef>
 #include <string>
 
 #include "computer/erklaerung.h"
@@ -8,6 +9,27 @@
 #include "game/tisch.h"
 
 namespace dozo::ausspiel {
+
+// One place of a lead cascade: the rule, its code and the caption it leaves.
+using Regel = int (*)(Tisch&);
+struct Listenplatz {
+    Regel regel;
+    const char* code;
+    const char* text;  // nullptr: the rule writes its own caption
+};
+
+// Asks the rules in their order; the first proposal wins and leaves its caption.
+template <std::size_t N>
+int ListeFragen(Tisch& t, const char* routine, const Listenplatz (&liste)[N]) {
+    for (const Listenplatz& platz : liste) {
+        const int karte = platz.regel(t);
+        if (karte > 0) {
+            if (platz.text) Erklaeren(t, Kanal::Titel, routine, platz.code, platz.text);
+            return karte;
+        }
+    }
+    return 0;
+}
 
 inline int PV(const Tisch& t, int s, int i) { return t.Wissen.ParteiVermutung[s][i]; }
 

@@ -23,14 +23,6 @@ namespace {
 
 const char* const kRoutine = "SoloAusspielWaehlen";
 
-using Regel = int (*)(Tisch&);
-
-struct Listenplatz {
-    Regel regel;
-    const char* code;
-    const char* text;  // nullptr: the rule writes its own caption
-};
-
 int AsSpielen(Tisch& t) { return AsAusspielen(t, t.AmZug); }
 int KleinsteSingle(Tisch& t) { return KleinsteSingleAusspielen(t, t.AmZug); }
 int Unstechbare(Tisch& t) { return UnstechbareHoechsteAusspielen(t, t.AmZug); }
@@ -75,13 +67,7 @@ int SoloAusspielWaehlen(Tisch& t) {
         if (karte > 0)
             Erklaeren(t, Kanal::Titel, kRoutine, "VH100", "Ziehe Trumpf > von oben < !  Kann Trumpf abziehen!?!");
     } else {
-        for (const Listenplatz& platz : kListe) {
-            karte = platz.regel(t);
-            if (karte > 0) {
-                if (platz.text) Erklaeren(t, Kanal::Titel, kRoutine, platz.code, platz.text);
-                break;
-            }
-        }
+        karte = ListeFragen(t, kRoutine, kListe);
     }
     if (karte <= 0) {
         karte = ZufallskarteWaehlen(t);
