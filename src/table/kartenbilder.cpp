@@ -198,6 +198,68 @@ QPixmap Kartenbilder::Ruecken(int n, qreal dpr) {
     return p;
 }
 
+namespace {
+
+// The German suits drawn in a 32 x 32 square: bell, heart, leaf and acorn.
+void DeutscheFarbeZeichnen(QPainter& m, int farbe) {
+    m.save();
+    switch (farbe) {
+        case 1: {  // Schellen: a golden bell with its band and slit
+            m.setPen(QPen(QColor(120, 70, 0), 1.2));
+            m.setBrush(QColor(235, 170, 20));
+            m.drawEllipse(QRectF(13.5, 3.5, 5, 5));
+            m.drawEllipse(QRectF(6, 7, 20, 20));
+            m.setPen(QPen(QColor(120, 70, 0), 2));
+            m.drawLine(QPointF(6.5, 16), QPointF(25.5, 16));
+            m.setBrush(QColor(90, 50, 0));
+            m.setPen(Qt::NoPen);
+            m.drawRoundedRect(QRectF(12, 20.5, 8, 2.5), 1.2, 1.2);
+            break;
+        }
+        case 2: {  // Rot: a heart
+            QPainterPath herz;
+            herz.moveTo(16, 27);
+            herz.cubicTo(4, 18, 4, 7, 10.5, 7);
+            herz.cubicTo(13.5, 7, 15.5, 9, 16, 11.5);
+            herz.cubicTo(16.5, 9, 18.5, 7, 21.5, 7);
+            herz.cubicTo(28, 7, 28, 18, 16, 27);
+            m.setPen(QPen(QColor(130, 10, 20), 1));
+            m.setBrush(QColor(210, 25, 35));
+            m.drawPath(herz);
+            break;
+        }
+        case 3: {  // Grün: a leaf on its stem, with its vein
+            QPainterPath blatt;
+            blatt.moveTo(16, 3);
+            blatt.cubicTo(25, 9, 26, 19, 16, 25);
+            blatt.cubicTo(6, 19, 7, 9, 16, 3);
+            m.setPen(QPen(QColor(20, 80, 25), 1));
+            m.setBrush(QColor(50, 150, 50));
+            m.drawPath(blatt);
+            m.setPen(QPen(QColor(20, 80, 25), 1.5));
+            m.drawLine(QPointF(16, 8), QPointF(16, 29));
+            break;
+        }
+        case 4: {  // Eichel: an acorn under its cup
+            m.setPen(QPen(QColor(70, 40, 10), 1));
+            m.setBrush(QColor(190, 130, 50));
+            m.drawEllipse(QRectF(10, 11, 12, 17));
+            QPainterPath kappe;
+            kappe.moveTo(8.5, 15.5);
+            kappe.cubicTo(8.5, 8, 23.5, 8, 23.5, 15.5);
+            kappe.closeSubpath();
+            m.setBrush(QColor(110, 65, 20));
+            m.drawPath(kappe);
+            m.setPen(QPen(QColor(70, 40, 10), 2));
+            m.drawLine(QPointF(16, 9.5), QPointF(16, 5));
+            break;
+        }
+    }
+    m.restore();
+}
+
+}  // namespace
+
 QPixmap Kartenbilder::Trumpfbild(int n, qreal dpr) {
     const QString key = QString("t%1@%2").arg(n).arg(dpr);
     if (auto it = cache_.find(key); it != cache_.end()) return *it;
@@ -207,7 +269,15 @@ QPixmap Kartenbilder::Trumpfbild(int n, qreal dpr) {
     m.setRenderHint(QPainter::Antialiasing);
     const bool deutsch = n >= 9;
     const int typ = deutsch ? n - 8 : n;
-    // Suit solos show the suit's ace symbol from the deck; the others a letter.
+    m.setBrush(Qt::white);
+    m.setPen(QPen(QColor(80, 80, 80), 1));
+    m.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
+    if (deutsch && typ >= 1 && typ <= 4) {
+        DeutscheFarbeZeichnen(m, typ);
+        cache_.insert(key, p);
+        return p;
+    }
+    // The French suits by their symbol; the others by the letter of the trump card.
     QString text;
     QColor farbe(20, 20, 20);
     switch (typ) {
@@ -217,18 +287,10 @@ QPixmap Kartenbilder::Trumpfbild(int n, qreal dpr) {
         case 8: text = QString::fromUtf8("∅"); break;
         default: {
             static const char* const fr[5] = {"", "♦", "♥", "♠", "♣"};
-            text = QString::fromUtf8(fr[typ]);
+            text = QString::fromUtf8(fr[std::clamp(typ, 0, 4)]);
             if (typ <= 2) farbe = QColor(200, 20, 30);
-            if (deutsch) {
-                static const QColor de[5] = {QColor(), QColor(220, 150, 0), QColor(200, 20, 30),
-                                             QColor(30, 130, 40), QColor(120, 70, 20)};
-                farbe = de[typ];
-            }
         }
     }
-    m.setBrush(Qt::white);
-    m.setPen(QPen(QColor(80, 80, 80), 1));
-    m.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
     QFont f = m.font();
     f.setBold(true);
     f.setPixelSize(text.size() > 1 ? 14 : 22);

@@ -1,5 +1,6 @@
 #include "table/programm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
@@ -196,6 +197,10 @@ void Programm::BefehleVerbinden() {
     connect(&tisch, &TischFlaeche::KarteGeklickt, this,
             [this, &t](int slot) { Spielschritt([&t, slot] { KarteAngeklickt(t, slot); }); });
     connect(&tisch, &TischFlaeche::TischGeklickt, this, [&t] { TischAngeklickt(t); });
+    // The info button does what the menu item does.
+    connect(&tisch, &TischFlaeche::InfoGeklickt, this, [&f] {
+        if (QAction* a = f.Aktion("m_allg_info"); a != nullptr && a->isEnabled()) a->trigger();
+    });
     connect(&tisch, &TischFlaeche::ZeigerGeklickt, this, [this, &t, &f](int sitz, bool rechts, QPoint wo) {
         // Only a pointer whose party is not shown takes a guess.
         if (t.Spieler[sitz].GezeigtePartei != 0) return;

@@ -184,6 +184,7 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
             m.drawPixmap(Q(lage_.zeiger[s]).topLeft(), bilder_.Zeigerbild(bild, dpr));
         }
     }
+    if (haende_) InfoknopfZeichnen(m);
     if (tip_ > 0) {
         // The arrow stands over the raised card, midway to the next one when
         // that is shown, else 34 pixels in from the card's left edge.
@@ -211,6 +212,23 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
     if (ueberlagerung_) ueberlagerung_(m);
 }
 
+void TischFlaeche::InfoknopfZeichnen(QPainter& m) {
+    const QRectF r = QRectF(Q(lage_.infoknopf)).adjusted(1.5, 1.5, -1.5, -1.5);
+    m.save();
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(QColor(20, 60, 130), 1.5));
+    m.setBrush(QColor(235, 242, 255));
+    m.drawEllipse(r);
+    QFont f("serif");
+    f.setBold(true);
+    f.setItalic(true);
+    f.setPixelSize(std::max(8, static_cast<int>(r.height() * 0.7)));
+    m.setFont(f);
+    m.setPen(QColor(20, 60, 130));
+    m.drawText(r, Qt::AlignCenter, "i");
+    m.restore();
+}
+
 void TischFlaeche::StichVerdeckt(int rueckseite) {
     stichVerdeckt_ = rueckseite;
     update();
@@ -235,8 +253,14 @@ int TischFlaeche::ZeigerBei(QPoint p) const {
     return 0;
 }
 
+bool TischFlaeche::InfoknopfBei(QPoint p) const { return haende_ && Q(lage_.infoknopf).contains(p); }
+
 void TischFlaeche::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && InfoknopfBei(p)) {
+        emit InfoGeklickt();
+        return;
+    }
     if (const int sitz = ZeigerBei(p)) {
         emit ZeigerGeklickt(sitz, e->button() == Qt::RightButton, e->globalPosition().toPoint());
         return;

@@ -30,6 +30,8 @@ public:
     int SlotBei(QPoint p) const;
     // The seat whose party pointer lies under the point, or 0.
     int ZeigerBei(QPoint p) const;
+    // The info button stands beside seat 1's pointer while hands are shown.
+    bool InfoknopfBei(QPoint p) const;
     // Height kept free for the status bar in a network game.
     void SetzeStatusleistenHoehe(int h) { statusHoehe_ = h; }
 
@@ -61,6 +63,7 @@ signals:
     void KarteGeklickt(int slot);
     void ZeigerGeklickt(int sitz, bool rechts, QPoint global);
     void TischGeklickt();
+    void InfoGeklickt();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -69,6 +72,7 @@ protected:
 
 private:
     void NameZeichnen(class QPainter& m, int sitz);
+    void InfoknopfZeichnen(class QPainter& m);
     int Hebung() const;
     Tisch& t_;
     Kartenbilder& bilder_;

@@ -2,7 +2,7 @@
 // that takes no input, the solo and marriage dialogs, and whole games with
 // the animations on and off. With DOZO_FOTOORDNER set it also takes the
 // pictures a player would see (best under a virtual X server):
-//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24" \
+//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
 //     build/tests/table/test_table --gtest_filter='Bewegung*:Solobox*:Rufbox*'
 #include <gtest/gtest.h>
 
@@ -392,7 +392,9 @@ TEST(Solobox, DeclaringASoloFixesTypeSoloistAndTheFirstPlayer) {
         EXPECT_EQ(t.GemerkteVorhand, 1);
         EXPECT_EQ(t.SoloVorhandGesetzt, -1);
         for (int i = 1; i <= 12; ++i)
-            if (t.Platz(i).Kartencode == KaroAsCode) EXPECT_NE(t.Platz(i).Rangwert, SchweinRang);
+            if (t.Platz(i).Kartencode == KaroAsCode) {
+                EXPECT_NE(t.Platz(i).Rangwert, SchweinRang);
+            }
         EXPECT_FALSE(ft.f().Bewegung().Solotext().isEmpty()) << "the table names the solo";
     }
 }
@@ -586,7 +588,9 @@ TEST_P(GanzesSpiel, AGameIsPlayedToItsEnd) {
     sammler.stop();
     EXPECT_EQ(t.Spielnummer, 2) << "the next game is dealt after the last trick";
     EXPECT_EQ(gespielt, 12);
-    if (art.einsammeln == -1) EXPECT_GE(eingesammelt, 12) << "every trick waited for its click";
+    if (art.einsammeln == -1) {
+        EXPECT_GE(eingesammelt, 12) << "every trick waited for its click";
+    }
     EXPECT_FALSE(t.Abrechnung.Ergebnistext.empty());
     EXPECT_EQ(p.MaxSchritttiefe(), 1);
     EXPECT_FALSE(p.fenster().Bewegung().WanderkarteSichtbar());

@@ -1,6 +1,6 @@
 // Screenshots for a look at the window as a player sees it. Runs only when
 // DOZO_FOTOORDNER names a folder, best under a virtual X server:
-//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24" \
+//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
 //     build/tests/table/test_table --gtest_filter='Bildschirmfotos.*'
 #include <gtest/gtest.h>
 

@@ -328,8 +328,12 @@ TEST_F(ProgrammTest, MenuBarItemsWithCaptionsAndShortcuts) {
         ASSERT_NE(a, nullptr) << e.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(e.text)) << e.name;
         EXPECT_EQ(a->shortcut(), e.taste) << e.name;
-        if (e.sichtbar >= 0) EXPECT_EQ(a->isVisible(), e.sichtbar == 1) << e.name;
-        if (e.frei >= 0) EXPECT_EQ(a->isEnabled(), e.frei == 1) << e.name;
+        if (e.sichtbar >= 0) {
+            EXPECT_EQ(a->isVisible(), e.sichtbar == 1) << e.name;
+        }
+        if (e.frei >= 0) {
+            EXPECT_EQ(a->isEnabled(), e.frei == 1) << e.name;
+        }
     }
     QStringList leiste;
     for (QAction* a : f.menuBar()->actions()) leiste << a->text();

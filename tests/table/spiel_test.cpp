@@ -1,6 +1,7 @@
 // The program from its start to the end of a game, played with the mouse.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,6 +56,14 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     ASSERT_LE(tip, 12);
     EXPECT_LT(tisch.KartenRechteck(tip).top(), tisch.Lage().karten[tip].y);
     EXPECT_EQ(t.AmZug, 1) << "the hint plays nothing";
+    // The info button beside seat 1's pointer opens the game information.
+    a.Bei("spielinfo", [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    const Rechteck info = tisch.Lage().infoknopf;
+    ASSERT_TRUE(tisch.InfoknopfBei(QPoint(info.x + info.b / 2, info.y + info.h / 2)));
+    QTest::mouseClick(&tisch, Qt::LeftButton, {}, QPoint(info.x + info.b / 2, info.y + info.h / 2));
+    QTest::qWait(20);
+    EXPECT_EQ(a.Anzahl("spielinfo"), 1);
+    EXPECT_EQ(t.AmZug, 1) << "the info button plays nothing";
 
     int gespielt = 0, verweigert = 0;
     bool spielende = false;
