@@ -22,10 +22,10 @@ Symbol& Platz(Tisch& t, int i) { return t.Symbolliste[static_cast<std::size_t>(i
 template <typename F>
 void AnsichtMelden(Tisch& t, F&& melden) {
     const auto liste = t.Symbolliste;
-    const auto frei = t.FreierIconplatz;
+    const auto frei = t.NaechsterIconplatz;
     melden();
     t.Symbolliste = liste;
-    t.FreierIconplatz = frei;
+    t.NaechsterIconplatz = frei;
 }
 
 int Gezeigt(const Tisch& t, int sitz) { return t.Spieler[static_cast<std::size_t>(sitz)].GezeigtePartei; }
@@ -62,7 +62,7 @@ int FreiesIconSuchen(const Tisch& t, int sitz) {
 
 int IconSetzen(Tisch& t, int sitz, int art) {
     if (!GueltigerSitz(sitz) || art <= 0) return 0;
-    int k = t.FreierIconplatz[static_cast<std::size_t>(sitz)];
+    int k = t.NaechsterIconplatz[static_cast<std::size_t>(sitz)];
     // The remembered place is taken only while it is the seat's and free: a
     // full row never loses an icon it has recorded.
     if (IconReihe(k) != sitz || Platz(t, k).Art != 0) k = FreiesIconSuchen(t, sitz);
@@ -75,7 +75,7 @@ int IconSetzen(Tisch& t, int sitz, int art) {
     }
     Platz(t, k) = Symbol{art, sitz, t.FertigeStiche + 1};
     const int naechster = FreiesIconSuchen(t, sitz);
-    t.FreierIconplatz[static_cast<std::size_t>(sitz)] = naechster != 0 ? naechster : ErsterPlatz(sitz);
+    t.NaechsterIconplatz[static_cast<std::size_t>(sitz)] = naechster != 0 ? naechster : ErsterPlatz(sitz);
     AnsichtMelden(t, [&] { t.ports.anzeige->IconSetzen(t, sitz, art); });
     return k;
 }
@@ -88,7 +88,7 @@ void IconEntfernen(Tisch& t, int sitz, int art) {
         Symbol& s = Platz(t, i);
         if (s.Art != art || s.Sitz != sitz) continue;
         s = Symbol{};
-        t.FreierIconplatz[static_cast<std::size_t>(sitz)] = i;
+        t.NaechsterIconplatz[static_cast<std::size_t>(sitz)] = i;
         break;
     }
     AnsichtMelden(t, [&] { t.ports.anzeige->IconEntfernen(t, sitz, art); });
@@ -96,7 +96,7 @@ void IconEntfernen(Tisch& t, int sitz, int art) {
 
 void IconsZuruecksetzen(Tisch& t) {
     t.Symbolliste = {};
-    for (int s = 1; s <= 4; ++s) t.FreierIconplatz[static_cast<std::size_t>(s)] = ErsterPlatz(s);
+    for (int s = 1; s <= 4; ++s) t.NaechsterIconplatz[static_cast<std::size_t>(s)] = ErsterPlatz(s);
 }
 
 int Zeigerbild(int sitz, int partei) {

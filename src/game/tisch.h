@@ -324,7 +324,7 @@ struct Tisch {
     int TipAngefordert = 0;
 
     std::array<Symbol, 33> Symbolliste{};
-    std::array<int, 5> FreierIconplatz{0, 1, 9, 17, 25};
+    std::array<int, 5> NaechsterIconplatz{0, 1, 9, 17, 25};
 
     Einstellungen Einst;
     Spielregeln Regeln;

@@ -99,10 +99,10 @@ TEST(Symbole, AFullRowWarnsAtTheIconThatFindsNoPlaceAndKeepsWhatItHas) {
 TEST(Symbole, AStaleNextPlaceIsNeverTakenForAnOccupiedOne) {
     Fixture f;
     f.t.Symbolliste[1] = Symbol{KontraSymbol, 1, 1};  // as a loaded game may leave it
-    f.t.FreierIconplatz[1] = 1;
+    f.t.NaechsterIconplatz[1] = 1;
     EXPECT_EQ(IconSetzen(f.t, 1, SchweineSymbol), 2);
     EXPECT_EQ(f.t.Symbolliste[1].Art, KontraSymbol);
-    f.t.FreierIconplatz[1] = 17;  // another seat's place
+    f.t.NaechsterIconplatz[1] = 17;  // another seat's place
     EXPECT_EQ(IconSetzen(f.t, 1, SchweineSymbol), 3);
     EXPECT_EQ(f.t.Symbolliste[17].Art, 0);
 }
@@ -122,7 +122,7 @@ TEST(Symbole, RemovingTakesOnlyFromTheSeatsOwnRow) {
     IconEntfernen(f.t, 1, SchweineSymbol);
     EXPECT_EQ(f.t.Symbolliste[2].Art, 0) << "the first pig icon goes";
     EXPECT_EQ(f.t.Symbolliste[3].Art, SchweineSymbol);
-    EXPECT_EQ(f.t.FreierIconplatz[1], 2);
+    EXPECT_EQ(f.t.NaechsterIconplatz[1], 2);
     EXPECT_EQ(f.t.Protokoll[3].ProtokollSchweine, 1) << "the pig holder is recorded for the current trick";
     EXPECT_EQ(IconSetzen(f.t, 1, ReSymbol), 2);
 }
@@ -133,7 +133,7 @@ TEST(Symbole, TheResetEmptiesEveryPlace) {
     IconSetzen(f.t, 4, KontraSymbol);
     IconsZuruecksetzen(f.t);
     EXPECT_EQ(f.t.Symbolliste, (std::array<Symbol, 33>{}));
-    EXPECT_EQ(f.t.FreierIconplatz, (std::array<int, 5>{0, 1, 9, 17, 25}));
+    EXPECT_EQ(f.t.NaechsterIconplatz, (std::array<int, 5>{0, 1, 9, 17, 25}));
 }
 
 TEST(Parteizeiger, PicturesByShownPartyAndSeat) {
