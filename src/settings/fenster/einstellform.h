@@ -1,0 +1,99 @@
+#pragma once
+// The settings dialog: six pages of rules, players, looks, handling, sound
+// and network. It works on three layers: its controls, the edit copy
+// (t.Arbeitskopie) and the live settings (t.Einst). Opening fills the edit
+// copy from the live settings and the controls from the edit copy;
+// "&Schließen" reads the controls back, saves the edit copy when asked to and
+// makes it live. Offline the dialog is modal; in a network game it is
+// modeless and a network client sees the host's rules read-only.
+#include <QDialog>
+#include <QSize>
+#include <functional>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace dozo {
+
+struct Tisch;
+class Registrierung;
+class Kartenbilder;
+
+// What the dialog needs of its surroundings besides the game state.
+struct Einstellumgebung {
+    // The per-user store the dialog writes its lobby and network values to;
+    // nullptr writes none.
+    Registrierung* registrierung = nullptr;
+    // The card-back pictures; nullptr shows none.
+    Kartenbilder* bilder = nullptr;
+    // The screen size in pixels; empty: the primary screen's.
+    QSize bildschirm;
+    // Whether the lobby connection is up (the adapter is then kept as it is).
+    std::function<bool()> lobbyVerbunden;
+    // Where "&Schließen" saves the edit copy: a bare name lies in the
+    // program's config folder.
+    std::string inidatei = "ridad301.ini";
+};
+
+class Einstellform : public QDialog {
+    Q_OBJECT
+public:
+    Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u = {});
+    ~Einstellform() override;
+
+    // Offline: shows the dialog modally and returns once it is closed; true
+    // when "&Schließen" found a change and made it live. In a network game:
+    // shows it modelessly and returns false at once; the change then arrives
+    // through EinstellungenAnstehend (and the signal Geschlossen).
+    // RegelnGeaendert and PartieendeGeaendert are set by "&Schließen" only
+    // (the caller clears them before it opens the dialog).
+    bool Zeigen();
+    // Whether the last "&Schließen" made a change live.
+    bool Geaendert() const { return geaendert_; }
+
+    // The transfers between the layers, also for the rule-set files and the
+    // card-back chooser, which work on the edit copy.
+    void ArbeitskopieFuellen();  // live settings to edit copy
+    void DialogFuellen();        // edit copy to controls
+    void DialogAuslesen();       // controls to edit copy
+    // -1 when any control differs from the live settings, else 0; sets
+    // RegelnGeaendert and PartieendeGeaendert on the way.
+    int EinstellungenGeaendert();
+    // The picture of the edit copy's card back (after the chooser set it).
+    void RueckseiteZeigen();
+
+    // The page shown, 1..6.
+    int SichtbareSeite() const { return sichtbareSeite_; }
+    void SeiteWaehlen(int n);
+
+signals:
+    // "&Schließen" ran; mitAenderung when a change was made live. In a
+    // network game the main window then switches on its one-second timer.
+    void Geschlossen(bool mitAenderung);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    struct Teile;
+    Teile* d_;
+    Tisch& t_;
+    Einstellumgebung u_;
+    int rueckseiteBeimLaden_ = 5;
+    int sichtbareSeite_ = 1;
+    bool geaendert_ = false;
+};
+
+}  // namespace dozo
