@@ -215,6 +215,19 @@ public:
     // An announcement was made: art 1 Kontra, 11 Re, 0 a limit bid (gebot 90,
     // 60, 30 or 0). Nothing is shown; a log may keep it.
     virtual void AnsageGemacht(const Tisch& t, int sitz, int art, int gebot) {}
+
+    // --- The network table on a client ---------------------------------------
+    // A question with Wiederholen and Abbrechen: 4 try again, 2 cancel (also
+    // when closed without a button).
+    virtual int NochmalVersuchenFrage(const Tisch& t, const std::string& text) { return 2; }
+    // The program ends at once, without the shutdown's question or steps
+    // (the host stopped answering and the player gave up).
+    virtual void ProgrammSofortBeenden(Tisch& t) {}
+    // The chat history (t.Netz.Chatverlauf) grew: the chat window shows it,
+    // and a minimised chat window comes back while the table is active.
+    virtual void ChatverlaufZeigen(const Tisch& t) {}
+    // The settings dialog, if it is open, is closed (the host's rules came).
+    virtual void EinstellungenSchliessen(Tisch& t) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.

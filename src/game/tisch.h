@@ -151,6 +151,17 @@ struct Netzwerte {
     // Brisk play forced by a network game, kept apart from the user's own
     // choice so that it is never written into the settings file.
     int ZuegigErzwungen = 0;
+    // Client: the host's rules arrived ("Einst"), and the host's end-of-partie
+    // conditions, put back after the client's own settings dialog.
+    int ServerRegelnErhalten = 0;
+    int ServerAbrOption = 0;
+    int ServerEndeNach = 0;
+    int ServerEndeBei = 0;
+    // Client: -1 while the marriage question of a "Hoch?" is open.
+    int HochzeitFrageLaeuft = 0;
+    // The table chat's history as the chat window shows it: each line
+    // begins with CR LF.
+    std::string Chatverlauf;
 };
 
 // Values shared by the lobby and the network table.
