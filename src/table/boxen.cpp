@@ -18,6 +18,29 @@ namespace {
 
 bool Offline(const Tisch& t) { return t.Netz.Netzspiel != -1; }
 
+// The boxes' one shape: the picture at the top left beside the texts, the
+// buttons under them (one alone is centred); the box keeps the size its
+// contents ask for.
+void BoxAnordnen(QDialog* box, QWidget* bild, std::initializer_list<QWidget*> texte,
+                 std::initializer_list<QPushButton*> knoepfe, int textabstand = -1) {
+    auto* spalte = new QVBoxLayout;
+    if (textabstand >= 0) spalte->setSpacing(textabstand);
+    for (QWidget* w : texte) spalte->addWidget(w);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild, 0, Qt::AlignTop);
+    oben->addLayout(spalte, 1);
+    auto* l = new QVBoxLayout(box);
+    l->addLayout(oben);
+    if (knoepfe.size() == 1) {
+        l->addWidget(*knoepfe.begin(), 0, Qt::AlignHCenter);
+    } else {
+        auto* reihe = new QHBoxLayout;
+        for (QPushButton* k : knoepfe) reihe->addWidget(k);
+        l->addLayout(reihe);
+    }
+    l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 QLabel* Textfeld(QWidget* eltern, bool fett, bool umbrechen) {
     auto* l = new QLabel(eltern);
     l->setTextFormat(Qt::PlainText);  // texts from the game or a peer are never markup
@@ -141,16 +164,7 @@ InfoBox::InfoBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_info"
     ok_ = Knopf(this, "&OK");
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* texte = new QVBoxLayout;
-    texte->addWidget(kopf_);
-    texte->addWidget(rumpf_);
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bild_, 0, Qt::AlignTop);
-    oben->addLayout(texte, 1);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(oben);
-    l->addWidget(ok_, 0, Qt::AlignHCenter);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    BoxAnordnen(this, bild_, {kopf_, rumpf_}, {ok_});
 }
 
 void InfoBox::Fuellen(int icon, const QString& text, const QString& text2, bool mitOk) {
@@ -172,18 +186,7 @@ FehlbedientBox::FehlbedientBox(const Tisch& t, QWidget* haupt) : Spielbox(t, hau
     ok_ = Knopf(this, "&OK");
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* texte = new QVBoxLayout;
-    texte->setSpacing(3);
-    texte->addWidget(kopf);
-    texte->addWidget(info1_);
-    texte->addWidget(info2_);
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bild, 0, Qt::AlignTop);
-    oben->addLayout(texte, 1);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(oben);
-    l->addWidget(ok_, 0, Qt::AlignHCenter);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    BoxAnordnen(this, bild, {kopf, info1_, info2_}, {ok_}, 3);
 }
 
 int FehlbedientBox::Zeilenbreite(int textbreite) {
@@ -219,20 +222,7 @@ JaNeinBox::JaNeinBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_j
         accept();
     });
     connect(nein_, &QPushButton::clicked, this, &JaNeinBox::reject);
-    auto* texte = new QVBoxLayout;
-    texte->addWidget(frage_);
-    texte->addWidget(zweite_);
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bild_, 0, Qt::AlignTop);
-    oben->addLayout(texte, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ja_);
-    knoepfe->addWidget(nein_);
-    knoepfe->addWidget(hilfe_);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(oben);
-    l->addLayout(knoepfe);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    BoxAnordnen(this, bild_, {frage_, zweite_}, {ja_, nein_, hilfe_});
 }
 
 void JaNeinBox::Fuellen(int icon, const QString& text, const QString& text2) {
@@ -265,17 +255,7 @@ SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, 
         accept();
     });
     connect(nein_, &QPushButton::clicked, this, &SoloFrageBox::reject);
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(bild, 0, Qt::AlignTop);
-    oben->addWidget(frage_, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ja_);
-    knoepfe->addWidget(nein_);
-    knoepfe->addWidget(hilfe_);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(oben);
-    l->addLayout(knoepfe);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    BoxAnordnen(this, bild, {frage_}, {ja_, nein_, hilfe_});
 }
 
 void SoloFrageBox::reject() {

@@ -37,24 +37,7 @@ namespace {
 
 bool Fotos() { return !qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER"); }
 
-// The screen under X, else the program's windows drawn onto one picture.
-void Foto(const QString& name) {
-    if (!Fotos()) return;
-    QCoreApplication::processEvents();
-    const QString pfad = qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png";
-    QPixmap bild;
-    if (QGuiApplication::platformName() == "xcb") bild = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (bild.isNull()) {
-        bild = QPixmap(1280, 1024);
-        bild.fill(Qt::darkGray);
-        QPainter m(&bild);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == "hfo") m.drawPixmap(w->pos(), w->grab());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() != "hfo") m.drawPixmap(w->pos(), w->grab());
-    }
-    EXPECT_TRUE(bild.save(pfad)) << pfad.toStdString();
-}
+void Foto(const QString& name) { BildschirmFoto(name); }
 
 TEST(Bewegung, TheSlidingCardsWayEndsOnItsTargetInSteps) {
     const Rechteck start{281, 165, 70, 103};

@@ -22,22 +22,9 @@ using namespace dozo;
 
 namespace {
 
-// The whole screen when there is one; offscreen the windows drawn onto one picture.
 void Foto(const QString& name) {
     QTest::qWait(150);
-    const QString pfad = qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png";
-    QPixmap bild;
-    if (QGuiApplication::platformName() == "xcb") bild = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (bild.isNull()) {
-        bild = QPixmap(1280, 1024);
-        bild.fill(Qt::darkGray);
-        QPainter m(&bild);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == "hfo") m.drawPixmap(w->pos(), w->grab());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() != "hfo") m.drawPixmap(w->pos(), w->grab());
-    }
-    EXPECT_TRUE(bild.save(pfad)) << pfad.toStdString();
+    BildschirmFoto(name);
 }
 
 // Plays seat 1's first card that follows until `stiche` tricks are done and

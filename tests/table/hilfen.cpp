@@ -1,6 +1,10 @@
 #include "hilfen.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 
 void KnopfDruecken(QWidget* w, const QString& text) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
@@ -9,4 +13,23 @@ void KnopfDruecken(QWidget* w, const QString& text) {
             return;
         }
     ADD_FAILURE() << "no button " << text.toStdString() << " in " << w->objectName().toStdString();
+}
+
+void BildschirmFoto(const QString& name) {
+    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
+    QCoreApplication::processEvents();
+    const QString pfad = qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png";
+    QPixmap bild;
+    if (QGuiApplication::platformName() == "xcb") bild = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (bild.isNull()) {
+        // Offscreen there is no screen: the main window first, the boxes over it.
+        bild = QPixmap(1280, 1024);
+        bild.fill(Qt::darkGray);
+        QPainter m(&bild);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "hfo") m.drawPixmap(w->pos(), w->grab());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() != "hfo") m.drawPixmap(w->pos(), w->grab());
+    }
+    EXPECT_TRUE(bild.save(pfad)) << pfad.toStdString();
 }

@@ -101,5 +101,9 @@ private:
     QElapsedTimer seit_;
 };
 
+// A picture of the screen (under X) or of the program's windows into the
+// folder DOZO_FOTOORDNER names, for a look as a player would; nothing when unset.
+void BildschirmFoto(const QString& name);
+
 // Clicks the button of the widget whose text is the given one.
 void KnopfDruecken(QWidget* w, const QString& text);
