@@ -228,6 +228,45 @@ public:
     virtual void ChatverlaufZeigen(const Tisch& t) {}
     // The settings dialog, if it is open, is closed (the host's rules came).
     virtual void EinstellungenSchliessen(Tisch& t) {}
+    // The input box for another player name after the own one was refused,
+    // with the refused name proposed: true and the typed text in name (empty
+    // when cancelled); false when no box can be shown.
+    virtual bool SpielernameErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
+                                     std::string& name) {
+        return false;
+    }
+
+    // --- The internet lobby ----------------------------------------------------
+    // The input box after a refused nick: the typed text, empty when cancelled.
+    virtual std::string NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag) {
+        return {};
+    }
+    // The accept dialog of a join request: -1 "&Ja", 0 "&Nein" (also by itself
+    // after its time). ignorieren becomes -1 when the nick is to be ignored.
+    virtual int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ignorieren) {
+        return 0;
+    }
+    // The table information of another table, modal.
+    virtual void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) {}
+    // The lobby's lists, chat log or status texts (t.Lobby) changed.
+    virtual void LobbyZeichnen(const Tisch& t) {}
+    // The lobby was torn down: the foyer window closes.
+    virtual void FoyerSchliessen(Tisch& t) {}
+
+    // --- The network table on a host ------------------------------------------
+    // Whether the main, chat or waiting window is the active one (also when that
+    // cannot be told): otherwise the receive pump and the greeting timer wait.
+    virtual bool SpielfensterAktiv(const Tisch& t) { return true; }
+    // Whether the info box is showing: the receive pump waits meanwhile.
+    virtual bool InfoboxOffen(const Tisch& t) { return false; }
+    // The network-activity picture: shown with picture Prog.NetzAktivitaet, or hidden.
+    virtual void NetzbildZeigen(const Tisch& t, bool sichtbar) {}
+    // The label "Warte auf Mitspieler" shown or hidden.
+    virtual void LauschenZeigen(const Tisch& t, bool sichtbar) {}
+    // The status bar shown or hidden.
+    virtual void StatusleisteZeigen(const Tisch& t, bool sichtbar) {}
+    // The four name labels drawn again from the names (a late joiner's with "**").
+    virtual void NamenAnzeigen(const Tisch& t) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.

@@ -162,6 +162,11 @@ struct Netzwerte {
     // The table chat's history as the chat window shows it: each line
     // begins with CR LF.
     std::string Chatverlauf;
+    // Host: the questions sent to each seat 2..4 and not yet answered (bits of
+    // FrageBit in net/hostparser.h); an answer without its question is refused.
+    std::array<int, 5> OffeneFragen{};
+    int NetzstartLaeuft = 0;   // guard of the start command (F2)
+    int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
 };
 
 // Values shared by the lobby and the network table.
@@ -191,6 +196,32 @@ struct Lobbywerte {
     int TischBesetzt = 0;
     std::string FoyerNamensliste;
     std::string RaumNamensliste;
+    // The IRC connection: received bytes (Windows-1252) not yet parsed, the
+    // cancel marker ("Abbruch" leaves the lobby, "xAbbruch" only a pending
+    // join request) and the logon and list flags the line parser sets.
+    std::string IRCPuffer;
+    std::string Abbruchmarke;
+    int IRCVerbindungSteht = 0;
+    int NickAngenommen = 0;
+    int NickAbgelehnt = 0;
+    int IRCTakte = 0;
+    int FoyerNamenKomplett = 0;
+    int RaumNamenKomplett = 0;
+    int TischkanalBetreten = 0;
+    int AnnahmeGesperrt = 0;  // the host greets a new client: join requests get no answer
+    int MitspielAntwort = 0;
+    std::string ServerAdresse;  // the host's address from an accepted join request
+    int MitspielDialogOffen = 0;  // the accept dialog of a join request is open
+    std::string Herstellerseite;  // the maker's web address named in the table information
+    // What the foyer and chat windows show, kept here so they can draw it.
+    std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
+    std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
+    std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
+    std::string FoyerChat;                    // the foyer window's chat log
+    int ChatIgnorieren = 0;                   // the chat window ignores the foyer
+    std::string Statuszeile;                  // the foyer window's status bar
+    std::string Foyerhinweis;                 // the foyer window's hint text
+    std::string Tischinfo;                    // the last table information shown
 };
 
 // Program-wide values set at start.
@@ -206,6 +237,14 @@ struct Programmwerte {
     std::string Programmordner;
     std::string Spielkommentar;
     int KartenbildVorher = 0;
+    // The other display settings as the settings command found them, so the
+    // apply sequence of a network game can still compare after it returned.
+    int IconenVorher = 0;
+    int GkVorher = 0;
+    int EfVorher = 0;
+    int RueckseiteVorher = 0;
+    int ParteiZeigenVorher = 0;
+    int AugenZeigenVorher = 0;
     double Kartenfaktor = 1.3142858;
     int GrosseKartenErlaubt = -1;
     int GrosseKartenDatei = -1;

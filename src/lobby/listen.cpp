@@ -1,0 +1,103 @@
+#include "lobby/listen.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "lobby/zeilen.h"
+
+namespace dozo {
+
+namespace {
+
+// Sorted as a sorted list box sorts: without regard to case.
+void SortiertEinfuegen(std::vector<std::string>& liste, const std::string& eintrag) {
+    const QString neu = QString::fromStdString(eintrag);
+    auto it = std::upper_bound(liste.begin(), liste.end(), neu, [](const QString& a, const std::string& b) {
+        return QString::compare(a, QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    });
+    liste.insert(it, eintrag);
+}
+
+// Whether any collected line carries a names part; a text without one stays
+// until more comes.
+bool HatNamen(const std::string& gesammelt) {
+    std::size_t p = 0;
+    while (p < gesammelt.size()) {
+        std::size_t e = gesammelt.find('\n', p);
+        if (e == std::string::npos) e = gesammelt.size();
+        if (e > p + 1 && gesammelt.find(':', p + 1) < e) return true;
+        p = e + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
+    std::vector<std::string> namen;
+    std::size_t p = 0;
+    while (p < gesammelt.size()) {
+        std::size_t e = gesammelt.find('\n', p);
+        if (e == std::string::npos) e = gesammelt.size();
+        const std::string zeile = gesammelt.substr(p, e - p);
+        p = e + 1;
+        // The names follow the first colon after the server's own.
+        const std::size_t k = zeile.find(':', 1);
+        if (k == std::string::npos) continue;
+        std::string rest = zeile.substr(k + 1);
+        std::erase(rest, '@');
+        std::erase(rest, '\r');
+        std::size_t w = 0;
+        while (w < rest.size()) {
+            std::size_t b = rest.find(' ', w);
+            if (b == std::string::npos) b = rest.size();
+            if (b > w) namen.push_back(rest.substr(w, b - w));
+            w = b + 1;
+        }
+    }
+    return namen;
+}
+
+void FoyerlisteFuellen(Tisch& t) {
+    auto& L = t.Lobby;
+    if (L.FoyerNamensliste.empty() || !HatNamen(L.FoyerNamensliste)) return;
+    for (const auto& nick : NamenAusAntworten(L.FoyerNamensliste)) {
+        if (L.LobbyChatOffen == -1)
+            L.ChatFoyerliste.push_back(nick);
+        else
+            SortiertEinfuegen(L.Foyerliste, nick);
+    }
+    L.FoyerNamensliste.clear();
+    L.FoyerNamenKomplett = 0;
+    t.ports.anzeige->LobbyZeichnen(t);
+}
+
+void TischlisteFuellen(Tisch& t) {
+    auto& L = t.Lobby;
+    if (L.RaumNamensliste.empty() || !HatNamen(L.RaumNamensliste)) return;
+    for (const auto& nick : NamenAusAntworten(L.RaumNamensliste)) {
+        if (L.LobbyChatOffen == -1) {
+            const std::string eintrag = "(" + nick + ")";
+            if (std::find(L.ChatFoyerliste.begin(), L.ChatFoyerliste.end(), eintrag) == L.ChatFoyerliste.end())
+                L.ChatFoyerliste.push_back(eintrag);
+        } else {
+            SortiertEinfuegen(L.Tischliste, "Tisch von " + nick);
+        }
+    }
+    L.RaumNamensliste.clear();
+    L.RaumNamenKomplett = 0;
+    t.ports.anzeige->LobbyZeichnen(t);
+}
+
+void TischEroeffnen(Tisch& t, IRCAusgang& aus) {
+    auto& L = t.Lobby;
+    L.TischkanalBetreten = 0;
+    aus.Senden(t, "JOIN +" + L.IRCRaum);
+    t.ports.zeit->WartenBis(
+        [&] { return L.TischkanalBetreten != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; }, -1);
+    aus.Senden(t, "Time");
+}
+
+}  // namespace dozo

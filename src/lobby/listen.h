@@ -1,0 +1,27 @@
+#pragma once
+// The foyer and table lists from the collected names replies, and the
+// opening of an own table on the tables channel.
+#include <string>
+#include <vector>
+
+namespace dozo {
+
+struct Tisch;
+class IRCAusgang;
+
+// The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
+// operators without their "@", empty words skipped.
+std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
+
+// Turns the foyer's collected names into the foyer list (the chat window's
+// list while the lobby chat is open) and empties the collected text.
+void FoyerlisteFuellen(Tisch& t);
+// Turns the tables channel's names into "Tisch von " + nick entries (in the
+// chat window's list "(" + nick + ")", once each) and empties the text.
+void TischlisteFuellen(Tisch& t);
+
+// Joins the tables channel and waits for the own join, a cancel or the
+// foyer window closing; then asks the server's time.
+void TischEroeffnen(Tisch& t, IRCAusgang& aus);
+
+}  // namespace dozo

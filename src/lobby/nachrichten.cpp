@@ -1,0 +1,219 @@
+#include "lobby/nachrichten.h"
+
+#include <QHostAddress>
+#include <QString>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "lobby/zeilen.h"
+
+namespace dozo {
+
+namespace {
+
+bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+bool NurZiffern(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// A player's name inside the description: a blank would end the message at
+// the server and a "*" would start a field, so both become "_", as does any
+// control character.
+std::string NameFuerFeld(const std::string& name) {
+    std::string s = name;
+    for (char& c : s) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == '*') c = '_';
+    }
+    return s;
+}
+
+// The text between a field and the next one, or to the end.
+std::string Zwischen(const std::string& text, const std::string& von, const std::string& bis) {
+    const std::size_t a = text.find(von);
+    if (a == std::string::npos) return {};
+    const std::size_t start = a + von.size();
+    const std::size_t e = text.find(bis, start);
+    return text.substr(start, e == std::string::npos ? std::string::npos : e - start);
+}
+
+}  // namespace
+
+std::string Tischbeschreibung(const Tisch& t) {
+    const auto& E = t.Einst;
+    std::string s = "*Namen*";
+    for (int sitz = 1; sitz <= 4; ++sitz) {
+        const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
+        s += "Nme" + std::to_string(sitz);
+        if (m.IstComputer != 0 && m.WartetAufSpiel != -1)
+            s += "Frei*";
+        else
+            s += NameFuerFeld(E.Spielername[static_cast<std::size_t>(sitz)]) + "*";
+    }
+    s += E.Scharfer_Lumo != 0 ? "ScharferLumoY" : "ScharferLumoN";
+    s += E.HerzZehn == -1 ? "1.Dulle" : "2.Dulle";
+    if (t.Netz.SpielerVerbunden == 4)
+        s += "TIIVLL";
+    else if (t.FertigeStiche > 0 || t.Spielnummer > 0)
+        s += "SPLFTG";
+    else
+        s += "NETWAIT";
+    if (E.Supersau != 0) s += "SUPERSAU";
+    if (E.Schweine_ansagen != 0)
+        s += "ANS2SCHW";
+    else if (E.Zwei_Schweine != 0)
+        s += "2SCHWEINE";
+    if (E.KontraReZugelassen != 0) s += "KONTRA";
+    if (E.LimitZugelassen != 0) s += "LIMITS";
+    if (E.Neunerwerfen != 0) s += "NEUNER";
+    if (E.Koenigewerfen != 0) s += "KOENIG";
+    if (E.Armut != 0) s += "ARMUT";
+    if (E.Sopu_Fuchs != 0) s += "FLS";
+    if (E.Sopu_doppelfuchs != 0) s += "DOPPELF";
+    if (E.Sopu_karlchen != 0) s += "KARLCH";
+    if (E.Sopu_doppelkarlchen != 0) s += "DKARL";
+    if (E.Sopu_Dollenschlag != 0) s += "DOLLENS";
+    if (E.Sopu_Herzstich != 0) s += "HERZSTICH";
+    s += "VERSION" + t.Prog.Versionstext;
+    return s;
+}
+
+std::string TischinfoText(const Tisch& t, const std::string& c) {
+    const std::string br = "\r\n";
+    std::string s;
+    const std::size_t pv = c.find("VERSION");
+    if (pv != std::string::npos) {
+        const std::string v = c.substr(pv + 7, 7);
+        s = "Verwendete Version des Servers:" + br + "Velor Dozorudizo " + v + " " + br + "Du verwendest Version " +
+            t.Prog.Versionstext + br + "Die Versionen sind kompatibel." + br;
+        if (v.size() == 7) {
+            const std::string ziffern = v.substr(0, 1) + v.substr(2, 2) + v.substr(5, 2);
+            if (NurZiffern(ziffern) && std::stol(ziffern) > t.Prog.Versionsnummer)
+                s += br + "Wir bieten jedoch ein kostenfreies Update Ihrer Version auf " + t.Lobby.Herstellerseite +
+                     " an." + br;
+        }
+        s += br + br + "Status: ";
+    } else {
+        s = "Status: ";
+    }
+    if (Enthaelt(c, "TIIVLL"))
+        s += "Tisch ist besetzt!";
+    else if (Enthaelt(c, "NETWAIT"))
+        s += "Auf Mitspieler wartend";
+    else
+        s += "Spiel läuft. Mitspielen ist noch möglich!";
+    s += br + br + "Spieler an Tisch:" + br;
+    for (int sitz = 1; sitz <= 4; ++sitz) {
+        const std::string bis = sitz < 4 ? "*NME" + std::to_string(sitz + 1) : std::string("*SCHARFERLUMO");
+        s += Zwischen(c, "*NME" + std::to_string(sitz), bis);
+        if (sitz == 1) s += " <Server>";
+        if (sitz < 4) s += ", ";
+    }
+    // The rules are looked for only behind the names, so a name cannot set them.
+    const std::size_t pr = c.find("*SCHARFERLUMO");
+    const std::string r = pr == std::string::npos ? c : c.substr(pr);
+    s += br + br + "Eingestellte Regeln: " + br;
+    s += Enthaelt(r, "SCHARFERLUMON") ? "Spiel mit Neunen, " : "Spiel ohne Neunen, ";
+    s += Enthaelt(r, "2.DULLE") ? "  2. " : "  1. ";
+    s += " Dulle hoch";
+    const std::pair<const char*, const char*> regeln[] = {
+        {"KONTRA", ", Kontra/Re"},     {"LIMITS", ", Limitabsagen"}, {"2SCHWEINE", ", Schweinerei"},
+        {"ANS2SCHW", ", Schweinerei mit Ansage"}, {"NEUNER", ", Neunerwerfen"}, {"KOENIG", ", Königewerfen"},
+        {"ARMUT", ", Armut"}};
+    for (const auto& [flag, text] : regeln) {
+        if (Enthaelt(r, flag)) s += text;
+    }
+    s += br + br + "Sonderpunkte für: " + br + "Fuchsfang";
+    const std::pair<const char*, const char*> sonder[] = {
+        {"FLS", ", Fuchs am Ende"},      {"DOPPELF", ", 2 Füchse am Ende"}, {"KARLCH", ", Karlchen am Ende"},
+        {"DKARL", ", 2 Karlchen am Ende"}, {"DOLLENS", ", Dollenschlag"},   {"HERZSTICH", ", Herzstich"}};
+    for (const auto& [flag, text] : sonder) {
+        if (Enthaelt(r, flag)) s += text;
+    }
+    s += br + br;
+    return s;
+}
+
+std::optional<Zusage> ZusageLesen(const std::string& c) {
+    const std::size_t pj = c.find(TagJa);
+    if (pj == std::string::npos) return std::nullopt;
+    const std::size_t start = pj + std::string(TagJa).size();
+    const std::size_t pp = c.find("PORT", start);
+    if (pp == std::string::npos) return std::nullopt;
+    const std::string adresse = c.substr(start, pp - start);
+    const std::string port = c.substr(pp + 4);
+    QHostAddress a;
+    if (!a.setAddress(QString::fromStdString(adresse)) || a.protocol() != QAbstractSocket::IPv4Protocol)
+        return std::nullopt;
+    // Dotted text only: no short forms such as "10.1" or a bare number.
+    if (a.toString().toStdString() != adresse) return std::nullopt;
+    if (a.isLoopback() || a.isNull() || a == QHostAddress(QHostAddress::AnyIPv4) || a.isBroadcast() ||
+        a.isMulticast())
+        return std::nullopt;
+    if (!NurZiffern(port) || port.size() > 5) return std::nullopt;
+    const int p = std::stoi(port);
+    if (p < 1 || p > 65535) return std::nullopt;
+    return Zusage{adresse, p};
+}
+
+std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text) {
+    std::string z = "<" + absender + mitte + text;
+    std::string s;
+    s.reserve(z.size());
+    for (char c : z) {
+        if (c == '_')
+            s += ' ';
+        else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+            s += c;
+    }
+    return s;
+}
+
+void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender) {
+    auto& L = t.Lobby;
+    const std::string an = "PRIVMSG " + absender + " ";
+    if (t.Netz.SpielerVerbunden >= 4) {
+        aus.Senden(t, an + TagVoll);
+        return;
+    }
+    const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
+    for (int i = 0; i < n; ++i) {
+        if (L.Ignorierliste[static_cast<std::size_t>(i)] == absender) {
+            aus.Senden(t, an + TagNein);
+            return;
+        }
+    }
+    // There is one accept dialog: a second request while it is open is
+    // refused at once, and the first asker keeps the dialog.
+    if (L.MitspielDialogOffen == -1) {
+        aus.Senden(t, an + TagNein);
+        return;
+    }
+    const std::string frage = absender + " möchte an Deinem Tisch mitspielen!" + t.Prog.Zeilenumbruch +
+                              "Aktzeptierst Du " + absender + " als Mitspieler?";
+    L.MitspielAntwort = 0;
+    L.MitspielDialogOffen = -1;
+    if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
+    int ignorieren = 0;
+    L.MitspielAntwort = t.ports.anzeige->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
+    L.MitspielDialogOffen = 0;
+    if (ignorieren == -1 && L.IgnorierZahl < 100) {
+        if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))
+            L.Ignorierliste.resize(static_cast<std::size_t>(L.IgnorierZahl + 1));
+        L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = absender;
+        ++L.IgnorierZahl;
+    }
+    if (L.MitspielAntwort == -1) {
+        const std::string adresse = L.EigeneIP.empty() ? aus.LokaleAdresse() : L.EigeneIP;
+        aus.Senden(t, an + TagJa + adresse + "PORT" + std::to_string(t.Einst.Serverport));
+    } else {
+        aus.Senden(t, an + TagNein);
+    }
+}
+
+}  // namespace dozo

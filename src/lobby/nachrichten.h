@@ -1,0 +1,48 @@
+#pragma once
+// The lobby's private messages between programs: the join request and its
+// answers, the table information, the foyer chat.
+#include <optional>
+#include <string>
+
+namespace dozo {
+
+struct Tisch;
+class IRCAusgang;
+
+// The tags as other players' programs send and expect them.
+inline constexpr const char* TagMitspielen = "LMXFMITSP";
+inline constexpr const char* TagVoll = "LMXF04";
+inline constexpr const char* TagNein = "LMXFNO";
+inline constexpr const char* TagJa = "LMXFOK";
+inline constexpr const char* TagTischinfo = "*TINFO*";
+inline constexpr const char* TagTischantwort = "*TRET*";
+inline constexpr const char* TagChat = "*CHATE*";
+
+// This program's table as it answers "*TINFO*": the seats, the deck, the
+// heart ten, the status, the rules that are on and the version.
+std::string Tischbeschreibung(const Tisch& t);
+
+// The text of the table-information window for a received description
+// (upper case, as the parser hands it over).
+std::string TischinfoText(const Tisch& t, const std::string& beschreibung);
+
+// The host's address and game port of an accepted join request.
+struct Zusage {
+    std::string Adresse;
+    int Port = 0;
+};
+// Reads "LMXFOK" + address + "PORT" + port from an upper-case payload. Only
+// an IPv4 address one may connect to (not loopback, unspecified, broadcast
+// or multicast) and a port 1..65535 written as plain digits are taken.
+std::optional<Zusage> ZusageLesen(const std::string& nutzlast);
+
+// A foyer chat line for a log: "<" + nick + mitte + text, every "_" a blank
+// and every control character dropped.
+std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text);
+
+// The host side of a join request from the nick: refuse a full table or an
+// ignored nick at once, else ask the user and answer with the address and
+// game port or the refusal.
+void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender);
+
+}  // namespace dozo

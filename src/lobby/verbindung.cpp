@@ -1,0 +1,283 @@
+#include "lobby/verbindung.h"
+
+#include <QHostAddress>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "lobby/listen.h"
+#include "settings/zeichensatz.h"
+
+namespace dozo {
+
+namespace {
+
+constexpr int InfoSymbol = 64;
+constexpr int TimerIntervall = 25;
+constexpr int NamenAbfrageTakte = 1400;
+
+// The error numbers the messages name, as the players know them.
+int Fehlernummer(QAbstractSocket::SocketError fehler) {
+    switch (fehler) {
+        case QAbstractSocket::HostNotFoundError: return 11001;
+        case QAbstractSocket::ConnectionRefusedError: return 10061;
+        case QAbstractSocket::SocketTimeoutError: return 10060;
+        case QAbstractSocket::NetworkError: return 10051;
+        default: return 10000 + static_cast<int>(fehler);
+    }
+}
+
+std::string NickKuerzen(const std::string& nick) { return Zeichenzahl(nick) > 9 ? ZeichenKuerzen(nick, 9) : nick; }
+
+}  // namespace
+
+std::string ZufallsnameErzeugen(Tisch& t) {
+    std::string s;
+    for (int i = 0; i < 5; ++i) s += static_cast<char>(static_cast<int>(t.ports.zufall->Rnd() * 25) + 65);
+    return s;
+}
+
+IRCVerbindung::IRCVerbindung(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
+    timer_.setInterval(TimerIntervall);
+    connect(&timer_, &QTimer::timeout, this, [this] { Takt(); });
+    connect(&sock_, &QTcpSocket::connected, this, [this] { t_.Lobby.IRCVerbindungSteht = -1; });
+    connect(&sock_, &QTcpSocket::readyRead, this, [this] { DatenDa(); });
+    connect(&sock_, &QTcpSocket::disconnected, this, [this] { Getrennt(); });
+    connect(&sock_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError f) { Fehler(f); });
+}
+
+IRCVerbindung::~IRCVerbindung() {
+    timer_.stop();
+    schliesseSelbst_ = true;
+    sock_.abort();
+}
+
+bool IRCVerbindung::Senden(Tisch& t, const std::string& befehl) {
+    if (sock_.state() != QAbstractSocket::ConnectedState) return false;
+    const auto draht = Drahtzeile(befehl);
+    if (!draht) return false;
+    return sock_.write(draht->data(), static_cast<qint64>(draht->size())) == static_cast<qint64>(draht->size());
+}
+
+std::string IRCVerbindung::LokaleAdresse() const {
+    QHostAddress a = sock_.localAddress();
+    bool ok = false;
+    const quint32 v4 = a.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4).toString().toStdString() : std::string();
+}
+
+void IRCVerbindung::IRCAbmelden() {
+    t_.Netz.NachzueglerErlaubt = 0;
+    t_.Lobby.LobbySpiel = 0;
+    t_.Lobby.IRCPuffer.clear();
+    if (sock_.state() != QAbstractSocket::UnconnectedState) {
+        schliesseSelbst_ = true;
+        sock_.abort();
+        schliesseSelbst_ = false;
+    }
+    t_.Lobby.LobbyChatOffen = 0;
+    t_.ports.anzeige->LobbyZeichnen(t_);
+}
+
+void IRCVerbindung::IRCServerEinstellen() {
+    server_ = t_.Lobby.IRCServer;
+    port_ = t_.Lobby.IRCPort;
+    t_.Lobby.IRCVerbindungSteht = 0;
+}
+
+void IRCVerbindung::IRCVerbinden() {
+    auto& L = t_.Lobby;
+    L.IRCPuffer.clear();
+    L.Abbruchmarke.clear();
+    gegenstelleGetrennt_ = false;
+    timer_.start();
+    if (port_ < 1 || port_ > 65535 || server_.empty()) {
+        t_.ports.anzeige->InfoZeigen(t_,
+                                     "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
+                                         "380: Server oder Port ungültig",
+                                     InfoSymbol);
+        return;
+    }
+    sock_.connectToHost(QString::fromStdString(server_), static_cast<quint16>(port_));
+    t_.ports.zeit->WartenBis(
+        [&] { return L.IRCVerbindungSteht != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; }, -1);
+    L.Statuszeile = "Verbunden";
+    t_.ports.anzeige->LobbyZeichnen(t_);
+}
+
+void IRCVerbindung::NickSenden() {
+    auto& L = t_.Lobby;
+    // A nick IRC would refuse is not sent: it could break the line, and the
+    // user is asked for another one at once, as after the server's refusal.
+    if (!NickGueltig(L.EigenerNick)) {
+        if (!L.EigenerNick.empty()) L.NickAbgelehnt = -1;
+        return;
+    }
+    Senden(t_, "NICK " + L.EigenerNick);
+}
+
+void IRCVerbindung::NeuenNickErfragen() {
+    auto& L = t_.Lobby;
+    const std::string text = "Der Name " + L.EigenerNick + " wird schon verwendet oder ist ungültig!" +
+                             t_.Prog.Zeilenumbruch + "Bitte neuen Namen (max. 9 Zeichen) eingeben!";
+    L.EigenerNick = NickKuerzen(t_.ports.anzeige->NickErfragen(t_, text, t_.Einst.Spielername[1]));
+    NickSenden();
+}
+
+void IRCVerbindung::NicknameAnmelden() {
+    auto& L = t_.Lobby;
+    auto Abbruch = [&] { return L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; };
+    L.NickAngenommen = 0;
+    L.NickAbgelehnt = 0;
+    if (Abbruch()) return;
+    const std::string w = ZufallsnameErzeugen(t_) + " ";
+    Senden(t_, "USER " + w + w + w + w);
+    t_.ports.zeit->Warten(1);
+    if (Abbruch()) return;
+    L.EigenerNick = NickKuerzen(L.EigenerNick);
+    L.Statuszeile = "Anmeldung...";
+    t_.ports.anzeige->LobbyZeichnen(t_);
+    NickSenden();
+    t_.ports.zeit->Warten(1);
+    // The parser, run by the timer meanwhile, sets the two flags.
+    t_.ports.zeit->WartenBis(
+        [&] {
+            if (L.NickAngenommen != 0) return true;
+            if (L.NickAbgelehnt == -1) {
+                L.NickAbgelehnt = 0;
+                NeuenNickErfragen();
+            }
+            return L.NickAngenommen != 0 || Abbruch();
+        },
+        -1);
+    if (L.NickAngenommen == -1) {
+        if (Abbruch()) return;
+        L.FoyerNamenKomplett = 0;
+        Senden(t_, "JOIN +" + L.FoyerKanal);
+        Senden(t_, "NAMES +" + L.IRCRaum);
+        Senden(t_, "Time");
+        FoyerlisteFuellen(t_);
+        return;
+    }
+    L.Abbruchmarke = "Abbruch";
+}
+
+void IRCVerbindung::DatenDa() {
+    if (t_.Lobby.Abbruchmarke == "Abbruch") return;
+    const QByteArray d = sock_.readAll();
+    t_.Lobby.IRCPuffer.append(d.constData(), static_cast<std::size_t>(d.size()));
+}
+
+void IRCVerbindung::Getrennt() {
+    if (schliesseSelbst_) return;
+    t_.Lobby.IRCVerbindungSteht = 0;
+    t_.Lobby.IRCPuffer.clear();
+    t_.Lobby.Abbruchmarke = "Abbruch";
+    gegenstelleGetrennt_ = true;
+}
+
+void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
+    // The server closing its side is the disconnect, not an error to show.
+    if (fehler == QAbstractSocket::RemoteHostClosedError || schliesseSelbst_) return;
+    if (t_.Lobby.Abbruchmarke == "Abbruch") return;
+    const std::string& lf = t_.Prog.Zeilenumbruch;
+    const int nr = Fehlernummer(fehler);
+    std::string text = "Fehler bei der Anmeldung im IRC" + lf;
+    if (nr == 11001)
+        text += "11001: Sie sind nicht mit dem Internet verbunden!" + lf +
+                "Bitte stellen Sie zunächst eine Internet-Verbindung her!";
+    else
+        text += std::to_string(nr) + ": " + sock_.errorString().toStdString();
+    t_.ports.anzeige->InfoZeigen(t_, text, InfoSymbol);
+    t_.Lobby.Abbruchmarke = "Abbruch";
+}
+
+void IRCVerbindung::Abbauen() {
+    auto& L = t_.Lobby;
+    timer_.stop();
+    L.Abbruchmarke.clear();
+    if (gegenstelleGetrennt_) {
+        gegenstelleGetrennt_ = false;
+        t_.ports.anzeige->InfoZeigen(t_,
+                                     "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
+                                     "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!",
+                                     InfoSymbol);
+    }
+    IRCAbmelden();
+    L.IRCPuffer.clear();
+    L.IRCVerbindungSteht = 0;
+    L.Tischliste.clear();
+    t_.Netz.IstServer = 0;
+    t_.Netz.IstClient = 0;
+    L.IRCTakte = 0;
+    // The foyer window's cancel and close: a window that was not open is
+    // loaded for it, and its loading forgets the asked and the host nick.
+    if (L.FoyerfensterOffen != -1) {
+        L.AngefragterNick.clear();
+        L.GastgeberNick.clear();
+    }
+    L.Abbruchmarke = L.AngefragterNick.empty() ? "Abbruch" : "xAbbruch";
+    L.FoyerfensterOffen = 0;
+    t_.ports.anzeige->FoyerSchliessen(t_);
+}
+
+void IRCVerbindung::Takt() {
+    auto& L = t_.Lobby;
+    if (L.Abbruchmarke == "Abbruch") {
+        Abbauen();
+        return;
+    }
+    ++L.IRCTakte;
+    if (L.MitspielAnfrageOffen != -1 && L.IRCTakte >= NamenAbfrageTakte) {
+        L.IRCTakte = 0;
+        if (sock_.state() == QAbstractSocket::ConnectedState) {
+            Senden(t_, "NAMES +" + L.IRCRaum);
+            Senden(t_, "NAMES +" + L.FoyerKanal);
+        }
+    }
+    if (!L.IRCPuffer.empty()) VerarbeiteIRCZeile(t_, *this);
+
+    if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {
+        L.IRCTakte = 0;
+        if (L.LobbyChatOffen == -1) {
+            // The chat window shows both lists in one: it waits for the tables.
+            if (L.RaumNamenKomplett == -1) {
+                L.ChatFoyerliste.clear();
+                FoyerlisteFuellen(t_);
+                TischlisteFuellen(t_);
+                L.FoyerNamenKomplett = 0;
+                L.RaumNamenKomplett = 0;
+            }
+        } else {
+            L.Foyerliste.clear();
+            FoyerlisteFuellen(t_);
+            L.Statuszeile = "Listen werden automatisch aktualisiert";
+            L.FoyerNamenKomplett = 0;
+        }
+        t_.ports.anzeige->LobbyZeichnen(t_);
+    }
+
+    if (L.RaumNamenKomplett != -1 || L.FoyerfensterOffen != -1) return;
+    L.IRCTakte = 0;
+    if (L.LobbyChatOffen == -1) {
+        TischlisteFuellen(t_);
+        L.RaumNamenKomplett = 0;
+        return;
+    }
+    L.Tischliste.clear();
+    TischlisteFuellen(t_);
+    const std::string& lf = t_.Prog.Zeilenumbruch;
+    if (L.AnfrageWartet != -1) {
+        if (L.Tischliste.empty())
+            L.Foyerhinweis = "Du kannst jetzt einen neuen Spieltisch eröffnen" + lf +
+                             "an dem sich dann Mitspieler anmelden können." + lf +
+                             "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
+        else
+            L.Foyerhinweis = "Du kannst Dich jetzt an einem Tisch" + lf + "anmelden oder einen eigenen Tisch eröffnen." +
+                             lf + "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
+    }
+    L.RaumNamenKomplett = 0;
+    L.Statuszeile = "Listen werden automatisch aktuallisiert";
+    t_.ports.anzeige->LobbyZeichnen(t_);
+}
+
+}  // namespace dozo

@@ -1,0 +1,68 @@
+#pragma once
+// The lobby's one connection to the IRC server: the socket and its events,
+// the receive buffer, the 25 ms timer that parses one line per tick and
+// polls the names of both channels, the logon and the tear-down.
+//
+// The foyer window runs the logon as IRCAbmelden, IRCServerEinstellen,
+// IRCVerbinden and NicknameAnmelden, each only while the cancel marker
+// (t.Lobby.Abbruchmarke) is not "Abbruch", with t.Lobby.FoyerfensterOffen -1
+// throughout: every wait ends when it is cleared. The waits run through the
+// time port, which must let events run (the program's does).
+#include <QObject>
+#include <QTcpSocket>
+#include <QTimer>
+#include <string>
+
+#include "lobby/zeilen.h"
+
+namespace dozo {
+
+struct Tisch;
+
+// Five random capital letters "A".."Y".
+std::string ZufallsnameErzeugen(Tisch& t);
+
+class IRCVerbindung : public QObject, public IRCAusgang {
+public:
+    explicit IRCVerbindung(Tisch& t, QObject* eltern = nullptr);
+    ~IRCVerbindung() override;
+
+    bool Senden(Tisch& t, const std::string& befehl) override;
+    std::string LokaleAdresse() const override;
+
+    // Leaves the lobby: closes the connection, clears the lobby game flags
+    // and the buffer.
+    void IRCAbmelden();
+    // Takes the server and port from t.Lobby for the next connect.
+    void IRCServerEinstellen();
+    // Starts the timer, connects and waits for the connection.
+    void IRCVerbinden();
+    // USER and NICK, waits for the welcome (asking for a new nick while the
+    // server refuses it), then joins the foyer and asks for the lists.
+    void NicknameAnmelden();
+    // One tick of the IRC timer.
+    void Takt();
+
+    QTimer& IRCTimer() { return timer_; }
+    QTcpSocket& IRCSock() { return sock_; }
+
+private:
+    void DatenDa();
+    void Getrennt();
+    void Fehler(QAbstractSocket::SocketError fehler);
+    void Abbauen();
+    void NeuenNickErfragen();
+    void NickSenden();
+
+    Tisch& t_;
+    QTcpSocket sock_;
+    QTimer timer_;
+    std::string server_;
+    int port_ = 0;
+    // The server closed its side (the tear-down then says so).
+    bool gegenstelleGetrennt_ = false;
+    // Our own close is no event of the other side.
+    bool schliesseSelbst_ = false;
+};
+
+}  // namespace dozo

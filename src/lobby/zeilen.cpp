@@ -1,0 +1,269 @@
+#include "lobby/zeilen.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "lobby/nachrichten.h"
+#include "settings/zeichensatz.h"
+
+namespace dozo {
+
+namespace {
+
+constexpr int InfoSymbol = 64;
+// What a chat log keeps; older lines fall out first.
+constexpr std::size_t Loglaenge = 32000;
+
+bool NickZeichen(unsigned char c, bool erstes) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    if (std::string_view("[]\\`_^{|}").find(static_cast<char>(c)) != std::string_view::npos) return true;
+    if (erstes) return false;
+    return (c >= '0' && c <= '9') || c == '-';
+}
+
+bool GleichOhneFall(const std::string& a, const std::string& b) { return Gross(a) == Gross(b); }
+
+bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+void LogAnhaengen(std::string& log, const std::string& zeile) {
+    log += "\r\n" + zeile;
+    if (log.size() > Loglaenge) {
+        std::size_t ab = log.find("\r\n", log.size() - Loglaenge);
+        log.erase(0, ab == std::string::npos ? log.size() - Loglaenge : ab);
+    }
+}
+
+bool Ignoriert(const Tisch& t, const std::string& nick) {
+    const int n = std::min<int>(t.Lobby.IgnorierZahl, static_cast<int>(t.Lobby.Ignorierliste.size()));
+    for (int i = 0; i < n; ++i) {
+        if (t.Lobby.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
+    }
+    return false;
+}
+
+// A foyer chat line: shown in the foyer window, or by a table host in its
+// chat window and passed on to the seats where a human sits or waits.
+void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string& text) {
+    if (t.Lobby.FoyerfensterOffen == -1) {
+        LogAnhaengen(t.Lobby.FoyerChat, Chatzeile(absender, "> ", text));
+        if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
+        t.ports.anzeige->LobbyZeichnen(t);
+        return;
+    }
+    if (t.Lobby.LobbyChatOffen != -1 || t.Netz.IstServer != -1) return;
+    if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
+    const std::string zeile = Chatzeile(absender, " aus dem Foyer> ", text);
+    LogAnhaengen(t.Netz.Chatverlauf, zeile);
+    if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
+    t.ports.anzeige->ChatverlaufZeigen(t);
+    for (int sitz = 2; sitz <= 4; ++sitz) {
+        const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
+        if (m.IstComputer != 0 && m.WartetAufSpiel == 0) continue;
+        t.ports.netz->SendeChatAnClient(t, sitz, zeile);
+    }
+}
+
+void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string& absender) {
+    auto& L = t.Lobby;
+    if (Enthaelt(nutzlast, TagJa)) {
+        // An address one may not connect to is no acceptance: the joiner
+        // stops waiting as if refused and connects nowhere.
+        if (auto z = ZusageLesen(nutzlast)) {
+            L.AnfrageAngenommen = -1;
+            L.AnfrageBeantwortet = -1;
+            L.ServerAdresse = z->Adresse;
+            t.Einst.Serverport = z->Port;
+            L.GastgeberNick = absender;
+            return;
+        }
+        L.AnfrageAngenommen = 0;
+        L.AnfrageBeantwortet = -1;
+        L.GastgeberNick.clear();
+    } else if (Enthaelt(nutzlast, TagVoll)) {
+        L.AnfrageAngenommen = 0;
+        L.TischBesetzt = -1;
+        L.AnfrageBeantwortet = -1;
+        L.GastgeberNick.clear();
+    } else if (Enthaelt(nutzlast, TagNein)) {
+        L.AnfrageAngenommen = 0;
+        L.AnfrageBeantwortet = -1;
+        L.GastgeberNick.clear();
+    }
+}
+
+void TischinfoEmpfangen(Tisch& t, const std::string& nutzlast, const std::string& absender) {
+    if (t.Lobby.FoyerfensterOffen != -1 && t.Lobby.LobbyChatOffen != -1) return;
+    t.Lobby.Tischinfo = TischinfoText(t, nutzlast);
+    if (t.Lobby.FoyerfensterOffen == -1)
+        t.Lobby.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
+    t.ports.anzeige->LobbyZeichnen(t);
+    t.ports.anzeige->TischinfoZeigen(t, "Tisch von " + absender, t.Lobby.Tischinfo);
+}
+
+void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n) {
+    if (n.Parameter.size() < 2) return;
+    const std::string& nutzlast = n.Parameter[1];
+    const std::string gross = Gross(nutzlast);
+    // The foyer chat never reaches the steps below, whatever it holds.
+    if (Enthaelt(gross, TagChat)) {
+        const std::size_t p = nutzlast.find(TagChat);
+        const std::string absender = n.Absender();
+        if (p != std::string::npos && !absender.empty())
+            FoyerchatEmpfangen(t, absender, nutzlast.substr(p + std::string(TagChat).size()));
+        return;
+    }
+    // Everything below answers or believes a sender, so it needs one that
+    // can be written back into a line.
+    const std::string absender = n.Absender();
+    if (absender.empty()) return;
+    if (t.Lobby.AnnahmeGesperrt != -1 && Enthaelt(gross, TagMitspielen)) {
+        MitspielanfrageBeantworten(t, aus, absender);
+        return;
+    }
+    // A description is looked at before a request: a name in it that reads
+    // "*TINFO*" must not make two programs answer each other for ever.
+    if (Enthaelt(gross, TagTischantwort)) {
+        TischinfoEmpfangen(t, gross, absender);
+        return;
+    }
+    if (Enthaelt(gross, TagTischinfo)) {
+        aus.Senden(t, "PRIVMSG " + absender + " " + TagTischantwort + Tischbeschreibung(t));
+        return;
+    }
+    // An answer to the own join request counts only from the nick that was
+    // asked, sent to this nick and not to a channel.
+    if (!t.Lobby.AngefragterNick.empty() && absender == t.Lobby.AngefragterNick &&
+        GleichOhneFall(n.Parameter[0], t.Lobby.EigenerNick))
+        AntwortAufAnfrage(t, gross, absender);
+}
+
+// The collected names replies are kept to one reply per channel: a reply
+// that begins after the last one was complete but never taken replaces it.
+void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
+    if (komplett == -1) {
+        liste.clear();
+        komplett = 0;
+    }
+    liste += "\n" + zeile;
+}
+
+}  // namespace
+
+std::optional<std::string> Drahtzeile(const std::string& befehl) {
+    if (befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return std::nullopt;
+    std::string draht = NachAnsi(befehl) + "\r";
+    if (draht.size() > IRCZeilenlaenge) return std::nullopt;
+    return draht;
+}
+
+std::optional<std::string> ZeileNehmen(std::string& puffer) {
+    const std::size_t cr = puffer.find('\r');
+    if (cr == std::string::npos) {
+        if (puffer.size() > IRCZeilenlaenge) puffer.resize(IRCZeilenlaenge);
+        return std::nullopt;
+    }
+    std::string roh = puffer.substr(0, cr);
+    puffer.erase(0, cr + 1);
+    const std::size_t anfang = roh.find_first_not_of('\n');
+    if (anfang == std::string::npos) return std::string();
+    roh.erase(0, anfang);
+    // The server's line ends in CR LF; what is left of the limit is the text.
+    if (roh.size() > IRCZeilenlaenge - 2) return std::string();
+    return AusAnsi(roh);
+}
+
+bool NickGueltig(const std::string& nick, std::size_t laenge) {
+    if (nick.empty() || nick.size() > laenge) return false;
+    for (std::size_t i = 0; i < nick.size(); ++i) {
+        if (!NickZeichen(static_cast<unsigned char>(nick[i]), i == 0)) return false;
+    }
+    return true;
+}
+
+std::string Gross(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
+
+std::string IRCNachricht::Absender() const {
+    const std::size_t ausruf = Praefix.find('!');
+    if (ausruf == std::string::npos) return {};
+    std::string nick = Praefix.substr(0, ausruf);
+    // Servers allow longer nicks than the own one; 30 is the common limit.
+    return NickGueltig(nick, 30) ? nick : std::string();
+}
+
+IRCNachricht ZeileZerlegen(const std::string& zeile) {
+    IRCNachricht n;
+    std::size_t p = 0;
+    auto Wort = [&]() {
+        while (p < zeile.size() && zeile[p] == ' ') ++p;
+        const std::size_t ende = std::min(zeile.find(' ', p), zeile.size());
+        std::string w = zeile.substr(p, ende - p);
+        p = ende;
+        return w;
+    };
+    if (!zeile.empty() && zeile[0] == ':') {
+        p = 1;
+        n.Praefix = Wort();
+    }
+    n.Befehl = Gross(Wort());
+    for (;;) {
+        while (p < zeile.size() && zeile[p] == ' ') ++p;
+        if (p >= zeile.size()) break;
+        if (zeile[p] == ':') {
+            n.Parameter.push_back(zeile.substr(p + 1));
+            break;
+        }
+        n.Parameter.push_back(Wort());
+    }
+    return n;
+}
+
+void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
+    auto zeile = ZeileNehmen(t.Lobby.IRCPuffer);
+    if (!zeile || zeile->empty()) return;
+    const IRCNachricht n = ZeileZerlegen(*zeile);
+    auto& L = t.Lobby;
+    const std::string nick = Gross(L.EigenerNick);
+    // A reply counts only as the command of the line, never as text that
+    // someone wrote into a message.
+    const bool anMich = !n.Parameter.empty() && Gross(n.Parameter[0]) == nick && !nick.empty();
+    const std::string raum = "+" + L.IRCRaum;
+    const std::string foyer = "+" + L.FoyerKanal;
+    if (n.Befehl == "001") {
+        if (!anMich) return;
+        L.NickAngenommen = -1;
+        L.NickAbgelehnt = 0;
+    } else if (n.Befehl == "432" || n.Befehl == "433") {
+        // Before the welcome the server names the nick "*"; either way the
+        // nick sent last was refused.
+        if (n.Praefix.find('!') == std::string::npos) L.NickAbgelehnt = -1;
+    } else if (n.Befehl == "JOIN") {
+        if (!n.Parameter.empty() && Gross(n.Parameter[0]) == raum && !nick.empty() &&
+            Gross(n.Absender()) == nick)
+            L.TischkanalBetreten = -1;
+    } else if (n.Befehl == "353") {
+        // ":server 353 nick = +channel :names"
+        if (!anMich || n.Parameter.size() < 4) return;
+        const std::string kanal = Gross(n.Parameter[n.Parameter.size() - 2]);
+        if (kanal == raum)
+            NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, *zeile);
+        else if (kanal == foyer)
+            NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, *zeile);
+    } else if (n.Befehl == "366") {
+        if (!anMich || n.Parameter.size() < 2) return;
+        const std::string kanal = Gross(n.Parameter[1]);
+        if (kanal == raum)
+            L.RaumNamenKomplett = -1;
+        else if (kanal == foyer)
+            L.FoyerNamenKomplett = -1;
+    } else if (n.Befehl == "PING" && n.Praefix.empty()) {
+        aus.Senden(t, "PONG");
+    } else if (n.Befehl == "PRIVMSG") {
+        PrivatnachrichtVerarbeiten(t, aus, n);
+    }
+    // Everything else (the server time among it) is dropped.
+}
+
+}  // namespace dozo

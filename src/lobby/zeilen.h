@@ -1,0 +1,64 @@
+#pragma once
+// IRC lines: what may go on the wire, how a received line comes off the
+// buffer and into its parts, and the line parser of the lobby.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dozo {
+
+struct Tisch;
+
+// IRC's limit of one line, carriage return and line feed included.
+inline constexpr std::size_t IRCZeilenlaenge = 512;
+
+// The lobby's way out to the server. The connection implements it; a test
+// records what would be sent.
+class IRCAusgang {
+public:
+    virtual ~IRCAusgang() = default;
+    // Sends one command (UTF-8, without the carriage return). False when it
+    // was not sent: not connected, or Drahtzeile refused it.
+    virtual bool Senden(Tisch& t, const std::string& befehl) = 0;
+    // The local address of the connection as dotted text; empty when none.
+    virtual std::string LokaleAdresse() const { return {}; }
+};
+
+// The bytes of a command on the wire: Windows-1252 followed by a bare
+// carriage return. Nothing when it would break the line or smuggle in a
+// second one: a CR, LF or NUL in it, or longer than an IRC line.
+std::optional<std::string> Drahtzeile(const std::string& befehl);
+
+// Takes the next line off the receive buffer (Windows-1252 bytes): the text
+// before the first carriage return, the line feeds before it dropped,
+// converted to UTF-8. Nothing while no carriage return has come. A line
+// longer than IRC allows comes back empty (dropped); a partial line that has
+// already grown past the limit is cut, so the buffer stays bounded.
+std::optional<std::string> ZeileNehmen(std::string& puffer);
+
+// A nick as IRC writes it: a letter or one of []\`_^{|} first, then those,
+// digits and "-", at most laenge characters.
+bool NickGueltig(const std::string& nick, std::size_t laenge = 9);
+
+// The ASCII and Latin letters of a UTF-8 text in capitals.
+std::string Gross(const std::string& text);
+
+// A received line cut into its parts: ":prefix command param ... :trailing".
+struct IRCNachricht {
+    std::string Praefix;   // without the colon; empty for none
+    std::string Befehl;    // upper case
+    std::vector<std::string> Parameter;
+    // The nick of a prefix "nick!user@host"; empty when the prefix is no
+    // user's or the nick is not one IRC allows.
+    std::string Absender() const;
+};
+IRCNachricht ZeileZerlegen(const std::string& zeile);
+
+// The line parser: takes at most one line off t.Lobby.IRCPuffer and acts on
+// it (the welcome, a refused nick, the own join of the tables channel, the
+// names lists, PING, and the lobby's private messages). The IRC timer calls
+// it once per tick.
+void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus);
+
+}  // namespace dozo
