@@ -12,6 +12,7 @@
 #include <string>
 
 class QButtonGroup;
+class QKeyEvent;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -85,8 +86,32 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void Laden();
+    void Schliessen();
+    void Widerrufen();
+    void Standard();
+    void RegelnVerbinden();
+    void SeiteGezeigt(int n);
+    void EndeWaehlen(int n);
+    void PartieendeAuffrischen();
+    void FuellenTempo();
+    int TempoGelesen() const;
+    int EinsammelnGelesen() const;
+    void FarbenSetzen(int hintergrund, int vordergrund);
+    void FarbeWaehlen(bool hintergrund);
+    void NameMarkieren(int sitz);
+    void NameGeaendert(int sitz);
+    void FranzoesischeBeschriftung();
+    void DeutscheBeschriftung();
+    void GrosseKartenGesetzt();
+    void PunkteGeaendert();
+    void PortGeaendert();
+    QSize Bildschirm() const;
+    bool BildschirmKlein() const;
+    bool LobbyVerbunden() const;
     struct Teile;
     Teile* d_;
     Tisch& t_;
@@ -95,5 +120,11 @@ private:
     int sichtbareSeite_ = 1;
     bool geaendert_ = false;
 };
+
+// Opens the settings dialog as the game needs it: offline modally, returning
+// true when "&Schließen" made a change live; in a network game modelessly
+// (a dialog still open from before is closed first), returning false at
+// once; its change then waits in EinstellungenAnstehend.
+bool EinstellungenBearbeiten(Tisch& t, QWidget* haupt, Einstellumgebung u = {});
 
 }  // namespace dozo

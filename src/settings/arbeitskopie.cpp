@@ -1,0 +1,91 @@
+#include "settings/arbeitskopie.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "settings/profil.h"
+
+namespace dozo {
+
+void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden) {
+    Einstellungen& a = t.Arbeitskopie;
+    const int pflichtsolo = a.Pflichtsolo;
+    const int boxenAus = a.BoxenAus;
+    a = t.Einst;
+    a.Rueckseite = rueckseiteBeimLaden;
+    a.Pflichtsolo = pflichtsolo;
+    a.BoxenAus = boxenAus;
+}
+
+void ArbeitskopieUebernehmen(Tisch& t, bool lobbyVerbunden) {
+    Einstellungen& a = t.Arbeitskopie;
+    a.KontraReZugelassen = a.Kontra > 0 ? -1 : 0;
+    a.LimitZugelassen = a.Limit > 0 ? -1 : 0;
+    for (int i = 1; i <= 4; ++i) a.Spielername[i] = NameBereinigt(a.Spielername[i], i);
+    const std::string adapter = t.Einst.Netzadapter;
+    t.Einst = a;
+    t.Einst.BoxenAus = ~t.Einst.Boxen;
+    // While the lobby is connected the host's sockets are bound to the
+    // lobby connection's address; that one stays.
+    if (lobbyVerbunden) t.Einst.Netzadapter = adapter;
+}
+
+std::string NameBereinigt(const std::string& name, int sitz) {
+    if (name.find_first_not_of(' ') == std::string::npos) return "Spieler" + std::to_string(sitz);
+    return name;
+}
+
+int StilAusIndex(int index) {
+    switch (index) {
+        case 0: return 0;
+        case 1: return 2;
+        case 2: return 4;
+        case 3: return 8;
+        default: return -1;
+    }
+}
+
+int IndexAusStil(int stil) {
+    switch (stil) {
+        case 0: return 0;
+        case 2: return 1;
+        case 4: return 2;
+        case 8: return 3;
+        default: return -1;
+    }
+}
+
+int EndeNachIndex(int endeNach) {
+    const int i = GanzzahlGerundet(endeNach / 4.0 - 1.0).value_or(-1);
+    return i >= 0 && i < EndeNachEintraege ? i : -1;
+}
+
+bool PunktetextGueltig(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return true;
+    const std::size_t ende = text.find_last_not_of(' ') + 1;
+    bool negativ = false;
+    if (text[i] == '+' || text[i] == '-') negativ = text[i++] == '-';
+    bool ziffer = false, punkt = false, nichtNull = false;
+    for (; i < ende; ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            ziffer = true;
+            nichtNull = nichtNull || c != '0';
+        } else if ((c == '.' || c == ',') && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    return ziffer && !(negativ && nichtNull);
+}
+
+int TextAlsZahl(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return GanzzahlGerundet(Zahlenwert(s)).value_or(0);
+}
+
+}  // namespace dozo

@@ -1,0 +1,44 @@
+#pragma once
+// The settings dialog's edit copy (t.Arbeitskopie) and its way to and from the
+// live settings (t.Einst), with the small conversions of the dialog's fields.
+#include <string>
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+// Live settings to edit copy: every field the dialog edits, the names and
+// styles, the two allowed flags and the network values without a control.
+// The card back becomes the one the dialog found at loading; Pflichtsolo,
+// which no control shows, keeps what the edit copy holds (a rule-set file may
+// have put it there). BoxenAus does not belong to the edit copy.
+void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden);
+
+// Edit copy to live settings. The allowed flags of Kontra/Re and the limit
+// follow Kontra and Limit, BoxenAus is the complement of Boxen, the names
+// are made whole once more, and the adapter goes live only while the lobby
+// connection is closed.
+void ArbeitskopieUebernehmen(Tisch& t, bool lobbyVerbunden);
+
+// A name that is empty or blanks only stands for "Spieler" and the seat.
+std::string NameBereinigt(const std::string& name, int sitz);
+
+// The style lists: index 0..3 stands for the styles 0, 2, 4, 8. A style
+// outside those has no index (-1), and no index no style (-1).
+int StilAusIndex(int index);
+int IndexAusStil(int stil);
+
+// The games list shows "1" .. "24", entry i standing for (i + 1) * 4 games:
+// the entry of a number of games, to the nearest whole entry (halves to
+// even), -1 when the list has none for it.
+int EndeNachIndex(int endeNach);
+inline constexpr int EndeNachEintraege = 24;
+
+// The points limit box accepts an empty text and a number of 0 or more.
+bool PunktetextGueltig(const std::string& text);
+// A text box's number as the dialog reads it back: leading blanks skipped,
+// the number up to the first other character, to the nearest whole number
+// (halves to even); 0 for an empty or non-numeric text.
+int TextAlsZahl(const std::string& text);
+
+}  // namespace dozo

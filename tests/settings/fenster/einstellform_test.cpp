@@ -1,0 +1,457 @@
+// The settings dialog: how it fills its controls from the live settings,
+// what "&Schließen", "&Abbrechen", "&Widerrufen" and "St&andard" do to the
+// edit copy, the live settings, the INI file and the per-user store, and how
+// a network game locks it.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "settings/fenster/einstellform.h"
+#include "table/registrierung.h"
+
+using namespace dozo;
+
+namespace {
+
+class MitTon : public Ton {
+public:
+    bool Verfuegbar() override { return true; }
+};
+
+// A table, a private config folder and a store, and the dialog over them.
+struct Aufbau {
+    EigenerOrdner ordner;
+    Tisch t;
+    Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
+    MitTon ton;
+    std::unique_ptr<Einstellform> f;
+
+    Aufbau() {
+        t.Lobby.IRCServer = "irc.example.org";
+        t.Prog.HilfeVerfuegbar = -1;
+        // As the start leaves them without a sound device.
+        t.Einst.Sprachausgabe = 0;
+        t.Einst.Geraeusch = 0;
+    }
+    Einstellform& Oeffnen(QSize bildschirm = {1024, 768}) {
+        Einstellumgebung u;
+        u.registrierung = &reg;
+        u.bildschirm = bildschirm;
+        f = std::make_unique<Einstellform>(t, nullptr, u);
+        return *f;
+    }
+    template <class W>
+    W* Teil(const char* name) {
+        W* w = f->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QCheckBox* Box(const char* name) { return Teil<QCheckBox>(name); }
+    QRadioButton* Opt(const char* name) { return Teil<QRadioButton>(name); }
+    QComboBox* Liste(const char* name) { return Teil<QComboBox>(name); }
+    QLineEdit* Feld(const char* name) { return Teil<QLineEdit>(name); }
+    QPushButton* Knopf(const char* name) { return Teil<QPushButton>(name); }
+    void Schliessen() { Knopf("Command1")->click(); }
+    // What the store holds now (the dialog's writes are put on disk at "&Schließen").
+    QStringList Registry() {
+        QSettings s(ordner.RegistryDatei(), QSettings::IniFormat);
+        s.beginGroup("Settings");
+        return s.childKeys();
+    }
+};
+
+TEST(Einstellform, CaptionsTabsAndStartingState) {
+    Aufbau a;
+    Einstellform& f = a.Oeffnen();
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Velor Dozorudizo - Einstellungen"));
+    auto* tabs = a.Teil<QTabWidget>("TabStrip1");
+    const QStringList reiter{"Spiel&regeln", "S&pieler", QString::fromUtf8("&Oberfläche"), "&Bedienung", "&Audio",
+                             "&Netzwerk"};
+    ASSERT_EQ(tabs->count(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(tabs->tabText(i), reiter[i]);
+    EXPECT_EQ(tabs->tabToolTip(1), QString::fromUtf8("Spielernamen und Spielstärke"));
+    EXPECT_EQ(f.SichtbareSeite(), 1);
+
+    EXPECT_EQ(a.Liste("comb_spiele")->count(), 24);
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), 5);  // 24 games
+    EXPECT_EQ(a.Liste("comb_Kontra")->itemText(0), QString::fromUtf8("unzulässig"));
+    EXPECT_EQ(a.Liste("comb_Kontra")->itemText(3), QString::fromUtf8("bis einschließlich 3. Stich"));
+    EXPECT_EQ(a.Liste("comb_limit")->currentIndex(), 5);
+    EXPECT_TRUE(a.Opt("opt_ende(2)")->isChecked());
+    EXPECT_FALSE(a.Feld("txt_pkt")->isEnabled());
+    EXPECT_EQ(a.Feld("txt_pkt")->text(), "30");
+    EXPECT_TRUE(a.Opt("opt_h10(0)")->isChecked());
+    EXPECT_EQ(a.Feld("einst_name(3)")->text(), "Spieler3");
+    EXPECT_EQ(a.Liste("c_charakter(2)")->currentText(), "professionell");
+    EXPECT_EQ(a.Feld("txtPort")->text(), " 7001");
+    EXPECT_TRUE(a.Box("speichern_jn")->isChecked());
+    EXPECT_TRUE(a.Box("check_sopu_karlchen")->isChecked());
+    EXPECT_TRUE(a.Box("Check_sopu_dokarlchen")->isEnabled());
+    EXPECT_FALSE(a.Box("check_sopu_dofuchs")->isEnabled());
+    EXPECT_FALSE(a.Box("check_koenigswerfen")->isEnabled());
+    EXPECT_FALSE(a.Box("check_Hinterhand")->isEnabled());
+    EXPECT_TRUE(a.Box("Check_vh_solo")->isEnabled());  // solos are allowed by default
+    EXPECT_FALSE(a.Teil<QGroupBox>("Frame3D8")->isVisibleTo(&f));
+    // No sound device: the sound options are off and cannot be ticked.
+    EXPECT_EQ(a.Teil<QLabel>("txt_soundkarte")->text(), "Keine Audiokarte vorhanden!");
+    EXPECT_FALSE(a.Box("check_sprache")->isEnabled());
+    EXPECT_FALSE(a.Box("check_sprache")->isChecked());
+    // The rule-set buttons and the card-back button are there.
+    for (const char* k : {"Command5", "Command6", "knopf_rückseite"}) a.Knopf(k);
+}
+
+TEST(Einstellform, ClosingUnchangedWritesOnlyTheLobbyValues) {
+    Aufbau a;
+    const Einstellungen vorher = a.t.Einst;
+    a.Oeffnen();
+    a.Schliessen();
+    EXPECT_FALSE(a.f->Geaendert());
+    EXPECT_EQ(a.t.Einst, vorher);
+    EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
+    QStringList keys = a.Registry();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"IPErfragen", "IRCPort", "IRCRaum", "IRCServer"}));
+    EXPECT_EQ(a.reg.Lesen("IRCServer", ""), "irc.example.org");
+    EXPECT_EQ(a.reg.Lesen("IPErfragen", ""), "False");
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+}
+
+// Which change counts as a rule and which ends the partie differently.
+TEST(Einstellform, ChangeFlagsFollowWhatChanged) {
+    struct Fall {
+        const char* was;
+        std::function<void(Aufbau&)> aendern;
+        int regeln;
+        int partieende;
+    };
+    const Fall faelle[] = {
+        {"animation", [](Aufbau& a) { a.Box("animation")->setChecked(false); }, 0, 0},
+        {"name", [](Aufbau& a) { a.Feld("einst_name(2)")->setText("Otto"); }, 0, 0},
+        {"points limit", [](Aufbau& a) { a.Feld("txt_pkt")->setText("45"); }, -1, -1},
+        {"games", [](Aufbau& a) { a.Liste("comb_spiele")->setCurrentIndex(2); }, -1, -1},
+        {"end mode", [](Aufbau& a) { a.Opt("opt_ende(1)")->setChecked(true); }, -1, -1},
+        {"Dolle order", [](Aufbau& a) { a.Opt("opt_h10(1)")->setChecked(true); }, -1, 0},
+        {"Kontra", [](Aufbau& a) { a.Liste("comb_Kontra")->setCurrentIndex(2); }, -1, 0},
+        {"special point", [](Aufbau& a) { a.Box("check_sopu_herz")->setChecked(true); }, -1, 0},
+        {"solos", [](Aufbau& a) { a.Box("check_soli")->setChecked(false); }, -1, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Aufbau a;
+        a.Oeffnen();
+        fall.aendern(a);
+        a.Schliessen();
+        EXPECT_TRUE(a.f->Geaendert());
+        EXPECT_EQ(a.t.Netz.RegelnGeaendert, fall.regeln);
+        EXPECT_EQ(a.t.Netz.PartieendeGeaendert, fall.partieende);
+        EXPECT_TRUE(QFile::exists(a.ordner.IniDatei()));
+    }
+}
+
+TEST(Einstellform, ClosingWithAChangeSavesAndMakesItLive) {
+    Aufbau a;
+    a.t.Lobby.ProxyServer = "proxy:8080";
+    a.t.Einst.Netzadapter = "192.168.1.5";
+    a.t.Einst.Pflichtsolo = -1;  // no control shows it; the edit copy's value goes live
+    a.Oeffnen();
+    a.Feld("einst_name(2)")->setText("   ");
+    a.Feld("einst_name(4)")->setText("");
+    a.Feld("einst_name(1)")->setText("Anna");
+    a.Liste("c_charakter(3)")->setCurrentIndex(3);
+    a.Liste("comb_Kontra")->setCurrentIndex(0);
+    a.Box("check_boxen")->setChecked(false);
+    a.Feld("txtPort")->setText("7100");
+    a.Box("chkIP")->setChecked(true);
+    a.Schliessen();
+    const Einstellungen& e = a.t.Einst;
+    EXPECT_EQ(e.Spielername[1], "Anna");
+    EXPECT_EQ(e.Spielername[2], "Spieler2");
+    EXPECT_EQ(e.Spielername[4], "Spieler4");
+    EXPECT_EQ(e.Spielstil[3], 8);
+    EXPECT_EQ(e.Kontra, 0);
+    EXPECT_EQ(e.KontraReZugelassen, 0);
+    EXPECT_EQ(e.LimitZugelassen, -1);
+    EXPECT_EQ(e.Boxen, 0);
+    EXPECT_EQ(e.BoxenAus, -1);
+    EXPECT_EQ(e.Serverport, 7100);
+    EXPECT_EQ(e.Pflichtsolo, 0);
+    EXPECT_EQ(a.t.Lobby.IPErfragen, -1);
+    EXPECT_EQ(a.t.Netz.EinstellungenAnstehend, 0);  // offline the caller applies it at once
+    const QByteArray ini = EigenerOrdner::Lesen(a.ordner.IniDatei());
+    EXPECT_TRUE(ini.contains("Name1=Anna\r\n"));
+    EXPECT_TRUE(ini.contains("Name2=Spieler2\r\n"));
+    EXPECT_TRUE(ini.contains("Kontra= 0\r\n"));
+    EXPECT_EQ(a.reg.Lesen("Serverport", ""), "7100");
+    EXPECT_EQ(a.reg.Lesen("ProxyServer", ""), "proxy:8080");
+    EXPECT_EQ(a.reg.Lesen("Netzadapter", "-"), "192.168.1.5");
+    EXPECT_EQ(a.reg.Lesen("Netztempo", ""), "1");
+    EXPECT_EQ(a.reg.Lesen("IPErfragen", ""), "True");
+}
+
+TEST(Einstellform, WithoutSavingTheChangeIsLiveButNothingIsWritten) {
+    Aufbau a;
+    a.Oeffnen();
+    a.Box("speichern_jn")->setChecked(false);
+    a.Feld("txtPort")->setText("7200");
+    a.Box("Check_vollbild")->setChecked(true);
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Vollbild, -1);
+    EXPECT_EQ(a.t.Einst.Serverport, 7200);
+    EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
+    for (const char* k : {"Serverport", "Netztempo", "Verbindungsart", "ProxyServer", "Netzadapter"})
+        EXPECT_FALSE(a.Registry().contains(k)) << k;
+}
+
+TEST(Einstellform, AdapterStaysWhileTheLobbyIsConnected) {
+    Aufbau a;
+    a.t.Einst.Netzadapter = "10.0.0.1";
+    Einstellumgebung u;
+    u.registrierung = &a.reg;
+    u.lobbyVerbunden = [] { return true; };
+    a.f = std::make_unique<Einstellform>(a.t, nullptr, u);
+    a.t.Einst.Netzadapter = "10.0.0.9";  // the lobby bound the host to its own connection meanwhile
+    a.Box("animation")->setChecked(false);
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Netzadapter, "10.0.0.9");
+    EXPECT_FALSE(a.Registry().contains("Netzadapter"));
+}
+
+TEST(Einstellform, CancelKeepsEverythingButTheProxy) {
+    Aufbau a;
+    const Einstellungen vorher = a.t.Einst;
+    a.Oeffnen();
+    a.f->show();
+    a.Feld("einst_name(1)")->setText("Bert");
+    a.Feld("txtProxy")->setText("neu:3128");
+    QFocusEvent weg(QEvent::FocusOut);
+    QApplication::sendEvent(a.Feld("txtProxy"), &weg);
+    a.Knopf("Command2")->click();
+    EXPECT_EQ(a.t.Einst, vorher);
+    EXPECT_EQ(a.t.Lobby.ProxyServer, "neu:3128");
+    EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
+    EXPECT_TRUE(a.Registry().isEmpty());
+}
+
+TEST(Einstellform, TakeBackShowsTheLiveSettingsAgain) {
+    Aufbau a;
+    a.t.Einst.Rueckseite = 3;
+    a.Oeffnen();
+    a.t.Arbeitskopie.Rueckseite = 7;  // the chooser picked another back
+    a.Feld("einst_name(1)")->setText("Carla");
+    a.Box("check_joker")->setChecked(true);
+    a.Knopf("Command4")->click();
+    EXPECT_EQ(a.Feld("einst_name(1)")->text(), "Spieler1");
+    EXPECT_FALSE(a.Box("check_joker")->isChecked());
+    EXPECT_TRUE(a.Teil<QGroupBox>("rahmen_dolle")->isEnabled());
+    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 3);
+    // Escape does the same.
+    a.Feld("einst_name(1)")->setText("Carla");
+    QTest::keyClick(a.f.get(), Qt::Key_Escape);
+    EXPECT_EQ(a.Feld("einst_name(1)")->text(), "Spieler1");
+    EXPECT_FALSE(a.f->isVisible() && a.f->result() == QDialog::Rejected);
+}
+
+TEST(Einstellform, StandardSetsTheDefaultsAndStoresThemOnClosing) {
+    Aufbau a;
+    Einstellungen& e = a.t.Einst;
+    e.Spielername[2] = "Dora";
+    e.Spielstil[2] = 8;
+    e.Abr_Option = 1;
+    e.Ende_bei = 50;
+    e.Kontra = 2;
+    e.Joker = -1;
+    e.Sopu_Fuchs = -1;
+    e.Kartenbild = 2;
+    e.Hintergrund = 255;
+    e.Rueckseite = 2;
+    e.Einsammeln = -1;
+    e.Zwei_Schweine = -1;
+    e.Schweine_ansagen = -1;
+    e.Serverport = 7500;
+    e.Gk = 0;
+    a.Oeffnen();
+    a.Knopf("Command3")->click();
+    EXPECT_EQ(a.Feld("einst_name(2)")->text(), "Spieler2");
+    EXPECT_TRUE(a.Opt("opt_ende(2)")->isChecked());
+    EXPECT_FALSE(a.Feld("txt_pkt")->isEnabled());
+    EXPECT_TRUE(a.Liste("comb_spiele")->isEnabled());
+    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 5);
+    a.Schliessen();
+    Einstellungen soll;
+    soll.Serverport = 7001;
+    EXPECT_EQ(e.Spielername, soll.Spielername);
+    EXPECT_EQ(e.Spielstil, soll.Spielstil);
+    EXPECT_EQ(e.Abr_Option, 2);
+    EXPECT_EQ(e.Ende_bei, 30);
+    EXPECT_EQ(e.Kontra, 5);
+    EXPECT_EQ(e.Joker, 0);
+    EXPECT_EQ(e.Sopu_Fuchs, 0);
+    EXPECT_EQ(e.Sopu_karlchen, -1);
+    EXPECT_EQ(e.Kartenbild, 1);
+    EXPECT_EQ(e.Hintergrund, 6196318);
+    EXPECT_EQ(e.Vordergrund, 0);
+    EXPECT_EQ(e.Rueckseite, 5);
+    EXPECT_EQ(e.Einsammeln, 0);
+    EXPECT_EQ(e.Zwei_Schweine, 0);
+    EXPECT_EQ(e.Schweine_ansagen, 0);
+    EXPECT_EQ(e.Serverport, 7001);
+    EXPECT_EQ(e.Gk, -1);
+    EXPECT_EQ(e.Sprachausgabe, 0);  // no sound device
+    EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
+}
+
+TEST(Einstellform, StandardTurnsSpeechOnOnlyWithASoundDevice) {
+    Aufbau a;
+    a.t.ports.ton = &a.ton;
+    a.t.Einst.Geraeusch = -1;
+    a.Oeffnen();
+    EXPECT_EQ(a.Teil<QLabel>("txt_soundkarte")->text(), "Audiokarte vorhanden.");
+    EXPECT_TRUE(a.Box("Check_geräusch")->isChecked());
+    a.Knopf("Command3")->click();
+    EXPECT_TRUE(a.Box("check_sprache")->isChecked());
+    EXPECT_TRUE(a.Box("check_sprache")->isEnabled());
+    EXPECT_FALSE(a.Box("Check_geräusch")->isChecked());
+    EXPECT_TRUE(a.Box("Check_geräusch")->isEnabled());
+}
+
+TEST(Einstellform, SmallScreenShowsBackFiveWithoutItsButton) {
+    Aufbau a;
+    a.t.Einst.Rueckseite = 2;
+    a.t.Einst.Gk = 0;
+    Einstellform& f = a.Oeffnen({640, 480});
+    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 5);
+    EXPECT_FALSE(a.Knopf("knopf_rückseite")->isVisibleTo(&f));
+    a.Schliessen();
+    EXPECT_TRUE(f.Geaendert());
+    EXPECT_EQ(a.t.Einst.Rueckseite, 5);
+}
+
+TEST(Einstellform, MissingLargeCardsTurnsThemOff) {
+    Aufbau a;
+    a.t.Prog.GrosseKartenDatei = 0;
+    a.Oeffnen();
+    EXPECT_EQ(a.t.Einst.Gk, 0);
+    EXPECT_FALSE(a.Box("check_gr_karten")->isChecked());
+    EXPECT_FALSE(a.Box("check_gr_karten")->isEnabled());
+    // "St&andard" does not bring them back without their pictures.
+    a.Knopf("Command3")->click();
+    EXPECT_FALSE(a.Box("check_gr_karten")->isChecked());
+}
+
+// A value the lists cannot show keeps what the edit copy held instead of
+// storing an index that means nothing.
+TEST(Einstellform, ValuesOutsideTheListsAreKept) {
+    Aufbau a;
+    a.t.Einst.Kontra = 7;
+    a.t.Einst.Ende_nach = 0;
+    a.t.Einst.Spielstil[2] = 3;
+    a.Oeffnen();
+    EXPECT_EQ(a.Liste("comb_Kontra")->currentIndex(), -1);
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
+    a.Box("animation")->setChecked(false);
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Kontra, 7);
+    EXPECT_EQ(a.t.Einst.Ende_nach, 0);
+    EXPECT_EQ(a.t.Einst.Spielstil[2], 3);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+}
+
+TEST(Einstellform, HostLocksNamesPortAndHandling) {
+    Aufbau a;
+    a.t.Netz.Netzspiel = -1;
+    a.t.Netz.IstServer = -1;
+    a.t.Einst.Karten = 0;  // the user's own choice; the network game forces brisk play
+    a.t.Einst.Spielername[3] = "Gast";
+    a.t.Einst.Joker = -1;
+    a.Oeffnen();
+    EXPECT_FALSE(a.Teil<QGroupBox>("Frame2")->isEnabled());
+    EXPECT_FALSE(a.Teil<QWidget>("einst_rahmen(6)")->isEnabled());
+    EXPECT_FALSE(a.Box("check_einsammeln")->isEnabled());
+    for (const char* k : {"check_boxen", "Check_automatic", "check_tempo"}) {
+        EXPECT_TRUE(a.Box(k)->isChecked()) << k;
+        EXPECT_FALSE(a.Box(k)->isEnabled()) << k;
+    }
+    EXPECT_TRUE(a.Teil<QWidget>("einst_rahmen(1)")->isEnabled());
+    EXPECT_TRUE(a.Box("speichern_jn")->isEnabled());
+    // "St&andard" leaves the players as they are, and a network game still
+    // collects its own tricks.
+    a.Knopf("Command3")->click();
+    EXPECT_EQ(a.Feld("einst_name(3)")->text(), "Gast");
+    EXPECT_FALSE(a.Box("check_einsammeln")->isChecked());
+    a.Schliessen();
+    EXPECT_EQ(a.t.Netz.EinstellungenAnstehend, -1);
+    EXPECT_EQ(a.t.Einst.Einsammeln, 0);
+    EXPECT_EQ(a.t.Einst.Karten, 0);
+    EXPECT_TRUE(EigenerOrdner::Lesen(a.ordner.IniDatei()).contains("Karten= 0\r\n"));
+}
+
+TEST(Einstellform, ClientSeesTheHostsRulesReadOnly) {
+    Aufbau a;
+    a.t.Netz.Netzspiel = -1;
+    a.t.Netz.IstClient = -1;
+    a.Oeffnen();
+    for (const char* w : {"einst_rahmen(1)", "rahmen_dolle", "Frame4", "Frame6", "Frame7"})
+        EXPECT_FALSE(a.Teil<QWidget>(w)->isEnabled()) << w;
+    for (const char* k : {"Command4", "Command3", "Command5", "Command6"})
+        EXPECT_FALSE(a.Knopf(k)->isEnabled()) << k;
+    EXPECT_FALSE(a.Box("speichern_jn")->isChecked());
+    EXPECT_FALSE(a.Box("speichern_jn")->isEnabled());
+    EXPECT_TRUE(a.Knopf("Command1")->isEnabled());
+    // The host changes the end of the partie while the dialog is open.
+    a.t.Einst.Abr_Option = 1;
+    a.t.Einst.Ende_bei = 60;
+    a.t.Einst.Ende_nach = 12;
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(a.f.get(), &aktiv);
+    EXPECT_TRUE(a.Opt("opt_ende(1)")->isChecked());
+    EXPECT_EQ(a.Feld("txt_pkt")->text(), " 60");
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), 2);
+    a.Box("animation")->setChecked(false);
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Animation, 0);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+    EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
+}
+
+TEST(Einstellform, ModalOfflineModelessInANetworkGame) {
+    {
+        Aufbau a;
+        a.Oeffnen();
+        Antworter antwort;
+        antwort.Bei("einstellform", [&a](QWidget*) {
+            a.Box("check_iconen")->setChecked(false);
+            a.Knopf("Command1")->click();
+        });
+        EXPECT_TRUE(a.f->Zeigen());
+        EXPECT_EQ(a.t.Einst.Iconen, 0);
+    }
+    {
+        Aufbau a;
+        a.t.Netz.Netzspiel = -1;
+        a.t.Netz.IstServer = -1;
+        a.Oeffnen();
+        bool gemeldet = false;
+        QObject::connect(a.f.get(), &Einstellform::Geschlossen, [&](bool mit) { gemeldet = mit; });
+        EXPECT_FALSE(a.f->Zeigen());
+        EXPECT_TRUE(a.f->isVisible());
+        EXPECT_FALSE(a.f->isModal());
+        a.Box("check_iconen")->setChecked(false);
+        a.Schliessen();
+        EXPECT_TRUE(gemeldet);
+        EXPECT_FALSE(a.f->isVisible());
+        EXPECT_EQ(a.t.Netz.EinstellungenAnstehend, -1);
+    }
+}
+
+}  // namespace
