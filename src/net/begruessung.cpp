@@ -1,0 +1,121 @@
+#include "net/begruessung.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+bool Empfaenger(const Tisch& t, int sitz) {
+    return sitz >= 2 && sitz <= 4 && (t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1);
+}
+
+// The value written into its columns, never wider than them: a value that
+// would not fit (the dialog allows none) must not shift the fields behind it.
+void Feld(std::string& s, std::size_t spalte, int wert, std::size_t breite) {
+    std::string text = std::to_string(wert);
+    if (text.size() > breite) text = wert < 0 ? "-" + std::string(breite - 1, '9') : std::string(breite, '9');
+    s.replace(spalte - 1, text.size(), text);
+}
+
+}  // namespace
+
+int FreierSitz(const Tisch& t) {
+    for (int s : {3, 2, 4})
+        if (t.Mitspieler[s].IstComputer == -1 && t.Mitspieler[s].WartetAufSpiel == 0) return s;
+    return 0;
+}
+
+int HostsitzBeimClient(int sitz) {
+    switch (sitz) {
+        case 2: return 4;
+        case 3: return 3;
+        case 4: return 2;
+        default: return 0;
+    }
+}
+
+std::string EinstellungenText(const Einstellungen& e) {
+    const std::array<int, 30> werte{e.Solis,
+                                    e.Sopu_Fuchs,
+                                    e.Sopu_doppelfuchs,
+                                    e.Sopu_karlchen,
+                                    e.Sopu_doppelkarlchen,
+                                    e.Sopu_lumo_b_Solo,
+                                    e.Sopu_Dollenschlag,
+                                    e.Sopu_Herzstich,
+                                    e.DaBu_Solo,
+                                    e.Neunerwerfen,
+                                    e.Koenigewerfen,
+                                    e.Armut,
+                                    e.Scharfer_Lumo,
+                                    e.Zwei_Schweine,
+                                    e.Schweine_ansagen,
+                                    e.Schweine_b_TrSolo,
+                                    e.Supersau,
+                                    e.Stille_befoerderung,
+                                    e.Vh_Solo,
+                                    e.Hh_n_solo,
+                                    e.Abr_Option,
+                                    e.Ende_bei,
+                                    e.Ende_nach,
+                                    e.Joker,
+                                    e.Bockrunden,
+                                    e.HerzZehn,
+                                    e.KontraReZugelassen,
+                                    e.LimitZugelassen,
+                                    e.Limit,
+                                    e.Kontra};
+    std::string s(96, ' ');
+    for (std::size_t k = 0; k < werte.size(); ++k) Feld(s, 3 * k + 1, werte[k], 3);
+    return s;
+}
+
+std::string VerteilungText(const Tisch& t) {
+    std::string s(96, ' ');
+    for (int i = 1; i <= 48; ++i) Feld(s, 2 * static_cast<std::size_t>(i) - 1, std::clamp(t.Platz(i).Kartencode, 0, 99), 2);
+    return s;
+}
+
+void EinstellungenSenden(Tisch& t, int sitz) {
+    if (!Empfaenger(t, sitz)) return;
+    t.ports.netz->SendeServerdaten(t, sitz, "Einst", EinstellungenText(t.Einst));
+}
+
+void VerteilungSenden(Tisch& t) {
+    const std::string daten = VerteilungText(t);
+    for (int s = 2; s <= 4; ++s)
+        if (t.Mitspieler[s].IstComputer == 0) t.ports.netz->SendeServerdaten(t, s, "Verte", daten);
+}
+
+void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz) {
+    if (sitz < 2 || sitz > 4) return;
+    Netz& n = *t.ports.netz;
+    n.SendeServerdaten(t, sitz, "Netzt", std::to_string(t.Einst.Netztempo));
+    n.SendeServerdaten(t, sitz, "Serve", servertext);
+    n.SendeServerdaten(t, sitz, "CompN", eigenerSitz);
+    if (t.Mitspieler[sitz].WartetAufSpiel == -1) n.SendeServerdaten(t, sitz, "Waite", "x");
+    for (int s = 2; s <= 4; ++s)
+        if (s != sitz) n.SendeServerdaten(t, sitz, "Name" + std::to_string(s), t.Einst.Spielername[s]);
+    // The name arrives with the client's answer.
+    t.Einst.Spielername[sitz].clear();
+    n.SendeChatAnClient(t, sitz, "*** Willkommen in der Dozorudizo-Runde ***");
+    EinstellungenSenden(t, sitz);
+    n.SendeServerdaten(t, sitz, "Name?", "x");
+}
+
+void RegelnMelden(Tisch& t) {
+    std::string status = "Benachrichtige Spieler über geänderte Regeln";
+    t.ports.anzeige->Statustext(t, status);
+    for (int s = 2; s <= 4; ++s) {
+        if (t.Mitspieler[s].IstComputer != 0) continue;
+        t.ports.netz->SendeChatAnClient(t, s, "Das Spiel wird mit den angezeigten Regeln gespielt!");
+        EinstellungenSenden(t, s);
+    }
+    t.Netz.RegelnGeaendert = 0;
+}
+
+}  // namespace dozo

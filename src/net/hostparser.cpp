@@ -1,0 +1,193 @@
+#include "net/hostparser.h"
+
+#include <optional>
+
+#include "game/ansage.h"
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "net/rahmen.h"
+#include "settings/zeichensatz.h"
+
+namespace dozo {
+
+namespace {
+
+bool RemoterMensch(const Tisch& t, int sitz) { return t.Mitspieler[sitz].IstComputer == 0; }
+bool Nachzuegler(const Tisch& t, int sitz) { return t.Mitspieler[sitz].WartetAufSpiel == -1; }
+
+bool Offen(const Tisch& t, int sitz, int bit) { return (t.Netz.OffeneFragen[sitz] & bit) != 0; }
+void Beantwortet(Tisch& t, int sitz, int bits) { t.Netz.OffeneFragen[sitz] &= ~bits; }
+
+bool NurZiffern(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string Gross(const std::string& utf8) {
+    std::string a = NachAnsi(utf8);
+    for (char& c : a) c = static_cast<char>(AnsiGross(static_cast<unsigned char>(c)));
+    return a;
+}
+
+// The slot of the seat's card in hand with this order value and suit class;
+// 0 when the seat holds none. Both copies of a card are alike, so the first
+// one found is the one played.
+int KarteSuchen(const Tisch& t, int sitz, int rang, int klasse) {
+    if (t.Kartenzahl != 40 && t.Kartenzahl != 48) return 0;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
+        const Kartenplatz& p = t.Platz(i);
+        if (p.Rangwert == rang && p.Farbklasse == klasse && p.Kartenort == ImBlatt) return i;
+    }
+    return 0;
+}
+
+// "Karte": the seat digit (ignored), the order value, "#", the suit class.
+bool KarteEmpfangen(Tisch& t, int sitz, const std::string& daten) {
+    if (!Offen(t, sitz, KartenFrage) || t.AmZug != sitz) return false;
+    const std::size_t raute = daten.find('#');
+    if (daten.size() < 4 || raute == std::string::npos || daten[0] < '0' || daten[0] > '9') return false;
+    const std::string_view rangText = std::string_view(daten).substr(1, raute - 1);
+    const std::string_view klasseText = std::string_view(daten).substr(raute + 1);
+    if (!NurZiffern(rangText) || rangText.size() > 10 || !NurZiffern(klasseText) || klasseText.size() > 1) return false;
+    const long long rang = std::stoll(std::string(rangText));
+    const int klasse = klasseText[0] - '0';
+    // Order values are powers of two; suit classes are 1..8.
+    if (rang <= 0 || rang > 0x40000000LL || (rang & (rang - 1)) != 0 || klasse < 1 || klasse > 8) return false;
+    // A raised pig has this order value only once the computer player's view
+    // of the pigs is brought up to date in this program's deal too.
+    if (rang == SchweinRang) t.ports.computer->KarteWaehlen(t, -1);
+    const int slot = KarteSuchen(t, sitz, static_cast<int>(rang), klasse);
+    // A card the seat does not hold: the two programs have drifted apart. It
+    // is not played; the move loop goes on waiting and its time-out question
+    // lets the host remove the player.
+    if (slot == 0) return false;
+    t.ports.anzeige->Statustext(t, "Bitte warten!");
+    t.Netz.EmpfangeneKarte[sitz] = slot;
+    t.Netz.SoloAntwort[sitz] = "Karte" + std::to_string(slot);
+    Beantwortet(t, sitz, KartenFrage);
+    return true;
+}
+
+// "Antwo": "Solo1" + "1" + the game type 1..8, or "Solo1" + "0" + a blank.
+bool SoloantwortEmpfangen(Tisch& t, int sitz, const std::string& daten) {
+    if (!Offen(t, sitz, SoloFrage)) return false;
+    if (daten.size() != 7 || daten.compare(0, 5, "Solo1") != 0) return false;
+    if (daten[5] == '1') {
+        if (daten[6] < '1' || daten[6] > '8') return false;
+    } else if (daten[5] != '0') {
+        return false;
+    }
+    t.Netz.SoloAntwort[sitz] = daten;
+    Beantwortet(t, sitz, SoloFrage);
+    return true;
+}
+
+// "Neune", "Koeni", "Armut": "1" throws in; anything else does not. Only the
+// asked seat answers, and only for itself.
+bool WerfenEmpfangen(Tisch& t, int sitz, int bit, const std::string& daten) {
+    if (!Offen(t, sitz, bit)) return false;
+    t.Netz.WerferSitz = NetzZahl(daten) == 1 ? sitz : 0;
+    Beantwortet(t, sitz, NeunenFrage | KoenigeFrage | ArmutFrage);
+    return true;
+}
+
+// "Hochz": "1" + the condition 0 (none), 5, 6 or 7.
+bool HochzeitEmpfangen(Tisch& t, int sitz, const std::string& daten) {
+    if (!Offen(t, sitz, HochzeitFrage) || daten.size() != 2 || daten[0] < '0' || daten[0] > '9') return false;
+    const char b = daten[1];
+    if (b != '0' && b != '5' && b != '6' && b != '7') return false;
+    t.Netz.NetzAkteur = sitz;
+    t.Netz.HochzeitAntwort[sitz] = b - '0';
+    Beantwortet(t, sitz, HochzeitFrage);
+    return true;
+}
+
+void BereitEmpfangen(Tisch& t, int sitz) {
+    t.Netz.SitzBereit[sitz] = -1;
+    bool alle = true;
+    for (int s = 2; s <= 4; ++s) alle = alle && (t.Mitspieler[s].IstComputer != 0 || t.Netz.SitzBereit[s] != 0);
+    if (alle) t.Netz.AlleBereit = -1;
+}
+
+bool NameEmpfangen(Tisch& t, int sitz, const std::string& name) {
+    if (!Offen(t, sitz, NamensFrage) || !NameZulaessig(t, sitz, name)) return false;
+    Beantwortet(t, sitz, NamensFrage);
+    t.Einst.Spielername[sitz] = name;
+    t.ports.anzeige->NamenAnzeigen(t);
+    t.Netz.Chatverlauf += "\r\n*** " + name + " hat sich angemeldet! ***";
+    t.ports.anzeige->ChatverlaufZeigen(t);
+    if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
+    const std::string tag = "Name" + std::to_string(sitz);
+    for (int i = 2; i <= 4; ++i) {
+        if (i == sitz || (t.Mitspieler[i].IstComputer == -1 && !Nachzuegler(t, i))) continue;
+        t.ports.netz->SendeServerdaten(t, i, tag, name);
+        t.ports.netz->SendeChatAnClient(t, i, "*** " + name + " hat sich angemeldet ***");
+    }
+    return true;
+}
+
+}  // namespace
+
+int FrageBitVon(std::string_view tag) {
+    if (tag == "Name?") return NamensFrage;
+    if (tag == "Solo?") return SoloFrage;
+    if (tag == "Neun?") return NeunenFrage;
+    if (tag == "Koen?") return KoenigeFrage;
+    if (tag == "Armu?") return ArmutFrage;
+    if (tag == "Hoch?") return HochzeitFrage;
+    if (tag == "Kart?") return KartenFrage;
+    return 0;
+}
+
+void FrageVermerken(Tisch& t, int sitz, std::string_view tag) {
+    if (sitz < 2 || sitz > 4) return;
+    int bit = FrageBitVon(tag);
+    // A throw-in question replaces any other one: the seat answers the last.
+    if (bit & (NeunenFrage | KoenigeFrage | ArmutFrage)) Beantwortet(t, sitz, NeunenFrage | KoenigeFrage | ArmutFrage);
+    t.Netz.OffeneFragen[sitz] |= bit;
+}
+
+bool NameZulaessig(const Tisch& t, int sitz, const std::string& name) {
+    if (name.empty() || Zeichenzahl(name) > MaxNamenlaenge) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return false;
+    const std::string gross = Gross(name);
+    if (gross.rfind("COMPUTER", 0) == 0) return false;
+    for (int s = 1; s <= 4; ++s)
+        if (s != sitz && Gross(t.Einst.Spielername[s]) == gross) return false;
+    return true;
+}
+
+bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht) {
+    if (sitz < 2 || sitz > 4 || nachricht.size() < 5) return false;
+    const std::string tag = nachricht.substr(0, 5);
+    const std::string daten = nachricht.substr(5);
+    // A waiting late joiner only gives its name; it plays from the next game on.
+    if (tag == "Name:") return (RemoterMensch(t, sitz) || Nachzuegler(t, sitz)) && NameEmpfangen(t, sitz, daten);
+    if (!RemoterMensch(t, sitz)) return false;
+    if (tag == "Limit") {
+        const std::optional<int> stufe = LimitstufeLesen(daten);
+        if (!stufe) return false;
+        LimitAnsagen(t, sitz, stufe);
+        return true;
+    }
+    if (tag == "Kontr") {
+        KontraReAnsagen(t, sitz, -1);
+        return true;
+    }
+    if (tag == "Neune") return WerfenEmpfangen(t, sitz, NeunenFrage, daten);
+    if (tag == "Koeni") return WerfenEmpfangen(t, sitz, KoenigeFrage, daten);
+    if (tag == "Armut") return WerfenEmpfangen(t, sitz, ArmutFrage, daten);
+    if (tag == "CBere") {
+        BereitEmpfangen(t, sitz);
+        return true;
+    }
+    if (tag == "Hochz") return HochzeitEmpfangen(t, sitz, daten);
+    if (tag == "Karte") return KarteEmpfangen(t, sitz, daten);
+    if (tag == "Antwo") return SoloantwortEmpfangen(t, sitz, daten);
+    return false;
+}
+
+}  // namespace dozo

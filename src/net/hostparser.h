@@ -1,0 +1,44 @@
+#pragma once
+// The host's side of the messages from its clients: the parser that applies
+// one message of a seat's connection to the game state, and the bookkeeping of
+// the questions the host has asked each seat.
+//
+// A client speaks only for its own seat: the seat is always the connection's,
+// never a digit in the payload. An answer is taken only while its question is
+// open, so a client cannot answer for a moment it was not asked about.
+#include <string>
+#include <string_view>
+
+namespace dozo {
+
+struct Tisch;
+
+// The questions the host asks a seat, as bits of Netz.OffeneFragen.
+enum FrageBit : int {
+    NamensFrage = 1,     // "Name?"  -> "Name:"
+    SoloFrage = 2,       // "Solo?"  -> "Antwo"
+    NeunenFrage = 4,     // "Neun?"  -> "Neune"
+    KoenigeFrage = 8,    // "Koen?"  -> "Koeni"
+    ArmutFrage = 16,     // "Armu?"  -> "Armut"
+    HochzeitFrage = 32,  // "Hoch?"  -> "Hochz"
+    KartenFrage = 64,    // "Kart?"  -> "Karte"
+};
+
+// The bit of a question tag; 0 for a tag that asks nothing.
+int FrageBitVon(std::string_view tag);
+// A question went out to the seat: its answer is awaited from now on.
+void FrageVermerken(Tisch& t, int sitz, std::string_view tag);
+
+// Longest player name the host takes, in characters.
+inline constexpr std::size_t MaxNamenlaenge = 30;
+// Whether the seat may take the name: not empty, no control characters, not
+// too long, nobody else's name and not beginning with "COMPUTER" (both
+// without regard to case).
+bool NameZulaessig(const Tisch& t, int sitz, const std::string& name);
+
+// One message (terminator removed, text in UTF-8) from the client of seat
+// 2..4. Unknown tags, answers to no open question, and payloads that do not
+// fit change nothing. Returns whether the message was taken.
+bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht);
+
+}  // namespace dozo

@@ -1,0 +1,662 @@
+#include "net/netzport.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "game/netzbild.h"
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "net/begruessung.h"
+#include "net/client.h"
+#include "net/hostparser.h"
+#include "net/rahmen.h"
+#include "settings/zeichensatz.h"
+
+namespace dozo {
+
+namespace {
+
+constexpr int InfoSymbol = 64;
+constexpr int KritischSymbol = 16;
+
+bool IstHost(const Tisch& t) { return t.Netz.IstServer == -1; }
+bool IstClient(const Tisch& t) { return t.Netz.IstClient == -1; }
+bool Empfaenger(const Tisch& t, int sitz) {
+    return t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1;
+}
+std::string Computername(int sitz) { return "Computer" + std::to_string(sitz - 1); }
+
+std::string Fehlertext(const QAbstractSocket* s) {
+    if (!s) return "-1: Keine Verbindung";
+    return std::to_string(static_cast<int>(s->error())) + ": " + s->errorString().toStdString();
+}
+
+std::string Verbindungsfrage(const Tisch& t) {
+    const std::string& lf = t.Prog.Zeilenumbruch;
+    return "Die Verbindung zum Server ist unterbrochen!" + lf +
+           "Möchten Sie ins Foyer zurückkehren oder das Programm beenden?" + lf + lf + "Mit \"Ja\" zurück ins Foyer;" +
+           lf + "mit \"Nein\" Programm beenden!";
+}
+
+}  // namespace
+
+NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
+    pumpe_.setInterval(PumpenTakt);
+    begruessung_.setInterval(BegruessungsTakt);
+    einstellung_.setInterval(EinstellungsTakt);
+    connect(&pumpe_, &QTimer::timeout, this, &NetzPort::PumpenTick);
+    connect(&begruessung_, &QTimer::timeout, this, &NetzPort::BegruessungsTick);
+    connect(&einstellung_, &QTimer::timeout, this, &NetzPort::EinstellungsTick);
+}
+
+NetzPort::~NetzPort() {
+    // No event of a socket may reach a port that is going away.
+    for (QTcpSocket* s : sitze_)
+        if (s) disconnect(s, nullptr, this, nullptr);
+    if (client_) disconnect(client_, nullptr, this, nullptr);
+    if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
+}
+
+// --- Sockets ------------------------------------------------------------------
+
+bool NetzPort::Lauschen(quint16 port, const QString& adresse) {
+    LauschenBeenden();
+    lauscher_ = new QTcpServer(this);
+    connect(lauscher_, &QTcpServer::newConnection, this, &NetzPort::NeueVerbindung);
+    connect(lauscher_, &QTcpServer::acceptError, this, [this] { LauschFehler(); });
+    const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
+    return lauscher_->listen(wo, port);
+}
+
+quint16 NetzPort::Lauschport() const { return lauscher_ ? lauscher_->serverPort() : 0; }
+
+void NetzPort::LauschenBeenden() {
+    if (!lauscher_) return;
+    disconnect(lauscher_, nullptr, this, nullptr);
+    lauscher_->close();
+    lauscher_->deleteLater();
+    lauscher_ = nullptr;
+}
+
+bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
+
+void NetzPort::Verbinden(const QString& host, quint16 port) {
+    if (client_) {
+        disconnect(client_, nullptr, this, nullptr);
+        client_->abort();
+        client_->deleteLater();
+    }
+    t_.Netz.ClientVerbunden = 0;
+    t_.Netz.Empfangspuffer[1].clear();
+    client_ = new QTcpSocket(this);
+    connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
+    connect(client_, &QTcpSocket::readyRead, this, &NetzPort::ClientDaten);
+    connect(client_, &QTcpSocket::disconnected, this, &NetzPort::ClientGetrennt);
+    connect(client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        // A closed connection is the disconnected event's, not an error.
+        if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
+    });
+    client_->connectToHost(host, port);
+}
+
+void NetzPort::SitzSchliessen(int sitz) {
+    QTcpSocket* s = sitze_[sitz];
+    if (!s) return;
+    sitze_[sitz] = nullptr;
+    disconnect(s, nullptr, this, nullptr);
+    s->abort();
+    s->deleteLater();
+}
+
+void NetzPort::AllesSchliessen() {
+    pumpe_.stop();
+    begruessung_.stop();
+    einstellung_.stop();
+    for (int s = 2; s <= 4; ++s) SitzSchliessen(s);
+    LauschenBeenden();
+    if (client_) {
+        disconnect(client_, nullptr, this, nullptr);
+        client_->abort();
+        client_->deleteLater();
+        client_ = nullptr;
+    }
+}
+
+bool NetzPort::SitzVerbunden(int sitz) const {
+    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && sitze_[sitz]->state() == QAbstractSocket::ConnectedState;
+}
+
+void NetzPort::Ausruhen() { QCoreApplication::processEvents(); }
+
+bool NetzPort::LobbyOffen() const { return t_.Lobby.IRCVerbindungSteht != 0; }
+
+bool NetzPort::OffenerLobbytisch() const {
+    return t_.Lobby.LobbySpiel == -1 && t_.Netz.IstServer == -1 && t_.Netz.NachzueglerErlaubt == -1;
+}
+
+void NetzPort::Beenden() {
+    if (sofortBeenden) {
+        sofortBeenden();
+        return;
+    }
+    // Without the program's own shutdown the window's ends it; the network
+    // game is over already, so it asks nothing.
+    t_.Netz.Netzspiel = 0;
+    t_.ports.anzeige->ProgrammBeenden(t_);
+}
+
+// --- Accepting a client ---------------------------------------------------------
+
+void NetzPort::NeueVerbindung() {
+    Tisch& t = t_;
+    while (lauscher_ && lauscher_->hasPendingConnections()) {
+        QTcpSocket* neu = lauscher_->nextPendingConnection();
+        const bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
+                              (t.Lobby.LobbySpiel == -1 || t.Netz.Sitzungsstand != 2);
+        // The count and the seats may disagree: then no seat is free, and the
+        // request is turned away like one on a full table.
+        const int sitz = annehmen ? FreierSitz(t) : 0;
+        if (sitz == 0) {
+            neu->abort();
+            neu->deleteLater();
+            continue;
+        }
+        begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
+        if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
+        SitzSchliessen(sitz);
+        t.Netz.AngenommenerSitz = sitz;
+        t.Netz.Empfangspuffer[sitz].clear();
+        t.Netz.OffeneFragen[sitz] = 0;
+        vonGegenseite_[sitz] = false;
+        sitze_[sitz] = neu;
+        neu->setParent(this);
+        connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
+        connect(neu, &QTcpSocket::disconnected, this, [this, sitz] { SitzGetrennt(sitz); });
+        connect(neu, &QTcpSocket::errorOccurred, this, [this, sitz](QAbstractSocket::SocketError e) {
+            if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
+        });
+        if (OffenerLobbytisch())
+            t.Mitspieler[sitz].WartetAufSpiel = -1;
+        else
+            t.Mitspieler[sitz].IstComputer = 0;
+        if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
+        // Data that came with the connection is already waiting.
+        if (neu->bytesAvailable() > 0) SitzDaten(sitz);
+    }
+}
+
+// --- Receiving --------------------------------------------------------------------
+
+void NetzPort::SitzDaten(int sitz) {
+    QTcpSocket* s = sitze_[sitz];
+    if (!s) return;
+    AktivitaetsbildWaehlen(t_);
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    const QByteArray eingang = s->readAll();
+    const bool passt = PufferAnhaengen(t_.Netz.Empfangspuffer[sitz], std::string_view(eingang.constData(), eingang.size()));
+    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    if (passt) return;
+    // No message of ours grows this long: the peer is dropped, and what it
+    // sent is not read.
+    t_.Netz.Empfangspuffer[sitz].clear();
+    Abmelden(sitz, true);
+}
+
+void NetzPort::ClientDaten() {
+    if (!client_) return;
+    AktivitaetsbildWaehlen(t_);
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    const QByteArray eingang = client_->readAll();
+    const bool passt = PufferAnhaengen(t_.Netz.Empfangspuffer[1], std::string_view(eingang.constData(), eingang.size()));
+    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    if (passt) return;
+    // A host that sends no messages of ours is taken for a lost one.
+    t_.Netz.Empfangspuffer[1].clear();
+    client_->abort();
+}
+
+bool NetzPort::PufferAuswerten(int verbindung) {
+    Tisch& t = t_;
+    if (verbindung < 1 || verbindung > 4 || t.Netz.Netzspiel != -1) return false;
+    std::string& puffer = t.Netz.Empfangspuffer[verbindung];
+    if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
+    AktivitaetsbildWaehlen(t);
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    // While the own card is still being played, a card message and all behind
+    // it wait: they belong after it.
+    if (IstClient(t) && t.Netz.KarteUnterwegs != 0 && (puffer.rfind("Karte", 0) == 0 || puffer.rfind("Kart?", 0) == 0))
+        return false;
+    std::string nachricht;
+    NachrichtSchneiden(puffer, nachricht);
+    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    const std::string text = AusAnsi(nachricht);
+    if (IstHost(t)) {
+        if (verbindung >= 2) VerarbeiteClientdaten(t, verbindung, text);
+    } else {
+        VerarbeiteServerdaten(t, text);
+    }
+    return true;
+}
+
+void NetzPort::PumpenTick() {
+    Tisch& t = t_;
+    if (t.Netz.Netzspiel != -1 || !t.ports.anzeige->SpielfensterAktiv(t)) return;
+    if (t.ports.anzeige->InfoboxOffen(t)) return;
+    if (IstClient(t)) {
+        PufferAuswerten(1);
+        return;
+    }
+    for (int s = 2; s <= 4; ++s)
+        if (Empfaenger(t, s)) PufferAuswerten(s);
+}
+
+// --- Sending ------------------------------------------------------------------------
+
+int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) {
+    if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return 0;
+    AktivitaetsbildWaehlen(t);
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    QTcpSocket* s = sitze_[sitz];
+    const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    if (!s || s->state() != QAbstractSocket::ConnectedState ||
+        s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        // The message is lost; a lost connection is the socket events' business.
+        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(s), InfoSymbol);
+        return 0;
+    }
+    s->flush();
+    // Before the yield: the answer may come in during it.
+    FrageVermerken(t, sitz, tag);
+    Ausruhen();
+    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    return -1;
+}
+
+int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) {
+    AktivitaetsbildWaehlen(t);
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    if (!client_ || client_->state() != QAbstractSocket::ConnectedState ||
+        client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        // A client without its host cannot go on.
+        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(client_), InfoSymbol);
+        Beenden();
+        return 0;
+    }
+    client_->flush();
+    Ausruhen();
+    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    return -1;
+}
+
+void NetzPort::AnRemoteSenden(const std::string& tag, const std::string& daten) {
+    for (int s = 2; s <= 4; ++s)
+        if (t_.Mitspieler[s].IstComputer == 0) SendeServerdaten(t_, s, tag, daten);
+}
+
+void NetzPort::SendeChatAnClient(Tisch& t, int sitz, const std::string& text) {
+    if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
+    if (chatAnClient) chatAnClient(sitz, text);
+}
+
+// --- Connection loss ------------------------------------------------------------------
+
+void NetzPort::SitzGetrennt(int sitz) {
+    vonGegenseite_[sitz] = true;
+    Abmelden(sitz, true);
+}
+
+void NetzPort::SitzFehler(int sitz) {
+    Tisch& t = t_;
+    QTcpSocket* s = sitze_[sitz];
+    const std::string fehler = Fehlertext(s);
+    SitzSchliessen(sitz);
+    if (!Empfaenger(t, sitz) || wirdAbgemeldet_[sitz]) return;
+    t.ports.anzeige->InfoZeigen(t,
+                                "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
+                                    "Der Computer übernimmt die Rolle von " + t.Einst.Spielername[sitz] + " !",
+                                KritischSymbol);
+    Abmelden(sitz, false);
+    if (t.Netz.SpielerVerbunden == 1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
+}
+
+void NetzPort::LauschFehler() {
+    Tisch& t = t_;
+    const std::string fehler = lauscher_ ? std::to_string(static_cast<int>(lauscher_->serverError())) + ": " +
+                                               lauscher_->errorString().toStdString()
+                                         : "-1: Keine Verbindung";
+    LauschenBeenden();
+    t.ports.anzeige->InfoZeigen(t,
+                                "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
+                                    "Der Computer übernimmt die Rolle der Mitspieler!",
+                                KritischSymbol);
+    t.Netz.Netzspiel = 0;
+    t.Netz.SpielerVerbunden = 1;
+    for (int s = 2; s <= 4; ++s) {
+        t.Mitspieler[s].IstComputer = -1;
+        t.Mitspieler[s].WartetAufSpiel = 0;
+    }
+    if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
+    if (chatfensterSchliessen) chatfensterSchliessen();
+}
+
+void NetzPort::ClientGetrennt() {
+    Tisch& t = t_;
+    if (t.Netz.ClientVerbunden != -1) return;
+    if (LobbyOffen()) {
+        // The shutdown writes the nick for the restart into the lobby.
+        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
+    } else {
+        t.ports.anzeige->InfoZeigen(t,
+                                    "Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
+                                        "Das Programm wird beendet!",
+                                    KritischSymbol);
+        t.Netz.ZurueckInsFoyer = 0;
+    }
+    t.Netz.Netzspiel = 0;
+    TonDateiSchliessen(t);
+    if (chatClientSchliessen) chatClientSchliessen();
+    Beenden();
+}
+
+void NetzPort::ClientFehler() {
+    Tisch& t = t_;
+    if (t.Netz.Netzspiel != -1) return;  // the setup's connect wait notices it by its time-out
+    if (client_) disconnect(client_, nullptr, this, nullptr);
+    if (LobbyOffen()) {
+        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
+    } else {
+        t.ports.anzeige->InfoZeigen(t,
+                                    "Fehler! Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
+                                        "Das Programm wird beendet!",
+                                    KritischSymbol);
+        t.Netz.ZurueckInsFoyer = 0;
+    }
+    if (client_) client_->abort();
+    Beenden();
+}
+
+// --- Greeting -----------------------------------------------------------------------------
+
+int NetzPort::BegruessungOffen(int sitz) const { return sitz >= 2 && sitz <= 4 ? begruessungOffen_[sitz] : 0; }
+
+bool NetzPort::AlleBegruesst() const {
+    for (int s = 2; s <= 4; ++s)
+        if (begruessungOffen_[s] > 0) return false;
+    return true;
+}
+
+void NetzPort::BegruessungsTick() {
+    Tisch& t = t_;
+    if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
+    for (int s : {3, 2, 4}) {
+        if (begruessungOffen_[s] <= 0) continue;
+        t.Lobby.AnnahmeGesperrt = -1;
+        NeuenSpielerBegruessen(s, begruessungOffen_[s]);
+        t.Lobby.AnnahmeGesperrt = 0;
+        return;
+    }
+}
+
+void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
+    Tisch& t = t_;
+    if (begruessungLaeuft_ || sitz < 2 || sitz > 4) return;
+    begruessungLaeuft_ = true;
+    const bool lief = begruessung_.isActive();
+    begruessung_.stop();
+    // A player who left before his greeting is not greeted: the seat is the
+    // computer's again and keeps its name.
+    if (Empfaenger(t, sitz))
+        BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
+    begruessungOffen_[sitz] = 0;
+    begruessungLaeuft_ = false;
+    if (lief) begruessung_.start();
+}
+
+void NetzPort::EinstellungsTick() {
+    Tisch& t = t_;
+    if (t.Netz.EinstellungenAnstehend != -1 || t.Netz.Netzspiel != -1) return;
+    einstellung_.stop();
+    t.Netz.EinstellungenAnstehend = 0;
+    if (einstellungenUebernehmen) einstellungenUebernehmen();
+}
+
+// --- The game start ----------------------------------------------------------------------
+
+void NetzPort::StartAbwarten() {
+    Tisch& t = t_;
+    t.ports.anzeige->Menuepunkt(t, "menu_netzstart", true);
+    t.Netz.Sitzungsstand = 3;
+    while (t.Netz.Sitzungsstand != 2 && t.Prog.BeendenAngefordert == 0) {
+        t.ports.zeit->WartenBis(
+            [&] { return t.Netz.Sitzungsstand == 2 || t.Netz.SofortStarten != 0 || t.Prog.BeendenAngefordert != 0; },
+            -1);
+        if (t.Netz.SofortStarten != 0 && t.Netz.Sitzungsstand != 2) {
+            NetzstartKlick();
+            // A start refused while a greeting runs stays asked for; it is
+            // tried again after a short while, not at every turn of the loop.
+            if (t.Netz.Sitzungsstand != 2) t.ports.zeit->Warten(250);
+        }
+    }
+}
+
+void NetzPort::SpielHandshake(Tisch& t) {
+    if (IstClient(t)) {
+        ClientHandshake(t);
+        return;
+    }
+    if (!IstHost(t)) return;
+    if (t.Netz.Sitzungsstand != 2) StartAbwarten();
+    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.NeuePartieMelden == -1) {
+        t.NeuePartieMelden = 0;
+        AnRemoteSenden("NeueP", "x");
+    }
+    for (int s = 2; s <= 4; ++s) {
+        if (t.Mitspieler[s].WartetAufSpiel != -1) continue;
+        SendeServerdaten(t, s, "Lfdsp", std::to_string(t.Spielnummer));
+        for (int n = 1; n <= 4; ++n)
+            SendeServerdaten(t, s, "Gpkt" + std::to_string(n), std::to_string(t.Mitspieler[n].Gesamtpunkte));
+        SendeServerdaten(t, s, "Vorha", std::to_string(t.Vorhandspieler));
+        t.Mitspieler[s].WartetAufSpiel = 0;
+        t.Mitspieler[s].IstComputer = 0;
+        t.ports.anzeige->NamenAnzeigen(t);
+    }
+    if (!OffenerLobbytisch()) begruessung_.stop();
+    bool remote = false;
+    for (int s = 2; s <= 4; ++s) remote = remote || t.Mitspieler[s].IstComputer == 0;
+    if (!remote) {
+        // Nobody is left to play with: the game goes on as a local one.
+        t.Netz.Netzspiel = 0;
+        t.ports.anzeige->NetzbildZeigen(t, false);
+        if (chatfensterSchliessen) chatfensterSchliessen();
+        LauschenBeenden();
+        return;
+    }
+    for (auto& b : t.Netz.SitzBereit) b = 0;
+    t.Netz.AlleBereit = 0;
+    AnRemoteSenden("SBere", "x");
+    WarteAufAlleBereit(t);
+    AnRemoteSenden("ABere", "x");
+}
+
+void NetzPort::RegelnMelden(Tisch& t) { dozo::RegelnMelden(t); }
+
+void NetzPort::VerteilungSenden(Tisch& t) { dozo::VerteilungSenden(t); }
+
+void NetzPort::VorhandSenden(Tisch& t) { AnRemoteSenden("Vorha", std::to_string(t.Vorhandspieler)); }
+
+void NetzPort::SolorundeSenden(Tisch& t) {
+    const int solist = t.SoloSpiel == -1 && t.Netz.NetzSolospieler >= 1 && t.Netz.NetzSolospieler <= 4
+                           ? t.Netz.NetzSolospieler
+                           : 0;
+    AnRemoteSenden("Vorbe", std::to_string(solist) + std::to_string(t.Spielart));
+    AnRemoteSenden("EVorh", std::to_string(t.AmZug));
+}
+
+void NetzPort::ClientVorSpiel(Tisch& t) { dozo::ClientVorSpiel(t); }
+
+void NetzPort::WarteAufAlleBereit(Tisch& t) { dozo::WarteAufAlleBereit(t); }
+
+void NetzPort::WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) {
+    dozo::WarteAufClientantwort(t, sitz, art);
+}
+
+// --- Removing a player ----------------------------------------------------------------------
+
+void NetzPort::Abmelden(int sitz, bool zeigen) {
+    Tisch& t = t_;
+    if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
+    // Its box may be open while the socket reports once more.
+    if (wirdAbgemeldet_[sitz]) return;
+    wirdAbgemeldet_[sitz] = true;
+    Anzeige& a = *t.ports.anzeige;
+    const std::string name = t.Einst.Spielername[sitz];
+    const std::string neu = Computername(sitz);
+
+    if (zeigen)
+        a.InfoZeigen(t,
+                     vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
+                                          : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
+                     InfoSymbol);
+    else
+        Ausruhen();
+
+    t.Mitspieler[sitz].IstComputer = -1;
+    t.Mitspieler[sitz].WartetAufSpiel = 0;
+    // Nothing of the player's is awaited any more, not even a greeting.
+    begruessungOffen_[sitz] = 0;
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Empfangspuffer[sitz].clear();
+
+    t.Netz.SpielerVerbunden -= 1;
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
+    if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
+
+    const std::string abgemeldet = "\r\n*** " + name + " ist abgemeldet ****";
+    if (t.Netz.SpielerVerbunden == 1) {
+        const int stand = t.Netz.Sitzungsstand;
+        if (stand != 1 && stand != 3) {
+            if (OffenerLobbytisch()) {
+                t.Netz.Netzspiel = -1;
+                a.Statustext(t, "Bereit und warte auf Mitspieler");
+                a.StatusleisteZeigen(t, true);
+            } else {
+                t.Netz.Netzspiel = 0;
+                a.StatusleisteZeigen(t, false);
+                a.NetzbildZeigen(t, false);
+                t.Menues.Automatik.Aktiv = -1;
+                a.MenuesAktualisieren(t);
+                if (chatfensterSchliessen) chatfensterSchliessen();
+                Ausruhen();
+            }
+        }
+        t.Netz.Chatverlauf += abgemeldet;
+        a.ChatverlaufZeigen(t);
+        if (t.Netz.NachzueglerErlaubt != -1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
+    } else {
+        t.Netz.Chatverlauf += abgemeldet;
+        a.ChatverlaufZeigen(t);
+        if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
+        for (int s = 2; s <= 4; ++s) SendeChatAnClient(t, s, "*** " + name + " ist abgemeldet! ***");
+        t.Einst.Spielername[sitz] = neu;
+        for (int s = 2; s <= 4; ++s) SendeServerdaten(t, s, "Name" + std::to_string(sitz), neu);
+        Ausruhen();
+    }
+
+    t.Einst.Spielername[sitz] = neu;
+    a.NamenAnzeigen(t);
+    SitzSchliessen(sitz);
+    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    vonGegenseite_[sitz] = false;
+    wirdAbgemeldet_[sitz] = false;
+}
+
+// --- The host's table commands ------------------------------------------------------------------
+
+void NetzPort::NetzstartKlick() {
+    Tisch& t = t_;
+    if (!AlleBegruesst()) {
+        t.ports.anzeige->Piepen(t);
+        return;
+    }
+    if (t.Netz.NetzstartLaeuft != 0) return;
+    t.Netz.NetzstartLaeuft = -1;
+    t.Netz.SofortStarten = 0;
+    const bool offen = OffenerLobbytisch();
+    if (!offen) {
+        if (lobbyAbmelden) lobbyAbmelden();
+        begruessung_.stop();
+    }
+    t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
+    if (!offen) {
+        LauschenBeenden();
+        if (chatLauschenBeenden) chatLauschenBeenden();
+    }
+    t.ports.anzeige->Statustext(t, "Spiel gestartet! Bitte warten...");
+    t.Netz.NetzstartLaeuft = 0;
+    t.Netz.Sitzungsstand = 2;
+}
+
+std::optional<Servermenue> NetzPort::ServermenueOeffnen(bool netzbild) {
+    const Tisch& t = t_;
+    if (t.Netz.IstServer != -1 || t.Lobby.LobbySpiel != -1) return std::nullopt;
+    if (t.Netz.NachzueglerErlaubt == -1) {
+        menue_.keineSpieler = true;
+        if (t.Netz.SpielerVerbunden == 1 && t.AmZug == 1) menue_.foyer = true;
+    } else {
+        menue_.keineSpieler = false;
+        if (netzbild) menue_.foyer = false;
+    }
+    if (netzbild) {
+        for (int s = 2; s <= 4; ++s) {
+            menue_.spieler[s] = Empfaenger(t, s);
+            if (menue_.spieler[s]) menue_.texte[s] = t.Einst.Spielername[s] + " abmelden";
+        }
+    }
+    return menue_;
+}
+
+void NetzPort::SpielerAbmeldenKlick(int sitz) {
+    Tisch& t = t_;
+    if (sitz < 2 || sitz > 4) return;
+    if (t.ports.anzeige->JaNeinFrage(t, "Möchten Sie " + t.Einst.Spielername[sitz] + " wirklich abmelden?") == -1)
+        Abmelden(sitz, false);
+}
+
+bool NetzPort::NamenmenueOeffnen(int sitz) {
+    Tisch& t = t_;
+    if (sitz < 2 || sitz > 4 || t.Mitspieler[sitz].IstComputer != 0) return false;
+    if (t.Netz.Netzspiel != -1 || t.Netz.IstServer != -1) return false;
+    t.Netz.AngeklickterSitz = sitz;
+    return true;
+}
+
+void NetzPort::KeineSpielerKlick() {
+    Tisch& t = t_;
+    if (t.Netz.IstServer != -1 || t.Lobby.LobbySpiel != -1) return;
+    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string frage =
+        "Diese Aktion meldet Sie aus dem IRC-Netz ab! Es können sich sich dann keine weiteren Spieler mehr an Ihrem "
+        "Tisch anmelden! Um dies rückgängig zu machen, müssten Sie das Programm erneut starten!" +
+        lf + lf + "Sind Sie sicher, dass keine weiteren Spieler mitspielen sollen?";
+    if (t.ports.anzeige->JaNeinFrage(t, frage) != -1) return;
+    if (lobbyAbmelden) lobbyAbmelden();
+    t.Netz.NachzueglerErlaubt = 0;
+    if (t.Netz.SpielerVerbunden != 1) return;
+    t.Netz.Netzspiel = 0;
+    t.ports.anzeige->NetzbildZeigen(t, false);
+    t.ports.anzeige->StatusleisteZeigen(t, false);
+    if (chatfensterSchliessen) chatfensterSchliessen();
+    LauschenBeenden();
+}
+
+}  // namespace dozo

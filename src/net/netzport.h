@@ -1,0 +1,163 @@
+#pragma once
+// The network port of the game flow on TCP: the host's listening socket and
+// one game connection per remote seat, or a client's one connection to its
+// host; the receive buffers and the half-second pump that hands one message
+// per connection and tick to the host's or the client's parser; the greeting
+// of new clients; the removal of a player and the host's table commands.
+//
+// Everything runs on the one user-interface thread. The socket events only
+// append to the buffers; all parsing runs in the pump. Boxes, the status line
+// and the table's pictures go through the Anzeige port, so nothing here needs
+// a window.
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/ports.h"
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace dozo {
+
+struct Tisch;
+
+// What the pop-up menu m_server shows.
+struct Servermenue {
+    bool keineSpieler = false;           // m_keineSpieler
+    bool foyer = false;                  // m_foyer
+    std::array<bool, 5> spieler{};       // m_sp(2..4) shown and enabled
+    std::array<std::string, 5> texte{};  // their captions
+};
+
+class NetzPort : public QObject, public Netz {
+    Q_OBJECT
+public:
+    // The intervals of the table's timers, in milliseconds.
+    static constexpr int PumpenTakt = 500;       // timSender
+    static constexpr int BegruessungsTakt = 2000;  // Timer3
+    static constexpr int EinstellungsTakt = 1000;  // Timer2
+
+    explicit NetzPort(Tisch& t, QObject* eltern = nullptr);
+    ~NetzPort() override;
+
+    // --- The sockets, opened by the network setup ----------------------------
+    // Host: listens for game connections on the port (0: any free port).
+    bool Lauschen(quint16 port, const QString& adresse = QString());
+    quint16 Lauschport() const;
+    // Host: no further player can connect.
+    void LauschenBeenden();
+    bool LauschtNoch() const;
+    // Client: connects the game connection to the host.
+    void Verbinden(const QString& host, quint16 port);
+    // Every game connection closed (the shutdown).
+    void AllesSchliessen();
+    // Whether the seat's game connection is open.
+    bool SitzVerbunden(int sitz) const;
+
+    // --- The timers of the table ----------------------------------------------
+    QTimer& Pumpe() { return pumpe_; }                // timSender
+    QTimer& Begruessung() { return begruessung_; }    // Timer3
+    QTimer& Einstellungstimer() { return einstellung_; }  // Timer2
+    void PumpenTick();
+    void BegruessungsTick();
+    void EinstellungsTick();
+
+    // Cuts the first complete message out of the buffer of the connection (1
+    // a client's link to its host, 2..4 the host's seats) and passes it on;
+    // true when one was passed on.
+    bool PufferAuswerten(int verbindung);
+
+    // --- Seating and greeting -------------------------------------------------
+    // The host's seat as the client will see it while the seat waits for its
+    // greeting; 0 when nothing is pending.
+    int BegruessungOffen(int sitz) const;
+    bool AlleBegruesst() const;
+    void NeuenSpielerBegruessen(int sitz, int hostsitz);
+
+    // --- Removing a player and the host's table commands ---------------------
+    // The seat goes back to the computer player; with zeigen a box names the player.
+    void Abmelden(int sitz, bool zeigen);
+    // menu_netzstart (F2): the waiting for players ends and the game starts.
+    void NetzstartKlick();
+    // m_server at a click on labLauschen (netzbild false) or labserver (true);
+    // nothing outside the host of a lobby table.
+    std::optional<Servermenue> ServermenueOeffnen(bool netzbild);
+    // m_sp(seat) and m_spielerAbmelden: asks, then removes the player.
+    void SpielerAbmeldenKlick(int sitz);
+    // txt_spielername(seat): whether m_netzspieler opens for the seat
+    // (AngeklickterSitz is then the seat).
+    bool NamenmenueOeffnen(int sitz);
+    // m_keineSpieler: the lobby table takes no further players.
+    void KeineSpielerKlick();
+
+    // --- What other parts of the program do for us ---------------------------
+    // Leaves the lobby and stops its timer (the lobby's logoff).
+    std::function<void()> lobbyAbmelden;
+    // Applies settings changed during a network game (the window's EinstUebernehmen).
+    std::function<void()> einstellungenUebernehmen;
+    // Ends the program at once, without the question of a network game.
+    std::function<void()> sofortBeenden;
+    // The table chat: a line to a seat, a seat's chat connection closed, the
+    // host's chat listener closed, the chat window closed.
+    std::function<void(int, const std::string&)> chatAnClient;
+    std::function<void(int)> chatSitzSchliessen;
+    std::function<void()> chatLauschenBeenden;
+    std::function<void()> chatClientSchliessen;
+    std::function<void()> chatfensterSchliessen;
+    // The stored network adapter ("Netzadapter"), read again when the
+    // listening socket fails.
+    std::function<std::string()> netzadapterLesen;
+
+    // --- The Netz port ----------------------------------------------------------
+    int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override;
+    int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) override;
+    void SpielHandshake(Tisch& t) override;
+    void RegelnMelden(Tisch& t) override;
+    void VerteilungSenden(Tisch& t) override;
+    void VorhandSenden(Tisch& t) override;
+    void ClientVorSpiel(Tisch& t) override;
+    void SolorundeSenden(Tisch& t) override;
+    void WarteAufAlleBereit(Tisch& t) override;
+    void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) override;
+    void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) override;
+    void Abmelden(Tisch& t, int sitz) override { Abmelden(sitz, false); }
+
+private:
+    void NeueVerbindung();
+    void SitzDaten(int sitz);
+    void SitzGetrennt(int sitz);
+    void SitzFehler(int sitz);
+    void LauschFehler();
+    void ClientDaten();
+    void ClientGetrennt();
+    void ClientFehler();
+    void SitzSchliessen(int sitz);
+    void Beenden();
+    // Host before the first deal: waits until the start command ran.
+    void StartAbwarten();
+    void AnRemoteSenden(const std::string& tag, const std::string& daten);
+    void Ausruhen();
+    bool LobbyOffen() const;
+    bool OffenerLobbytisch() const;
+
+    Tisch& t_;
+    QTcpServer* lauscher_ = nullptr;
+    std::array<QTcpSocket*, 5> sitze_{};
+    QTcpSocket* client_ = nullptr;
+    QTimer pumpe_;
+    QTimer begruessung_;
+    QTimer einstellung_;
+    std::array<int, 5> begruessungOffen_{};
+    bool begruessungLaeuft_ = false;
+    // The other side closed the seat's connection (the box says so).
+    std::array<bool, 5> vonGegenseite_{};
+    // The seat is being removed: its box is open, a second removal waits.
+    std::array<bool, 5> wirdAbgemeldet_{};
+    Servermenue menue_;
+};
+
+}  // namespace dozo

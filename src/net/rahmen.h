@@ -1,0 +1,39 @@
+#pragma once
+// The frame of a game message: a five-character tag, the payload and the
+// terminator "~&~", nothing else (no length, no escaping). The receive buffer
+// of a connection collects what arrived; the pump cuts one message at a time.
+// All of it works on the bytes as they travel (Windows-1252).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dozo {
+
+inline constexpr std::string_view Endezeichen = "~&~";
+
+// Longest text a peer may leave without a terminator. The longest message of
+// the protocol (the rules or the deal) has about a hundred characters, a name
+// is shorter still; whatever grows beyond this is no message of ours.
+inline constexpr std::size_t MaxOffeneNachricht = 1024;
+// Most a buffer may hold at all, complete messages included: the pump cuts
+// only one message every half second, so a peer that floods is dropped.
+inline constexpr std::size_t MaxPuffer = 64 * 1024;
+
+// tag + payload + terminator.
+std::string Rahmen(std::string_view tag, std::string_view daten);
+
+// Appends received bytes to the buffer. False when the buffer then breaks
+// one of the bounds above; the caller drops the connection.
+bool PufferAnhaengen(std::string& puffer, std::string_view eingang);
+
+// Cuts the first complete message (without its terminator) out of the
+// buffer. The buffer keeps what follows the terminator, leading blanks
+// removed. False, and the buffer unchanged, when no terminator is in it.
+bool NachrichtSchneiden(std::string& puffer, std::string& nachricht);
+
+// A number in a payload as BASIC's Val reads it: leading blanks, a sign,
+// digits, a decimal part; reading stops at the first other character; no
+// digits give 0. Rounded to a whole number and held within int.
+int NetzZahl(std::string_view text);
+
+}  // namespace dozo

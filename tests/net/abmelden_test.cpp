@@ -1,0 +1,189 @@
+// A player leaves the host's table; the host's table commands.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/hostparser.h"
+#include "netzhilfen.h"
+
+namespace dozo {
+namespace {
+
+using test::Gast;
+using test::Hosttisch;
+using test::Warten;
+
+// Clients on seats 3 and 2, greeted and named, the game running.
+struct Verlassen : ::testing::Test {
+    Hosttisch h;
+    std::unique_ptr<Gast> drei, zwei;
+    void SetUp() override {
+        drei = std::make_unique<Gast>(h.Port());
+        ASSERT_EQ(h.Hinzu(*drei), 3);
+        zwei = std::make_unique<Gast>(h.Port());
+        ASSERT_EQ(h.Hinzu(*zwei), 2);
+        h.t.Einst.Spielername[3] = "Bert";
+        h.t.Einst.Spielername[2] = "Anna";
+        h.t.Netz.Sitzungsstand = 2;
+    }
+};
+
+TEST_F(Verlassen, VerloreneVerbindungGibtDenSitzDemComputer) {
+    h.t.Netz.OffeneFragen[3] = KartenFrage;
+    drei.reset();  // Bert closes his program
+    ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
+    ASSERT_EQ(h.a.boxen.size(), 1u);
+    EXPECT_EQ(h.a.boxen[0], "Die Verbindung wurde von Bert getrennt!");
+    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    EXPECT_EQ(h.t.Netz.OffeneFragen[3], 0);
+    EXPECT_FALSE(h.port.SitzVerbunden(3));
+    EXPECT_EQ(h.chatGeschlossen, std::vector<int>{3});
+    EXPECT_EQ(h.t.Netz.Chatverlauf, "\r\n*** Bert ist abgemeldet ****");
+    EXPECT_EQ(h.chat, (std::vector<std::pair<int, std::string>>{{2, "*** Bert ist abgemeldet! ***"}}));
+    ASSERT_TRUE(Warten([&] { return zwei->empfangen.contains("Name3Computer2~&~"); }));
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1) << "Anna still plays";
+
+    // The computer plays the seat: nothing more is sent to it or read from it.
+    EXPECT_EQ(h.port.SendeServerdaten(h.t, 3, "Kart?", "3"), 0);
+    h.port.Abmelden(3, true);
+    EXPECT_EQ(h.a.boxen.size(), 1u) << "a second removal shows nothing";
+}
+
+TEST_F(Verlassen, LetzterSpielerEinesLanTischsBeendetDasNetzspiel) {
+    int chatZu = 0;
+    h.port.chatfensterSchliessen = [&] { ++chatZu; };
+    h.port.Abmelden(3, false);
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1);
+    zwei.reset();
+    ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[2].IstComputer == -1; }));
+    EXPECT_EQ(h.t.Einst.Spielername[2], "Computer1");
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
+    EXPECT_EQ(h.t.Netz.Netzspiel, 0);
+    EXPECT_EQ(h.a.statusleiste, std::vector<bool>{false});
+    EXPECT_EQ(h.a.netzbild, std::vector<bool>{false});
+    EXPECT_EQ(h.t.Menues.Automatik.Aktiv, -1) << "\"Automatisch spielen\" is available again";
+    EXPECT_GE(chatZu, 1);
+}
+
+TEST_F(Verlassen, LetzterSpielerEinesOffenenLobbytischs) {
+    h.t.Lobby.LobbySpiel = -1;
+    h.t.Lobby.IRCVerbindungSteht = -1;
+    h.t.Netz.NachzueglerErlaubt = -1;
+    h.port.Abmelden(3, false);
+    h.port.Abmelden(2, false);
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1) << "the table keeps listening";
+    EXPECT_EQ(h.a.status.back(), "Bereit und warte auf Mitspieler");
+    EXPECT_EQ(h.a.statusleiste.back(), true);
+    EXPECT_EQ(h.a.lauschen.back(), true) << "\"Warte auf Mitspieler\" shows again";
+    EXPECT_TRUE(h.port.LauschtNoch());
+    Gast neu(h.Port());
+    EXPECT_EQ(h.Hinzu(neu), 3);
+    EXPECT_EQ(h.t.Mitspieler[3].WartetAufSpiel, -1);
+}
+
+TEST_F(Verlassen, AbgerisseneVerbindungZeigtEineBox) {
+    // Torn off without an orderly close: still one box, one removal.
+    drei->s.abort();
+    ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
+    ASSERT_EQ(h.a.boxen.size(), 1u) << h.a.boxen.back();
+    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
+}
+
+TEST(Abmelden, SitzVierHeisstComputer3) {
+    Hosttisch h;
+    for (int s = 2; s <= 4; ++s) h.t.Mitspieler[s].IstComputer = 0;
+    h.t.Netz.SpielerVerbunden = 4;
+    h.t.Einst.Spielername[4] = "Cora";
+    h.a.antwort = -1;
+    h.port.SpielerAbmeldenKlick(4);
+    EXPECT_EQ(h.a.fragen, std::vector<std::string>{"Möchten Sie Cora wirklich abmelden?"});
+    EXPECT_EQ(h.t.Einst.Spielername[4], "Computer3");
+    EXPECT_EQ(h.t.Mitspieler[4].IstComputer, -1);
+    h.a.antwort = 0;
+    h.t.Einst.Spielername[2] = "Anna";
+    h.port.SpielerAbmeldenKlick(2);
+    EXPECT_EQ(h.t.Mitspieler[2].IstComputer, 0) << "No keeps the player";
+}
+
+TEST(Netzstart, PieptSolangeEineBegruessungOffenIstUndStartetDanach) {
+    Hosttisch h;
+    Gast g(h.Port());
+    h.Hinzu(g);
+    h.port.NetzstartKlick();
+    EXPECT_EQ(h.a.piepen, 1);
+    EXPECT_EQ(h.t.Netz.Sitzungsstand, 3);
+    h.port.BegruessungsTick();
+    h.port.NetzstartKlick();
+    EXPECT_EQ(h.t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(h.a.status.back(), "Spiel gestartet! Bitte warten...");
+    EXPECT_FALSE(h.port.LauschtNoch()) << "a LAN table takes nobody once it plays";
+    EXPECT_FALSE(h.port.Begruessung().isActive());
+}
+
+TEST(Netzstart, DasSpielWartetAufDenStartUndNimmtNachzueglerAuf) {
+    Hosttisch h;
+    Gast g(h.Port());
+    h.Hinzu(g);
+    // "Spiel starten" is asked while the greeting is still pending: the start
+    // waits for it and then goes on with the ready handshake.
+    h.t.Netz.SofortStarten = -1;
+    h.port.Begruessung().setInterval(100);
+    h.port.Pumpe().setInterval(20);
+    h.port.Pumpe().start();
+    QTimer bereit;
+    QObject::connect(&bereit, &QTimer::timeout, [&] {
+        if (g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere")) g.Senden("CBerex~&~");
+    });
+    bereit.start(10);
+    h.t.Spielnummer = 4;
+    h.port.SpielHandshake(h.t);
+    EXPECT_EQ(h.t.Netz.Sitzungsstand, 2);
+    EXPECT_GE(h.a.piepen, 1);
+    EXPECT_EQ(h.t.Netz.AlleBereit, -1);
+    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
+    const std::vector<std::string> m = g.Nachrichten();
+    EXPECT_EQ(m.back(), "ABerex");
+}
+
+TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {
+    Hosttisch h;
+    EXPECT_FALSE(h.port.ServermenueOeffnen(true));
+    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.NachzueglerErlaubt = -1;
+    h.t.AmZug = 1;
+    h.t.Mitspieler[2].WartetAufSpiel = -1;
+    h.t.Einst.Spielername[2] = "Anna";
+    auto m = h.port.ServermenueOeffnen(false);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->keineSpieler);
+    EXPECT_TRUE(m->foyer) << "the host is alone and to move";
+    EXPECT_FALSE(m->spieler[2]) << "labLauschen leaves the player items as they were";
+    m = h.port.ServermenueOeffnen(true);
+    EXPECT_TRUE(m->spieler[2]);
+    EXPECT_EQ(m->texte[2], "Anna abmelden");
+    EXPECT_FALSE(m->spieler[3]);
+    EXPECT_FALSE(h.port.NamenmenueOeffnen(2)) << "not for a waiting late joiner";
+    h.t.Mitspieler[3].IstComputer = 0;
+    EXPECT_TRUE(h.port.NamenmenueOeffnen(3));
+    EXPECT_EQ(h.t.Netz.AngeklickterSitz, 3);
+}
+
+TEST(Servermenue, KeineWeiterenSpieler) {
+    Hosttisch h;
+    int abgemeldet = 0;
+    h.port.lobbyAbmelden = [&] { ++abgemeldet; };
+    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.NachzueglerErlaubt = -1;
+    h.port.KeineSpielerKlick();
+    EXPECT_EQ(abgemeldet, 0) << "answered No";
+    h.a.antwort = -1;
+    h.port.KeineSpielerKlick();
+    EXPECT_EQ(abgemeldet, 1);
+    EXPECT_EQ(h.t.Netz.NachzueglerErlaubt, 0);
+    EXPECT_EQ(h.t.Netz.Netzspiel, 0) << "the host was alone";
+    EXPECT_FALSE(h.port.LauschtNoch());
+}
+
+}  // namespace
+}  // namespace dozo

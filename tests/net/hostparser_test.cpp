@@ -1,0 +1,221 @@
+// The host's parser of the messages from its clients.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "net/hostparser.h"
+#include "netzhilfen.h"
+
+namespace dozo {
+namespace {
+
+// A host table in the middle of its first trick: seats 2..4 are remote
+// humans, seat 3 is to move. Seat 3 holds one copy of the Herz-Dame (order
+// 16, class 2) in slot 26 and has played the other (slot 25); seat 2 holds a
+// card (32, 3) in slot 5. No other slot matches anything sent below.
+struct Parser : ::testing::Test {
+    Tisch t;
+    test::Zeuge a;
+    test::Schreiber n;
+    void SetUp() override {
+        t.ports.anzeige = &a;
+        t.ports.netz = &n;
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstServer = -1;
+        for (int s = 2; s <= 4; ++s) t.Mitspieler[s].IstComputer = 0;
+        t.Einst.Spielername = {"", "Gastgeber", "Anna", "Bert", "Cora"};
+        t.Einst.Sprachausgabe = 0;
+        t.Einst.Boxen = 0;
+        t.Regeln.KontraReZugelassen = -1;
+        t.Regeln.LimitZugelassen = -1;
+        t.Spieler[1].Partei = t.Spieler[2].Partei = RePartei;
+        t.Spieler[3].Partei = t.Spieler[4].Partei = KontraPartei;
+        for (int i = 1; i <= 48; ++i) t.Platz(i) = Kartenplatz{1, ImBlatt, (i - 1) / 12 + 1, 4, 1, 2, 0};
+        t.Platz(25) = Kartenplatz{3, Gespielt, 3, 2, Dame, 16, 3};
+        t.Platz(26) = Kartenplatz{3, ImBlatt, 3, 2, Dame, 16, 3};
+        t.Platz(5) = Kartenplatz{12, ImBlatt, 2, 3, As, 32, 11};
+        t.AmZug = 3;
+    }
+    // What a refused message must leave as it was.
+    std::string Zustand() const {
+        std::ostringstream o;
+        const Netzwerte& w = t.Netz;
+        for (int s = 1; s <= 4; ++s)
+            o << s << ':' << w.SoloAntwort[s] << '|' << w.EmpfangeneKarte[s] << '|' << w.HochzeitAntwort[s] << '|'
+              << w.SitzBereit[s] << '|' << w.OffeneFragen[s] << '|' << t.Einst.Spielername[s] << '|'
+              << t.Spieler[s].KontraAngesagt << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
+        o << w.WerferSitz << '|' << w.AlleBereit << '|' << w.NetzAkteur << '|' << w.Chatverlauf << '|'
+          << n.gesendet.size() << '|' << n.chat.size() << '|' << a.status.size();
+        return o.str();
+    }
+};
+
+TEST_F(Parser, AngenommeneNachrichten) {
+    struct Fall {
+        int sitz;
+        std::string nachricht;
+        int fragen;  // open questions of the seat before
+        std::function<void(Tisch&)> vorher;
+        std::function<void(const Tisch&, const test::Schreiber&)> pruefen;
+    };
+    const auto nichts = [](Tisch&) {};
+    const Fall faelle[] = {
+        {3, "Karte116#2", KartenFrage, nichts,
+         [](const Tisch& t, auto&) {
+             EXPECT_EQ(t.Netz.EmpfangeneKarte[3], 26) << "the copy still in hand";
+             EXPECT_EQ(t.Netz.SoloAntwort[3], "Karte26");
+         }},
+        {3, "Antwo" "Solo10 ", SoloFrage, nichts,
+         [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.SoloAntwort[3], "Solo10 ") << "the blank is kept"; }},
+        {3, "AntwoSolo116", SoloFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.SoloAntwort[3], "Solo116"); }},
+        {3, "Hochz10", HochzeitFrage, nichts,
+         [](const Tisch& t, auto&) {
+             EXPECT_EQ(t.Netz.HochzeitAntwort[3], 0);
+             EXPECT_EQ(t.Netz.NetzAkteur, 3);
+         }},
+        {4, "Hochz17", HochzeitFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.HochzeitAntwort[4], 7); }},
+        {3, "Neune1", NeunenFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 3); }},
+        {3, "Neune0", NeunenFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 0); }},
+        {2, "Koeni1", KoenigeFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 2); }},
+        {4, "Armutx", ArmutFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 0); }},
+        // Any other number is no throw-in, never a throw-in of another seat.
+        {2, "Neune3", NeunenFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 0); }},
+        {3, "CBerex", 0, nichts,
+         [](const Tisch& t, auto&) {
+             EXPECT_EQ(t.Netz.SitzBereit[3], -1);
+             EXPECT_EQ(t.Netz.AlleBereit, 0) << "seats 2 and 4 have not answered";
+         }},
+        {3, "CBerex", 0,
+         [](Tisch& t) {
+             t.Mitspieler[2].IstComputer = -1;
+             t.Netz.SitzBereit[4] = -1;
+         },
+         [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.AlleBereit, -1) << "the last human seat is ready"; }},
+        {3, "Kontr1", 0, nichts,
+         [](const Tisch& t, const test::Schreiber& n) {
+             EXPECT_EQ(t.Spieler[3].KontraAngesagt, -1);
+             EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Kontr3"}, {4, "Kontr3"}}));
+         }},
+        {4, "Limit2", 0, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Spieler[4].Limitgebot, 60); }},
+        {2, "Name:Dora", NamensFrage, [](Tisch& t) { t.Mitspieler[4].IstComputer = -1; },
+         [](const Tisch& t, const test::Schreiber& n) {
+             EXPECT_EQ(t.Einst.Spielername[2], "Dora");
+             EXPECT_EQ(t.Netz.Chatverlauf, "\r\n*** Dora hat sich angemeldet! ***");
+             EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{3, "Name2Dora"}}))
+                 << "not to the sender, not to a computer seat";
+             EXPECT_EQ(n.chat, (std::vector<std::pair<int, std::string>>{{3, "*** Dora hat sich angemeldet ***"}}));
+         }},
+        // A late joiner only gives its name while it waits.
+        {4, "Name:Emil", NamensFrage,
+         [](Tisch& t) {
+             t.Mitspieler[4].IstComputer = -1;
+             t.Mitspieler[4].WartetAufSpiel = -1;
+         },
+         [](const Tisch& t, auto&) { EXPECT_EQ(t.Einst.Spielername[4], "Emil"); }},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        n.gesendet.clear();
+        n.chat.clear();
+        f.vorher(t);
+        t.Netz.OffeneFragen[f.sitz] = f.fragen;
+        SCOPED_TRACE(f.nachricht);
+        EXPECT_TRUE(VerarbeiteClientdaten(t, f.sitz, f.nachricht));
+        f.pruefen(t, n);
+        EXPECT_EQ(t.Netz.OffeneFragen[f.sitz], 0) << "the question is answered";
+    }
+}
+
+TEST_F(Parser, VerweigerteNachrichtenAendernNichts) {
+    struct Fall {
+        int sitz;
+        std::string nachricht;
+        int fragen;
+    };
+    const std::string langerName(MaxNamenlaenge + 1, 'x');
+    const Fall faelle[] = {
+        // Answers without their question.
+        {3, "Karte116#2", 0}, {3, "AntwoSolo10 ", 0}, {3, "Hochz15", 0}, {3, "Neune1", 0}, {3, "Name:Dora", 0},
+        {3, "Koeni1", NeunenFrage},  // the wrong answer to the question asked
+        // Cards: not this seat's turn (seat 3 is to move), not its card, not well formed.
+        {2, "Karte132#3", KartenFrage}, {3, "Karte132#3", KartenFrage}, {3, "Karte116", KartenFrage},
+        {3, "Karte1#2", KartenFrage}, {3, "Karte1ab#2", KartenFrage}, {3, "Karte116#9", KartenFrage},
+        {3, "Karte116#", KartenFrage}, {3, "Karte117#2", KartenFrage}, {3, "Karte199999999999#2", KartenFrage},
+        {3, "Kartex16#2", KartenFrage}, {3, "Karte1-16#2", KartenFrage}, {3, "Karte116#2x", KartenFrage},
+        // Solo answers outside their form.
+        {3, "AntwoSolo119", SoloFrage}, {3, "AntwoSolo12x", SoloFrage}, {3, "AntwoSolo11", SoloFrage},
+        {3, "AntwoSolo116 ", SoloFrage}, {3, "AntwoSolo2" "16", SoloFrage},
+        // Marriage conditions other than 0, 5, 6, 7.
+        {3, "Hochz14", HochzeitFrage}, {3, "Hochz1", HochzeitFrage}, {3, "Hochz105", HochzeitFrage},
+        // Limit stages other than one digit 0..3.
+        {3, "Limitx", 0}, {3, "Limit4", 0}, {3, "Limit22", 0}, {3, "Limit", 0},
+        // Names the seat may not take.
+        {3, "Name:", NamensFrage}, {3, "Name:Computer9", NamensFrage}, {3, "Name:cOMPUTER", NamensFrage},
+        {3, "Name:anna", NamensFrage}, {3, "Name:GASTGEBER", NamensFrage}, {3, "Name:" + langerName, NamensFrage},
+        {3, "Name:A\tB", NamensFrage},
+        // Unknown or cut tags; seats outside 2..4.
+        {3, "Hallox", 0}, {3, "CBer", 0}, {3, "", 0}, {3, "cberex", 0}, {1, "CBerex", 0}, {5, "CBerex", 0},
+        {0, "Kontr1", 0},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        n.gesendet.clear();
+        n.chat.clear();
+        a.status.clear();
+        if (f.sitz >= 1 && f.sitz <= 4) t.Netz.OffeneFragen[f.sitz] = f.fragen;
+        const std::string vorher = Zustand();
+        EXPECT_FALSE(VerarbeiteClientdaten(t, f.sitz, f.nachricht)) << f.nachricht;
+        EXPECT_EQ(Zustand(), vorher) << f.nachricht;
+    }
+}
+
+TEST_F(Parser, ComputersitzUndWartenderNachzueglerSpielenNicht) {
+    for (const std::string m : {"CBerex", "Kontr1", "Limit2", "Karte132#3"}) {
+        SetUp();
+        t.Mitspieler[2].IstComputer = -1;
+        t.Mitspieler[2].WartetAufSpiel = -1;  // connected, not yet playing
+        t.Netz.OffeneFragen[2] = KartenFrage;
+        t.AmZug = 2;
+        const std::string vorher = Zustand();
+        EXPECT_FALSE(VerarbeiteClientdaten(t, 2, m)) << m;
+        EXPECT_EQ(Zustand(), vorher) << m;
+    }
+}
+
+// Fault mended: a card message that came while the host waited for the same
+// seat's solo answer was read as "Karte" + slot, whose sixth and seventh
+// characters made a solo of the card's slot number.
+TEST_F(Parser, KarteWaehrendDerSolofrageIstKeinSolo) {
+    t.Netz.OffeneFragen[3] = SoloFrage;
+    EXPECT_FALSE(VerarbeiteClientdaten(t, 3, "Karte116#2"));
+    EXPECT_EQ(t.Netz.SoloAntwort[3], "");
+}
+
+TEST_F(Parser, SchweinWirdErstNachDemAuffrischenGefunden) {
+    struct Auffrischer : Computerspieler {
+        int KarteWaehlen(Tisch& tisch, int flag) override {
+            if (flag == -1) tisch.Platz(30).Rangwert = SchweinRang;
+            return 0;
+        }
+    } rechner;
+    t.ports.computer = &rechner;
+    t.Platz(30) = Kartenplatz{KaroAsCode, ImBlatt, 3, 1, As, 32, 11};
+    t.Netz.OffeneFragen[3] = KartenFrage;
+    EXPECT_TRUE(VerarbeiteClientdaten(t, 3, "Karte1" + std::to_string(SchweinRang) + "#1"));
+    EXPECT_EQ(t.Netz.EmpfangeneKarte[3], 30);
+}
+
+TEST_F(Parser, FragenWerdenBeimSendenVermerkt) {
+    FrageVermerken(t, 3, "Neun?");
+    FrageVermerken(t, 3, "Kart?");
+    EXPECT_EQ(t.Netz.OffeneFragen[3], NeunenFrage | KartenFrage);
+    FrageVermerken(t, 3, "Koen?");
+    EXPECT_EQ(t.Netz.OffeneFragen[3], KoenigeFrage | KartenFrage) << "a throw-in question replaces the last one";
+    FrageVermerken(t, 3, "Karte");
+    FrageVermerken(t, 1, "Kart?");
+    EXPECT_EQ(t.Netz.OffeneFragen[3], KoenigeFrage | KartenFrage);
+    EXPECT_EQ(t.Netz.OffeneFragen[1], 0);
+}
+
+}  // namespace
+}  // namespace dozo

@@ -1,0 +1,148 @@
+#pragma once
+// Helpers of the network tests: a table view that records what it is asked to
+// show, a network port that records what is sent, a client on a real socket,
+// and a host table listening on a free port of the loopback address.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QList>
+#include <QTcpSocket>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "net/netzport.h"
+#include "table/qtzeit.h"
+
+namespace dozo::test {
+
+// Turns the event loop until the condition holds or the time is up.
+inline bool Warten(const std::function<bool()>& bedingung, int ms = 3000) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms) return false;
+        QEventLoop schleife;
+        QTimer::singleShot(2, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    }
+    return true;
+}
+
+// Lets the event loop run for a while (to show that nothing arrives).
+inline void Laufen(int ms) {
+    Warten([] { return false; }, ms);
+}
+
+struct Zeuge : Anzeige {
+    std::vector<std::string> boxen;      // InfoZeigen
+    std::vector<int> symbole;            // their icons
+    std::vector<std::string> fragen;     // JaNeinFrage
+    int antwort = 0;                     // what JaNeinFrage answers
+    std::vector<std::string> status;     // Statustext
+    std::vector<bool> lauschen;          // LauschenZeigen
+    std::vector<bool> statusleiste;      // StatusleisteZeigen
+    std::vector<bool> netzbild;          // NetzbildZeigen(false) only; true is every send
+    int piepen = 0;
+    int namen = 0;
+    int beendet = 0;
+    bool aktiv = true;
+    bool infobox = false;
+
+    void InfoZeigen(const Tisch&, const std::string& text, int icon) override {
+        boxen.push_back(text);
+        symbole.push_back(icon);
+    }
+    int JaNeinFrage(const Tisch&, const std::string& text) override {
+        fragen.push_back(text);
+        return antwort;
+    }
+    void Statustext(const Tisch&, const std::string& text) override { status.push_back(text); }
+    void LauschenZeigen(const Tisch&, bool an) override { lauschen.push_back(an); }
+    void StatusleisteZeigen(const Tisch&, bool an) override { statusleiste.push_back(an); }
+    void NetzbildZeigen(const Tisch&, bool an) override {
+        if (!an) netzbild.push_back(an);
+    }
+    void Piepen(const Tisch&) override { ++piepen; }
+    void NamenAnzeigen(const Tisch&) override { ++namen; }
+    void ProgrammBeenden(Tisch&) override { ++beendet; }
+    bool SpielfensterAktiv(const Tisch&) override { return aktiv; }
+    bool InfoboxOffen(const Tisch&) override { return infobox; }
+};
+
+// A network port that only writes down what it is asked to send.
+struct Schreiber : Netz {
+    std::vector<std::pair<int, std::string>> gesendet;  // seat, tag + payload
+    std::vector<std::pair<int, std::string>> chat;
+    int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override {
+        if (t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0) return 0;
+        gesendet.emplace_back(sitz, tag + daten);
+        return -1;
+    }
+    void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) override {
+        if (t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0) return;
+        chat.emplace_back(sitz, text);
+    }
+};
+
+// A client program's game connection, reduced to its socket.
+struct Gast {
+    QTcpSocket s;
+    QByteArray empfangen;
+    explicit Gast(quint16 port) {
+        QObject::connect(&s, &QTcpSocket::readyRead, [this] { empfangen += s.readAll(); });
+        s.connectToHost("127.0.0.1", port);
+    }
+    bool Verbunden() { return Warten([this] { return s.state() == QAbstractSocket::ConnectedState; }); }
+    void Senden(const QByteArray& b) {
+        s.write(b);
+        s.flush();
+    }
+    // The messages received so far, without their terminators.
+    std::vector<std::string> Nachrichten() const {
+        std::vector<std::string> n;
+        for (const QByteArray& teil : empfangen.split('~'))
+            if (!teil.isEmpty() && teil != "&") n.push_back(teil.toStdString());
+        return n;
+    }
+};
+
+// A host table: seat 1 is "Gastgeber", seats 2..4 computer seats, listening
+// on a free port of 127.0.0.1 and waiting for the start.
+struct Hosttisch {
+    Tisch t;
+    Zeuge a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    std::vector<std::pair<int, std::string>> chat;
+    std::vector<int> chatGeschlossen;
+
+    Hosttisch() {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstServer = -1;
+        t.Netz.Sitzungsstand = 3;
+        t.Einst.Spielername = {"", "Gastgeber", "Computer1", "Computer2", "Computer3"};
+        t.Einst.Sprachausgabe = 0;
+        port.chatAnClient = [this](int s, const std::string& text) { chat.emplace_back(s, text); };
+        port.chatSitzSchliessen = [this](int s) { chatGeschlossen.push_back(s); };
+        EXPECT_TRUE(port.Lauschen(0, "127.0.0.1"));
+    }
+    quint16 Port() const { return port.Lauschport(); }
+    // Connects a client and waits until the host has seated it.
+    int Hinzu(Gast& g) {
+        const int vorher = t.Netz.SpielerVerbunden;
+        EXPECT_TRUE(g.Verbunden());
+        EXPECT_TRUE(Warten([&] { return t.Netz.SpielerVerbunden == vorher + 1; }));
+        return t.Netz.AngenommenerSitz;
+    }
+};
+
+}  // namespace dozo::test
