@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "game/tisch.h"
+#include "settings/fenster/partiedialog.h"
 #include "table/animation.h"
 #include "table/boxen.h"
 #include "table/tischflaeche.h"
@@ -185,6 +186,8 @@ void Hauptfenster::changeEvent(QEvent* e) {
 
 void Hauptfenster::InfoZeigen(const Tisch& t, const std::string& text, int icon) {
     QMessageBox box(Boxsymbol(icon), U(t.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
+    // A loaded game's comment comes from a file: shown as it stands, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -89,6 +89,13 @@ public:
     void SoloPruefungAnzeigen(const Tisch& t, int sitz, int start) override;
     void UeberlegtLoeschen(const Tisch& t) override;
     Tischbewegung& Bewegung() { return *bewegung_; }
+    const Tischbewegung& Bewegung() const { return *bewegung_; }
+
+    // --- Saving and loading a game (settings/fenster/partiedialog.cpp) -------
+    void PartieSpeichern(Tisch& t) override;
+    std::string LadedateiWaehlen(const Tisch& t) override;
+    int PartieDateiLesen(Tisch& t, const std::string& pfad) override;
+    void GeladenePartieAnzeigen(Tisch& t) override;
 
     // --- After the game and the help (table/endbox.cpp, stichanz.cpp, hilfe.cpp)
     int EndboxZeigen(const Tisch& t, const std::string& ergebnis, const std::string& abrechnung,
@@ -119,6 +126,7 @@ private:
     std::unique_ptr<SoloFrageBox> solo_;
     std::unique_ptr<Tischbewegung> bewegung_;
     std::vector<Qt::CursorShape> zeigerVorPause_;
+    std::unique_ptr<class Partiedialog> partie_;
 
 public:
     // Set by the shutdown once it has run: the close event then goes through.

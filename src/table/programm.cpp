@@ -187,11 +187,24 @@ void Programm::BefehleVerbinden() {
     for (int i = 1; i <= 3; ++i)
         f.Verbinden(QString("m_parteivermutung%1").arg(i),
                     [this, &t, i] { Spielschritt([this, &t, i] { ParteivermutungWaehlen(t, vermutungSitz_, i); }); });
+    // Saving and loading a game. A load replaces the whole game, so it never
+    // runs inside a step that is still at work on the game it would replace.
+    f.Verbinden("m_partie_laden", [this, &t] {
+        if (tiefe_ > 0) {
+            QApplication::beep();
+            return;
+        }
+        Spielschritt([&t] { PartieLaden(t); });
+    });
+    f.Verbinden("m_partie_speichern", [this, &t] { Spielschritt([&t] { t.ports.anzeige->PartieSpeichern(t); }); });
     // Only what this window itself built starts enabled; the rest comes with its command.
     f.Aktion("m_msgboxen_zeigen")->setEnabled(true);
     for (const char* n : {"m_neue_partie", "m_kontra_geben", "m_tip", "m_allein_weiterspielen"})
         f.Freigeben(n, false);
     f.Menue("m_limit")->setEnabled(false);
+    // Both wait for the first game: the game menus enable them while seat 1 is to move.
+    f.Freigeben("m_partie_laden", false);
+    f.Freigeben("m_partie_speichern", false);
 
     TischFlaeche& tisch = f.Flaeche();
     connect(&tisch, &TischFlaeche::KarteGeklickt, this,

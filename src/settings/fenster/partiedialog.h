@@ -1,0 +1,45 @@
+#pragma once
+// Saving and loading a running game in the window: the save command with its
+// comment box and save dialog, the open dialog and the reader the load
+// command calls, and the redraw of the table from a loaded game so that it
+// is played on from where it was saved.
+#include <QString>
+#include <string>
+
+#include "settings/partie.h"
+
+class QWidget;
+
+namespace dozo {
+
+struct Tisch;
+class Hauptfenster;
+
+// "Dozorudizo-Partie speichern" / "Dozorudizo-Partie laden": the path
+// chosen, empty when cancelled. Opens in Programmordner.
+QString PartiedateiWaehlen(const Tisch& t, QWidget* haupt, bool speichern);
+
+class Partiedialog {
+public:
+    Partiedialog(Tisch& t, Hauptfenster& f) : t_(t), f_(f) {}
+
+    // The save command (menu "Partie &speichern unter...", the end box's
+    // "&Speichern"): only while seat 1 is to move; the comment box, then the
+    // save dialog and the file. A failed write is reported.
+    void PartieSpeichern();
+    // The load command's open dialog.
+    std::string LadedateiWaehlen();
+    // The reader on the chosen file: -1 read, 0 refused, 99 not a saved
+    // game. Throws Partiefehler when the file cannot be read at all.
+    int PartieDateiLesen(const std::string& pfad);
+    // The table drawn again from the loaded game, its comment shown, and
+    // seat 1's play enabled.
+    void GeladenePartieAnzeigen();
+
+private:
+    Tafelangaben Tafel() const;
+    Tisch& t_;
+    Hauptfenster& f_;
+};
+
+}  // namespace dozo
