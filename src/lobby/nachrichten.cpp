@@ -50,7 +50,9 @@ std::string Tischbeschreibung(const Tisch& t) {
     for (int sitz = 1; sitz <= 4; ++sitz) {
         const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
         s += "Nme" + std::to_string(sitz);
-        if (m.IstComputer != 0 && m.WartetAufSpiel != -1)
+        // Seat 1 is this program's own player, whom the state marks as a
+        // computer seat outside a network game.
+        if (sitz > 1 && m.IstComputer != 0 && m.WartetAufSpiel != -1)
             s += "Frei*";
         else
             s += NameFuerFeld(E.Spielername[static_cast<std::size_t>(sitz)]) + "*";

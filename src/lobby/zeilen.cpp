@@ -109,9 +109,10 @@ void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n
     const std::string gross = Gross(nutzlast);
     // The foyer chat never reaches the steps below, whatever it holds.
     if (Enthaelt(gross, TagChat)) {
+        // Only shown, never answered: any nick the server gave will do.
         const std::size_t p = nutzlast.find(TagChat);
-        const std::string absender = n.Absender();
-        if (p != std::string::npos && !absender.empty())
+        const std::string absender = n.Praefix.substr(0, n.Praefix.find('!'));
+        if (p != std::string::npos && !absender.empty() && n.Praefix.find('!') != std::string::npos)
             FoyerchatEmpfangen(t, absender, nutzlast.substr(p + std::string(TagChat).size()));
         return;
     }

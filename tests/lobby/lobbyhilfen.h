@@ -1,0 +1,61 @@
+#pragma once
+// Fixtures of the lobby tests: a recording way out to the server and a
+// display port that scripts the lobby's boxes.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "lobby/zeilen.h"
+
+namespace dozo::test {
+
+class Mitschrift : public IRCAusgang {
+public:
+    bool Senden(Tisch& t, const std::string& befehl) override {
+        if (!Drahtzeile(befehl)) return false;
+        gesendet.push_back(befehl);
+        return true;
+    }
+    std::string LokaleAdresse() const override { return adresse; }
+    std::vector<std::string> gesendet;
+    std::string adresse = "192.0.2.7";
+};
+
+class Lobbyanzeige : public Anzeige {
+public:
+    void InfoZeigen(const Tisch& t, const std::string& text, int icon) override { boxen.push_back(text); }
+    std::string NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag) override {
+        nickfragen.push_back(text);
+        if (nicks.empty()) return {};
+        std::string n = nicks.front();
+        nicks.pop_front();
+        return n;
+    }
+    int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ign) override {
+        fragen.push_back(frage);
+        ign = ignorieren;
+        return antwort;
+    }
+    void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) override {
+        tischinfos.push_back(ueberschrift);
+    }
+    void FoyerSchliessen(Tisch& t) override { ++foyerGeschlossen; }
+
+    std::vector<std::string> boxen, nickfragen, fragen, tischinfos;
+    std::deque<std::string> nicks;
+    int antwort = 0;
+    int ignorieren = 0;
+    int foyerGeschlossen = 0;
+};
+
+// A table in the foyer under the own nick "Bob", default rooms.
+inline void ImFoyer(Tisch& t) {
+    t.Lobby.EigenerNick = "Bob";
+    t.Lobby.IRCRaum = "REVUVO300";
+    t.Lobby.FoyerKanal = "REVUVOFOYER";
+    t.Lobby.FoyerfensterOffen = -1;
+}
+
+}  // namespace dozo::test

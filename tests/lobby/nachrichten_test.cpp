@@ -1,0 +1,261 @@
+// The lobby's private messages: the join request on the host's side, the
+// answers on the joiner's side, the table information and the foyer chat
+// at a table.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "lobby/lobbyhilfen.h"
+#include "lobby/nachrichten.h"
+#include "lobby/zeilen.h"
+
+namespace dozo {
+namespace {
+
+using test::Lobbyanzeige;
+using test::Mitschrift;
+
+struct Fall {
+    const char* name;
+    std::string empfangen;
+    std::function<void(Tisch&, Lobbyanzeige&)> vorher;
+    std::function<void(const Tisch&, const Lobbyanzeige&)> pruefen;
+    std::vector<std::string> gesendet;
+};
+
+const std::string Beschreibung =
+    "*Namen*Nme1Bob*Nme2Frei*Nme3Frei*Nme4Frei*ScharferLumoN1.DulleNETWAITKONTRALIMITSKARLCHVERSION4.00.00";
+
+void Gefragt(Tisch& t, Lobbyanzeige&) { t.Lobby.AngefragterNick = "Hugo"; }
+
+void Abgelehnt(const Tisch& t, const Lobbyanzeige&) {
+    EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
+    EXPECT_EQ(t.Lobby.AnfrageAngenommen, 0);
+    EXPECT_EQ(t.Lobby.GastgeberNick, "");
+    EXPECT_EQ(t.Lobby.ServerAdresse, "");
+}
+
+void Unbeantwortet(const Tisch& t, const Lobbyanzeige&) {
+    EXPECT_EQ(t.Lobby.AnfrageBeantwortet, 0);
+    EXPECT_EQ(t.Lobby.AnfrageAngenommen, 0);
+    EXPECT_EQ(t.Lobby.ServerAdresse, "");
+}
+
+std::vector<Fall> Faelle() {
+    return {
+        // The host's side of a join request.
+        {"full table answers at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbyanzeige&) { t.Netz.SpielerVerbunden = 4; },
+         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXF04"}},
+        {"ignored nick refused at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbyanzeige&) {
+             t.Lobby.Ignorierliste = {"Cid", "Ann"};
+             t.Lobby.IgnorierZahl = 2;
+         },
+         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+        {"accepted with the announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbyanzeige& a) {
+             a.antwort = -1;
+             t.Lobby.EigeneIP = "203.0.113.5";
+         },
+         [](const Tisch& t, const Lobbyanzeige& a) {
+             ASSERT_EQ(a.fragen.size(), 1u);
+             EXPECT_EQ(a.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
+             EXPECT_EQ(t.Lobby.MitspielAntwort, -1);
+         },
+         {"PRIVMSG Ann LMXFOK203.0.113.5PORT7001"}},
+        {"accepted without an announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbyanzeige& a) {
+             a.antwort = -1;
+             t.Einst.Serverport = 7011;
+         },
+         {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
+        {"refused and ignored from now on", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch&, Lobbyanzeige& a) { a.ignorieren = -1; },
+         [](const Tisch& t, const Lobbyanzeige&) {
+             EXPECT_EQ(t.Lobby.IgnorierZahl, 1);
+             EXPECT_EQ(t.Lobby.Ignorierliste.at(0), "Ann");
+         },
+         {"PRIVMSG Ann LMXFNO"}},
+        {"no answer while a client is greeted", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbyanzeige&) { t.Lobby.AnnahmeGesperrt = -1; },
+         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+        {"a second request while the dialog is open", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbyanzeige&) { t.Lobby.MitspielDialogOffen = -1; },
+         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+        // The table information.
+        {"table information asked", ":Ann!a@h PRIVMSG Bob :*TINFO*\r\n", {}, {},
+         {"PRIVMSG Ann *TRET*" + Beschreibung}},
+        {"table information shown in the foyer", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n", {},
+         [](const Tisch& t, const Lobbyanzeige& a) {
+             ASSERT_EQ(a.tischinfos.size(), 1u);
+             EXPECT_EQ(a.tischinfos[0], "Tisch von Ann");
+             EXPECT_EQ(t.Lobby.Foyerhinweis, "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!");
+         },
+         {}},
+        {"table information naming a request is no request",
+         ":Ann!a@h PRIVMSG Bob :*TRET**Namen*Nme1*TINFO**Nme2Frei*\r\n", {},
+         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_EQ(a.tischinfos.size(), 1u); }, {}},
+        {"table information without a lobby window", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
+         [](Tisch& t, Lobbyanzeige&) { t.Lobby.FoyerfensterOffen = 0; },
+         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+        // The joiner's side: the answers to its own request.
+        {"accepted by the asked host", ":Hugo!h@host PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
+         [](const Tisch& t, const Lobbyanzeige&) {
+             EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
+             EXPECT_EQ(t.Lobby.AnfrageAngenommen, -1);
+             EXPECT_EQ(t.Lobby.ServerAdresse, "198.51.100.2");
+             EXPECT_EQ(t.Einst.Serverport, 7001);
+             EXPECT_EQ(t.Lobby.GastgeberNick, "Hugo");
+         },
+         {}},
+        {"user and host holding PORT", ":Hugo!PORT1@PORT.example PRIVMSG Bob :LMXFOK198.51.100.2PORT7005\r\n",
+         Gefragt, [](const Tisch& t, const Lobbyanzeige&) { EXPECT_EQ(t.Einst.Serverport, 7005); }, {}},
+        {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
+         Unbeantwortet, {}},
+        {"acceptance from the asked nick in other case", ":hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n",
+         Gefragt, Unbeantwortet, {}},
+        {"acceptance sent to a channel", ":Hugo!h@h PRIVMSG +REVUVOFOYER :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
+         Unbeantwortet, {}},
+        {"acceptance without a request", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", {},
+         Unbeantwortet, {}},
+        {"acceptance pointing at this machine", ":Hugo!h@h PRIVMSG Bob :LMXFOK127.0.0.1PORT22\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance with a host name", ":Hugo!h@h PRIVMSG Bob :LMXFOKEVIL.EXAMPLEPORT7001\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance with a broadcast address", ":Hugo!h@h PRIVMSG Bob :LMXFOK255.255.255.255PORT7001\r\n",
+         Gefragt, Abgelehnt, {}},
+        {"acceptance with a short address", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.1PORT7001\r\n", Gefragt, Abgelehnt,
+         {}},
+        {"acceptance with a port out of range", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT70000\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance with text after the port", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001X\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance with port 0", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT0\r\n", Gefragt, Abgelehnt, {}},
+        {"table full", ":Hugo!h@h PRIVMSG Bob :LMXF04\r\n", Gefragt,
+         [](const Tisch& t, const Lobbyanzeige& a) {
+             Abgelehnt(t, a);
+             EXPECT_EQ(t.Lobby.TischBesetzt, -1);
+         },
+         {}},
+        {"refused", ":Hugo!h@h PRIVMSG Bob :LMXFNO\r\n", Gefragt,
+         [](const Tisch& t, const Lobbyanzeige& a) {
+             Abgelehnt(t, a);
+             EXPECT_EQ(t.Lobby.TischBesetzt, 0);
+         },
+         {}},
+    };
+}
+
+TEST(Lobbynachrichten, TagTabelle) {
+    for (const Fall& f : Faelle()) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        Lobbyanzeige anz;
+        t.ports.anzeige = &anz;
+        test::ImFoyer(t);
+        t.Einst.Spielername[1] = "Bob";
+        if (f.vorher) f.vorher(t, anz);
+        Mitschrift aus;
+        t.Lobby.IRCPuffer = f.empfangen;
+        VerarbeiteIRCZeile(t, aus);
+        if (f.pruefen) f.pruefen(t, anz);
+        EXPECT_EQ(aus.gesendet, f.gesendet);
+    }
+}
+
+TEST(Lobbynachrichten, IgnorierlisteHoechstensHundert) {
+    Tisch t;
+    Lobbyanzeige anz;
+    anz.ignorieren = -1;
+    t.ports.anzeige = &anz;
+    test::ImFoyer(t);
+    Mitschrift aus;
+    for (int i = 0; i < 101; ++i) MitspielanfrageBeantworten(t, aus, "N" + std::to_string(i));
+    EXPECT_EQ(t.Lobby.IgnorierZahl, 100);
+    EXPECT_EQ(t.Lobby.Ignorierliste.at(99), "N99");
+    // The 101st was asked about and not stored: it is asked again.
+    MitspielanfrageBeantworten(t, aus, "N100");
+    EXPECT_EQ(anz.fragen.size(), 102u);
+    MitspielanfrageBeantworten(t, aus, "N5");
+    EXPECT_EQ(anz.fragen.size(), 102u);
+}
+
+TEST(Tischbeschreibung, SitzeRegelnUndNamen) {
+    Tisch t;
+    t.Einst.Spielername = {"", "Hans Peter", "Eve*NME3", "Karl", "Computer3"};
+    t.Mitspieler[2].IstComputer = 0;         // a remote human
+    t.Mitspieler[3].WartetAufSpiel = -1;     // a late joiner, still played by the computer
+    t.Einst.Scharfer_Lumo = -1;
+    t.Einst.HerzZehn = 0;
+    t.Einst.KontraReZugelassen = 0;
+    t.Einst.LimitZugelassen = 0;
+    t.Einst.Sopu_karlchen = 0;
+    t.Einst.Supersau = -1;
+    t.Einst.Schweine_ansagen = -1;
+    t.Einst.Zwei_Schweine = -1;
+    t.Einst.Sopu_Herzstich = -1;
+    t.Spielnummer = 1;
+    // A blank would cut the message at the server and a "*" would start a field.
+    EXPECT_EQ(Tischbeschreibung(t),
+              "*Namen*Nme1Hans_Peter*Nme2Eve_NME3*Nme3Karl*Nme4Frei*ScharferLumoY2.DulleSPLFTGSUPERSAUANS2SCHW"
+              "HERZSTICHVERSION4.00.00");
+    t.Netz.SpielerVerbunden = 4;
+    EXPECT_NE(Tischbeschreibung(t).find("TIIVLL"), std::string::npos);
+}
+
+TEST(Tischinfo, TextAusBeschreibung) {
+    Tisch t;
+    const std::string text = TischinfoText(t, Gross(Beschreibung));
+    EXPECT_EQ(text,
+              "Verwendete Version des Servers:\r\nVelor Dozorudizo 4.00.00 \r\nDu verwendest Version 4.00.00\r\n"
+              "Die Versionen sind kompatibel.\r\n\r\n\r\nStatus: Auf Mitspieler wartend\r\n\r\nSpieler an Tisch:\r\n"
+              "BOB <Server>, FREI, FREI, FREI\r\n\r\nEingestellte Regeln: \r\nSpiel mit Neunen,   1.  Dulle hoch, "
+              "Kontra/Re, Limitabsagen\r\n\r\nSonderpunkte für: \r\nFuchsfang, Karlchen am Ende\r\n\r\n");
+    // A newer host offers the update; names cannot switch rules on.
+    t.Lobby.Herstellerseite = "example.org";
+    const std::string neuer = TischinfoText(t, "*NAMEN*NME1ARMUT*NME2FREI*NME3FREI*NME4FREI*SCHARFERLUMOY1.DULLE"
+                                               "SPLFTGVERSION4.10.00");
+    EXPECT_NE(neuer.find("Update Ihrer Version auf example.org an."), std::string::npos);
+    EXPECT_NE(neuer.find("Spiel läuft. Mitspielen ist noch möglich!"), std::string::npos);
+    EXPECT_EQ(neuer.find(", Armut"), std::string::npos);
+    EXPECT_EQ(TischinfoText(t, "*NAMEN*NME1A*TIIVLL").substr(0, 26), "Status: Tisch ist besetzt!");
+}
+
+TEST(Foyerchat, AmTischDesGastgebers) {
+    struct Netzmitschrift : Netz {
+        void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) override {
+            an.push_back(std::to_string(sitz) + text);
+        }
+        std::vector<std::string> an;
+    };
+    Tisch t;
+    Netzmitschrift netz;
+    t.ports.netz = &netz;
+    test::ImFoyer(t);
+    t.Lobby.FoyerfensterOffen = 0;
+    t.Lobby.LobbyChatOffen = -1;
+    t.Netz.IstServer = -1;
+    t.Mitspieler[2].IstComputer = 0;      // a human
+    t.Mitspieler[4].WartetAufSpiel = -1;  // a late joiner waits
+    Mitschrift aus;
+    t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_da\r\n";
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
+    EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
+
+    // Ignoring the foyer, or this nick, shows and passes on nothing.
+    t.Lobby.Ignorierliste = {"Ann"};
+    t.Lobby.IgnorierZahl = 1;
+    t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
+    VerarbeiteIRCZeile(t, aus);
+    t.Lobby.IgnorierZahl = 0;
+    t.Lobby.ChatIgnorieren = -1;
+    t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(netz.an.size(), 2u);
+    EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
+}
+
+}  // namespace
+}  // namespace dozo

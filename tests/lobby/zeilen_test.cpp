@@ -1,0 +1,211 @@
+// The line parser against server lines: each reply the lobby knows, and
+// lines that only look like one, broken or too long.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "lobby/lobbyhilfen.h"
+#include "lobby/zeilen.h"
+
+namespace dozo {
+namespace {
+
+using test::Mitschrift;
+
+struct Fall {
+    const char* name;
+    std::string empfangen;                      // what arrives, CR LF included
+    std::function<void(Tisch&)> vorher;         // may be empty
+    std::function<void(const Tisch&)> pruefen;  // may be empty
+    std::vector<std::string> gesendet;
+};
+
+const std::string Lang(600, 'x');
+
+std::vector<Fall> Faelle() {
+    return {
+        {"welcome of the own nick", ":irc.test 001 Bob :Welcome Bob\r\n", [](Tisch& t) { t.Lobby.NickAbgelehnt = -1; },
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.NickAngenommen, -1);
+             EXPECT_EQ(t.Lobby.NickAbgelehnt, 0);
+         },
+         {}},
+        {"welcome in other case", ":irc.test 001 BOB :Welcome\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, -1); }, {}},
+        {"welcome of a longer nick", ":irc.test 001 Bobby :Welcome\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, 0); }, {}},
+        {"welcome written into a message", ":Eve!e@h PRIVMSG Bob :x 001 Bob :Welcome\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, 0); }, {}},
+        {"nick in use before the welcome", ":irc.test 433 * Bob :Nickname already in use\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAbgelehnt, -1); }, {}},
+        {"erroneous nick", ":irc.test 432 * B!b :Erroneous nickname\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAbgelehnt, -1); }, {}},
+        {"refusal written by a user", ":Eve!e@h 433 * Bob :in use\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAbgelehnt, 0); }, {}},
+        {"own join of the tables channel", ":Bob!b@h JOIN :+REVUVO300\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.TischkanalBetreten, -1); }, {}},
+        {"join of a nick that begins with the own", ":Bobby!b@h JOIN :+REVUVO300\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.TischkanalBetreten, 0); }, {}},
+        {"own join of the foyer", ":Bob!b@h JOIN :+REVUVOFOYER\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.TischkanalBetreten, 0); }, {}},
+        {"names of the tables channel", ":irc.test 353 Bob = +REVUVO300 :Ann Cid\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Ann Cid");
+             EXPECT_EQ(t.Lobby.FoyerNamensliste, "");
+         },
+         {}},
+        {"names of the foyer with a nick named like the tables channel",
+         ":irc.test 353 Bob = +REVUVOFOYER :@Op REVUVO300 Bob\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerNamensliste, "\n:irc.test 353 Bob = +REVUVOFOYER :@Op REVUVO300 Bob");
+             EXPECT_EQ(t.Lobby.RaumNamensliste, "");
+         },
+         {}},
+        {"names faked in a message", ":Eve!e@h PRIVMSG Bob :x 353 Bob = +REVUVO300 :Fake\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.RaumNamensliste, ""); }, {}},
+        {"a new names reply replaces one never taken", ":irc.test 353 Bob = +REVUVO300 :Neu\r\n",
+         [](Tisch& t) {
+             t.Lobby.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Alt";
+             t.Lobby.RaumNamenKomplett = -1;
+         },
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Neu");
+             EXPECT_EQ(t.Lobby.RaumNamenKomplett, 0);
+         },
+         {}},
+        {"end of the tables list", ":irc.test 366 Bob +REVUVO300 :End of NAMES list\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.RaumNamenKomplett, -1);
+             EXPECT_EQ(t.Lobby.FoyerNamenKomplett, 0);
+         },
+         {}},
+        {"end of the foyer list", ":irc.test 366 Bob +REVUVOFOYER :End of NAMES list\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerNamenKomplett, -1);
+             EXPECT_EQ(t.Lobby.RaumNamenKomplett, 0);
+         },
+         {}},
+        {"ping with a token", "PING :irc.test\r\n", {}, {}, {"PONG"}},
+        {"ping from a user is no ping", ":Eve!e@h PING :x\r\n", {}, {}, {}},
+        {"server time dropped", ":irc.test 391 Bob irc.test :Tuesday\r\n", {}, {}, {}},
+        {"foyer chat into the foyer log", ":Ann_B!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_Welt\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann B> Hallo Welt"); }, {}},
+        {"foyer chat holding a join tag stays chat", ":Ann!a@h PRIVMSG Bob :*CHATE*LMXFMITSP\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> LMXFMITSP"); }, {}},
+        {"foyer chat in lower case dropped", ":Ann!a@h PRIVMSG Bob :*chate*hallo\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"line too long for IRC", "PING :" + Lang + "\r\n", {}, {}, {}},
+        {"empty line", "\r\n", {}, {}, {}},
+        {"prefix alone", ":\r\n", {}, {}, {}},
+        {"private message without text", ":Ann!a@h PRIVMSG Bob\r\n", {}, {}, {}},
+        {"request from a prefix without nick", ":irc.test PRIVMSG Bob :LMXFMITSP\r\n", {}, {}, {}},
+        {"request from a nick that could break a line", ":Ev\x01l!e@h PRIVMSG Bob :LMXFMITSP\r\n", {}, {},
+         {}},
+    };
+}
+
+TEST(Zeilenparser, ServerzeilenTabelle) {
+    for (const Fall& f : Faelle()) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        if (f.vorher) f.vorher(t);
+        Mitschrift aus;
+        t.Lobby.IRCPuffer = f.empfangen;
+        VerarbeiteIRCZeile(t, aus);
+        if (f.pruefen) f.pruefen(t);
+        EXPECT_EQ(aus.gesendet, f.gesendet);
+        // The line and its carriage return are gone; the line feed waits.
+        EXPECT_EQ(t.Lobby.IRCPuffer, "\n");
+    }
+}
+
+TEST(Zeilenparser, EineZeileJeAufruf) {
+    Tisch t;
+    test::ImFoyer(t);
+    Mitschrift aus;
+    t.Lobby.IRCPuffer = "PING :a\r\nPING :b\r\nPING :c";
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(aus.gesendet.size(), 1u);
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(aus.gesendet.size(), 2u);
+    // The third line has no carriage return yet: it waits for the rest.
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(aus.gesendet.size(), 2u);
+    EXPECT_EQ(t.Lobby.IRCPuffer, "\nPING :c");
+    t.Lobby.IRCPuffer += "\r\n";
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(aus.gesendet.size(), 3u);
+}
+
+TEST(Zeilenparser, UeberlangeTeilzeileBleibtBegrenzt) {
+    // A server that never ends its line cannot grow the buffer without end,
+    // and the cut line is dropped when its end comes; the next line counts.
+    std::string puffer = "PING :" + std::string(5000, 'y');
+    EXPECT_FALSE(ZeileNehmen(puffer));
+    EXPECT_LE(puffer.size(), IRCZeilenlaenge);
+    puffer += std::string(3000, 'y');
+    EXPECT_FALSE(ZeileNehmen(puffer));
+    EXPECT_LE(puffer.size(), IRCZeilenlaenge);
+    puffer += "zz\r\nPING :ok\r\n";
+    EXPECT_EQ(ZeileNehmen(puffer), std::string());
+    EXPECT_EQ(ZeileNehmen(puffer), std::string("PING :ok"));
+}
+
+TEST(Zeilenparser, ZeileBisZurGrenze) {
+    // 510 bytes of text and CR LF are one IRC line; one byte more is not.
+    std::string genau = std::string(510, 'a') + "\r\n";
+    std::string zuviel = std::string(511, 'a') + "\r\n";
+    EXPECT_EQ(ZeileNehmen(genau)->size(), 510u);
+    EXPECT_EQ(ZeileNehmen(zuviel), std::string());
+}
+
+TEST(Zeilenparser, AnsiTextWirdUtf8) {
+    std::string puffer = ":J\xf6rg!j@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xfc\xdf_Gott\r\n";
+    Tisch t;
+    test::ImFoyer(t);
+    t.Lobby.IRCPuffer = puffer;
+    Mitschrift aus;
+    VerarbeiteIRCZeile(t, aus);
+    // A nick the server allows beyond IRC's letters is shown as it came.
+    EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Jörg> Grüß Gott");
+}
+
+TEST(Drahtzeile, NurSichereZeilenGehenRaus) {
+    struct {
+        const char* name;
+        std::string befehl;
+        bool geht;
+    } faelle[] = {
+        {"plain command", "NICK Bob", true},
+        {"carriage return inside", "PRIVMSG Bob x\rQUIT", false},
+        {"line feed inside", "PRIVMSG Bob x\nQUIT", false},
+        {"NUL inside", std::string("PRIVMSG Bob x\0y", 15), false},
+        {"exactly one IRC line", std::string(510, 'a'), true},
+        {"longer than an IRC line", std::string(512, 'a'), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Drahtzeile(f.befehl).has_value(), f.geht);
+    }
+    // On the wire: Windows-1252 and a bare carriage return.
+    EXPECT_EQ(Drahtzeile("PRIVMSG +F *CHATE*Grüß"), std::string("PRIVMSG +F *CHATE*Gr\xfc\xdf\r"));
+}
+
+TEST(Nick, GueltigeUndUngueltige) {
+    struct {
+        const char* nick;
+        bool gueltig;
+    } faelle[] = {
+        {"Bob", true},  {"[Bob]_^", true}, {"B-9", true},      {"9Bob", false}, {"-Bob", false},
+        {"Bo b", false}, {"Bob\r", false},  {"", false},        {"Jörg", false}, {"Abcdefghi", true},
+        {"Abcdefghij", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nick);
+        EXPECT_EQ(NickGueltig(f.nick), f.gueltig);
+    }
+}
+
+}  // namespace
+}  // namespace dozo
