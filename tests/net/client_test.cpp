@@ -1,0 +1,883 @@
+// The client's parser of the host's messages, its deal in the own seat
+// rotation, its game-start steps and its waits with the time-out question.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/karten.h"
+#include "game/regeln.h"
+#include "game/tisch.h"
+#include "net/client.h"
+
+namespace dozo {
+namespace {
+
+// --- Recording ports ----------------------------------------------------------
+
+class Sender : public Netz {
+public:
+    std::vector<std::pair<std::string, std::string>> gesendet;
+    int SendeClientdaten(Tisch&, const std::string& tag, const std::string& daten) override {
+        gesendet.emplace_back(tag, daten);
+        return -1;
+    }
+};
+
+// A clock that jumps: a wait runs the planned events (a message arriving, the
+// player closing the program) in time order until its condition holds or its
+// time is over.
+class Uhr : public Zeit {
+public:
+    std::multimap<long long, std::function<void()>> plan;
+    void Um(long long ms, std::function<void()> f) { plan.emplace(ms, std::move(f)); }
+    bool WartenBis(const std::function<bool()>& bedingung, int ms) override {
+        const long long ende = ms < 0 ? LLONG_MAX : jetzt_ + ms;
+        for (;;) {
+            if (bedingung()) return true;
+            auto it = plan.begin();
+            if (it == plan.end() || it->first > ende) {
+                if (ms < 0) return false;
+                jetzt_ = ende;
+                return bedingung();
+            }
+            jetzt_ = std::max(jetzt_, it->first);
+            auto f = std::move(it->second);
+            plan.erase(it);
+            f();
+        }
+    }
+};
+
+class Bildschirm : public Anzeige {
+public:
+    // Time-out boxes: when each was asked, and the scripted answers (4 retry,
+    // 2 cancel; cancel when none is left).
+    std::vector<long long> zeitBoxen;
+    std::deque<int> zeitAntworten;
+    Uhr* uhr = nullptr;
+    int NochmalVersuchenFrage(const Tisch&, const std::string& text) override {
+        letzteZeitBox = text;
+        zeitBoxen.push_back(uhr ? uhr->Jetzt() : 0);
+        if (zeitAntworten.empty()) return 2;
+        const int a = zeitAntworten.front();
+        zeitAntworten.pop_front();
+        return a;
+    }
+    std::string letzteZeitBox;
+    int sofortBeendet = 0;
+    void ProgrammSofortBeenden(Tisch&) override { ++sofortBeendet; }
+    // The shutdown with its question: the scripted answers say whether the
+    // program really ends.
+    std::deque<bool> beendenAntworten;
+    int beendenGefragt = 0;
+    void ProgrammBeenden(Tisch& t) override {
+        ++beendenGefragt;
+        const bool ja = beendenAntworten.empty() || beendenAntworten.front();
+        if (!beendenAntworten.empty()) beendenAntworten.pop_front();
+        if (ja) t.Prog.BeendenAngefordert = -1;
+    }
+    std::vector<std::string> status;
+    void Statustext(const Tisch&, const std::string& text) override { status.push_back(text); }
+    int gerahmt = -1;
+    void NamenRahmen(const Tisch&, int sitz) override { gerahmt = sitz; }
+    int einstellungenGezeigt = 0;
+    void EinstellungenZeigen(Tisch&) override { ++einstellungenGezeigt; }
+    int soloFragen = 0;
+    int SoloFrageStellen(const Tisch&, const std::string&) override {
+        ++soloFragen;
+        return 0;
+    }
+    std::function<int()> hochzeitDialog;
+    int hochzeitDialoge = 0;
+    int HochzeitDialog(const Tisch&) override {
+        ++hochzeitDialoge;
+        return hochzeitDialog ? hochzeitDialog() : 0;
+    }
+    std::deque<std::string> namen;
+    std::vector<std::string> namensBoxen;
+    bool SpielernameErfragen(const Tisch&, const std::string& text, const std::string&, std::string& name) override {
+        namensBoxen.push_back(text);
+        if (namen.empty()) return false;
+        name = namen.front();
+        namen.pop_front();
+        return true;
+    }
+    int frageAntwort = 0;
+    std::string frage;
+    int JaNeinFrage(const Tisch&, const std::string& text) override {
+        frage = text;
+        return frageAntwort;
+    }
+};
+
+struct Client : ::testing::Test {
+    Tisch t;
+    Sender netz;
+    Uhr uhr;
+    Bildschirm bild;
+
+    void SetUp() override {
+        t.ports.netz = &netz;
+        t.ports.zeit = &uhr;
+        t.ports.anzeige = &bild;
+        bild.uhr = &uhr;
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstClient = -1;
+    }
+    // The client sits on the host seat; the greeting's "CompN".
+    void Sitz(int hostsitz) { ASSERT_TRUE(VerarbeiteServerdaten(t, "CompN" + std::to_string(hostsitz))); }
+    bool Nachricht(const std::string& n) { return VerarbeiteServerdaten(t, n); }
+    void Spaeter(long long ms, const std::string& n) {
+        uhr.Um(ms, [this, n] { VerarbeiteServerdaten(t, n); });
+    }
+};
+
+// The rotation as the host's seats appear at each own host seat.
+struct Drehung {
+    int eigener;
+    std::array<int, 5> lokal;  // host seat 1..4 -> local seat
+};
+const Drehung Drehungen[] = {
+    {2, {0, 4, 1, 2, 3}},
+    {3, {0, 3, 4, 1, 2}},
+    {4, {0, 2, 3, 4, 1}},
+};
+
+// --- Seat rotation ---------------------------------------------------------------
+
+TEST_F(Client, CompNSetsTheRotationOfEachOwnSeat) {
+    for (const Drehung& d : Drehungen) {
+        Tisch neu;
+        neu.ports = t.ports;
+        ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
+        EXPECT_EQ(neu.Netz.EigenerServerSitz, d.eigener);
+        for (int h = 1; h <= 4; ++h) EXPECT_EQ(neu.Netz.SitzUmrechnung[h], d.lokal[h]) << d.eigener << " " << h;
+    }
+}
+
+TEST_F(Client, CompNOutsideTwoToFourOrChangingTheSeatIsRefused) {
+    for (const char* n : {"CompN1", "CompN5", "CompN0", "CompN", "CompNx", "CompN22", "CompN 3", "compN3"}) {
+        EXPECT_FALSE(Nachricht(n)) << n;
+        EXPECT_EQ(t.Netz.EigenerServerSitz, 0) << n;
+        EXPECT_EQ(t.Netz.SitzUmrechnung, (std::array<int, 5>{0, 1, 2, 3, 4})) << n;
+    }
+    Sitz(3);
+    EXPECT_FALSE(Nachricht("CompN2"));
+    EXPECT_EQ(t.Netz.SitzUmrechnung, (std::array<int, 5>{0, 3, 4, 1, 2}));
+    EXPECT_TRUE(Nachricht("CompN3"));
+}
+
+// Each seat-bearing message lands on the local seat of its host seat, for
+// every own host seat.
+TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
+    struct Fall {
+        std::string tag;
+        std::string nach;  // payload after the seat digit
+        std::function<int(const Tisch&)> sitz;
+    };
+    const std::vector<Fall> faelle = {
+        {"Vorha", "", [](const Tisch& t) { return t.Vorhandspieler == t.AmZug ? t.AmZug : -1; }},
+        {"EVorh", "", [](const Tisch& t) { return t.Netz.ErsterAusspielerErhalten == -1 ? t.AmZug : -1; }},
+        {"Neune", "", [](const Tisch& t) { return t.Netz.NeunenGeworfen; }},
+        {"Koeni", "", [](const Tisch& t) { return t.Netz.KoenigeGeworfen; }},
+        {"Armut", "", [](const Tisch& t) { return t.Netz.ArmutGeworfen; }},
+        {"Vorbe", "5", [](const Tisch& t) { return t.Spielart == 5 ? t.Netz.NetzSolospieler : -1; }},
+    };
+    for (const Drehung& d : Drehungen) {
+        for (int h = 1; h <= 4; ++h) {
+            for (const Fall& f : faelle) {
+                Tisch neu;
+                neu.ports = t.ports;
+                neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, f.tag + std::to_string(h) + f.nach)) << f.tag << h;
+                EXPECT_EQ(f.sitz(neu), d.lokal[h]) << f.tag << " host seat " << h << " own " << d.eigener;
+            }
+            // The totals are the tag's seat.
+            Tisch neu;
+            neu.ports = t.ports;
+            ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
+            ASSERT_TRUE(VerarbeiteServerdaten(neu, "Gpkt" + std::to_string(h) + "-17"));
+            EXPECT_EQ(neu.Mitspieler[d.lokal[h]].Gesamtpunkte, -17);
+            // Names of the other seats (the own one is the player's).
+            if (h >= 2) {
+                const bool eigen = h == d.eigener;
+                EXPECT_EQ(VerarbeiteServerdaten(neu, "Name" + std::to_string(h) + "Jörg"), !eigen);
+                if (!eigen) EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
+                EXPECT_EQ(neu.Einst.Spielername[1], "Spieler1");
+            }
+        }
+    }
+}
+
+TEST_F(Client, VorhaStartsTheGameAndFramesTheLeader) {
+    Sitz(2);
+    ASSERT_TRUE(Nachricht("Vorha3"));
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(t.AmZug, 2);
+    EXPECT_EQ(t.Vorhandspieler, 2);
+    EXPECT_EQ(bild.gerahmt, 2);
+}
+
+TEST_F(Client, ServeNamesTheHostAtTheGivenSeat) {
+    ASSERT_TRUE(Nachricht("Serve3Gastgeber"));
+    EXPECT_EQ(t.Einst.Spielername[3], "Gastgeber");
+    EXPECT_EQ(t.Lobby.Tischgastgeber, "Gastgeber");
+    EXPECT_EQ(t.Mitspieler[3].IstComputer, 0);
+    // The host never sits at the own seat; names are what the name box allows.
+    for (const char* n : {"Serve1Gast", "Serve5Gast", "Serve2", "ServexGast", "Serve2Vierzehn_Zeich", "Serve2a\nb"})
+        EXPECT_FALSE(Nachricht(n)) << n;
+    EXPECT_EQ(t.Einst.Spielername[1], "Spieler1");
+    EXPECT_EQ(t.Einst.Spielername[2], "Spieler2");
+}
+
+// --- Flags and values the game flow and the waits poll ---------------------------
+
+TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
+    struct Fall {
+        std::string nachricht;
+        std::function<bool(const Tisch&)> gesetzt;
+    };
+    const std::vector<Fall> faelle = {
+        {"Name?x", [](const Tisch& t) { return t.Netz.NamensFrageErhalten == -1; }},
+        {"SBerex", [](const Tisch& t) { return t.Netz.SitzBereit[1] == -1; }},
+        {"ABerex", [](const Tisch& t) { return t.Netz.AlleBereit == -1; }},
+        {"Solo?x", [](const Tisch& t) { return t.Netz.SoloFrageErhalten == -1; }},
+        {"Neun?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 1; }},
+        {"Koen?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 2; }},
+        {"Armu?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 3; }},
+        {"NoPasx", [](const Tisch& t) { return t.Netz.WerfenEntschieden == -1 && t.Netz.NeuGeben == 0; }},
+        {"Neune2", [](const Tisch& t) { return t.Netz.WerfenEntschieden == -1 && t.Netz.NeuGeben == -1; }},
+        {"Kart?3", [](const Tisch& t) { return t.Netz.ZugFreigegeben == -1; }},
+        {"Waitex", [](const Tisch& t) { return t.Netz.WarteAufNaechstes == -1; }},
+        {"NeuePx", [](const Tisch& t) { return t.Netz.WeiterOption == 1; }},
+        {"Netzt3", [](const Tisch& t) { return t.Einst.Netztempo == 3; }},
+        {"Lfdsp17", [](const Tisch& t) { return t.Spielnummer == 17; }},
+        {"Abrec1", [](const Tisch& t) { return t.Einst.Abr_Option == 1 && t.Netz.ServerAbrOption == 1; }},
+        {"EndeN40", [](const Tisch& t) { return t.Einst.Ende_nach == 40 && t.Netz.ServerEndeNach == 40; }},
+        {"EndeB120", [](const Tisch& t) { return t.Einst.Ende_bei == 120 && t.Netz.ServerEndeBei == 120; }},
+    };
+    for (const Fall& f : faelle) {
+        Tisch neu;
+        neu.ports = t.ports;
+        neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
+        SitzUmrechnungSetzen(neu, 2);
+        EXPECT_TRUE(VerarbeiteServerdaten(neu, f.nachricht)) << f.nachricht;
+        EXPECT_TRUE(f.gesetzt(neu)) << f.nachricht;
+    }
+}
+
+TEST_F(Client, StatusAndChatLinesOfTheHostsNotices) {
+    Nachricht("NeuePx");
+    EXPECT_EQ(t.Netz.Chatverlauf, "\r\n***Neue Partie wurde vom Server gestartet ***");
+    EXPECT_EQ(bild.status.back(), "Neue Partie wurde vom Server gestartet!");
+    Nachricht("Solo?x");
+    EXPECT_EQ(bild.status.back(), "Soloanfrage...");
+    Nachricht("Kart?2");
+    EXPECT_EQ(bild.status.back(), "Ihre Karte bitte!");
+    EXPECT_EQ(bild.gerahmt, 1);
+}
+
+TEST_F(Client, VorbeWithoutSoloAsksUnlessASoloIsFixedHere) {
+    Sitz(4);
+    ASSERT_TRUE(Nachricht("Vorbe01"));
+    EXPECT_EQ(t.Netz.NetzSolospieler, 0);
+    EXPECT_EQ(t.Spielart, 1);
+    EXPECT_EQ(t.Netz.SoloFrageErhalten, -1);
+
+    t.Netz.SoloFrageErhalten = 0;
+    t.SoloSpiel = -1;
+    ASSERT_TRUE(Nachricht("Vorbe01"));
+    EXPECT_EQ(t.Netz.SoloFrageErhalten, 0);
+}
+
+// Every malformed or out-of-range message changes nothing.
+TEST_F(Client, MalformedMessagesLeaveTheStateUnchanged) {
+    Sitz(3);
+    t.AmZug = 2;
+    t.Vorhandspieler = 2;
+    t.Spielnummer = 5;
+    const std::vector<std::string> falsch = {
+        "", "Vorh", "Unbek", "vorha1", "Vorha", "Vorha0", "Vorha5", "Vorha12", "Vorhax", "Vorha 1",
+        "EVorh9", "EVorh", "Neune0", "Neune5", "Koeni", "ArmutA",
+        "Gpkt5", "Gpkt0", "Gpkt1", "Gpkt1x", "Gpkt11.5", "Gpkt1 1 2", "Gpkt11234567890",
+        "Lfdsp96", "Lfdsp-1", "Lfdspx", "Lfdsp",
+        "Vorbe", "Vorbe5", "Vorbe50", "Vorbe09", "Vorbe1", "Vorbex1", "Vorbe1x",
+        "Netzt", "Netztx", "Netzt-1",
+        "Abrec3", "Abrec0", "Abrec", "EndeN0", "EndeNx", "EndeB-1", "EndeB1000",
+        "Name2", "Name5Otto", "Name1Otto", "Name3Otto", "Name2Vierzehn_Zeich", "Name2Ot\x01to",
+        "Hochz", "Hochz1", "Hochz3", "Hochz24", "Hochz28", "Hochz20", "Hochz35", "Hochz257", "Hochz95",
+        "Kontr", "Kontr3", "Kontr5", "Kontr12",
+        "Limit", "Limit1", "Limit14", "Limit34", "Limit2x", "Limit223",
+        "Karte", "Karte1", "Karte116", "Karte1#1", "Karte116#", "Karte5 16#1", "Karte116#9", "Karte1x#1",
+        "Einst", "Verte",
+    };
+    const Einstellungen einst = t.Einst;
+    const auto mitspieler = t.Mitspieler;
+    const auto blatt = t.Spielblatt;
+    for (const std::string& n : falsch) {
+        EXPECT_FALSE(Nachricht(n)) << n;
+        EXPECT_EQ(t.AmZug, 2) << n;
+        EXPECT_EQ(t.Vorhandspieler, 2) << n;
+        EXPECT_EQ(t.Spielnummer, 5) << n;
+        EXPECT_EQ(t.Spielart, 1) << n;
+        EXPECT_EQ(t.Netz.Sitzungsstand, 0) << n;
+        EXPECT_EQ(t.Netz.NetzSolospieler, 0) << n;
+        EXPECT_EQ(t.Netz.NetzAkteur, 0) << n;
+        EXPECT_EQ(t.Netz.NeuGeben, 0) << n;
+        EXPECT_EQ(t.Netz.WerfenEntschieden, 0) << n;
+        EXPECT_EQ(t.Netz.ErsterAusspielerErhalten, 0) << n;
+        EXPECT_EQ(t.Netz.SoloFrageErhalten, 0) << n;
+        EXPECT_TRUE(t.Einst == einst) << n;
+        EXPECT_TRUE(t.Mitspieler == mitspieler) << n;
+        EXPECT_TRUE(t.Spielblatt == blatt) << n;
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_EQ(t.Spieler[s].KontraAngesagt, 0) << n;
+            EXPECT_EQ(t.Spieler[s].Limitgebot, 120) << n;
+        }
+    }
+}
+
+TEST_F(Client, SeatMessagesBeforeCompNAreRefused) {
+    for (const char* n : {"Vorha1", "EVorh2", "Neune3", "Gpkt110", "Name2Otto", "Vorbe25", "Kontr2", "Limit21",
+                          "Hochz25", "Karte216#1"}) {
+        EXPECT_FALSE(Nachricht(n)) << n;
+    }
+    EXPECT_EQ(t.AmZug, 0);
+    EXPECT_EQ(t.Netz.NeunenGeworfen, 0);
+    EXPECT_EQ(t.Einst.Spielername[2], "Spieler2");
+}
+
+// --- Announcements and marriage ------------------------------------------------------
+
+TEST_F(Client, KontraAndLimitOfAnotherSeatAreAnnouncedForItsLocalSeat) {
+    Sitz(2);
+    t.Regeln.KontraReZugelassen = -1;
+    t.Regeln.Kontra = 5;
+    t.Regeln.LimitZugelassen = -1;
+    t.Regeln.Limit = 5;
+    for (int s = 1; s <= 4; ++s) t.Spieler[s].Partei = KontraPartei;
+    // Host seat 1 is local seat 4 on host seat 2.
+    ASSERT_TRUE(Nachricht("Kontr1"));
+    EXPECT_NE(t.Spieler[4].KontraAngesagt, 0);
+    ASSERT_TRUE(Nachricht("Limit42"));
+    EXPECT_EQ(t.Spieler[3].Limitgebot, 60);
+    // The host never announces for the client's own player.
+    EXPECT_FALSE(Nachricht("Limit23"));
+    EXPECT_EQ(t.Spieler[1].Limitgebot, 120);
+}
+
+TEST_F(Client, ASecondMarriageQuestionWhileTheDialogIsOpenIsIgnored) {
+    Sitz(2);
+    t.StilleHochzeit = 1;
+    bool zweite = true;
+    bild.hochzeitDialog = [&] {
+        zweite = VerarbeiteServerdaten(t, "Hoch?x");
+        return 5;
+    };
+    ASSERT_TRUE(Nachricht("Hoch?x"));
+    EXPECT_FALSE(zweite);
+    EXPECT_EQ(bild.hochzeitDialoge, 1);
+    EXPECT_EQ(t.Netz.HochzeitFrageLaeuft, 0);
+    ASSERT_FALSE(netz.gesendet.empty());
+    EXPECT_EQ(netz.gesendet.back(), (std::pair<std::string, std::string>{"Hochz", "15"}));
+}
+
+// --- The rules message ------------------------------------------------------------------
+
+// The payload as the host writes it: each value left-aligned in its three
+// columns of a 96-character blank text.
+std::string Regeln(const std::array<int, 30>& werte) {
+    std::string s(96, ' ');
+    for (std::size_t k = 0; k < 30; ++k) {
+        const std::string w = std::to_string(werte[k]);
+        s.replace(3 * k, w.size(), w);
+    }
+    return s;
+}
+
+constexpr std::array<int, 30> Grundregeln{-1, 0, -1, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0,
+                                          -1, 0, -1, 0, -1, 1, 120, 8, -1, 0, 0, -1, -1, 3, 5};
+
+TEST_F(Client, EinstTakesEveryFieldIntoTheLiveSettings) {
+    ASSERT_TRUE(Nachricht("Einst" + Regeln(Grundregeln)));
+    const Einstellungen& e = t.Einst;
+    const std::array<int, 30> gelesen{e.Solis, e.Sopu_Fuchs, e.Sopu_doppelfuchs, e.Sopu_karlchen,
+                                      e.Sopu_doppelkarlchen, e.Sopu_lumo_b_Solo, e.Sopu_Dollenschlag,
+                                      e.Sopu_Herzstich, e.DaBu_Solo, e.Neunerwerfen, e.Koenigewerfen, e.Armut,
+                                      e.Scharfer_Lumo, e.Zwei_Schweine, e.Schweine_ansagen, e.Schweine_b_TrSolo,
+                                      e.Supersau, e.Stille_befoerderung, e.Vh_Solo, e.Hh_n_solo, e.Abr_Option,
+                                      e.Ende_bei, e.Ende_nach, e.Joker, e.Bockrunden, e.HerzZehn,
+                                      e.KontraReZugelassen, e.LimitZugelassen, e.Limit, e.Kontra};
+    EXPECT_EQ(gelesen, Grundregeln);
+    EXPECT_EQ(t.Netz.ServerRegelnErhalten, -1);
+    EXPECT_EQ(bild.einstellungenGezeigt, 1);
+    // The rules of the next game come from them at once: no nines here.
+    EXPECT_EQ(t.Kartenzahl, 48);
+    EXPECT_EQ(t.Regeln.Sopu_Herzstich, -1);
+    EXPECT_EQ(t.Netz.Chatverlauf,
+              "\r\n*** Wenn Du andere Regeln wünscht, laß es mich bitte per Chat wissen! ***");
+}
+
+TEST_F(Client, EinstWithoutNinesGivesFortyCardsAndGreetsALateJoiner) {
+    auto w = Grundregeln;
+    w[12] = -1;  // Scharfer_Lumo
+    t.Netz.WarteAufNaechstes = -1;
+    ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
+    EXPECT_EQ(t.Kartenzahl, 40);
+    EXPECT_NE(t.Netz.Chatverlauf.find("\r\nAb dem nächsten Spiel bist du dabei!"), std::string::npos);
+}
+
+TEST_F(Client, EinstDuringAGameKeepsTheRulesOfThatGame) {
+    t.Netz.Sitzungsstand = 2;
+    auto w = Grundregeln;
+    w[12] = -1;
+    ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
+    EXPECT_EQ(t.Einst.Scharfer_Lumo, -1);
+    EXPECT_EQ(t.Kartenzahl, 48);
+}
+
+TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
+    const std::string gut = Regeln(Grundregeln);
+    auto mit = [](std::array<int, 30> w, std::size_t k, int v) {
+        w[k] = v;
+        return Regeln(w);
+    };
+    std::string rechtsbuendig = gut;
+    rechtsbuendig.replace(63, 3, "120");
+    rechtsbuendig.replace(66, 3, "  8");  // Ende_nach right-aligned
+    std::string buchstabe = gut;
+    buchstabe[0] = 'x';
+    std::string ende = gut;
+    ende[95] = '1';
+    const std::vector<std::string> falsch = {
+        gut.substr(0, 95),       gut + " ",          buchstabe,          ende,
+        rechtsbuendig,           mit(Grundregeln, 0, 1),   mit(Grundregeln, 12, -2),
+        mit(Grundregeln, 20, 3), mit(Grundregeln, 21, -1), mit(Grundregeln, 22, 0),
+        mit(Grundregeln, 28, 13), mit(Grundregeln, 29, -1),
+    };
+    const Einstellungen vorher = t.Einst;
+    const Spielregeln regeln = t.Regeln;
+    for (const std::string& r : falsch) {
+        EXPECT_FALSE(Nachricht("Einst" + r)) << "[" << r << "]";
+        EXPECT_TRUE(t.Einst == vorher) << "[" << r << "]";
+    }
+    EXPECT_TRUE(t.Regeln == regeln);
+    EXPECT_EQ(t.Netz.ServerRegelnErhalten, 0);
+    EXPECT_EQ(bild.einstellungenGezeigt, 0);
+}
+
+// --- The deal ------------------------------------------------------------------------------
+
+// A host's deal of n cards and its payload (slot i at characters 2i-1, 2i).
+struct Hostdeal {
+    std::array<int, 49> codes{};
+    std::string daten;
+};
+Hostdeal Mischen(int kartenzahl, bool joker, std::uint64_t saat) {
+    Tisch host;
+    SaatZufall z(saat);
+    host.ports.zufall = &z;
+    host.Einst.Joker = joker ? -1 : 0;
+    host.Einst.Scharfer_Lumo = kartenzahl == 40 ? -1 : 0;
+    SpielregelnFestlegen(host);
+    KartenMischen(host);
+    Hostdeal d;
+    d.daten.assign(96, ' ');
+    for (int i = 1; i <= 48; ++i) {
+        d.codes[i] = host.Platz(i).Kartencode;
+        const std::string c = std::to_string(d.codes[i]);
+        d.daten.replace(2 * (i - 1), c.size(), c);
+    }
+    return d;
+}
+
+TEST_F(Client, TheDealIsTakenInTheOwnRotation) {
+    // Local hands 1..4 are these host hands.
+    const std::map<int, std::array<int, 4>> haende = {{2, {2, 3, 4, 1}}, {3, {3, 4, 1, 2}}, {4, {4, 1, 2, 3}}};
+    for (int karten : {48, 40}) {
+        for (bool joker : {false, true}) {
+            if (karten == 40 && joker) continue;
+            const Hostdeal d = Mischen(karten, joker, 7 + karten + joker);
+            const int l = karten / 4;
+            for (const auto& [eigener, von] : haende) {
+                Tisch neu;
+                neu.ports = t.ports;
+                neu.Kartenzahl = karten;
+                neu.Einst.Joker = joker ? -1 : 0;
+                SitzUmrechnungSetzen(neu, eigener);
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, "Verte" + d.daten)) << karten << joker << eigener;
+                for (int h = 1; h <= 4; ++h)
+                    for (int k = 1; k <= l; ++k)
+                        EXPECT_EQ(neu.Platz((h - 1) * l + k).Kartencode, d.codes[(von[h - 1] - 1) * l + k])
+                            << karten << " own " << eigener << " hand " << h;
+                for (int i = karten + 1; i <= 48; ++i) EXPECT_EQ(neu.Platz(i).Kartencode, 0);
+            }
+        }
+    }
+}
+
+TEST_F(Client, ADealThatIsNoDeckOrComesAtTheWrongTimeIsRefused) {
+    const Hostdeal d = Mischen(48, false, 3);
+    auto mitCode = [&](int slot, const std::string& c) {
+        std::string s = d.daten;
+        s.replace(2 * (slot - 1), 2, c);
+        return s;
+    };
+    // The code that slot 2 must not become: one more copy of slot 1's card.
+    const std::string doppelt = std::to_string(d.codes[1]) + (d.codes[1] < 10 ? " " : "");
+    const std::vector<std::string> falsch = {
+        d.daten.substr(0, 95), d.daten + "1", mitCode(2, doppelt), mitCode(5, "26"), mitCode(5, "0 "),
+        mitCode(5, "  "),      mitCode(5, " 5"), mitCode(5, "x1"),
+    };
+    Sitz(3);
+    for (const std::string& v : falsch) {
+        EXPECT_FALSE(Nachricht("Verte" + v)) << "[" << v << "]";
+        for (int i = 1; i <= 48; ++i) ASSERT_EQ(t.Platz(i).Kartencode, 0) << "[" << v << "]";
+    }
+    // A joker deal while the joker rule is off, and a full deal in a game of 40.
+    EXPECT_FALSE(Nachricht("Verte" + Mischen(48, true, 4).daten));
+    t.Kartenzahl = 40;
+    EXPECT_FALSE(Nachricht("Verte" + d.daten));
+    t.Kartenzahl = 48;
+    // Not in the middle of a game, and not before the own seat is known.
+    t.Netz.Sitzungsstand = 2;
+    EXPECT_FALSE(Nachricht("Verte" + d.daten));
+    Tisch neu;
+    EXPECT_FALSE(VerarbeiteServerdaten(neu, "Verte" + d.daten));
+    for (int i = 1; i <= 48; ++i) EXPECT_EQ(neu.Platz(i).Kartencode, 0);
+}
+
+// --- A card the host announces ----------------------------------------------------------------
+
+// A dealt table of 48 cards on host seat 3, with the normal game's order.
+struct Gespielt : Client {
+    void SetUp() override {
+        Client::SetUp();
+        Sitz(3);
+        const Hostdeal d = Mischen(48, false, 11);
+        ASSERT_TRUE(Nachricht("Verte" + d.daten));
+        SpielregelnFestlegen(t);
+        KartenbesitzerSetzen(t);
+        KartenAufschluesseln(t);
+        RangfolgeSetzen(t, 1);
+        t.Netz.Sitzungsstand = 2;
+    }
+    std::string KarteVon(int hostsitz, int slot) const {
+        return "Karte" + std::to_string(hostsitz) + std::to_string(t.Platz(slot).Rangwert) + "#" +
+               std::to_string(t.Platz(slot).Farbklasse);
+    }
+    // The first slot of the seat's hand holding the same card as the slot.
+    int ErsterGleicher(int sitz, int slot) const {
+        for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i)
+            if (t.Platz(i).Rangwert == t.Platz(slot).Rangwert && t.Platz(i).Farbklasse == t.Platz(slot).Farbklasse)
+                return i;
+        return 0;
+    }
+};
+
+TEST_F(Gespielt, ACardIsPlayedFromTheRotatedSeat) {
+    // On host seat 3, host seat 1 sits opposite (3), host seat 4 left (2).
+    struct Fall {
+        int hostsitz, lokal;
+    };
+    for (const Fall f : {Fall{1, 3}, Fall{4, 2}, Fall{2, 4}}) {
+        t.AmZug = f.lokal;
+        const int slot = t.LetzterSlot(f.lokal);
+        const int erwartet = ErsterGleicher(f.lokal, slot);
+        ASSERT_TRUE(Nachricht(KarteVon(f.hostsitz, slot))) << f.hostsitz;
+        EXPECT_NE(t.Platz(erwartet).Kartenort, ImBlatt) << f.hostsitz;
+        EXPECT_EQ(t.StichKarten[t.StichKartenzahl], erwartet);
+    }
+}
+
+TEST_F(Gespielt, ACardOfAnotherSeatOrNotInHandIsNotPlayed) {
+    t.AmZug = 2;
+    // Seat 4's card while seat 2 is to move; the own seat's; a card seat 2
+    // does not hold.
+    const int fremd = t.ErsterSlot(4);
+    int fehlend = 0;
+    for (int i = t.ErsterSlot(4); i <= t.LetzterSlot(4) && fehlend == 0; ++i)
+        if (ErsterGleicher(2, i) == 0) fehlend = i;
+    ASSERT_NE(fehlend, 0);
+    const std::vector<std::string> falsch = {KarteVon(2, fremd), KarteVon(3, t.ErsterSlot(1)), KarteVon(4, fehlend),
+                                             "Karte4" + std::to_string(t.Platz(t.ErsterSlot(2)).Rangwert) + "#9"};
+    const auto blatt = t.Spielblatt;
+    for (const std::string& n : falsch) {
+        EXPECT_FALSE(Nachricht(n)) << n;
+        EXPECT_EQ(t.StichKartenzahl, 0) << n;
+        EXPECT_TRUE(t.Spielblatt == blatt) << n;
+    }
+}
+
+// The pig holder's Karo ace carries the raised order value only after the
+// computer player's refresh, which must come before the search.
+TEST_F(Gespielt, AShownPigIsFoundAfterTheRefresh) {
+    struct Auffrischen : Computerspieler {
+        int KarteWaehlen(Tisch& t, int flag) override {
+            if (flag != -1) return 0;
+            for (int i = 1; i <= t.Kartenzahl; ++i)
+                if (t.Platz(i).Kartencode == KaroAsCode && t.Platz(i).Kartenort == ImBlatt)
+                    t.Platz(i).Rangwert = SchweinRang;
+            return 0;
+        }
+    } rechner;
+    t.ports.computer = &rechner;
+    int as = 0;
+    for (int i = 1; i <= 48 && as == 0; ++i)
+        if (t.Platz(i).Kartencode == KaroAsCode && t.Platz(i).Besitzer != 1) as = i;
+    ASSERT_NE(as, 0);
+    const int sitz = t.Platz(as).Besitzer;
+    t.AmZug = sitz;
+    const int hostsitz = sitz == 2 ? 4 : sitz == 3 ? 1 : 2;
+    ASSERT_TRUE(Nachricht("Karte" + std::to_string(hostsitz) + std::to_string(SchweinRang) + "#1"));
+    EXPECT_EQ(t.Platz(ErsterGleicher(sitz, as)).Kartenort, ImStich);
+}
+
+// --- Waits ----------------------------------------------------------------------------------------
+
+TEST_F(Client, AnAnswerThatCameBeforeTheWaitEndsItAtOnce) {
+    Nachricht("SBerex");
+    WarteAufServerBereit(t, 60);
+    EXPECT_TRUE(bild.zeitBoxen.empty());
+    EXPECT_EQ(uhr.Jetzt(), 0);
+}
+
+TEST_F(Client, ASilentHostBringsTheTimeOutBoxAndRetryWaitsTheFullTimeAgain) {
+    bild.zeitAntworten = {4};
+    Spaeter(100000, "SBerex");
+    WarteAufServerBereit(t, 60);
+    ASSERT_EQ(bild.zeitBoxen.size(), 1u);
+    // Not before the limit is over, and the second limit from the Retry on.
+    EXPECT_GT(bild.zeitBoxen[0], 60000);
+    EXPECT_LE(bild.zeitBoxen[0], 60002);
+    EXPECT_EQ(bild.letzteZeitBox, "Der Server antwortet nicht mehr!\nNochmal versuchen oder Programm beenden?");
+    EXPECT_EQ(t.Netz.SitzBereit[1], -1);
+    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(bild.sofortBeendet, 0);
+}
+
+TEST_F(Client, CancelEndsTheProgramAtOnceOrThroughTheShutdown) {
+    struct Fall {
+        const char* name;
+        std::function<void(Tisch&)> warten;
+        bool herunterfahren;
+    };
+    const std::vector<Fall> faelle = {
+        {"ServerBereit", [](Tisch& t) { WarteAufServerBereit(t, 60); }, false},
+        {"Vorhand", [](Tisch& t) { WarteAufVorhand(t, 30); }, false},
+        {"Ausspieler", [](Tisch& t) { WarteAufAusspieler(t, 120); }, false},
+        {"Soloanfrage", [](Tisch& t) { WarteAufSoloanfrage(t, 120); }, true},
+    };
+    for (const Fall& f : faelle) {
+        Tisch neu;
+        Bildschirm b;
+        Uhr u;
+        b.uhr = &u;
+        neu.ports.anzeige = &b;
+        neu.ports.zeit = &u;
+        f.warten(neu);
+        EXPECT_EQ(b.zeitBoxen.size(), 1u) << f.name;
+        EXPECT_EQ(neu.Prog.BeendenAngefordert, -1) << f.name;
+        EXPECT_EQ(b.sofortBeendet, f.herunterfahren ? 0 : 1) << f.name;
+        EXPECT_EQ(b.beendenGefragt, f.herunterfahren ? 1 : 0) << f.name;
+    }
+}
+
+TEST_F(Client, NoToTheEndQuestionBringsTheTimeOutBoxBackAtOnce) {
+    bild.zeitAntworten = {2, 4};
+    bild.beendenAntworten = {false};
+    Spaeter(200000, "Solo?x");
+    WarteAufSoloanfrage(t, 120);
+    ASSERT_EQ(bild.zeitBoxen.size(), 2u);
+    EXPECT_EQ(bild.zeitBoxen[1], bild.zeitBoxen[0]);
+    EXPECT_EQ(bild.beendenGefragt, 1);
+    EXPECT_EQ(t.Netz.SoloFrageErhalten, -1);
+    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+}
+
+TEST_F(Client, TheFirstPlayerWaitTakesOnlyAPlayerSentDuringIt) {
+    Sitz(2);
+    Nachricht("Vorha2");  // before the wait: cleared by it
+    Spaeter(5000, "Vorha3");
+    WarteAufVorhand(t, 30);
+    EXPECT_EQ(t.AmZug, 2);
+    EXPECT_EQ(uhr.Jetzt(), 5000);
+    EXPECT_TRUE(bild.zeitBoxen.empty());
+}
+
+TEST_F(Client, TheClosingProgramEndsAWait) {
+    uhr.Um(3000, [this] { t.Prog.BeendenAngefordert = -1; });
+    WarteAufAusspieler(t, 120);
+    EXPECT_TRUE(bild.zeitBoxen.empty());
+    EXPECT_EQ(uhr.Jetzt(), 3000);
+}
+
+TEST_F(Client, TheAllReadyWaitHasNoTimeOut) {
+    // A client waits for "ABere", whatever the player count it never keeps.
+    t.Netz.SpielerVerbunden = 1;
+    Spaeter(500000, "ABerex");
+    WarteAufAlleBereit(t);
+    EXPECT_EQ(t.Netz.AlleBereit, -1);
+    EXPECT_TRUE(bild.zeitBoxen.empty());
+
+    // The host stops waiting when everybody else has left.
+    Tisch host;
+    Uhr u;
+    host.ports.zeit = &u;
+    host.Netz.Netzspiel = host.Netz.IstServer = -1;
+    host.Netz.SpielerVerbunden = 3;
+    u.Um(7000, [&host] { host.Netz.SpielerVerbunden = 1; });
+    WarteAufAlleBereit(host);
+    EXPECT_EQ(u.Jetzt(), 7000);
+}
+
+TEST_F(Client, TheHostsAnswerWaitPassesOverACardAnswer) {
+    Tisch host;
+    Uhr u;
+    host.ports.zeit = &u;
+    host.Netz.Netzspiel = host.Netz.IstServer = -1;
+    host.Mitspieler[3].IstComputer = 0;
+    host.Netz.SoloAntwort[3] = "Solo11";  // a stale answer is emptied first
+    u.Um(1000, [&host] { host.Netz.SoloAntwort[3] = "Karte12"; });
+    u.Um(2000, [&host] {
+        EXPECT_EQ(host.Netz.SoloAntwortAusstehend, -1);
+        host.Netz.SoloAntwort[3] = "Solo10 ";
+    });
+    WarteAufClientantwort(host, 3, "Solo1");
+    EXPECT_EQ(host.Netz.SoloAntwort[3], "Solo10 ");
+    EXPECT_EQ(u.Jetzt(), 2000);
+    EXPECT_EQ(host.Netz.SoloAntwortAusstehend, 0);
+
+    // A seat the computer took over ends the wait with an empty answer.
+    u.Um(3000, [&host] { host.Mitspieler[3].IstComputer = -1; });
+    WarteAufClientantwort(host, 3, "Solo1");
+    EXPECT_TRUE(host.Netz.SoloAntwort[3].empty());
+}
+
+TEST_F(Client, TheEndQuestion) {
+    bild.frageAntwort = 0;
+    EXPECT_EQ(FrageObBeenden(t), 0);
+    EXPECT_EQ(bild.frage, "Dozorudizo wirklich beenden?");
+    bild.frageAntwort = -1;
+    EXPECT_EQ(FrageObBeenden(t), -1);
+}
+
+// --- The client's steps of the game start ---------------------------------------------------------
+
+TEST_F(Client, TheHandshakeSendsReadyAndWaitsForTheFirstPlayer) {
+    Sitz(4);
+    t.Mitspieler[2].IstComputer = 0;  // the host, from "Serve"
+    Spaeter(1000, "SBerex");
+    Spaeter(2000, "ABerex");
+    Spaeter(3000, "Vorha1");
+    ClientHandshake(t);
+    ASSERT_EQ(netz.gesendet.size(), 1u);
+    EXPECT_EQ(netz.gesendet[0], (std::pair<std::string, std::string>{"CBere", "x"}));
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(t.AmZug, 2);
+    EXPECT_EQ(t.Einst.Einsammeln, 0);
+    EXPECT_EQ(t.Einst.Automatic, -1);
+    EXPECT_EQ(t.Netz.Netzspiel, -1);
+    EXPECT_TRUE(bild.zeitBoxen.empty());
+}
+
+TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
+    struct Fall {
+        std::string eigener;
+        std::deque<std::string> eingaben;
+        std::string gesendet;
+        std::size_t boxen;
+    };
+    const std::vector<Fall> faelle = {
+        {"jürgen", {}, "Jürgen", 0},
+        {"", {"anna"}, "Anna", 1},
+        {"ÖTTO", {"Paul"}, "Paul", 1},        // equals seat 2 "ötto" in capitals
+        {"computerfan", {"Comp"}, "Comp", 1},  // begins with COMPUTER
+        {"Otto", {"a~&~b", "", "Berta"}, "Berta", 3},
+    };
+    for (const Fall& f : faelle) {
+        Tisch neu;
+        Bildschirm b;
+        Sender s;
+        Uhr u;
+        neu.ports.anzeige = &b;
+        neu.ports.netz = &s;
+        neu.ports.zeit = &u;
+        neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
+        neu.Einst.Spielername = {"", f.eigener, "ötto", "Otto", "Karl"};
+        b.namen = f.eingaben;
+        u.Um(100, [&neu] { VerarbeiteServerdaten(neu, "Name?x"); });
+        u.Um(200, [&neu] { VerarbeiteServerdaten(neu, "Vorha1"); });
+        SitzUmrechnungSetzen(neu, 2);
+        ClientAufStartWarten(neu);
+        ASSERT_EQ(s.gesendet.size(), 1u) << f.eigener;
+        EXPECT_EQ(s.gesendet[0], (std::pair<std::string, std::string>{"Name:", f.gesendet})) << f.eigener;
+        EXPECT_EQ(neu.Einst.Spielername[1], f.gesendet);
+        EXPECT_EQ(b.namensBoxen.size(), f.boxen) << f.eigener;
+        EXPECT_EQ(neu.Netz.Sitzungsstand, 2);
+    }
+}
+
+TEST_F(Client, BeforePlayTheSoloQuestionIsAnsweredAndAHostSoloTaken) {
+    Sitz(2);
+    const Hostdeal d = Mischen(48, false, 21);
+    ASSERT_TRUE(Nachricht("Verte" + d.daten));
+    SpielregelnFestlegen(t);
+    KartenbesitzerSetzen(t);
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, 1);
+    t.Netz.HandGezeigt = -1;
+    // The host asks, then host seat 4 (local 3) plays a Buben-Solo; host seat 1 leads.
+    Spaeter(1000, "Solo?x");
+    Spaeter(2000, "Vorbe45");
+    Spaeter(3000, "EVorh4");
+    ClientVorSpiel(t);
+    EXPECT_EQ(bild.soloFragen, 1);
+    ASSERT_FALSE(netz.gesendet.empty());
+    EXPECT_EQ(netz.gesendet[0], (std::pair<std::string, std::string>{"Antwo", "Solo10 "}));
+    EXPECT_EQ(t.SoloSpiel, -1);
+    EXPECT_EQ(t.Spielart, 5);
+    EXPECT_EQ(t.Spieler[3].Partei, Solist);
+    EXPECT_EQ(t.AmZug, 3);
+    // Every Bube is trump now.
+    for (int i = 1; i <= 48; ++i)
+        if (t.Platz(i).Kartenart == Bube) EXPECT_EQ(t.Platz(i).Farbklasse, 5);
+}
+
+TEST_F(Client, ASoloReportedBeforeAnyQuestionIsNotAsked) {
+    Sitz(3);
+    t.Netz.HandGezeigt = -1;
+    Spaeter(1000, "Vorbe18");
+    Spaeter(2000, "EVorh1");
+    ClientVorSpiel(t);
+    EXPECT_EQ(bild.soloFragen, 0);
+    EXPECT_TRUE(netz.gesendet.empty());
+    EXPECT_EQ(t.Netz.NetzSolospieler, 3);
+}
+
+TEST_F(Client, TheNextGameTimerStartsOnlyWhatWasAskedFor) {
+    t.Netz.WeiterOption = 0;
+    WeiteroptionTick(t);
+    EXPECT_EQ(t.Spielnummer, 0);
+    // Not outside a client's network game.
+    t.Netz.WeiterOption = 2;
+    t.Netz.IstClient = 0;
+    WeiteroptionTick(t);
+    EXPECT_EQ(t.Netz.WeiterOption, 2);
+    EXPECT_EQ(t.Spielnummer, 0);
+    t.Netz.IstClient = -1;
+    WeiteroptionTick(t);
+    EXPECT_EQ(t.Netz.WeiterOption, 0);
+    EXPECT_EQ(t.Spielnummer, 1);
+}
+
+}  // namespace
+}  // namespace dozo
