@@ -167,6 +167,7 @@ struct Netzwerte {
     std::array<int, 5> OffeneFragen{};
     int NetzstartLaeuft = 0;   // guard of the start command (F2)
     int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
+    int StatusfensterAktiv = 0;  // -1 while the waiting window of a network table is open
 };
 
 // Values shared by the lobby and the network table.

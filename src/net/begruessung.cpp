@@ -107,9 +107,15 @@ void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const 
     n.SendeServerdaten(t, sitz, "Name?", "x");
 }
 
+void StatuszeileSetzen(Tisch& t, std::string& text) {
+    if (t.Netz.InternetModus == -1 && text.rfind("Warte", 0) == 0)
+        text += " (Dies kann in in Spitzenzeiten bis zu mehreren Minuten dauern!)";
+    t.ports.anzeige->Statustext(t, text);
+}
+
 void RegelnMelden(Tisch& t) {
     std::string status = "Benachrichtige Spieler über geänderte Regeln";
-    t.ports.anzeige->Statustext(t, status);
+    StatuszeileSetzen(t, status);
     for (int s = 2; s <= 4; ++s) {
         if (t.Mitspieler[s].IstComputer != 0) continue;
         t.ports.netz->SendeChatAnClient(t, s, "Das Spiel wird mit den angezeigten Regeln gespielt!");

@@ -33,4 +33,8 @@ void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const 
 // Host, game start: the clients learn that the rules changed and get them.
 void RegelnMelden(Tisch& t);
 
+// The status bar's text. In an internet game a text beginning "Warte" tells
+// that the wait may be long; the caller's text carries that addition too.
+void StatuszeileSetzen(Tisch& t, std::string& text);
+
 }  // namespace dozo

@@ -558,6 +558,12 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
                 if (chatfensterSchliessen) chatfensterSchliessen();
                 Ausruhen();
             }
+        } else if (t.Netz.StatusfensterAktiv == -1 && LobbyOffen()) {
+            // Before the start the lobby table goes on waiting for players.
+            a.Piepen(t);
+            t.Netz.Netzspiel = -1;
+            a.Statustext(t, "Bereit und warte auf Mitspieler");
+            a.StatusleisteZeigen(t, true);
         }
         t.Netz.Chatverlauf += abgemeldet;
         a.ChatverlaufZeigen(t);

@@ -121,7 +121,7 @@ TEST(Netzstart, PieptSolangeEineBegruessungOffenIstUndStartetDanach) {
     EXPECT_FALSE(h.port.Begruessung().isActive());
 }
 
-TEST(Netzstart, DasSpielWartetAufDenStartUndNimmtNachzueglerAuf) {
+TEST(Netzstart, DasSpielWartetAufDenStartUndAufAlleBereit) {
     Hosttisch h;
     Gast g(h.Port());
     h.Hinzu(g);
@@ -144,6 +144,35 @@ TEST(Netzstart, DasSpielWartetAufDenStartUndNimmtNachzueglerAuf) {
     ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
     const std::vector<std::string> m = g.Nachrichten();
     EXPECT_EQ(m.back(), "ABerex");
+}
+
+TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
+    Hosttisch h;
+    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.NachzueglerErlaubt = -1;
+    h.t.Netz.Sitzungsstand = 2;
+    Gast g(h.Port());
+    const int sitz = h.Hinzu(g);
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("Name?x~&~"); }));
+    g.empfangen.clear();
+    h.t.Spielnummer = 4;
+    h.t.Vorhandspieler = 2;
+    h.t.Mitspieler[1].Gesamtpunkte = 12;
+    h.t.Mitspieler[3].Gesamtpunkte = -12;
+    QTimer bereit;
+    QObject::connect(&bereit, &QTimer::timeout, [&] {
+        if (g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere")) g.Senden("CBerex~&~");
+        h.port.PumpenTick();
+    });
+    bereit.start(10);
+    h.port.SpielHandshake(h.t);
+    EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, 0);
+    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
+    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
+    EXPECT_EQ(g.Nachrichten(), (std::vector<std::string>{"Lfdsp4", "Gpkt112", "Gpkt20", "Gpkt3-12", "Gpkt40",
+                                                          "Vorha2", "SBerex", "ABerex"}));
+    EXPECT_TRUE(h.port.Begruessung().isActive()) << "an open lobby table goes on greeting";
 }
 
 TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {

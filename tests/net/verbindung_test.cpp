@@ -1,0 +1,99 @@
+// A client's game connection: its loss, and a whole greeting from a host port
+// to a client port over the loopback address.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+#include "netzhilfen.h"
+
+namespace dozo {
+namespace {
+
+using test::Warten;
+
+// A client table connected to a bare server socket of the test.
+struct Clienttisch {
+    Tisch t;
+    test::Zeuge a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    int beendet = 0;
+    int chatZu = 0;
+    Clienttisch() {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        t.Netz.IstClient = -1;
+        port.sofortBeenden = [this] { ++beendet; };
+        port.chatClientSchliessen = [this] { ++chatZu; };
+    }
+};
+
+TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
+    struct Fall {
+        bool lobby;
+        int antwort;
+        int foyer;
+        std::size_t boxen, fragen;
+    };
+    const Fall faelle[] = {
+        {true, -1, -1, 0, 1},  // back to the lobby by a restart
+        {true, 0, 0, 0, 1},    // the player ends the program
+        {false, -1, 0, 1, 0},  // no lobby: the program ends
+    };
+    for (const Fall& f : faelle) {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        Clienttisch c;
+        c.t.Netz.Netzspiel = -1;
+        c.t.Lobby.IRCVerbindungSteht = f.lobby ? -1 : 0;
+        c.a.antwort = f.antwort;
+        c.port.Verbinden("127.0.0.1", server.serverPort());
+        ASSERT_TRUE(Warten([&] { return c.t.Netz.ClientVerbunden == -1 && server.hasPendingConnections(); }));
+        QTcpSocket* host = server.nextPendingConnection();
+        host->disconnectFromHost();
+        ASSERT_TRUE(Warten([&] { return c.beendet == 1; })) << f.lobby << f.antwort;
+        EXPECT_EQ(c.t.Netz.ZurueckInsFoyer, f.foyer);
+        EXPECT_EQ(c.a.boxen.size(), f.boxen);
+        EXPECT_EQ(c.a.fragen.size(), f.fragen);
+        EXPECT_EQ(c.t.Netz.Netzspiel, 0);
+        EXPECT_EQ(c.chatZu, 1);
+        if (f.fragen) EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u);
+    }
+}
+
+TEST(Clientverbindung, OhneVerbindungsaufbauEndetNichts) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    const quint16 frei = server.serverPort();
+    server.close();
+    Clienttisch c;
+    c.port.Verbinden("127.0.0.1", frei);  // nobody listens: the setup's wait times out
+    test::Laufen(200);
+    EXPECT_EQ(c.beendet, 0);
+    EXPECT_TRUE(c.a.boxen.empty());
+}
+
+TEST(Clientverbindung, BegruessungUndNameUeberZweiPorts) {
+    test::Hosttisch h;
+    Clienttisch c;
+    c.t.Netz.Netzspiel = -1;
+    c.t.Einst.Spielername[1] = "Bert";
+    c.port.Verbinden("127.0.0.1", h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    for (int i = 0; i < 20 && c.port.PufferAuswerten(1); ++i) {
+    }
+    EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
+    EXPECT_EQ(c.t.Einst.Spielername[3], "Gastgeber") << "the host sits opposite";
+    EXPECT_EQ(c.t.Netz.NamensFrageErhalten, -1);
+
+    EXPECT_EQ(c.port.SendeClientdaten(c.t, "Name:", "Bert"), -1);
+    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[3].empty(); }));
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Einst.Spielername[3], "Bert");
+}
+
+}  // namespace
+}  // namespace dozo
