@@ -204,6 +204,7 @@ void NetzPort::SitzDaten(int sitz) {
     // sent is not read.
     t_.Netz.Empfangspuffer[sitz].clear();
     Abmelden(sitz, true);
+    SitzSchliessen(sitz);
 }
 
 void NetzPort::ClientDaten() {
@@ -481,8 +482,13 @@ void NetzPort::SpielHandshake(Tisch& t) {
         LauschenBeenden();
         return;
     }
-    for (auto& b : t.Netz.SitzBereit) b = 0;
-    t.Netz.AlleBereit = 0;
+    // The marks were cleared after the last deal. A client that is ready
+    // before the host may have answered already; clearing them here would
+    // lose its answer and wait for good. Late joiners just became players,
+    // so whether all are ready is counted again.
+    bool alle = true;
+    for (int s = 2; s <= 4; ++s) alle = alle && (t.Mitspieler[s].IstComputer != 0 || t.Netz.SitzBereit[s] != 0);
+    t.Netz.AlleBereit = alle ? -1 : 0;
     AnRemoteSenden("SBere", "x");
     WarteAufAlleBereit(t);
     AnRemoteSenden("ABere", "x");

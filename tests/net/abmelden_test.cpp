@@ -175,6 +175,28 @@ TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     EXPECT_TRUE(h.port.Begruessung().isActive()) << "an open lobby table goes on greeting";
 }
 
+// Fault mended: the host cleared the ready marks when its handshake began, so
+// a client that was ready first and had answered already was waited for in vain.
+TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
+    Hosttisch h;
+    Gast g(h.Port());
+    const int sitz = h.Hinzu(g);
+    h.port.BegruessungsTick();
+    h.t.Netz.Sitzungsstand = 2;
+    g.Senden("CBerex~&~");
+    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[sitz].empty(); }));
+    h.port.PumpenTick();
+    ASSERT_EQ(h.t.Netz.AlleBereit, -1);
+    // Without the early answer the wait would never end: the test ends it.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&] { h.t.Prog.BeendenAngefordert = -1; });
+    notbremse.start(3000);
+    h.port.SpielHandshake(h.t);
+    EXPECT_EQ(h.t.Prog.BeendenAngefordert, 0);
+    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
+}
+
 TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {
     Hosttisch h;
     EXPECT_FALSE(h.port.ServermenueOeffnen(true));
