@@ -475,7 +475,9 @@ void NetzPort::SpielHandshake(Tisch& t) {
     bool remote = false;
     for (int s = 2; s <= 4; ++s) remote = remote || t.Mitspieler[s].IstComputer == 0;
     if (!remote) {
-        // Nobody is left to play with: the game goes on as a local one.
+        // A lobby table that takes late joiners goes on waiting for them;
+        // any other table has nobody left to play with and plays locally.
+        if (OffenerLobbytisch()) return;
         t.Netz.Netzspiel = 0;
         t.ports.anzeige->NetzbildZeigen(t, false);
         if (chatfensterSchliessen) chatfensterSchliessen();

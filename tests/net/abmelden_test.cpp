@@ -197,6 +197,18 @@ TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
     ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
 }
 
+TEST(Netzstart, OhneMitspielerSpieltDerLanTischAlleinDerOffeneLobbytischWartet) {
+    for (bool lobby : {false, true}) {
+        Hosttisch h;
+        h.t.Lobby.LobbySpiel = lobby ? -1 : 0;
+        h.t.Netz.NachzueglerErlaubt = lobby ? -1 : 0;
+        h.t.Netz.Sitzungsstand = 2;
+        h.port.SpielHandshake(h.t);
+        EXPECT_EQ(h.t.Netz.Netzspiel, lobby ? -1 : 0) << lobby;
+        EXPECT_EQ(h.port.LauschtNoch(), lobby) << lobby;
+    }
+}
+
 TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {
     Hosttisch h;
     EXPECT_FALSE(h.port.ServermenueOeffnen(true));

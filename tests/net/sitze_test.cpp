@@ -155,6 +155,43 @@ TEST(Sitze, WerVorDerBegruessungGehtBlockiertDenStartNicht) {
     EXPECT_EQ(h.a.piepen, 0);
 }
 
+TEST(Sitze, EinstellungstimerWendetGeaenderteEinstellungenEinmalAn) {
+    Hosttisch h;
+    int angewandt = 0;
+    h.port.einstellungenUebernehmen = [&] { ++angewandt; };
+    h.port.Einstellungstimer().start();
+    h.port.EinstellungsTick();
+    EXPECT_EQ(angewandt, 0);
+    EXPECT_TRUE(h.port.Einstellungstimer().isActive()) << "nothing pending: it keeps running";
+    h.t.Netz.EinstellungenAnstehend = -1;
+    h.port.EinstellungsTick();
+    EXPECT_EQ(angewandt, 1);
+    EXPECT_EQ(h.t.Netz.EinstellungenAnstehend, 0);
+    EXPECT_FALSE(h.port.Einstellungstimer().isActive());
+}
+
+TEST(Sitze, StatuszeileImInternetspiel) {
+    struct Fall {
+        int internet;
+        std::string text, gezeigt;
+    };
+    const std::string zusatz = " (Dies kann in in Spitzenzeiten bis zu mehreren Minuten dauern!)";
+    const Fall faelle[] = {
+        {-1, "Warte auf Vorbehaltmeldung von Anna...", "Warte auf Vorbehaltmeldung von Anna..." + zusatz},
+        {-1, "Anna überlegt...", "Anna überlegt..."},
+        {-1, "warte", "warte"},
+        {0, "Warte auf Mitspieler", "Warte auf Mitspieler"},
+    };
+    for (const Fall& f : faelle) {
+        Hosttisch h;
+        h.t.Netz.InternetModus = f.internet;
+        std::string text = f.text;
+        StatuszeileSetzen(h.t, text);
+        EXPECT_EQ(text, f.gezeigt);
+        EXPECT_EQ(h.a.status.back(), f.gezeigt);
+    }
+}
+
 TEST(Sitze, RegelnUndVerteilung) {
     Einstellungen e;
     e.Solis = -1;
