@@ -151,8 +151,12 @@ void FrageVermerken(Tisch& t, int sitz, std::string_view tag) {
 
 bool NameZulaessig(const Tisch& t, int sitz, const std::string& name) {
     if (name.empty() || Zeichenzahl(name) > MaxNamenlaenge) return false;
-    for (unsigned char c : name)
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
         if (c < 0x20 || c == 0x7f) return false;
+        // The code page's unused bytes arrive as the control characters U+0080..U+009F.
+        if (c == 0xc2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9f) return false;
+    }
     const std::string gross = Gross(name);
     if (gross.rfind("COMPUTER", 0) == 0) return false;
     for (int s = 1; s <= 4; ++s)

@@ -105,6 +105,8 @@ TEST_F(Parser, AngenommeneNachrichten) {
                  << "not to the sender, not to a computer seat";
              EXPECT_EQ(n.chat, (std::vector<std::pair<int, std::string>>{{3, "*** Dora hat sich angemeldet ***"}}));
          }},
+        {3, "Name:Jürgen", NamensFrage, nichts,
+         [](const Tisch& t, auto&) { EXPECT_EQ(t.Einst.Spielername[3], "Jürgen"); }},
         // A late joiner only gives its name while it waits.
         {4, "Name:Emil", NamensFrage,
          [](Tisch& t) {
@@ -152,7 +154,7 @@ TEST_F(Parser, VerweigerteNachrichtenAendernNichts) {
         // Names the seat may not take.
         {3, "Name:", NamensFrage}, {3, "Name:Computer9", NamensFrage}, {3, "Name:cOMPUTER", NamensFrage},
         {3, "Name:anna", NamensFrage}, {3, "Name:GASTGEBER", NamensFrage}, {3, "Name:" + langerName, NamensFrage},
-        {3, "Name:A\tB", NamensFrage},
+        {3, "Name:A\tB", NamensFrage}, {3, "Name:A\xc2\x81", NamensFrage},
         // Unknown or cut tags; seats outside 2..4.
         {3, "Hallox", 0}, {3, "CBer", 0}, {3, "", 0}, {3, "cberex", 0}, {1, "CBerex", 0}, {5, "CBerex", 0},
         {0, "Kontr1", 0},
