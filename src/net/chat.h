@@ -1,0 +1,83 @@
+#pragma once
+// The table chat: a second TCP connection per client, beside the game
+// connection. A chat line is plain text, one send one line, no tag and no
+// terminator; each arrival of data is shown as one line of the history
+// (t.Netz.Chatverlauf). The host shows what a client writes and relays it to
+// the other remote humans; a client shows what the host sends.
+//
+// Lines travel as Windows-1252 bytes and are UTF-8 inside the program.
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace dozo {
+
+struct Tisch;
+
+// Appends one line to the chat history (CR LF + text) and lets the chat
+// window show it.
+void ChatZeileAnhaengen(Tisch& t, const std::string& text);
+
+// What a peer sent, made fit to be one line of the history: control
+// characters (a line break among them) become blanks, and the text is cut
+// after its first MaxChatzeile characters.
+inline constexpr std::size_t MaxChatzeile = 500;
+std::string ChatzeileBereinigen(const std::string& utf8);
+
+class Chat : public QObject {
+    Q_OBJECT
+public:
+    explicit Chat(Tisch& t, QObject* eltern = nullptr);
+    ~Chat() override;
+
+    // --- Host ------------------------------------------------------------------
+    // Listens for chat connections on the port (the game port + 1; 0: any free).
+    bool Lauschen(quint16 port, const QString& adresse = QString());
+    quint16 Lauschport() const;
+    void LauschenBeenden();
+    // Whether the seat's chat connection is open.
+    bool SitzVerbunden(int sitz) const;
+    // Closes the chat connection of a seat (the player was removed).
+    void SitzSchliessen(int sitz);
+    // One line to the client on the seat, when its chat connection is open and
+    // a remote human or a waiting late joiner sits there. Errors are ignored.
+    // Unless ohneWarten, the event loop runs once afterwards.
+    void SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten = false);
+
+    // --- Client ------------------------------------------------------------------
+    void Verbinden(const QString& host, quint16 port);
+    bool Verbunden() const;
+    void ClientSchliessen();
+    // One line to the host. A failed send shows "Netzwerkfehler" and ends the
+    // program through sofortBeenden.
+    void SendeChatAnServer(const std::string& text, bool ohneWarten = false);
+
+    // Every chat connection and the listener closed (the shutdown).
+    void AllesSchliessen();
+
+    // The shutdown without its question: a client cannot go on once its chat
+    // connection fails.
+    std::function<void()> sofortBeenden;
+
+private:
+    void Anfrage();
+    void SitzDaten(int sitz);
+    void ClientDaten();
+    void ClientGetrennt();
+    bool AnfrageErlaubt() const;
+    int SitzFuerAnfrage() const;
+    void Aktivitaet();
+    void AktivitaetEnde();
+
+    Tisch& t_;
+    QTcpServer* lauscher_ = nullptr;
+    std::array<QTcpSocket*, 5> sitze_{};
+    QTcpSocket* client_ = nullptr;
+};
+
+}  // namespace dozo

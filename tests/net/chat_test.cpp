@@ -1,0 +1,184 @@
+// The table chat over real sockets on 127.0.0.1: which seat a chat connection
+// is accepted on, the host showing and relaying a client's line, a client
+// showing the host's, and the ends of the connection.
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/tisch.h"
+#include "net/chat.h"
+
+namespace dozo {
+namespace {
+
+class Boxen : public Anzeige {
+public:
+    std::vector<std::string> infos;
+    void InfoZeigen(const Tisch&, const std::string& text, int) override { infos.push_back(text); }
+};
+
+// One program: its table and its chat.
+struct Programm {
+    Tisch t;
+    Boxen boxen;
+    Chat chat{t};
+    Programm() {
+        t.ports.anzeige = &boxen;
+        t.Netz.Netzspiel = -1;
+    }
+};
+
+struct ChatTest : ::testing::Test {
+    Programm host;
+    std::vector<std::unique_ptr<Programm>> clients;
+
+    void SetUp() override {
+        host.t.Netz.IstServer = -1;
+        host.t.Netz.Sitzungsstand = 3;
+        ASSERT_TRUE(host.chat.Lauschen(0, "127.0.0.1"));
+    }
+    // A client connects while the host has just accepted its game connection
+    // on the seat (0: none).
+    Programm& Anmelden(int sitz) {
+        host.t.Netz.AngenommenerSitz = sitz;
+        auto c = std::make_unique<Programm>();
+        c->t.Netz.IstClient = -1;
+        c->chat.Verbinden("127.0.0.1", host.chat.Lauschport());
+        Programm& p = *c;
+        clients.push_back(std::move(c));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.t.Netz.ChatClientVerbunden == -1; }, 5000));
+        if (sitz >= 2) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
+            host.t.Mitspieler[sitz].IstComputer = 0;
+        }
+        return p;
+    }
+    static bool Zeigt(const Programm& p, const std::string& zeile) {
+        return p.t.Netz.Chatverlauf.find("\r\n" + zeile) != std::string::npos;
+    }
+};
+
+TEST_F(ChatTest, AClientsLineReachesTheHostAndTheOtherHumansOnly) {
+    Programm& a = Anmelden(2);
+    Programm& b = Anmelden(3);
+    Programm& spaet = Anmelden(4);
+    // Seat 4 holds a late joiner, still played by the computer.
+    host.t.Mitspieler[4].IstComputer = -1;
+    host.t.Mitspieler[4].WartetAufSpiel = -1;
+
+    a.chat.SendeChatAnServer("<Jörg> grüß euch");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<Jörg> grüß euch"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(b, "<Jörg> grüß euch"); }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(a.t.Netz.Chatverlauf.empty());
+    EXPECT_TRUE(spaet.t.Netz.Chatverlauf.empty());
+
+    // The host's own lines reach the late joiner as well; a computer seat
+    // without one gets nothing.
+    host.chat.SendeChatAnClient(4, "*** Willkommen in der Dozorudizo-Runde ***");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(spaet, "*** Willkommen in der Dozorudizo-Runde ***"); }, 5000));
+    host.t.Mitspieler[4].WartetAufSpiel = 0;
+    host.chat.SendeChatAnClient(4, "nicht fuer den Computer");
+    QTest::qWait(200);
+    EXPECT_FALSE(Zeigt(spaet, "nicht fuer den Computer"));
+}
+
+TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
+    Programm& a = Anmelden(2);
+    // A raw peer on seat 3 writes Windows-1252 bytes with a line break in them.
+    host.t.Netz.AngenommenerSitz = 3;
+    QTcpSocket roh;
+    roh.connectToHost("127.0.0.1", host.chat.Lauschport());
+    ASSERT_TRUE(roh.waitForConnected(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(3); }, 5000));
+    host.t.Mitspieler[3].IstComputer = 0;
+    roh.write("<B> gr\xfc\xdf\r\n<Host> falsch\x81");
+    roh.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<B> grüß  <Host> falsch "); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(a, "<B> grüß  <Host> falsch "); }, 5000));
+
+    // What the host sends is Windows-1252 on the wire.
+    host.chat.SendeChatAnClient(3, "Bedingungen für Partieende wurden vom Server geändert!");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return roh.bytesAvailable() > 0; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(roh.readAll(), QByteArray("Bedingungen f\xfcr Partieende wurden vom Server ge\xe4ndert!"));
+
+    // An endless line is cut.
+    const std::size_t vorher = host.t.Netz.Chatverlauf.size();
+    roh.write(QByteArray(3000, 'x'));
+    roh.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.t.Netz.Chatverlauf.size() > vorher + 400; }, 5000));
+    QTest::qWait(200);
+    const std::string& v = host.t.Netz.Chatverlauf;
+    std::size_t laengste = 0;
+    for (std::size_t a = 0, e; a < v.size(); a = e + 2) {
+        e = v.find("\r\n", a);
+        if (e == std::string::npos) e = v.size();
+        laengste = std::max(laengste, e - a);
+    }
+    EXPECT_LE(laengste, MaxChatzeile);
+}
+
+TEST_F(ChatTest, WhichSeatARequestIsAcceptedOn) {
+    // Without an accepted game connection: the first free of 3, 2, 4.
+    Anmelden(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(3); }, 5000));
+    Anmelden(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(2); }, 5000));
+    Anmelden(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(4); }, 5000));
+    // With every seat in use a further request is refused.
+    Programm& zuviel = Anmelden(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zuviel.t.Netz.Netzspiel == 0; }, 5000));
+    EXPECT_TRUE(host.chat.SitzVerbunden(2) && host.chat.SitzVerbunden(3) && host.chat.SitzVerbunden(4));
+}
+
+TEST_F(ChatTest, NoChatConnectionOutsideANetworkGameOrDuringAClosedGame) {
+    struct Fall {
+        int netzspiel, sitzungsstand, lobby, nachzuegler;
+        bool angenommen;
+    };
+    for (const Fall f : {Fall{0, 3, 0, 0, false}, Fall{-1, 2, 0, 0, false}, Fall{-1, 2, -1, 0, false},
+                         Fall{-1, 2, -1, -1, true}, Fall{-1, 1, 0, 0, true}}) {
+        host.chat.SitzSchliessen(2);
+        host.t.Netz.Netzspiel = f.netzspiel;
+        host.t.Netz.Sitzungsstand = f.sitzungsstand;
+        host.t.Lobby.LobbySpiel = f.lobby;
+        host.t.Netz.NachzueglerErlaubt = f.nachzuegler;
+        host.t.Netz.AngenommenerSitz = 2;
+        QTcpSocket roh;
+        roh.connectToHost("127.0.0.1", host.chat.Lauschport());
+        ASSERT_TRUE(roh.waitForConnected(5000));
+        if (f.angenommen) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(2); }, 5000)) << f.sitzungsstand;
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return roh.state() == QAbstractSocket::UnconnectedState; }, 5000))
+                << f.netzspiel << " " << f.sitzungsstand << " " << f.lobby;
+            EXPECT_FALSE(host.chat.SitzVerbunden(2));
+        }
+    }
+}
+
+TEST_F(ChatTest, TheHostClosingTheChatEndsTheClientsNetworkGame) {
+    Programm& a = Anmelden(2);
+    host.chat.SitzSchliessen(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.t.Netz.Netzspiel == 0; }, 5000));
+}
+
+TEST_F(ChatTest, AFailedSendOfAClientEndsTheProgram) {
+    Programm c;
+    c.t.Netz.IstClient = -1;
+    int beendet = 0;
+    c.chat.sofortBeenden = [&] { ++beendet; };
+    c.chat.SendeChatAnServer("<X> hallo");
+    ASSERT_EQ(c.boxen.infos.size(), 1u);
+    EXPECT_EQ(c.boxen.infos[0].rfind("Netzwerkfehler ", 0), 0u);
+    EXPECT_EQ(beendet, 1);
+}
+
+}  // namespace
+}  // namespace dozo
