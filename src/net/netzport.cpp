@@ -413,11 +413,14 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
     begruessungLaeuft_ = true;
     const bool lief = begruessung_.isActive();
     begruessung_.stop();
+    const bool wartend = t.Netz.Sitzungsstand == 3 && wartefensterStatus;
+    const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
     // A player who left before his greeting is not greeted: the seat is the
     // computer's again and keeps its name.
     if (Empfaenger(t, sitz))
         BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
     begruessungOffen_[sitz] = 0;
+    if (wartend) wartefensterStatus(vorher);
     begruessungLaeuft_ = false;
     if (lief) begruessung_.start();
 }
@@ -611,6 +614,7 @@ void NetzPort::NetzstartKlick() {
         begruessung_.stop();
     }
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
+    if (wartefensterSchliessen) wartefensterSchliessen();
     if (!offen) {
         LauschenBeenden();
         if (chatLauschenBeenden) chatLauschenBeenden();

@@ -111,6 +111,10 @@ public:
     // The stored network adapter ("Netzadapter"), read again when the
     // listening socket fails.
     std::function<std::string()> netzadapterLesen;
+    // The waiting window: its status line set (the text it showed before is
+    // returned), and the window closed when the game starts.
+    std::function<std::string(const std::string&)> wartefensterStatus;
+    std::function<void()> wartefensterSchliessen;
 
     // --- The Netz port ----------------------------------------------------------
     int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override;

@@ -128,6 +128,12 @@ TEST(Sitze, NachzueglerBekommtWaiteZwischenCompNUndDenNamen) {
 
 TEST(Sitze, KeineBegruessungSolangeEinAnderesFensterAktivIst) {
     Hosttisch h;
+    std::vector<std::string> wartestatus{"Warte auf Mitspieler"};
+    h.port.wartefensterStatus = [&](const std::string& neu) {
+        const std::string alt = wartestatus.back();
+        wartestatus.push_back(neu);
+        return alt;
+    };
     Gast g(h.Port());
     h.Hinzu(g);
     h.a.aktiv = false;
@@ -136,6 +142,9 @@ TEST(Sitze, KeineBegruessungSolangeEinAnderesFensterAktivIst) {
     h.a.aktiv = true;
     h.port.BegruessungsTick();
     EXPECT_EQ(h.port.BegruessungOffen(3), 0);
+    EXPECT_EQ(wartestatus, (std::vector<std::string>{"Warte auf Mitspieler", "Anmeldung läuft! Bitte warten...",
+                                                     "Warte auf Mitspieler"}))
+        << "the waiting window says so while the greeting runs";
 }
 
 // Fault mended: a client that left before its greeting kept the greeting
