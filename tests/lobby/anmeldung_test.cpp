@@ -1,0 +1,219 @@
+// The logon against a real IRC server on this machine: ngircd, started for
+// each test with its own configuration on a free port and stopped after it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+
+#include "game/tisch.h"
+#include "lobby/listen.h"
+#include "lobby/lobbyhilfen.h"
+#include "lobby/verbindung.h"
+#include "table/qtzeit.h"
+
+namespace dozo {
+namespace {
+
+using test::Lobbyanzeige;
+
+int FreierPort() {
+    QTcpServer s;
+    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
+    return s.serverPort();
+}
+
+class Ngircd {
+public:
+    static QString Programm() {
+        QString p = QStandardPaths::findExecutable("ngircd");
+        if (p.isEmpty()) p = QStandardPaths::findExecutable("ngircd", {"/usr/sbin", "/usr/local/sbin"});
+        return p;
+    }
+    bool Starten() {
+        port_ = FreierPort();
+        const QString conf = dir_.path() + "/ngircd.conf";
+        QFile f(conf);
+        if (port_ == 0 || !f.open(QIODevice::WriteOnly)) return false;
+        f.write(QString("[Global]\nName = irc.test.local\nInfo = Lobby test\nListen = 127.0.0.1\nPorts = %1\n"
+                        "MotdPhrase = Test\n[Options]\nPAM = no\nIdent = no\nDNS = no\n")
+                    .arg(port_)
+                    .toUtf8());
+        f.close();
+        proc_.setProcessChannelMode(QProcess::MergedChannels);
+        proc_.start(Programm(), {"-n", "-f", conf});
+        if (!proc_.waitForStarted(5000)) return false;
+        // Ready once it takes a connection.
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
+            if (probe.waitForConnected(100)) return true;
+            if (proc_.state() != QProcess::Running) return false;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    void Anhalten() {
+        if (proc_.state() == QProcess::NotRunning) return;
+        proc_.terminate();
+        if (!proc_.waitForFinished(5000)) {
+            proc_.kill();
+            proc_.waitForFinished(2000);
+        }
+    }
+    ~Ngircd() { Anhalten(); }
+    int Port() const { return port_; }
+    // What ngircd said, for a start that failed.
+    std::string Bericht() {
+        proc_.waitForReadyRead(200);
+        return "exit " + std::to_string(proc_.exitCode()) + ": " + proc_.readAll().toStdString();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess proc_;
+    int port_ = 0;
+};
+
+// One program in the lobby: its table, its boxes and its connection.
+struct Programm {
+    explicit Programm(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert) {
+        t.ports.zeit = &zeit;
+        t.ports.anzeige = &anz;
+        test::ImFoyer(t);
+        t.Lobby.EigenerNick = nick;
+        t.Lobby.IRCServer = "127.0.0.1";
+        t.Lobby.IRCPort = port;
+        irc = std::make_unique<IRCVerbindung>(t);
+    }
+    // The logon sequence of the foyer window.
+    void Anmelden() {
+        // A server that never answers must not hold the test for good.
+        QTimer::singleShot(20000, [this] { t.Lobby.FoyerfensterOffen = 0; });
+        for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
+                             &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden}) {
+            if (t.Lobby.Abbruchmarke == "Abbruch") return;
+            (irc.get()->*schritt)();
+        }
+    }
+    bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 10000); }
+    static bool Enthaelt(const std::vector<std::string>& l, const std::string& s) {
+        return std::find(l.begin(), l.end(), s) != l.end();
+    }
+
+    Tisch t;
+    QtZeit zeit;
+    Lobbyanzeige anz;
+    std::unique_ptr<IRCVerbindung> irc;
+};
+
+class Anmeldung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed: the logon test needs it (apt-get install ngircd)";
+        ASSERT_TRUE(server.Starten()) << server.Bericht();
+    }
+    Ngircd server;
+};
+
+TEST_F(Anmeldung, LangerNickGekuerztImFoyer) {
+    Programm p(server.Port(), "Lobbytester");
+    p.Anmelden();
+    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    EXPECT_EQ(p.t.Lobby.EigenerNick, "Lobbytest");
+    EXPECT_TRUE(p.irc->IRCTimer().isActive());
+    // The timer parses the join's names list into the foyer list, and the
+    // empty tables channel into an empty table list.
+    ASSERT_TRUE(p.Warten([&] { return Programm::Enthaelt(p.t.Lobby.Foyerliste, "Lobbytest"); }));
+    ASSERT_TRUE(p.Warten([&] { return !p.t.Lobby.Foyerhinweis.empty(); }));
+    EXPECT_TRUE(p.t.Lobby.Tischliste.empty());
+    EXPECT_EQ(p.t.Lobby.Foyerhinweis.substr(0, 48), "Du kannst jetzt einen neuen Spieltisch eröffnen");
+    EXPECT_TRUE(p.anz.boxen.empty());
+}
+
+TEST_F(Anmeldung, BesetzterNickWirdNeuErfragt) {
+    Programm erster(server.Port(), "Besetzt");
+    erster.Anmelden();
+    ASSERT_EQ(erster.t.Lobby.NickAngenommen, -1);
+
+    Programm p(server.Port(), "Besetzt");
+    // A name that is no nick is not sent; the box comes again.
+    p.anz.nicks = {"Kein Nick", "Frei1"};
+    p.Anmelden();
+    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    EXPECT_EQ(p.t.Lobby.EigenerNick, "Frei1");
+    ASSERT_EQ(p.anz.nickfragen.size(), 2u);
+    EXPECT_EQ(p.anz.nickfragen[0],
+              "Der Name Besetzt wird schon verwendet oder ist ungültig!\nBitte neuen Namen (max. 9 Zeichen) eingeben!");
+    EXPECT_EQ(p.anz.nickfragen[1],
+              "Der Name Kein Nick wird schon verwendet oder ist ungültig!\nBitte neuen Namen (max. 9 Zeichen) "
+              "eingeben!");
+}
+
+TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
+    Programm host(server.Port(), "Hugo");
+    host.Anmelden();
+    ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
+    TischEroeffnen(host.t, *host.irc);
+    ASSERT_EQ(host.t.Lobby.TischkanalBetreten, -1);
+    host.anz.antwort = -1;
+    host.t.Lobby.EigeneIP = "198.51.100.9";
+
+    Programm gast(server.Port(), "Ann");
+    gast.Anmelden();
+    ASSERT_EQ(gast.t.Lobby.NickAngenommen, -1);
+    ASSERT_TRUE(gast.Warten([&] { return Programm::Enthaelt(gast.t.Lobby.Tischliste, "Tisch von Hugo"); }));
+
+    gast.t.Lobby.AngefragterNick = "Hugo";
+    gast.t.Lobby.MitspielAnfrageOffen = -1;
+    ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo LMXFMITSP"));
+    ASSERT_TRUE(gast.Warten([&] { return gast.t.Lobby.AnfrageBeantwortet == -1; }));
+    EXPECT_EQ(gast.t.Lobby.AnfrageAngenommen, -1);
+    EXPECT_EQ(gast.t.Lobby.ServerAdresse, "198.51.100.9");
+    EXPECT_EQ(gast.t.Einst.Serverport, 7001);
+    EXPECT_EQ(gast.t.Lobby.GastgeberNick, "Hugo");
+    ASSERT_EQ(host.anz.fragen.size(), 1u);
+
+    // The table information goes the same way.
+    ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo *TINFO*"));
+    ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
+    EXPECT_EQ(gast.anz.tischinfos[0], "Tisch von Hugo");
+    EXPECT_NE(gast.t.Lobby.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
+}
+
+TEST_F(Anmeldung, ServerWegBautDieLobbyAb) {
+    Programm p(server.Port(), "Bob");
+    p.Anmelden();
+    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    server.Anhalten();
+    ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
+    EXPECT_FALSE(p.irc->IRCTimer().isActive());
+    EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
+    EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
+    EXPECT_EQ(p.t.Lobby.FoyerfensterOffen, 0);
+    ASSERT_EQ(p.anz.boxen.size(), 1u);
+    EXPECT_EQ(p.anz.boxen[0].substr(0, 50), "Die Verbindung wurde von der Gegenstelle getrennt.");
+}
+
+// Needs no server: nothing listens on the port.
+TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
+    Programm p(FreierPort(), "Bob");
+    p.t.Lobby.AngefragterNick = "Hugo";  // a pending request leaves "xAbbruch" after the tear-down
+    p.Anmelden();
+    EXPECT_EQ(p.t.Lobby.NickAngenommen, 0);
+    ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
+    ASSERT_EQ(p.anz.boxen.size(), 1u);
+    EXPECT_EQ(p.anz.boxen[0].substr(0, 38), "Fehler bei der Anmeldung im IRC\n10061:");
+    EXPECT_EQ(p.t.Lobby.Abbruchmarke, "xAbbruch");
+    EXPECT_FALSE(p.irc->IRCTimer().isActive());
+}
+
+}  // namespace
+}  // namespace dozo
