@@ -103,6 +103,12 @@ public:
     void LetztenStichZeigen(const Tisch& t) override;
     void HilfeZeigen(const Tisch& t, int kontext, const std::string& stichwort) override;
 
+    // --- The settings command (settings/fenster/uebernehmen.cpp) ------------
+    void EinstellungenZeigen(Tisch& t) override;
+    void EinstellungenSchliessen(Tisch& t) override;
+    // The settings command and its apply sequence; nullptr until it is set up.
+    class Einstellungsbefehl* einstellungen = nullptr;
+
 protected:
     void closeEvent(class QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -23,6 +23,7 @@
 #include "game/tisch.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
+#include "settings/fenster/uebernehmen.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
 #include "table/hilfe.h"
@@ -123,6 +124,7 @@ struct Programm::Teile {
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
     std::unique_ptr<Ton> ton;
+    std::unique_ptr<Einstellungsbefehl> einstellungen;
 };
 
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
@@ -178,6 +180,16 @@ void Programm::BefehleVerbinden() {
     f.Verbinden("MnuBoss", [&f] { f.BossKommt(); });
     f.Verbinden("m_ende", [this] { SubPrgBeenden(0); });
     f.Verbinden("m_info", [&t, &f] { willkommen_zeigen(t, &f, 0); });
+    // The settings command: its dialog, and the table brought in line afterwards.
+    Einstellumgebung umgebung;
+    umgebung.registrierung = &d_->reg;
+    umgebung.bilder = &d_->bilder;
+    if (d_->optionen.bildschirm) umgebung.bildschirm = *d_->optionen.bildschirm;
+    d_->einstellungen = std::make_unique<Einstellungsbefehl>(t, f, umgebung,
+                                                             d_->optionen.deckOrdner.value_or(DeckOrdner()));
+    f.Verbinden("m_regeln", [this] { Spielschritt([this] { d_->einstellungen->m_regeln_click(); }); });
+    // Like the other game commands it waits for the game menus to offer it.
+    f.Freigeben("m_regeln", false);
     HilfemenueEinrichten(f, t);
     LetzterStichBefehl(f, t);
     f.Verbinden("m_msgboxen_zeigen", [&t, &f] {

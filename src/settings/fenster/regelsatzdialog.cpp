@@ -1,0 +1,80 @@
+#include "settings/fenster/regelsatzdialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <cstring>
+
+#include "game/tisch.h"
+#include "settings/regelsatz.h"
+
+namespace dozo {
+
+namespace {
+
+QString U(const std::string& s) { return QString::fromStdString(s); }
+
+void Box(const Tisch& t, QWidget* dialog, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, U(t.Prog.Programmtitel), text, QMessageBox::Ok, dialog);
+    box.setObjectName("Meldung");
+    box.exec();
+}
+
+// "Fehler: " with the error's number and the system's text for it.
+void FehlerZeigen(const Tisch& t, QWidget* dialog, int fehler) {
+    Box(t, dialog, QMessageBox::NoIcon,
+        QString::fromUtf8("Fehler: ") + QString::number(fehler) + " (" + QString::fromLocal8Bit(std::strerror(fehler)) +
+            ")");
+}
+
+// The file dialog both commands use; empty when cancelled.
+QString DateiWaehlen(const Tisch& t, QWidget* dialog, bool speichern) {
+    QFileDialog d(dialog, speichern ? QString::fromUtf8("Einstellungen speichern")
+                                    : QString::fromUtf8("Einstellungen einlesen"));
+    d.setObjectName("Datei");
+    // Our own dialog, so that it looks the same everywhere and a test can answer it.
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The file need not exist for the import: the reader refuses what is not a rule set.
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilter(QString::fromUtf8(RegelsatzFilter));
+    d.setDefaultSuffix("lmr");
+    d.setDirectory(U(t.Prog.Programmordner));
+    d.selectFile(QString());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
+}  // namespace
+
+bool EinstellungenEinlesen(Tisch& t, QWidget* dialog) {
+    const QString datei = DateiWaehlen(t, dialog, false);
+    if (datei.isEmpty()) return false;
+    const Regelsatzantwort a = EinstellungsdateiLesen(t, t.Arbeitskopie, datei.toStdString());
+    switch (a.ergebnis) {
+        case Regelsatzergebnis::Gelesen: return true;
+        case Regelsatzergebnis::KeinRegelsatz:
+            Box(t, dialog, QMessageBox::Critical, QString::fromUtf8(KeinRegelsatzText));
+            return false;
+        case Regelsatzergebnis::Veraltet:
+            Box(t, dialog, QMessageBox::Critical, QString::fromUtf8(VeraltetText));
+            return false;
+        case Regelsatzergebnis::Fehler: FehlerZeigen(t, dialog, a.fehler); return false;
+    }
+    return false;
+}
+
+bool EinstellungenSpeichern(Tisch& t, QWidget* dialog, const std::function<void()>& auslesen) {
+    const QString datei = DateiWaehlen(t, dialog, true);
+    if (datei.isEmpty()) return false;
+    const std::string pfad = datei.toStdString();
+    t.Prog.Programmordner = OrdnerVon(pfad);
+    if (auslesen) auslesen();
+    const Regelsatzantwort a = EinstellungsdateiSchreiben(t, t.Arbeitskopie, pfad);
+    if (a.ergebnis == Regelsatzergebnis::Fehler) {
+        FehlerZeigen(t, dialog, a.fehler);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dozo
