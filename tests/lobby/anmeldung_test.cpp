@@ -217,3 +217,43 @@ TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
 
 }  // namespace
 }  // namespace dozo
+
+namespace dozo {
+namespace {
+
+// Ticks of the IRC timer without a connection.
+TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
+    struct {
+        const char* name;
+        int takte;
+        int anfrageOffen;
+        const char* marke;
+        int takteDanach;
+        int abgebaut;
+    } faelle[] = {
+        {"counts", 5, 0, "", 6, 0},
+        {"poll time without a connection restarts the count", 1399, 0, "", 0, 0},
+        {"a join request holds the poll back", 1399, -1, "", 1400, 0},
+        {"cancelling a join request is no tear-down", 5, 0, "xAbbruch", 6, 0},
+        {"cancel tears down", 5, 0, "Abbruch", 0, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        Lobbyanzeige anz;
+        t.ports.anzeige = &anz;
+        test::ImFoyer(t);
+        IRCVerbindung irc(t);
+        irc.IRCTimer().start();
+        t.Lobby.IRCTakte = f.takte;
+        t.Lobby.MitspielAnfrageOffen = f.anfrageOffen;
+        t.Lobby.Abbruchmarke = f.marke;
+        irc.Takt();
+        EXPECT_EQ(t.Lobby.IRCTakte, f.takteDanach);
+        EXPECT_EQ(anz.foyerGeschlossen, f.abgebaut);
+        EXPECT_EQ(irc.IRCTimer().isActive(), f.abgebaut == 0);
+    }
+}
+
+}  // namespace
+}  // namespace dozo
