@@ -5,6 +5,7 @@
 #include "game/ansage.h"
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "net/chat.h"
 #include "net/rahmen.h"
 #include "settings/zeichensatz.h"
 
@@ -116,8 +117,7 @@ bool NameEmpfangen(Tisch& t, int sitz, const std::string& name) {
     Beantwortet(t, sitz, NamensFrage);
     t.Einst.Spielername[sitz] = name;
     t.ports.anzeige->NamenAnzeigen(t);
-    t.Netz.Chatverlauf += "\r\n*** " + name + " hat sich angemeldet! ***";
-    t.ports.anzeige->ChatverlaufZeigen(t);
+    ChatZeileAnhaengen(t, "*** " + name + " hat sich angemeldet! ***");
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
     const std::string tag = "Name" + std::to_string(sitz);
     for (int i = 2; i <= 4; ++i) {

@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/begruessung.h"
+#include "net/chat.h"
 #include "net/client.h"
 #include "net/hostparser.h"
 #include "net/rahmen.h"
@@ -58,6 +59,13 @@ NetzPort::~NetzPort() {
         if (s) disconnect(s, nullptr, this, nullptr);
     if (client_) disconnect(client_, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
+}
+
+void NetzPort::ChatAnschliessen(Chat& chat) {
+    chatAnClient = [&chat](int sitz, const std::string& text) { chat.SendeChatAnClient(sitz, text); };
+    chatSitzSchliessen = [&chat](int sitz) { chat.SitzSchliessen(sitz); };
+    chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
+    chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
 }
 
 // --- Sockets ------------------------------------------------------------------
@@ -552,7 +560,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
     if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
 
-    const std::string abgemeldet = "\r\n*** " + name + " ist abgemeldet ****";
+    const std::string abgemeldet = "*** " + name + " ist abgemeldet ****";
     if (t.Netz.SpielerVerbunden == 1) {
         const int stand = t.Netz.Sitzungsstand;
         if (stand != 1 && stand != 3) {
@@ -576,12 +584,10 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
             a.Statustext(t, "Bereit und warte auf Mitspieler");
             a.StatusleisteZeigen(t, true);
         }
-        t.Netz.Chatverlauf += abgemeldet;
-        a.ChatverlaufZeigen(t);
+        ChatZeileAnhaengen(t, abgemeldet);
         if (t.Netz.NachzueglerErlaubt != -1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
     } else {
-        t.Netz.Chatverlauf += abgemeldet;
-        a.ChatverlaufZeigen(t);
+        ChatZeileAnhaengen(t, abgemeldet);
         if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
         for (int s = 2; s <= 4; ++s) SendeChatAnClient(t, s, "*** " + name + " ist abgemeldet! ***");
         t.Einst.Spielername[sitz] = neu;

@@ -24,6 +24,7 @@ class QTcpSocket;
 namespace dozo {
 
 struct Tisch;
+class Chat;
 
 // What the pop-up menu m_server shows.
 struct Servermenue {
@@ -95,6 +96,9 @@ public:
     void KeineSpielerKlick();
 
     // --- What other parts of the program do for us ---------------------------
+    // The table chat beside the game connections: its lines to the seats and
+    // its sockets go with the game's (sets the chat hooks below).
+    void ChatAnschliessen(Chat& chat);
     // Leaves the lobby and stops its timer (the lobby's logoff).
     std::function<void()> lobbyAbmelden;
     // Applies settings changed during a network game (the window's EinstUebernehmen).

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "net/chat.h"
 #include "net/hostparser.h"
 #include "netzhilfen.h"
 
@@ -88,6 +89,24 @@ TEST_F(Verlassen, AbgerisseneVerbindungZeigtEineBox) {
     ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
     ASSERT_EQ(h.a.boxen.size(), 1u) << h.a.boxen.back();
     EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
+}
+
+TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
+    Hosttisch h;
+    Chat chat(h.t);
+    ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+    h.port.ChatAnschliessen(chat);
+    auto spiel = std::make_unique<Gast>(h.Port());
+    const int sitz = h.Hinzu(*spiel);
+    Gast plaudern(chat.Lauschport());
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(sitz); }));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return plaudern.empfangen.contains("Willkommen in der Dozorudizo-Runde"); }));
+    spiel.reset();
+    ASSERT_TRUE(Warten([&] { return plaudern.s.state() == QAbstractSocket::UnconnectedState; }))
+        << "the chat connection of a removed player is closed too";
+    EXPECT_FALSE(chat.SitzVerbunden(sitz));
+    EXPECT_NE(h.t.Netz.Chatverlauf.find("ist abgemeldet ****"), std::string::npos);
 }
 
 TEST(Abmelden, SitzVierHeisstComputer3) {

@@ -1,0 +1,197 @@
+#include "settings/regelsatz.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "settings/konfig.h"
+#include "settings/optionen.h"
+#include "settings/zeichensatz.h"
+
+using namespace dozo;
+
+namespace {
+
+class Regelsatz : public test::Konfigordner {
+protected:
+    void SetUp() override {
+        Konfigordner::SetUp();
+        t.ports.ton = &ton;
+    }
+    std::string Datei() const { return Wurzel() + "/regeln.lmr"; }
+    // A file that passes both marks, with the lines given after them, in
+    // the 8-bit code page as the files hold them.
+    void Ablegen(const std::string& zeilen) {
+        Konfigordner::Ablegen(Datei(),
+                              NachAnsi("[Optionen]\r\nProgramm=Velor Dozorudizo\r\nVersionsnr= 200\r\n" + zeilen));
+    }
+    Regelsatzergebnis Lesen() { return EinstellungsdateiLesen(t, t.Arbeitskopie, Datei()).ergebnis; }
+
+    test::TonVorhanden ton;
+    Tisch t;
+};
+
+TEST_F(Regelsatz, ExportAndImportGiveTheSameSettingsButTheMandatorySolo) {
+    Einstellungen a;
+    a.Spielername = {"", "Anna", "Bär", "Cäsar", "Dora"};
+    a.Spielstil = {0, 0, 4, 8, 2};
+    a.Kontra = 2;
+    a.Limit = 0;
+    a.Kartenbild = 2;
+    a.Rueckseite = 8;
+    a.Hintergrund = 0x123456;
+    a.Vordergrund = 255;
+    a.Joker = -1;
+    a.Sopu_Herzstich = -1;
+    a.Willkommen = 0;
+    a.Gk = 0;
+    a.Ef = 0;
+    a.Pflichtsolo = -1;
+    a.Ende_nach = 12;
+    ASSERT_EQ(EinstellungsdateiSchreiben(t, a, Datei()).ergebnis, Regelsatzergebnis::Gelesen);
+
+    t.Einst.Spielstil = a.Spielstil;  // styles missing from a file would come from here
+    ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+    Einstellungen erwartet = a;
+    erwartet.Pflichtsolo = 0;  // written as "Pflichtsolo", read from "Solo"
+    erwartet.LimitZugelassen = 0;
+    EXPECT_EQ(t.Arbeitskopie, erwartet);
+}
+
+TEST_F(Regelsatz, RefusedFilesLeaveTheEditCopyAlone) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;  // nullopt-like: empty means no file at all
+        Regelsatzergebnis ergebnis;
+    } faelle[] = {
+        {"no file", "", Regelsatzergebnis::KeinRegelsatz},
+        {"title in other case", "[Optionen]\r\nProgramm=velor dozorudizo\r\nVersionsnr= 200\r\nKontra= 1\r\n",
+         Regelsatzergebnis::KeinRegelsatz},
+        {"no title", "[Optionen]\r\nVersionsnr= 200\r\nKontra= 1\r\n", Regelsatzergebnis::KeinRegelsatz},
+        {"version 199", "[Optionen]\r\nProgramm=Velor Dozorudizo\r\nVersionsnr= 199\r\nKontra= 1\r\n",
+         Regelsatzergebnis::Veraltet},
+        {"no version", "[Optionen]\r\nProgramm=Velor Dozorudizo\r\nKontra= 1\r\n", Regelsatzergebnis::Veraltet},
+        {"title with leading blanks is fine", "[Optionen]\r\nProgramm=   Velor Dozorudizo\r\nVersionsnr=200\r\n",
+         Regelsatzergebnis::Gelesen},
+    };
+    for (const Fall& f : faelle) {
+        ::unlink(Datei().c_str());
+        if (!f.inhalt.empty()) Konfigordner::Ablegen(Datei(), f.inhalt);
+        t.Arbeitskopie = Einstellungen{};
+        t.Arbeitskopie.Kontra = 4;
+        EXPECT_EQ(Lesen(), f.ergebnis) << f.name;
+        if (f.ergebnis != Regelsatzergebnis::Gelesen) EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
+    }
+}
+
+TEST_F(Regelsatz, MissingKeysKeepTheEditValuesButStylesComeFromTheLiveOnes) {
+    t.Arbeitskopie.Spielername[2] = "Bert";
+    t.Arbeitskopie.Spielstil = {0, 8, 8, 8, 8};
+    t.Arbeitskopie.Rueckseite = 3;
+    t.Arbeitskopie.Hintergrund = 99;
+    t.Einst.Spielstil = {0, 0, 2, 4, 2};
+    Ablegen("");
+    Einstellungen erwartet = t.Arbeitskopie;
+    erwartet.Spielstil = t.Einst.Spielstil;
+    ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+    EXPECT_EQ(t.Arbeitskopie, erwartet);
+}
+
+TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
+    struct Fall {
+        const char* zeile;
+        int Einstellungen::*feld;
+        int erwartet;
+    } faelle[] = {
+        {"Rückseite= 9", &Einstellungen::Rueckseite, 5},
+        {"Rückseite= 0", &Einstellungen::Rueckseite, 5},
+        {"Rückseite= 8", &Einstellungen::Rueckseite, 8},
+        {"Kartenbild= 3", &Einstellungen::Kartenbild, 1},
+        {"Kontra= 7", &Einstellungen::Kontra, 5},
+        {"Kontra=abc", &Einstellungen::Kontra, 0},  // no digit: 0, which is "unzulässig"
+        {"Kontra=", &Einstellungen::Kontra, 5},
+        {"Ende_nach= 13", &Einstellungen::Ende_nach, 24},
+        {"Ende_nach= 96", &Einstellungen::Ende_nach, 96},
+        {"Joker= 5", &Einstellungen::Joker, 0},
+        {"Joker=-1", &Einstellungen::Joker, -1},
+        {"Hintergrund=&HFF", &Einstellungen::Hintergrund, 255},
+        {"Hintergrund=&H1000000", &Einstellungen::Hintergrund, 6196318},
+        {"Hintergrund=-5", &Einstellungen::Hintergrund, 6196318},
+        {"Vordergrund=abc", &Einstellungen::Vordergrund, 0},
+        {"Solo=-1", &Einstellungen::Pflichtsolo, -1},
+        {"Pflichtsolo=-1", &Einstellungen::Pflichtsolo, 0},
+        {"gK= 0", &Einstellungen::Gk, 0},
+        {"eF= 0", &Einstellungen::Ef, 0},
+        {"Willkommen= 1", &Einstellungen::Willkommen, 1},
+    };
+    for (const Fall& f : faelle) {
+        t.Arbeitskopie = Einstellungen{};
+        Ablegen(std::string(f.zeile) + "\r\n");
+        ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen) << f.zeile;
+        EXPECT_EQ(t.Arbeitskopie.*f.feld, f.erwartet) << f.zeile;
+    }
+    // Styles: only 0, 2, 4 and 8; anything else is the live style.
+    t.Einst.Spielstil[3] = 4;
+    Ablegen("charakter3= 3\r\ncharakter2= 8\r\n");
+    ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+    EXPECT_EQ(t.Arbeitskopie.Spielstil[3], 4);
+    EXPECT_EQ(t.Arbeitskopie.Spielstil[2], 8);
+}
+
+TEST_F(Regelsatz, DerivedValuesSoundAndNamesAfterReading) {
+    t.Einst.Boxen = 0;
+    t.Einst.Kontra = 5;
+    Ablegen("Kontra= 0\r\nLimit= 2\r\nBoxen= -1\r\nSprachausgabe=-1\r\nGeräusch=-1\r\nSignal=-1\r\n"
+            "Name1=   Zoë\r\nName2=\r\n");
+    Ton stumm;
+    t.ports.ton = &stumm;
+    ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+    const Einstellungen& a = t.Arbeitskopie;
+    EXPECT_EQ(a.KontraReZugelassen, 0);
+    EXPECT_EQ(a.LimitZugelassen, -1);
+    EXPECT_EQ(a.Sprachausgabe, 0) << "no sound device";
+    EXPECT_EQ(a.Geraeusch, 0);
+    EXPECT_EQ(a.Signal, -1);
+    EXPECT_EQ(a.Spielername[1], "Zoë");
+    EXPECT_EQ(a.Spielername[2], "Spieler2") << "an empty name keeps the edit name";
+    // The live record: only BoxenAus, from the live Boxen.
+    EXPECT_EQ(t.Einst.BoxenAus, -1);
+    EXPECT_EQ(t.Einst.Kontra, 5);
+}
+
+TEST_F(Regelsatz, TheIniFileItselfCanBeImported) {
+    Einstellungen a;
+    a.Limit = 1;
+    ASSERT_TRUE(EinstellungenSchreiben(t, a, Einstellungsdatei));
+    ASSERT_EQ(EinstellungsdateiLesen(t, t.Arbeitskopie, Ordner() + "ridad301.ini").ergebnis,
+              Regelsatzergebnis::Gelesen);
+    EXPECT_EQ(t.Arbeitskopie.Limit, 1);
+}
+
+TEST_F(Regelsatz, AFailedWriteIsReportedAndTheOldFileStays) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    Ablegen("Kontra= 3\r\n");
+    const auto vorher = Inhalt(Datei());
+    ASSERT_EQ(::chmod(Wurzel().c_str(), 0500), 0);
+    const Regelsatzantwort a = EinstellungsdateiSchreiben(t, Einstellungen{}, Datei());
+    ::chmod(Wurzel().c_str(), 0700);
+    EXPECT_EQ(a.ergebnis, Regelsatzergebnis::Fehler);
+    EXPECT_NE(a.fehler, 0);
+    EXPECT_EQ(Inhalt(Datei()), vorher);
+
+    // A file that exists but cannot be read is no refused rule set but an error.
+    ASSERT_EQ(::chmod(Datei().c_str(), 0000), 0);
+    t.Arbeitskopie.Kontra = 1;
+    const Regelsatzantwort b = EinstellungsdateiLesen(t, t.Arbeitskopie, Datei());
+    ::chmod(Datei().c_str(), 0600);
+    EXPECT_EQ(b.ergebnis, Regelsatzergebnis::Fehler);
+    EXPECT_EQ(t.Arbeitskopie.Kontra, 1);
+}
+
+TEST(RegelsatzOrdner, FolderPartOfAPath) {
+    EXPECT_EQ(OrdnerVon("/home/a/regeln.lmr"), "/home/a/");
+    EXPECT_EQ(OrdnerVon("/regeln.lmr"), "/");
+    EXPECT_EQ(OrdnerVon("regeln.lmr"), "");
+}
+
+}  // namespace
