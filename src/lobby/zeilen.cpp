@@ -245,8 +245,8 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
             Gross(n.Absender()) == nick)
             L.TischkanalBetreten = -1;
     } else if (n.Befehl == "353") {
-        // ":server 353 nick = +channel :names"
-        if (!anMich || n.Parameter.size() < 4) return;
+        // ":server 353 nick = +channel :names"; some servers leave out the "=".
+        if (!anMich || n.Parameter.size() < 3) return;
         const std::string kanal = Gross(n.Parameter[n.Parameter.size() - 2]);
         if (kanal == raum)
             NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, *zeile);

@@ -61,6 +61,8 @@ std::vector<Fall> Faelle() {
              EXPECT_EQ(t.Lobby.RaumNamensliste, "");
          },
          {}},
+        {"names without the channel kind", ":irc.test 353 Bob +REVUVO300 :Ann\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.RaumNamensliste, "\n:irc.test 353 Bob +REVUVO300 :Ann"); }, {}},
         {"names faked in a message", ":Eve!e@h PRIVMSG Bob :x 353 Bob = +REVUVO300 :Fake\r\n", {},
          [](const Tisch& t) { EXPECT_EQ(t.Lobby.RaumNamensliste, ""); }, {}},
         {"a new names reply replaces one never taken", ":irc.test 353 Bob = +REVUVO300 :Neu\r\n",
