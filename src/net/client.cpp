@@ -299,8 +299,9 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
         return true;
     }
     if (tag == "Lfdsp") {
-        // The partie's point table holds 96 games; the next deal counts one more.
-        const auto w = Zahl(daten, 0, 95);
+        // A partie counted by points may run past the 96 games of the point
+        // table; the settlement keeps within the table by itself.
+        const auto w = Zahl(daten, 0, 9999);
         if (!w) return false;
         t.Spielnummer = *w;
         return true;

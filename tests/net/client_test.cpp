@@ -308,7 +308,7 @@ TEST_F(Client, MalformedMessagesLeaveTheStateUnchanged) {
         "", "Vorh", "Unbek", "vorha1", "Vorha", "Vorha0", "Vorha5", "Vorha12", "Vorhax", "Vorha 1",
         "EVorh9", "EVorh", "Neune0", "Neune5", "Koeni", "ArmutA",
         "Gpkt5", "Gpkt0", "Gpkt1", "Gpkt1x", "Gpkt11.5", "Gpkt1 1 2", "Gpkt11234567890",
-        "Lfdsp96", "Lfdsp-1", "Lfdspx", "Lfdsp",
+        "Lfdsp10000", "Lfdsp-1", "Lfdspx", "Lfdsp",
         "Vorbe", "Vorbe5", "Vorbe50", "Vorbe09", "Vorbe1", "Vorbex1", "Vorbe1x",
         "Netzt", "Netztx", "Netzt-1",
         "Abrec3", "Abrec0", "Abrec", "EndeN0", "EndeNx", "EndeB-1", "EndeB1000",
