@@ -188,16 +188,23 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     EXPECT_NE(gast.t.Lobby.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
 }
 
-TEST_F(Anmeldung, ServerWegBautDieLobbyAb) {
+TEST_F(Anmeldung, ServerWegBautDenLobbytischAb) {
     Programm p(server.Port(), "Bob");
     p.Anmelden();
     ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    // A host at its lobby table: the foyer window is closed.
+    p.t.Netz.IstServer = -1;
+    p.t.Lobby.LobbySpiel = -1;
+    p.t.Lobby.FoyerfensterOffen = 0;
+    p.t.Lobby.GastgeberNick = "Hugo";
     server.Anhalten();
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
     EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
     EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
-    EXPECT_EQ(p.t.Lobby.FoyerfensterOffen, 0);
+    EXPECT_EQ(p.t.Netz.IstServer, 0);
+    EXPECT_EQ(p.t.Lobby.LobbySpiel, 0);
+    EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
     ASSERT_EQ(p.anz.boxen.size(), 1u);
     EXPECT_EQ(p.anz.boxen[0].substr(0, 50), "Die Verbindung wurde von der Gegenstelle getrennt.");
 }
