@@ -56,7 +56,7 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
     if (t.Lobby.LobbyChatOffen != -1 || t.Netz.IstServer != -1) return;
     if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
     const std::string zeile = Chatzeile(absender, " aus dem Foyer> ", text);
-    LogAnhaengen(t.Netz.Chatverlauf, zeile);
+    t.Netz.Chatverlauf += "\r\n" + zeile;
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
     t.ports.anzeige->ChatverlaufZeigen(t);
     for (int sitz = 2; sitz <= 4; ++sitz) {
