@@ -374,6 +374,18 @@ TEST_F(Client, KontraAndLimitOfAnotherSeatAreAnnouncedForItsLocalSeat) {
     EXPECT_EQ(t.Spieler[1].Limitgebot, 120);
 }
 
+TEST_F(Client, AnotherSeatsMarriageIsAppliedForItsLocalSeat) {
+    Sitz(4);
+    // Host seat 3 is local seat 4 on host seat 4; it holds both club queens.
+    t.StilleHochzeit = 4;
+    for (int s = 2; s <= 4; ++s) t.Spieler[s].SoloGefragt = 1;
+    ASSERT_TRUE(Nachricht("Hochz36"));
+    EXPECT_EQ(t.Netz.NetzAkteur, 4);
+    EXPECT_EQ(t.HochzeitAktiv, -1);
+    EXPECT_EQ(t.HochzeitBedingung, 6);
+    EXPECT_EQ(t.Spieler[4].Partei, RePartei);
+}
+
 TEST_F(Client, ASecondMarriageQuestionWhileTheDialogIsOpenIsIgnored) {
     Sitz(2);
     t.StilleHochzeit = 1;
