@@ -130,6 +130,8 @@ struct Client : ::testing::Test {
         bild.uhr = &uhr;
         t.Netz.Netzspiel = -1;
         t.Netz.IstClient = -1;
+        // The network setup leaves a client's player count at 0.
+        t.Netz.SpielerVerbunden = 0;
     }
     // The client sits on the host seat; the greeting's "CompN".
     void Sitz(int hostsitz) { ASSERT_TRUE(VerarbeiteServerdaten(t, "CompN" + std::to_string(hostsitz))); }
@@ -733,8 +735,7 @@ TEST_F(Client, TheClosingProgramEndsAWait) {
 }
 
 TEST_F(Client, TheAllReadyWaitHasNoTimeOut) {
-    // A client waits for "ABere", whatever the player count it never keeps.
-    t.Netz.SpielerVerbunden = 1;
+    // A client waits for "ABere" alone.
     Spaeter(500000, "ABerex");
     WarteAufAlleBereit(t);
     EXPECT_EQ(t.Netz.AlleBereit, -1);
@@ -889,6 +890,15 @@ TEST_F(Client, TheNextGameTimerStartsOnlyWhatWasAskedFor) {
     WeiteroptionTick(t);
     EXPECT_EQ(t.Netz.WeiterOption, 0);
     EXPECT_EQ(t.Spielnummer, 1);
+    // A new partie clears the totals first, without asking on a client.
+    t.Mitspieler[2].Gesamtpunkte = 50;
+    t.Spielnummer = 7;
+    t.Netz.WeiterOption = 1;
+    WeiteroptionTick(t);
+    EXPECT_EQ(t.Netz.WeiterOption, 0);
+    EXPECT_EQ(t.Mitspieler[2].Gesamtpunkte, 0);
+    EXPECT_EQ(t.Spielnummer, 1);
+    EXPECT_TRUE(bild.frage.empty());
 }
 
 }  // namespace
