@@ -1,0 +1,241 @@
+// A running game saved through the window, loaded into a fresh program and
+// played on there to its end.
+#include "settings/fenster/partiedialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/mensch.h"
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "settings/partie.h"
+#include "table/animation.h"
+#include "table/boxen.h"
+#include "table/hauptfenster.h"
+#include "table/kommentar.h"
+#include "table/programm.h"
+#include "table/tischflaeche.h"
+
+using namespace dozo;
+
+namespace {
+
+Startoptionen Optionen(std::uint64_t saat) {
+    Startoptionen o;
+    o.zeitfaktor = 0.02;
+    o.saat = saat;
+    o.mitTon = false;
+    o.prozessBeenden = [](int) {};
+    return o;
+}
+
+// The boxes of a game that are answered the same way every time.
+void Spielboxen(Antworter& a, int& endboxen) {
+    a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
+    a.Bei("msg_solo", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("rufbox", [](QWidget* w) { w->findChild<QPushButton*>("kn_ok")->click(); });
+    a.Bei("JaNein", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("msg_info", [](QWidget* w) {
+        if (static_cast<InfoBox*>(w)->Ok()->isVisible()) KnopfDruecken(w, "&OK");
+    });
+    a.Bei("Endbox", [&endboxen](QWidget* w) {
+        ++endboxen;
+        w->findChild<QPushButton*>("Entscheidung1")->click();
+    });
+}
+
+// Seat 1's next card that follows, clicked; false when seat 1 is not to move.
+bool Klicken(Programm& p) {
+    Tisch& t = p.tisch();
+    if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
+        QTest::qWait(2);
+        return false;
+    }
+    int slot = 0;
+    for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && slot == 0; ++i)
+        if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) slot = i;
+    if (slot == 0) return false;
+    TischFlaeche& tisch = p.fenster().Flaeche();
+    const QRect r = tisch.KartenRechteck(slot);
+    EXPECT_FALSE(r.isEmpty()) << "seat 1's card in slot " << slot << " is not shown";
+    QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
+    return true;
+}
+
+void DateiWaehlen(QWidget* w, const QString& pfad) {
+    auto* d = static_cast<QFileDialog*>(w);
+    if (pfad.isEmpty()) {
+        d->reject();
+        return;
+    }
+    // Typed into the name box as a user would: selectFile does not take a
+    // whole path while the folder's list is still loading.
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(pfad);
+    static_cast<QDialog*>(d)->accept();
+}
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
+    EigenerOrdner ordner;
+    const QString spiele = ordner.Pfad() + "/spiele";
+    QDir().mkpath(spiele);
+    const QString pfad = spiele + "/mitten.lmx";
+    Tisch gespeichert;
+    QByteArray bytes;
+    QString partner;
+    {
+        Programm p(Optionen(21));
+        Tisch& t = p.tisch();
+        Hauptfenster& f = p.fenster();
+        Antworter a;
+        int endboxen = 0;
+        Spielboxen(a, endboxen);
+        ASSERT_TRUE(p.Starten());
+        // Seat 1 announces as soon as it may, so an icon is on the table.
+        for (int runde = 0; runde < 3000; ++runde) {
+            if (t.AmZug == 1 && t.StichKartenzahl < 4 && t.Folgeschritt == 0 && f.Aktion("m_kontra_geben")->isEnabled())
+                f.Aktion("m_kontra_geben")->trigger();
+            if (t.AmZug == 1 && t.Folgeschritt == 0 && t.FertigeStiche >= 3 && t.StichKartenzahl > 0) break;
+            Klicken(p);
+        }
+        ASSERT_EQ(t.AmZug, 1);
+        ASSERT_GT(t.StichKartenzahl, 0);
+        int icons = 0;
+        for (int i = 1; i <= 32; ++i) icons += t.Symbolliste[i].Art > 0 ? 1 : 0;
+        EXPECT_GT(icons, 0);
+        ASSERT_TRUE(f.Aktion("m_partie_speichern")->isEnabled());
+        ASSERT_TRUE(f.Aktion("m_partie_laden")->isEnabled());
+
+        // Cancelling the comment saves nothing and leaves no comment.
+        t.Prog.Spielkommentar = "alt";
+        a.Bei("Kommentar_eingabe", [](QWidget* w) { static_cast<KommentarBox*>(w)->Abbrechen()->click(); });
+        f.Aktion("m_partie_speichern")->trigger();
+        EXPECT_EQ(a.Anzahl("Datei"), 0);
+        EXPECT_EQ(t.Prog.Spielkommentar, "");
+
+        // Saved into a folder that cannot be written: the failure is told.
+        a.Bei("Kommentar_eingabe", [](QWidget* w) {
+            auto* k = static_cast<KommentarBox*>(w);
+            k->Textfeld()->setPlainText("Seat 1 sticht\nim vierten Stich");
+            k->Ok()->click();
+        });
+        const QString gesperrt = ordner.Pfad() + "/gesperrt";
+        QDir().mkpath(gesperrt);
+        QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QString meldung;
+        a.Bei("Speicherfehler", [&meldung](QWidget* w) {
+            meldung = static_cast<QMessageBox*>(w)->text();
+            static_cast<QMessageBox*>(w)->accept();
+        });
+        if (QFileInfo(gesperrt).isWritable() == false) {
+            a.Bei("Datei", [gesperrt](QWidget* w) { DateiWaehlen(w, gesperrt + "/x.lmx"); });
+            f.Aktion("m_partie_speichern")->trigger();
+            EXPECT_EQ(meldung, QString::fromUtf8("Fehler: \"Zugriff verweigert\"\nBitte ggf. auf einem anderen "
+                                                 "Datenträger sichern!"));
+            EXPECT_FALSE(QFile::exists(gesperrt + "/x.lmx"));
+        }
+
+        // Saved: the file holds the game with its comment on one line.
+        a.Bei("Datei", [pfad](QWidget* w) { DateiWaehlen(w, pfad); });
+        f.Aktion("m_partie_speichern")->trigger();
+        bytes = Lesen(pfad);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(t.Prog.Spielkommentar, "Seat 1 sticht im vierten Stich");
+        EXPECT_EQ(t.Prog.Programmordner, (spiele + "/").toStdString());
+        partner = f.Bewegung().Partnertext();
+        EXPECT_EQ(bytes.toStdString(), PartieInhalt(t, {partner.toStdString(), partner.isEmpty() ? 0 : -1}));
+        gespeichert = t;
+    }
+
+    Programm p(Optionen(77));
+    Tisch& t = p.tisch();
+    Hauptfenster& f = p.fenster();
+    TischFlaeche& tisch = f.Flaeche();
+    Antworter a;
+    int endboxen = 0;
+    Spielboxen(a, endboxen);
+    ASSERT_TRUE(p.Starten());
+    for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0); ++runde) QTest::qWait(5);
+    Klicken(p);
+    for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0 && t.StichKartenzahl < 4); ++runde)
+        QTest::qWait(5);
+
+    // A file that is no saved game is refused and the open dialog comes again.
+    const QString fremd = spiele + "/regeln.lmx";
+    {
+        QFile r(fremd);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("[Optionen]\r\nKontra= 5\r\n");
+    }
+    QStringList wahl{fremd, pfad};
+    a.Bei("Datei", [&wahl](QWidget* w) { DateiWaehlen(w, wahl.isEmpty() ? QString() : wahl.takeFirst()); });
+    QStringList hinweise;
+    a.Bei("", [&hinweise](QWidget* w) {
+        if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            hinweise << m->text();
+            m->accept();
+        }
+    });
+    QString beschreibung;
+    a.Bei("Spielbeschreibung", [&beschreibung](QWidget* w) {
+        beschreibung = static_cast<QMessageBox*>(w)->windowTitle() + "|" + static_cast<QMessageBox*>(w)->text();
+        static_cast<QMessageBox*>(w)->accept();
+    });
+    f.Aktion("m_partie_laden")->trigger();
+    QTest::qWait(30);
+    EXPECT_EQ(a.Anzahl("Datei"), 2);
+    EXPECT_EQ(hinweise, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
+    EXPECT_EQ(beschreibung, QString::fromUtf8("Velor Dozorudizo-Spielbeschreibung|Seat 1 sticht im vierten Stich"));
+
+    // The loaded game is the one that was saved, and the table shows it.
+    EXPECT_EQ(t.Spielblatt, gespeichert.Spielblatt);
+    EXPECT_EQ(t.Protokoll, gespeichert.Protokoll);
+    EXPECT_EQ(t.Symbolliste, gespeichert.Symbolliste);
+    EXPECT_EQ(t.StichKarten, gespeichert.StichKarten);
+    EXPECT_EQ(t.Einst.Spielername, gespeichert.Einst.Spielername);
+    EXPECT_EQ(f.Bewegung().Partnertext(), partner);
+    EXPECT_TRUE(tisch.HaendeGezeigt());
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(tisch.Stichbild(5 - k), k <= t.StichKartenzahl ? t.StichKarten[k] : 0) << "trick image " << 5 - k;
+    // Each trick card lies at the seat that played it.
+    const auto lage = tisch.StichLage();
+    for (int k = 1; k <= t.StichKartenzahl; ++k) {
+        const int sitz = t.Platz(t.StichKarten[k]).Besitzer;
+        const auto soll = StichkartenLage(tisch.Lage().breite, tisch.Lage().hoehe, tisch.Kartengroesse().width(),
+                                          tisch.Kartengroesse().height(), sitz);
+        EXPECT_EQ(lage[5 - k], soll[4]) << "card " << k << " of seat " << sitz;
+    }
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(tisch.KartenRechteck(i).isEmpty(), t.Platz(i).Kartenort != ImBlatt) << "slot " << i;
+    EXPECT_TRUE(f.Aktion("m_partie_speichern")->isEnabled());
+    EXPECT_TRUE(f.Aktion("m_allein_weiterspielen")->isEnabled());
+    EXPECT_EQ(f.Aktion("m_letzter_stich")->isEnabled(), t.FertigeStiche > 0);
+    BildschirmFoto("partie_geladen");
+
+    // Played on with the mouse to its settlement.
+    const int spiel = t.Spielnummer;
+    for (int runde = 0; runde < 4000 && endboxen == 0; ++runde) Klicken(p);
+    EXPECT_EQ(endboxen, 1);
+    EXPECT_EQ(t.Abrechnung.Spielnummer, spiel);
+    for (int runde = 0; runde < 500 && t.Spielnummer == spiel; ++runde) QTest::qWait(5);
+    EXPECT_EQ(t.Spielnummer, spiel + 1) << "the partie goes on with the next game";
+    if (gespeichert.SoloVorhandGesetzt == 0) {
+        EXPECT_EQ(t.Vorhandspieler, gespeichert.Vorhandspieler % 4 + 1);
+    }
+}
+
+}  // namespace
