@@ -14,6 +14,7 @@
 #include "game/karten.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
+#include "net/begruessung.h"
 #include "net/client.h"
 
 namespace dozo {
@@ -449,6 +450,16 @@ TEST_F(Client, EinstWithoutNinesGivesFortyCardsAndGreetsALateJoiner) {
     EXPECT_NE(t.Netz.Chatverlauf.find("\r\nAb dem nächsten Spiel bist du dabei!"), std::string::npos);
 }
 
+// A flag a host's settings file holds as 1 is off there, and is taken so
+// here: a refused message would leave this table with other rules.
+TEST_F(Client, EinstTakesAFlagWrittenAsOne) {
+    auto w = Grundregeln;
+    w[12] = 1;  // Scharfer_Lumo
+    ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
+    EXPECT_EQ(t.Einst.Scharfer_Lumo, 1);
+    EXPECT_EQ(t.Kartenzahl, 48);
+}
+
 TEST_F(Client, EinstDuringAGameKeepsTheRulesOfThatGame) {
     t.Netz.Sitzungsstand = 2;
     auto w = Grundregeln;
@@ -473,7 +484,7 @@ TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
     ende[95] = '1';
     const std::vector<std::string> falsch = {
         gut.substr(0, 95),       gut + " ",          buchstabe,          ende,
-        rechtsbuendig,           mit(Grundregeln, 0, 1),   mit(Grundregeln, 12, -2),
+        rechtsbuendig,           mit(Grundregeln, 0, 2),   mit(Grundregeln, 12, -2),
         mit(Grundregeln, 20, 3), mit(Grundregeln, 21, -1), mit(Grundregeln, 22, 0),
         mit(Grundregeln, 28, 13), mit(Grundregeln, 29, -1),
     };
@@ -567,6 +578,42 @@ TEST_F(Client, ADealThatIsNoDeckOrComesAtTheWrongTimeIsRefused) {
     Tisch neu;
     EXPECT_FALSE(VerarbeiteServerdaten(neu, "Verte" + d.daten));
     for (int i = 1; i <= 48; ++i) EXPECT_EQ(neu.Platz(i).Kartencode, 0);
+}
+
+// What the host writes is what the client reads: the rules of a host with
+// every setting changed from the default, and its deal in a game of 40.
+TEST_F(Client, TheHostsRulesAndDealAreReadAsWritten) {
+    Einstellungen e;
+    e.Solis = 0;
+    e.Sopu_Fuchs = -1;
+    e.Scharfer_Lumo = -1;
+    e.Ende_bei = 999;
+    e.Ende_nach = 96;
+    e.Abr_Option = 1;
+    e.Kontra = 0;
+    e.KontraReZugelassen = 0;
+    e.Limit = 3;
+    e.Bockrunden = -1;
+    ASSERT_TRUE(Nachricht("Einst" + EinstellungenText(e)));
+    Einstellungen erwartet = Einstellungen{};
+    for (int Einstellungen::*f : {&Einstellungen::Solis, &Einstellungen::Sopu_Fuchs, &Einstellungen::Scharfer_Lumo,
+                                  &Einstellungen::Ende_bei, &Einstellungen::Ende_nach, &Einstellungen::Abr_Option,
+                                  &Einstellungen::Kontra, &Einstellungen::KontraReZugelassen, &Einstellungen::Limit,
+                                  &Einstellungen::Bockrunden})
+        erwartet.*f = e.*f;
+    EXPECT_TRUE(t.Einst == erwartet);
+    ASSERT_EQ(t.Kartenzahl, 40);
+
+    Tisch host;
+    SaatZufall z(5);
+    host.ports.zufall = &z;
+    host.Einst = e;
+    SpielregelnFestlegen(host);
+    KartenMischen(host);
+    Sitz(2);
+    ASSERT_TRUE(Nachricht("Verte" + VerteilungText(host)));
+    // The own hand is host seat 2's.
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(t.Platz(k).Kartencode, host.Platz(10 + k).Kartencode);
 }
 
 // --- A card the host announces ----------------------------------------------------------------
