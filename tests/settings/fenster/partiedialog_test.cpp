@@ -133,21 +133,18 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
             k->Textfeld()->setPlainText("Seat 1 sticht\nim vierten Stich");
             k->Ok()->click();
         });
-        const QString gesperrt = ordner.Pfad() + "/gesperrt";
-        QDir().mkpath(gesperrt);
-        QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // Saved into a folder that is gone: the failure is told, nothing is written.
+        const QString fehlt = spiele + "/fehlt/x.lmx";
         QString meldung;
         a.Bei("Speicherfehler", [&meldung](QWidget* w) {
             meldung = static_cast<QMessageBox*>(w)->text();
             static_cast<QMessageBox*>(w)->accept();
         });
-        if (QFileInfo(gesperrt).isWritable() == false) {
-            a.Bei("Datei", [gesperrt](QWidget* w) { DateiWaehlen(w, gesperrt + "/x.lmx"); });
-            f.Aktion("m_partie_speichern")->trigger();
-            EXPECT_EQ(meldung, QString::fromUtf8("Fehler: \"Zugriff verweigert\"\nBitte ggf. auf einem anderen "
-                                                 "Datenträger sichern!"));
-            EXPECT_FALSE(QFile::exists(gesperrt + "/x.lmx"));
-        }
+        a.Bei("Datei", [fehlt](QWidget* w) { DateiWaehlen(w, fehlt); });
+        f.Aktion("m_partie_speichern")->trigger();
+        EXPECT_EQ(meldung, QString::fromUtf8("Fehler: \"Pfad nicht gefunden\"\nBitte ggf. auf einem anderen "
+                                             "Datenträger sichern!"));
+        EXPECT_EQ(QDir(spiele).entryList(QDir::Files | QDir::Hidden), QStringList{});
 
         // Saved: the file holds the game with its comment on one line.
         a.Bei("Datei", [pfad](QWidget* w) { DateiWaehlen(w, pfad); });
