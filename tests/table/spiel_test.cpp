@@ -43,11 +43,12 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     ASSERT_EQ(t.Spielnummer, 1);
     TischFlaeche& tisch = p.fenster().Flaeche();
 
-    // At seat 1's turn the game's own commands are offered, the later ones not.
+    // At seat 1's turn the game's commands are offered; the last trick only once there is one.
     Hauptfenster& f = p.fenster();
-    for (const char* frei : {"m_neue_partie", "m_tip", "m_allein_weiterspielen", "m_ende"})
+    for (const char* frei : {"m_neue_partie", "m_tip", "m_allein_weiterspielen", "m_ende", "m_partie_laden",
+                             "m_partie_speichern", "m_regeln"})
         EXPECT_TRUE(f.Aktion(frei)->isEnabled()) << frei;
-    for (const char* gesperrt : {"m_partie_laden", "m_partie_speichern", "m_regeln", "m_letzter_stich"})
+    for (const char* gesperrt : {"m_letzter_stich"})
         EXPECT_FALSE(f.Aktion(gesperrt)->isEnabled()) << gesperrt;
     // The hint raises the proposed card under its arrow; the first click plays it.
     f.Aktion("m_tip")->trigger();
