@@ -13,6 +13,7 @@
 #include "game/symbole.h"
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
+#include "net/hostparser.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -64,12 +65,15 @@ std::optional<int> LokalAusZiffer(const Tisch& t, char c) {
     return Lokal(t, *h);
 }
 
-// A player name from the host: the setup's name box takes at most 13
-// characters; control characters would break the lines the name is shown in.
+// A player name from the host: as long as the host takes one; control
+// characters would break the lines the name is shown in.
 bool NameGueltig(const std::string& name) {
-    if (name.empty() || Zeichenzahl(name) > 13) return false;
-    for (unsigned char c : name)
+    if (name.empty() || Zeichenzahl(name) > MaxNamenlaenge) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
         if (c < 0x20 || c == 0x7F) return false;
+        if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F) return false;
+    }
     return true;
 }
 

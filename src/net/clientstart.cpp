@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
 #include "net/client.h"
+#include "net/hostparser.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -66,7 +67,8 @@ std::string Gross(const std::string& utf8) {
 }
 
 bool NameAbgelehnt(const Tisch& t, const std::string& name) {
-    if (name.empty()) return true;
+    // A name the host would not take is asked again here.
+    if (name.empty() || Zeichenzahl(name) > MaxNamenlaenge) return true;
     const std::string g = Gross(name);
     for (int s = 2; s <= 4; ++s)
         if (g == Gross(t.Einst.Spielername[static_cast<std::size_t>(s)])) return true;

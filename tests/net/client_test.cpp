@@ -235,8 +235,9 @@ TEST_F(Client, ServeNamesTheHostAtTheGivenSeat) {
     EXPECT_EQ(t.Lobby.Tischgastgeber, "Gastgeber");
     EXPECT_EQ(t.Mitspieler[3].IstComputer, 0);
     // The host never sits at the own seat; names are what the name box allows.
-    for (const char* n : {"Serve1Gast", "Serve5Gast", "Serve2", "ServexGast", "Serve2Vierzehn_Zeich", "Serve2a\nb"})
-        EXPECT_FALSE(Nachricht(n)) << n;
+    const std::vector<std::string> falsch = {"Serve1Gast", "Serve5Gast",  "Serve2", "ServexGast",
+                                             "Serve2" + std::string(31, 'a'), "Serve2a\nb", "Serve2a\xc2\x81"};
+    for (const std::string& n : falsch) EXPECT_FALSE(Nachricht(n)) << n;
     EXPECT_EQ(t.Einst.Spielername[1], "Spieler1");
     EXPECT_EQ(t.Einst.Spielername[2], "Spieler2");
 }
@@ -315,7 +316,7 @@ TEST_F(Client, MalformedMessagesLeaveTheStateUnchanged) {
         "Vorbe", "Vorbe5", "Vorbe50", "Vorbe09", "Vorbe1", "Vorbex1", "Vorbe1x",
         "Netzt", "Netztx", "Netzt-1",
         "Abrec3", "Abrec0", "Abrec", "EndeN0", "EndeNx", "EndeB-1", "EndeB1000",
-        "Name2", "Name5Otto", "Name1Otto", "Name3Otto", "Name2Vierzehn_Zeich", "Name2Ot\x01to",
+        "Name2", "Name5Otto", "Name1Otto", "Name3Otto", "Name2" + std::string(31, 'a'), "Name2Ot\x01to",
         "Hochz", "Hochz1", "Hochz3", "Hochz24", "Hochz28", "Hochz20", "Hochz35", "Hochz257", "Hochz95",
         "Kontr", "Kontr3", "Kontr5", "Kontr12",
         "Limit", "Limit1", "Limit14", "Limit34", "Limit2x", "Limit223",
@@ -862,6 +863,7 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
         {"ÖTTO", {"Paul"}, "Paul", 1},        // equals seat 2 "ötto" in capitals
         {"computerfan", {"Comp"}, "Comp", 1},  // begins with COMPUTER
         {"Otto", {"a~&~b", "", "Berta"}, "Berta", 3},
+        {std::string(31, 'x'), {std::string(30, 'y')}, "Y" + std::string(29, 'y'), 1},
     };
     for (const Fall& f : faelle) {
         Tisch neu;
