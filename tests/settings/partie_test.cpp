@@ -30,6 +30,17 @@ struct Antworten : Anzeige {
     int SoloDialog(Tisch&) override { return solo; }
     int HochzeitDialog(const Tisch&) override { return hochzeit; }
     void InfoZeigen(const Tisch&, const std::string& text, int icon) override { boxen.emplace_back(text, icon); }
+    // The end box: "&Speichern" first, then "&Weiter".
+    int endboxen = 0;
+    std::string gespeichert;
+    Tisch amEnde;
+    int EndboxZeigen(const Tisch&, const std::string&, const std::string&, const std::string&, int) override {
+        return endboxen++ == 0 ? 0 : 1;
+    }
+    void PartieSpeichern(Tisch& t) override {
+        gespeichert = PartieInhalt(t, {});
+        amEnde = t;
+    }
 };
 
 // A headless game with the computer players at every seat; seat 1 plays the
@@ -212,6 +223,23 @@ TEST(Partiedatei, RoundTripInEveryPhaseAndPlayOn) {
         EXPECT_EQ(original->t.Protokoll, geladen.t.Protokoll);
         for (int s = 1; s <= 4; ++s)
             EXPECT_EQ(original->t.Mitspieler[s].Gesamtpunkte, geladen.t.Mitspieler[s].Gesamtpunkte);
+    }
+}
+
+// The end box saves the settled game with seat 1 made the seat to move: it
+// reads back whole, as the load command then deals the next game from it.
+TEST(Partiedatei, SettledGameReadsBack) {
+    for (std::uint64_t saat : {3u, 8u}) {
+        SCOPED_TRACE(saat);
+        Laufend l(saat);
+        l.ZuEnde();
+        ASSERT_FALSE(l.anzeige.gespeichert.empty());
+        EXPECT_EQ(l.anzeige.amEnde.AmZug, 1);
+        Laufend geladen(999);
+        Tafelangaben tafel;
+        ASSERT_EQ(PartieLesen(geladen.t, tafel, l.anzeige.gespeichert), PartieGelesen);
+        ErwarteGleich(l.anzeige.amEnde, geladen.t);
+        EXPECT_EQ(geladen.t.FertigeStiche, geladen.t.Kartenzahl / 4);
     }
 }
 
