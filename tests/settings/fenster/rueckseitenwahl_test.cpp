@@ -1,0 +1,147 @@
+// The card-back chooser over a main window, on the edit copy.
+#include "settings/fenster/rueckseitenwahl.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "table/kartenbilder.h"
+
+using namespace dozo;
+
+namespace {
+
+TEST(RueckseitenTaste, ShiftArrowsWalkAndWrapBothRows) {
+    struct Fall {
+        int von, taste, nach;
+    } faelle[] = {
+        {0, Qt::Key_Left, 7},  {7, Qt::Key_Right, 0}, {3, Qt::Key_Right, 4}, {4, Qt::Key_Left, 3},
+        {1, Qt::Key_Up, 5},    {1, Qt::Key_Down, 5},  {6, Qt::Key_Up, 2},    {6, Qt::Key_Down, 2},
+        {3, Qt::Key_Down, 7},  {4, Qt::Key_Up, 0},    {2, Qt::Key_A, 2},     {2, Qt::Key_Return, 2},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(RueckseitenTaste(f.von, f.taste), f.nach) << f.von << " " << f.taste;
+}
+
+struct Wahl : ::testing::Test {
+    void SetUp() override {
+        haupt.resize(700, 500);
+        haupt.show();
+        t.Arbeitskopie.Rueckseite = 2;
+    }
+    // Opens the chooser; `tun` runs on it once it shows.
+    void Oeffnen(std::function<void(Rueckseitenwahl*)> tun) {
+        antworter.Bei("deckblatt", [tun](QWidget* w) { tun(static_cast<Rueckseitenwahl*>(w)); });
+        RueckseiteWaehlen(t, &haupt, &form, &bilder, [this] { ++vorschau; });
+        // The watcher must see the window gone before the next one opens at its address.
+        QTest::qWait(20);
+    }
+    Tisch t;
+    QWidget haupt;
+    QWidget form;
+    Kartenbilder bilder;
+    Antworter antworter;
+    int vorschau = 0;
+};
+
+TEST_F(Wahl, OpensOnTheEditBackAndOkWithoutAnotherChoiceChangesNothing) {
+    QRect rahmen, bild;
+    Oeffnen([&](Rueckseitenwahl* w) {
+        rahmen = w->Rahmenlage();
+        bild = w->Bildlage(1);
+        BildschirmFoto("rueckseitenwahl");
+        KnopfDruecken(w, "&OK");
+    });
+    EXPECT_EQ(rahmen.topLeft(), bild.topLeft() - QPoint(6, 6)) << "back 2 framed";
+    EXPECT_EQ(rahmen.size(), bild.size() + QSize(12, 12));
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(vorschau, 0);
+}
+
+TEST_F(Wahl, KeysMoveTheFrameOnlyWithShiftAlone) {
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        int rueckseite;
+    } faelle[] = {
+        {Qt::Key_Left, Qt::ShiftModifier, 1},
+        {Qt::Key_Up, Qt::ShiftModifier, 6},
+        {Qt::Key_Down, Qt::ShiftModifier, 6},
+        {Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, 2},
+        {Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier, 2},
+        {Qt::Key_Right, Qt::NoModifier, 2},
+    };
+    for (const Fall& f : faelle) {
+        t.Arbeitskopie.Rueckseite = 2;
+        int gewaehlt = 0;
+        Oeffnen([&](Rueckseitenwahl* w) {
+            QTest::keyRelease(w, f.taste, f.mod);
+            gewaehlt = w->Gewaehlt();
+            KnopfDruecken(w, "&OK");
+        });
+        EXPECT_EQ(gewaehlt, f.rueckseite) << f.taste << " " << f.mod.toInt();
+        EXPECT_EQ(t.Arbeitskopie.Rueckseite, f.rueckseite);
+    }
+    EXPECT_EQ(vorschau, 3) << "the preview follows each new back";
+}
+
+TEST_F(Wahl, ClickDoubleClickCancelAndTheCloseBox) {
+    // A click frames a back; "&Abbrechen" takes nothing.
+    Oeffnen([](Rueckseitenwahl* w) {
+        QTest::mouseClick(w->findChild<QWidget*>("deckblatt6"), Qt::LeftButton);
+        EXPECT_EQ(w->Gewaehlt(), 7);
+        KnopfDruecken(w, "&Abbrechen");
+    });
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(vorschau, 0);
+    // A double click takes it at once.
+    Oeffnen([](Rueckseitenwahl* w) { QTest::mouseDClick(w->findChild<QWidget*>("deckblatt4"), Qt::LeftButton); });
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 5);
+    EXPECT_EQ(vorschau, 1);
+    // Offline the close box keeps what is framed.
+    Oeffnen([](Rueckseitenwahl* w) {
+        w->Waehlen(0);
+        w->close();
+    });
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 1);
+}
+
+TEST_F(Wahl, InANetworkGameOnlyOkTakesTheBack) {
+    t.Netz.Netzspiel = -1;
+    QPointer<Rueckseitenwahl> w;
+    RueckseiteWaehlen(t, &haupt, &form, &bilder, [this] { ++vorschau; });
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->objectName() == "deckblatt" && x->isVisible()) w = static_cast<Rueckseitenwahl*>(x);
+    ASSERT_TRUE(w) << "shown modeless, the call returned";
+    w->Waehlen(3);
+    w->close();
+    QTest::qWait(10);
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2) << "the close box takes nothing in a network game";
+
+    RueckseiteWaehlen(t, &haupt, &form, &bilder, [this] { ++vorschau; });
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->objectName() == "deckblatt" && x->isVisible()) w = static_cast<Rueckseitenwahl*>(x);
+    ASSERT_TRUE(w);
+    w->Waehlen(7);
+    KnopfDruecken(w, "&OK");
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 8);
+    EXPECT_EQ(vorschau, 1);
+}
+
+TEST_F(Wahl, AChooserWhoseSettingsDialogWentTakesNothing) {
+    t.Netz.Netzspiel = -1;
+    auto* eigeneForm = new QWidget;
+    RueckseiteWaehlen(t, &haupt, eigeneForm, &bilder, [this] { ++vorschau; });
+    QPointer<QWidget> w;
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->objectName() == "deckblatt" && x->isVisible()) w = x;
+    ASSERT_TRUE(w);
+    delete eigeneForm;
+    QTest::qWait(10);
+    EXPECT_TRUE(w.isNull() || !w->isVisible()) << "closed with its settings dialog";
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(vorschau, 0);
+}
+
+}  // namespace
