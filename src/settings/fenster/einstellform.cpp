@@ -383,7 +383,7 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
             d.einst_name[i] = new QLineEdit(d.Frame2);
             d.einst_name[i]->setObjectName(QString("einst_name(%1)").arg(i));
             Hoechstlaenge(d.einst_name[i], 13);
-            d.einst_name[i]->setMinimumWidth(d.einst_name[i]->fontMetrics().horizontalAdvance("MMMMMMMMMMMMM") / 2 + 40);
+            d.einst_name[i]->setFixedWidth(d.einst_name[i]->fontMetrics().horizontalAdvance("MMMMMMMMMMMMM") * 3 / 4 + 16);
             g->addWidget(Beschriftung(d.Frame2, QString("Label6(%1)").arg(i).toUtf8().constData(), namen[i],
                                       d.einst_name[i]),
                          i - 1, 0);
@@ -396,6 +396,7 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
         }
         g->addWidget(d.Frame3, 0, 2, 4, 1);
         g->setRowStretch(4, 1);
+        g->setColumnStretch(3, 1);
     }
     {
         auto* v = new QVBoxLayout(s2);
@@ -442,6 +443,7 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
     (new QVBoxLayout(d.Picture6))->addWidget(d.beispieltext);
     d.Command9 = Knopf(s3, "Command9", "H&intergrundfarbe...");
     d.Command10 = Knopf(s3, "Command10", "&Textfarbe...");
+    for (QPushButton* k : {d.Command9, d.Command10}) k->setMinimumWidth(k->sizeHint().width() + 8);
     d.rueckseite = Beschriftung(s3, "rueckseite", "");
     d.rueckseite->setFixedSize(NormaleKarte);
     d.rueckseite->setFrameShape(QFrame::StyledPanel);
@@ -466,9 +468,10 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
         auto* g = new QGridLayout(s3);
         auto* links = new QVBoxLayout;
         links->addWidget(d.Frame3D7);
-        links->addWidget(d.co_info);
         links->addStretch(1);
-        g->addLayout(links, 0, 0, 3, 1);
+        g->addLayout(links, 0, 0, 2, 1);
+        g->addWidget(d.co_info, 2, 0, 1, 3);
+        g->setRowStretch(3, 1);
         auto* farben = new QGridLayout;
         farben->addWidget(d.Picture6, 0, 0, 2, 1);
         farben->addWidget(d.Command9, 0, 1);

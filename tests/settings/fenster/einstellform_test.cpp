@@ -455,3 +455,295 @@ TEST(Einstellform, ModalOfflineModelessInANetworkGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- The option rules ----------------------------------------------------------
+
+// A step: a control and the value it is set to, as a click would.
+struct Schritt {
+    const char* name;
+    bool an;
+};
+// What a control shows afterwards: ticked (1/0, -1 don't care) and enabled.
+struct Stand {
+    const char* name;
+    int an;
+    int frei;
+};
+
+void Setzen(Aufbau& a, const Schritt& s) {
+    QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(s.name));
+    ASSERT_NE(b, nullptr) << s.name;
+    b->setChecked(s.an);
+}
+
+void Pruefen(Aufbau& a, const Stand& s) {
+    QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(s.name));
+    ASSERT_NE(b, nullptr) << s.name;
+    if (s.an >= 0) EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
+    if (s.frei >= 0) EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+}
+
+TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
+    struct Fall {
+        const char* was;
+        std::vector<Schritt> schritte;
+        std::vector<Stand> danach;
+    };
+    const std::vector<Fall> faelle = {
+        {"joker ticked",
+         {{"check_scharfer_lumo", true}, {"check_scharfer_lumo", false}, {"check_zwei_saeue", true}, {"check_joker", true}},
+         {{"opt_h10(0)", 1, 0},
+          {"check_scharfer_lumo", 0, 0},
+          {"check_zwei_saeue", 0, 0},
+          {"check_supersau", 0, 0},
+          {"check_saeue_ansagen", 0, 0}}},
+        {"joker cleared again", {{"check_joker", true}, {"check_joker", false}},
+         {{"opt_h10(1)", 0, 1}, {"check_scharfer_lumo", 0, 1}, {"check_zwei_saeue", 0, 1}, {"check_supersau", 0, 1}}},
+        {"second beats first: no joker, Dollenschlag possible", {{"check_joker", true}, {"check_joker", false}, {"opt_h10(1)", true}},
+         {{"check_joker", 0, 0}, {"check_sopu_dolle", 0, 1}}},
+        {"first beats second again", {{"opt_h10(1)", true}, {"check_sopu_dolle", true}, {"opt_h10(0)", true}},
+         {{"check_joker", 0, 1}, {"check_sopu_dolle", 0, 0}}},
+        {"without nines: kings instead of nines",
+         {{"check_neunerwerfen", true}, {"check_scharfer_lumo", true}},
+         {{"check_neunerwerfen", 0, 0}, {"check_koenigswerfen", 0, 1}, {"check_joker", 0, 0}}},
+        {"nines back: kings cleared",
+         {{"check_scharfer_lumo", true}, {"check_koenigswerfen", true}, {"check_scharfer_lumo", false}},
+         {{"check_koenigswerfen", 0, 0}, {"check_neunerwerfen", 0, 1}, {"check_joker", 0, 1}}},
+        {"without nines under second-beats-first leaves the joker off",
+         {{"opt_h10(1)", true}, {"check_scharfer_lumo", true}, {"check_scharfer_lumo", false}},
+         {{"check_joker", 0, 0}}},
+        {"no solos: their options go, and the back hand with the lead",
+         {{"Check_vh_solo", true}, {"check_Hinterhand", true}, {"check_soli", false}},
+         {{"check_d_b_solo", 0, 0}, {"Check_vh_solo", 0, 0}, {"Check_sopu_lumosolo", 0, 0}, {"check_Hinterhand", 0, 0}}},
+        {"fox and Karlchen", {{"Check_Sopu_fuchs", true}, {"check_sopu_dofuchs", true}, {"check_sopu_karlchen", false}},
+         {{"check_sopu_dofuchs", 1, 1}, {"Check_sopu_dokarlchen", 0, 0}}},
+        {"fox cleared", {{"Check_Sopu_fuchs", true}, {"check_sopu_dofuchs", true}, {"Check_Sopu_fuchs", false}},
+         {{"check_sopu_dofuchs", 0, 0}}},
+        {"two pigs then Supersau",
+         {{"check_zwei_saeue", true}, {"check_saeue_ansagen", true}, {"check_supersau", true}},
+         {{"check_zwei_saeue", 0, 1}, {"check_saeue_ansagen", 0, 0}, {"check_saeue_bei_tr_solo", 0, 0},
+          {"check_stille_befoerderung", 0, 1}}},
+        {"Supersau then two pigs",
+         {{"check_supersau", true}, {"check_stille_befoerderung", true}, {"check_zwei_saeue", true}},
+         {{"check_supersau", 0, 1}, {"check_stille_befoerderung", 0, 0}, {"check_saeue_ansagen", 0, 1},
+          {"check_saeue_bei_tr_solo", 0, 1}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Aufbau a;
+        a.Oeffnen();
+        for (const Schritt& s : fall.schritte) Setzen(a, s);
+        for (const Stand& s : fall.danach) Pruefen(a, s);
+    }
+}
+
+TEST(Einstellregeln, SolosBackRestoreTheDamenBubenBoxFromTheEditCopy) {
+    Aufbau a;
+    a.t.Einst.DaBu_Solo = -1;
+    a.Oeffnen();
+    EXPECT_TRUE(a.Box("check_d_b_solo")->isChecked());
+    a.Box("check_soli")->setChecked(false);
+    a.Box("check_soli")->setChecked(true);
+    EXPECT_TRUE(a.Box("check_d_b_solo")->isChecked());
+    a.Box("check_d_b_solo")->setChecked(false);
+    a.Box("check_soli")->setChecked(false);
+    a.Box("check_soli")->setChecked(true);
+    EXPECT_TRUE(a.Box("check_d_b_solo")->isChecked());
+    EXPECT_TRUE(a.Box("check_d_b_solo")->isEnabled());
+}
+
+TEST(Einstellregeln, FillingRunsTheRulesOfWhatItSets) {
+    Aufbau a;
+    a.t.Einst.Joker = -1;
+    a.t.Einst.Solis = 0;
+    a.t.Einst.Vh_Solo = 0;
+    a.t.Einst.Sopu_karlchen = 0;
+    a.t.Einst.Scharfer_Lumo = 0;
+    a.Oeffnen();
+    Pruefen(a, {"check_joker", 1, 1});
+    EXPECT_FALSE(a.Teil<QGroupBox>("rahmen_dolle")->isEnabled());
+    Pruefen(a, {"check_supersau", 0, 0});  // the joker excludes it
+    Pruefen(a, {"Check_vh_solo", 0, 0});
+    Pruefen(a, {"check_d_b_solo", 0, 0});
+    Pruefen(a, {"Check_sopu_dokarlchen", 0, 0});
+    Pruefen(a, {"check_koenigswerfen", 0, 0});
+    Pruefen(a, {"check_neunerwerfen", 0, 1});
+}
+
+TEST(Einstellregeln, OnAClientTheJokerDoesNotFreeTheDolle) {
+    Aufbau a;
+    a.t.Netz.Netzspiel = -1;
+    a.t.Netz.IstClient = -1;
+    a.t.Einst.Joker = -1;
+    a.Oeffnen();
+    a.Box("check_joker")->setChecked(false);
+    EXPECT_FALSE(a.Teil<QGroupBox>("rahmen_dolle")->isEnabled());
+    // The host's does.
+    Aufbau h;
+    h.t.Netz.Netzspiel = -1;
+    h.t.Netz.IstServer = -1;
+    h.t.Einst.Joker = -1;
+    h.Oeffnen();
+    h.Box("check_joker")->setChecked(false);
+    EXPECT_TRUE(h.Teil<QGroupBox>("rahmen_dolle")->isEnabled());
+}
+
+TEST(Einstellregeln, EndModeAndItsClickableLabels) {
+    Aufbau a;
+    a.Oeffnen();
+    QTest::mouseClick(a.Teil<QLabel>("Label1"), Qt::LeftButton);
+    EXPECT_TRUE(a.Opt("opt_ende(1)")->isChecked());
+    EXPECT_TRUE(a.Feld("txt_pkt")->isEnabled());
+    EXPECT_FALSE(a.Liste("comb_spiele")->isEnabled());
+    QTest::mouseClick(a.Teil<QLabel>("Label2"), Qt::LeftButton);
+    EXPECT_TRUE(a.Opt("opt_ende(2)")->isChecked());
+    EXPECT_FALSE(a.Feld("txt_pkt")->isEnabled());
+    EXPECT_TRUE(a.Liste("comb_spiele")->isEnabled());
+}
+
+TEST(Einstellregeln, DeckCaptionsFollowTheDeckAndChangeNoValue) {
+    Aufbau a;
+    a.t.Einst.Schweine_b_TrSolo = 0;
+    a.Oeffnen();
+    EXPECT_EQ(a.Box("check_saeue_bei_tr_solo")->text(), "auch bei Karo-Solo");
+    EXPECT_EQ(a.Box("check_sopu_herz")->text(), "Herzstich");
+    EXPECT_EQ(a.Box("check_d_b_solo")->text(), "Damen-Buben-Solo");
+    QTest::mouseClick(a.Teil<QLabel>("deutschbild"), Qt::LeftButton);
+    EXPECT_TRUE(a.Opt("opt_bild(1)")->isChecked());
+    EXPECT_EQ(a.Box("check_saeue_bei_tr_solo")->text(), "auch bei Schellen-Solo");
+    EXPECT_EQ(a.Box("check_sopu_herz")->text(), "Rotstich");
+    EXPECT_EQ(a.Box("check_d_b_solo")->text(), "Ober-Unter-Solo");
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Kartenbild, 2);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+    QTest::mouseClick(a.Teil<QLabel>("franzbild"), Qt::LeftButton);
+    EXPECT_EQ(a.Box("check_sopu_herz")->text(), "Herzstich");
+}
+
+// --- The single fields -------------------------------------------------------------
+
+TEST(Einstellfelder, PointsBoxTakesNumbersAndRestoresTheLiveLimit) {
+    Aufbau a;
+    a.t.Einst.Abr_Option = 1;
+    a.t.Einst.Ende_bei = 42;
+    a.Oeffnen();
+    QLineEdit* p = a.Feld("txt_pkt");
+    p->clear();
+    QTest::keyClicks(p, "5x");
+    EXPECT_EQ(p->text(), " 42");
+    EXPECT_EQ(p->selectedText(), " 42");  // typing replaces it
+    p->setText("-3");
+    EXPECT_EQ(p->text(), " 42");
+    p->setText("");
+    EXPECT_EQ(p->text(), "");
+    p->setText("12345");  // the program may put a longer text there; the user may not type one
+    p->setText("");
+    QTest::keyClicks(p, "1234");
+    EXPECT_EQ(p->text(), "123");
+    p->setText("");
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Ende_bei, 0);
+    EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
+}
+
+TEST(Einstellfelder, PortMustBeAboveZero) {
+    Aufbau a;
+    a.t.Einst.Serverport = 7005;
+    a.Oeffnen();
+    Antworter antwort;
+    QString text;
+    antwort.Bei("Meldung", [&](QWidget* w) {
+        text = w->findChild<QLabel*>("qt_msgbox_label")->text();
+        KnopfDruecken(w, "OK");
+    });
+    QLineEdit* port = a.Feld("txtPort");
+    port->setText("0");
+    EXPECT_EQ(text, QString::fromUtf8("Die Portadresse muß größer als Null sein!"));
+    EXPECT_EQ(port->text(), " 7005");
+    text.clear();
+    QTest::qWait(20);  // the watcher sees the first box gone
+    port->setText("");
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(port->text(), " 7005");
+    text.clear();
+    port->setText("7010");
+    EXPECT_TRUE(text.isEmpty());
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Serverport, 7010);
+}
+
+TEST(Einstellfelder, AFilledNameStandsSelectedTypingDoesNotSelect) {
+    Aufbau a;
+    a.Oeffnen();
+    QLineEdit* n = a.Feld("einst_name(2)");
+    EXPECT_EQ(n->selectedText(), "Spieler2");
+    n->setCursorPosition(4);
+    QTest::keyClicks(n, "x");
+    EXPECT_EQ(n->text(), "Spiexler2");
+    EXPECT_TRUE(n->selectedText().isEmpty());
+    n->setText("Abcdefghijklm");
+    QTest::keyClick(n, Qt::Key_End);
+    QTest::keyClicks(n, "n");
+    EXPECT_EQ(n->text(), "Abcdefghijklm");  // 13 characters at most
+}
+
+TEST(Einstellfelder, LargeCardsNeedAWideScreen) {
+    Aufbau a;
+    a.t.Einst.Ef = 0;
+    Antworter antwort;
+    QString text;
+    antwort.Bei("Meldung", [&](QWidget* w) {
+        text = w->findChild<QLabel*>("qt_msgbox_label")->text();
+        KnopfDruecken(w, "OK");
+    });
+    a.Oeffnen({800, 600});
+    EXPECT_TRUE(a.Box("check_gr_karten")->isChecked());
+    EXPECT_FALSE(a.Box("check_echtfarben")->isChecked());  // filled after the large cards
+    a.Box("check_gr_karten")->setChecked(false);
+    a.Box("check_gr_karten")->setChecked(true);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(a.Box("check_echtfarben")->isChecked());
+    Aufbau b;
+    b.Oeffnen({720, 540});
+    EXPECT_EQ(text, QString::fromUtf8("Diese Einstellung erfordert eine Auflösung von\nmindestens 800 * 600 Punkten!"));
+    EXPECT_FALSE(b.Box("check_gr_karten")->isChecked());
+    // Closing then counts as a change.
+    b.Schliessen();
+    EXPECT_TRUE(b.f->Geaendert());
+    EXPECT_EQ(b.t.Einst.Gk, 0);
+}
+
+TEST(Einstellfelder, HelpOpensItsTopic) {
+    struct Hilfeport : Anzeige {
+        int kontext = 0;
+        void HilfeZeigen(const Tisch&, int k, const std::string&) override { kontext = k; }
+    } port;
+    Aufbau a;
+    a.t.ports.anzeige = &port;
+    a.Oeffnen();
+    a.Knopf("Command7")->click();
+    EXPECT_EQ(port.kontext, 134);
+    Aufbau ohne;
+    ohne.t.Prog.HilfeVerfuegbar = 0;
+    ohne.Oeffnen();
+    EXPECT_FALSE(ohne.Knopf("Command7")->isEnabled());
+}
+
+TEST(Einstellfelder, PagesTakeTheFocusOfTheirFirstControl) {
+    Aufbau a;
+    a.t.Netz.Netzspiel = 0;
+    a.Oeffnen();
+    a.f->show();
+    QApplication::setActiveWindow(a.f.get());
+    a.f->SeiteWaehlen(2);
+    EXPECT_EQ(a.f->SichtbareSeite(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), a.Feld("einst_name(1)"));
+    a.f->SeiteWaehlen(5);
+    EXPECT_EQ(QApplication::focusWidget(), a.Box("check_beep"));  // no sound device
+    a.f->SeiteWaehlen(6);
+    EXPECT_EQ(QApplication::focusWidget(), a.Feld("txtPort"));
+}
+
+}  // namespace
