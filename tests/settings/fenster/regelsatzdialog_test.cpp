@@ -1,0 +1,124 @@
+// The rule-set commands of the settings dialog with their file dialogs.
+#include "settings/fenster/regelsatzdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "settings/regelsatz.h"
+
+using namespace dozo;
+
+namespace {
+
+struct Regelsatzdialog : ::testing::Test {
+    void SetUp() override {
+        t.Prog.Programmordner = (ordner.Pfad() + "/").toStdString();
+        dialog.show();
+    }
+    // The file dialog answers with the path, or cancels when it is empty.
+    void Antwort(const QString& pfad) {
+        antworter.Bei("Datei", [this, pfad](QWidget* w) {
+            auto* d = static_cast<QFileDialog*>(w);
+            titel = d->windowTitle();
+            startordner = d->directory().absolutePath();
+            if (pfad.isEmpty()) {
+                d->reject();
+                return;
+            }
+            // Typed into the name box, as a user would.
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(pfad);
+            static_cast<QDialog*>(d)->accept();
+        });
+    }
+    EigenerOrdner ordner;
+    Tisch t;
+    QWidget dialog;
+    Antworter antworter;
+    QString titel, startordner, meldung;
+};
+
+TEST_F(Regelsatzdialog, ExportToAnotherFolderThenImportFromIt) {
+    QDir().mkpath(ordner.Pfad() + "/sammlung");
+    const QString datei = ordner.Pfad() + "/sammlung/turnier.lmr";
+    int ausgelesen = 0;
+    Antwort(datei);
+    t.Arbeitskopie.Kontra = 2;
+    EXPECT_TRUE(EinstellungenSpeichern(t, &dialog, [&] {
+        ++ausgelesen;
+        t.Arbeitskopie.Limit = 3;  // what the controls showed
+    }));
+    EXPECT_EQ(titel, QString::fromUtf8("Einstellungen speichern"));
+    EXPECT_EQ(startordner, ordner.Pfad());
+    EXPECT_EQ(ausgelesen, 1);
+    EXPECT_EQ(t.Prog.Programmordner, (ordner.Pfad() + "/sammlung/").toStdString());
+    ASSERT_TRUE(QFile::exists(datei));
+
+    QTest::qWait(20);
+    t.Arbeitskopie = Einstellungen{};
+    Antwort(datei);
+    EXPECT_TRUE(EinstellungenEinlesen(t, &dialog));
+    EXPECT_EQ(titel, QString::fromUtf8("Einstellungen einlesen"));
+    EXPECT_EQ(startordner, ordner.Pfad() + "/sammlung") << "the next dialog opens where the export went";
+    EXPECT_EQ(t.Arbeitskopie.Kontra, 2);
+    EXPECT_EQ(t.Arbeitskopie.Limit, 3);
+    EXPECT_EQ(t.Prog.Programmordner, (ordner.Pfad() + "/sammlung/").toStdString()) << "an import moves nothing";
+}
+
+TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
+    const std::string vorher = t.Prog.Programmordner;
+    int ausgelesen = 0;
+    Antwort({});
+    EXPECT_FALSE(EinstellungenSpeichern(t, &dialog, [&] { ++ausgelesen; }));
+    QTest::qWait(20);
+    EXPECT_FALSE(EinstellungenEinlesen(t, &dialog));
+    EXPECT_EQ(ausgelesen, 0);
+    EXPECT_EQ(t.Prog.Programmordner, vorher);
+
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;  // empty: no file
+        const char* text;
+    } faelle[] = {
+        {"fehlt.lmr", {}, KeinRegelsatzText},
+        {"fremd.lmr", "[Optionen]\r\nProgramm=Anderes Spiel\r\nVersionsnr= 200\r\n", KeinRegelsatzText},
+        {"alt.lmr", "[Optionen]\r\nProgramm=Velor Dozorudizo\r\nVersionsnr= 199\r\n", VeraltetText},
+    };
+    // The box comes up right where the file dialog stood, so it is watched
+    // for on its own rather than by the window watcher.
+    QTimer boxen;
+    QObject::connect(&boxen, &QTimer::timeout, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Meldung") {
+                EXPECT_EQ(box->icon(), QMessageBox::Critical);
+                meldung = box->text();
+                box->accept();
+            }
+    });
+    boxen.start(5);
+    for (const Fall& f : faelle) {
+        const QString pfad = ordner.Pfad() + "/" + f.name;
+        if (!f.inhalt.isEmpty()) {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(f.inhalt);
+        }
+        meldung.clear();
+        t.Arbeitskopie.Kontra = 4;
+        QTest::qWait(20);
+        Antwort(pfad);
+        EXPECT_FALSE(EinstellungenEinlesen(t, &dialog)) << f.name;
+        EXPECT_EQ(meldung, QString::fromUtf8(f.text)) << f.name;
+        EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
+    }
+}
+
+}  // namespace
