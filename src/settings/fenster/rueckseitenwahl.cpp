@@ -47,7 +47,7 @@ Rueckseitenwahl::Rueckseitenwahl(Tisch& t, QWidget* haupt, QWidget* einstellform
     setWindowTitle(QString::fromStdString(t.Prog.Programmtitel));
     if (haupt) setWindowIcon(haupt->windowIcon());
     setAttribute(Qt::WA_DeleteOnClose, netz_);
-    setFixedSize(458, 276);
+    setFixedSize(458, 290);
 
     auto* kopf = new QLabel(QString::fromUtf8("Bitte wählen Sie die gewünschte Rückseite!"), this);
     kopf->setObjectName("Label1");
@@ -91,7 +91,8 @@ Rueckseitenwahl::Rueckseitenwahl(Tisch& t, QWidget* haupt, QWidget* einstellform
     auto* hinweis = new QLabel(
         QString::fromUtf8("Verwenden Sie die Maus oder die Umschalt-Taste in Verbindung mit den Pfeiltasten!"), this);
     hinweis->setObjectName("Label2");
-    hinweis->setGeometry(376, 170, 76, 98);
+    // Room for the whole hint in the usual fonts, which run larger than the window's own.
+    hinweis->setGeometry(372, 160, 84, 128);
     hinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hinweis->setWordWrap(true);
 
