@@ -274,3 +274,19 @@ TEST_F(Einstellungstisch, TheTimerDoesNothingWithoutChangesPending) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Einstellungstisch, TheWelcomeWindowsSettingsRunTheCommand) {
+    t.Einst.Iconen = 0;
+    BeimDialog([this] {
+        t.Einst.Iconen = -1;
+        t.Einst.Rueckseite = 4;
+    });
+    f.EinstellungenZeigen(t);
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(t.Prog.IconenVorher, 0);
+    EXPECT_EQ(flaeche.Lage().RueckseiteSoll, 4 + 16);
+}
+
+}  // namespace
