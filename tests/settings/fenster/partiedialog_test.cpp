@@ -236,3 +236,70 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved from the end box and loaded: the question whether to view the tricks,
+// the comment, and the next game of the loaded partie, with the next first player.
+TEST(Partiefenster, SavedAtTheEndBoxLoadedDealsTheNextGame) {
+    EigenerOrdner ordner;
+    const QString pfad = ordner.Pfad() + "/ende.lmx";
+    int spielnummer = 0, vorhand = 0, soloVorhand = 0;
+    {
+        Programm p(Optionen(33));
+        Tisch& t = p.tisch();
+        Antworter a;
+        int endboxen = 0;
+        Spielboxen(a, endboxen);
+        // First "&Speichern", then "&Weiter".
+        a.Bei("Endbox", [&endboxen](QWidget* w) {
+            w->findChild<QPushButton*>(endboxen++ == 0 ? "Entscheidung0" : "Entscheidung1")->click();
+        });
+        a.Bei("Kommentar_eingabe", [](QWidget* w) {
+            auto* k = static_cast<KommentarBox*>(w);
+            k->Textfeld()->setPlainText("Zu Ende gespielt");
+            k->Ok()->click();
+        });
+        a.Bei("Datei", [pfad](QWidget* w) { DateiWaehlen(w, pfad); });
+        ASSERT_TRUE(p.Starten());
+        spielnummer = t.Spielnummer;
+        vorhand = t.Vorhandspieler;
+        for (int runde = 0; runde < 4000 && endboxen < 2; ++runde) Klicken(p);
+        ASSERT_EQ(endboxen, 2);
+        soloVorhand = t.SoloVorhandGesetzt;
+        ASSERT_TRUE(QFile::exists(pfad));
+    }
+
+    Programm p(Optionen(5));
+    Tisch& t = p.tisch();
+    Hauptfenster& f = p.fenster();
+    Antworter a;
+    int endboxen = 0;
+    Spielboxen(a, endboxen);
+    ASSERT_TRUE(p.Starten());
+    for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0); ++runde) QTest::qWait(5);
+    QStringList fragen, hinweise;
+    a.Bei("JaNein", [&fragen](QWidget* w) {
+        fragen << static_cast<QMessageBox*>(w)->text();
+        KnopfDruecken(w, "&Nein");
+    });
+    a.Bei("", [&hinweise](QWidget* w) {
+        if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            hinweise << m->text();
+            m->accept();
+        }
+    });
+    a.Bei("Datei", [pfad](QWidget* w) { DateiWaehlen(w, pfad); });
+    f.Aktion("m_partie_laden")->trigger();
+    for (int runde = 0; runde < 500 && t.Spielnummer != spielnummer + 1; ++runde) QTest::qWait(5);
+    EXPECT_EQ(fragen, QStringList{QString::fromUtf8("Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
+                                                    "Stiche vor dem Start des nächsten Spiels ansehen?")});
+    EXPECT_EQ(hinweise, QStringList{"Zu Ende gespielt"});
+    EXPECT_EQ(t.Spielnummer, spielnummer + 1);
+    if (soloVorhand == 0) {
+        EXPECT_EQ(t.Vorhandspieler, vorhand % 4 + 1);
+    }
+    EXPECT_EQ(t.FertigeStiche, 0);
+}
+
+}  // namespace
