@@ -26,6 +26,8 @@
 #include "game/ton.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
+#include "settings/fenster/regelsatzdialog.h"
+#include "settings/fenster/rueckseitenwahl.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
 #include "table/boxen.h"
@@ -588,10 +590,6 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
         v->addLayout(knoepfe);
         v->setSizeConstraint(QLayout::SetFixedSize);
     }
-    // The rule-set files and the card-back chooser come with their own commands.
-    d.Command5->setEnabled(false);
-    d.Command6->setEnabled(false);
-    d.knopf_rueckseite->setEnabled(false);
 
     RegelnVerbinden();
     connect(d.TabStrip1, &QTabWidget::currentChanged, this, [this](int i) { SeiteGezeigt(i + 1); });
@@ -602,6 +600,11 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
     connect(d.Command7, &QPushButton::clicked, this, [this] {
         if (t_.ports.anzeige) t_.ports.anzeige->HilfeZeigen(t_, 134, {});
     });
+    connect(d.Command5, &QPushButton::clicked, this, [this] {
+        if (EinstellungenEinlesen(t_, this)) DialogFuellen();
+    });
+    connect(d.Command6, &QPushButton::clicked, this, [this] { EinstellungenSpeichern(t_, this, [this] { DialogAuslesen(); }); });
+    connect(d.knopf_rueckseite, &QPushButton::clicked, this, [this] { RueckseiteOeffnen(); });
     connect(d.Command9, &QPushButton::clicked, this, [this] { FarbeWaehlen(true); });
     connect(d.Command10, &QPushButton::clicked, this, [this] { FarbeWaehlen(false); });
 
@@ -740,6 +743,7 @@ bool Einstellform::eventFilter(QObject* o, QEvent* e) {
         if (w && w->isEnabled()) {
             if (o == d.Label1 && d.opt_ende[1]->isEnabled()) d.opt_ende[1]->setChecked(true);
             if (o == d.Label2 && d.opt_ende[2]->isEnabled()) d.opt_ende[2]->setChecked(true);
+            if (o == d.rueckseite) RueckseiteOeffnen();
             if ((o == d.franzbild || o == d.deutschbild) && d.Frame3D7->isEnabled()) {
                 QRadioButton* opt = d.opt_bild[o == d.franzbild ? 0 : 1];
                 opt->setChecked(true);
@@ -1116,6 +1120,11 @@ void Einstellform::Standard() {
     d.check_partei->setChecked(true);
     d.Check_vollbild->setChecked(false);
     d.txtPort->setText("7001");
+}
+
+void Einstellform::RueckseiteOeffnen() {
+    // The chooser writes the edit copy's back; the picture here follows it.
+    RueckseiteWaehlen(t_, parentWidget(), this, u_.bilder, [this] { RueckseiteZeigen(); });
 }
 
 void Einstellform::RueckseiteZeigen() {

@@ -102,6 +102,7 @@ private:
     int EinsammelnGelesen() const;
     void FarbenSetzen(int hintergrund, int vordergrund);
     void FarbeWaehlen(bool hintergrund);
+    void RueckseiteOeffnen();
     void NameMarkieren(int sitz);
     void NameGeaendert(int sitz);
     void FranzoesischeBeschriftung();

@@ -107,8 +107,8 @@ TEST(Einstellform, CaptionsTabsAndStartingState) {
     EXPECT_EQ(a.Teil<QLabel>("txt_soundkarte")->text(), "Keine Audiokarte vorhanden!");
     EXPECT_FALSE(a.Box("check_sprache")->isEnabled());
     EXPECT_FALSE(a.Box("check_sprache")->isChecked());
-    // The rule-set buttons and the card-back button are there.
-    for (const char* k : {"Command5", "Command6", "knopf_rückseite"}) a.Knopf(k);
+    // The rule-set buttons and the card-back button work offline.
+    for (const char* k : {"Command5", "Command6", "knopf_rückseite"}) EXPECT_TRUE(a.Knopf(k)->isEnabled()) << k;
 }
 
 TEST(Einstellform, ClosingUnchangedWritesOnlyTheLobbyValues) {
@@ -744,6 +744,30 @@ TEST(Einstellfelder, PagesTakeTheFocusOfTheirFirstControl) {
     EXPECT_EQ(QApplication::focusWidget(), a.Box("check_beep"));  // no sound device
     a.f->SeiteWaehlen(6);
     EXPECT_EQ(QApplication::focusWidget(), a.Feld("txtPort"));
+}
+
+}  // namespace
+
+#include "settings/fenster/rueckseitenwahl.h"
+
+namespace {
+
+TEST(Einstellform, CardBackChooserSetsTheEditCopyAndClosingMakesItLive) {
+    Aufbau a;
+    a.t.Einst.Rueckseite = 5;
+    a.Oeffnen();
+    Antworter antwort;
+    antwort.Bei("deckblatt", [](QWidget* w) {
+        static_cast<Rueckseitenwahl*>(w)->Waehlen(2);
+        KnopfDruecken(w, "&OK");
+    });
+    a.Knopf("knopf_rückseite")->click();
+    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 3);
+    EXPECT_EQ(a.t.Einst.Rueckseite, 5);
+    a.Schliessen();
+    EXPECT_TRUE(a.f->Geaendert());
+    EXPECT_EQ(a.t.Einst.Rueckseite, 3);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// The settings dialog's edit copy on its way from and to the live settings,
+// and the small conversions of its fields.
+#include <gtest/gtest.h>
+
+#include "settings/arbeitskopie.h"
+
+using namespace dozo;
+
+TEST(Arbeitskopie, FillingTakesTheLiveValuesButTheBackAndTheMandatorySolo) {
+    Tisch t;
+    t.Einst.Spielername[2] = "Bert";
+    t.Einst.Spielstil[4] = 8;
+    t.Einst.Kontra = 0;
+    t.Einst.KontraReZugelassen = 0;
+    t.Einst.Netztempo = 3;
+    t.Einst.Netzadapter = "10.1.1.1";
+    t.Einst.Rueckseite = 6;
+    t.Einst.Pflichtsolo = 0;
+    t.Arbeitskopie.Pflichtsolo = -1;  // a rule-set file put it there
+    ArbeitskopieFuellen(t, 2);
+    EXPECT_EQ(t.Arbeitskopie.Spielername[2], "Bert");
+    EXPECT_EQ(t.Arbeitskopie.Spielstil[4], 8);
+    EXPECT_EQ(t.Arbeitskopie.KontraReZugelassen, 0);
+    EXPECT_EQ(t.Arbeitskopie.Netztempo, 3);
+    EXPECT_EQ(t.Arbeitskopie.Netzadapter, "10.1.1.1");
+    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(t.Arbeitskopie.Pflichtsolo, -1);
+}
+
+TEST(Arbeitskopie, TakingOverDerivesTheFlagsAndMendsTheNames) {
+    for (bool lobby : {false, true}) {
+        SCOPED_TRACE(lobby);
+        Tisch t;
+        t.Einst.Netzadapter = "lobby";
+        ArbeitskopieFuellen(t, 5);
+        Einstellungen& a = t.Arbeitskopie;
+        a.Kontra = 0;
+        a.Limit = 3;
+        a.Boxen = 0;
+        a.Spielername[3] = "  ";
+        a.Pflichtsolo = -1;
+        a.Netzadapter = "10.0.0.2";
+        ArbeitskopieUebernehmen(t, lobby);
+        EXPECT_EQ(t.Einst.KontraReZugelassen, 0);
+        EXPECT_EQ(t.Einst.LimitZugelassen, -1);
+        EXPECT_EQ(t.Einst.BoxenAus, -1);
+        EXPECT_EQ(t.Einst.Spielername[3], "Spieler3");
+        EXPECT_EQ(t.Arbeitskopie.Spielername[3], "Spieler3");
+        EXPECT_EQ(t.Einst.Pflichtsolo, -1);
+        EXPECT_EQ(t.Einst.Netzadapter, lobby ? "lobby" : "10.0.0.2");
+    }
+}
+
+TEST(Arbeitskopie, FieldConversions) {
+    EXPECT_EQ(NameBereinigt("", 2), "Spieler2");
+    EXPECT_EQ(NameBereinigt("   ", 4), "Spieler4");
+    EXPECT_EQ(NameBereinigt(" Anna ", 1), " Anna ");
+    const int stile[][2] = {{0, 0}, {1, 2}, {2, 4}, {3, 8}};
+    for (const auto& [index, stil] : stile) {
+        EXPECT_EQ(StilAusIndex(index), stil);
+        EXPECT_EQ(IndexAusStil(stil), index);
+    }
+    EXPECT_EQ(StilAusIndex(-1), -1);
+    EXPECT_EQ(IndexAusStil(3), -1);
+    // Games to list entries, to the nearest entry with halves to even.
+    const int spiele[][2] = {{4, 0}, {24, 5}, {96, 23}, {6, 0}, {10, 2}, {0, -1}, {100, -1}, {-8, -1}};
+    for (const auto& [ende, index] : spiele) EXPECT_EQ(EndeNachIndex(ende), index) << ende;
+}
+
+TEST(Arbeitskopie, PointsTextAndNumbers) {
+    struct Fall {
+        const char* text;
+        bool gueltig;
+        int zahl;
+    };
+    const Fall faelle[] = {{"", true, 0},    {"30", true, 30},  {" 30", true, 30}, {"0", true, 0},
+                           {"2.5", true, 2}, {"3,5", true, 4},  {"-0", true, 0},   {"-3", false, -3},
+                           {"5x", false, 5}, {"x", false, 0},   {".", false, 0},   {"1.2.3", false, 1}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(PunktetextGueltig(f.text), f.gueltig) << f.text;
+        EXPECT_EQ(TextAlsZahl(f.text), f.zahl) << f.text;
+    }
+    EXPECT_EQ(TextAlsZahl(" 7001"), 7001);
+    EXPECT_EQ(TextAlsZahl("99999999999"), 0);
+}
