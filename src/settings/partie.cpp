@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "game/tisch.h"
