@@ -37,13 +37,6 @@ std::string_view Getrimmt(std::string_view s) {
     return s;
 }
 
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiGross(static_cast<unsigned char>(a[i])) != AnsiGross(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
 // A whole number with an optional minus sign, blanks around it; nothing
 // else, and it must fit 32 bits.
 std::optional<int> GanzeZahl(std::string_view zeile) {

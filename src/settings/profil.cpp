@@ -27,13 +27,6 @@ std::string_view Getrimmt(std::string_view s) {
     return s;
 }
 
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AnsiGross(static_cast<unsigned char>(a[i])) != AnsiGross(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
 // The name of a section header line, or nothing for any other line.
 std::optional<std::string_view> Abschnittsname(std::string_view zeile) {
     zeile = Getrimmt(zeile);

@@ -121,6 +121,13 @@ unsigned char AnsiGross(unsigned char c) {
     }
 }
 
+bool GleichOhneFall(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AnsiGross(static_cast<unsigned char>(a[i])) != AnsiGross(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
 std::size_t Zeichenzahl(std::string_view utf8) {
     std::size_t n = 0;
     std::size_t i = 0;

@@ -18,6 +18,8 @@ std::string AusAnsi(std::string_view ansi);
 // The Windows-1252 byte in upper case (ASCII, the accented Latin letters,
 // Š, Œ, Ž and Ÿ), for comparing section and key names without case.
 unsigned char AnsiGross(unsigned char c);
+// Two texts equal but for the case of their letters, umlauts included.
+bool GleichOhneFall(std::string_view a, std::string_view b);
 
 // The number of characters in a UTF-8 text, and its first n characters.
 std::size_t Zeichenzahl(std::string_view utf8);
