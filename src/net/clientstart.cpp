@@ -177,6 +177,21 @@ std::string NamePruefen(Tisch& t) {
     return ErsterGross(name);
 }
 
+// The client's side of the ready handshake: ready sent, then the host's
+// ready, every seat's and the first player awaited. False when the program
+// closes meanwhile.
+namespace {
+bool BereitMelden(Tisch& t) {
+    t.ports.netz->SendeClientdaten(t, "CBere", "x");
+    WarteAufServerBereit(t, 60);
+    if (Beendet(t)) return false;
+    WarteAufAlleBereit(t);
+    if (Beendet(t)) return false;
+    WarteAufVorhand(t, 30);
+    return !Beendet(t);
+}
+}  // namespace
+
 void ClientAufStartWarten(Tisch& t) {
     Netzwerte& n = t.Netz;
     Anzeige& a = *t.ports.anzeige;
@@ -205,12 +220,7 @@ void ClientAufStartWarten(Tisch& t) {
     n.Sitzungsstand = 3;
     a.Mauszeiger(t, false);
     a.Statustext(t, "Warte bis Spiel vom Server fortgesetzt wird ...");
-    t.ports.netz->SendeClientdaten(t, "CBere", "x");
-    WarteAufServerBereit(t, 60);
-    if (Beendet(t)) return;
-    WarteAufAlleBereit(t);
-    if (Beendet(t)) return;
-    WarteAufVorhand(t, 30);
+    BereitMelden(t);
 }
 
 void ClientHandshake(Tisch& t) {
@@ -224,13 +234,7 @@ void ClientHandshake(Tisch& t) {
     t.Einst.Automatic = -1;
     n.Sitzungsstand = 3;
     a.Mauszeiger(t, false);
-    t.ports.netz->SendeClientdaten(t, "CBere", "x");
-    WarteAufServerBereit(t, 60);
-    if (Beendet(t)) return;
-    WarteAufAlleBereit(t);
-    if (Beendet(t)) return;
-    WarteAufVorhand(t, 30);
-    if (Beendet(t)) return;
+    if (!BereitMelden(t)) return;
     bool mensch = false;
     for (int s = 2; s <= 4; ++s) mensch = mensch || t.Mitspieler[static_cast<std::size_t>(s)].IstComputer == 0;
     if (!mensch) {
