@@ -1,6 +1,9 @@
 #include "settings/regelsatz.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,17 +172,27 @@ TEST_F(Regelsatz, TheIniFileItselfCanBeImported) {
 }
 
 TEST_F(Regelsatz, AFailedWriteIsReportedAndTheOldFileStays) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     Ablegen("Kontra= 3\r\n");
     const auto vorher = Inhalt(Datei());
-    ASSERT_EQ(::chmod(Wurzel().c_str(), 0500), 0);
+    // A file-size limit makes every write past 64 bytes fail, as a full disk
+    // would, for root as well.
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signal_alt = signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = alt;
+    eng.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
     const Regelsatzantwort a = EinstellungsdateiSchreiben(t, Einstellungen{}, Datei());
-    ::chmod(Wurzel().c_str(), 0700);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    signal(SIGXFSZ, signal_alt);
     EXPECT_EQ(a.ergebnis, Regelsatzergebnis::Fehler);
     EXPECT_NE(a.fehler, 0);
     EXPECT_EQ(Inhalt(Datei()), vorher);
+}
 
-    // A file that exists but cannot be read is no refused rule set but an error.
+TEST_F(Regelsatz, AFileThatCannotBeReadIsAnErrorNotARefusedRuleSet) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    Ablegen("Kontra= 3\r\n");
     ASSERT_EQ(::chmod(Datei().c_str(), 0000), 0);
     t.Arbeitskopie.Kontra = 1;
     const Regelsatzantwort b = EinstellungsdateiLesen(t, t.Arbeitskopie, Datei());
