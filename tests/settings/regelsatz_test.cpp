@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "settings/konfig.h"
