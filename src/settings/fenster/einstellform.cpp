@@ -1295,24 +1295,19 @@ void Einstellform::RegelnVerbinden() {
             loeschen(d.Check_sopu_lumosolo);
         }
     });
-    bei(d.Check_vh_solo, [&d, loeschen](bool an) {
-        if (an)
-            d.check_Hinterhand->setEnabled(true);
-        else
-            loeschen(d.check_Hinterhand);
-    });
-    bei(d.Check_Sopu_fuchs, [&d, loeschen](bool an) {
-        if (an)
-            d.check_sopu_dofuchs->setEnabled(true);
-        else
-            loeschen(d.check_sopu_dofuchs);
-    });
-    bei(d.check_sopu_karlchen, [&d, loeschen](bool an) {
-        if (an)
-            d.Check_sopu_dokarlchen->setEnabled(true);
-        else
-            loeschen(d.Check_sopu_dokarlchen);
-    });
+    // An option that only means something beside another one: free while
+    // that one is ticked, else cleared and locked.
+    auto haengtAb = [bei, loeschen](QCheckBox* grund, QCheckBox* folge) {
+        bei(grund, [folge, loeschen](bool an) {
+            if (an)
+                folge->setEnabled(true);
+            else
+                loeschen(folge);
+        });
+    };
+    haengtAb(d.Check_vh_solo, d.check_Hinterhand);
+    haengtAb(d.Check_Sopu_fuchs, d.check_sopu_dofuchs);
+    haengtAb(d.check_sopu_karlchen, d.Check_sopu_dokarlchen);
     bei(d.check_zwei_saeue, [&d, loeschen](bool an) {
         if (an) {
             d.check_supersau->setChecked(false);
