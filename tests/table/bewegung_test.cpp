@@ -525,16 +525,7 @@ TEST_P(GanzesSpiel, AGameIsPlayedToItsEnd) {
     Programm p(o);
     Tisch& t = p.tisch();
     Antworter a;
-    a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
-    a.Bei("msg_solo", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("JaNein", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("rufbox", [](QWidget* w) { static_cast<RufBox*>(w)->Ok()->click(); });
-    a.Bei("Endbox", [](QWidget* w) { w->findChild<QPushButton*>("Entscheidung1")->click(); });
-    a.Bei("msg_info", [](QWidget* w) {
-        for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->isVisible()) b->click();
-    });
+    SpielboxenBeantworten(a);
     // Settings the first game already deals with.
     ordner.IniSchreiben(QString("[Optionen]\r\nAnimation=%1\r\nEinsammeln=%2\r\n")
                             .arg(art.animation)

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
 void KnopfDruecken(QWidget* w, const QString& text) {
@@ -32,4 +33,17 @@ void BildschirmFoto(const QString& name) {
             if (w->isVisible() && w->objectName() != "hfo") m.drawPixmap(w->pos(), w->grab());
     }
     EXPECT_TRUE(bild.save(pfad)) << pfad.toStdString();
+}
+
+void SpielboxenBeantworten(Antworter& a) {
+    a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
+    for (const char* frage : {"msg_solo", "msg_jn", "JaNein"})
+        a.Bei(frage, [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    a.Bei("rufbox", [](QWidget* w) { w->findChild<QPushButton*>("kn_ok")->click(); });
+    a.Bei("Endbox", [](QWidget* w) { w->findChild<QPushButton*>("Entscheidung1")->click(); });
+    // A box shown without its button closes by itself.
+    a.Bei("msg_info", [](QWidget* w) {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->text() == "&OK" && b->isVisible()) b->click();
+    });
 }

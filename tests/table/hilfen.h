@@ -105,5 +105,11 @@ private:
 // folder DOZO_FOTOORDNER names, for a look as a player would; nothing when unset.
 void BildschirmFoto(const QString& name);
 
+class Antworter;
+// The answers a whole game asks for: the welcome window goes on, every
+// question is answered "Nein", the marriage choice as offered, the end box
+// goes on to the next game, an information box is confirmed.
+void SpielboxenBeantworten(Antworter& a);
+
 // Clicks the button of the widget whose text is the given one.
 void KnopfDruecken(QWidget* w, const QString& text);

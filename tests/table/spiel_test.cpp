@@ -28,16 +28,7 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     Tisch& t = p.tisch();
 
     Antworter a;
-    a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
-    a.Bei("msg_solo", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    // The marriage choice as it is offered; the end-of-game box goes on.
-    a.Bei("rufbox", [](QWidget* w) { w->findChild<QPushButton*>("kn_ok")->click(); });
-    a.Bei("Endbox", [](QWidget* w) { w->findChild<QPushButton*>("Entscheidung1")->click(); });
-    a.Bei("JaNein", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("msg_info", [](QWidget* w) {
-        if (static_cast<InfoBox*>(w)->Ok()->isVisible()) KnopfDruecken(w, "&OK");
-    });
+    SpielboxenBeantworten(a);
     ASSERT_TRUE(p.Starten());
     ASSERT_EQ(a.Anzahl("Willkommen"), 1);
     ASSERT_EQ(t.Spielnummer, 1);

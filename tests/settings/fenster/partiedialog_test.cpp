@@ -40,14 +40,7 @@ Startoptionen Optionen(std::uint64_t saat) {
 
 // The boxes of a game that are answered the same way every time.
 void Spielboxen(Antworter& a, int& endboxen) {
-    a.Bei("Willkommen", [](QWidget* w) { KnopfDruecken(w, "&Weiter"); });
-    a.Bei("msg_solo", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("msg_jn", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("rufbox", [](QWidget* w) { w->findChild<QPushButton*>("kn_ok")->click(); });
-    a.Bei("JaNein", [](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    a.Bei("msg_info", [](QWidget* w) {
-        if (static_cast<InfoBox*>(w)->Ok()->isVisible()) KnopfDruecken(w, "&OK");
-    });
+    SpielboxenBeantworten(a);
     a.Bei("Endbox", [&endboxen](QWidget* w) {
         ++endboxen;
         w->findChild<QPushButton*>("Entscheidung1")->click();
