@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -80,14 +81,17 @@ TEST(Beenden, FromInsideAWaitTheGameNeverGoesOn) {
          [](Programm& p) {
              ASSERT_TRUE(p.FormLoad());
              p.fenster().show();
-             p.tisch().ports.zeit->WartenBis([] { return false; }, -1);
+             p.tisch().ports.zeit->WartenBis([] { return false; }, 30000);
          }},
         {"willkommen", true, [](Programm& p) { p.Starten(); }},
         {"spiel", false,
          [](Programm& p) {
              // The first game runs with the computer seats' real pauses.
              p.Starten();
-             QEventLoop().exec();
+             // The close ends the process; a loop that outlives it fails the case.
+             QEventLoop schleife;
+             QTimer::singleShot(30000, &schleife, &QEventLoop::quit);
+             schleife.exec();
          }},
     };
     for (const Fall& f : faelle) {

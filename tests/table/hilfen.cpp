@@ -7,6 +7,50 @@
 #include <QPushButton>
 #include <QScreen>
 
+Antworter::Antworter() {
+    qApp->installEventFilter(this);
+    // Windows already open count as shown now.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) Gezeigt(w);
+}
+
+Antworter::~Antworter() { qApp->removeEventFilter(this); }
+
+bool Antworter::eventFilter(QObject* o, QEvent* e) {
+    // Only the showings the program asks for; the window system's own (a
+    // window restored from the task bar) are not a new box.
+    if (e->type() == QEvent::Show && !e->spontaneous() && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow()) Gezeigt(w);
+    }
+    return false;
+}
+
+void Antworter::Gezeigt(QWidget* w) {
+    gesehen_ << w->objectName();
+    const quint64 zeigung = ++zeigungen_[w];
+    QPointer<QWidget> ziel(w);
+    // Answered once the showing is done and the box waits in its own loop;
+    // the answer is looked up then, so one given after the show still counts.
+    QTimer::singleShot(0, this, [this, ziel, zeigung] {
+        if (!ziel || !ziel->isVisible() || zeigungen_.value(ziel) != zeigung) return;
+        auto it = antworten_.find(ziel->objectName());
+        if (it != antworten_.end()) {
+            Antwort a = *it;
+            a(ziel);
+        } else if (ziel->isModal()) {
+            // A modal window nobody answers would hold the test for good:
+            // after a while it fails the test and is closed.
+            QTimer::singleShot(Geduld, this, [this, ziel, zeigung] {
+                if (!ziel || !ziel->isVisible() || zeigungen_.value(ziel) != zeigung) return;
+                if (antworten_.contains(ziel->objectName())) return;
+                ADD_FAILURE() << "unanswered window " << ziel->objectName().toStdString();
+                ziel->close();
+            });
+        }
+    });
+}
+
 void KnopfDruecken(QWidget* w, const QString& text) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->text() == text && b->isVisible()) {

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
@@ -46,66 +48,38 @@ private:
 };
 
 // Watches the top-level windows: every window whose object name it has an
-// answer for gets that answer once it is shown; every shown window's name is
-// recorded.
+// answer for gets that answer each time it is shown; every shown window's name
+// is recorded. It listens for the show event itself, so a box shown, closed and
+// shown again in quick succession is seen (and answered) twice.
 class Antworter : public QObject {
 public:
     using Antwort = std::function<void(QWidget*)>;
-    Antworter() {
-        connect(&timer_, &QTimer::timeout, this, [this] { Pruefen(); });
-        timer_.start(2);
-    }
+    Antworter();
+    ~Antworter() override;
     void Bei(const QString& name, Antwort a) { antworten_[name] = std::move(a); }
     const QStringList& Gesehen() const { return gesehen_; }
     int Anzahl(const QString& name) const { return gesehen_.count(name); }
 
+    // How long a modal window nobody answers may stand before it fails the
+    // test and is closed.
+    static constexpr int Geduld = 10000;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
-    void Pruefen() {
-        // Rebuilt at every look, so a window that is gone (and a new one at
-        // its address) is not taken for one already answered.
-        QSet<QWidget*> jetzt;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            jetzt.insert(w);
-            if (offen_.contains(w)) continue;
-            gesehen_ << w->objectName();
-            auto it = antworten_.find(w->objectName());
-            if (it != antworten_.end()) {
-                Antwort a = *it;
-                QPointer<QWidget> ziel(w);
-                QTimer::singleShot(0, w, [a, ziel] {
-                    if (ziel && ziel->isVisible()) a(ziel);
-                });
-            }
-        }
-        offen_ = jetzt;
-        // A modal window nobody answers would hold the test for good: after a
-        // while it fails the test and is closed.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !antworten_.contains(modal->objectName())) {
-            if (modal != unbekannt_) {
-                unbekannt_ = modal;
-                seit_.start();
-            } else if (seit_.elapsed() > 5000) {
-                ADD_FAILURE() << "unanswered window " << modal->objectName().toStdString();
-                modal->close();
-                unbekannt_ = nullptr;
-            }
-        }
-    }
-    QTimer timer_;
+    void Gezeigt(QWidget* w);
     QMap<QString, Antwort> antworten_;
-    QSet<QWidget*> offen_;
     QStringList gesehen_;
-    QWidget* unbekannt_ = nullptr;
-    QElapsedTimer seit_;
+    // Counts each window's showings; an answer is for the showing it was
+    // queued at, never for a later one.
+    QHash<QWidget*, quint64> zeigungen_;
 };
 
 // A picture of the screen (under X) or of the program's windows into the
 // folder DOZO_FOTOORDNER names, for a look as a player would; nothing when unset.
 void BildschirmFoto(const QString& name);
 
-class Antworter;
 // The answers a whole game asks for: the welcome window goes on, every
 // question is answered "Nein", the marriage choice as offered, the end box
 // goes on to the next game, an information box is confirmed.
