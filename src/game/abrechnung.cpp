@@ -285,25 +285,28 @@ void SpielAbrechnen(Tisch& t) {
         rest = b2 == std::string::npos ? std::string() : rest.substr(b2 + LF.size());
     }
 
+    // The points sentence names the side the points were credited to: after a
+    // reversal that is the side that lost the game, with the value as credited.
+    const bool erhalten = t.Spieler[1].Partei == G;
     std::string satz;
     bool mitSatz = true;
-    if (gewonnen) {
-        if (a.Spielwert < 1) {
+    if (erhalten) {
+        if (a.Spielwert == 0) {  // a kalter Schlag
             satz = "(Spielwert: " + Zahl(a.Spielwert) + PunktWort(a.Spielwert) + ")";
         } else if (t.SoloSpiel != 0) {
-            satz = "Sie erhalten " + Zahl(a.Spielwert) + PunktWort(a.Spielwert) + ".";
+            satz = "Sie erhalten " + Zahl(betrag) + PunktWort(betrag) + ".";
         } else if (t.StilleHochzeit != 0) {
             mitSatz = false;
         } else {
             int partner = 0;
             for (int s = 2; s <= 4 && partner == 0; ++s)
                 if (t.Spieler[s].Partei == t.Spieler[1].Partei) partner = s;
-            satz = partner == 0 ? "Sie erhalten " + Zahl(a.Spielwert) + PunktWort(a.Spielwert) + "."
-                                : "Sie und " + Spielername(t, partner) + " erhalten je " + Zahl(a.Spielwert) +
-                                      PunktWort(a.Spielwert) + ".";
+            satz = partner == 0 ? "Sie erhalten " + Zahl(betrag) + PunktWort(betrag) + "."
+                                : "Sie und " + Spielername(t, partner) + " erhalten je " + Zahl(betrag) +
+                                      PunktWort(betrag) + ".";
         }
     } else {
-        satz = gegnerzeile + (einGegner ? " " : " jeweils ") + Zahl(a.Spielwert) + PunktWort(a.Spielwert) + ".";
+        satz = gegnerzeile + (einGegner ? " " : " jeweils ") + Zahl(betrag) + PunktWort(betrag) + ".";
     }
     std::string limitzeile;
     if (bieter > 0) {

@@ -179,9 +179,19 @@ TEST(SpielAbrechnen, EndBoxTexts) {
              ". Der Punkt wird verdoppelt, da das Spiel zuvor mit einem kalten Schlag endete!"},
         {{"reversed: the human's side lost the game and wins the points", {0, 1, 2, 1, 2}, {0, 60, 70, 50, 60},
           {0, 3, 3, 3, 3}, {0, 3, 0, 0, 0}},
-         "Ihre Partei hat mit 110 Augen verloren!\nIhre Gegner erhalten jeweils -2" + PE + ".",
+         "Ihre Partei hat mit 110 Augen verloren!\nSie und Spieler3 erhalten je 2" + PE + ".",
          "Abrechnung:\nSpiel einfach ist 1" + P + ". \nAbzüglich der von Ihrer Partei erzielten 3 Sonderpunkte hat " +
              "Ihre Partei mit 2" + PE + "n gewonnen! "},
+        {{"reversed: the human's side won the game and the opponents get the point", Re13, {0, 70, 60, 60, 50},
+          {0, 3, 3, 3, 3}, {0, 0, 2, 0, 0}},
+         "Ihre Partei hat mit 130 Augen gewonnen!\nIhre Gegner erhalten jeweils 1" + P + ".",
+         "Abrechnung:\nSpiel einfach gewonnen ist 1" + P +
+             ". \nAbzüglich  der 2 Sonderpunkte Ihrer Gegner  hat Ihre Partei mit -1 Punkt verloren! "},
+        {{"reversed against a soloist: he gets the points", {0, 1, 3, 1, 1}, {0, 50, 110, 40, 40}, {0, 3, 5, 2, 2},
+          {0, 0, 3, 0, 0}, 1, 0, 0, 120, -1},
+         "Ihre Partei hat mit 130 Augen gewonnen!\nIhr Gegner erhält 1" + P + ".",
+         "Abrechnung:\nSpiel einfach gewonnen, gegen den Solospieler gewonnen sind 2" + PE +
+             ". \nAbzüglich  der 3 Sonderpunkte Ihrer Gegner  hat Ihre Partei mit -1 Punkt verloren! "},
         {{"the human's solo won", {0, 3, 1, 1, 1}, {0, 130, 50, 30, 30}, {0, 5, 3, 2, 2}, {}, 1, 0, 0, 120, -1},
          "Sie haben mit 130 Augen gewonnen!\nSie erhalten 2" + PE + ".",
          "Abrechnung:\nSpiel einfach gewonnen, Solo sind 2" + PE + ". "},
