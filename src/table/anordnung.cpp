@@ -93,7 +93,8 @@ std::array<Rechteck, 5> StichkartenLage(int w, int h, int W, int H, int bezug) {
     for (int i = 1; i <= 4; ++i) {
         int sitz = bezug - i;
         if (sitz <= 0) sitz += 4;
-        lage[i] = {Runden(links[sitz]), Runden(oben[sitz] - 3), W, H};
+        // The seat's place is a whole pixel first; the card lies 3 pixels above it.
+        lage[i] = {Runden(links[sitz]), Runden(oben[sitz]) - 3, W, H};
     }
     return lage;
 }

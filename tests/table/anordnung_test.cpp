@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "table/anordnung.h"
 
 using namespace dozo;
@@ -68,6 +71,37 @@ TEST(Anordnung, NetworkGameRaisesTheHandByTheStatusBar) {
     const Anordnung a = TischAnordnen(e);
     EXPECT_EQ(a.karten[1].y, 327 - 22);
     EXPECT_EQ(a.HandkartenOben, 327 - 22);
+}
+
+// Each seat's place worked out by hand: left and top of the seat, the top
+// rounded (halves to the even pixel) before the card is lifted by 3.
+struct Stichfall {
+    int w, h, W, H;
+    std::array<std::pair<int, int>, 5> sitz;  // left, top of the card at seat 1..4
+};
+
+TEST(Anordnung, TrickSpotsOfTheFourSeats) {
+    const Stichfall faelle[] = {
+        // seat 1: 217 - 25.75 = 191.25; seat 2: 217 - 17.17 - 51.5 = 148.33; seat 3: 217 - 68.67 - 25.75 = 122.58;
+        // seat 4: 217 - 51.5 = 165.5 -> 166
+        {632, 434, 70, 103, {{{0, 0}, {281, 188}, {246, 145}, {293, 120}, {316, 163}}}},
+        // seat 1: 217 - 24.5 = 192.5 -> 192; seat 2: 217 - 16.33 - 49 = 151.67; seat 3: 217 - 65.33 - 24.5 = 127.17;
+        // seat 4: 217 - 49 = 168
+        {632, 434, 70, 98, {{{0, 0}, {281, 189}, {246, 149}, {293, 124}, {316, 165}}}},
+        // seat 1: 300.5 - 34 = 266.5 -> 266, left 354.5 -> 354; seat 2: 209.83, left 308.5 -> 308;
+        // seat 3: 175.83, left 369.83; seat 4: 232.5 -> 232, left 400.5 -> 400
+        {801, 601, 92, 136, {{{0, 0}, {354, 263}, {308, 207}, {370, 173}, {400, 229}}}},
+    };
+    for (const Stichfall& f : faelle)
+        for (int bezug = 1; bezug <= 4; ++bezug) {
+            const auto lage = StichkartenLage(f.w, f.h, f.W, f.H, bezug);
+            for (int i = 1; i <= 4; ++i) {
+                // Image i waits at the seat that plays the (5 - i)-th card of a trick led by bezug.
+                const int sitz = (bezug - i + 7) % 4 + 1;
+                EXPECT_EQ(lage[i], (Rechteck{f.sitz[sitz].first, f.sitz[sitz].second, f.W, f.H}))
+                    << f.w << "x" << f.h << " card " << f.W << "x" << f.H << " led by " << bezug << " image " << i;
+            }
+        }
 }
 
 }  // namespace
