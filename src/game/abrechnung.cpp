@@ -113,6 +113,7 @@ void SpielAbrechnen(Tisch& t) {
                                                     "Partei der Jungen!");
                 t.Spieler[s].Partei = KontraPartei;
             }
+    for (int s = 1; s <= 4; ++s) a.Parteien[s] = t.Spieler[s].Partei;
 
     // 3. Party sums. Only the Kontra side is summed from its seats.
     const int andere = AndereSeite(t);

@@ -41,7 +41,7 @@ public:
     std::array<std::vector<int>, 5> blatt;  // each seat's codes right after the deal
     std::vector<Simspiel> eingeworfen;      // the thrown-in deals of this start
     std::vector<Simansage> ansagen;
-    std::array<int, 5> parteienAmEnde{};  // true parties as the last trick is taken
+    std::array<int, 5> parteienAmEnde{};  // parties as the last card is played
     int partie = 0;
 
     void Neu() {
@@ -91,8 +91,8 @@ public:
     void KarteAufTisch(const Tisch& t, int slot) override {
         const Kartenplatz& k = t.Platz(slot);
         karten.push_back({k.Besitzer, k.Kartencode, t.Zensus.Regelcode});
-        // The settlement may still turn the parties round (a reversed result):
-        // the log keeps them as they stood when the last card was played.
+        // The parties of a game that stops before its settlement, as they
+        // stood when the last card was played.
         if (static_cast<int>(karten.size()) == t.Kartenzahl)
             for (int sitz = 1; sitz <= 4; ++sitz) parteienAmEnde[sitz] = t.Spieler[sitz].Partei;
     }
@@ -249,7 +249,14 @@ Simspiel Simulation::SpielSpielen() {
 
         Simspiel s = Aufnahme(t, p.anzeige.blatt, KeinEinwurf);
         const std::vector<Simkarte>& karten = p.anzeige.karten;
-        if (static_cast<int>(karten.size()) == t.Kartenzahl) s.Parteien = p.anzeige.parteienAmEnde;
+        // A settled game logs the parties its settlement counted (a marriage may
+        // find its partner in the last trick, or none at all); a game that
+        // stopped early those of its last card.
+        const bool abgerechnet = t.Folgeschritt != 0;
+        if (abgerechnet)
+            s.Parteien = t.Abrechnung.Parteien;
+        else if (static_cast<int>(karten.size()) == t.Kartenzahl)
+            s.Parteien = p.anzeige.parteienAmEnde;
         // The settlement may already have cleared the trick count; the cards seen
         // and the trick log remain.
         const int stiche = std::min(static_cast<int>(karten.size() / 4), t.Kartenzahl / 4);
@@ -266,7 +273,6 @@ Simspiel Simulation::SpielSpielen() {
         }
         s.Sonderpunkte = p.anzeige.punkte;
         // A settled game leaves its next step; its values stay until the next settlement.
-        const bool abgerechnet = t.Folgeschritt != 0;
         PartieFelder(s, t, p.anzeige.partie, abgerechnet ? t.Abrechnung.Spielnummer : t.Spielnummer,
                      p.anzeige.ansagen, abgerechnet);
         // A thrown-in deal is a game of the log, before the one that was played.

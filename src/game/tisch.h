@@ -288,6 +288,9 @@ struct Abrechnungswerte {
     int PartieVorbei = 0;   // -1 when this game ended the partie
     int Endeart = 0;        // 0 goes on, 1 seat 1 alone won, 2 a tie of others, 3 a tie with seat 1, 4 another won
     std::array<int, 5> Punkte{};  // credited to each seat in this game
+    // Each seat's party as the sums counted it: after a marriage found its
+    // partner or sent the rest to Kontra, before a reversal.
+    std::array<int, 5> Parteien{};
     // The game number and the totals as they stood when the end box showed
     // them ("&Neue Partie" clears both afterwards).
     int Spielnummer = 0;

@@ -167,6 +167,39 @@ TEST(Simulation, AufrufketteWaechstNicht) {
               *std::max_element(messer.tiefen.begin(), messer.tiefen.end()));
 }
 
+std::string FeldVon(const Simspiel& s, const std::string& name) {
+    for (const auto& [n, w] : s.Felder)
+        if (n == name) return w;
+    return {};
+}
+
+// The log's parties are the ones the settlement counted: every seat has one,
+// and the Kontra seats' tricks make the Kontra eyes. A marriage that finds
+// its partner only in the last trick, and one that finds none, are among the
+// games of this seed.
+TEST(Simulation, ParteienWieAbgerechnet) {
+    Rechner rechner;
+    Simulation sim(1, rechner);
+    const Tisch& t = sim.tisch();
+    int imLetztenStich = 0, ohnePartner = 0;
+    for (int g = 0; g < 1400; ++g) {
+        const Simspiel s = sim.SpielSpielen();
+        if (FeldVon(s, "ergebnis") == "null") continue;
+        SCOPED_TRACE("game " + std::to_string(s.Nummer));
+        int kontraAugen = 0;
+        for (const Simstich& st : s.Stiche)
+            if (s.Parteien[st.Gewinner] == KontraPartei) kontraAugen += st.Augen;
+        for (int sitz = 1; sitz <= 4; ++sitz) EXPECT_NE(s.Parteien[sitz], Keine) << "seat " << sitz;
+        EXPECT_EQ(kontraAugen, t.Parteien[KontraPartei].ParteiAugen);
+        const std::string h = FeldVon(s, "hochzeit");
+        if (h.find("\"spieler\":0,") != std::string::npos) continue;
+        if (h.find("\"klaerungsstich\":" + std::to_string(s.Kartenzahl / 4) + "}") != std::string::npos) ++imLetztenStich;
+        if (h.find("\"klaerungsstich\":0}") != std::string::npos) ++ohnePartner;
+    }
+    EXPECT_GT(imLetztenStich, 0);
+    EXPECT_GT(ohnePartner, 0);
+}
+
 TEST(SimspielJson, SchluesselUndZeichen) {
     Simspiel s;
     s.Nummer = 3;
