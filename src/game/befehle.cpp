@@ -101,32 +101,25 @@ void ParteivermutungWaehlen(Tisch& t, int sitz, int eintrag) {
     ZeigerbildSetzen(t, sitz, bild[eintrag] - (sitz % 2 == 1 ? 1 : 0));
 }
 
-int PartieLaden(Tisch& t, bool ausWillkommen) {
+int PartieLaden(Tisch& t) {
     Anzeige& anz = *t.ports.anzeige;
     if (t.AmZug != 1 || t.AutomatikFortsetzen != 0 || t.Automatikbetrieb != 0) {
         anz.Piepen(t);
         return 0;
     }
     anz.TipkarteZuruecklegen(t, 0);
-    const std::string& LF = t.Prog.Zeilenumbruch;
-    bool fehlgeschlagen = false;
     for (;;) {
         const std::string pfad = anz.LadedateiWaehlen(t);
         anz.Mauszeiger(t, true);
         if (pfad.empty()) {
             anz.Mauszeiger(t, false);
+            // Before the first game there is nothing to keep: it starts as
+            // a new partie. Otherwise the reader has left the running game
+            // untouched, refused files or not, and it goes on.
             if (t.Partiebeginn == 2) {
                 t.FertigeStiche = 0;
                 for (int s = 1; s <= 4; ++s) t.Mitspieler[s].Gesamtpunkte = 0;
-                return 0;
             }
-            if (!fehlgeschlagen) return 0;
-            // A failed read has left the state partly overwritten: a new partie.
-            anz.InfoZeigen(t, "Es wurde keine gültige Partie ausgewählt." + LF + "Es wird eine neue Partie gestartet.",
-                           InfoSymbol);
-            t.FertigeStiche = 0;
-            for (int s = 1; s <= 4; ++s) t.Mitspieler[s].Gesamtpunkte = 0;
-            if (!ausWillkommen) t.Folgeschritt = 2;
             return 0;
         }
         const std::size_t trenner = pfad.find_last_of("/\\");
@@ -141,8 +134,10 @@ int PartieLaden(Tisch& t, bool ausWillkommen) {
         if (ergebnis == -1) {
             t.Folgeschritt = 0;  // the loaded game is the one in play
             LadenAbgeschlossen(t);
-            if (t.Erklaerungsmodus()) anz.GeladenePartieAnzeigen(t);
-            if (t.FertigeStiche == t.Kartenzahl / 4) {
+            if (t.Erklaerungsmodus()) {
+                // The developer looks at any game as it was saved, a finished one too.
+                anz.GeladenePartieAnzeigen(t);
+            } else if (t.FertigeStiche == t.Kartenzahl / 4) {
                 const int ansehen = anz.JaNeinFrage(t,
                                                     "Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
                                                     "Stiche vor dem Start des nächsten Spiels ansehen?");
@@ -157,7 +152,6 @@ int PartieLaden(Tisch& t, bool ausWillkommen) {
             return -1;
         }
         anz.InfoZeigen(t, "Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!", InfoSymbol);
-        if (ergebnis == 0) fehlgeschlagen = true;
         anz.Mauszeiger(t, false);
     }
 }

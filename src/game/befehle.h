@@ -20,9 +20,9 @@ void ParteivermutungWeiter(Tisch& t, int sitz);
 void ParteivermutungWaehlen(Tisch& t, int sitz, int eintrag);
 int ParteivermutungMarkiert(const Tisch& t, int sitz);
 // m_partie_laden.
-// Returns -1 when a file was chosen, 0 when none was. From the welcome window
-// (ausWillkommen) a new partie after a failed read is left to the caller;
-// from the menu the caller's loop starts it.
-int PartieLaden(Tisch& t, bool ausWillkommen = false);
+// Returns -1 when a game was loaded, 0 when none was. A refused or cancelled
+// load keeps the running game; before the first game (from the welcome
+// window) it clears the scores so the first game starts normally.
+int PartieLaden(Tisch& t);
 
 }  // namespace dozo

@@ -471,7 +471,7 @@ bool NeuePartieEinleiten(Tisch& t) {
         }
         if (antwort == 1) {
             t.AmZug = 1;
-            if (PartieLaden(t, true) == -1) {
+            if (PartieLaden(t) == -1) {
                 abbrechen();
                 return false;
             }

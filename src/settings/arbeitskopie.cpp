@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "settings/optionen.h"
 #include "settings/profil.h"
+#include "settings/werte.h"
 
 namespace dozo {
 
@@ -62,23 +64,42 @@ int EndeNachIndex(int endeNach) {
 
 bool PunktetextGueltig(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return true;
+    if (i == std::string::npos) return false;
     const std::size_t ende = text.find_last_not_of(' ') + 1;
-    bool negativ = false;
-    if (text[i] == '+' || text[i] == '-') negativ = text[i++] == '-';
-    bool ziffer = false, punkt = false, nichtNull = false;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    bool ziffer = false, punkt = false;
     for (; i < ende; ++i) {
         const char c = text[i];
         if (std::isdigit(static_cast<unsigned char>(c))) {
             ziffer = true;
-            nichtNull = nichtNull || c != '0';
         } else if ((c == '.' || c == ',') && !punkt) {
             punkt = true;
         } else {
             return false;
         }
     }
-    return ziffer && !(negativ && nichtNull);
+    const int wert = TextAlsZahl(text);
+    return ziffer && wert >= EndeBeiKleinste && wert <= EndeBeiGroesste;
+}
+
+bool PorttextGueltig(const std::string& text) {
+    const double wert = Zahlenwert(text);
+    return wert >= PortKleinste && wert < PortGroesste + 1;
+}
+
+Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei) {
+    Einstellungen a = t.Arbeitskopie;
+    if (t.Netz.Netzspiel == 0) return a;
+    Tisch datei;
+    OptionenLesen(datei, inidatei);
+    const Einstellungen& d = datei.Einst;
+    a.Spielername = d.Spielername;
+    a.Spielstil = d.Spielstil;
+    a.Boxen = d.Boxen;
+    a.Automatic = d.Automatic;
+    a.Karten = d.Karten;
+    a.Einsammeln = d.Einsammeln;
+    return a;
 }
 
 int TextAlsZahl(const std::string& text) {

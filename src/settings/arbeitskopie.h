@@ -34,8 +34,17 @@ int IndexAusStil(int stil);
 int EndeNachIndex(int endeNach);
 inline constexpr int EndeNachEintraege = 24;
 
-// The points limit box accepts an empty text and a number of 0 or more.
+// The points limit box takes a number that the setting can hold, 1 to 999
+// to the nearest whole number; an empty box, 0 or anything else it refuses.
 bool PunktetextGueltig(const std::string& text);
+// The port box takes a number of 1 to 65535 (its leading digits).
+bool PorttextGueltig(const std::string& text);
+
+// The edit copy as the user's INI file keeps it. In a network game the
+// names and styles are the table's, and the hint boxes, brisk play and the
+// trick collection are forced by the table: those keep what the file holds
+// (or its defaults), so the user's own values are there again offline.
+Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei);
 // A text box's number as the dialog reads it back: leading blanks skipped,
 // the number up to the first other character, to the nearest whole number
 // (halves to even); 0 for an empty or non-numeric text.

@@ -8,13 +8,13 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
 
 #include "game/tisch.h"
+#include "settings/fehlertext.h"
 #include "settings/profil.h"
 #include "settings/zeichensatz.h"
 
@@ -25,6 +25,16 @@ namespace {
 constexpr int StoppSymbol = 16;
 constexpr int Alles = INT_MIN;  // lower bound of a value the game takes as it stands
 constexpr int Bis = INT_MAX;
+
+// What the scores can reach. A game is worth at most 11 points, times 4
+// for Kontra and Re, plus the special points of 12 tricks, doubled after a
+// kalter Schlag: well below SpielHoechstens for one seat. A partie by games
+// has at most 96 of them; a partie by points ends soon after 999. The
+// settlement adds to these numbers, so a file cannot bring one near the end
+// of 32 bits.
+constexpr int SonderpunkteHoechstens = 12 * 10;
+constexpr int SpielHoechstens = 999;
+constexpr int GesamtHoechstens = 96 * SpielHoechstens;
 
 // A line that does not hold what its item needs: the read is given up.
 struct Bruch {};
@@ -103,7 +113,6 @@ public:
     void Flagge(int& f) { Zahl(f, -1, 0); }
     // A live setting as the settings file may hold it.
     void Schalter(int& f) { Zahl(f, -1, 1); }
-    void Beliebig(int& f) { Zahl(f, Alles, Bis); }
     // A line read for its place in the file only.
     void Uebergehen() {
         int n = 0;
@@ -118,7 +127,9 @@ public:
             aus += a + "\r\n";
             return;
         }
-        f = AusAnsi(Naechste());
+        // A C string ends at its NUL, as the texts of the file always did.
+        const std::string_view z = Naechste();
+        f = AusAnsi(z.substr(0, z.find('\0')));
     }
     // A flag as a word: True/False as we write them, Wahr/Falsch from a
     // German system, or a number (non-zero is on).
@@ -213,7 +224,7 @@ void Protokoll(Gang& g, Tisch& t) {
         g.Zahl(p.ProtokollLimit[2], 0, 120);
         g.Zahl(p.ProtokollSonderpunkte[1], 0, 4);
         g.Zahl(p.ProtokollSonderpunkte[2], 0, 18);
-        g.Beliebig(p.ProtokollSonderpunkte[3]);
+        g.Zahl(p.ProtokollSonderpunkte[3], 0, 4);
     }
 }
 
@@ -252,8 +263,8 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         Spielerstand& st = t.Spieler[s];
         g.Zahl(st.Stichaugen, 0, 240);
         g.Zahl(st.GewonneneStiche, 0, 12);
-        g.Beliebig(st.Sonderpunkte);
-        g.Beliebig(t.Mitspieler[s].Gesamtpunkte);
+        g.Zahl(st.Sonderpunkte, 0, SonderpunkteHoechstens);
+        g.Zahl(t.Mitspieler[s].Gesamtpunkte, 0, GesamtHoechstens);
         g.Zahl(st.Stichposition, 0, 4);
         g.Zahl(t.StichKarten[s], 0, 48);
         g.Zahl(t.LetzterStich[s], 0, 48);
@@ -274,7 +285,8 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     g.Flagge(t.SoloSpiel);
     g.Zahl(t.StilleHochzeit, 0, 4);
     for (int s = 2; s <= 4; ++s) g.Zahl(t.Spieler[s].SoloGefragt, 0, 3);
-    g.Zahl(t.Ansagefaktor, 0, 1 << 20);
+    // Doubled by each announcement of Kontra and Re.
+    g.Aus(t.Ansagefaktor, {1, 2, 4, 8, 16});
 
     Computerwissen_(g, t.Wissen);
     for (int s = 1; s <= 4; ++s) {
@@ -293,7 +305,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         g.Uebergehen();
     else
         g.Schalter(e.Bockrunden);
-    g.Beliebig(e.Pflichtsolo);
+    g.Schalter(e.Pflichtsolo);
     g.Schalter(e.Vh_Solo);
 
     for (int i = 1; i <= 32; ++i) {
@@ -313,7 +325,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
 
     if (v > 0) g.Zahl(t.Spielnummer, 0, 96);
     if (v > 2)
-        for (int i = 1; i <= 96; ++i) g.Beliebig(t.Spielpunkte[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= 96; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);
     if (v > 3) g.Zahl(e.Abr_Option, 1, 2);
     if (v > 4) {
         // The writer leaves off the contract text's last character: the line
@@ -342,8 +354,9 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     if (v > 6)
         for (int s = 1; s <= 4; ++s)
             for (int a = 1; a <= 8; ++a) {
-                g.Beliebig(t.Wissen.SoloWertStiche[s][a]);
-                g.Beliebig(t.Wissen.SoloWertAugen[s][a]);
+                // Estimates of the tricks and eyes a solo would lose.
+                g.Zahl(t.Wissen.SoloWertStiche[s][a], 0, 48);
+                g.Zahl(t.Wissen.SoloWertAugen[s][a], 0, 4 * 240);
             }
     if (v > 7)
         g.Flagge(t.NaechstesDoppelt);
@@ -384,7 +397,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         }
     }
     if (v > 21)
-        for (int i = 97; i <= 384; ++i) g.Beliebig(t.Spielpunkte[static_cast<std::size_t>(i)]);
+        for (int i = 97; i <= 384; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);
 }
 
 // Items 46 and 47.
@@ -448,20 +461,6 @@ void Nachtragen(Tisch& t) {
     // hand before the first card; it cannot be told again from a game under
     // way, so its lead rule has nothing to go on.
     t.Wissen.LangfarbeOhneTrumpf = 0;
-}
-
-std::string Fehlertext(int nummer) {
-    switch (nummer) {
-        case ENOENT:
-        case ENOTDIR: return "Pfad nicht gefunden";
-        case EACCES:
-        case EPERM: return "Zugriff verweigert";
-        case EROFS: return "Datenträger ist schreibgeschützt";
-        case ENOSPC:
-        case EDQUOT: return "Datenträger voll";
-        case EISDIR: return "Fehler beim Zugriff auf Pfad/Datei";
-        default: return std::strerror(nummer);
-    }
 }
 
 }  // namespace
@@ -528,7 +527,14 @@ int PartieLesen(Tisch& t, Tafelangaben& tafel, std::string_view inhalt) {
     Gang g(std::move(zeilen), v);
     try {
         Posten(g, neu, neueTafel);
-        neu.Kartenzahl = neu.Regeln.Scharfer_Lumo != 0 ? 40 : 48;
+        if (v > 20) {
+            neu.Kartenzahl = neu.Regeln.Scharfer_Lumo != 0 ? 40 : 48;
+        } else {
+            // These files lack the game's rules; the deal tells the card
+            // count: in one of 40 cards slot 11 is already seat 2's.
+            neu.Kartenzahl = neu.Platz(11).Besitzer == 2 ? 40 : 48;
+            neu.Regeln.Scharfer_Lumo = neu.Kartenzahl == 40 ? -1 : 0;
+        }
         if (v < 24) {
             for (int n = 1; n <= 12; ++n)
                 for (int s = 1; s <= 4; ++s) {
@@ -550,12 +556,18 @@ int PartieLesen(Tisch& t, Tafelangaben& tafel, std::string_view inhalt) {
 }
 
 int PartieDateiLesen(Tisch& t, Tafelangaben& tafel, const std::string& pfad) {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a pipe would wait for a writer.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw Partiefehler(errno == ENOENT ? std::string("Datei nicht gefunden") : Fehlertext(errno));
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         throw Partiefehler(Fehlertext(EISDIR));
+    }
+    // A device or a pipe is no saved game.
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return KeinePartie;
     }
     std::string daten;
     char puffer[65536];

@@ -70,19 +70,34 @@ mode_t AktuelleUmask() {
 
 bool Profildatei::Laden(const std::string& pfad) {
     zeilen_.clear();
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a pipe would wait for a writer.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int nummer = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = nummer;
+        return false;
+    }
     std::string daten;
-    char puffer[65536];
+    char puffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int nummer = errno;
             ::close(fd);
+            errno = nummer;
             return false;
         }
         if (n == 0) break;
         daten.append(puffer, static_cast<std::size_t>(n));
+        if (daten.size() > Hoechstgroesse) {
+            ::close(fd);
+            errno = EFBIG;
+            return false;
+        }
     }
     ::close(fd);
 
@@ -132,8 +147,11 @@ std::optional<std::string> Profildatei::Wert(std::string_view abschnitt, std::st
     if (kopf < 0) return std::nullopt;
     const long zeile = SchluesselSuchen(static_cast<std::size_t>(kopf), Getrimmt(NachAnsi(schluessel)));
     if (zeile < 0) return std::nullopt;
-    const std::string_view text = zeilen_[static_cast<std::size_t>(zeile)].text;
-    return AusAnsi(Getrimmt(text.substr(text.find('=') + 1)));
+    std::string_view text = zeilen_[static_cast<std::size_t>(zeile)].text;
+    text = text.substr(text.find('=') + 1);
+    // Cut first: blanks before the NUL are trailing blanks of the value.
+    text = text.substr(0, text.find('\0'));
+    return AusAnsi(Getrimmt(text));
 }
 
 void Profildatei::Setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
@@ -209,7 +227,7 @@ std::string ProfilPfad(const std::string& datei) {
 
 std::string ZahlText(int wert) { return (wert >= 0 ? " " : "") + std::to_string(wert); }
 
-int ZahlAusWert(const std::optional<std::string>& wert, int vorgabe) {
+std::optional<int> ZahlAusWert(const std::optional<std::string>& wert, int vorgabe) {
     if (!wert) return vorgabe;
     const std::string_view s = Getrimmt(*wert);
     if (s.empty()) return vorgabe;
@@ -217,9 +235,14 @@ int ZahlAusWert(const std::optional<std::string>& wert, int vorgabe) {
     const bool minus = s[0] == '-';
     if (minus) ++i;
     if (i >= s.size() || s[i] < '0' || s[i] > '9') return 0;
-    std::uint32_t n = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10u + static_cast<std::uint32_t>(s[i] - '0');
-    return static_cast<std::int32_t>(minus ? 0u - n : n);
+    long long n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        n = n * 10 + (s[i] - '0');
+        if (n > 1LL + INT_MAX) return std::nullopt;
+    }
+    if (minus) n = -n;
+    if (n < INT_MIN || n > INT_MAX) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 std::string TextAusWert(const std::optional<std::string>& wert, const std::string& vorgabe, std::size_t hoechstens) {
@@ -305,7 +328,7 @@ int ProfilZahlLesen(const std::string& datei, std::string_view abschnitt, std::s
                     int vorgabe) {
     Profildatei p;
     p.Laden(ProfilPfad(datei));
-    return ZahlAusWert(p.Wert(abschnitt, schluessel), vorgabe);
+    return ZahlAusWert(p.Wert(abschnitt, schluessel), vorgabe).value_or(vorgabe);
 }
 
 bool ProfilTextSchreiben(const std::string& datei, std::string_view abschnitt, std::string_view schluessel,

@@ -21,10 +21,16 @@ namespace dozo {
 class Profildatei {
 public:
     // Reads the file at the path. A missing file is an empty one (true); a
-    // file that exists but cannot be read gives false and leaves this empty.
+    // file that exists but cannot be read gives false and leaves this empty,
+    // with errno telling why. Only a regular file of at most
+    // `Hoechstgroesse` bytes is read: anything else (a device, a pipe, a
+    // folder, a file far larger than any settings file) is refused with
+    // EINVAL or EFBIG, so a read can neither block nor fill the memory.
     bool Laden(const std::string& pfad);
+    static constexpr std::size_t Hoechstgroesse = 64 * 1024;
 
-    // The value of the key in the section without the blanks around it;
+    // The value of the key in the section: what stands before a NUL
+    // character (a C string ends there), without the blanks around it;
     // nothing when the section or the key is missing. The first of two equal
     // sections or keys counts.
     std::optional<std::string> Wert(std::string_view abschnitt, std::string_view schluessel) const;
@@ -65,9 +71,9 @@ std::string ZahlText(int wert);
 
 // A value read as a whole number: an optional minus sign and the decimal
 // digits up to the first other character; no value or an empty one gives the
-// default; a value that does not begin with a digit gives 0. Digits beyond
-// 32 bits wrap as the Windows reader's do.
-int ZahlAusWert(const std::optional<std::string>& wert, int vorgabe);
+// default; a value that does not begin with a digit gives 0. A number that
+// does not fit 32 bits gives nothing: it is out of range for every field.
+std::optional<int> ZahlAusWert(const std::optional<std::string>& wert, int vorgabe);
 
 // A value read as text into a buffer of `hoechstens` characters: the default
 // when there is no value, else the value cut to that length.

@@ -30,8 +30,10 @@ inline constexpr const char* VeraltetText = "Keine gültige Dozorudizo-INI-Datei
 // the setting cannot take (a back outside 1..8, a deck other than 1 or 2, a
 // flag other than -1, 0 or 1 ...), keeps the edit copy's value; a style key
 // takes the live style of the seat instead. Without a sound device speech and
-// card sound become 0. "Solo" is read into Pflichtsolo, which the writer
-// stores as "Pflichtsolo". The allowed flags of Kontra/Re and the limit follow
+// card sound become 0. Pflichtsolo is read from "Pflichtsolo", as the writer
+// stores it, or from the older "Solo" when the file lacks that. Only a
+// regular file of a settings file's size is read; anything else is no rule
+// set (KeinRegelsatz). The allowed flags of Kontra/Re and the limit follow
 // the values read, and the live BoxenAus becomes the complement of the live
 // Boxen; nothing else live is touched. A refused or unreadable file leaves
 // the edit copy as it was.

@@ -42,7 +42,6 @@ public:
         ablauf.push_back("lesen:" + pfad);
         const int r = lesen.front();
         lesen.pop_front();
-        if (r == 0) t.Mitspieler[2].Gesamtpunkte = 77;  // broke off part-way
         return r;
     }
 };
@@ -100,6 +99,7 @@ Tisch Laufend(Aufnahme& a) {
     t.AmZug = 1;
     t.FertigeStiche = 4;
     t.Spielnummer = 3;
+    t.Mitspieler[1].Gesamtpunkte = 6;
     t.Mitspieler[2].Gesamtpunkte = 5;
     return t;
 }
@@ -131,20 +131,43 @@ TEST(PartieLaden, NotASavedGameThenCancelLeavesTheGame) {
     EXPECT_EQ(t.Prog.Programmordner, "/spiele/");
 }
 
-TEST(PartieLaden, AFailedReadThenCancelStartsANewPartie) {
-    for (bool ausWillkommen : {false, true}) {
-        SCOPED_TRACE(ausWillkommen);
+// The reader leaves the running game untouched when it refuses a file, so
+// cancelling afterwards goes on with that game; only before the first game
+// are the scores cleared for it.
+TEST(PartieLaden, ARefusedFileThenCancelKeepsTheRunningGame) {
+    for (bool vorErstemSpiel : {false, true}) {
+        SCOPED_TRACE(vorErstemSpiel);
         Aufnahme a;
         Tisch t = Laufend(a);
-        a.dateien = {"/spiele/alt.lmx"};
-        a.lesen = {0};
-        EXPECT_EQ(PartieLaden(t, ausWillkommen), 0);
-        EXPECT_EQ(a.ablauf.back(), "info:Es wurde keine gültige Partie ausgewählt.\nEs wird eine neue Partie gestartet.");
-        EXPECT_EQ(t.FertigeStiche, 0);
-        EXPECT_EQ(t.Mitspieler[2].Gesamtpunkte, 0);
-        // From the menu the caller's loop starts the new partie; from the
-        // welcome window the new-partie command goes on with it itself.
-        EXPECT_EQ(t.Folgeschritt, ausWillkommen ? 0 : 2);
+        if (vorErstemSpiel) t.Partiebeginn = 2;
+        a.dateien = {"/spiele/alt.lmx", "/spiele/kaputt.lmx"};
+        a.lesen = {0, 0};
+        EXPECT_EQ(PartieLaden(t), 0);
+        EXPECT_EQ(a.ablauf, (std::vector<std::string>{
+                                "zuruecklegen", "lesen:/spiele/alt.lmx",
+                                "info:Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!",
+                                "lesen:/spiele/kaputt.lmx",
+                                "info:Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!"}));
+        EXPECT_EQ(t.FertigeStiche, vorErstemSpiel ? 0 : 4);
+        EXPECT_EQ(t.Mitspieler[1].Gesamtpunkte, vorErstemSpiel ? 0 : 6);
+        EXPECT_EQ(t.Spielnummer, 3);
+        EXPECT_EQ(t.Folgeschritt, 0) << "no new partie is dealt";
+    }
+}
+
+// In the explanation mode every loaded game is drawn once, a finished one too.
+TEST(PartieLaden, TheExplanationModeDrawsTheLoadedGameOnce) {
+    for (int fertig : {4, 12}) {
+        SCOPED_TRACE(fertig);
+        Aufnahme a;
+        Tisch t = Laufend(a);
+        t.Prog.Programmmodus = 1;
+        t.FertigeStiche = fertig;
+        a.dateien = {"/spiele/x.lmx"};
+        a.lesen = {-1};
+        EXPECT_EQ(PartieLaden(t), -1);
+        EXPECT_EQ(a.ablauf, (std::vector<std::string>{"zuruecklegen", "lesen:/spiele/x.lmx", "anzeigen"}));
+        EXPECT_EQ(t.Folgeschritt, 0);
     }
 }
 

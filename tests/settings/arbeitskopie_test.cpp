@@ -73,13 +73,19 @@ TEST(Arbeitskopie, PointsTextAndNumbers) {
         bool gueltig;
         int zahl;
     };
-    const Fall faelle[] = {{"", true, 0},    {"30", true, 30},  {" 30", true, 30}, {"0", true, 0},
-                           {"2.5", true, 2}, {"3,5", true, 4},  {"-0", true, 0},   {"-3", false, -3},
-                           {"5x", false, 5}, {"x", false, 0},   {".", false, 0},   {"1.2.3", false, 1}};
+    // The box takes what the setting holds, 1 to 999; an empty box or 0
+    // would be read back as a limit of 0.
+    const Fall faelle[] = {{"", false, 0},     {"30", true, 30},  {" 30", true, 30}, {"0", false, 0},
+                           {"2.5", true, 2},   {"3,5", true, 4},  {"-0", false, 0},  {"-3", false, -3},
+                           {"5x", false, 5},   {"x", false, 0},   {".", false, 0},   {"1.2.3", false, 1},
+                           {"0.4", false, 0},  {"1", true, 1},    {"999", true, 999}, {"   ", false, 0}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(PunktetextGueltig(f.text), f.gueltig) << f.text;
         EXPECT_EQ(TextAlsZahl(f.text), f.zahl) << f.text;
     }
+    const std::pair<const char*, bool> ports[] = {{"7001", true},   {" 1", true},  {"65535", true}, {"65536", false},
+                                                  {"70000", false}, {"0", false},  {"", false},     {"x", false}};
+    for (const auto& [text, gueltig] : ports) EXPECT_EQ(PorttextGueltig(text), gueltig) << text;
     EXPECT_EQ(TextAlsZahl(" 7001"), 7001);
     EXPECT_EQ(TextAlsZahl("99999999999"), 0);
 }

@@ -458,6 +458,18 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
         {"game number 97", mit(937, " 97 "), PartieAbgelehnt, false},
         {"playing style 3", mit(1103, " 3 "), PartieAbgelehnt, false},
         {"pig holder 5", mit(1111, " 5 "), PartieAbgelehnt, false},
+        // Scores the settlement adds to: none may come near the end of 32 bits.
+        {"special points of 2147483647", mit(369 + 2, " 2147483647 "), PartieAbgelehnt, false},
+        {"negative special points", mit(369 + 2, "-1 "), PartieAbgelehnt, false},
+        {"total points of 2147483647", mit(369 + 3, " 2147483647 "), PartieAbgelehnt, false},
+        {"an announcement factor of 3", mit(425, " 3 "), PartieAbgelehnt, false},
+        {"an announcement factor of 2147483647", mit(425, " 2147483647 "), PartieAbgelehnt, false},
+        {"a mandatory solo of 2147483647", mit(673, " 2147483647 "), PartieAbgelehnt, false},
+        {"a trick log's special points of 2147483647", mit(779 + 12, " 2147483647 "), PartieAbgelehnt, false},
+        {"game points of 2147483647", mit(938, " 2147483647 "), PartieAbgelehnt, false},
+        {"a solo estimate of 2147483647 tricks", mit(1038, " 2147483647 "), PartieAbgelehnt, false},
+        {"a solo estimate of 2147483647 eyes", mit(1039, " 2147483647 "), PartieAbgelehnt, false},
+        {"game points of game 25 of 2147483647", mit(1146, " 2147483647 "), PartieAbgelehnt, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -475,6 +487,56 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
             EXPECT_EQ(l->anzeige.boxen[0].second, 16);
         } else {
             EXPECT_TRUE(l->anzeige.boxen.empty());
+        }
+    }
+}
+
+// The highest scores the reader takes are played on and settled as numbers.
+TEST(Partiedatei, TheHighestScoresAFileMayHoldPlayOnToTheSettlement) {
+    auto l = Finden([](const Tisch& t) { return t.FertigeStiche == 11 && t.StichKartenzahl == 0; });
+    ASSERT_NE(l, nullptr);
+    auto z = Zeilen(PartieInhalt(l->t, {}));
+    for (int s = 0; s < 4; ++s) z[369 + 10 * s + 3] = " 95904 ";
+    z[938] = " 999 ";
+    Tafelangaben tafel;
+    ASSERT_EQ(PartieLesen(l->t, tafel, Verbinden(z)), PartieGelesen);
+    l->ZuEnde();
+    int hoechste = 0;
+    for (int s = 1; s <= 4; ++s) hoechste = std::max(hoechste, l->t.Mitspieler[s].Gesamtpunkte);
+    EXPECT_GE(hoechste, 95904);
+    EXPECT_LT(hoechste, 95904 + 1000);
+}
+
+// A version-20 file has no rules of the game; its card count comes from
+// its deal, whatever deck the running game has.
+TEST(Partiedatei, AVersion20FileTakesItsCardCountFromItsDeal) {
+    for (const bool ohneNeunen : {true, false}) {
+        SCOPED_TRACE(ohneNeunen);
+        auto l = Finden([](const Tisch& t) { return t.FertigeStiche == 3 && t.StichKartenzahl == 0; },
+                        [ohneNeunen](Laufend& l) { l.t.Einst.Scharfer_Lumo = ohneNeunen ? -1 : 0; });
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->t.Kartenzahl, ohneNeunen ? 40 : 48);
+        auto z = Zeilen(PartieInhalt(l->t, {}));
+        z.erase(z.begin() + 1130, z.end());  // items 44 to 47
+        z[0] = "LUMO-PARTIE20";
+        // Up to version 23 the trick log holds the cards' slots.
+        for (int n = 1; n <= 12; ++n)
+            for (int s = 1; s <= 4; ++s) {
+                const int code = l->t.Protokoll[n].ProtokollKarten[s];
+                int slot = 0;
+                for (int i = 1; i <= 48 && slot == 0 && code != 0; ++i)
+                    if (l->t.Platz(i).Kartencode == code) slot = i;
+                z[779 + (n - 1) * 13 + 2 + (s - 1)] = " " + std::to_string(slot) + " ";
+            }
+        for (const int laufend : {-1, 0}) {
+            SCOPED_TRACE(laufend);
+            Tisch u;
+            u.Regeln.Scharfer_Lumo = laufend;
+            u.Kartenzahl = laufend == -1 ? 40 : 48;
+            Tafelangaben tafel;
+            ASSERT_EQ(PartieLesen(u, tafel, Verbinden(z)), PartieGelesen);
+            EXPECT_EQ(u.Kartenzahl, ohneNeunen ? 40 : 48);
+            EXPECT_EQ(u.Regeln.Scharfer_Lumo, ohneNeunen ? -1 : 0);
         }
     }
 }

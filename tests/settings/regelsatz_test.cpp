@@ -9,6 +9,7 @@
 
 #include "settings/konfig.h"
 #include "settings/optionen.h"
+#include "settings/profil.h"
 #include "settings/zeichensatz.h"
 
 using namespace dozo;
@@ -34,7 +35,7 @@ protected:
     Tisch t;
 };
 
-TEST_F(Regelsatz, ExportAndImportGiveTheSameSettingsButTheMandatorySolo) {
+TEST_F(Regelsatz, ExportAndImportGiveTheSameSettings) {
     Einstellungen a;
     a.Spielername = {"", "Anna", "Bär", "Cäsar", "Dora"};
     a.Spielstil = {0, 0, 4, 8, 2};
@@ -56,7 +57,6 @@ TEST_F(Regelsatz, ExportAndImportGiveTheSameSettingsButTheMandatorySolo) {
     t.Einst.Spielstil = a.Spielstil;  // styles missing from a file would come from here
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
     Einstellungen erwartet = a;
-    erwartet.Pflichtsolo = 0;  // written as "Pflichtsolo", read from "Solo"
     erwartet.LimitZugelassen = 0;
     EXPECT_EQ(t.Arbeitskopie, erwartet);
 }
@@ -121,8 +121,13 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         {"Hintergrund=&H1000000", &Einstellungen::Hintergrund, 6196318},
         {"Hintergrund=-5", &Einstellungen::Hintergrund, 6196318},
         {"Vordergrund=abc", &Einstellungen::Vordergrund, 0},
+        // The mandatory solo by the key it is written with; files with only
+        // the older key still give it.
+        {"Pflichtsolo=-1", &Einstellungen::Pflichtsolo, -1},
         {"Solo=-1", &Einstellungen::Pflichtsolo, -1},
-        {"Pflichtsolo=-1", &Einstellungen::Pflichtsolo, 0},
+        {"Pflichtsolo= 0\r\nSolo=-1", &Einstellungen::Pflichtsolo, 0},
+        {"Kontra=4294967298", &Einstellungen::Kontra, 5},
+        {"Ende_bei= 0", &Einstellungen::Ende_bei, 30},
         {"gK= 0", &Einstellungen::Gk, 0},
         {"eF= 0", &Einstellungen::Ef, 0},
         {"Willkommen= 1", &Einstellungen::Willkommen, 1},
@@ -199,6 +204,33 @@ TEST_F(Regelsatz, AFileThatCannotBeReadIsAnErrorNotARefusedRuleSet) {
     ::chmod(Datei().c_str(), 0600);
     EXPECT_EQ(b.ergebnis, Regelsatzergebnis::Fehler);
     EXPECT_EQ(t.Arbeitskopie.Kontra, 1);
+}
+
+// A device, a pipe or a huge file is no rule set: the reader neither blocks
+// nor reads without end, and the edit copy stays.
+TEST_F(Regelsatz, OnlyARegularFileOfASettingsFilesSizeIsRead) {
+    const std::string fifo = Wurzel() + "/rohr.lmr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string gross = Wurzel() + "/gross.lmr";
+    Konfigordner::Ablegen(gross, "[Optionen]\r\nProgramm=Velor Dozorudizo\r\nVersionsnr= 200\r\nKontra= 1\r\n;" +
+                                     std::string(Profildatei::Hoechstgroesse, 'x') + "\r\n");
+    for (const std::string& pfad : {std::string("/dev/zero"), fifo, gross}) {
+        SCOPED_TRACE(pfad);
+        t.Arbeitskopie.Kontra = 4;
+        EXPECT_EQ(EinstellungsdateiLesen(t, t.Arbeitskopie, pfad).ergebnis, Regelsatzergebnis::KeinRegelsatz);
+        EXPECT_EQ(t.Arbeitskopie.Kontra, 4);
+    }
+}
+
+// A C string ends at its NUL: the blanks before it are trailing blanks,
+// in the names and in the title alike.
+TEST_F(Regelsatz, TextsAreCutAtANulBeforeTheirBlanksAreTrimmed) {
+    static constexpr char inhalt[] =
+        "[Optionen]\r\nProgramm=Velor Dozorudizo \0x\r\nVersionsnr= 200\r\nName1=A\t\0x\r\nName2=  \0Bert\r\n";
+    Konfigordner::Ablegen(Datei(), std::string(inhalt, sizeof inhalt - 1));
+    ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+    EXPECT_EQ(t.Arbeitskopie.Spielername[1], "A");
+    EXPECT_EQ(t.Arbeitskopie.Spielername[2], "Spieler2") << "nothing before the NUL keeps the edit name";
 }
 
 TEST(RegelsatzOrdner, FolderPartOfAPath) {

@@ -21,11 +21,13 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cstdlib>
 
 #include "game/ton.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
+#include "settings/fehlertext.h"
 #include "settings/fenster/regelsatzdialog.h"
 #include "settings/fenster/rueckseitenwahl.h"
 #include "settings/optionen.h"
@@ -295,9 +297,11 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
         auto* g = new QButtonGroup(this);
         g->addButton(d.opt_h10[0]);
         g->addButton(d.opt_h10[1]);
-        auto* v = new QVBoxLayout(d.rahmen_dolle);
-        v->addWidget(d.opt_h10[0]);
-        v->addWidget(d.opt_h10[1]);
+        // Side by side: the page must fit the smallest screen.
+        auto* h = new QHBoxLayout(d.rahmen_dolle);
+        h->addWidget(d.opt_h10[0]);
+        h->addWidget(d.opt_h10[1]);
+        h->addStretch(1);
     }
 
     d.Frame6 = Rahmen(s1, "Frame6", "S&onderpunkte für ...");
@@ -310,6 +314,7 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
     d.check_sopu_herz = Haekchen(d.Frame6, "check_sopu_herz", "Herzstich");
     {
         auto* v = new QVBoxLayout(d.Frame6);
+        v->setSpacing(4);
         for (QCheckBox* c : {d.Check_Sopu_fuchs, d.check_sopu_dofuchs, d.check_sopu_karlchen, d.Check_sopu_dokarlchen,
                              d.Check_sopu_lumosolo, d.check_sopu_dolle, d.check_sopu_herz})
             v->addWidget(c);
@@ -333,29 +338,31 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
     d.check_Hinterhand = Haekchen(d.Frame7, "check_Hinterhand", "Anschließend Hinterhand");
     d.check_bock = Haekchen(d.Frame7, "check_bock", "Doppelt nach kaltem Schlag");
     {
-        // Two columns; an option that needs another stands indented below it.
+        // Three columns of five, so the dialog fits a screen of 800 x 600
+        // pixels; an option that needs another stands indented below it.
         auto* g = new QGridLayout(d.Frame7);
+        g->setVerticalSpacing(4);
         const int einzug = 18;
-        auto setzen = [&](QCheckBox* c, int zeile, int spalte, bool eingerueckt) {
-            if (eingerueckt) c->setContentsMargins(einzug, 0, 0, 0);
+        auto setzen = [&](QCheckBox* c, int zeile, int spalte, int einrueckung) {
+            if (einrueckung > 0) c->setContentsMargins(einzug * einrueckung, 0, 0, 0);
             g->addWidget(c, zeile, spalte);
         };
-        setzen(d.check_scharfer_lumo, 0, 0, false);
-        setzen(d.check_koenigswerfen, 1, 0, true);
-        setzen(d.check_neunerwerfen, 2, 0, false);
-        setzen(d.check_joker, 3, 0, false);
-        setzen(d.check_armut, 4, 0, false);
-        setzen(d.check_bock, 5, 0, false);
-        setzen(d.check_zwei_saeue, 6, 0, false);
-        setzen(d.check_saeue_ansagen, 7, 0, true);
-        setzen(d.check_saeue_bei_tr_solo, 0, 1, true);
-        setzen(d.check_supersau, 1, 1, false);
-        setzen(d.check_stille_befoerderung, 2, 1, true);
-        setzen(d.check_soli, 3, 1, false);
-        setzen(d.check_d_b_solo, 4, 1, true);
-        setzen(d.Check_vh_solo, 5, 1, true);
-        setzen(d.check_Hinterhand, 6, 1, true);
-        g->setRowStretch(8, 1);
+        setzen(d.check_scharfer_lumo, 0, 0, 0);
+        setzen(d.check_koenigswerfen, 1, 0, 1);
+        setzen(d.check_neunerwerfen, 2, 0, 0);
+        setzen(d.check_joker, 3, 0, 0);
+        setzen(d.check_armut, 4, 0, 0);
+        setzen(d.check_zwei_saeue, 0, 1, 0);
+        setzen(d.check_saeue_ansagen, 1, 1, 1);
+        setzen(d.check_saeue_bei_tr_solo, 2, 1, 1);
+        setzen(d.check_supersau, 3, 1, 0);
+        setzen(d.check_stille_befoerderung, 4, 1, 1);
+        setzen(d.check_soli, 0, 2, 0);
+        setzen(d.check_d_b_solo, 1, 2, 1);
+        setzen(d.Check_vh_solo, 2, 2, 1);
+        setzen(d.check_Hinterhand, 3, 2, 2);
+        setzen(d.check_bock, 4, 2, 0);
+        g->setRowStretch(5, 1);
     }
     for (QCheckBox* c : {d.check_sopu_dofuchs, d.Check_sopu_dokarlchen, d.check_koenigswerfen, d.check_saeue_ansagen,
                          d.check_saeue_bei_tr_solo, d.check_stille_befoerderung, d.check_d_b_solo, d.Check_vh_solo,
@@ -670,6 +677,7 @@ void Einstellform::Laden() {
         }
     }
     // 9.
+    proxyBeimLaden_ = t.Lobby.ProxyServer;
     d.txtProxy->setText(U(t.Lobby.ProxyServer));
     d.co_info->setText(U8("Kartenbilder: „XSkat French“ und „XSkat German“ von Gunter Gerhardt") +
                        U(t.Prog.Zeilenumbruch) +
@@ -724,6 +732,11 @@ void Einstellform::EndeWaehlen(int n) {
     d.opt_ende[1]->setChecked(false);
     d.opt_ende[2]->setChecked(false);
     d.endeGruppe->setExclusive(true);
+}
+
+void Einstellform::reject() {
+    t_.Lobby.ProxyServer = proxyBeimLaden_;
+    QDialog::reject();
 }
 
 void Einstellform::keyPressEvent(QKeyEvent* e) {
@@ -827,7 +840,8 @@ void Einstellform::DialogFuellen() {
     FarbenSetzen(a.Hintergrund, a.Vordergrund);
     Fuellen(d.check_boxen, a.Boxen);
     Fuellen(d.Check_automatic, a.Automatic);
-    Fuellen(d.check_welcome, a.Willkommen);
+    // The welcome window writes 1 for on; any value but 0 is on.
+    d.check_welcome->setChecked(a.Willkommen != 0);
     Fuellen(d.check_iconen, a.Iconen);
     FuellenTempo();
     Fuellen(d.check_einsammeln, a.Einsammeln);
@@ -854,6 +868,7 @@ void Einstellform::DialogFuellen() {
     Fuellen(d.check_soli, a.Solis);
     // 14.
     d.txtPort->setText(U(ZahlText(t.Einst.Serverport)));
+    RegelnAnwenden();
 }
 
 void Einstellform::FuellenTempo() {
@@ -985,7 +1000,7 @@ int Einstellform::EinstellungenGeaendert() {
     regel(Flag(d.check_Hinterhand) != e.Hh_n_solo);
     sonst(Flag(d.check_boxen) != e.Boxen);
     sonst(Flag(d.Check_automatic) != e.Automatic);
-    sonst(Flag(d.check_welcome) != e.Willkommen);
+    sonst(Flag(d.check_welcome) != (e.Willkommen != 0 ? -1 : 0));
     sonst(Flag(d.check_iconen) != e.Iconen);
     sonst(TempoGelesen() != e.Karten);
     sonst(EinsammelnGelesen() != e.Einsammeln);
@@ -1033,7 +1048,9 @@ void Einstellform::Schliessen() {
     if (EinstellungenGeaendert() == -1) {
         DialogAuslesen();
         if (d.speichern_jn->isChecked()) {
-            EinstellungenSchreiben(t, t.Arbeitskopie, u_.inidatei);
+            errno = 0;
+            if (!EinstellungenSchreiben(t, EigeneEinstellungen(t, u_.inidatei), u_.inidatei))
+                SpeicherfehlerZeigen(errno != 0 ? errno : EIO);
             if (reg) {
                 const Einstellungen& a = t.Arbeitskopie;
                 reg->Schreiben("Netztempo", QString::number(a.Netztempo));
@@ -1055,6 +1072,16 @@ void Einstellform::Schliessen() {
     unsetCursor();
     emit Geschlossen(geaendert_);
     accept();
+}
+
+void Einstellform::SpeicherfehlerZeigen(int fehler) {
+    // The change is made live all the same; only the file keeps the old values.
+    QMessageBox box(QMessageBox::Warning, U(t_.Prog.Programmtitel),
+                    U8("Die Einstellungen konnten nicht gesichert werden.") + U(t_.Prog.Zeilenumbruch) +
+                        U8("Fehler: ") + QString::number(fehler) + " (" + U(Fehlertext(fehler)) + ")",
+                    QMessageBox::Ok, this);
+    box.setObjectName("Speicherfehler");
+    box.exec();
 }
 
 void Einstellform::Widerrufen() {
@@ -1209,7 +1236,7 @@ void Einstellform::PunkteGeaendert() {
 
 void Einstellform::PortGeaendert() {
     QLineEdit* e = d_->txtPort;
-    if (Zahlenwert(e->text().toStdString()) >= 1) return;
+    if (PorttextGueltig(e->text().toStdString())) return;
     QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U8("Die Portadresse muß größer als Null sein!"),
                     QMessageBox::Ok, this);
     box.setObjectName("Meldung");
@@ -1250,7 +1277,8 @@ void Einstellform::RegelnVerbinden() {
     // Each rule runs whenever its control's value changes, by the user or by
     // the dialog itself; a control it changes runs its own rule in turn.
     auto bei = [this](QAbstractButton* b, std::function<void(bool)> regel) {
-        connect(b, &QAbstractButton::toggled, this, std::move(regel));
+        connect(b, &QAbstractButton::toggled, this, regel);
+        regeln_.emplace_back(b, std::move(regel));
     };
     auto loeschen = [](QCheckBox* c) {
         c->setChecked(false);
@@ -1362,6 +1390,19 @@ void Einstellform::RegelnVerbinden() {
     });
     connect(d.txt_pkt, &QLineEdit::textChanged, this, [this] { PunkteGeaendert(); });
     connect(d.txtPort, &QLineEdit::textChanged, this, [this] { PortGeaendert(); });
+}
+
+void Einstellform::RegelnAnwenden() {
+    // Backwards: the options that exclude others (the joker, the game
+    // without nines) stand first in the list and so have the last word, as
+    // they have when they are ticked.
+    for (auto it = regeln_.rbegin(); it != regeln_.rend(); ++it) {
+        const auto& [knopf, regel] = *it;
+        // Large cards ask about the screen, not about another option; their
+        // rule ran when the box was filled.
+        if (knopf == d_->check_gr_karten) continue;
+        regel(knopf->isChecked());
+    }
 }
 
 // --- Opening -----------------------------------------------------------------

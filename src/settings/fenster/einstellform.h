@@ -10,7 +10,10 @@
 #include <QSize>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QKeyEvent;
 class QCheckBox;
@@ -87,6 +90,9 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // "&Abbrechen" and the close box: nothing is taken, the proxy typed
+    // meanwhile neither.
+    void reject() override;
 
 private:
     void Laden();
@@ -94,6 +100,11 @@ private:
     void Widerrufen();
     void Standard();
     void RegelnVerbinden();
+    // Every dependency rule once, on the controls as they stand: a rule
+    // runs by itself only when its control's value changes, and filling
+    // may leave a value as it was.
+    void RegelnAnwenden();
+    void SpeicherfehlerZeigen(int fehler);
     void SeiteGezeigt(int n);
     void EndeWaehlen(int n);
     void PartieendeAuffrischen();
@@ -117,6 +128,8 @@ private:
     Teile* d_;
     Tisch& t_;
     Einstellumgebung u_;
+    std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> regeln_;
+    std::string proxyBeimLaden_;
     int rueckseiteBeimLaden_ = 5;
     int sichtbareSeite_ = 1;
     bool geaendert_ = false;

@@ -61,8 +61,8 @@ Tafelangaben Partiedialog::Tafel() const {
 void Partiedialog::PartieSpeichern() {
     Tisch& t = t_;
     if (t.AmZug != 1) return;
-    // A cancelled comment box saves nothing, and the game's old comment is gone.
-    t.Prog.Spielkommentar.clear();
+    // A cancelled comment box saves nothing and keeps the game's comment;
+    // a confirmed one, empty or not, is the comment the file keeps.
     const auto kommentar = KommentarEingeben(t, &f_);
     if (!kommentar) return;
     t.Prog.Spielkommentar = *kommentar;
@@ -73,7 +73,7 @@ void Partiedialog::PartieSpeichern() {
     std::string fehler;
     if (PartieSchreiben(t, Tafel(), pfad, fehler)) return;
     Meldung(t, &f_, QMessageBox::Information, U(t.Prog.Programmtitel),
-            QString::fromUtf8("Fehler: \"") + QString::fromLocal8Bit(fehler.c_str()) + "\"" + U(t.Prog.Zeilenumbruch) +
+            QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(t.Prog.Zeilenumbruch) +
                 QString::fromUtf8("Bitte ggf. auf einem anderen Datenträger sichern!"),
             "Speicherfehler");
 }

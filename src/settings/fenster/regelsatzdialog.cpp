@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <cstring>
 
 #include "game/tisch.h"
+#include "settings/fehlertext.h"
 #include "settings/regelsatz.h"
 
 namespace dozo {
@@ -19,10 +19,10 @@ void Box(const Tisch& t, QWidget* dialog, QMessageBox::Icon icon, const QString&
     box.exec();
 }
 
-// "Fehler: " with the error's number and the system's text for it.
+// "Fehler: " with the error's number and its text in German.
 void FehlerZeigen(const Tisch& t, QWidget* dialog, int fehler) {
     Box(t, dialog, QMessageBox::NoIcon,
-        QString::fromUtf8("Fehler: ") + QString::number(fehler) + " (" + QString::fromLocal8Bit(std::strerror(fehler)) +
+        QString::fromUtf8("Fehler: ") + QString::number(fehler) + " (" + QString::fromStdString(Fehlertext(fehler)) +
             ")");
 }
 

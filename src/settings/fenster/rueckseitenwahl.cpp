@@ -142,19 +142,51 @@ void Rueckseitenwahl::closeEvent(QCloseEvent* e) {
     schliessfeld_ = false;
 }
 
-void Rueckseitenwahl::keyReleaseEvent(QKeyEvent* e) {
+namespace {
+
+// Shift alone with an arrow key: the chooser's own keys.
+bool Wahltaste(const QKeyEvent* e) {
     const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
-    if (mod == Qt::ShiftModifier && gewaehlt_ >= 1) {
-        const int c = gewaehlt_ - 1;
-        const int neu = RueckseitenTaste(c, e->key());
-        if (neu != c) Waehlen(neu);
+    if (mod != Qt::ShiftModifier) return false;
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void Rueckseitenwahl::keyPressEvent(QKeyEvent* e) {
+    // The frame moves when the key is let go; pressing it moves no focus.
+    if (Wahltaste(e)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Rueckseitenwahl::keyReleaseEvent(QKeyEvent* e) {
+    if (Wahltaste(e) && gewaehlt_ >= 1) {
+        Waehlen(RueckseitenTaste(gewaehlt_ - 1, e->key()));
+        e->accept();
+        return;
     }
     QDialog::keyReleaseEvent(e);
 }
 
 bool Rueckseitenwahl::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease && qobject_cast<QPushButton*>(o)) {
-        keyReleaseEvent(static_cast<QKeyEvent*>(e));
+    // The chooser's keys are its own whichever button has the focus: the
+    // press must not move the focus, and the release is taken here once, so
+    // it does not reach the window a second time.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && qobject_cast<QPushButton*>(o)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (Wahltaste(k)) {
+            if (e->type() == QEvent::KeyRelease) keyReleaseEvent(k);
+            return true;
+        }
         return false;
     }
     for (int i = 0; i < 8; ++i) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -44,10 +45,11 @@ struct Aufbau {
         t.Einst.Sprachausgabe = 0;
         t.Einst.Geraeusch = 0;
     }
-    Einstellform& Oeffnen(QSize bildschirm = {1024, 768}) {
+    Einstellform& Oeffnen(QSize bildschirm = {1024, 768}, std::string inidatei = "ridad301.ini") {
         Einstellumgebung u;
         u.registrierung = &reg;
         u.bildschirm = bildschirm;
+        u.inidatei = std::move(inidatei);
         f = std::make_unique<Einstellform>(t, nullptr, u);
         return *f;
     }
@@ -109,6 +111,42 @@ TEST(Einstellform, CaptionsTabsAndStartingState) {
     EXPECT_FALSE(a.Box("check_sprache")->isChecked());
     // The rule-set buttons and the card-back button work offline.
     for (const char* k : {"Command5", "Command6", "knopf_rückseite"}) EXPECT_TRUE(a.Knopf(k)->isEnabled()) << k;
+}
+
+// The welcome window writes "Willkommen" as 1 or 0, the dialog as -1 or 0:
+// the same meaning in another form is no change, and nothing is written.
+TEST(Einstellform, AfterTheWelcomeWindowClosingUnchangedWritesNothing) {
+    for (int willkommen : {1, 0, 7}) {
+        SCOPED_TRACE(willkommen);
+        Aufbau a;
+        a.t.Einst.Willkommen = willkommen;
+        const Einstellungen vorher = a.t.Einst;
+        a.Oeffnen();
+        EXPECT_EQ(a.Box("check_welcome")->isChecked(), willkommen != 0);
+        a.Schliessen();
+        EXPECT_FALSE(a.f->Geaendert());
+        EXPECT_EQ(a.t.Einst, vorher);
+        EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
+    }
+}
+
+// The dialog with its buttons on the smallest screen the program supports,
+// whichever page is shown (room is left for a title bar and a panel).
+TEST(Einstellform, FitsAScreenOf800By600) {
+    Aufbau a;
+    Einstellform& f = a.Oeffnen({800, 600});
+    f.show();
+    QTest::qWait(20);
+    for (int seite = 1; seite <= 6; ++seite) {
+        f.SeiteWaehlen(seite);
+        QCoreApplication::processEvents();
+        EXPECT_LE(f.width(), 790) << "page " << seite;
+        EXPECT_LE(f.height(), 540) << "page " << seite;
+        for (const char* k : {"Command1", "Command2", "Command7", "Command4", "Command3", "Command5", "Command6"}) {
+            const QRect r(a.Knopf(k)->mapTo(&f, QPoint(0, 0)), a.Knopf(k)->size());
+            EXPECT_TRUE(f.rect().contains(r)) << k << " on page " << seite;
+        }
+    }
 }
 
 TEST(Einstellform, ClosingUnchangedWritesOnlyTheLobbyValues) {
@@ -227,8 +265,9 @@ TEST(Einstellform, AdapterStaysWhileTheLobbyIsConnected) {
     EXPECT_FALSE(a.Registry().contains("Netzadapter"));
 }
 
-TEST(Einstellform, CancelKeepsEverythingButTheProxy) {
+TEST(Einstellform, CancelKeepsEverythingAlsoTheProxy) {
     Aufbau a;
+    a.t.Lobby.ProxyServer = "alt:8080";
     const Einstellungen vorher = a.t.Einst;
     a.Oeffnen();
     a.f->show();
@@ -236,9 +275,10 @@ TEST(Einstellform, CancelKeepsEverythingButTheProxy) {
     a.Feld("txtProxy")->setText("neu:3128");
     QFocusEvent weg(QEvent::FocusOut);
     QApplication::sendEvent(a.Feld("txtProxy"), &weg);
+    EXPECT_EQ(a.t.Lobby.ProxyServer, "neu:3128") << "live as soon as the box is left";
     a.Knopf("Command2")->click();
     EXPECT_EQ(a.t.Einst, vorher);
-    EXPECT_EQ(a.t.Lobby.ProxyServer, "neu:3128");
+    EXPECT_EQ(a.t.Lobby.ProxyServer, "alt:8080");
     EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
     EXPECT_TRUE(a.Registry().isEmpty());
 }
@@ -371,7 +411,9 @@ TEST(Einstellform, HostLocksNamesPortAndHandling) {
     Aufbau a;
     a.t.Netz.Netzspiel = -1;
     a.t.Netz.IstServer = -1;
-    a.t.Einst.Karten = 0;  // the user's own choice; the network game forces brisk play
+    // The user's own choice; the network game forces brisk play.
+    a.ordner.IniSchreiben("[Optionen]\r\nKarten= 0\r\n");
+    a.t.Einst.Karten = 0;
     a.t.Einst.Spielername[3] = "Gast";
     a.t.Einst.Joker = -1;
     a.Oeffnen();
@@ -394,6 +436,48 @@ TEST(Einstellform, HostLocksNamesPortAndHandling) {
     EXPECT_EQ(a.t.Einst.Einsammeln, 0);
     EXPECT_EQ(a.t.Einst.Karten, 0);
     EXPECT_TRUE(EigenerOrdner::Lesen(a.ordner.IniDatei()).contains("Karten= 0\r\n"));
+}
+
+// The user's INI file keeps the user's own values: not the table's names,
+// not the hint boxes and handling the network game forces.
+TEST(Einstellform, AHostSavesOnlyItsOwnValues) {
+    Aufbau a;
+    a.ordner.IniSchreiben("[Optionen]\r\nName1=Anna\r\nName3=Carla\r\ncharakter3= 8\r\nBoxen= 0\r\n"
+                          "Automatic= 0\r\nKarten= 0\r\nEinsammeln=-1\r\n");
+    a.t.Netz.Netzspiel = -1;
+    a.t.Netz.IstServer = -1;
+    a.t.Einst.Spielername = {"", "Anna", "Gast", "Gustav", "Greta"};
+    // As the table sets them for a network game.
+    a.t.Einst.Karten = -1;
+    a.t.Einst.Automatic = -1;
+    a.t.Einst.Einsammeln = 0;
+    a.Oeffnen();
+    a.Box("animation")->setChecked(false);
+    a.Schliessen();
+    EXPECT_EQ(a.t.Einst.Animation, 0);
+    EXPECT_EQ(a.t.Einst.Spielername[3], "Gustav") << "the table plays on with its names";
+    const QByteArray ini = EigenerOrdner::Lesen(a.ordner.IniDatei());
+    for (const char* zeile : {"Name1=Anna\r\n", "Name2=Spieler2\r\n", "Name3=Carla\r\n", "charakter3= 8\r\n",
+                              "Boxen= 0\r\n", "Automatic= 0\r\n", "Karten= 0\r\n", "Einsammeln=-1\r\n",
+                              "Animation= 0\r\n"})
+        EXPECT_TRUE(ini.contains(zeile)) << zeile << "\n" << ini.toStdString();
+}
+
+// A failed write of the INI file is told; the change is live all the same.
+TEST(Einstellform, AFailedSaveIsTold) {
+    Aufbau a;
+    a.Oeffnen({1024, 768}, a.ordner.Pfad().toStdString() + "/fehlt/ridad301.ini");
+    Antworter antwort;
+    QString text;
+    antwort.Bei("Speicherfehler", [&](QWidget* w) {
+        text = static_cast<QMessageBox*>(w)->text();
+        KnopfDruecken(w, "OK");
+    });
+    a.Box("animation")->setChecked(false);
+    a.Schliessen();
+    EXPECT_EQ(text, QString::fromUtf8("Die Einstellungen konnten nicht gesichert werden.\nFehler: 2 (Pfad nicht gefunden)"));
+    EXPECT_EQ(a.t.Einst.Animation, 0);
+    EXPECT_TRUE(a.f->Geaendert());
 }
 
 TEST(Einstellform, ClientSeesTheHostsRulesReadOnly) {
@@ -561,7 +645,12 @@ TEST(Einstellregeln, FillingRunsTheRulesOfWhatItSets) {
     a.t.Einst.Vh_Solo = 0;
     a.t.Einst.Sopu_karlchen = 0;
     a.t.Einst.Scharfer_Lumo = 0;
+    // Options that need one that is off: filling leaves "Solospiele
+    // zulässig" clear as it was, and its rule runs all the same.
+    a.t.Einst.Sopu_lumo_b_Solo = -1;
+    a.t.Einst.DaBu_Solo = -1;
     a.Oeffnen();
+    Pruefen(a, {"Check_sopu_lumosolo", 0, 0});
     Pruefen(a, {"check_joker", 1, 1});
     EXPECT_FALSE(a.Teil<QGroupBox>("rahmen_dolle")->isEnabled());
     Pruefen(a, {"check_supersau", 0, 0});  // the joker excludes it
@@ -634,17 +723,26 @@ TEST(Einstellfelder, PointsBoxTakesNumbersAndRestoresTheLiveLimit) {
     QTest::keyClicks(p, "5x");
     EXPECT_EQ(p->text(), " 42");
     EXPECT_EQ(p->selectedText(), " 42");  // typing replaces it
-    p->setText("-3");
+    // What the setting cannot hold is refused alike: a negative limit, an
+    // empty box and 0, which would end the partie before it began.
+    for (const char* text : {"-3", "", "0", " 0.4"}) {
+        p->setText(text);
+        EXPECT_EQ(p->text(), " 42") << text;
+    }
+    // Deleting the last digit brings the limit back, standing selected, so
+    // the next digit typed replaces it.
+    p->setText("7");
+    p->setCursorPosition(1);
+    QTest::keyClick(p, Qt::Key_Backspace);
     EXPECT_EQ(p->text(), " 42");
-    p->setText("");
-    EXPECT_EQ(p->text(), "");
+    QTest::keyClicks(p, "9");
+    EXPECT_EQ(p->text(), "9");
     p->setText("12345");  // the program may put a longer text there; the user may not type one
-    p->setText("");
+    p->selectAll();
     QTest::keyClicks(p, "1234");
     EXPECT_EQ(p->text(), "123");
-    p->setText("");
     a.Schliessen();
-    EXPECT_EQ(a.t.Einst.Ende_bei, 0);
+    EXPECT_EQ(a.t.Einst.Ende_bei, 123);
     EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
 }
 
@@ -667,7 +765,15 @@ TEST(Einstellfelder, PortMustBeAboveZero) {
     port->setText("");
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(port->text(), " 7005");
+    // Beyond the last TCP port: the same message, the live port back.
     text.clear();
+    QTest::qWait(20);
+    port->setText("70000");
+    EXPECT_EQ(text, QString::fromUtf8("Die Portadresse muß größer als Null sein!"));
+    EXPECT_EQ(port->text(), " 7005");
+    text.clear();
+    port->setText("65535");
+    EXPECT_TRUE(text.isEmpty());
     port->setText("7010");
     EXPECT_TRUE(text.isEmpty());
     a.Schliessen();

@@ -113,12 +113,12 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         ASSERT_TRUE(f.Aktion("m_partie_speichern")->isEnabled());
         ASSERT_TRUE(f.Aktion("m_partie_laden")->isEnabled());
 
-        // Cancelling the comment saves nothing and leaves no comment.
+        // Cancelling the comment saves nothing and keeps the game's comment.
         t.Prog.Spielkommentar = "alt";
         a.Bei("Kommentar_eingabe", [](QWidget* w) { static_cast<KommentarBox*>(w)->Abbrechen()->click(); });
         f.Aktion("m_partie_speichern")->trigger();
         EXPECT_EQ(a.Anzahl("Datei"), 0);
-        EXPECT_EQ(t.Prog.Spielkommentar, "");
+        EXPECT_EQ(t.Prog.Spielkommentar, "alt");
 
         // Saved into a folder that cannot be written: the failure is told.
         a.Bei("Kommentar_eingabe", [](QWidget* w) {
@@ -164,6 +164,36 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
     for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0 && t.StichKartenzahl < 4); ++runde)
         QTest::qWait(5);
 
+    // A damaged saved game refused, then the open dialog cancelled: the
+    // running game goes on as it was, no new partie is dealt.
+    const QString kaputt = spiele + "/kaputt.lmx";
+    {
+        QFile k(kaputt);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write(bytes.left(bytes.size() / 2));
+    }
+    {
+        const Tisch vorher = t;
+        QStringList wahl{kaputt, QString()};
+        a.Bei("Datei", [&wahl](QWidget* w) { DateiWaehlen(w, wahl.isEmpty() ? QString() : wahl.takeFirst()); });
+        QStringList texte;
+        a.Bei("", [&texte](QWidget* w) {
+            if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                texte << m->text();
+                m->accept();
+            }
+        });
+        f.Aktion("m_partie_laden")->trigger();
+        QTest::qWait(30);
+        EXPECT_EQ(texte, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
+        EXPECT_EQ(t.Spielblatt, vorher.Spielblatt);
+        EXPECT_EQ(t.FertigeStiche, vorher.FertigeStiche);
+        EXPECT_EQ(t.Spielnummer, vorher.Spielnummer);
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.Mitspieler[s].Gesamtpunkte, vorher.Mitspieler[s].Gesamtpunkte);
+        EXPECT_EQ(t.Folgeschritt, 0);
+        EXPECT_TRUE(tisch.HaendeGezeigt());
+    }
+
     // A file that is no saved game is refused and the open dialog comes again.
     const QString fremd = spiele + "/regeln.lmx";
     {
@@ -171,6 +201,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         ASSERT_TRUE(r.open(QIODevice::WriteOnly));
         r.write("[Optionen]\r\nKontra= 5\r\n");
     }
+    const int dialoge = a.Anzahl("Datei");
     QStringList wahl{fremd, pfad};
     a.Bei("Datei", [&wahl](QWidget* w) { DateiWaehlen(w, wahl.isEmpty() ? QString() : wahl.takeFirst()); });
     QStringList hinweise;
@@ -187,7 +218,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
     });
     f.Aktion("m_partie_laden")->trigger();
     QTest::qWait(30);
-    EXPECT_EQ(a.Anzahl("Datei"), 2);
+    EXPECT_EQ(a.Anzahl("Datei") - dialoge, 2);
     EXPECT_EQ(hinweise, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
     EXPECT_EQ(beschreibung, QString::fromUtf8("Velor Dozorudizo-Spielbeschreibung|Seat 1 sticht im vierten Stich"));
 

@@ -59,6 +59,8 @@ TEST_F(Wahl, OpensOnTheEditBackAndOkWithoutAnotherChoiceChangesNothing) {
     EXPECT_EQ(vorschau, 0);
 }
 
+// Keys pressed and let go as a user does: they reach the widget with the
+// focus (a button of the chooser) and from there the window.
 TEST_F(Wahl, KeysMoveTheFrameOnlyWithShiftAlone) {
     struct Fall {
         Qt::Key taste;
@@ -66,24 +68,46 @@ TEST_F(Wahl, KeysMoveTheFrameOnlyWithShiftAlone) {
         int rueckseite;
     } faelle[] = {
         {Qt::Key_Left, Qt::ShiftModifier, 1},
+        {Qt::Key_Right, Qt::ShiftModifier, 3},
         {Qt::Key_Up, Qt::ShiftModifier, 6},
         {Qt::Key_Down, Qt::ShiftModifier, 6},
         {Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier, 2},
         {Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier, 2},
         {Qt::Key_Right, Qt::NoModifier, 2},
+        {Qt::Key_Down, Qt::NoModifier, 2},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.taste << " " << f.mod.toInt());
         t.Arbeitskopie.Rueckseite = 2;
         int gewaehlt = 0;
+        QString fokus;
         Oeffnen([&](Rueckseitenwahl* w) {
-            QTest::keyRelease(w, f.taste, f.mod);
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+            QWidget* ziel = QApplication::focusWidget();
+            if (ziel && w->isAncestorOf(ziel)) {
+                fokus = ziel->objectName();
+                QTest::keyClick(ziel, f.taste, f.mod);
+            }
             gewaehlt = w->Gewaehlt();
             KnopfDruecken(w, "&OK");
         });
-        EXPECT_EQ(gewaehlt, f.rueckseite) << f.taste << " " << f.mod.toInt();
+        EXPECT_EQ(fokus, "Command1") << "the chooser opens with the focus on its default button";
+        EXPECT_EQ(gewaehlt, f.rueckseite);
         EXPECT_EQ(t.Arbeitskopie.Rueckseite, f.rueckseite);
+        // The same key a second time, now with the other button focused.
+        if (f.rueckseite == 2) continue;
+        t.Arbeitskopie.Rueckseite = 2;
+        Oeffnen([&](Rueckseitenwahl* w) {
+            auto* abbrechen = w->findChild<QWidget*>("Command2");
+            abbrechen->setFocus();
+            QTest::keyClick(abbrechen, f.taste, f.mod);
+            gewaehlt = w->Gewaehlt();
+            KnopfDruecken(w, "&OK");
+        });
+        EXPECT_EQ(gewaehlt, f.rueckseite);
     }
-    EXPECT_EQ(vorschau, 3) << "the preview follows each new back";
+    EXPECT_EQ(vorschau, 8) << "the preview follows each new back";
 }
 
 TEST_F(Wahl, ClickDoubleClickCancelAndTheCloseBox) {
