@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -119,6 +121,43 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
         EXPECT_EQ(meldung, QString::fromUtf8(f.text)) << f.name;
         EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
     }
+}
+
+// Answers the box named "Meldung" when it is shown, keeping its text.
+class MeldungBeantworten : public QObject {
+public:
+    MeldungBeantworten() { qApp->installEventFilter(this); }
+    QString text;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* box = qobject_cast<QMessageBox*>(o);
+        if (e->type() == QEvent::Show && box && box->objectName() == "Meldung") {
+            text = box->text();
+            QTimer::singleShot(0, box, &QMessageBox::accept);
+        }
+        return false;
+    }
+};
+
+// A write that fails tells its reason in German, not in the system's English.
+TEST_F(Regelsatzdialog, AFailedExportSaysWhyInGerman) {
+    const QString pfad = ordner.Pfad() + "/gross.lmr";
+    Antwort(pfad);
+    MeldungBeantworten meldung;
+    // A file-size limit makes the write fail, as a full disk would, for root as well.
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = alt;
+    eng.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool gespeichert = EinstellungenSpeichern(t, &dialog, {});
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signalVorher);
+    EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(meldung.text, QString::fromUtf8("Fehler: 27 (Datei zu groß)"));
+    EXPECT_FALSE(QFile::exists(pfad));
 }
 
 }  // namespace
