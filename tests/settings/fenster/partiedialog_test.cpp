@@ -172,20 +172,22 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         ASSERT_TRUE(k.open(QIODevice::WriteOnly));
         k.write(bytes.left(bytes.size() / 2));
     }
+    // The open dialog takes the paths in turn (cancelled when none is left);
+    // every plain box is confirmed and its text kept.
+    QStringList wahl, hinweise;
+    a.Bei("Datei", [&wahl](QWidget* w) { DateiWaehlen(w, wahl.isEmpty() ? QString() : wahl.takeFirst()); });
+    a.Bei("", [&hinweise](QWidget* w) {
+        if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            hinweise << m->text();
+            m->accept();
+        }
+    });
     {
         const Tisch vorher = t;
-        QStringList wahl{kaputt, QString()};
-        a.Bei("Datei", [&wahl](QWidget* w) { DateiWaehlen(w, wahl.isEmpty() ? QString() : wahl.takeFirst()); });
-        QStringList texte;
-        a.Bei("", [&texte](QWidget* w) {
-            if (auto* m = qobject_cast<QMessageBox*>(w)) {
-                texte << m->text();
-                m->accept();
-            }
-        });
+        wahl = {kaputt, QString()};
         f.Aktion("m_partie_laden")->trigger();
         QTest::qWait(30);
-        EXPECT_EQ(texte, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
+        EXPECT_EQ(hinweise, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
         EXPECT_EQ(t.Spielblatt, vorher.Spielblatt);
         EXPECT_EQ(t.FertigeStiche, vorher.FertigeStiche);
         EXPECT_EQ(t.Spielnummer, vorher.Spielnummer);
@@ -202,15 +204,8 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         r.write("[Optionen]\r\nKontra= 5\r\n");
     }
     const int dialoge = a.Anzahl("Datei");
-    QStringList wahl{fremd, pfad};
-    a.Bei("Datei", [&wahl](QWidget* w) { DateiWaehlen(w, wahl.isEmpty() ? QString() : wahl.takeFirst()); });
-    QStringList hinweise;
-    a.Bei("", [&hinweise](QWidget* w) {
-        if (auto* m = qobject_cast<QMessageBox*>(w)) {
-            hinweise << m->text();
-            m->accept();
-        }
-    });
+    wahl = {fremd, pfad};
+    hinweise.clear();
     QString beschreibung;
     a.Bei("Spielbeschreibung", [&beschreibung](QWidget* w) {
         beschreibung = static_cast<QMessageBox*>(w)->windowTitle() + "|" + static_cast<QMessageBox*>(w)->text();
