@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/abfragen.h"
+#include "game/frist.h"
 #include "game/karten.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -67,12 +68,7 @@ void RemotenFragen(Tisch& t, int sitz, int art) {
     t.Netz.WerferSitz = 99;
     if (!RemoterMensch(t, sitz)) return;
     t.ports.netz->SendeServerdaten(t, sitz, ArtVon(art).fragetag, "x");
-    t.ports.zeit->WartenBis(
-        [&t, sitz] {
-            return t.Netz.WerferSitz != 99 || t.Mitspieler[sitz].IstComputer == -1 ||
-                   t.Prog.BeendenAngefordert != 0;
-        },
-        -1);
+    AntwortAbwarten(t, sitz, [&t] { return t.Netz.WerferSitz != 99; });
 }
 
 }  // namespace
@@ -182,7 +178,7 @@ int EinwerfenAbwarten(Tisch& t) {
     if (t.Regeln.Neunerwerfen != -1 && t.Regeln.Koenigewerfen != -1 && t.Regeln.Armut != -1) return 0;
     // The host's notice or "NoPas" sets WerfenEntschieden; its questions come
     // as WerfenFrage 1, 2 or 3 meanwhile.
-    while (t.Netz.WerfenEntschieden == 0 && t.Prog.BeendenAngefordert == 0) {
+    while (t.Netz.WerfenEntschieden == 0 && !ClientwartenAbbrechen(t)) {
         const int frage = t.Netz.WerfenFrage;
         if (frage >= 1 && frage <= 3) {
             if (frage == NeunenEinwurf) FrageObNeunerwerfen(t);
@@ -191,14 +187,10 @@ int EinwerfenAbwarten(Tisch& t) {
             t.Netz.WerfenFrage = 0;
             continue;
         }
-        const bool weiter = t.ports.zeit->WartenBis(
-            [&t] {
-                return t.Netz.WerfenEntschieden != 0 || t.Netz.WerfenFrage != 0 || t.Prog.BeendenAngefordert != 0;
-            },
-            -1);
-        if (!weiter) break;
+        HostAbwarten(
+            t, 120, [&t] { return t.Netz.WerfenEntschieden != 0 || t.Netz.WerfenFrage != 0; }, Aufgeben::Sofort);
     }
-    if (t.Netz.NeuGeben != -1) return 0;
+    if (t.Netz.NeuGeben != -1 || ClientwartenAbbrechen(t)) return 0;
     t.NeuGebenLaeuft = -1;
     if (t.Netz.NeunenGeworfen >= 2)
         NeunenZeigen(t, t.Netz.NeunenGeworfen);

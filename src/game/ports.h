@@ -308,6 +308,13 @@ public:
     virtual void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) {}
     // Logs a remote seat off; it becomes a computer seat.
     virtual void Abmelden(Tisch& t, int sitz) {}
+
+    // --- The lobby ----------------------------------------------------------------
+    // Host of a lobby table: the lobby accepted a player's join from this
+    // address (text form, IPv4 or IPv6). The table then takes one game
+    // connection from it within the next minute, and none from any address
+    // the lobby did not accept.
+    virtual void BeitrittZulassen(Tisch& t, const std::string& adresse) {}
 };
 
 // The computer players, reached from the game flow through this port so that

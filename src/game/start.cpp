@@ -7,6 +7,7 @@
 #include "game/ansage.h"
 #include "game/befehle.h"
 #include "game/einwerfen.h"
+#include "game/frist.h"
 #include "game/karten.h"
 #include "game/pausen.h"
 #include "game/regeln.h"
@@ -320,7 +321,9 @@ void SpielStarten(Tisch& t) {
         } else if (t.Netz.Netzspiel == -1) {
             t.ports.netz->SpielHandshake(t);
         }
-        if (t.Prog.BeendenAngefordert != 0) return;
+        // A client whose host started a new partie meanwhile deals no more:
+        // its timer starts the new partie once this start has returned.
+        if (ClientwartenAbbrechen(t)) return;
 
         anz.Menuepunkt(t, "m_regeln", false);
         if (IstHost(t) && t.Netz.RegelnGeaendert == -1) t.ports.netz->RegelnMelden(t);
@@ -360,7 +363,7 @@ void SpielStarten(Tisch& t) {
         if (t.Regeln.LimitZugelassen == -1) t.Menues.Limit.Aktiv = -1;
 
         if (IstClient(t)) t.ports.netz->ClientVorSpiel(t);
-        if (t.Prog.BeendenAngefordert != 0) return;
+        if (ClientwartenAbbrechen(t)) return;
 
         anz.StichkartenAnordnen(t);
         Solorunde(t);
@@ -394,9 +397,10 @@ void SpielStarten(Tisch& t) {
             anz.Statustext(t, "Spiel eingepaßt! Bitte warten...");
             t.ports.netz->WarteAufAlleBereit(t);
         }
-        if (t.Prog.BeendenAngefordert != 0) return;
+        if (ClientwartenAbbrechen(t)) return;
     }
 
+    if (ClientwartenAbbrechen(t)) return;
     SchweineSetzen(t);
 
     if (!IstClient(t)) Vorabansagen(t, t.AmZug, 4);

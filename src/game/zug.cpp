@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/ansage.h"
+#include "game/frist.h"
 #include "game/karten.h"
 #include "game/spielen.h"
 #include "game/stich.h"
@@ -23,8 +24,7 @@ namespace {
 void HochzeitErfragen(Tisch& t, int i) {
     t.ports.anzeige->Statustext(t, "Bitte warten!");
     t.ports.netz->SendeServerdaten(t, i, "Hoch?", "x");
-    t.ports.zeit->WartenBis(
-        [&] { return t.Netz.HochzeitAntwort[i] != 99 || t.Mitspieler[i].IstComputer == -1 || Beenden(t); }, -1);
+    AntwortAbwarten(t, i, [&] { return t.Netz.HochzeitAntwort[i] != 99; });
     const int antwort = t.Netz.HochzeitAntwort[i];
     if (antwort == 99) {
         VorbehaltAbfragen(t, i);

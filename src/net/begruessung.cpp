@@ -97,6 +97,8 @@ void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const 
     n.SendeServerdaten(t, sitz, "Netzt", std::to_string(t.Einst.Netztempo));
     n.SendeServerdaten(t, sitz, "Serve", servertext);
     n.SendeServerdaten(t, sitz, "CompN", eigenerSitz);
+    // The key the client's chat connection must begin with.
+    if (!t.Netz.ChatSchluessel[sitz].empty()) n.SendeServerdaten(t, sitz, "Chatk", t.Netz.ChatSchluessel[sitz]);
     if (t.Mitspieler[sitz].WartetAufSpiel == -1) n.SendeServerdaten(t, sitz, "Waite", "x");
     for (int s = 2; s <= 4; ++s)
         if (s != sitz) n.SendeServerdaten(t, sitz, "Name" + std::to_string(s), t.Einst.Spielername[s]);

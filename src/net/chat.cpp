@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
 
 #include "game/netzbild.h"
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "game/verlauf.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -35,10 +39,25 @@ void Wegwerfen(QTcpSocket*& s) {
 
 }  // namespace
 
-void ChatZeileAnhaengen(Tisch& t, const std::string& text) {
-    t.Netz.Chatverlauf += "\r\n" + text;
-    t.ports.anzeige->ChatverlaufZeigen(t);
+std::string Adresstext(const QHostAddress& a) {
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    return (v4 ? QHostAddress(ip4) : a).toString().toStdString();
 }
+
+std::string NeuerSchluessel() {
+    const quint64 z = QRandomGenerator::system()->generate64();
+    return QString::number(z, 16).rightJustified(Schluessellaenge, QLatin1Char('0')).toStdString();
+}
+
+bool SchluesselForm(const std::string& text) {
+    if (text.size() != Schluessellaenge) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+void ChatZeileAnhaengen(Tisch& t, const std::string& text) { ChatverlaufAnhaengen(t, text); }
 
 std::string ChatzeileBereinigen(const std::string& utf8) {
     std::string s;
@@ -110,41 +129,93 @@ bool Chat::AnfrageErlaubt() const {
     return t.Lobby.LobbySpiel == -1 && t.Netz.IstServer == -1 && t.Netz.NachzueglerErlaubt == -1;
 }
 
-int Chat::SitzFuerAnfrage() const {
-    // The chat connection follows the game connection accepted just before.
-    const int angenommen = t_.Netz.AngenommenerSitz;
-    if (angenommen >= 2 && angenommen <= 4) return angenommen;
-    for (int s : {3, 2, 4})
-        if (Geschlossen(sitze_[s])) return s;
-    return 0;
+bool Chat::SitzOhneChat(const std::string& adresse) const {
+    for (int s = 2; s <= 4; ++s) {
+        const MitspielerEintrag& m = t_.Mitspieler[s];
+        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && t_.Netz.Sitzadresse[s] == adresse &&
+            Geschlossen(sitze_[s]))
+            return true;
+    }
+    return false;
 }
 
 void Chat::Anfrage() {
     while (lauscher_ && lauscher_->hasPendingConnections()) {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
-        const int sitz = AnfrageErlaubt() ? SitzFuerAnfrage() : 0;
-        if (sitz == 0) {
-            // Refused: outside a network game, in a running game that takes
-            // nobody, or with every seat's chat connection in use.
+        if (!AnfrageErlaubt() || offen_.size() >= MaxOffen) {
             neu->abort();
             neu->deleteLater();
             continue;
         }
-        Wegwerfen(sitze_[sitz]);
-        sitze_[sitz] = neu;
         neu->setParent(this);
-        connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
-        connect(neu, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
+        offen_.emplace_back(neu, QByteArray());
+        connect(neu, &QTcpSocket::readyRead, this, [this, neu] { SchluesselDaten(neu); });
+        connect(neu, &QTcpSocket::disconnected, this, [this, neu] { Verwerfen(neu); });
+        // Only a peer whose game connection sits at the table without a chat
+        // connection may pair one; anyone else is turned away at once. The
+        // game listener's event of the same moment is handled first.
+        const std::string adresse = Adresstext(neu->peerAddress());
+        QTimer::singleShot(Adressfrist, neu, [this, neu, adresse] {
+            if (!SitzOhneChat(adresse)) Verwerfen(neu);
+        });
+        QTimer::singleShot(Schluesselfrist, neu, [this, neu] { Verwerfen(neu); });
+        if (neu->bytesAvailable() > 0) SchluesselDaten(neu);
     }
+}
+
+void Chat::Verwerfen(QTcpSocket* s) {
+    for (auto it = offen_.begin(); it != offen_.end(); ++it) {
+        if (it->first != s) continue;
+        offen_.erase(it);
+        Wegwerfen(s);
+        return;
+    }
+}
+
+void Chat::SchluesselDaten(QTcpSocket* s) {
+    auto it = std::find_if(offen_.begin(), offen_.end(), [s](const auto& o) { return o.first == s; });
+    if (it == offen_.end()) return;
+    QByteArray& schon = it->second;
+    schon += s->read(static_cast<qint64>(Schluessellaenge) - schon.size());
+    if (schon.size() < static_cast<qsizetype>(Schluessellaenge)) return;
+    const std::string schluessel = schon.toStdString();
+    const std::string adresse = Adresstext(s->peerAddress());
+    for (int sitz = 2; sitz <= 4; ++sitz) {
+        const MitspielerEintrag& m = t_.Mitspieler[sitz];
+        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && t_.Netz.Sitzadresse[sitz] == adresse &&
+            t_.Netz.ChatSchluessel[sitz] == schluessel && Geschlossen(sitze_[sitz])) {
+            offen_.erase(it);
+            Zuordnen(s, sitz, s->readAll());
+            return;
+        }
+    }
+    // A wrong key: no chat connection of this table.
+    Verwerfen(s);
+}
+
+void Chat::Zuordnen(QTcpSocket* s, int sitz, const QByteArray& rest) {
+    s->disconnect(this);
+    Wegwerfen(sitze_[sitz]);
+    sitze_[sitz] = s;
+    connect(s, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
+    connect(s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
+    if (!rest.isEmpty()) Zeile(sitz, rest);
 }
 
 void Chat::SitzDaten(int sitz) {
     QTcpSocket* s = sitze_[sitz];
     if (!s) return;
+    Zeile(sitz, s->readAll());
+}
+
+void Chat::Zeile(int sitz, const QByteArray& roh) {
     Tisch& t = t_;
     Aktivitaet();
-    const QByteArray roh = s->readAll();
-    const std::string text = ChatzeileBereinigen(AusAnsi(std::string_view(roh.constData(), roh.size())));
+    std::string text = ChatzeileBereinigen(AusAnsi(std::string_view(roh.constData(), roh.size())));
+    // A line speaks for its writer: one that does not begin with the
+    // writer's own name gets it put in front.
+    const std::string kopf = "<" + t.Einst.Spielername[sitz] + "> ";
+    if (text.rfind(kopf, 0) != 0) text = ChatzeileBereinigen(kopf + text);
     ChatZeileAnhaengen(t, text);
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, Chatklang, false);
     // Not back to the writer, and not to a seat where only a late joiner waits.
@@ -175,9 +246,13 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten)
 
 void Chat::Verbinden(const QString& host, quint16 port) {
     ClientSchliessen();
+    schluessel_.clear();
+    schluesselGesendet_ = false;
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::connected, this, [this] {
         t_.Netz.ChatClientVerbunden = -1;
+        // The greeting may have brought the key before the connection stood.
+        SchluesselSenden(schluessel_);
         QCoreApplication::processEvents();
     });
     connect(client_, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
@@ -202,10 +277,21 @@ void Chat::ClientDaten() {
 }
 
 void Chat::ClientGetrennt() {
-    // The host closed the table's chat; the game connection's close ends the
-    // program.
-    t_.Netz.Netzspiel = 0;
-    TonDateiSchliessen(t_);
+    // The host closed the table's chat. The game goes on: only the game
+    // connection's close ends it.
+    Wegwerfen(client_);
+}
+
+void Chat::SchluesselSenden(const std::string& schluessel) {
+    if (schluessel.empty()) return;
+    if (schluessel != schluessel_) {
+        schluessel_ = schluessel;
+        schluesselGesendet_ = false;
+    }
+    if (schluesselGesendet_ || !Offen(client_)) return;
+    client_->write(schluessel_.data(), static_cast<qint64>(schluessel_.size()));
+    client_->flush();
+    schluesselGesendet_ = true;
 }
 
 void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
@@ -224,6 +310,8 @@ void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
 }
 
 void Chat::AllesSchliessen() {
+    for (auto& [s, schon] : offen_) Wegwerfen(s);
+    offen_.clear();
     for (int s = 2; s <= 4; ++s) Wegwerfen(sitze_[s]);
     Wegwerfen(client_);
     LauschenBeenden();

@@ -11,7 +11,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -29,6 +32,17 @@ void ChatZeileAnhaengen(Tisch& t, const std::string& text);
 inline constexpr std::size_t MaxChatzeile = 500;
 std::string ChatzeileBereinigen(const std::string& utf8);
 
+// An address as text, an IPv4 address mapped into IPv6 written as IPv4, so
+// that the listeners and the lobby compare alike.
+std::string Adresstext(const QHostAddress& a);
+
+// The key that pairs a seat's chat connection with its game connection: 16
+// hex digits from the system's random source. The host sends it in the
+// greeting; the client's chat connection begins with it.
+inline constexpr std::size_t Schluessellaenge = 16;
+std::string NeuerSchluessel();
+bool SchluesselForm(const std::string& text);
+
 class Chat : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +56,12 @@ public:
     void LauschenBeenden();
     // Whether the seat's chat connection is open.
     bool SitzVerbunden(int sitz) const;
+    // How long a chat connection may take to send its key, and how many may
+    // wait for it at once.
+    static constexpr int Schluesselfrist = 30000;
+    // How soon a chat connection from an address without a seat is closed.
+    static constexpr int Adressfrist = 200;
+    static constexpr std::size_t MaxOffen = 3;
     // Closes the chat connection of a seat (the player was removed).
     void SitzSchliessen(int sitz);
     // One line to the client on the seat, when its chat connection is open and
@@ -56,6 +76,9 @@ public:
     // One line to the host. A failed send shows "Netzwerkfehler" and ends the
     // program through sofortBeenden.
     void SendeChatAnServer(const std::string& text, bool ohneWarten = false);
+    // The key of the host's greeting: it begins the chat connection, once the
+    // connection stands. A second call with the same key sends nothing.
+    void SchluesselSenden(const std::string& schluessel);
 
     // Every chat connection and the listener closed (the shutdown).
     void AllesSchliessen();
@@ -70,7 +93,13 @@ private:
     void ClientDaten();
     void ClientGetrennt();
     bool AnfrageErlaubt() const;
-    int SitzFuerAnfrage() const;
+    // The seats whose game connection came from this address and that have
+    // no chat connection yet.
+    bool SitzOhneChat(const std::string& adresse) const;
+    void SchluesselDaten(QTcpSocket* s);
+    void Zuordnen(QTcpSocket* s, int sitz, const QByteArray& rest);
+    void Verwerfen(QTcpSocket* s);
+    void Zeile(int sitz, const QByteArray& roh);
     void Aktivitaet();
     void AktivitaetEnde();
 
@@ -78,6 +107,12 @@ private:
     QTcpServer* lauscher_ = nullptr;
     std::array<QTcpSocket*, 5> sitze_{};
     QTcpSocket* client_ = nullptr;
+    // Host: chat connections accepted but not yet paired, with what they
+    // sent so far (at most the key).
+    std::vector<std::pair<QTcpSocket*, QByteArray>> offen_;
+    // Client: the key and whether it went out on this connection.
+    std::string schluessel_;
+    bool schluesselGesendet_ = false;
 };
 
 }  // namespace dozo

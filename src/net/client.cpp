@@ -12,7 +12,9 @@
 #include "game/start.h"
 #include "game/symbole.h"
 #include "game/tisch.h"
+#include "game/verlauf.h"
 #include "game/vorbehalt.h"
+#include "net/chat.h"
 #include "net/hostparser.h"
 #include "settings/zeichensatz.h"
 
@@ -149,10 +151,8 @@ bool RegelnUebernehmen(Tisch& t, const std::string& daten) {
     // A game in progress keeps the rules it was dealt with; the next deal
     // takes the new ones anyway.
     if (t.Netz.Sitzungsstand != 2) SpielregelnFestlegen(t);
-    std::string zeilen = "\r\n*** Wenn Du andere Regeln wünscht, laß es mich bitte per Chat wissen! ***";
-    if (t.Netz.WarteAufNaechstes != 0) zeilen += "\r\nAb dem nächsten Spiel bist du dabei!";
-    t.Netz.Chatverlauf += zeilen;
-    a.ChatverlaufZeigen(t);
+    ChatverlaufAnhaengen(t, "*** Wenn Du andere Regeln wünscht, laß es mich bitte per Chat wissen! ***");
+    if (t.Netz.WarteAufNaechstes != 0) ChatverlaufAnhaengen(t, "Ab dem nächsten Spiel bist du dabei!");
     return true;
 }
 
@@ -184,6 +184,35 @@ bool KarteEmpfangen(Tisch& t, const std::string& daten) {
     // No such card in the seat's hand: the two tables are out of step. No
     // other card is played in its place.
     return false;
+}
+
+// --- The moments of a game on a client ------------------------------------------
+// Every host message is taken only where the game can be when the host sends
+// it; these tell the moments apart from what the client's own game start and
+// play have reached.
+
+// A game is under way: dealt ("Vorha" came), not thrown in, not over.
+bool SpielLaeuft(const Tisch& t) {
+    if (t.Netz.Sitzungsstand != 2 || t.Netz.NeuGeben == -1 || t.Folgeschritt != 0) return false;
+    return (t.Kartenzahl == 40 || t.Kartenzahl == 48) && t.FertigeStiche < t.Kartenzahl / 4;
+}
+// Before the first game, between two games, or after a thrown-in deal.
+bool Zwischenspiel(const Tisch& t) { return !SpielLaeuft(t); }
+// The questions before play: until the host names the first player.
+bool Vorspiel(const Tisch& t) { return SpielLaeuft(t) && t.Netz.ErsterAusspielerErhalten == 0; }
+// The throw-ins: after the first player is known, before any card.
+bool Einwurfzeit(const Tisch& t) {
+    return SpielLaeuft(t) && t.Netz.ErsterAusspielerErhalten != 0 && t.Netz.WerfenEntschieden == 0 &&
+           t.FertigeStiche == 0 && t.StichKartenzahl == 0;
+}
+// The tricks.
+bool Stichspiel(const Tisch& t) { return SpielLaeuft(t) && t.Netz.ErsterAusspielerErhalten != 0; }
+// The client is to move and its card is not yet in the trick.
+bool EigenerZug(const Tisch& t) {
+    if (!Stichspiel(t) || t.AmZug != 1) return false;
+    for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
+        if (t.Platz(i).Kartenort == ImStich) return false;
+    return true;
 }
 
 // A message that carries one host seat digit and nothing else.
@@ -249,13 +278,15 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
 
     // --- The greeting ---
     if (tag == "Netzt") {
+        // The greeting's first messages come before the own seat.
+        if (n.EigenerServerSitz != 0) return false;
         const auto w = Zahl(daten, 0, 999);
         if (!w) return false;
         t.Einst.Netztempo = *w;
         return true;
     }
     if (tag == "Serve") {
-        if (daten.empty()) return false;
+        if (daten.empty() || n.EigenerServerSitz != 0) return false;
         const auto k = Sitzziffer(daten[0]);
         const std::string name = daten.substr(1);
         // The host is never the client's own seat 1.
@@ -277,7 +308,14 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
         a.Neuzeichnen(t);
         return true;
     }
+    if (tag == "Chatk") {
+        // Once, after the own seat, as the greeting sends it.
+        if (n.EigenerServerSitz == 0 || !n.ChatSchluessel[1].empty() || !SchluesselForm(daten)) return false;
+        n.ChatSchluessel[1] = daten;
+        return true;
+    }
     if (tag == "Waite") {
+        if (n.EigenerServerSitz == 0 || !Zwischenspiel(t)) return false;
         n.WarteAufNaechstes = -1;
         return true;
     }
@@ -289,20 +327,24 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
         a.NamenAnzeigen(t);
         return true;
     }
-    if (tag == "Einst") return RegelnUebernehmen(t, daten);
+    // The rules change between games, never in the middle of one.
+    if (tag == "Einst") return Zwischenspiel(t) && RegelnUebernehmen(t, daten);
     if (tag == "Name?") {
+        if (n.Sitzungsstand == 2) return false;
         n.NamensFrageErhalten = -1;
         return true;
     }
 
     // --- The game start ---
     if (tag == "NeueP") {
-        n.Chatverlauf += "\r\n***Neue Partie wurde vom Server gestartet ***";
-        a.ChatverlaufZeigen(t);
+        ChatverlaufAnhaengen(t, "***Neue Partie wurde vom Server gestartet ***");
         a.Statustext(t, "Neue Partie wurde vom Server gestartet!");
         n.WeiterOption = 1;
         return true;
     }
+    // The ready handshake and what a late joiner learns before it.
+    if ((tag == "Lfdsp" || tag.rfind("Gpkt", 0) == 0 || tag == "SBere" || tag == "ABere") && !Zwischenspiel(t))
+        return false;
     if (tag == "Lfdsp") {
         // A partie counted by points may run past the 96 games of the point
         // table; the settlement keeps within the table by itself.
@@ -328,8 +370,10 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
     }
     if (tag == "Verte") return VerteilungEmpfangen(t, daten);
     if (tag == "Vorha") {
+        // It ends the ready handshake: in a game under way it would move the
+        // turn in the middle of a trick.
         const auto s = NurSitz(t, daten);
-        if (!s) return false;
+        if (!s || n.Sitzungsstand == 2) return false;
         t.AmZug = *s;
         t.Vorhandspieler = *s;
         n.Sitzungsstand = 2;
@@ -338,6 +382,7 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
     }
 
     // --- Reservations and throw-ins ---
+    if ((tag == "Solo?" || tag == "Vorbe" || tag == "EVorh") && !Vorspiel(t)) return false;
     if (tag == "Solo?") {
         a.Statustext(t, "Soloanfrage...");
         n.SoloFrageErhalten = -1;
@@ -365,6 +410,10 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
         n.ErsterAusspielerErhalten = -1;
         return true;
     }
+    if ((tag == "Neun?" || tag == "Koen?" || tag == "Armu?" || tag == "Neune" || tag == "Koeni" || tag == "Armut" ||
+         tag == "NoPas") &&
+        !Einwurfzeit(t))
+        return false;
     if (tag == "Neun?" || tag == "Koen?" || tag == "Armu?") {
         n.WerfenFrage = tag == "Neun?" ? 1 : tag == "Koen?" ? 2 : 3;
         return true;
@@ -384,13 +433,17 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
 
     // --- Play ---
     if (tag == "Kart?") {
+        // Only the seat to move is asked for its card, once per trick.
+        if (!EigenerZug(t)) return false;
         a.Statustext(t, "Ihre Karte bitte!");
         n.ZugFreigegeben = -1;
         a.NamenRahmen(t, 1);
         a.Mauszeiger(t, false);
         return true;
     }
-    if (tag == "Karte") return KarteEmpfangen(t, daten);
+    if (tag == "Karte") return Stichspiel(t) && KarteEmpfangen(t, daten);
+    // Marriages and announcements belong to a game under way.
+    if ((tag == "Hoch?" || tag == "Hochz" || tag == "Kontr" || tag == "Limit") && !SpielLaeuft(t)) return false;
     if (tag == "Hoch?") {
         // The marriage dialog is modal; the pump may run meanwhile.
         if (n.HochzeitFrageLaeuft != 0) return false;

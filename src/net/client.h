@@ -13,6 +13,8 @@
 // before it touches anything per seat. The client itself always sits at 1.
 #include <string>
 
+#include "game/frist.h"
+
 namespace dozo {
 
 struct Tisch;
@@ -48,18 +50,18 @@ void ClientHandshake(Tisch& t);
 void ClientVorSpiel(Tisch& t);
 
 // --- Waits (Sekunden is the time-out; each yields while it waits) -----------
-// 0 while the limit is not over; else the box "Der Server antwortet nicht
-// mehr!" is asked: 4 try again, 2 end the program.
-int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden);
+// Each ends early when the host starts a new partie (ClientwartenAbbrechen).
 void WarteAufServerBereit(Tisch& t, int sekunden);
 void WarteAufVorhand(Tisch& t, int sekunden);
 void WarteAufSoloanfrage(Tisch& t, int sekunden);
 void WarteAufAusspieler(Tisch& t, int sekunden);
 // Host and client: until every seat is ready ("ABere" on a client), nobody
-// else is left at the table or the network game ended. No time-out.
+// else is left at the table or the network game ended. A client asks its
+// time-out question after 60 seconds; a host removes a player who is not
+// ready within Antwortfrist.
 void WarteAufAlleBereit(Tisch& t);
 // Host: until the remote seat's answer is in SoloAntwort, the seat became a
-// computer seat or the program closes. No time-out.
+// computer seat or the program closes; at Antwortfrist the player is removed.
 void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art);
 
 // "Dozorudizo wirklich beenden?": -1 yes, 0 no.

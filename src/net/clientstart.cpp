@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ansage.h"
+#include "game/frist.h"
 #include "game/karten.h"
 #include "game/start.h"
 #include "game/symbole.h"
@@ -20,44 +21,6 @@ namespace {
 bool IstClient(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstClient == -1; }
 bool IstHost(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstServer == -1; }
 bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
-
-// How a client wait ends when the player gives up on the host.
-enum class Aufgeben {
-    Sofort,          // the program ends at once
-    Herunterfahren,  // through the shutdown, which may still ask
-};
-
-// A client wait for a value the host's message sets, with the time-out box.
-// Retry gives the full limit again. When the shutdown's own question is
-// answered No, the clock is not restarted, so the box comes back at once.
-void ClientWarten(Tisch& t, int sekunden, const std::function<bool()>& da, Aufgeben aufgeben) {
-    Zeit& z = *t.ports.zeit;
-    long long start = z.Jetzt();
-    const long long grenze = static_cast<long long>(sekunden) * 1000;
-    while (!da() && !Beendet(t)) {
-        const int r = ZeitueberschreitungPruefen(t, start, sekunden);
-        if (r == 4) {
-            start = z.Jetzt();
-        } else if (r == 2) {
-            if (aufgeben == Aufgeben::Sofort) {
-                t.Prog.BeendenAngefordert = -1;
-                t.ports.anzeige->ProgrammSofortBeenden(t);
-                return;
-            }
-            t.ports.anzeige->ProgrammBeenden(t);
-            if (Beendet(t)) return;
-        }
-        const long long vorher = z.Jetzt();
-        // Just past the limit, so the next pass sees it over; once it is over
-        // (the player declined to end) the box comes back at once.
-        const long long bis = grenze - (vorher - start);
-        const long long rest = bis >= 0 ? bis + 1 : 0;
-        if (z.WartenBis([&] { return da() || Beendet(t); }, static_cast<int>(rest))) continue;
-        // A clock that did not move can wait for nothing (a table without an
-        // event loop): the time is taken as spent, so the wait cannot spin.
-        if (z.Jetzt() == vorher) z.Vorstellen(rest);
-    }
-}
 
 // The own name against another seat's, capitals for small letters.
 std::string Gross(const std::string& utf8) {
@@ -85,43 +48,46 @@ std::string ErsterGross(const std::string& name) {
 
 }  // namespace
 
-int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden) {
-    // The clock is monotonic: a wait across midnight does not time out early.
-    const long long verstrichen = t.ports.zeit->Jetzt() - startMs;
-    if (verstrichen <= static_cast<long long>(sekunden) * 1000) return 0;
-    const int antwort = t.ports.anzeige->NochmalVersuchenFrage(
-        t, "Der Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch + "Nochmal versuchen oder Programm beenden?");
-    return antwort == 4 ? 4 : 2;
-}
-
 void WarteAufServerBereit(Tisch& t, int sekunden) {
-    ClientWarten(t, sekunden, [&t] { return t.Netz.SitzBereit[1] != 0; }, Aufgeben::Sofort);
+    HostAbwarten(t, sekunden, [&t] { return t.Netz.SitzBereit[1] != 0; }, Aufgeben::Sofort);
 }
 
 void WarteAufVorhand(Tisch& t, int sekunden) {
-    // Only a first player sent after this point ends the wait.
+    // Only a first player sent after this point ends the wait; the handshake
+    // is not over before it comes.
     t.AmZug = 0;
-    ClientWarten(t, sekunden, [&t] { return t.AmZug != 0; }, Aufgeben::Sofort);
+    t.Netz.Sitzungsstand = 3;
+    HostAbwarten(t, sekunden, [&t] { return t.AmZug != 0; }, Aufgeben::Sofort);
 }
 
 void WarteAufSoloanfrage(Tisch& t, int sekunden) {
-    ClientWarten(t, sekunden, [&t] { return t.Netz.SoloFrageErhalten != 0; }, Aufgeben::Herunterfahren);
+    HostAbwarten(t, sekunden, [&t] { return t.Netz.SoloFrageErhalten != 0; }, Aufgeben::Herunterfahren);
 }
 
 void WarteAufAusspieler(Tisch& t, int sekunden) {
-    ClientWarten(t, sekunden, [&t] { return t.Netz.ErsterAusspielerErhalten != 0; }, Aufgeben::Sofort);
+    HostAbwarten(t, sekunden, [&t] { return t.Netz.ErsterAusspielerErhalten != 0; }, Aufgeben::Sofort);
 }
 
 void WarteAufAlleBereit(Tisch& t) {
     if (t.Netz.AlleBereit != 0) return;
-    // Only the host counts the players at its table; a client waits for "ABere".
-    const bool host = t.Netz.IstServer == -1;
-    t.ports.zeit->WartenBis(
-        [&t, host] {
-            return t.Netz.AlleBereit != 0 || Beendet(t) || t.Netz.Netzspiel != -1 ||
-                   (host && t.Netz.SpielerVerbunden == 1);
-        },
-        -1);
+    if (t.Netz.IstServer != -1) {
+        // A client waits for "ABere" as for every other message of its host.
+        HostAbwarten(t, 60, [&t] { return t.Netz.AlleBereit != 0 || t.Netz.Netzspiel != -1; }, Aufgeben::Sofort);
+        return;
+    }
+    // The host counts the players at its table. A player who does not get
+    // ready in time is removed; the others are waited for on.
+    auto fertig = [&t] {
+        return t.Netz.AlleBereit != 0 || Beendet(t) || t.Netz.Netzspiel != -1 || t.Netz.SpielerVerbunden == 1;
+    };
+    const long long start = t.ports.zeit->Jetzt();
+    for (int s = 2; s <= 4 && !fertig(); ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (t.Mitspieler[i].IstComputer != 0 || t.Netz.SitzBereit[i] != 0) continue;
+        const long long verstrichen = t.ports.zeit->Jetzt() - start;
+        AntwortAbwarten(t, s, [&] { return fertig() || t.Netz.SitzBereit[i] != 0; },
+                        static_cast<int>(std::max<long long>(0, Antwortfrist - verstrichen)));
+    }
 }
 
 void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) {
@@ -132,17 +98,14 @@ void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) {
     const bool menue = IstHost(t) && t.AmZug == 1;
     if (menue) t.ports.anzeige->Menuepunkt(t, "m_neue_partie", false);
     n.SoloAntwort[i].clear();
-    auto computer = [&t, i] { return t.Mitspieler[i].IstComputer == -1 && t.Mitspieler[i].WartetAufSpiel == 0; };
-    for (;;) {
-        t.ports.zeit->WartenBis([&] { return !n.SoloAntwort[i].empty() || computer() || Beendet(t); }, -1);
-        // A late card answer is no answer to this question: its digits would
-        // be read as a solo and a game type.
-        if (!n.SoloAntwort[i].empty() && n.SoloAntwort[i].rfind(art, 0) != 0) {
-            n.SoloAntwort[i].clear();
-            continue;
-        }
-        break;
-    }
+    // A late card answer is no answer to this question: its digits would be
+    // read as a solo and a game type. It is dropped, and the wait goes on
+    // within the same limit.
+    auto da = [&] {
+        if (!n.SoloAntwort[i].empty() && n.SoloAntwort[i].rfind(art, 0) != 0) n.SoloAntwort[i].clear();
+        return !n.SoloAntwort[i].empty();
+    };
+    AntwortAbwarten(t, sitz, da);
     if (menue) t.ports.anzeige->Menuepunkt(t, "m_neue_partie", true);
     n.SoloAntwortAusstehend = 0;
 }
@@ -153,6 +116,9 @@ int FrageObBeenden(Tisch& t) {
 
 void WeiteroptionTick(Tisch& t) {
     if (!IstClient(t)) return;
+    // Never a start inside a start: a tick that comes while a game start or
+    // a new partie runs (its waits turn the event loop) waits for its end.
+    if (t.SpielstartLaeuft != 0 || t.NeuePartieLaeuft != 0) return;
     if (t.Netz.WeiterOption == 1) {
         t.Netz.WeiterOption = 0;
         m_neue_partie_click(t);
@@ -179,16 +145,16 @@ std::string NamePruefen(Tisch& t) {
 
 // The client's side of the ready handshake: ready sent, then the host's
 // ready, every seat's and the first player awaited. False when the program
-// closes meanwhile.
+// closes or the host starts a new partie meanwhile.
 namespace {
 bool BereitMelden(Tisch& t) {
     t.ports.netz->SendeClientdaten(t, "CBere", "x");
     WarteAufServerBereit(t, 60);
-    if (Beendet(t)) return false;
+    if (ClientwartenAbbrechen(t)) return false;
     WarteAufAlleBereit(t);
-    if (Beendet(t)) return false;
+    if (ClientwartenAbbrechen(t)) return false;
     WarteAufVorhand(t, 30);
-    return !Beendet(t);
+    return !ClientwartenAbbrechen(t);
 }
 }  // namespace
 
@@ -250,13 +216,13 @@ void ClientVorSpiel(Tisch& t) {
     Anzeige& a = *t.ports.anzeige;
     a.Statustext(t, "Warte auf Soloanfrage ...");
     t.ports.zeit->WartenBis([&] { return n.HandGezeigt != 0 || Beendet(t); }, -1);
-    if (Beendet(t)) return;
+    if (ClientwartenAbbrechen(t)) return;
     WarteAufSoloanfrage(t, 120);
-    if (Beendet(t)) return;
+    if (ClientwartenAbbrechen(t)) return;
     if (t.SoloSpiel != -1 && n.ErsterAusspielerErhalten == 0 && n.NetzSolospieler == 0) SoloSP1(t);
-    if (Beendet(t)) return;
+    if (ClientwartenAbbrechen(t)) return;
     WarteAufAusspieler(t, 120);
-    if (Beendet(t)) return;
+    if (ClientwartenAbbrechen(t)) return;
     const int solist = n.NetzSolospieler;
     if (solist < 1 || solist > 4) return;
     t.SoloSpiel = -1;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/ansage.h"
+#include "game/stich.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/chat.h"
@@ -60,10 +61,11 @@ bool KarteEmpfangen(Tisch& t, int sitz, const std::string& daten) {
     // of the pigs is brought up to date in this program's deal too.
     if (rang == SchweinRang) t.ports.computer->KarteWaehlen(t, -1);
     const int slot = KarteSuchen(t, sitz, static_cast<int>(rang), klasse);
-    // A card the seat does not hold: the two programs have drifted apart. It
-    // is not played; the move loop goes on waiting and its time-out question
-    // lets the host remove the player.
-    if (slot == 0) return false;
+    // A card the seat does not hold, or one that does not follow suit, is
+    // refused: no other card is played in its place, so no table plays what
+    // the seat did not send. The move loop goes on waiting for a card that
+    // fits; a seat that keeps sending refused messages is removed.
+    if (slot == 0 || !KarteErlaubt(t, slot)) return false;
     t.ports.anzeige->Statustext(t, "Bitte warten!");
     t.Netz.EmpfangeneKarte[sitz] = slot;
     t.Netz.SoloAntwort[sitz] = "Karte" + std::to_string(slot);
@@ -164,6 +166,17 @@ bool NameZulaessig(const Tisch& t, int sitz, const std::string& name) {
     return true;
 }
 
+Ansagezeit AnsageMoment(const Tisch& t, int sitz) {
+    if (sitz < 2 || sitz > 4 || t.Netz.Sitzungsstand != 2 || t.Folgeschritt != 0) return Ansagezeit::Nie;
+    if ((t.Kartenzahl != 40 && t.Kartenzahl != 48) || t.FertigeStiche >= t.Kartenzahl / 4) return Ansagezeit::Nie;
+    bool karten = false;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz) && !karten; ++i) karten = t.Platz(i).Kartenort == ImBlatt;
+    // Before the deal, or after the seat's last card, there is nothing to
+    // announce for.
+    if (!karten) return Ansagezeit::Nie;
+    return t.AmZug == sitz && t.SpielstartLaeuft == 0 ? Ansagezeit::Jetzt : Ansagezeit::Spaeter;
+}
+
 bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht) {
     if (sitz < 2 || sitz > 4 || nachricht.size() < 5) return false;
     const std::string tag = nachricht.substr(0, 5);
@@ -171,15 +184,19 @@ bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht) {
     // A waiting late joiner only gives its name; it plays from the next game on.
     if (tag == "Name:") return (RemoterMensch(t, sitz) || Nachzuegler(t, sitz)) && NameEmpfangen(t, sitz, daten);
     if (!RemoterMensch(t, sitz)) return false;
+    // An announcement is taken as the host's own human may make one: while
+    // the seat is to move in a game under way, and the permission test of
+    // the moment allows it.
     if (tag == "Limit") {
         const std::optional<int> stufe = LimitstufeLesen(daten);
-        if (!stufe) return false;
+        if (!stufe || AnsageMoment(t, sitz) != Ansagezeit::Jetzt) return false;
+        if (t.Regeln.LimitZugelassen != -1 || t.LimitAngesagt == -1 || LimitErlaubt(t, sitz) != -1) return false;
         LimitAnsagen(t, sitz, stufe);
         return true;
     }
     if (tag == "Kontr") {
-        KontraReAnsagen(t, sitz, -1);
-        return true;
+        if (AnsageMoment(t, sitz) != Ansagezeit::Jetzt) return false;
+        return KontraReAnsagen(t, sitz, -1) == -1;
     }
     if (tag == "Neune") return WerfenEmpfangen(t, sitz, NeunenFrage, daten);
     if (tag == "Koeni") return WerfenEmpfangen(t, sitz, KoenigeFrage, daten);

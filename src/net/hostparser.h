@@ -36,6 +36,14 @@ inline constexpr std::size_t MaxNamenlaenge = 30;
 // without regard to case).
 bool NameZulaessig(const Tisch& t, int sitz, const std::string& name);
 
+// When a seat's "Kontr" or "Limit" can be taken. A client announces while
+// it is to move at its own table, which may be a moment before the host has
+// collected the last trick: such an announcement waits in the buffer until
+// the seat is to move here too (Spaeter). Outside a game under way it is
+// refused (Nie).
+enum class Ansagezeit { Jetzt, Spaeter, Nie };
+Ansagezeit AnsageMoment(const Tisch& t, int sitz);
+
 // One message (terminator removed, text in UTF-8) from the client of seat
 // 2..4. Unknown tags, answers to no open question, and payloads that do not
 // fit change nothing. Returns whether the message was taken.

@@ -66,6 +66,7 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     chatSitzSchliessen = [&chat](int sitz) { chat.SitzSchliessen(sitz); };
     chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
     chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
+    chatSchluessel = [&chat](const std::string& k) { chat.SchluesselSenden(k); };
 }
 
 // --- Sockets ------------------------------------------------------------------
@@ -99,6 +100,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     }
     t_.Netz.ClientVerbunden = 0;
     t_.Netz.Empfangspuffer[1].clear();
+    t_.Netz.ChatSchluessel[1].clear();
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
     connect(client_, &QTcpSocket::readyRead, this, &NetzPort::ClientDaten);
@@ -162,8 +164,11 @@ void NetzPort::NeueVerbindung() {
     Tisch& t = t_;
     while (lauscher_ && lauscher_->hasPendingConnections()) {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
-        const bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
-                              (t.Lobby.LobbySpiel == -1 || t.Netz.Sitzungsstand != 2);
+        // A running game takes newcomers only at a table that admits late
+        // joiners; a lobby table only the players its lobby let in.
+        bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
+                        (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
+        if (annehmen && t.Lobby.LobbySpiel == -1) annehmen = ZulassungEinloesen(neu->peerAddress());
         // The count and the seats may disagree: then no seat is free, and the
         // request is turned away like one on a full table.
         const int sitz = annehmen ? FreierSitz(t) : 0;
@@ -178,6 +183,9 @@ void NetzPort::NeueVerbindung() {
         t.Netz.AngenommenerSitz = sitz;
         t.Netz.Empfangspuffer[sitz].clear();
         t.Netz.OffeneFragen[sitz] = 0;
+        t.Netz.Abgelehnt[sitz] = 0;
+        t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
+        t.Netz.ChatSchluessel[sitz] = NeuerSchluessel();
         vonGegenseite_[sitz] = false;
         sitze_[sitz] = neu;
         neu->setParent(this);
@@ -194,6 +202,29 @@ void NetzPort::NeueVerbindung() {
         // Data that came with the connection is already waiting.
         if (neu->bytesAvailable() > 0) SitzDaten(sitz);
     }
+}
+
+// --- Players let in by the lobby ------------------------------------------------
+
+void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) {
+    const QHostAddress a(QString::fromStdString(adresse));
+    if (a.isNull()) return;
+    // The oldest admission goes when too many are open at once.
+    if (zulassungen_.size() >= MaxZulassungen) zulassungen_.erase(zulassungen_.begin());
+    zulassungen_.push_back({Adresstext(a), t.ports.zeit->Jetzt()});
+}
+
+bool NetzPort::ZulassungEinloesen(const QHostAddress& von) {
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    const std::string adresse = Adresstext(von);
+    std::erase_if(zulassungen_, [jetzt](const Zulassung& z) { return jetzt - z.seit > Zulassungsfrist; });
+    for (auto it = zulassungen_.begin(); it != zulassungen_.end(); ++it) {
+        if (it->adresse != adresse) continue;
+        // One admission, one seat.
+        zulassungen_.erase(it);
+        return true;
+    }
+    return false;
 }
 
 // --- Receiving --------------------------------------------------------------------
@@ -240,23 +271,50 @@ bool NetzPort::PufferAuswerten(int verbindung) {
     // it wait: they belong after it.
     if (IstClient(t) && t.Netz.KarteUnterwegs != 0 && (puffer.rfind("Karte", 0) == 0 || puffer.rfind("Kart?", 0) == 0))
         return false;
+    // An announcement made a moment before the host's table has the seat to
+    // move waits for it, and so does all behind it.
+    if (IstHost(t) && (puffer.rfind("Kontr", 0) == 0 || puffer.rfind("Limit", 0) == 0) &&
+        AnsageMoment(t, verbindung) == Ansagezeit::Spaeter)
+        return false;
     std::string nachricht;
     NachrichtSchneiden(puffer, nachricht);
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string text = AusAnsi(nachricht);
     if (IstHost(t)) {
-        if (verbindung >= 2) VerarbeiteClientdaten(t, verbindung, text);
+        if (verbindung >= 2) SitzNachricht(verbindung, text);
     } else {
         VerarbeiteServerdaten(t, text);
+        if (!t.Netz.ChatSchluessel[1].empty() && chatSchluessel) chatSchluessel(t.Netz.ChatSchluessel[1]);
     }
     return true;
 }
 
+void NetzPort::SitzNachricht(int sitz, const std::string& text) {
+    Tisch& t = t_;
+    if (VerarbeiteClientdaten(t, sitz, text)) {
+        t.Netz.Abgelehnt[sitz] = 0;
+        return;
+    }
+    // A client of ours sends what its table allows; one whose messages keep
+    // being refused is out of step or no client of ours, and the computer
+    // player takes its seat.
+    if (++t.Netz.Abgelehnt[sitz] >= MaxAbgelehnt) Abmelden(sitz, true);
+}
+
 void NetzPort::PumpenTick() {
     Tisch& t = t_;
+    // One message at a time: a tick that comes while a message is being
+    // applied (its card played, its box shown) leaves the next one for later,
+    // so no message is taken in the middle of another one's moment.
+    if (pumptGerade_) return;
     if (t.Netz.Netzspiel != -1 || !t.ports.anzeige->SpielfensterAktiv(t)) return;
     if (t.ports.anzeige->InfoboxOffen(t)) return;
+    pumptGerade_ = true;
+    struct Ende {
+        bool& b;
+        ~Ende() { b = false; }
+    } ende{pumptGerade_};
     if (IstClient(t)) {
         PufferAuswerten(1);
         return;
@@ -350,9 +408,19 @@ void NetzPort::LauschFehler() {
     t.Netz.Netzspiel = 0;
     t.Netz.SpielerVerbunden = 1;
     for (int s = 2; s <= 4; ++s) {
+        // The clients learn it from their connections, which close now: a
+        // computer seat has no connection left open.
+        if (Empfaenger(t, s)) {
+            SitzSchliessen(s);
+            if (chatSitzSchliessen) chatSitzSchliessen(s);
+        }
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
+        begruessungOffen_[s] = 0;
+        t.Netz.OffeneFragen[s] = 0;
+        t.Netz.Empfangspuffer[s].clear();
     }
+    if (chatLauschenBeenden) chatLauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
 }
@@ -555,6 +623,9 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
     t.Netz.Empfangspuffer[sitz].clear();
+    t.Netz.Abgelehnt[sitz] = 0;
+    t.Netz.Sitzadresse[sitz].clear();
+    t.Netz.ChatSchluessel[sitz].clear();
 
     t.Netz.SpielerVerbunden -= 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
@@ -675,12 +746,15 @@ void NetzPort::KeineSpielerKlick() {
     if (t.ports.anzeige->JaNeinFrage(t, frage) != -1) return;
     if (lobbyAbmelden) lobbyAbmelden();
     t.Netz.NachzueglerErlaubt = 0;
+    // Nobody else can join, whoever sits at the table now.
+    LauschenBeenden();
+    if (chatLauschenBeenden) chatLauschenBeenden();
+    t.ports.anzeige->LauschenZeigen(t, false);
     if (t.Netz.SpielerVerbunden != 1) return;
     t.Netz.Netzspiel = 0;
     t.ports.anzeige->NetzbildZeigen(t, false);
     t.ports.anzeige->StatusleisteZeigen(t, false);
     if (chatfensterSchliessen) chatfensterSchliessen();
-    LauschenBeenden();
 }
 
 }  // namespace dozo

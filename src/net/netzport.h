@@ -15,9 +15,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ports.h"
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -64,6 +66,9 @@ public:
     QTimer& Begruessung() { return begruessung_; }    // Timer3
     QTimer& Einstellungstimer() { return einstellung_; }  // Timer2
     void PumpenTick();
+    // The listening socket failed: the network game ends, and the clients'
+    // connections close.
+    void LauschFehler();
     void BegruessungsTick();
     void EinstellungsTick();
 
@@ -112,6 +117,8 @@ public:
     std::function<void()> chatLauschenBeenden;
     std::function<void()> chatClientSchliessen;
     std::function<void()> chatfensterSchliessen;
+    // Client: the key of the host's greeting goes out on the chat connection.
+    std::function<void(const std::string&)> chatSchluessel;
     // The stored network adapter ("Netzadapter"), read again when the
     // listening socket fails.
     std::function<std::string()> netzadapterLesen;
@@ -133,17 +140,28 @@ public:
     void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) override;
     void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) override;
     void Abmelden(Tisch& t, int sitz) override { Abmelden(sitz, false); }
+    void BeitrittZulassen(Tisch& t, const std::string& adresse) override;
+
+    // Refused messages one after the other after which a seat is removed.
+    static constexpr int MaxAbgelehnt = 5;
+    // How long, and how many at once, the lobby's admissions stay open.
+    static constexpr long long Zulassungsfrist = 60000;
+    static constexpr std::size_t MaxZulassungen = 8;
 
 private:
     void NeueVerbindung();
     void SitzDaten(int sitz);
     void SitzGetrennt(int sitz);
     void SitzFehler(int sitz);
-    void LauschFehler();
     void ClientDaten();
     void ClientGetrennt();
     void ClientFehler();
     void SitzSchliessen(int sitz);
+    // Host: one message of a seat to the parser; refusals are counted.
+    void SitzNachricht(int sitz, const std::string& text);
+    // Host of a lobby table: whether the lobby let a player in from this
+    // address within the last minute; the admission is used up.
+    bool ZulassungEinloesen(const QHostAddress& von);
     void Beenden();
     // Host before the first deal: waits until the start command ran.
     void StartAbwarten();
@@ -161,11 +179,17 @@ private:
     QTimer einstellung_;
     std::array<int, 5> begruessungOffen_{};
     bool begruessungLaeuft_ = false;
+    bool pumptGerade_ = false;
     // The other side closed the seat's connection (the box says so).
     std::array<bool, 5> vonGegenseite_{};
     // The seat is being removed: its box is open, a second removal waits.
     std::array<bool, 5> wirdAbgemeldet_{};
     Servermenue menue_;
+    struct Zulassung {
+        std::string adresse;
+        long long seit = 0;
+    };
+    std::vector<Zulassung> zulassungen_;
 };
 
 }  // namespace dozo

@@ -11,8 +11,23 @@ std::string Rahmen(std::string_view tag, std::string_view daten) {
     return s;
 }
 
+namespace {
+
+// Blanks that begin a message are dropped. They are dropped from the head of
+// the buffer, which always starts a message, and never only from what
+// happened to arrive together with the terminator before them: so the same
+// bytes make the same messages however the stream is split.
+void KopfLeeren(std::string& puffer) {
+    std::size_t i = 0;
+    while (i < puffer.size() && puffer[i] == ' ') ++i;
+    puffer.erase(0, i);
+}
+
+}  // namespace
+
 bool PufferAnhaengen(std::string& puffer, std::string_view eingang) {
     puffer.append(eingang);
+    KopfLeeren(puffer);
     if (puffer.size() > MaxPuffer) return false;
     const std::size_t ende = puffer.rfind(Endezeichen);
     const std::size_t offen = ende == std::string::npos ? puffer.size() : puffer.size() - ende - Endezeichen.size();
@@ -23,9 +38,8 @@ bool NachrichtSchneiden(std::string& puffer, std::string& nachricht) {
     const std::size_t ende = puffer.find(Endezeichen);
     if (ende == std::string::npos) return false;
     nachricht = puffer.substr(0, ende);
-    std::size_t rest = ende + Endezeichen.size();
-    while (rest < puffer.size() && puffer[rest] == ' ') ++rest;
-    puffer.erase(0, rest);
+    puffer.erase(0, ende + Endezeichen.size());
+    KopfLeeren(puffer);
     return true;
 }
 

@@ -22,8 +22,9 @@ inline constexpr std::size_t MaxPuffer = 64 * 1024;
 // tag + payload + terminator.
 std::string Rahmen(std::string_view tag, std::string_view daten);
 
-// Appends received bytes to the buffer. False when the buffer then breaks
-// one of the bounds above; the caller drops the connection.
+// Appends received bytes to the buffer; blanks at its head (the start of a
+// message) are dropped. False when the buffer then breaks one of the bounds
+// above; the caller drops the connection.
 bool PufferAnhaengen(std::string& puffer, std::string_view eingang);
 
 // Cuts the first complete message (without its terminator) out of the

@@ -78,6 +78,7 @@ TEST_F(Verlassen, LetzterSpielerEinesOffenenLobbytischs) {
     EXPECT_EQ(h.a.statusleiste.back(), true);
     EXPECT_EQ(h.a.lauschen.back(), true) << "\"Warte auf Mitspieler\" shows again";
     EXPECT_TRUE(h.port.LauschtNoch());
+    h.port.BeitrittZulassen(h.t, "127.0.0.1");
     Gast neu(h.Port());
     EXPECT_EQ(h.Hinzu(neu), 3);
     EXPECT_EQ(h.t.Mitspieler[3].WartetAufSpiel, -1);
@@ -99,6 +100,8 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     auto spiel = std::make_unique<Gast>(h.Port());
     const int sitz = h.Hinzu(*spiel);
     Gast plaudern(chat.Lauschport());
+    ASSERT_TRUE(plaudern.Verbunden());
+    plaudern.Senden(QByteArray::fromStdString(h.t.Netz.ChatSchluessel[sitz]));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(sitz); }));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return plaudern.empfangen.contains("Willkommen in der Dozorudizo-Runde"); }));
@@ -170,6 +173,7 @@ TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     h.t.Lobby.LobbySpiel = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.t.Netz.Sitzungsstand = 2;
+    h.port.BeitrittZulassen(h.t, "127.0.0.1");
     Gast g(h.Port());
     const int sitz = h.Hinzu(g);
     h.port.BegruessungsTick();

@@ -41,28 +41,35 @@ struct ChatTest : ::testing::Test {
         host.t.Netz.Sitzungsstand = 3;
         ASSERT_TRUE(host.chat.Lauschen(0, "127.0.0.1"));
     }
-    // A client connects while the host has just accepted its game connection
-    // on the seat (0: none).
-    Programm& Anmelden(int sitz) {
-        host.t.Netz.AngenommenerSitz = sitz;
+    // The host accepted a game connection from the loopback address on the
+    // seat and greeted it with its chat key.
+    std::string Spielverbindung(int sitz) {
+        host.t.Mitspieler[sitz].IstComputer = 0;
+        host.t.Netz.Sitzadresse[sitz] = "127.0.0.1";
+        host.t.Netz.ChatSchluessel[sitz] = NeuerSchluessel();
+        return host.t.Netz.ChatSchluessel[sitz];
+    }
+    // A client of the seat connects its chat and sends the key of its
+    // greeting (empty: none).
+    Programm& Anmelden(int sitz, const std::string& schluessel) {
         auto c = std::make_unique<Programm>();
         c->t.Netz.IstClient = -1;
         c->chat.Verbinden("127.0.0.1", host.chat.Lauschport());
+        c->chat.SchluesselSenden(schluessel);
         Programm& p = *c;
         clients.push_back(std::move(c));
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.t.Netz.ChatClientVerbunden == -1; }, 5000));
-        if (sitz >= 2) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
-            host.t.Mitspieler[sitz].IstComputer = 0;
-        }
+        if (sitz >= 2) EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
         return p;
     }
+    Programm& Anmelden(int sitz) { return Anmelden(sitz, Spielverbindung(sitz)); }
     static bool Zeigt(const Programm& p, const std::string& zeile) {
         return p.t.Netz.Chatverlauf.find("\r\n" + zeile) != std::string::npos;
     }
 };
 
 TEST_F(ChatTest, AClientsLineReachesTheHostAndTheOtherHumansOnly) {
+    host.t.Einst.Spielername[2] = "Jörg";
     Programm& a = Anmelden(2);
     Programm& b = Anmelden(3);
     Programm& spaet = Anmelden(4);
@@ -90,12 +97,13 @@ TEST_F(ChatTest, AClientsLineReachesTheHostAndTheOtherHumansOnly) {
 TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     Programm& a = Anmelden(2);
     // A raw peer on seat 3 writes Windows-1252 bytes with a line break in them.
-    host.t.Netz.AngenommenerSitz = 3;
+    host.t.Einst.Spielername[3] = "B";
+    const std::string schluessel = Spielverbindung(3);
     QTcpSocket roh;
     roh.connectToHost("127.0.0.1", host.chat.Lauschport());
     ASSERT_TRUE(roh.waitForConnected(5000));
+    roh.write(schluessel.c_str());
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(3); }, 5000));
-    host.t.Mitspieler[3].IstComputer = 0;
     roh.write("<B> gr\xfc\xdf\r\n<Host> falsch\x81");
     roh.flush();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<B> grüß  <Host> falsch "); }, 5000));
@@ -107,7 +115,7 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     QTest::qWait(50);
     EXPECT_EQ(roh.readAll(), QByteArray("Bedingungen f\xfcr Partieende wurden vom Server ge\xe4ndert!"));
 
-    // An endless line is cut.
+    // An endless line is cut, and speaks for its writer.
     const std::size_t vorher = host.t.Netz.Chatverlauf.size();
     roh.write(QByteArray(3000, 'x'));
     roh.flush();
@@ -123,17 +131,19 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     EXPECT_LE(laengste, MaxChatzeile);
 }
 
-TEST_F(ChatTest, WhichSeatARequestIsAcceptedOn) {
-    // Without an accepted game connection: the first free of 3, 2, 4.
-    Anmelden(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(3); }, 5000));
-    Anmelden(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(2); }, 5000));
-    Anmelden(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(4); }, 5000));
-    // With every seat in use a further request is refused.
-    Programm& zuviel = Anmelden(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zuviel.t.Netz.Netzspiel == 0; }, 5000));
+TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
+    // The keys of seats 3, 2 and 4; the clients connect in another order.
+    const std::string drei = Spielverbindung(3), zwei = Spielverbindung(2), vier = Spielverbindung(4);
+    Anmelden(4, vier);
+    Anmelden(3, drei);
+    Anmelden(2, zwei);
+    // A further one, with a seat's key or none, takes nobody's place and
+    // ends nothing of its own program but the chat.
+    for (const std::string& k : {drei, std::string("0123456789abcdef"), std::string()}) {
+        Programm& zuviel = Anmelden(0, k);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !zuviel.chat.Verbunden(); }, 5000)) << k;
+        EXPECT_EQ(zuviel.t.Netz.Netzspiel, -1) << k;
+    }
     EXPECT_TRUE(host.chat.SitzVerbunden(2) && host.chat.SitzVerbunden(3) && host.chat.SitzVerbunden(4));
 }
 
@@ -149,10 +159,11 @@ TEST_F(ChatTest, NoChatConnectionOutsideANetworkGameOrDuringAClosedGame) {
         host.t.Netz.Sitzungsstand = f.sitzungsstand;
         host.t.Lobby.LobbySpiel = f.lobby;
         host.t.Netz.NachzueglerErlaubt = f.nachzuegler;
-        host.t.Netz.AngenommenerSitz = 2;
+        const std::string schluessel = Spielverbindung(2);
         QTcpSocket roh;
         roh.connectToHost("127.0.0.1", host.chat.Lauschport());
         ASSERT_TRUE(roh.waitForConnected(5000));
+        roh.write(schluessel.c_str());
         if (f.angenommen) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(2); }, 5000)) << f.sitzungsstand;
         } else {
@@ -163,10 +174,12 @@ TEST_F(ChatTest, NoChatConnectionOutsideANetworkGameOrDuringAClosedGame) {
     }
 }
 
-TEST_F(ChatTest, TheHostClosingTheChatEndsTheClientsNetworkGame) {
+TEST_F(ChatTest, TheHostClosingTheChatEndsOnlyTheChat) {
     Programm& a = Anmelden(2);
     host.chat.SitzSchliessen(2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return a.t.Netz.Netzspiel == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !a.chat.Verbunden(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(a.t.Netz.Netzspiel, -1) << "the game goes on over its own connection";
 }
 
 TEST_F(ChatTest, AFailedSendOfAClientEndsTheProgram) {

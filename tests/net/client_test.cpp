@@ -142,6 +142,20 @@ struct Client : ::testing::Test {
     }
 };
 
+// The moments of a game a host message belongs to, as the client's own game
+// start has reached them.
+void Vorspiel(Tisch& t) { t.Netz.Sitzungsstand = 2; }
+void Einwurf(Tisch& t) {
+    Vorspiel(t);
+    t.Netz.ErsterAusspielerErhalten = -1;
+}
+void Stiche(Tisch& t) {
+    Einwurf(t);
+    t.Netz.WerfenEntschieden = -1;
+}
+void Handschlag(Tisch& t) { t.Netz.Sitzungsstand = 3; }
+void Gruss(Tisch& t) { t.Netz.EigenerServerSitz = 0; }
+
 // The rotation as the host's seats appear at each own host seat.
 struct Drehung {
     int eigener;
@@ -184,14 +198,15 @@ TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
         std::string tag;
         std::string nach;  // payload after the seat digit
         std::function<int(const Tisch&)> sitz;
+        std::function<void(Tisch&)> moment;
     };
     const std::vector<Fall> faelle = {
-        {"Vorha", "", [](const Tisch& t) { return t.Vorhandspieler == t.AmZug ? t.AmZug : -1; }},
-        {"EVorh", "", [](const Tisch& t) { return t.Netz.ErsterAusspielerErhalten == -1 ? t.AmZug : -1; }},
-        {"Neune", "", [](const Tisch& t) { return t.Netz.NeunenGeworfen; }},
-        {"Koeni", "", [](const Tisch& t) { return t.Netz.KoenigeGeworfen; }},
-        {"Armut", "", [](const Tisch& t) { return t.Netz.ArmutGeworfen; }},
-        {"Vorbe", "5", [](const Tisch& t) { return t.Spielart == 5 ? t.Netz.NetzSolospieler : -1; }},
+        {"Vorha", "", [](const Tisch& t) { return t.Vorhandspieler == t.AmZug ? t.AmZug : -1; }, Handschlag},
+        {"EVorh", "", [](const Tisch& t) { return t.Netz.ErsterAusspielerErhalten == -1 ? t.AmZug : -1; }, Vorspiel},
+        {"Neune", "", [](const Tisch& t) { return t.Netz.NeunenGeworfen; }, Einwurf},
+        {"Koeni", "", [](const Tisch& t) { return t.Netz.KoenigeGeworfen; }, Einwurf},
+        {"Armut", "", [](const Tisch& t) { return t.Netz.ArmutGeworfen; }, Einwurf},
+        {"Vorbe", "5", [](const Tisch& t) { return t.Spielart == 5 ? t.Netz.NetzSolospieler : -1; }, Vorspiel},
     };
     for (const Drehung& d : Drehungen) {
         for (int h = 1; h <= 4; ++h) {
@@ -200,6 +215,7 @@ TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
                 neu.ports = t.ports;
                 neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
                 ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
+                f.moment(neu);
                 ASSERT_TRUE(VerarbeiteServerdaten(neu, f.tag + std::to_string(h) + f.nach)) << f.tag << h;
                 EXPECT_EQ(f.sitz(neu), d.lokal[h]) << f.tag << " host seat " << h << " own " << d.eigener;
             }
@@ -248,21 +264,26 @@ TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
     struct Fall {
         std::string nachricht;
         std::function<bool(const Tisch&)> gesetzt;
+        std::function<void(Tisch&)> moment = [](Tisch&) {};
     };
     const std::vector<Fall> faelle = {
         {"Name?x", [](const Tisch& t) { return t.Netz.NamensFrageErhalten == -1; }},
-        {"SBerex", [](const Tisch& t) { return t.Netz.SitzBereit[1] == -1; }},
-        {"ABerex", [](const Tisch& t) { return t.Netz.AlleBereit == -1; }},
-        {"Solo?x", [](const Tisch& t) { return t.Netz.SoloFrageErhalten == -1; }},
-        {"Neun?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 1; }},
-        {"Koen?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 2; }},
-        {"Armu?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 3; }},
-        {"NoPasx", [](const Tisch& t) { return t.Netz.WerfenEntschieden == -1 && t.Netz.NeuGeben == 0; }},
-        {"Neune2", [](const Tisch& t) { return t.Netz.WerfenEntschieden == -1 && t.Netz.NeuGeben == -1; }},
-        {"Kart?3", [](const Tisch& t) { return t.Netz.ZugFreigegeben == -1; }},
+        {"SBerex", [](const Tisch& t) { return t.Netz.SitzBereit[1] == -1; }, Handschlag},
+        {"ABerex", [](const Tisch& t) { return t.Netz.AlleBereit == -1; }, Handschlag},
+        {"Solo?x", [](const Tisch& t) { return t.Netz.SoloFrageErhalten == -1; }, Vorspiel},
+        {"Neun?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 1; }, Einwurf},
+        {"Koen?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 2; }, Einwurf},
+        {"Armu?x", [](const Tisch& t) { return t.Netz.WerfenFrage == 3; }, Einwurf},
+        {"NoPasx", [](const Tisch& t) { return t.Netz.WerfenEntschieden == -1 && t.Netz.NeuGeben == 0; }, Einwurf},
+        {"Neune2", [](const Tisch& t) { return t.Netz.WerfenEntschieden == -1 && t.Netz.NeuGeben == -1; }, Einwurf},
+        {"Kart?3", [](const Tisch& t) { return t.Netz.ZugFreigegeben == -1; },
+         [](Tisch& t) {
+             Stiche(t);
+             t.AmZug = 1;
+         }},
         {"Waitex", [](const Tisch& t) { return t.Netz.WarteAufNaechstes == -1; }},
         {"NeuePx", [](const Tisch& t) { return t.Netz.WeiterOption == 1; }},
-        {"Netzt3", [](const Tisch& t) { return t.Einst.Netztempo == 3; }},
+        {"Netzt3", [](const Tisch& t) { return t.Einst.Netztempo == 3; }, Gruss},
         {"Lfdsp17", [](const Tisch& t) { return t.Spielnummer == 17; }},
         {"Abrec1", [](const Tisch& t) { return t.Einst.Abr_Option == 1 && t.Netz.ServerAbrOption == 1; }},
         {"EndeN40", [](const Tisch& t) { return t.Einst.Ende_nach == 40 && t.Netz.ServerEndeNach == 40; }},
@@ -273,6 +294,7 @@ TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
         neu.ports = t.ports;
         neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
         SitzUmrechnungSetzen(neu, 2);
+        f.moment(neu);
         EXPECT_TRUE(VerarbeiteServerdaten(neu, f.nachricht)) << f.nachricht;
         EXPECT_TRUE(f.gesetzt(neu)) << f.nachricht;
     }
@@ -282,8 +304,11 @@ TEST_F(Client, StatusAndChatLinesOfTheHostsNotices) {
     Nachricht("NeuePx");
     EXPECT_EQ(t.Netz.Chatverlauf, "\r\n***Neue Partie wurde vom Server gestartet ***");
     EXPECT_EQ(bild.status.back(), "Neue Partie wurde vom Server gestartet!");
+    Vorspiel(t);
     Nachricht("Solo?x");
     EXPECT_EQ(bild.status.back(), "Soloanfrage...");
+    Stiche(t);
+    t.AmZug = 1;
     Nachricht("Kart?2");
     EXPECT_EQ(bild.status.back(), "Ihre Karte bitte!");
     EXPECT_EQ(bild.gerahmt, 1);
@@ -291,6 +316,7 @@ TEST_F(Client, StatusAndChatLinesOfTheHostsNotices) {
 
 TEST_F(Client, VorbeWithoutSoloAsksUnlessASoloIsFixedHere) {
     Sitz(4);
+    Vorspiel(t);
     ASSERT_TRUE(Nachricht("Vorbe01"));
     EXPECT_EQ(t.Netz.NetzSolospieler, 0);
     EXPECT_EQ(t.Spielart, 1);
@@ -368,6 +394,7 @@ TEST_F(Client, KontraAndLimitOfAnotherSeatAreAnnouncedForItsLocalSeat) {
     t.Regeln.LimitZugelassen = -1;
     t.Regeln.Limit = 5;
     for (int s = 1; s <= 4; ++s) t.Spieler[s].Partei = KontraPartei;
+    Stiche(t);
     // Host seat 1 is local seat 4 on host seat 2.
     ASSERT_TRUE(Nachricht("Kontr1"));
     EXPECT_NE(t.Spieler[4].KontraAngesagt, 0);
@@ -383,6 +410,7 @@ TEST_F(Client, AnotherSeatsMarriageIsAppliedForItsLocalSeat) {
     // Host seat 3 is local seat 4 on host seat 4; it holds both club queens.
     t.StilleHochzeit = 4;
     for (int s = 2; s <= 4; ++s) t.Spieler[s].SoloGefragt = 1;
+    Stiche(t);
     ASSERT_TRUE(Nachricht("Hochz36"));
     EXPECT_EQ(t.Netz.NetzAkteur, 4);
     EXPECT_EQ(t.HochzeitAktiv, -1);
@@ -393,6 +421,7 @@ TEST_F(Client, AnotherSeatsMarriageIsAppliedForItsLocalSeat) {
 TEST_F(Client, ASecondMarriageQuestionWhileTheDialogIsOpenIsIgnored) {
     Sitz(2);
     t.StilleHochzeit = 1;
+    Stiche(t);
     bool zweite = true;
     bild.hochzeitDialog = [&] {
         zweite = VerarbeiteServerdaten(t, "Hoch?x");
@@ -461,8 +490,10 @@ TEST_F(Client, EinstTakesAFlagWrittenAsOne) {
     EXPECT_EQ(t.Kartenzahl, 48);
 }
 
-TEST_F(Client, EinstDuringAGameKeepsTheRulesOfThatGame) {
-    t.Netz.Sitzungsstand = 2;
+TEST_F(Client, EinstAfterAGameKeepsTheRulesOfThatGame) {
+    // The host sends its rules between games, when the last trick is done.
+    Stiche(t);
+    t.FertigeStiche = 12;
     auto w = Grundregeln;
     w[12] = -1;
     ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
@@ -630,7 +661,7 @@ struct Gespielt : Client {
         KartenbesitzerSetzen(t);
         KartenAufschluesseln(t);
         RangfolgeSetzen(t, 1);
-        t.Netz.Sitzungsstand = 2;
+        Stiche(t);
     }
     std::string KarteVon(int hostsitz, int slot) const {
         return "Karte" + std::to_string(hostsitz) + std::to_string(t.Platz(slot).Rangwert) + "#" +
@@ -756,6 +787,7 @@ TEST_F(Client, CancelEndsTheProgramAtOnceOrThroughTheShutdown) {
 TEST_F(Client, NoToTheEndQuestionBringsTheTimeOutBoxBackAtOnce) {
     bild.zeitAntworten = {2, 4};
     bild.beendenAntworten = {false};
+    Vorspiel(t);
     Spaeter(200000, "Solo?x");
     WarteAufSoloanfrage(t, 120);
     ASSERT_EQ(bild.zeitBoxen.size(), 2u);
@@ -782,12 +814,20 @@ TEST_F(Client, TheClosingProgramEndsAWait) {
     EXPECT_EQ(uhr.Jetzt(), 3000);
 }
 
-TEST_F(Client, TheAllReadyWaitHasNoTimeOut) {
-    // A client waits for "ABere" alone.
-    Spaeter(500000, "ABerex");
+TEST_F(Client, TheAllReadyWaitEndsAtItsLimit) {
+    // A client waits for "ABere" within a minute, then asks.
+    Handschlag(t);
+    Spaeter(50000, "ABerex");
     WarteAufAlleBereit(t);
     EXPECT_EQ(t.Netz.AlleBereit, -1);
     EXPECT_TRUE(bild.zeitBoxen.empty());
+    t.Netz.AlleBereit = 0;
+    bild.zeitAntworten = {4};
+    Spaeter(uhr.Jetzt() + 100000, "ABerex");
+    WarteAufAlleBereit(t);
+    ASSERT_EQ(bild.zeitBoxen.size(), 1u);
+    EXPECT_GT(bild.zeitBoxen[0], 50000 + 60000);
+    EXPECT_EQ(t.Netz.AlleBereit, -1);
 
     // The host stops waiting when everybody else has left.
     Tisch host;
@@ -795,6 +835,7 @@ TEST_F(Client, TheAllReadyWaitHasNoTimeOut) {
     host.ports.zeit = &u;
     host.Netz.Netzspiel = host.Netz.IstServer = -1;
     host.Netz.SpielerVerbunden = 3;
+    host.Mitspieler[2].IstComputer = host.Mitspieler[3].IstComputer = 0;
     u.Um(7000, [&host] { host.Netz.SpielerVerbunden = 1; });
     WarteAufAlleBereit(host);
     EXPECT_EQ(u.Jetzt(), 7000);
@@ -897,6 +938,7 @@ TEST_F(Client, BeforePlayTheSoloQuestionIsAnsweredAndAHostSoloTaken) {
     KartenAufschluesseln(t);
     RangfolgeSetzen(t, 1);
     t.Netz.HandGezeigt = -1;
+    Vorspiel(t);
     // The host asks, then host seat 4 (local 3) plays a Buben-Solo; host seat 1 leads.
     Spaeter(1000, "Solo?x");
     Spaeter(2000, "Vorbe45");
@@ -916,6 +958,7 @@ TEST_F(Client, BeforePlayTheSoloQuestionIsAnsweredAndAHostSoloTaken) {
 
 TEST_F(Client, ASoloReportedBeforeAnyQuestionIsNotAsked) {
     Sitz(3);
+    Vorspiel(t);
     t.Netz.HandGezeigt = -1;
     Spaeter(1000, "Vorbe18");
     Spaeter(2000, "EVorh1");

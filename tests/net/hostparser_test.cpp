@@ -22,6 +22,7 @@ struct Parser : ::testing::Test {
         t.ports.netz = &n;
         t.Netz.Netzspiel = -1;
         t.Netz.IstServer = -1;
+        t.Netz.Sitzungsstand = 2;
         for (int s = 2; s <= 4; ++s) t.Mitspieler[s].IstComputer = 0;
         t.Einst.Spielername = {"", "Gastgeber", "Anna", "Bert", "Cora"};
         t.Einst.Sprachausgabe = 0;
@@ -96,7 +97,8 @@ TEST_F(Parser, AngenommeneNachrichten) {
              EXPECT_EQ(t.Spieler[3].KontraAngesagt, -1);
              EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Kontr3"}, {4, "Kontr3"}}));
          }},
-        {4, "Limit2", 0, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Spieler[4].Limitgebot, 60); }},
+        {4, "Limit2", 0, [](Tisch& t) { t.AmZug = 4; },
+         [](const Tisch& t, auto&) { EXPECT_EQ(t.Spieler[4].Limitgebot, 60); }},
         {2, "Name:Dora", NamensFrage, [](Tisch& t) { t.Mitspieler[4].IstComputer = -1; },
          [](const Tisch& t, const test::Schreiber& n) {
              EXPECT_EQ(t.Einst.Spielername[2], "Dora");
@@ -151,6 +153,8 @@ TEST_F(Parser, VerweigerteNachrichtenAendernNichts) {
         {3, "Hochz14", HochzeitFrage}, {3, "Hochz1", HochzeitFrage}, {3, "Hochz105", HochzeitFrage},
         // Limit stages other than one digit 0..3.
         {3, "Limitx", 0}, {3, "Limit4", 0}, {3, "Limit22", 0}, {3, "Limit", 0},
+        // Announcements of a seat that is not to move.
+        {2, "Kontr1", 0}, {4, "Limit1", 0},
         // Names the seat may not take.
         {3, "Name:", NamensFrage}, {3, "Name:Computer9", NamensFrage}, {3, "Name:cOMPUTER", NamensFrage},
         {3, "Name:anna", NamensFrage}, {3, "Name:GASTGEBER", NamensFrage}, {3, "Name:" + langerName, NamensFrage},

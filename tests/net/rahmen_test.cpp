@@ -35,6 +35,42 @@ TEST(Rahmen, SchneidenNimmtDieErsteNachrichtUndLaesstDenRest) {
     EXPECT_EQ(nachricht, "alt");
 }
 
+// The messages of a stream fed in the given pieces.
+std::vector<std::string> Nachrichten(const std::vector<std::string>& stuecke) {
+    std::string puffer, nachricht;
+    std::vector<std::string> n;
+    for (const std::string& s : stuecke) {
+        EXPECT_TRUE(PufferAnhaengen(puffer, s));
+        while (NachrichtSchneiden(puffer, nachricht)) n.push_back(nachricht);
+    }
+    return n;
+}
+
+// Whatever TCP does with a stream, the same bytes give the same messages:
+// every split of a recorded stream into two pieces, and into three, gives
+// the message list of the whole. The stream is a greeting and the start of
+// play, with blanks behind terminators, an empty payload and a payload
+// that ends in a blank.
+TEST(Rahmen, JedeTeilungGibtDieselbenNachrichten) {
+    const std::string strom =
+        "Netzt2~&~Serve3Gastgeber~&~CompN3~&~ Name2Anna~&~   Name4Computer3~&~Name?x~&~Kontr~&~"
+        "Kontr1~&~ Limit2~&~AntwoSolo10 ~&~ ~&~Karte116#2~&~  ";
+    const std::vector<std::string> ganz = Nachrichten({strom});
+    ASSERT_EQ(ganz, (std::vector<std::string>{"Netzt2", "Serve3Gastgeber", "CompN3", "Name2Anna", "Name4Computer3",
+                                              "Name?x", "Kontr", "Kontr1", "Limit2", "AntwoSolo10 ", "",
+                                              "Karte116#2"}));
+    for (std::size_t i = 0; i <= strom.size(); ++i) {
+        EXPECT_EQ(Nachrichten({strom.substr(0, i), strom.substr(i)}), ganz) << "split at " << i;
+        for (std::size_t j = i; j <= strom.size(); ++j)
+            ASSERT_EQ(Nachrichten({strom.substr(0, i), strom.substr(i, j - i), strom.substr(j)}), ganz)
+                << "split at " << i << " and " << j;
+    }
+    // And byte by byte.
+    std::vector<std::string> bytes;
+    for (char c : strom) bytes.emplace_back(1, c);
+    EXPECT_EQ(Nachrichten(bytes), ganz);
+}
+
 TEST(Rahmen, PufferIstBeschraenkt) {
     std::string p;
     EXPECT_TRUE(PufferAnhaengen(p, std::string(MaxOffeneNachricht, 'a')));

@@ -98,12 +98,12 @@ TEST(Sitze, DreiGaesteWerdenEinerProTaktInDerReihenfolgeDreiZweiVierBegruesst) {
     const std::string einst = "Einst" + EinstellungenText(h.t.Einst);
     // Seat 3 was greeted first, when seats 2 and 4 still had their computer names.
     EXPECT_EQ(Begruessung(*amSitz[3]),
-              (std::vector<std::string>{"Netzt2", "Serve3Gastgeber", "CompN3", "Name2Computer1", "Name4Computer3",
-                                        einst, "Name?x"}));
+              (std::vector<std::string>{"Netzt2", "Serve3Gastgeber", "CompN3", "Chatk" + h.t.Netz.ChatSchluessel[3],
+                                        "Name2Computer1", "Name4Computer3", einst, "Name?x"}));
     // Seat 2 sees the host at 4; seat 3's name is empty until its answer.
     EXPECT_EQ(Begruessung(*amSitz[2]),
-              (std::vector<std::string>{"Netzt2", "Serve4Gastgeber", "CompN2", "Name3", "Name4Computer3", einst,
-                                        "Name?x"}));
+              (std::vector<std::string>{"Netzt2", "Serve4Gastgeber", "CompN2", "Chatk" + h.t.Netz.ChatSchluessel[2],
+                                        "Name3", "Name4Computer3", einst, "Name?x"}));
     EXPECT_EQ(Begruessung(*amSitz[4])[1], "Serve2Gastgeber");
     EXPECT_EQ(h.t.Einst.Spielername[3], "");
     ASSERT_EQ(h.chat.size(), 3u);
@@ -115,15 +115,17 @@ TEST(Sitze, NachzueglerBekommtWaiteZwischenCompNUndDenNamen) {
     h.t.Lobby.LobbySpiel = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.t.Netz.Sitzungsstand = 2;
+    h.port.BeitrittZulassen(h.t, "127.0.0.1");
     Gast g(h.Port());
     const int sitz = h.Hinzu(g);
     EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, -1);
     EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1) << "the computer keeps the seat until the next game";
     h.port.BegruessungsTick();
     const auto n = Begruessung(g);
-    ASSERT_GE(n.size(), 4u);
+    ASSERT_GE(n.size(), 5u);
     EXPECT_EQ(n[2], "CompN3");
-    EXPECT_EQ(n[3], "Waitex");
+    EXPECT_EQ(n[3], "Chatk" + h.t.Netz.ChatSchluessel[3]);
+    EXPECT_EQ(n[4], "Waitex");
 }
 
 TEST(Sitze, KeineBegruessungSolangeEinAnderesFensterAktivIst) {

@@ -1,0 +1,80 @@
+#include "game/frist.h"
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+
+bool Computersitz(const Tisch& t, int sitz) {
+    return t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0;
+}
+
+}  // namespace
+
+bool AntwortAbwarten(Tisch& t, int sitz, const std::function<bool()>& da, int ms) {
+    if (sitz < 2 || sitz > 4) return da();
+    Zeit& z = *t.ports.zeit;
+    auto fertig = [&] { return da() || Computersitz(t, sitz) || Beendet(t); };
+    const long long start = z.Jetzt();
+    while (!fertig()) {
+        const long long vorher = z.Jetzt();
+        const long long rest = ms - (vorher - start);
+        if (rest <= 0) {
+            t.ports.anzeige->InfoZeigen(
+                t, "Die Verbindung zu Spieler " + t.Einst.Spielername[sitz] + " wurde getrennt!", 64);
+            // The answer may have come while the box was open: it counts.
+            if (!fertig()) t.ports.netz->Abmelden(t, sitz);
+            break;
+        }
+        if (z.WartenBis(fertig, static_cast<int>(rest))) break;
+        // A clock that did not move can wait for nothing (a table without an
+        // event loop): the time is taken as spent, so the wait cannot spin.
+        if (z.Jetzt() == vorher) z.Vorstellen(rest);
+    }
+    return da();
+}
+
+int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden) {
+    // The clock is monotonic: a wait across midnight does not time out early.
+    const long long verstrichen = t.ports.zeit->Jetzt() - startMs;
+    if (verstrichen <= static_cast<long long>(sekunden) * 1000) return 0;
+    const int antwort = t.ports.anzeige->NochmalVersuchenFrage(
+        t, "Der Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch + "Nochmal versuchen oder Programm beenden?");
+    return antwort == 4 ? 4 : 2;
+}
+
+bool ClientwartenAbbrechen(const Tisch& t) {
+    return Beendet(t) || (t.Netz.IstClient == -1 && t.Netz.WeiterOption == 1);
+}
+
+void HostAbwarten(Tisch& t, int sekunden, const std::function<bool()>& da, Aufgeben aufgeben) {
+    Zeit& z = *t.ports.zeit;
+    long long start = z.Jetzt();
+    const long long grenze = static_cast<long long>(sekunden) * 1000;
+    while (!da() && !ClientwartenAbbrechen(t)) {
+        const int r = ZeitueberschreitungPruefen(t, start, sekunden);
+        if (r == 4) {
+            start = z.Jetzt();
+        } else if (r == 2) {
+            if (aufgeben == Aufgeben::Sofort) {
+                t.Prog.BeendenAngefordert = -1;
+                t.ports.anzeige->ProgrammSofortBeenden(t);
+                return;
+            }
+            t.ports.anzeige->ProgrammBeenden(t);
+            if (Beendet(t)) return;
+        }
+        const long long vorher = z.Jetzt();
+        // Just past the limit, so the next pass sees it over; once it is over
+        // (the player declined to end) the box comes back at once.
+        const long long bis = grenze - (vorher - start);
+        const long long rest = bis >= 0 ? bis + 1 : 0;
+        if (z.WartenBis([&] { return da() || ClientwartenAbbrechen(t); }, static_cast<int>(rest))) continue;
+        if (z.Jetzt() == vorher) z.Vorstellen(rest);
+    }
+}
+
+}  // namespace dozo

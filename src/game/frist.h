@@ -1,0 +1,43 @@
+#pragma once
+// The limits of the network table's waits. No wait for a peer lasts for ever:
+// a host that waits for a remote player's answer removes the player at the
+// limit (a computer player takes the seat); a client that waits for its host
+// asks its user whether to try again or to end the program.
+#include <functional>
+
+namespace dozo {
+
+struct Tisch;
+
+// How long a host waits for a remote human's answer (a ready message, a
+// reservation, a throw-in, a marriage), in milliseconds: as long as the move
+// loop waits for a card before it asks to remove the player.
+inline constexpr int Antwortfrist = 240000;
+
+// Host: waits until da() holds, the seat became a computer seat or the
+// program closes. When the limit comes first, the player is told to be gone
+// and removed. Returns whether da() holds.
+bool AntwortAbwarten(Tisch& t, int sitz, const std::function<bool()>& da, int ms = Antwortfrist);
+
+// Client: 0 while the limit is not over; else the box "Der Server antwortet
+// nicht mehr!" is asked: 4 try again, 2 end the program.
+int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden);
+
+// How a client wait ends when the player gives up on the host.
+enum class Aufgeben {
+    Sofort,          // the program ends at once
+    Herunterfahren,  // through the shutdown, which may still ask
+};
+
+// Client: whether the waits of a game start are to end: the program closes,
+// or the host started a new partie (its "NeueP" ends every pending wait; the
+// client's timer then starts the new partie from the event loop).
+bool ClientwartenAbbrechen(const Tisch& t);
+
+// Client: waits for a value a host message sets, with the time-out question
+// after the limit. Retry gives the full limit again. When the shutdown's own
+// question is answered No, the clock is not restarted, so the box comes back
+// at once. Ends early when ClientwartenAbbrechen holds.
+void HostAbwarten(Tisch& t, int sekunden, const std::function<bool()>& da, Aufgeben aufgeben);
+
+}  // namespace dozo

@@ -1,0 +1,23 @@
+#include "game/verlauf.h"
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+void ChatverlaufKuerzen(std::string& verlauf) {
+    if (verlauf.size() <= MaxChatverlauf) return;
+    // Cut at the start of a line, so the window never shows half a line.
+    std::size_t ab = verlauf.find("\r\n", verlauf.size() - MaxChatverlauf);
+    if (ab == std::string::npos) ab = verlauf.size() - MaxChatverlauf;
+    verlauf.erase(0, ab);
+}
+
+void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile) {
+    std::string& v = t.Netz.Chatverlauf;
+    v += "\r\n";
+    v += zeile;
+    ChatverlaufKuerzen(v);
+    t.ports.anzeige->ChatverlaufZeigen(t);
+}
+
+}  // namespace dozo

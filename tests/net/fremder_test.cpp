@@ -1,0 +1,551 @@
+// Strangers on the wire: a raw socket in a process of its own (fremder.py)
+// sends a real host what no client of ours would send, and plays a raw host
+// to a real client. Whatever is refused leaves the table as it was.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fremder.h"
+#include "game/frist.h"
+#include "game/verlauf.h"
+#include "net/chat.h"
+#include "net/client.h"
+#include "net/hostparser.h"
+#include "net/rahmen.h"
+
+namespace dozo {
+namespace {
+
+using test::Fremder;
+using test::Warten;
+
+QByteArray Bytes(const std::string& s) { return QByteArray::fromStdString(s); }
+
+// How long a stranger's process may take to start and connect, on a busy
+// machine.
+constexpr int Anlauf = 10000;
+
+// A host table in its first trick with a stranger on seat 3. Seat 2 led a
+// Herz card; seat 3 is to move and asked for its card. It holds the
+// Herz-Dame (order 16, class 2) in slot 25 and clubs (order 2, class 4) in
+// the other slots, so a club card does not follow suit.
+struct Host {
+    test::Hosttisch h;
+    std::unique_ptr<Fremder> f;
+    bool bereit = false;
+    Host() {
+        f = std::make_unique<Fremder>(h.Port());
+        if (!Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf) || h.t.Netz.AngenommenerSitz != 3) return;
+        bereit = true;
+        Tisch& t = h.t;
+        t.Netz.Sitzungsstand = 2;
+        t.Einst.Spielername = {"", "Gastgeber", "Computer1", "Bert", "Computer3"};
+        t.Einst.Boxen = 0;
+        t.Regeln.KontraReZugelassen = -1;
+        t.Regeln.LimitZugelassen = -1;
+        t.Regeln.Kontra = 5;
+        t.Regeln.Limit = 5;
+        t.Spieler[1].Partei = t.Spieler[2].Partei = RePartei;
+        t.Spieler[3].Partei = t.Spieler[4].Partei = KontraPartei;
+        for (int i = 1; i <= 48; ++i) t.Platz(i) = Kartenplatz{1, ImBlatt, (i - 1) / 12 + 1, 4, 1, 2, 0};
+        t.Platz(25) = Kartenplatz{3, ImBlatt, 3, 2, Dame, 16, 3};
+        t.Platz(13) = Kartenplatz{4, ImStich, 2, 2, Koenig, 8, 4};
+        t.StichKartenzahl = 1;
+        t.AngespielteFarbe = 2;
+        t.AmZug = 3;
+        t.Netz.OffeneFragen[3] = KartenFrage;
+    }
+    // What a refused message must leave as it was.
+    std::string Zustand() const {
+        const Tisch& t = h.t;
+        const Netzwerte& w = t.Netz;
+        std::ostringstream o;
+        for (int s = 1; s <= 4; ++s)
+            o << s << ':' << w.SoloAntwort[s] << '|' << w.EmpfangeneKarte[s] << '|' << w.HochzeitAntwort[s] << '|'
+              << w.SitzBereit[s] << '|' << w.OffeneFragen[s] << '|' << t.Einst.Spielername[s] << '|'
+              << t.Mitspieler[s].IstComputer << t.Mitspieler[s].WartetAufSpiel << '|' << t.Spieler[s].KontraAngesagt
+              << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
+        for (int i = 25; i <= 36; ++i) o << t.Platz(i).Kartenort;
+        o << '|' << w.WerferSitz << '|' << w.AlleBereit << '|' << w.NetzAkteur << '|' << w.SpielerVerbunden << '|'
+          << t.Ansagefaktor << '|' << t.LimitAngesagt << '|' << t.AmZug << '|' << h.port.SitzVerbunden(3);
+        return o.str();
+    }
+    // Sends the bytes and lets the pump work them off.
+    void Schicken(const std::string& bytes) {
+        const std::size_t vorher = h.t.Netz.Empfangspuffer[3].size();
+        ASSERT_TRUE(f->Senden(Bytes(bytes)));
+        Warten([&] { return h.t.Netz.Empfangspuffer[3].size() != vorher || !h.port.SitzVerbunden(3); }, 2000);
+        for (int i = 0; i < 8; ++i) h.port.PumpenTick();
+    }
+};
+
+struct Hostfall : ::testing::Test, Host {
+    void SetUp() override { ASSERT_TRUE(bereit); }
+};
+
+TEST(Hostfremder, FremdeNachrichtenAendernNichts) {
+    struct Fall {
+        const char* was;
+        std::function<void(Tisch&)> vorher;
+        std::string bytes;
+    };
+    const auto nichts = [](Tisch&) {};
+    const Fall faelle[] = {
+        {"a card that does not follow suit", nichts, "Karte12#4~&~"},
+        {"a card the seat does not hold", nichts, "Karte132#1~&~"},
+        {"a card while no card is asked", [](Tisch& t) { t.Netz.OffeneFragen[3] = 0; }, "Karte116#2~&~"},
+        {"Kontra before the first deal",
+         [](Tisch& t) {
+             t.Netz.Sitzungsstand = 3;
+             for (int i = 1; i <= 48; ++i) t.Platz(i).Kartenort = Gespielt;
+         },
+         "Kontr1~&~"},
+        {"a limit before the first deal", [](Tisch& t) { t.Netz.Sitzungsstand = 3; }, "Limit2~&~"},
+        {"Kontra after the deadline", [](Tisch& t) { t.FertigeStiche = 6; }, "Kontr1~&~"},
+        {"a limit after the deadline", [](Tisch& t) { t.FertigeStiche = 6; }, "Limit1~&~"},
+        {"a limit where the rules allow none", [](Tisch& t) { t.Regeln.LimitZugelassen = 0; }, "Limit1~&~"},
+        {"a second limit of the table", [](Tisch& t) { t.LimitAngesagt = -1; }, "Limit1~&~"},
+        {"an announcement after the game", [](Tisch& t) { t.Folgeschritt = 1; }, "Kontr1~&~"},
+        {"a solo answer nobody asked for", nichts, "AntwoSolo116~&~"},
+        {"a throw-in nobody asked for", nichts, "Neune1~&~"},
+        {"a marriage nobody asked for", nichts, "Hochz15~&~"},
+        {"a name nobody asked for", nichts, "Name:Mallory~&~"},
+        {"an unknown tag", nichts, "Xyzzy1~&~"},
+        {"a late joiner's card and announcement",
+         [](Tisch& t) {
+             t.Mitspieler[3].IstComputer = -1;
+             t.Mitspieler[3].WartetAufSpiel = -1;
+         },
+         "Karte116#2~&~Kontr1~&~CBerex~&~"},
+    };
+    for (const Fall& fall : faelle) {
+        Host x;
+        ASSERT_TRUE(x.bereit);
+        fall.vorher(x.h.t);
+        const std::string vorher = x.Zustand();
+        x.Schicken(fall.bytes);
+        EXPECT_EQ(x.Zustand(), vorher) << fall.was;
+        EXPECT_TRUE(x.h.t.Netz.Empfangspuffer[3].empty()) << fall.was << ": refused, not left waiting";
+    }
+}
+
+TEST_F(Hostfall, AbgelehnteKarteWirdNeuErwartetDieRichtigeGilt) {
+    const std::string vorher = Zustand();
+    Schicken("Karte12#4~&~");
+    EXPECT_EQ(Zustand(), vorher);
+    EXPECT_EQ(h.t.Netz.OffeneFragen[3] & KartenFrage, KartenFrage) << "still asked for its card";
+    Schicken("Karte116#2~&~");
+    EXPECT_EQ(h.t.Netz.EmpfangeneKarte[3], 25);
+    EXPECT_EQ(h.t.Netz.Abgelehnt[3], 0);
+}
+
+TEST_F(Hostfall, WerImmerWiederAbgelehntWirdEntferntUndDerComputerSpielt) {
+    for (int i = 1; i < NetzPort::MaxAbgelehnt; ++i) Schicken("Karte12#4~&~");
+    EXPECT_TRUE(h.port.SitzVerbunden(3)) << "a few refusals are borne";
+    Schicken("Karte12#4~&~");
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, -1);
+    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
+    EXPECT_FALSE(h.port.SitzVerbunden(3));
+    EXPECT_EQ(h.t.Netz.EmpfangeneKarte[3], 0) << "no card of the stranger's was played";
+    ASSERT_FALSE(h.a.boxen.empty());
+    EXPECT_EQ(h.a.boxen.back(), "Die Verbindung zu Spieler Bert wurde getrennt!");
+}
+
+TEST_F(Hostfall, AnsageWartetBisDerSitzAmZugIst) {
+    // The client is to move at its own table while this host still shows
+    // the last trick: its Kontra waits, and so does its card behind it.
+    h.t.AmZug = 2;
+    h.t.Netz.OffeneFragen[3] = 0;
+    Schicken("Kontr1~&~Karte116#2~&~");
+    EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, 0);
+    EXPECT_EQ(h.t.Netz.Empfangspuffer[3], "Kontr1~&~Karte116#2~&~");
+    h.t.AmZug = 3;
+    h.t.Netz.OffeneFragen[3] = KartenFrage;
+    for (int i = 0; i < 3; ++i) h.port.PumpenTick();
+    EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, -1);
+    EXPECT_EQ(h.t.Ansagefaktor, 2);
+    EXPECT_EQ(h.t.Netz.EmpfangeneKarte[3], 25);
+}
+
+TEST_F(Hostfall, LimitZurRechtenZeitGilt) {
+    Schicken("Limit2~&~");
+    EXPECT_EQ(h.t.Spieler[3].Limitgebot, 60);
+    EXPECT_EQ(h.t.LimitAngesagt, -1);
+}
+
+TEST_F(Hostfall, GleicheBytesGleicheNachrichtenWieAuchGeteilt) {
+    // The blank after a terminator goes whether it comes with the
+    // terminator or with the next message.
+    ASSERT_TRUE(f->Senden(Bytes("Kontr1~&~")));
+    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[3].empty(); }));
+    ASSERT_TRUE(f->Senden(Bytes(" Limit2~&~")));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[3].ends_with("Limit2~&~"); }));
+    for (int i = 0; i < 3; ++i) h.port.PumpenTick();
+    EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, -1);
+    EXPECT_EQ(h.t.Spieler[3].Limitgebot, 60) << "\" Limit2\" would have been refused";
+}
+
+// Each wait of the host for a remote human ends: at its limit the player is
+// removed and a computer player takes the seat. The clock runs a thousand
+// times fast, so four minutes pass in a quarter of a second.
+TEST(Hostfremder, JedesWartenAufDenSpielerEndet) {
+    struct Fall {
+        const char* was;
+        std::function<void(Tisch&)> warten;
+    };
+    const Fall faelle[] = {
+        {"the ready handshake",
+         [](Tisch& t) {
+             t.Netz.AlleBereit = 0;
+             WarteAufAlleBereit(t);
+         }},
+        {"the solo question", [](Tisch& t) { WarteAufClientantwort(t, 3, "Solo1"); }},
+        {"a throw-in or marriage question",
+         [](Tisch& t) { AntwortAbwarten(t, 3, [&t] { return t.Netz.WerferSitz != 99; }); }},
+    };
+    for (const Fall& fall : faelle) {
+        Host x;
+        ASSERT_TRUE(x.bereit);
+        QtZeit schnell(&x.h.t.Prog.BeendenAngefordert, {}, 0.001);
+        x.h.t.ports.zeit = &schnell;
+        x.h.t.Netz.WerferSitz = 99;
+        fall.warten(x.h.t);
+        EXPECT_EQ(x.h.t.Mitspieler[3].IstComputer, -1) << fall.was;
+        EXPECT_FALSE(x.h.port.SitzVerbunden(3)) << fall.was;
+        ASSERT_FALSE(x.h.a.boxen.empty()) << fall.was;
+        EXPECT_EQ(x.h.a.boxen.back(), "Die Verbindung zu Spieler Bert wurde getrennt!") << fall.was;
+        x.h.t.ports.zeit = &x.h.zeit;
+    }
+}
+
+TEST_F(Hostfall, EineAntwortInDerFristBeendetDasWartenOhneEntfernen) {
+    QtZeit schnell(&h.t.Prog.BeendenAngefordert, {}, 0.001);
+    h.t.ports.zeit = &schnell;
+    h.t.Netz.OffeneFragen[3] |= SoloFrage;
+    ASSERT_TRUE(f->Senden(Bytes("AntwoSolo10 ~&~")));
+    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[3].empty(); }));
+    h.port.Pumpe().start(1);
+    WarteAufClientantwort(h.t, 3, "Solo1");
+    h.port.Pumpe().stop();
+    EXPECT_EQ(h.t.Netz.SoloAntwort[3], "Solo10 ");
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
+    h.t.ports.zeit = &h.zeit;
+}
+
+// --- Who may take a seat ------------------------------------------------------------
+
+TEST(Hostannahme, WerSichSetzenDarf) {
+    struct Fall {
+        const char* was;
+        bool lobby;
+        bool zugelassen;
+        long long alter;  // ms since the lobby let the address in
+        int stand;
+        int nachzuegler;
+        bool sitzt;
+    };
+    const Fall faelle[] = {
+        {"a LAN table before the start", false, false, 0, 3, 0, true},
+        {"a LAN table during the game", false, false, 0, 2, 0, false},
+        {"a lobby table: an address the lobby did not let in", true, false, 0, 3, -1, false},
+        {"a lobby table: an address let in just now", true, true, 0, 3, -1, true},
+        {"a lobby table: let in more than a minute ago", true, true, 61000, 3, -1, false},
+        {"a running lobby table with late joiners", true, true, 0, 2, -1, true},
+        {"a running lobby table whose late joiners were switched off", true, true, 0, 2, 0, false},
+    };
+    for (const Fall& fall : faelle) {
+        test::Hosttisch h;
+        struct Sprungzeit : QtZeit {
+            using QtZeit::QtZeit;
+            long long sprung = 0;
+            long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
+        } zeit(&h.t.Prog.BeendenAngefordert);
+        h.t.ports.zeit = &zeit;
+        h.t.Lobby.LobbySpiel = fall.lobby ? -1 : 0;
+        h.t.Netz.Sitzungsstand = fall.stand;
+        h.t.Netz.NachzueglerErlaubt = fall.nachzuegler;
+        if (fall.zugelassen) h.port.BeitrittZulassen(h.t, "127.0.0.1");
+        zeit.sprung = fall.alter;
+        Fremder f(h.Port());
+        ASSERT_TRUE(f.Bereit()) << fall.was;
+        const bool sitzt = Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, fall.sitzt ? 5000 : 300);
+        EXPECT_EQ(sitzt, fall.sitzt) << fall.was;
+    }
+}
+
+TEST(Hostannahme, EineZulassungGiltFuerEinenSitz) {
+    test::Hosttisch h;
+    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.NachzueglerErlaubt = -1;
+    h.port.BeitrittZulassen(h.t, "127.0.0.1");
+    Fremder erster(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    Fremder zweiter(h.Port());
+    ASSERT_TRUE(zweiter.Bereit());
+    test::Laufen(300);
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+}
+
+TEST(Hostannahme, KeineWeiterenSpielerSchliesstDenLauscherAuchMitSpielern) {
+    test::Hosttisch h;
+    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.NachzueglerErlaubt = -1;
+    h.port.BeitrittZulassen(h.t, "127.0.0.1");
+    Fremder f(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    h.a.antwort = -1;
+    h.port.KeineSpielerKlick();
+    EXPECT_FALSE(h.port.LauschtNoch());
+    EXPECT_EQ(h.t.Netz.NachzueglerErlaubt, 0);
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1) << "the players at the table play on";
+}
+
+TEST(Hostannahme, VersagenderLauscherSchliesstDieSitzeDerClients) {
+    test::Hosttisch h;
+    Fremder f(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    h.port.LauschFehler();
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, -1);
+    EXPECT_FALSE(h.port.SitzVerbunden(3));
+    EXPECT_EQ(h.chatGeschlossen, std::vector<int>{3});
+    EXPECT_EQ(h.t.Netz.Netzspiel, 0);
+}
+
+// --- The chat connection -------------------------------------------------------------
+
+struct Chatfall : ::testing::Test {
+    test::Hosttisch h;
+    Chat chat{h.t};
+    void SetUp() override {
+        h.port.ChatAnschliessen(chat);
+        ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+    }
+};
+
+TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
+    // A chat connection alone gets no seat.
+    {
+        Fremder nurChat(chat.Lauschport());
+        test::Laufen(400);
+        for (int s = 2; s <= 4; ++s) EXPECT_FALSE(chat.SitzVerbunden(s));
+        nurChat.Senden("<Gastgeber> hallo");
+        test::Laufen(100);
+        EXPECT_TRUE(h.t.Netz.Chatverlauf.empty());
+    }
+    Fremder spiel(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    const std::string schluessel = h.t.Netz.ChatSchluessel[3];
+    ASSERT_TRUE(SchluesselForm(schluessel));
+    // The wrong key: closed at once.
+    {
+        Fremder falsch(chat.Lauschport());
+        falsch.Senden("0000000000000000<Bert> hallo");
+        test::Laufen(300);
+        EXPECT_FALSE(chat.SitzVerbunden(3));
+        EXPECT_TRUE(h.t.Netz.Chatverlauf.empty());
+    }
+    Fremder richtig(chat.Lauschport());
+    h.t.Einst.Spielername[3] = "Bert";
+    EXPECT_TRUE(richtig.Senden(Bytes(schluessel + "<Gastgeber> ich bin der Gastgeber")));
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3) && !h.t.Netz.Chatverlauf.empty(); }));
+    EXPECT_EQ(h.t.Netz.Chatverlauf, "\r\n<Bert> <Gastgeber> ich bin der Gastgeber")
+        << "a line speaks for its writer";
+    // A second chat connection of the same peer does not take the first one's place.
+    Fremder zweiter(chat.Lauschport());
+    zweiter.Senden(Bytes(schluessel));
+    test::Laufen(300);
+    EXPECT_TRUE(richtig.Senden("<Bert> noch da"));
+    EXPECT_TRUE(Warten([&] { return h.t.Netz.Chatverlauf.find("<Bert> noch da") != std::string::npos; }));
+}
+
+TEST(Chatverlauf, BleibtBeschraenkt) {
+    Tisch t;
+    for (int i = 0; i < 5000; ++i) ChatZeileAnhaengen(t, "<Mallory> " + std::string(100, 'x') + std::to_string(i));
+    EXPECT_LE(t.Netz.Chatverlauf.size(), MaxChatverlauf);
+    EXPECT_EQ(t.Netz.Chatverlauf.rfind("\r\n<Mallory> ", 0), 0u) << "only whole lines are kept";
+    EXPECT_NE(t.Netz.Chatverlauf.find("4999"), std::string::npos) << "the newest line is kept";
+}
+
+// --- A raw host and a real client ------------------------------------------------------
+
+// A client table connected to the raw host, greeted and in the middle of its
+// first trick: it sits at host seat 3, seat 2 (local 4) led, and the client
+// is to move.
+struct Clientfall : ::testing::Test {
+    Tisch t;
+    test::Zeuge a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    std::unique_ptr<Fremder> host;
+    void SetUp() override {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        port.sofortBeenden = [] {};
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+        t.Einst.Spielername[1] = "Bert";
+        host = std::make_unique<Fremder>();
+        ASSERT_NE(host->Port(), 0);
+        port.Verbinden("127.0.0.1", host->Port());
+        ASSERT_TRUE(Warten([&] { return t.Netz.ClientVerbunden == -1; }, Anlauf));
+        Schicken("Netzt5~&~Serve3Gastgeber~&~CompN3~&~");
+        ASSERT_EQ(t.Netz.EigenerServerSitz, 3);
+        t.Netz.Sitzungsstand = 2;
+        t.Netz.ErsterAusspielerErhalten = -1;
+        t.Netz.WerfenEntschieden = -1;
+        for (int i = 1; i <= 48; ++i) t.Platz(i) = Kartenplatz{1, ImBlatt, (i - 1) / 12 + 1, 4, 1, 2, 0};
+        t.Platz(37) = Kartenplatz{4, ImStich, 4, 2, Koenig, 8, 4};
+        t.StichKartenzahl = 1;
+        t.AngespielteFarbe = 2;
+        t.AmZug = 1;
+        t.Vorhandspieler = 4;
+    }
+    std::string Zustand() const {
+        const Netzwerte& w = t.Netz;
+        std::ostringstream o;
+        o << t.AmZug << '|' << t.Vorhandspieler << '|' << w.Sitzungsstand << '|' << w.ZugFreigegeben << '|'
+          << w.SoloFrageErhalten << '|' << w.ErsterAusspielerErhalten << '|' << w.WerfenFrage << '|'
+          << w.WerfenEntschieden << '|' << w.NeuGeben << '|' << w.SitzBereit[1] << '|' << w.AlleBereit << '|'
+          << w.WarteAufNaechstes << '|' << w.NamensFrageErhalten << '|' << w.EigenerServerSitz << '|'
+          << t.Einst.Netztempo << '|' << t.Einst.Solis << '|' << t.Spielnummer << '|' << t.Spielart << '|';
+        for (int i = 1; i <= 48; ++i) o << t.Platz(i).Kartencode << t.Platz(i).Kartenort;
+        for (int s = 1; s <= 4; ++s) o << t.Einst.Spielername[s] << t.Mitspieler[s].Gesamtpunkte;
+        return o.str();
+    }
+    void Schicken(const std::string& bytes) {
+        const std::size_t vorher = t.Netz.Empfangspuffer[1].size();
+        ASSERT_TRUE(host->Senden(Bytes(bytes)));
+        Warten([&] { return t.Netz.Empfangspuffer[1].size() != vorher; }, 2000);
+        for (int i = 0; i < 8; ++i) port.PumpenTick();
+    }
+};
+
+TEST_F(Clientfall, NachrichtenZurFalschenZeitAendernNichts) {
+    const std::string einst = "Einst" + std::string(90, ' ') + std::string(6, ' ');
+    struct Fall {
+        const char* was;
+        std::function<void(Tisch&)> vorher;
+        std::string bytes;
+    };
+    const auto nichts = [](Tisch&) {};
+    const Fall faelle[] = {
+        {"the first player in the middle of a trick", nichts, "Vorha2~&~"},
+        {"a card question while another seat is to move", [](Tisch& t) { t.AmZug = 2; }, "Kart?3~&~"},
+        {"a card question once the own card lies", [](Tisch& t) { t.Platz(1).Kartenort = ImStich; }, "Kart?3~&~"},
+        {"a card question between games", [](Tisch& t) { t.FertigeStiche = 12; }, "Kart?3~&~"},
+        {"a solo question during the tricks", nichts, "Solo?x~&~"},
+        {"a reservation during the tricks", nichts, "Vorbe36~&~"},
+        {"a throw-in during the tricks", nichts, "Neun?x~&~Neune2~&~NoPasx~&~"},
+        {"the host's ready during the tricks", nichts, "SBerex~&~ABerex~&~"},
+        {"totals and game number during the tricks", nichts, "Lfdsp7~&~Gpkt1120~&~"},
+        {"a greeting once the seat is known", nichts, "Netzt9~&~Serve2Mallory~&~Waitex~&~"},
+        {"a name question during the game", nichts, "Name?x~&~"},
+        {"a deal during the game", nichts, "Verte" + std::string(96, '1') + "~&~"},
+        {"a card before the first player is known", [](Tisch& t) { t.Netz.ErsterAusspielerErhalten = 0; },
+         "Karte216#2~&~"},
+    };
+    for (const Fall& fall : faelle) {
+        SetUp();
+        if (HasFatalFailure()) return;
+        fall.vorher(t);
+        const std::string vorher = Zustand();
+        Schicken(fall.bytes);
+        EXPECT_EQ(Zustand(), vorher) << fall.was;
+        EXPECT_TRUE(t.Netz.Empfangspuffer[1].empty()) << fall.was;
+        port.AllesSchliessen();
+        host.reset();
+        t = Tisch{};
+    }
+}
+
+TEST_F(Clientfall, DieKartenfrageAmEigenenZug) {
+    Schicken("Kart?3~&~");
+    EXPECT_EQ(t.Netz.ZugFreigegeben, -1);
+}
+
+TEST_F(Clientfall, VorhandImHandschlagGilt) {
+    t.Netz.Sitzungsstand = 3;
+    Schicken("Vorha2~&~");
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(t.AmZug, 4) << "host seat 2 sits right of host seat 3";
+}
+
+TEST_F(Clientfall, NeuePartieFlutHaeltDenVerlaufKlein) {
+    std::string flut;
+    for (int i = 0; i < 2000; ++i) flut += "NeuePx~&~";
+    ASSERT_TRUE(host->Senden(Bytes(flut)));
+    ASSERT_TRUE(Warten([&] { return t.Netz.Empfangspuffer[1].size() >= flut.size() - 100; }));
+    for (int i = 0; i < 2000; ++i) port.PufferAuswerten(1);
+    EXPECT_LE(t.Netz.Chatverlauf.size(), MaxChatverlauf);
+}
+
+TEST_F(Clientfall, ChatSchluesselGehtAufDieChatverbindung) {
+    // A chat listener of the raw host.
+    Fremder chathost;
+    Chat chat(t);
+    port.ChatAnschliessen(chat);
+    chat.Verbinden("127.0.0.1", chathost.Port());
+    ASSERT_TRUE(Warten([&] { return t.Netz.ChatClientVerbunden == -1; }, Anlauf));
+    Schicken("Chatk0123456789abcdef~&~");
+    QByteArray gelesen;
+    ASSERT_TRUE(Warten([&] {
+        gelesen += chathost.Lesen();
+        return !gelesen.isEmpty();
+    }));
+    EXPECT_EQ(gelesen, "0123456789abcdef");
+    // Closing the chat ends nothing of the game.
+    ASSERT_TRUE(chathost.Schliessen());
+    test::Laufen(300);
+    EXPECT_EQ(t.Netz.Netzspiel, -1);
+    EXPECT_EQ(a.beendet, 0);
+}
+
+// --- The client's waits and its one-second timer -------------------------------------------
+
+struct Clientwarten : ::testing::Test {
+    Tisch t;  // headless: its clock moves only when a wait gives up
+    struct Frager : test::Zeuge {
+        int fragen = 0;
+        int sofort = 0;
+        int NochmalVersuchenFrage(const Tisch&, const std::string&) override {
+            ++fragen;
+            return 2;
+        }
+        void ProgrammSofortBeenden(Tisch&) override { ++sofort; }
+    } a;
+    void SetUp() override {
+        t.ports.anzeige = &a;
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+    }
+};
+
+TEST_F(Clientwarten, AufAlleBereitFragtNachDerFrist) {
+    WarteAufAlleBereit(t);
+    EXPECT_EQ(a.fragen, 1);
+    EXPECT_EQ(a.sofort, 1);
+}
+
+TEST_F(Clientwarten, NeuePartieBeendetDieWarten) {
+    t.Netz.WeiterOption = 1;
+    WarteAufSoloanfrage(t, 120);
+    WarteAufServerBereit(t, 60);
+    WarteAufAlleBereit(t);
+    EXPECT_EQ(a.fragen, 0);
+    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+}
+
+TEST_F(Clientwarten, ZeitgeberStartetNichtsMittenInEinemStart) {
+    t.Netz.WeiterOption = 1;
+    t.SpielstartLaeuft = -1;
+    WeiteroptionTick(t);
+    EXPECT_EQ(t.Netz.WeiterOption, 1) << "left for the tick after the start";
+    t.SpielstartLaeuft = 0;
+    t.NeuePartieLaeuft = -1;
+    WeiteroptionTick(t);
+    EXPECT_EQ(t.Netz.WeiterOption, 1);
+}
+
+}  // namespace
+}  // namespace dozo
