@@ -8,6 +8,7 @@
 #include "fremder.h"
 #include "game/frist.h"
 #include "game/verlauf.h"
+#include "net/begruessung.h"
 #include "net/chat.h"
 #include "net/client.h"
 #include "net/hostparser.h"
@@ -24,6 +25,14 @@ QByteArray Bytes(const std::string& s) { return QByteArray::fromStdString(s); }
 // How long a stranger's process may take to start and connect, on a busy
 // machine.
 constexpr int Anlauf = 10000;
+
+// One hostile case: what it is, the moment it comes in, the bytes on the wire.
+struct Fremdfall {
+    const char* was;
+    std::function<void(Tisch&)> vorher;
+    std::string bytes;
+};
+const auto nichts = [](Tisch&) {};
 
 // A host table in its first trick with a stranger on seat 3. Seat 2 led a
 // Herz card; seat 3 is to move and asked for its card. It holds the
@@ -84,13 +93,7 @@ struct Hostfall : ::testing::Test, Host {
 };
 
 TEST(Hostfremder, FremdeNachrichtenAendernNichts) {
-    struct Fall {
-        const char* was;
-        std::function<void(Tisch&)> vorher;
-        std::string bytes;
-    };
-    const auto nichts = [](Tisch&) {};
-    const Fall faelle[] = {
+    const Fremdfall faelle[] = {
         {"a card that does not follow suit", nichts, "Karte12#4~&~"},
         {"a card the seat does not hold", nichts, "Karte132#1~&~"},
         {"a card while no card is asked", [](Tisch& t) { t.Netz.OffeneFragen[3] = 0; }, "Karte116#2~&~"},
@@ -118,7 +121,7 @@ TEST(Hostfremder, FremdeNachrichtenAendernNichts) {
          },
          "Karte116#2~&~Kontr1~&~CBerex~&~"},
     };
-    for (const Fall& fall : faelle) {
+    for (const Fremdfall& fall : faelle) {
         Host x;
         ASSERT_TRUE(x.bereit);
         fall.vorher(x.h.t);
@@ -422,15 +425,9 @@ struct Clientfall : ::testing::Test {
 };
 
 TEST_F(Clientfall, NachrichtenZurFalschenZeitAendernNichts) {
-    const std::string einst = "Einst" + std::string(90, ' ') + std::string(6, ' ');
-    struct Fall {
-        const char* was;
-        std::function<void(Tisch&)> vorher;
-        std::string bytes;
-    };
-    const auto nichts = [](Tisch&) {};
-    const Fall faelle[] = {
+    const Fremdfall faelle[] = {
         {"the first player in the middle of a trick", nichts, "Vorha2~&~"},
+        {"the rules in the middle of a game", nichts, "Einst" + EinstellungenText(Einstellungen{}) + "~&~"},
         {"a card question while another seat is to move", [](Tisch& t) { t.AmZug = 2; }, "Kart?3~&~"},
         {"a card question once the own card lies", [](Tisch& t) { t.Platz(1).Kartenort = ImStich; }, "Kart?3~&~"},
         {"a card question between games", [](Tisch& t) { t.FertigeStiche = 12; }, "Kart?3~&~"},
@@ -445,7 +442,7 @@ TEST_F(Clientfall, NachrichtenZurFalschenZeitAendernNichts) {
         {"a card before the first player is known", [](Tisch& t) { t.Netz.ErsterAusspielerErhalten = 0; },
          "Karte216#2~&~"},
     };
-    for (const Fall& fall : faelle) {
+    for (const Fremdfall& fall : faelle) {
         SetUp();
         if (HasFatalFailure()) return;
         fall.vorher(t);
