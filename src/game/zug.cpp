@@ -102,7 +102,15 @@ int FernkarteAbwarten(Tisch& t, int s) {
     t.ports.anzeige->NamenRahmen(t, s);
     t.ports.netz->SendeServerdaten(t, s, "Kart?", std::to_string(s));
     t.ports.anzeige->Statustext(t, Name(t, s) + " überlegt...");
-    auto fertig = [&] { return t.Netz.EmpfangeneKarte[s] != 0 || Beenden(t) || t.Mitspieler[s].IstComputer == -1; };
+    // Only a card the seat may play ends the wait: no other card is played in
+    // its place while the seat is the remote player's, so the tables never
+    // play different cards.
+    auto karte = [&] {
+        int& k = t.Netz.EmpfangeneKarte[s];
+        if (k != 0 && !KarteErlaubt(t, k)) k = 0;
+        return k != 0;
+    };
+    auto fertig = [&] { return karte() || Beenden(t) || t.Mitspieler[s].IstComputer == -1; };
     long long erinnert = zeit.Jetzt(), gefragt = erinnert;
     while (!fertig()) {
         const long long jetzt = zeit.Jetzt();
@@ -117,14 +125,13 @@ int FernkarteAbwarten(Tisch& t, int s) {
         if (nun - gefragt >= Frist) {
             const int ja = t.ports.anzeige->JaNeinFrage(
                 t, Name(t, s) + " reagiert nicht! Möchten Sie dessen Rechner abmelden?");
-            if (t.Netz.EmpfangeneKarte[s] != 0) break;
+            if (karte()) break;
             if (ja == -1 && RemoterMensch(t, s)) t.ports.netz->Abmelden(t, s);
             gefragt = zeit.Jetzt();
         }
     }
-    // What came over the network is checked like any other card.
-    const int slot = t.Netz.EmpfangeneKarte[s];
-    return KarteErlaubt(t, slot) ? slot : 0;
+    // 0 once the seat became a computer seat: the computer player plays it.
+    return karte() ? t.Netz.EmpfangeneKarte[s] : 0;
 }
 
 }  // namespace

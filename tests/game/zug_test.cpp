@@ -135,19 +135,27 @@ TEST(SpielWeiterfuehren, KarteWaehrendDerFrageWirdGespielt) {
 }
 
 // What arrives over the network is checked: another seat's card, an empty
-// slot or a number outside the deal is not played; the computer plays instead.
+// slot or a number outside the deal is not played, and no card is played in
+// its place while the seat is the remote player's. Once the host removes the
+// player, the computer plays the seat.
 TEST(SpielWeiterfuehren, FremdeOderUngueltigeKarteVomGastZaehltNicht) {
     for (const int fremd : {1, 18, -3, 99}) {
         Gasttisch g;
         const int neun = g.Slot(2, PikNeun);
+        int frage = 0;
         g.anzeige.antwort = [&](const Tisch&) {
-            g.t.Netz.EmpfangeneKarte[2] = fremd;
-            return 0;
+            if (++frage == 1) {
+                g.t.Netz.EmpfangeneKarte[2] = fremd;
+                return 0;
+            }
+            EXPECT_EQ(g.t.StichKartenzahl, 0) << fremd << ": nothing played meanwhile";
+            return -1;
         };
         SpielWeiterfuehren(g.t);
+        EXPECT_EQ(frage, 2) << fremd;
+        EXPECT_EQ(g.netz.abgemeldet.size(), 1u) << fremd;
         EXPECT_EQ(g.t.StichKarten[1], neun) << fremd;
         EXPECT_EQ(g.t.Platz(1).Kartenort, ImBlatt) << fremd;
-        EXPECT_TRUE(g.netz.abgemeldet.empty());
     }
 }
 
