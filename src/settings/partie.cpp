@@ -172,8 +172,11 @@ void Kartenplaetze(Gang& g, Tisch& t) {
         g.Zahl(p.Besitzer, 0, 4);
         g.Zahl(p.Farbklasse, 0, 7);
         g.Aus(p.Kartenart, {0, Neun, Bube, Dame, Koenig, Zehn, As, JokerArt});
-        g.Zahl(p.Rangwert, 0, Bis);
-        g.Pruefen(p.Rangwert == 0 || IstZweierpotenz(p.Rangwert));
+        // A power of two up to the Dolle's, or a raised pig's; the computer
+        // players add these up, so none may be larger.
+        g.Zahl(p.Rangwert, 0, SchweinRang);
+        g.Pruefen(p.Rangwert == 0 ||
+                  (IstZweierpotenz(p.Rangwert) && (p.Rangwert <= DolleRang || p.Rangwert == SchweinRang)));
         g.Aus(p.Kartenaugen, {0, 2, 3, 4, 10, 11});
     }
 }
@@ -197,7 +200,7 @@ void Computerwissen_(Gang& g, Computerwissen& w) {
         g.Zahl(l.NochImSpiel, 0, 48);
         g.Zahl(l.EigeneAnzahl, 0, 48);
         g.Zahl(l.FremdeAnzahl, 0, 48);
-        g.Zahl(l.HoechsteImSpiel, 0, Bis);
+        g.Zahl(l.HoechsteImSpiel, 0, SchweinRang);
     }
 }
 
@@ -436,6 +439,10 @@ void Zusammenpassen(const Tisch& t) {
         if (p.Kartenort == ImBlatt) ++imBlatt[static_cast<std::size_t>(p.Besitzer)];
     }
     for (int c = 1; c <= 24; ++c) pruefen(anzahl[static_cast<std::size_t>(c)] <= 2);
+    // Two pigs and the joker at most rank above the Dolle.
+    int schweine = 0;
+    for (int i = 1; i <= n; ++i) schweine += t.Platz(i).Rangwert == SchweinRang ? 1 : 0;
+    pruefen(schweine <= 3);
     pruefen(anzahl[JokerCode] <= 1);
     pruefen(t.FertigeStiche <= proSitz && t.Klaerungsstich <= proSitz);
     for (int s = 1; s <= 4; ++s) pruefen(imBlatt[static_cast<std::size_t>(s)] <= proSitz - t.FertigeStiche);

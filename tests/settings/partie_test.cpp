@@ -418,6 +418,13 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
         }
         dreifach = Verbinden(x);
     }
+    // Four cards carry the rank of a raised pig.
+    std::string schweine;
+    {
+        auto x = z;
+        for (int i = 1; i <= 4; ++i) x[38 + (i - 1) * 7] = " 67108864 ";
+        schweine = Verbinden(x);
+    }
     struct Fall {
         const char* was;
         std::string bytes;
@@ -443,6 +450,9 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
         {"a card kind that is not the card's", mit(37, l->t.Platz(1).Kartenart == 32 ? " 16 " : " 32 "),
          PartieAbgelehnt, false},
         {"an order value that is no power of two", mit(38, " 6 "), PartieAbgelehnt, false},
+        {"an order value above a raised pig's", mit(38, " 134217728 "), PartieAbgelehnt, false},
+        {"an order value between the Dolle's and a pig's", mit(38, " 33554432 "), PartieAbgelehnt, false},
+        {"four cards ranked as raised pigs", schweine, PartieAbgelehnt, false},
         {"a third copy of a card", dreifach, PartieAbgelehnt, false},
         {"a trick card that lies in the hand",
          mit(369 + 5, " " + std::to_string(handSlot) + " "), PartieAbgelehnt, false},
