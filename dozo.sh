@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 pakete=(g++ cmake ninja-build pkg-config googletest libgtest-dev libbenchmark-dev
         qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
-        kdegames-card-data-kf5 espeak-ng sox xvfb xauth python3 ngircd)
+        kdegames-card-data-kf5 espeak-ng sox xvfb xauth python3 python3-aiosmtpd ngircd)
 
 fehlend=()
 for p in "${pakete[@]}"; do

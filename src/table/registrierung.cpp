@@ -44,6 +44,21 @@ void LobbyRegistryLesen(const Registrierung& r, Tisch& t) {
     if (raum == "ZIZORA35") raum = "REVUVO300";
     t.Lobby.IRCRaum = raum.toStdString();
     t.Lobby.FoyerKanal = raum.left(6).toStdString() + "FOYER";
+    t.Lobby.GespeicherterIRCServer = t.Lobby.IRCServer;
+    t.Lobby.GespeicherterIRCPort = t.Lobby.IRCPort;
+    t.Lobby.GespeicherterIRCRaum = t.Lobby.IRCRaum;
+    DiensteRegistryLesen(r, t);
+}
+
+void DiensteRegistryLesen(const Registrierung& r, Tisch& t) {
+    auto text = [&r](const char* k) { return r.Lesen(k, "").trimmed().toStdString(); };
+    t.Lobby.Updateserver = text("Updateserver");
+    t.Lobby.Herstellerseite = text("Herstellerseite");
+    t.Lobby.SMTPServer = text("SMTPServer");
+    t.Lobby.SMTPPort = r.Zahl("SMTPPort", 0);
+    t.Lobby.SMTPDomain = text("SMTPDomain");
+    t.Lobby.Absenderadresse = text("Absenderadresse");
+    t.Lobby.Ergebnisadresse = text("Ergebnisadresse");
 }
 
 void NetzRegistryLesen(Registrierung& r, Tisch& t) {

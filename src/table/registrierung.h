@@ -40,6 +40,10 @@ QString FlagText(bool wert);
 
 // The lobby values the start reads first: server, port, room and the foyer channel.
 void LobbyRegistryLesen(const Registrierung& r, Tisch& t);
+// The online services' settings, none of them with a default: the update
+// server, the maker's web site, the mail server and port, the greeting
+// domain, the sender and the results address. LobbyRegistryLesen reads them.
+void DiensteRegistryLesen(const Registrierung& r, Tisch& t);
 // The values the start reads once the card pictures were found, in their
 // order: the external-address question, proxy, game port, pace, connection
 // kind, adapter and "Restart", which is cleared at once.

@@ -1040,9 +1040,10 @@ void Einstellform::Schliessen() {
     setCursor(Qt::BusyCursor);
     Registrierung* reg = u_.registrierung;
     if (reg) {
-        reg->Schreiben("IRCPort", QString::number(t.Lobby.IRCPort));
-        reg->Schreiben("IRCServer", U(t.Lobby.IRCServer));
-        reg->Schreiben("IRCRaum", U(t.Lobby.IRCRaum));
+        // The user's own lobby values: what the version file set lasts only for this run.
+        reg->Schreiben("IRCPort", QString::number(t.Lobby.GespeicherterIRCPort));
+        reg->Schreiben("IRCServer", U(t.Lobby.GespeicherterIRCServer));
+        reg->Schreiben("IRCRaum", U(t.Lobby.GespeicherterIRCRaum));
     }
     geaendert_ = false;
     if (EinstellungenGeaendert() == -1) {

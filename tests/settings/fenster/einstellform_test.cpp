@@ -39,7 +39,8 @@ struct Aufbau {
     std::unique_ptr<Einstellform> f;
 
     Aufbau() {
-        t.Lobby.IRCServer = "irc.example.org";
+        // As the start leaves them: the live lobby values are the stored ones.
+        t.Lobby.IRCServer = t.Lobby.GespeicherterIRCServer = "irc.example.org";
         t.Prog.HilfeVerfuegbar = -1;
         // As the start leaves them without a sound device.
         t.Einst.Sprachausgabe = 0;
@@ -163,6 +164,19 @@ TEST(Einstellform, ClosingUnchangedWritesOnlyTheLobbyValues) {
     EXPECT_EQ(a.reg.Lesen("IRCServer", ""), "irc.example.org");
     EXPECT_EQ(a.reg.Lesen("IPErfragen", ""), "False");
     EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+}
+
+TEST(Einstellform, TheVersionFilesLobbyValuesAreNotStoredAsTheUsersOwn) {
+    Aufbau a;
+    a.t.Lobby.IRCServer = "irc.versionsdatei.test";
+    a.t.Lobby.IRCPort = 7777;
+    a.t.Lobby.IRCRaum = "FREMD";
+    a.Oeffnen();
+    a.Schliessen();
+    EXPECT_EQ(a.reg.Lesen("IRCServer", ""), "irc.example.org");
+    EXPECT_EQ(a.reg.Lesen("IRCPort", ""), "6668");
+    EXPECT_EQ(a.reg.Lesen("IRCRaum", ""), "REVUVO300");
+    EXPECT_EQ(a.t.Lobby.IRCServer, "irc.versionsdatei.test");
 }
 
 // Which change counts as a rule and which ends the partie differently.

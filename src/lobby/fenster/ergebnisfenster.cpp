@@ -1,0 +1,114 @@
+#include "lobby/fenster/ergebnisfenster.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "game/tisch.h"
+#include "table/boxen.h"
+
+namespace dozo {
+
+namespace {
+
+QString U(const std::string& s) { return QString::fromStdString(s); }
+
+bool JaNein(QWidget* eltern, const Tisch& t, const char* name, const QString& text) {
+    QMessageBox box(QMessageBox::Question, U(t.Prog.Programmtitel), text, QMessageBox::NoButton, eltern);
+    box.setObjectName(name);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ja = box.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+}  // namespace
+
+Ergebnisfenster::Ergebnisfenster(Tisch& t, QWidget* haupt, const std::string& ordner)
+    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), ordner_(ordner) {
+    setObjectName("frmErgebnisse");
+    setModal(true);
+    setWindowTitle(U(t.Prog.Programmtitel));
+    if (haupt) setWindowIcon(haupt->windowIcon());
+    auto* label = new QLabel(QString::fromUtf8("Turnierergebnisse werden übertragen ..."), this);
+    label->setObjectName("Label1");
+    status_ = new QLabel(QString::fromUtf8("Im Leerlauf"), this);
+    status_->setObjectName("labStatus");
+    status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status_->setTextFormat(Qt::PlainText);
+    abbrechen_ = new QPushButton(QString::fromUtf8("&Abbrechen"), this);
+    abbrechen_->setObjectName("Abbrechen");
+    connect(abbrechen_, &QPushButton::clicked, this, [this] { post_.Abbrechen(); });
+    post_.Mailer = "Velor Dozorudizo " + t.Prog.Versionstext;
+    post_.Status = [this](const std::string& s) { Status(s); };
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(status_, 1);
+    unten->addWidget(abbrechen_);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(label);
+    l->addLayout(unten);
+    // 4740 x 900 twips, with room for the cancel button.
+    setFixedSize(qMax(316, sizeHint().width()), sizeHint().height());
+}
+
+void Ergebnisfenster::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (uebertragen_) return;
+    uebertragen_ = true;
+    QTimer::singleShot(0, this, [this] {
+        setCursor(Qt::BusyCursor);
+        gesendet_ = ErgebnisseUebertragen(t_, post_, *this, ordner_);
+        unsetCursor();
+        accept();
+    });
+}
+
+void Ergebnisfenster::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        post_.Abbrechen();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Ergebnisfenster::Status(const std::string& text) {
+    status_->setText(U(text));
+    status_->repaint();
+}
+
+void Ergebnisfenster::Box(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::NoButton, this);
+    box.setObjectName("Ergebnismeldung");
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(QString::fromUtf8("&OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool Ergebnisfenster::Frage(const std::string& text) { return JaNein(this, t_, "Wiederholen", U(text)); }
+
+int ErgebnisfensterZeigen(Tisch& t, QWidget* haupt, const std::string& ordner) {
+    Ergebnisfenster f(t, haupt, ordner);
+    FormZentrieren(&f, haupt, 0);
+    f.exec();
+    return f.Gesendet();
+}
+
+void ErgebnisseBeimBeenden(Tisch& t, QWidget* haupt, const std::string& ordner, bool lobbyVerbunden,
+                           const std::function<void()>& lobbyTrennen) {
+    if (!lobbyVerbunden || !TurnierdateienVorhanden(ordner) || !ErgebnisversandEingerichtet(t)) return;
+    if (lobbyTrennen) lobbyTrennen();
+    const std::string& lf = t.Prog.Zeilenumbruch;
+    if (JaNein(haupt, t, "Turnierfrage",
+               U("Die Turnierergebnisse wurde noch nicht vollständig übertragen!" + lf + lf +
+                 "Möchtest Du jetzt die Übertragung durchführen?")))
+        ErgebnisfensterZeigen(t, haupt, ordner);
+}
+
+}  // namespace dozo

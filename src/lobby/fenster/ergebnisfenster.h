@@ -1,0 +1,55 @@
+#pragma once
+// The mailing of the tournament results at the end of the program: the
+// question of the shutdown and the small window "Turnierergebnisse werden
+// übertragen ..." that mails each file, shows the dialogue's state, asks
+// whether to try again after a failure, and closes by itself. Its
+// "&Abbrechen" ends the mailing at once; what was not sent stays.
+#include <QDialog>
+#include <functional>
+
+#include "lobby/post.h"
+#include "lobby/turnier.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dozo {
+
+struct Tisch;
+
+class Ergebnisfenster : public QDialog, public Ergebnisanzeige {
+    Q_OBJECT
+public:
+    Ergebnisfenster(Tisch& t, QWidget* haupt, const std::string& ordner);
+    Postversand& Versand() { return post_; }
+    int Gesendet() const { return gesendet_; }
+
+    void Status(const std::string& text) override;
+    void Box(const std::string& text) override;
+    bool Frage(const std::string& text) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Tisch& t_;
+    std::string ordner_;
+    Postversand post_;
+    QLabel* status_;
+    QPushButton* abbrechen_;
+    bool uebertragen_ = false;
+    int gesendet_ = 0;
+};
+
+// Shows the window modally over the main window; it mails and closes by itself.
+// Answers how many files went out.
+int ErgebnisfensterZeigen(Tisch& t, QWidget* haupt, const std::string& ordner);
+
+// The shutdown's step: while the lobby is connected, results files wait and
+// the mailing is set up, the lobby is closed first and the user asked
+// whether to mail them now.
+void ErgebnisseBeimBeenden(Tisch& t, QWidget* haupt, const std::string& ordner, bool lobbyVerbunden,
+                           const std::function<void()>& lobbyTrennen);
+
+}  // namespace dozo

@@ -1,0 +1,76 @@
+#pragma once
+// One plain SMTP mail at a time: HELO, MAIL, RCPT and DATA, each sent only
+// after the server's reply to the one before; the message with CR LF line
+// ends and dot-stuffing; sent only when the server answers 250 to the data.
+// Every reply has a time limit, and a cancel ends the dialogue at once.
+#include <QByteArray>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QObject>
+#include <QTcpSocket>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace dozo {
+
+struct Mail {
+    std::string AbsenderName;  // UTF-8; may be empty
+    std::string Absender;      // address
+    std::string EmpfaengerName;
+    std::string Empfaenger;
+    std::string Betreff;       // UTF-8
+    QByteArray Text;           // the body as its bytes (Windows-1252 text)
+};
+
+// An address that may stand in "<...>" of a command and a header: a local
+// part and a domain around one "@", no blank, no control character, no
+// angle bracket.
+bool AdresseGueltig(const std::string& adresse);
+// A display name for a header: as an atom when it is plain, quoted when it
+// holds specials, as an RFC 2047 word when it is not ASCII; empty stays empty.
+std::string Anzeigename(const std::string& name);
+// "Tue, 15 Dec 2026 16:19:00 +0100": the date line's value, with the zone
+// of the time given.
+std::string Maildatum(const QDateTime& zeit);
+// The message after DATA: the headers, an empty line, the body with every
+// line end CR LF and every line that begins with "." given a second one,
+// then the closing "." line.
+QByteArray Nachricht(const Mail& m, const QDateTime& zeit, const std::string& mailer);
+
+class Postversand : public QObject {
+public:
+    explicit Postversand(QObject* eltern = nullptr);
+
+    enum class Ausgang { Gesendet, Abgelehnt, Zeitueberschreitung, Verbindungsfehler, Abgebrochen, Ungueltig, Beschaeftigt };
+    // Sends the mail; the server name is a host, port 0 means 25. Status
+    // texts go to the callback as the dialogue goes on.
+    Ausgang MailSenden(const std::string& server, int port, const std::string& domain, const Mail& m);
+    // Ends a running dialogue: its wait returns at once.
+    void Abbrechen();
+    bool Beschaeftigt() const { return beschaeftigt_; }
+
+    int Wartezeit = 20000;  // ms a reply may take
+    std::string Mailer = "Velor Dozorudizo";
+    std::function<void(const std::string&)> Status;
+
+private:
+    enum class Warten { Antwort, Fehler, Zeit, Abbruch };
+    // Waits for the next whole reply; its code (0 when none came) in code.
+    Warten WarteAufAntwort(int& code);
+    bool Befehl(const QByteArray& zeile);
+    void DatenDa();
+    void StatusZeigen(const std::string& text);
+    // Ends the running wait when what it waits for has come.
+    void Wecken();
+
+    QTcpSocket sock_;
+    QByteArray puffer_;
+    std::deque<int> antworten_;
+    bool fehler_ = false;
+    bool abbruch_ = false;
+    bool beschaeftigt_ = false;
+    QEventLoop* schleife_ = nullptr;
+};
+
+}  // namespace dozo

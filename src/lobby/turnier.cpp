@@ -1,0 +1,84 @@
+#include "lobby/turnier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostInfo>
+#include <QRegularExpression>
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+
+// The regular files of the folder whose names match the pattern, the
+// letters in any case, as the names were always matched.
+QStringList Dateien(const std::string& ordner, const char* muster) {
+    const QDir d(QString::fromStdString(ordner));
+    const QRegularExpression passt(QRegularExpression::wildcardToRegularExpression(QString::fromLatin1(muster)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList namen;
+    for (const QString& n : d.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+        if (passt.match(n).hasMatch()) namen << d.filePath(n);
+    return namen;
+}
+
+}  // namespace
+
+bool TurnierdateienVorhanden(const std::string& ordner) { return !Dateien(ordner, "LM*.QRT").isEmpty(); }
+
+std::vector<std::string> Ergebnisdateien(const std::string& ordner) {
+    std::vector<std::string> v;
+    for (const QString& p : Dateien(ordner, "LMXT12*.QRT")) v.push_back(p.toStdString());
+    return v;
+}
+
+bool ErgebnisversandEingerichtet(const Tisch& t) {
+    const Lobbywerte& L = t.Lobby;
+    return !L.SMTPServer.empty() && AdresseGueltig(L.Absenderadresse) && AdresseGueltig(L.Ergebnisadresse);
+}
+
+Mail Ergebnismail(const Tisch& t, const QByteArray& inhalt, const QDateTime& zeit) {
+    Mail m;
+    m.AbsenderName = t.Einst.Spielername[1];
+    m.Absender = t.Lobby.Absenderadresse;
+    m.EmpfaengerName = "Nimbora-Team";
+    m.Empfaenger = t.Lobby.Ergebnisadresse;
+    m.Betreff = "Turnierwertung " + zeit.toString("dd.MM.yyyy hh:mm:ss").toStdString();
+    m.Text = "<BEGINN>" + inhalt + "<ENDE>";
+    return m;
+}
+
+int ErgebnisseUebertragen(Tisch& t, Postversand& post, Ergebnisanzeige& anzeige, const std::string& ordner) {
+    const Lobbywerte& L = t.Lobby;
+    const std::string domain = L.SMTPDomain.empty() ? QHostInfo::localHostName().toStdString() : L.SMTPDomain;
+    int gesendet = 0;
+    for (const std::string& pfad : Ergebnisdateien(ordner)) {
+        QFile datei(QString::fromStdString(pfad));
+        // A file that cannot be read now stays for a later end of the program.
+        if (!datei.open(QIODevice::ReadOnly)) continue;
+        const QByteArray inhalt = datei.readAll();
+        datei.close();
+        while (true) {
+            if (post.Beschaeftigt()) {
+                anzeige.Box("Läuft noch!");
+                return gesendet;
+            }
+            const Mail m = Ergebnismail(t, inhalt, QDateTime::currentDateTime());
+            const auto ausgang = post.MailSenden(L.SMTPServer, L.SMTPPort, domain, m);
+            if (ausgang == Postversand::Ausgang::Gesendet) {
+                QFile::remove(datei.fileName());
+                ++gesendet;
+                break;
+            }
+            if (ausgang == Postversand::Ausgang::Abgebrochen) return gesendet;
+            if (ausgang == Postversand::Ausgang::Verbindungsfehler)
+                anzeige.Box("Wärend der Übertragung ist ein Fehler aufgetreten!");
+            anzeige.Box("Fehler beim Versenden aufgetreten");
+            if (!anzeige.Frage("Fehler beim Übertragen!" + t.Prog.Zeilenumbruch + "Wiederholen?")) break;
+        }
+    }
+    return gesendet;
+}
+
+}  // namespace dozo

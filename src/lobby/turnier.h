@@ -1,0 +1,44 @@
+#pragma once
+// The tournament results files in the program's config folder and their
+// mailing: each file "LMXT12*.QRT" goes out as one mail, its bytes as they
+// lie on disk between "<BEGINN>" and "<ENDE>", and is deleted only once the
+// mail server has taken the mail.
+#include <QByteArray>
+#include <QDateTime>
+#include <string>
+#include <vector>
+
+#include "lobby/post.h"
+
+namespace dozo {
+
+struct Tisch;
+
+// Whether the folder holds a file "LM*.QRT" (the shutdown then offers the mailing).
+bool TurnierdateienVorhanden(const std::string& ordner);
+// The files "LMXT12*.QRT" of the folder, by name; the letters in any case.
+std::vector<std::string> Ergebnisdateien(const std::string& ordner);
+// Whether the settings name a mail server, a sender and a results address
+// that can be used: without them there is nothing to offer.
+bool ErgebnisversandEingerichtet(const Tisch& t);
+
+// The mail of one results file: from the local player to the results
+// address, the subject "Turnierwertung " and the time.
+Mail Ergebnismail(const Tisch& t, const QByteArray& inhalt, const QDateTime& zeit);
+
+// The mailing window's boxes and status line.
+class Ergebnisanzeige {
+public:
+    virtual ~Ergebnisanzeige() = default;
+    virtual void Status(const std::string& text) {}
+    virtual void Box(const std::string& text) {}
+    // A yes/no question: true for yes.
+    virtual bool Frage(const std::string& text) { return false; }
+};
+
+// Mails every results file of the folder; a file that failed is kept (the
+// user may try again at once), a cancel keeps it and every file after it.
+// Answers how many files were mailed.
+int ErgebnisseUebertragen(Tisch& t, Postversand& post, Ergebnisanzeige& anzeige, const std::string& ordner);
+
+}  // namespace dozo

@@ -1,0 +1,217 @@
+// The windows of the online services as a player meets them, against the
+// real servers: the version check with its bulletin before the foyer, the
+// boxes of a newer version and of maintenance, and the results mailing at
+// the end of the program.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include "dienste.h"
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "lobby/fenster/ergebnisfenster.h"
+#include "lobby/fenster/versionsfenster.h"
+#include "table/registrierung.h"
+
+namespace dozo {
+namespace {
+
+const QByteArray Versionsdatei =
+    "<Lumo301>40000/40000/x<EndeLumo301><IRCLumo>NEUFOYER/NEURAUM/<EIRCLumo>"
+    "<LumoMeldung>0012Am Samstag ab 20 Uhr spielen wir das Herbstturnier.\n"
+    "Wer mitspielen m\xc3\xb6" "chte, meldet sich im Foyer.\r\n\r\nViel Gl\xc3\xbc" "ck!<ELumoMeldung>";
+
+struct Aufbau {
+    EigenerOrdner ordner;
+    Tisch t;
+    Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
+    Antworter antworter;
+    test::Webserver web;
+    QStringList geoeffnet;
+    Seitenoeffner oeffnen = [this](const QString& s) { geoeffnet << s; };
+
+    void Starten(const QByteArray& datei) {
+        ASSERT_TRUE(web.Starten()) << web.Bericht();
+        web.Datei("/download/updates.txt", datei);
+        web.Datei("/php/lmipcheck.php3", "<IP>203.0.113.8<EndeIP>");
+        t.Lobby.Updateserver = web.Adresse();
+        t.Prog.Versionsnummer = 40000;
+    }
+};
+
+TEST(Versionsfenster, ShowsTheBulletinAndKeepsItAwayWhenTicked) {
+    Aufbau a;
+    a.Starten(Versionsdatei);
+    QString gezeigt;
+    a.antworter.Bei("frmLetzteMeldung", [&](QWidget* w) {
+        auto* m = static_cast<Meldungsfenster*>(w);
+        gezeigt = m->Text()->toPlainText();
+        BildschirmFoto("meldungsfenster");
+        m->Haken()->setChecked(true);
+        KnopfDruecken(w, QString::fromUtf8("&Schließen"));
+    });
+    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_EQ(gezeigt, QString::fromUtf8("Am Samstag ab 20 Uhr spielen wir das Herbstturnier.\nWer mitspielen möchte, "
+                                         "meldet sich im Foyer.\n\nViel Glück!"));
+    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 1);
+    EXPECT_EQ(a.reg.Lesen("MSG", ""), "0012");
+    EXPECT_EQ(a.t.Lobby.FoyerKanal, "NEUFOYER");
+    EXPECT_EQ(a.t.Lobby.EigeneIP, "203.0.113.8");
+    EXPECT_TRUE(a.geoeffnet.isEmpty());
+
+    // The next program run with the same file shows it no more.
+    Tisch zweiter;
+    zweiter.Lobby.Updateserver = a.web.Adresse();
+    EXPECT_TRUE(LobbyZulassen(zweiter, nullptr, &a.reg, a.oeffnen));
+    EXPECT_EQ(a.antworter.Anzahl("frmLetzteMeldung"), 1);
+    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 2);
+}
+
+TEST(Versionsfenster, TheWindowWhileTheServerKeepsSilentAndItsCancel) {
+    Aufbau a;
+    test::LangsamerServer langsam;
+    ASSERT_TRUE(langsam.Starten(30));
+    a.t.Lobby.Updateserver = langsam.Adresse();
+    a.antworter.Bei("frmUpdate", [](QWidget* w) {
+        QTimer::singleShot(300, w, [w] {
+            BildschirmFoto("versionsfenster");
+            KnopfDruecken(w, "&Abbrechen");
+        });
+    });
+    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_EQ(a.antworter.Anzahl("Versionsmeldung"), 0);
+    EXPECT_EQ(a.t.Lobby.UpdateGeprueft, 0);
+}
+
+TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) {
+    Aufbau a;
+    a.Starten(QByteArray(Versionsdatei).replace("40000/", "40100/").replace("<LumoMeldung>", "<X>"));
+    a.t.Lobby.Herstellerseite = "dozo.example";
+    QString text;
+    a.antworter.Bei("Updateinfo", [&](QWidget* w) {
+        text = static_cast<QMessageBox*>(w)->text();
+        BildschirmFoto("updateinfo");
+        KnopfDruecken(w, "&Ja");
+    });
+    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_TRUE(text.contains("http://dozo.example/download/download.html"));
+    EXPECT_EQ(a.geoeffnet, QStringList{"http://dozo.example/download/download.html"});
+
+    // Without the maker's web site the box only tells; the lobby stays closed
+    // for the rest of the run without a second fetch.
+    a.t.Lobby.Herstellerseite.clear();
+    a.antworter.Bei("Updateinfo", [&](QWidget* w) {
+        text = static_cast<QMessageBox*>(w)->text();
+        KnopfDruecken(w, "&OK");
+    });
+    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_FALSE(text.contains("Download"));
+    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 1);
+    EXPECT_EQ(a.geoeffnet.size(), 1);
+}
+
+TEST(Versionsfenster, MaintenanceKeepsTheLobbyClosed) {
+    Aufbau a;
+    a.Starten("<Lumo301>40000/1/<EndeLumo301><LumoOffline>18:00 Uhr<ELumoOffline>");
+    QString text;
+    a.antworter.Bei("Wartungsmeldung", [&](QWidget* w) {
+        text = static_cast<QMessageBox*>(w)->text();
+        KnopfDruecken(w, "&OK");
+    });
+    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("bis ca. 18:00 Uhr nicht zur Verfügung!")));
+}
+
+TEST(Versionsfenster, AServerThatIsGoneLeavesTheLobbyOpenAfterItsBoxes) {
+    Aufbau a;
+    a.t.Lobby.Updateserver = "127.0.0.1:" + std::to_string(test::FreierPort());
+    a.antworter.Bei("Versionsmeldung", [](QWidget* w) { KnopfDruecken(w, "&OK"); });
+    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_EQ(a.antworter.Anzahl("Versionsmeldung"), 2);
+}
+
+TEST(Versionsfenster, WithoutAnUpdateServerNoWindowShows) {
+    Aufbau a;
+    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 0);
+}
+
+struct Versand {
+    EigenerOrdner ordner;
+    Tisch t;
+    Antworter antworter;
+    test::Postfach postfach;
+    QTemporaryDir dateien;
+
+    Versand() {
+        t.Lobby.SMTPServer = "127.0.0.1";
+        t.Lobby.Absenderadresse = "spieler@spieler.test";
+        t.Lobby.Ergebnisadresse = "ergebnisse@turnier.test";
+    }
+    std::string Ordner() const { return dateien.path().toStdString(); }
+};
+
+TEST(Ergebnisfenster, TheShutdownAsksClosesTheLobbyAndMailsEveryFile) {
+    Versand v;
+    ASSERT_TRUE(v.postfach.Starten()) << v.postfach.Bericht();
+    v.t.Lobby.SMTPPort = v.postfach.Port();
+    test::DateiSchreiben(v.dateien.path() + "/LMXT1201.QRT", "eins\r\n");
+    test::DateiSchreiben(v.dateien.path() + "/LMXT1202.QRT", "zwei\r\n");
+    v.antworter.Bei("Turnierfrage", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
+    v.antworter.Bei("frmErgebnisse", [](QWidget*) { BildschirmFoto("ergebnisfenster"); });
+    int getrennt = 0;
+    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, [&] { ++getrennt; });
+    EXPECT_EQ(getrennt, 1);
+    EXPECT_EQ(v.postfach.Mails().size(), 2);
+    EXPECT_TRUE(QDir(v.dateien.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(v.antworter.Anzahl("frmErgebnisse"), 1);
+}
+
+TEST(Ergebnisfenster, NoOfferWithoutTheLobbyOrWithoutAMailServer) {
+    Versand v;
+    test::DateiSchreiben(v.dateien.path() + "/LMXT1201.QRT", "eins\r\n");
+    int getrennt = 0;
+    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), false, [&] { ++getrennt; });
+    v.t.Lobby.SMTPServer.clear();
+    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, [&] { ++getrennt; });
+    EXPECT_EQ(getrennt, 0);
+    EXPECT_EQ(v.antworter.Anzahl("Turnierfrage"), 0);
+    EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMXT1201.QRT"));
+}
+
+TEST(Ergebnisfenster, AnLmFileThatIsNoResultsFileIsOfferedButNotSent) {
+    Versand v;
+    ASSERT_TRUE(v.postfach.Starten());
+    v.t.Lobby.SMTPPort = v.postfach.Port();
+    test::DateiSchreiben(v.dateien.path() + "/LMAB.QRT", "x");
+    v.antworter.Bei("Turnierfrage", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
+    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, {});
+    EXPECT_EQ(v.antworter.Anzahl("frmErgebnisse"), 1);
+    EXPECT_TRUE(v.postfach.Mails().isEmpty());
+    EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMAB.QRT"));
+}
+
+TEST(Ergebnisfenster, AFailureIsToldAndTheFileKeptWhenTheUserGivesUp) {
+    Versand v;
+    v.t.Lobby.SMTPPort = test::FreierPort();
+    test::DateiSchreiben(v.dateien.path() + "/LMXT1201.QRT", "eins\r\n");
+    QStringList boxen;
+    v.antworter.Bei("Ergebnismeldung", [&](QWidget* w) {
+        boxen << static_cast<QMessageBox*>(w)->text();
+        KnopfDruecken(w, "&OK");
+    });
+    v.antworter.Bei("Wiederholen", [](QWidget* w) {
+        BildschirmFoto("wiederholen");
+        KnopfDruecken(w, "&Nein");
+    });
+    EXPECT_EQ(ErgebnisfensterZeigen(v.t, nullptr, v.Ordner()), 0);
+    EXPECT_EQ(boxen, (QStringList{QString::fromUtf8("Wärend der Übertragung ist ein Fehler aufgetreten!"),
+                                  "Fehler beim Versenden aufgetreten"}));
+    EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMXT1201.QRT"));
+}
+
+}  // namespace
+}  // namespace dozo
