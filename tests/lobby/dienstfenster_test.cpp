@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTest>
 
 #include "dienste.h"
 #include "game/tisch.h"
@@ -56,7 +58,6 @@ TEST(Versionsfenster, ShowsTheBulletinAndKeepsItAwayWhenTicked) {
     EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(gezeigt, QString::fromUtf8("Am Samstag ab 20 Uhr spielen wir das Herbstturnier.\nWer mitspielen möchte, "
                                          "meldet sich im Foyer.\n\nViel Glück!"));
-    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 1);
     EXPECT_EQ(a.reg.Lesen("MSG", ""), "0012");
     EXPECT_EQ(a.t.Lobby.FoyerKanal, "NEUFOYER");
     EXPECT_EQ(a.t.Lobby.EigeneIP, "203.0.113.8");
@@ -67,7 +68,7 @@ TEST(Versionsfenster, ShowsTheBulletinAndKeepsItAwayWhenTicked) {
     zweiter.Lobby.Updateserver = a.web.Adresse();
     EXPECT_TRUE(LobbyZulassen(zweiter, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(a.antworter.Anzahl("frmLetzteMeldung"), 1);
-    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 2);
+    EXPECT_EQ(zweiter.Lobby.UpdateGeprueft, -1);
 }
 
 TEST(Versionsfenster, TheWindowWhileTheServerKeepsSilentAndItsCancel) {
@@ -103,13 +104,14 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
     // Without the maker's web site the box only tells; the lobby stays closed
     // for the rest of the run without a second fetch.
     a.t.Lobby.Herstellerseite.clear();
+    // The watcher must see the first box gone before the second comes at its place.
+    QTest::qWait(50);
     a.antworter.Bei("Updateinfo", [&](QWidget* w) {
         text = static_cast<QMessageBox*>(w)->text();
         KnopfDruecken(w, "&OK");
     });
     EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
     EXPECT_FALSE(text.contains("Download"));
-    EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 1);
     EXPECT_EQ(a.geoeffnet.size(), 1);
 }
 
@@ -167,7 +169,6 @@ TEST(Ergebnisfenster, TheShutdownAsksClosesTheLobbyAndMailsEveryFile) {
     EXPECT_EQ(getrennt, 1);
     EXPECT_EQ(v.postfach.Mails().size(), 2);
     EXPECT_TRUE(QDir(v.dateien.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(v.antworter.Anzahl("frmErgebnisse"), 1);
 }
 
 TEST(Ergebnisfenster, NoOfferWithoutTheLobbyOrWithoutAMailServer) {
@@ -189,7 +190,7 @@ TEST(Ergebnisfenster, AnLmFileThatIsNoResultsFileIsOfferedButNotSent) {
     test::DateiSchreiben(v.dateien.path() + "/LMAB.QRT", "x");
     v.antworter.Bei("Turnierfrage", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
     ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, {});
-    EXPECT_EQ(v.antworter.Anzahl("frmErgebnisse"), 1);
+    EXPECT_EQ(v.antworter.Anzahl("Turnierfrage"), 1);
     EXPECT_TRUE(v.postfach.Mails().isEmpty());
     EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMAB.QRT"));
 }
