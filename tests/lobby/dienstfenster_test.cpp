@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTest>
 
 #include "dienste.h"
 #include "game/tisch.h"
@@ -104,8 +103,6 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
     // Without the maker's web site the box only tells; the lobby stays closed
     // for the rest of the run without a second fetch.
     a.t.Lobby.Herstellerseite.clear();
-    // The watcher must see the first box gone before the second comes at its place.
-    QTest::qWait(50);
     a.antworter.Bei("Updateinfo", [&](QWidget* w) {
         text = static_cast<QMessageBox*>(w)->text();
         KnopfDruecken(w, "&OK");
