@@ -146,6 +146,9 @@ void SpielWeiterfuehren(Tisch& t) {
         if (t.AmZug == 1 && t.Automatikbetrieb == 0 && t.TipAngefordert == 0) {
             if (IstHost(t)) a.Statustext(t, "Ihre Karte bitte!");
             a.NamenRahmen(t, 1);
+            // The hint is offered whenever seat 1 is to play, also before the
+            // first card of a game seat 1 leads.
+            a.Menuepunkt(t, "m_tip", true);
             return;
         }
         a.Menuepunkt(t, "m_tip", false);

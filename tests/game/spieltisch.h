@@ -3,6 +3,7 @@
 // laid from them, and ports that record what the game asked for.
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,8 @@ struct AnzeigeProtokoll : Anzeige {
         eingesammeltUm.push_back(t.ports.zeit->Jetzt());
     }
     void NamenRahmen(const Tisch&, int sitz) override { gerahmt.push_back(sitz); }
+    std::map<std::string, bool> menue;  // each item's last state
+    void Menuepunkt(const Tisch&, const std::string& name, bool frei) override { menue[name] = frei; }
     void IconEntfernen(Tisch&, int sitz, int art) override { entfernt.emplace_back(sitz, art); }
     void KarteAufTisch(const Tisch& t, int) override { gelegtUm.push_back(t.ports.zeit->Jetzt()); }
     int JaNeinFrage(const Tisch& t, const std::string& text) override {

@@ -39,6 +39,19 @@ TEST(SpielWeiterfuehren, SpieltBisDerMenschWiederDranIst) {
     EXPECT_EQ(st.t.AmZug, 1);
 }
 
+TEST(SpielWeiterfuehren, TipIsOfferedWheneverSeatOneIsToPlay) {
+    // Seat 1 leads the first trick; seat 1 follows after three computer cards.
+    for (const int amZug : {1, 2}) {
+        Spieltisch st;
+        st.Austeilen({PikAs, HerzNeun}, {PikNeun, HerzKoenig}, {PikKoenig, HerzAs}, {PikZehn, HerzZehn});
+        st.t.AmZug = amZug;
+        SpielWeiterfuehren(st.t);
+        ASSERT_EQ(st.t.AmZug, 1);
+        ASSERT_TRUE(st.anzeige.menue.count("m_tip")) << "led by " << amZug;
+        EXPECT_TRUE(st.anzeige.menue["m_tip"]) << "led by " << amZug;
+    }
+}
+
 TEST(SpielWeiterfuehren, VorschlagBrichtDieBedienpflichtNicht) {
     Spieltisch st;
     Vorschlag v;
