@@ -270,10 +270,15 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
     t.HochzeitAktiv = -1;
     t.StilleHochzeit = 0;
     t.Spieler[1].Partei = RePartei;
+    t.Spieler[1].GezeigtePartei = RePartei;
     for (int s = 2; s <= 4; ++s) {
         t.Spieler[s].Partei = Keine;
         t.Spieler[s].GezeigtePartei = Keine;
     }
+    // With both club queens the human knew every party from the deal; the
+    // marriage makes the partner unknown again, and the table shows the
+    // marriage until the partner is found.
+    t.ParteienBekannt = 0;
     ParteizeigerSetzen(t);
     t.ports.computer->ParteiwissenAktualisieren(t);
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/blatt.h"
 #include "game/karten.h"
 #include "game/mensch.h"
 #include "game/pausen.h"
@@ -206,6 +207,32 @@ struct Fenstertisch {
         KartenAusteilen(tt);
     }
 };
+
+// The faces are the pictures of the card size in use (large cards are on from
+// the start); the backs of the other hands follow the size of the table.
+TEST(Bewegung, FacesFollowTheLargeCardSettingBacksTheTable) {
+    struct Fall {
+        QSize fenster;
+        int gk;
+        QSize gesicht, ruecken;
+    } faelle[] = {
+        {{600, 460}, -1, GrosseKarte, KleineKarte},  {{760, 560}, -1, GrosseKarte, NormaleKarte},
+        {{1100, 860}, -1, GrosseKarte, GrosseKarte}, {{760, 560}, 0, NormaleKarte, NormaleKarte},
+    };
+    for (const Fall& f : faelle) {
+        Fenstertisch ft;
+        ft.Austeilen();
+        ft.t().Einst.Gk = f.gk;
+        ft.f().resize(f.fenster);
+        QTest::qWait(20);
+        ft.f().Flaeche().Anordnen();
+        const Anordnung& a = ft.f().Flaeche().Lage();
+        const QString wo = QString("%1x%2 Gk %3").arg(f.fenster.width()).arg(f.fenster.height()).arg(f.gk);
+        EXPECT_EQ(QSize(a.karten[1].b, a.karten[1].h), f.gesicht) << wo.toStdString();
+        EXPECT_EQ(QSize(a.karten[13].b, a.karten[13].h), f.ruecken) << wo.toStdString();
+        EXPECT_EQ(ft.f().Flaeche().KartenRechteck(1).size(), f.gesicht) << wo.toStdString();
+    }
+}
 
 TEST(Bewegung, ACollectedTrickSlidesToTheWinnersHand) {
     for (int n : {48, 40}) {
@@ -467,6 +494,19 @@ TEST(Rufbox, TheHumansChoiceBecomesTheMarriageCondition) {
     Fenstertisch ft;
     Tisch& t = ft.t();
     ft.Austeilen();
+    // Both club queens go to seat 1, as the deal would give them: then the
+    // human knows every party before he announces the marriage.
+    for (int i = t.ErsterSlot(2), j = t.ErsterSlot(1); i <= t.Kartenzahl; ++i) {
+        if (t.Platz(i).Kartencode != karten::KreuzDame) continue;
+        while (t.Platz(j).Kartencode == karten::KreuzDame) ++j;
+        std::swap(t.Platz(i).Kartencode, t.Platz(j).Kartencode);
+    }
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, 1);
+    HandSortieren(t, 1);
+    ParteienErmitteln(t);
+    ParteizeigerSetzen(t);
+    ASSERT_EQ(t.ParteienBekannt, -1);
     t.StilleHochzeit = 1;
     t.AmZug = 1;
     Antworter a;
@@ -480,6 +520,13 @@ TEST(Rufbox, TheHumansChoiceBecomesTheMarriageCondition) {
     EXPECT_EQ(t.HochzeitWahl[2], 7);
     EXPECT_EQ(t.HochzeitAktiv, -1);
     EXPECT_EQ(ft.f().Bewegung().Partnertext(), "Sie heiraten den Gewinner \n des ersten Trumpfstichs! ");
+    // The human's own marriage stands on the table as a computer's does.
+    EXPECT_EQ(t.ParteienBekannt, 0);
+    EXPECT_EQ(t.Spieler[1].GezeigtePartei, RePartei);
+    const Rechteck panel = ft.f().Bewegung().Partnerpanel(ft.f().Flaeche().Lage());
+    EXPECT_GT(panel.b, 0);
+    EXPECT_GE(panel.y, 0);
+    Foto("b8_eigene_hochzeit");
 }
 
 // The help buttons open the help at the dialog's own topic.
