@@ -117,7 +117,8 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
     int knopfOben = 0;
     if (tabelle_) {
         knopfOben = TabelleAufbauen(unterStand + 10) + 15;
-        setFixedSize(Entwurfsbreite, knopfOben + KnopfHoehe + RandHoehe);
+        // The designed width, wider when the texts need it: every line is shown whole.
+        setFixedSize(std::max(Entwurfsbreite, breite + RandBreite), knopfOben + KnopfHoehe + RandHoehe);
     } else {
         BalkenAufbauen(unterStand + 3);
         knopfOben = endeinfo_->isVisibleTo(this) ? endeinfo_->geometry().bottom() + 1 + 10

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -292,9 +293,31 @@ void HilfeFenster::Vorzeigen() {
         setWindowModality(soll);
     }
     if (isMinimized()) showNormal();
+    const bool neu = !isVisible();
+    if (neu) AufDenBildschirm();
     show();
+    // Only a shown window knows its frame: once more with the frame counted.
+    if (neu) AufDenBildschirm();
     raise();
     activateWindow();
+}
+
+void HilfeFenster::AufDenBildschirm() {
+    QWidget* haupt = parentWidget();
+    QScreen* bildschirm = haupt ? haupt->screen() : screen();
+    if (!bildschirm) return;
+    const QRect frei = bildschirm->availableGeometry();
+    // Never larger than the screen, the frame included.
+    const QSize rand = frameGeometry().size() - size();
+    resize(size().boundedTo(frei.size() - rand));
+    // Where the user left it, as long as all of it is on the screen; else
+    // centred over the main window, as the boxes are.
+    if (platziert_ && frei.contains(QRect(pos(), size() + rand))) return;
+    platziert_ = true;
+    FormZentrieren(this, haupt, 0);
+    const QRect r(pos(), size() + rand);
+    move(std::clamp(r.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - r.width())),
+         std::clamp(r.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - r.height())));
 }
 
 void HilfeFenster::Inhalt() {

@@ -94,6 +94,8 @@ private:
     void SeiteZeigen(const QString& datei, const QString& anker = {});
     void Verweis(const QUrl& url);
     void Vorzeigen();
+    // Sized and placed so that the whole window lies on the screen.
+    void AufDenBildschirm();
     void Filtern(const QString& text);
     Hilfeindex index_;
     QTabWidget* reiter_;
@@ -102,6 +104,7 @@ private:
     QListWidget* treffer_;
     QTextBrowser* browser_;
     QString seite_;
+    bool platziert_ = false;
 };
 
 // The one help window of the program, made at its first use as a window of

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -224,6 +225,38 @@ TEST_F(HilfeTest, AskedFromABoxThatWaitsTheHelpTakesTheInput) {
     EXPECT_EQ(HilfeFuer(&haupt)->windowModality(), Qt::NonModal) << "without a box it is an ordinary window";
     HilfeSchliessen(&haupt);
     EXPECT_FALSE(HilfeFuer(&haupt)->isVisible());
+}
+
+TEST_F(HilfeTest, OpenedAgainTheHelpLiesWhollyOnTheScreen) {
+    haupt.resize(600, 400);
+    haupt.move(50, 40);
+    haupt.show();
+    const QRect frei = haupt.screen()->availableGeometry();
+    auto ganzDrauf = [&frei](HilfeFenster* h) {
+        const QRect r = h->frameGeometry();
+        return ::testing::AssertionResult(frei.contains(r))
+               << "window at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " on a screen of "
+               << frei.width() << "x" << frei.height();
+    };
+    HilfeInhalt(&haupt);
+    HilfeFenster* h = Fenster();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(ganzDrauf(h)) << "first opening";
+    // Left partly off the screen (dragged there, or a screen that got smaller).
+    for (const QPoint wo : {QPoint(frei.right() - 100, frei.bottom() - 80), QPoint(-300, -200)}) {
+        h->move(wo);
+        h->close();
+        HilfeKontext(&haupt, 142);
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_TRUE(ganzDrauf(h)) << "reopened after being left at " << wo.x() << "," << wo.y();
+    }
+    // A place wholly on the screen is kept.
+    h->resize(300, 200);
+    h->move(frei.left() + 20, frei.top() + 30);
+    const QPoint eigen = h->pos();
+    h->close();
+    HilfeInhalt(&haupt);
+    EXPECT_EQ(h->pos(), eigen);
 }
 
 // --- Web pages ----------------------------------------------------------------------
@@ -477,6 +510,33 @@ TEST(EndboxFenster, TableShowsTheGamesAndScrolls) {
     EXPECT_EQ(ende.Gesamt(4)->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_NE(ende.Gesamt(1)->palette().color(QPalette::WindowText), QColor(Qt::red));
     Foto(ende, "endbox_partieende_tabelle");
+}
+
+TEST(EndboxFenster, EveryLineOfALongSettlementIsShownWhole) {
+    // A settlement as the game writes it after Kontra, special points of both
+    // sides and a doubled game.
+    const QString abrechnung = QString::fromUtf8(
+        "Abrechnung:\nSpiel einfach gewonnen, keine 90, keine 60, keine 30 sind 4\u00A0Punkte, Verdoppelung "
+        "durch Kontra = 8\u00A0Punkte + einen erzielten Sonderpunkt = 9\u00A0Punkte. \nAbzüglich  der 2 "
+        "Sonderpunkte Ihrer Gegner  hat Ihre Partei mit 7 Punkten gewonnen! \nDiese Punkte werden verdoppelt, "
+        "da das Spiel zuvor mit einem kalten Schlag endete!");
+    for (int abrOption : {1, 2}) {
+        Endtisch e;
+        e.t.Einst.Abr_Option = abrOption;
+        e.t.Spielnummer = 3;
+        Endbox box(e.t, nullptr, QString::fromUtf8("Ihre Partei hat mit 211 Augen gewonnen!\nSie und Spieler3 "
+                                                   "erhalten je 14\u00A0Punkte."),
+                   abrechnung, "Zwischenstand nach 3 von 8 Spielen:", 0);
+        ASSERT_EQ(box.Tabelle(), abrOption == 2);
+        for (const char* name : {"textfeld", "Infofeld", "txt_stand"}) {
+            const QLabel* l = box.findChild<QLabel*>(name);
+            ASSERT_NE(l, nullptr) << name;
+            EXPECT_TRUE(box.rect().contains(l->geometry()))
+                << name << " in layout " << abrOption << ": " << l->geometry().right() << " > " << box.width();
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name << " in layout " << abrOption;
+        }
+        Foto(box, abrOption == 2 ? "endbox_lange_abrechnung_tabelle" : "endbox_lange_abrechnung_balken");
+    }
 }
 
 TEST(EndboxFenster, AnswersAndClosingByTheFrame) {
