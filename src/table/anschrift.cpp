@@ -17,9 +17,12 @@ const char* const KontaktSchluessel[7] = {"KontaktFirma",   "KontaktAnschrift", 
                                           "KontaktFax",     "KontaktEmail",           "KontaktHandelsregister",
                                           "KontaktVerantwortlich"};
 
+QString Kontaktangabe(const QString& programmtitel, const char* schluessel) {
+    return Registrierung(programmtitel).Lesen(schluessel, QString()).trimmed();
+}
+
 QString Kontaktzeilen(const QString& programmtitel) {
-    const Registrierung reg(programmtitel);
-    auto wert = [&reg](const char* schluessel) { return reg.Lesen(schluessel, QString()).trimmed(); };
+    auto wert = [&programmtitel](const char* schluessel) { return Kontaktangabe(programmtitel, schluessel); };
     QStringList z;
     auto zeile = [&z](const QString& vor, const QString& w) {
         if (!w.isEmpty()) z << vor + w;

@@ -15,6 +15,9 @@ struct Tisch;
 // The settings of the contact details, in the order the box shows them.
 extern const char* const KontaktSchluessel[7];
 
+// One contact detail as filled in (blanks around it dropped); empty when unset.
+QString Kontaktangabe(const QString& programmtitel, const char* schluessel);
+
 // The lines of the contact details: each filled-in value on its own line,
 // telephone, fax, e-mail and web page with their label; the web page only
 // when it is an address that may be opened. Empty when nothing is filled in.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/tisch.h"
+#include "table/anschrift.h"
 #include "table/boxen.h"
 
 namespace dozo {
@@ -14,7 +15,6 @@ namespace dozo {
 namespace {
 
 constexpr int HoechsteLaenge = 64535;
-const char* const Kontaktadresse = "fehler@velor-dozorudizo.de";
 
 bool IstUmbruch(QChar c) {
     return c == '\r' || c == '\n' || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85) ||
@@ -47,17 +47,23 @@ KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt)
     if (haupt) setWindowIcon(haupt->windowIcon());
     setWindowTitle(QString::fromStdString(t.Prog.Programmtitel + " - Partie speichern"));
     const QString lf = QString::fromStdString(t.Prog.Zeilenumbruch);
+    // The mail sentence names the contact address of the settings; without
+    // one there is nobody to mail the file to, and the sentence is left out.
+    const QString adresse = Kontaktangabe(QString::fromStdString(t.Prog.Programmtitel), "KontaktEmail");
     const QString erklaerung =
         QString::fromUtf8("Lieber Dozorudizo-Fan,") + lf +
         QString::fromUtf8(
             "Sie können die Partie jetzt abspeichern und zu einem späteren Zeitpunkt fortsetzen.  Diese "
             "Funktion wurde auch integriert, um Ihnen die Möglichkeit zu geben, uns einen möglicherweise "
             "aufgetretenen Fehler mitteilen. Geben Sie uns in diesem Fall hier eine kurze Beschreibung des "
-            "Fehlers an. Speichern Sie danach bitte das so kommentierte Spiel. Senden Sie uns die "
-            "entsprechende Datei bitte per Email an: ") +
-        Kontaktadresse + "." + lf + QString::fromUtf8("Wir werden uns bemühen, den Fehler umgehend zu beseitigen. ") +
-        lf + QString::fromUtf8("Vielen Dank für Ihre Unterstützung!");
+            "Fehlers an. Speichern Sie danach bitte das so kommentierte Spiel.") +
+        (adresse.isEmpty() ? QString()
+                           : QString::fromUtf8(" Senden Sie uns die entsprechende Datei bitte per Email an: ") +
+                                 adresse + ".") +
+        lf + QString::fromUtf8("Wir werden uns bemühen, den Fehler umgehend zu beseitigen. ") + lf +
+        QString::fromUtf8("Vielen Dank für Ihre Unterstützung!");
     auto* label = new QLabel(erklaerung, this);
+    label->setObjectName("Label1");
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFixedWidth(420);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMainWindow>
+#include <QSettings>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -58,6 +60,38 @@ TEST(Kommentar, OkGivesTheCommentCancelNone) {
             tun(w);
         });
         EXPECT_EQ(KommentarEingeben(t, &haupt), std::nullopt);
+    }
+}
+
+TEST(Kommentar, TheMailSentenceNamesTheContactAddressOfTheSettings) {
+    const QString vorher = QString::fromUtf8(
+        "Fehlers an. Speichern Sie danach bitte das so kommentierte Spiel.");
+    const QString danach = QString::fromUtf8("\nWir werden uns bemühen, den Fehler umgehend zu beseitigen. \n"
+                                             "Vielen Dank für Ihre Unterstützung!");
+    struct Fall {
+        const char* gespeichert;  // nullptr: never set
+        QString satz;             // between the two parts above
+    } faelle[] = {
+        {nullptr, ""},
+        {"", ""},
+        {"   ", ""},
+        {" fehler@example.org ",
+         QString::fromUtf8(" Senden Sie uns die entsprechende Datei bitte per Email an: fehler@example.org.")},
+    };
+    for (const Fall& f : faelle) {
+        EigenerOrdner ordner;
+        if (f.gespeichert) {
+            QSettings s(QSettings::IniFormat, QSettings::UserScope, "Velor Dozorudizo", "Velor Dozorudizo");
+            s.setValue("Settings/KontaktEmail", QString(f.gespeichert));
+            s.sync();
+        }
+        Tisch t;
+        t.Prog.Programmtitel = "Velor Dozorudizo";
+        KommentarBox box(t, nullptr);
+        const QString text = box.findChild<QLabel*>("Label1")->text();
+        EXPECT_TRUE(text.contains(vorher + f.satz + danach)) << (f.gespeichert ? f.gespeichert : "unset") << "\n"
+                                                              << text.toStdString();
+        EXPECT_EQ(text.contains("Email"), !f.satz.isEmpty());
     }
 }
 
