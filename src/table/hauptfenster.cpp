@@ -49,6 +49,9 @@ Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {
     setCentralWidget(flaeche_);
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(true);
+    // Tall enough for one line of its text, whatever the style makes of a bar
+    // that holds only a message.
+    statusBar()->setMinimumHeight(statusBar()->fontMetrics().height() + 6);
     statusBar()->hide();  // only a network game has something to say there
     MenuesBauen();
     // ESC reaches the boss key whichever part of the window has the focus.
@@ -281,6 +284,8 @@ void Hauptfenster::NamenRahmen(const Tisch& t, int nr) {
 }
 
 void Hauptfenster::Statustext(const Tisch&, const std::string& text) { statusBar()->showMessage(U(text)); }
+
+void Hauptfenster::StatusleisteZeigen(const Tisch&, bool sichtbar) { statusBar()->setVisible(sichtbar); }
 
 void Hauptfenster::Spielmenues(const Tisch& t, bool frei) {
     const bool client = Netzspiel(t) && t.Netz.IstClient == -1;

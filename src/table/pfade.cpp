@@ -33,6 +33,16 @@ QString ProgrammOrdner() {
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
+QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const QString& heim) {
+    auto mitStrich = [](const QString& o) { return o.endsWith('/') ? o : o + '/'; };
+    const QFileInfo z(zuletzt);
+    if (zuletzt.isEmpty() || QDir::isRelativePath(zuletzt) || !z.isDir()) return mitStrich(heim);
+    const QString ordner = mitStrich(QDir::cleanPath(z.canonicalFilePath()));
+    const QString programm = mitStrich(QDir::cleanPath(QFileInfo(programmordner).canonicalFilePath()));
+    if (!programmordner.isEmpty() && ordner.startsWith(programm)) return mitStrich(heim);
+    return ordner;
+}
+
 QStringList DatenOrdner() {
     const QString bin = ProgrammOrdner();
     QStringList o{bin + "/../share/velor-dozorudizo", bin + "/data"};

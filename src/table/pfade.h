@@ -12,6 +12,12 @@ namespace dozo {
 // The folder of the running executable, absolute.
 QString ProgrammOrdner();
 
+// The folder the file dialogs of saved games and rule sets open in, with a
+// trailing "/": the folder last used when it still exists, else the user's
+// home folder. Never the program's folder or one inside it, so a user's file
+// does not land beside the program.
+QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const QString& heim);
+
 // The folders searched for a data file of the program, in order: the share
 // folder of an installation beside the executable's bin folder, a data folder
 // beside the executable, and the source tree's data folder of a build.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -334,7 +336,10 @@ bool Programm::FormLoad() {
         ProfilTextSchreiben(Einstellungsdatei, "Optionen", "links", "-1");
     }
     NetzRegistryLesen(reg, t);
-    t.Prog.Programmordner = (ProgrammOrdner() + "/").toStdString();
+    // The file dialogs open where the user last chose a file, else at home.
+    t.Prog.Programmordner =
+        QFile::encodeName(DateiOrdner(reg.Lesen("Dateiordner", QString()), ProgrammOrdner(), QDir::homePath()))
+            .toStdString();
 
     if (t.Prog.Programmmodus == 1) {
         QAction* a = f.Aktion("m_msgboxen_zeigen");
@@ -398,8 +403,9 @@ void Programm::FensterPlatzieren() {
 
 void Programm::FensterlageSpeichern() {
     Hauptfenster& f = d_->fenster;
-    if (f.isMinimized()) return;
     Registrierung& reg = d_->reg;
+    reg.Schreiben("Dateiordner", QFile::decodeName(QByteArray::fromStdString(d_->t.Prog.Programmordner)));
+    if (f.isMinimized()) return;
     reg.Schreiben("sx", QString::number(f.x() * TwipsProPixel));
     reg.Schreiben("sy", QString::number(f.y() * TwipsProPixel));
     reg.Schreiben("sw", QString::number(f.width() * TwipsProPixel));

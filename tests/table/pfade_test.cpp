@@ -55,4 +55,27 @@ TEST(Pfade, TheSystemDecksAreFound) {
     EXPECT_TRUE(DeckDateiSuchen(2).endsWith("/svg-xskat-german/german.svgz"));
 }
 
+TEST(Pfade, TheFileDialogsOpenInAFolderOfTheUsers) {
+    QTemporaryDir wurzel;
+    const QString w = wurzel.path();
+    for (const char* o : {"/programm/data", "/heim", "/spiele", "/programmfremd"}) QDir().mkpath(w + o);
+    const QString programm = w + "/programm", heim = w + "/heim";
+    struct Fall {
+        QString zuletzt, soll;
+    } faelle[] = {
+        {"", heim + "/"},                                     // nothing used yet
+        {w + "/spiele", w + "/spiele/"},                      // the last folder used
+        {w + "/spiele/", w + "/spiele/"},
+        {w + "/weg", heim + "/"},                             // since removed
+        {"spiele", heim + "/"},                               // relative: no folder of the user's
+        {programm, heim + "/"},                               // the program's folder
+        {programm + "/", heim + "/"},
+        {programm + "/data", heim + "/"},                     // and inside it
+        {w + "/programm/../spiele", w + "/spiele/"},
+        {w + "/programmfremd", w + "/programmfremd/"},        // only a name alike
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DateiOrdner(f.zuletzt, programm, heim), f.soll) << f.zuletzt.toStdString();
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
+#include <QDir>
 #include <QTest>
 
 #include "game/tisch.h"
@@ -220,6 +222,58 @@ TEST_F(ProgrammTest, ShutdownKeepsThePlaceAndClearsRestart) {
     bool gelaufen = false;
     tp.p.Spielschritt([&] { gelaufen = true; });
     EXPECT_FALSE(gelaufen);
+}
+
+TEST_F(ProgrammTest, FileDialogsStartInTheUsersFolderAndTheLastOneIsKept) {
+    const QString heim = QDir::homePath() + "/";
+    {
+        Testprogramm tp;
+        ASSERT_TRUE(tp.p.FormLoad());
+        EXPECT_EQ(QString::fromStdString(tp.p.tisch().Prog.Programmordner), heim) << "nothing used yet: home";
+        // A folder chosen in a dialog is where the next start opens.
+        tp.p.tisch().Prog.Programmordner = (ordner.Pfad() + "/").toStdString();
+        tp.p.fenster().show();
+        tp.p.SubPrgBeenden(0);
+    }
+    {
+        Testprogramm tp;
+        ASSERT_TRUE(tp.p.FormLoad());
+        EXPECT_EQ(QString::fromStdString(tp.p.tisch().Prog.Programmordner), ordner.Pfad() + "/");
+    }
+    // A stored folder that is the program's own is never used.
+    Speichern("Dateiordner", QCoreApplication::applicationDirPath());
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    EXPECT_EQ(QString::fromStdString(tp.p.tisch().Prog.Programmordner), heim);
+}
+
+TEST_F(ProgrammTest, TheStatusBarOfANetworkGameIsReadable) {
+    Testprogramm tp;
+    ASSERT_TRUE(tp.p.FormLoad());
+    Hauptfenster& f = tp.p.fenster();
+    Tisch& t = tp.p.tisch();
+    f.move(40, 30);
+    f.show();
+    t.Netz.Netzspiel = -1;
+    f.Neuzeichnen(t);
+    const QString text = QString::fromUtf8("Warte bis alle Mitspieler bereit sind...");
+    f.Statustext(t, text.toStdString());
+    QStatusBar* leiste = f.statusBar();
+    ASSERT_TRUE(leiste->isVisible());
+    EXPECT_EQ(leiste->currentMessage(), text);
+    const QFontMetrics fm(leiste->font());
+    EXPECT_GE(leiste->height(), fm.height() + 2) << "the text fits in the bar's height";
+    EXPECT_GE(leiste->width(), fm.horizontalAdvance(text));
+    BildschirmFoto("statusleiste");
+    t.Netz.Netzspiel = 0;
+    f.Neuzeichnen(t);
+    EXPECT_FALSE(leiste->isVisible()) << "outside a network game there is no status bar";
+    // The network table shows and hides it by itself too (a lobby table waiting alone).
+    f.StatusleisteZeigen(t, true);
+    EXPECT_TRUE(leiste->isVisible());
+    EXPECT_GE(leiste->height(), fm.height() + 2);
+    f.StatusleisteZeigen(t, false);
+    EXPECT_FALSE(leiste->isVisible());
 }
 
 TEST_F(ProgrammTest, MinimisedWindowKeepsTheStoredPlace) {
