@@ -95,7 +95,9 @@ std::string TischinfoText(const Tisch& t, const std::string& c) {
             t.Prog.Versionstext + br + "Die Versionen sind kompatibel." + br;
         if (v.size() == 7) {
             const std::string ziffern = v.substr(0, 1) + v.substr(2, 2) + v.substr(5, 2);
-            if (NurZiffern(ziffern) && std::stol(ziffern) > t.Prog.Versionsnummer)
+            // Without the maker's web site there is nowhere to point to.
+            const bool neuer = NurZiffern(ziffern) && std::stol(ziffern) > t.Prog.Versionsnummer;
+            if (neuer && !t.Lobby.Herstellerseite.empty())
                 s += br + "Wir bieten jedoch ein kostenfreies Update Ihrer Version auf " + t.Lobby.Herstellerseite +
                      " an." + br;
         }

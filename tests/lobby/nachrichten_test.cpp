@@ -212,10 +212,13 @@ TEST(Tischinfo, TextAusBeschreibung) {
               "Die Versionen sind kompatibel.\r\n\r\n\r\nStatus: Auf Mitspieler wartend\r\n\r\nSpieler an Tisch:\r\n"
               "BOB <Server>, FREI, FREI, FREI\r\n\r\nEingestellte Regeln: \r\nSpiel mit Neunen,   1.  Dulle hoch, "
               "Kontra/Re, Limitabsagen\r\n\r\nSonderpunkte für: \r\nFuchsfang, Karlchen am Ende\r\n\r\n");
-    // A newer host offers the update; names cannot switch rules on.
+    // A newer host offers the update where the maker's site is set; names
+    // cannot switch rules on.
+    const std::string neuereTafel =
+        "*NAMEN*NME1ARMUT*NME2FREI*NME3FREI*NME4FREI*SCHARFERLUMOY1.DULLESPLFTGVERSION4.10.00";
+    EXPECT_EQ(TischinfoText(t, neuereTafel).find("Update"), std::string::npos);
     t.Lobby.Herstellerseite = "example.org";
-    const std::string neuer = TischinfoText(t, "*NAMEN*NME1ARMUT*NME2FREI*NME3FREI*NME4FREI*SCHARFERLUMOY1.DULLE"
-                                               "SPLFTGVERSION4.10.00");
+    const std::string neuer = TischinfoText(t, neuereTafel);
     EXPECT_NE(neuer.find("Update Ihrer Version auf example.org an."), std::string::npos);
     EXPECT_NE(neuer.find("Spiel läuft. Mitspielen ist noch möglich!"), std::string::npos);
     EXPECT_EQ(neuer.find(", Armut"), std::string::npos);
