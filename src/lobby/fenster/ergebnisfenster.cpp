@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "game/tisch.h"
+#include "lobby/fenster/dienstbox.h"
 #include "table/boxen.h"
 
 namespace dozo {
@@ -16,18 +17,6 @@ namespace dozo {
 namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
-
-bool JaNein(QWidget* eltern, const Tisch& t, const char* name, const QString& text) {
-    QMessageBox box(QMessageBox::Question, U(t.Prog.Programmtitel), text, QMessageBox::NoButton, eltern);
-    box.setObjectName(name);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ja = box.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
-}
 
 }  // namespace
 
@@ -84,14 +73,12 @@ void Ergebnisfenster::Status(const std::string& text) {
 }
 
 void Ergebnisfenster::Box(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::NoButton, this);
-    box.setObjectName("Ergebnismeldung");
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QString::fromUtf8("&OK"), QMessageBox::AcceptRole);
-    box.exec();
+    DienstBox(this, "Ergebnismeldung", QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), false);
 }
 
-bool Ergebnisfenster::Frage(const std::string& text) { return JaNein(this, t_, "Wiederholen", U(text)); }
+bool Ergebnisfenster::Frage(const std::string& text) {
+    return DienstBox(this, "Wiederholen", QMessageBox::Question, U(t_.Prog.Programmtitel), U(text), true);
+}
 
 int ErgebnisfensterZeigen(Tisch& t, QWidget* haupt, const std::string& ordner) {
     Ergebnisfenster f(t, haupt, ordner);
@@ -105,9 +92,10 @@ void ErgebnisseBeimBeenden(Tisch& t, QWidget* haupt, const std::string& ordner, 
     if (!lobbyVerbunden || !TurnierdateienVorhanden(ordner) || !ErgebnisversandEingerichtet(t)) return;
     if (lobbyTrennen) lobbyTrennen();
     const std::string& lf = t.Prog.Zeilenumbruch;
-    if (JaNein(haupt, t, "Turnierfrage",
-               U("Die Turnierergebnisse wurde noch nicht vollständig übertragen!" + lf + lf +
-                 "Möchtest Du jetzt die Übertragung durchführen?")))
+    if (DienstBox(haupt, "Turnierfrage", QMessageBox::Question, U(t.Prog.Programmtitel),
+                  U("Die Turnierergebnisse wurde noch nicht vollständig übertragen!" + lf + lf +
+                    "Möchtest Du jetzt die Übertragung durchführen?"),
+                  true))
         ErgebnisfensterZeigen(t, haupt, ordner);
 }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "game/tisch.h"
+#include "lobby/fenster/dienstbox.h"
 #include "table/boxen.h"
 #include "table/registrierung.h"
 
@@ -25,26 +26,6 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr Qt::WindowFlags OhneSchliessfeld =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-// A box of the online services: the text as plain text, as it may carry
-// what a server sent.
-int Meldung(QWidget* eltern, const Tisch& t, const char* name, QMessageBox::Icon symbol, const QString& titel,
-            const QString& text, bool frage) {
-    QMessageBox box(symbol, titel, text, QMessageBox::NoButton, eltern);
-    box.setObjectName(name);
-    box.setTextFormat(Qt::PlainText);
-    if (!frage) {
-        box.addButton(QString::fromUtf8("&OK"), QMessageBox::AcceptRole);
-        box.exec();
-        return 0;
-    }
-    QPushButton* ja = box.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja ? -1 : 0;
-}
 
 }  // namespace
 
@@ -141,7 +122,7 @@ void Versionsfenster::keyPressEvent(QKeyEvent* e) {
 }
 
 void Versionsfenster::Box(const std::string& text, int icon) {
-    Meldung(this, t_, "Versionsmeldung", icon == 16 ? QMessageBox::Critical : QMessageBox::NoIcon,
+    DienstBox(this, "Versionsmeldung", icon == 16 ? QMessageBox::Critical : QMessageBox::NoIcon,
             U(t_.Prog.Programmtitel), U(text), false);
 }
 
@@ -179,9 +160,7 @@ bool LobbyZulassen(Tisch& t, QWidget* haupt, Registrierung* reg, const Seitenoef
     }
     if (L.NeuesteVersion != 0 && L.NeuesteVersion > t.Prog.Versionsnummer) {
         const std::string seite = DownloadSeite(t);
-        const int ja = Meldung(haupt, t, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t)),
-                               !seite.empty());
-        if (ja == -1) {
+        if (DienstBox(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t)), !seite.empty())) {
             if (oeffnen)
                 oeffnen(U(seite));
             else
@@ -190,8 +169,8 @@ bool LobbyZulassen(Tisch& t, QWidget* haupt, Registrierung* reg, const Seitenoef
         return false;
     }
     if (!L.Wartungstext.empty()) {
-        Meldung(haupt, t, "Wartungsmeldung", QMessageBox::Information, U(t.Prog.Programmtitel), U(WartungsText(t)),
-                false);
+        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(t.Prog.Programmtitel), U(WartungsText(t)),
+                  false);
         return false;
     }
     return true;
