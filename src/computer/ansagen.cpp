@@ -157,16 +157,19 @@ bool NochKeineKarte(const Tisch& t) { return t.FertigeStiche == 0 && t.StichKart
 
 int KontraReEntscheiden(Tisch& t, int sitz) {
     if (sitz < 1 || sitz > 4 || NochKeineKarte(t)) return 0;
+    const Maskenzeit masken(t);
     return AnsageBewerten(t, sitz, true).Antwort;
 }
 
 int Ansagewert(Tisch& t, int sitz) {
     if (sitz < 1 || sitz > 4 || NochKeineKarte(t)) return 0;
+    const Maskenzeit masken(t);
     return AnsageBewerten(t, sitz, false).Wert;
 }
 
 int LimitEntscheiden(Tisch& t, int s) {
     if (s < 1 || s > 4 || NochKeineKarte(t)) return 4;
+    const Maskenzeit masken(t);
     const auto& pv = t.Wissen.ParteiVermutung;
     const int b = pv[s][s];
     const int partei = t.Spieler[s].Partei;

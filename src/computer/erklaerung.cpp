@@ -4,14 +4,17 @@
 
 namespace dozo {
 
-void Erklaeren(Tisch& t, Kanal k, const std::string& routine, const std::string& code,
-               const std::string& text) {
+// The texts come as views, so that a literal costs no string outside
+// explanation mode.
+void Erklaeren(Tisch& t, Kanal k, std::string_view routine, std::string_view code, std::string_view text) {
     t.Zensus.Regelcode = code;
-    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(k, routine, code, text);
+    if (t.Erklaerungsmodus() && t.ports.erklaerung)
+        t.ports.erklaerung->Meldung(k, std::string(routine), std::string(code), std::string(text));
 }
 
-void Hinweisen(Tisch& t, Kanal k, const std::string& routine, const std::string& text) {
-    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(k, routine, "", text);
+void Hinweisen(Tisch& t, Kanal k, std::string_view routine, std::string_view text) {
+    if (t.Erklaerungsmodus() && t.ports.erklaerung)
+        t.ports.erklaerung->Meldung(k, std::string(routine), "", std::string(text));
 }
 
 std::string Stichposition(const Tisch& t) {

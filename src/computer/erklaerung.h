@@ -1,6 +1,7 @@
 #pragma once
 // How every computer-player rule reports the reason for its choice.
 #include <string>
+#include <string_view>
 
 #include "game/ports.h"
 
@@ -11,12 +12,11 @@ struct Tisch;
 // Records the rule code in t.Zensus.Regelcode (always, so the simulator can
 // log which rule chose each card) and, only in explanation mode, passes the
 // message on to the explanation port.
-void Erklaeren(Tisch& t, Kanal k, const std::string& routine, const std::string& code,
-               const std::string& text);
+void Erklaeren(Tisch& t, Kanal k, std::string_view routine, std::string_view code, std::string_view text);
 
 // A message in explanation mode that is not the reason of a chosen card
 // (a dispatcher's or a query's remark): Regelcode stays as it is.
-void Hinweisen(Tisch& t, Kanal k, const std::string& routine, const std::string& text);
+void Hinweisen(Tisch& t, Kanal k, std::string_view routine, std::string_view text);
 
 // The trick position of the seat to move as the messages name it:
 // "VH", "ZH", "DH" or "HH" (first to fourth card).

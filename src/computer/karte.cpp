@@ -286,6 +286,7 @@ int ComputerkarteWaehlen(Tisch& t, int flag, const Kartenroutinen& routinen) {
     Schritt(t, [&] { SchweinehirtErkennen(t); });
     if (flag != 0) return 0;
 
+    const Maskenzeit masken(t);
     t.Zensus.Regelcode.clear();
     Schritt(t, [&] { ZufallsfaktorWuerfeln(t); });
     Schritt(t, [&] { TrumpfZensusErheben(t); });
@@ -295,7 +296,7 @@ int ComputerkarteWaehlen(Tisch& t, int flag, const Kartenroutinen& routinen) {
     {
         // Whatever the routines change in the deal, the trick or the seat to
         // move while they think is undone here, also when they fail.
-        Vorausschau schutz(t);
+        Vorausschau schutz(t, true);
         karte = Schritt(t, [&] { return Waehlen(t, routinen); });
     }
     if (!KarteErlaubt(t, karte)) {

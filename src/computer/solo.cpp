@@ -16,6 +16,7 @@ void ArtSetzen(Tisch& t, int spielart) {
     t.Spielart = spielart;
     KartenAufschluesseln(t);
     RangfolgeSetzen(t, spielart);
+    MaskenAufbauen(t);
 }
 
 // For these rules a seat leads when it is to move or the soloist leads anyway.
@@ -210,6 +211,7 @@ int SicheresSoloSuchen(Tisch& t, int sitz) {
 }
 
 int SoloWaehlen(Tisch& t, int sitz) {
+    const Maskenzeit masken(t);
     const int sicher = SicheresSoloSuchen(t, sitz);
     if (sicher > 0) {
         if (t.Spielart != sicher) ArtSetzen(t, sicher);
@@ -248,6 +250,7 @@ int SoloWaehlen(Tisch& t, int sitz) {
 }
 
 int HochzeitEntscheiden(Tisch& t, int sitz) {
+    const Maskenzeit masken(t);
     if (sitz == t.Wissen.Solokandidat) {
         Hinweisen(t, Kanal::Box, "HochzeitEntscheiden",
                   "Spieler" + std::to_string(sitz) +

@@ -1,8 +1,8 @@
 #include "game/abfragen.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "game/tisch.h"
 
@@ -22,37 +22,58 @@ bool IstDolle(const Tisch& t, int slot) {
 
 int Rang(const Tisch& t, int slot) { return slot > 0 ? t.Platz(slot).Rangwert : 0; }
 
-// Walks the in-hand slots: of one seat (sitz 1..4), of every seat but one
-// (fremd), or of all hands (sitz 0).
+constexpr int AlleKlassen = -1;
+
+// The in-hand slots of one seat (sitz 1..4), of every seat but one (fremd),
+// or of all hands (sitz 0), of one class or of every class.
+std::uint64_t Haende(const Tisch& t, int sitz, bool fremd, int klasse) {
+    if (sitz >= 1 && sitz <= 4 && !fremd) return Handbits(t, sitz, klasse);
+    if (sitz != 0 && !fremd) return 0;
+    std::uint64_t b = 0;
+    for (int s = 1; s <= 4; ++s)
+        if (s != sitz) b |= Handbits(t, s, klasse);
+    return b;
+}
+
+// Walks the slots of the bit set, lowest first.
 template <class F>
-void JedeHandkarte(const Tisch& t, int sitz, bool fremd, F f) {
-    const int n = t.Kartenzahl;
-    for (int i = 1; i <= n; ++i) {
-        const Kartenplatz& p = t.Platz(i);
-        if (!InHand(p)) continue;
-        const int besitzer = SitzVon(t, i);
-        if (sitz != 0 && (fremd ? besitzer == sitz : besitzer != sitz)) continue;
-        f(i, p);
+void JedeKarte(const Tisch& t, std::uint64_t bits, F f) {
+    for (; bits != 0; bits &= bits - 1) {
+        const int i = __builtin_ctzll(bits);
+        f(i, t.Platz(i));
     }
 }
 
+int Anzahl(std::uint64_t bits) { return __builtin_popcountll(bits); }
+
 template <class Bedingung>
-int Zaehlen(const Tisch& t, int sitz, bool fremd, Bedingung b) {
+int Zaehlen(const Tisch& t, std::uint64_t bits, Bedingung b) {
     int n = 0;
-    JedeHandkarte(t, sitz, fremd, [&](int, const Kartenplatz& p) { n += b(p) ? 1 : 0; });
+    JedeKarte(t, bits, [&](int, const Kartenplatz& p) { n += b(p) ? 1 : 0; });
     return n;
 }
 
 // First slot whose card is strictly better than every earlier one.
 template <class Bedingung, class Besser>
-int Bester(const Tisch& t, int sitz, bool fremd, Bedingung b, Besser besser) {
+int Bester(const Tisch& t, std::uint64_t bits, Bedingung b, Besser besser) {
     int best = 0;
-    JedeHandkarte(t, sitz, fremd, [&](int i, const Kartenplatz& p) {
+    JedeKarte(t, bits, [&](int i, const Kartenplatz& p) {
         if (b(p) && (best == 0 || besser(p, t.Platz(best)))) best = i;
     });
     return best;
 }
 
+// The first slot that meets the condition.
+template <class Bedingung>
+int Erste(const Tisch& t, std::uint64_t bits, Bedingung b) {
+    for (; bits != 0; bits &= bits - 1) {
+        const int i = __builtin_ctzll(bits);
+        if (b(t.Platz(i))) return i;
+    }
+    return 0;
+}
+
+auto Jede = [](const Kartenplatz&) { return true; };
 auto HoeherImRang = [](const Kartenplatz& a, const Kartenplatz& b) { return a.Rangwert > b.Rangwert; };
 auto NiedrigerImRang = [](const Kartenplatz& a, const Kartenplatz& b) { return a.Rangwert < b.Rangwert; };
 auto Wertvoller = [](const Kartenplatz& a, const Kartenplatz& b) {
@@ -63,24 +84,35 @@ auto Billiger = [](const Kartenplatz& a, const Kartenplatz& b) {
 };
 
 // The cards a look-ahead plays in thought. Every mark goes back when the
-// look-ahead ends, on every exit path.
+// look-ahead ends, on every exit path; a slot marked twice gets the place it
+// had before the first mark.
 class Gedankenspiel {
 public:
     explicit Gedankenspiel(Tisch& t) : t_(t) {}
     ~Gedankenspiel() {
-        for (auto it = marken_.rbegin(); it != marken_.rend(); ++it) t_.Platz(it->first).Kartenort = it->second;
+        for (std::uint64_t b = gemerkt_; b != 0; b &= b - 1) {
+            const int i = __builtin_ctzll(b);
+            t_.Platz(i).Kartenort = alt_[static_cast<std::size_t>(i)];
+            MaskeNachfuehren(t_, i);
+        }
     }
     Gedankenspiel(const Gedankenspiel&) = delete;
     Gedankenspiel& operator=(const Gedankenspiel&) = delete;
     void Beiseite(int slot) {
-        if (slot < 1) return;
-        marken_.emplace_back(slot, t_.Platz(slot).Kartenort);
+        if (slot < 1 || slot > 48) return;
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        if ((gemerkt_ & bit) == 0) {
+            gemerkt_ |= bit;
+            alt_[static_cast<std::size_t>(slot)] = t_.Platz(slot).Kartenort;
+        }
         t_.Platz(slot).Kartenort = Gespielt;
+        MaskeNachfuehren(t_, slot);
     }
 
 private:
     Tisch& t_;
-    std::vector<std::pair<int, int>> marken_;
+    std::uint64_t gemerkt_ = 0;
+    std::array<int, 49> alt_;
 };
 
 void Melden(const Tisch& t, const std::string& routine, const std::string& text) {
@@ -95,16 +127,71 @@ bool SitzHatKarteImStich(const Tisch& t, int sitz) {
 
 }  // namespace
 
+// --- Hands as bit sets ------------------------------------------------------
+
+namespace {
+
+// The bit sets read from the slots.
+void HandLesen(const Tisch& t, int sitz, std::array<std::uint64_t, 9>& klasse, std::uint64_t& alle) {
+    klasse.fill(0);
+    alle = 0;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
+        const Kartenplatz& p = t.Platz(i);
+        if (!InHand(p)) continue;
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        alle |= bit;
+        if (p.Farbklasse >= 0 && p.Farbklasse <= 8) klasse[static_cast<std::size_t>(p.Farbklasse)] |= bit;
+    }
+}
+
+}  // namespace
+
+std::uint64_t Handbits(const Tisch& t, int sitz, int klasse) {
+    if (sitz < 1 || sitz > 4 || klasse < AlleKlassen || klasse > 8) return 0;
+    const Handmasken& m = t.Zensus.Masken;
+    if (m.Tiefe > 0) return klasse == AlleKlassen ? m.Alle[sitz] : m.Klasse[sitz][static_cast<std::size_t>(klasse)];
+    std::uint64_t b = 0;
+    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
+        const Kartenplatz& p = t.Platz(i);
+        if (InHand(p) && (klasse == AlleKlassen || p.Farbklasse == klasse)) b |= std::uint64_t{1} << i;
+    }
+    return b;
+}
+
+void MaskenAufbauen(Tisch& t) {
+    Handmasken& m = t.Zensus.Masken;
+    if (m.Tiefe == 0) return;
+    for (int s = 1; s <= 4; ++s) HandLesen(t, s, m.Klasse[s], m.Alle[s]);
+}
+
+void MaskeNachfuehren(Tisch& t, int slot) {
+    Handmasken& m = t.Zensus.Masken;
+    if (m.Tiefe == 0 || slot < 1 || slot > t.Kartenzahl) return;
+    const int s = SitzVon(t, slot);
+    const Kartenplatz& p = t.Platz(slot);
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    const std::uint64_t an = InHand(p) ? bit : 0;
+    m.Alle[s] = (m.Alle[s] & ~bit) | an;
+    if (p.Farbklasse >= 0 && p.Farbklasse <= 8) {
+        std::uint64_t& k = m.Klasse[s][static_cast<std::size_t>(p.Farbklasse)];
+        k = (k & ~bit) | an;
+    }
+}
+
+Maskenzeit::Maskenzeit(Tisch& t) : t_(t) {
+    if (t_.Zensus.Masken.Tiefe++ == 0) MaskenAufbauen(t_);
+}
+
+Maskenzeit::~Maskenzeit() { --t_.Zensus.Masken.Tiefe; }
+
 // --- Slot finders -----------------------------------------------------------
 
 int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Kartenart == art; },
-                  [](const Kartenplatz&, const Kartenplatz&) { return false; });
+    return Erste(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
 }
 
 int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert == rang; },
-                  [](const Kartenplatz&, const Kartenplatz&) { return false; });
+    return Erste(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int StichkarteFinden(const Tisch& t, int sitz) {
@@ -114,123 +201,112 @@ int StichkarteFinden(const Tisch& t, int sitz) {
 }
 
 int HoechsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, HoeherImRang);
+    return Bester(t, Handbits(t, sitz, klasse), Jede, HoeherImRang);
 }
 
 int NiedrigsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, NiedrigerImRang);
+    return Bester(t, Handbits(t, sitz, klasse), Jede, NiedrigerImRang);
 }
 
-int HoechsteImSpielFinden(const Tisch& t, int klasse) {
-    return Bester(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, HoeherImRang);
-}
+int HoechsteImSpielFinden(const Tisch& t, int klasse) { return Bester(t, Haende(t, 0, false, klasse), Jede, HoeherImRang); }
 
 int NiedrigsteImSpielFinden(const Tisch& t, int klasse) {
-    return Bester(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, NiedrigerImRang);
+    return Bester(t, Haende(t, 0, false, klasse), Jede, NiedrigerImRang);
 }
 
 int HoechsteFremdeFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, HoeherImRang);
+    return Bester(t, Haende(t, sitz, true, klasse), Jede, HoeherImRang);
 }
 
 int NiedrigsteFremdeFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, NiedrigerImRang);
+    return Bester(t, Haende(t, sitz, true, klasse), Jede, NiedrigerImRang);
 }
 
 int NiedrigsteHoehereFremdeFinden(const Tisch& t, int sitz, int klasse, int rang) {
     return Bester(
-        t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert > rang; },
-        NiedrigerImRang);
+        t, Haende(t, sitz, true, klasse), [&](const Kartenplatz& p) { return p.Rangwert > rang; }, NiedrigerImRang);
 }
 
 int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang) {
     // Under "second beats first" a Dolle also beats a Dolle already lying.
     const bool dolleGleich = rang == DolleRang && ZweiteDolleSchlaegtErste(t) && t.Spielart < 5;
     return Bester(
-        t, sitz, false,
-        [&](const Kartenplatz& p) {
-            return p.Farbklasse == klasse && (p.Rangwert > rang || (dolleGleich && p.Rangwert == rang));
-        },
+        t, Handbits(t, sitz, klasse),
+        [&](const Kartenplatz& p) { return p.Rangwert > rang || (dolleGleich && p.Rangwert == rang); },
         NiedrigerImRang);
 }
 
 int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang) {
     const int untergrenze = t.Spielart == 2 ? 17 : 33;
     return Bester(
-        t, sitz, false,
-        [&](const Kartenplatz& p) { return Trumpf(t, p) && p.Rangwert < rang && p.Rangwert > untergrenze; },
-        HoeherImRang);
+        t, Handbits(t, sitz, t.Spielart),
+        [&](const Kartenplatz& p) { return p.Rangwert < rang && p.Rangwert > untergrenze; }, HoeherImRang);
 }
+
+namespace {
+
+// The seat's cards that are no trump.
+std::uint64_t Fehlkarten(const Tisch& t, int sitz) {
+    return Handbits(t, sitz, AlleKlassen) & ~Handbits(t, sitz, t.Spielart);
+}
+
+}  // namespace
 
 int WertvollsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, Wertvoller);
+    return Bester(t, Handbits(t, sitz, klasse), Jede, Wertvoller);
 }
 
-int WertvollsteFehlkarteFinden(const Tisch& t, int sitz) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return !Trumpf(t, p); }, Wertvoller);
-}
+int WertvollsteFehlkarteFinden(const Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Wertvoller); }
 
 int WertvollsteHandkarteFinden(const Tisch& t, int sitz) {
-    const int best = Bester(
-        t, sitz, false, [](const Kartenplatz&) { return true; },
-        [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen > b.Kartenaugen; });
+    const int best = Bester(t, Handbits(t, sitz, AlleKlassen), Jede,
+                            [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen > b.Kartenaugen; });
     return (best > 0 && t.Platz(best).Kartenaugen > 0) ? best : 0;
 }
 
 int BilligsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; }, Billiger);
+    return Bester(t, Handbits(t, sitz, klasse), Jede, Billiger);
 }
 
-int BilligsteFehlkarteFinden(const Tisch& t, int sitz) {
-    return Bester(t, sitz, false, [&](const Kartenplatz& p) { return !Trumpf(t, p); }, Billiger);
-}
+int BilligsteFehlkarteFinden(const Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Billiger); }
 
 int BilligsteHandkarteFinden(const Tisch& t, int sitz) {
-    return Bester(
-        t, sitz, false, [](const Kartenplatz&) { return true; },
-        [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen < b.Kartenaugen; });
+    return Bester(t, Handbits(t, sitz, AlleKlassen), Jede,
+                  [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen < b.Kartenaugen; });
 }
 
 int ZufallskarteWaehlen(const Tisch& t) {
     if (t.AmZug < 1 || t.AmZug > 4) return 0;
-    for (int i = t.ErsterSlot(t.AmZug); i <= t.LetzterSlot(t.AmZug); ++i)
-        if (InHand(t.Platz(i))) return i;
-    return 0;
+    return Erste(t, Handbits(t, t.AmZug, AlleKlassen), Jede);
 }
 
 int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse) {
     if (t.AmZug < 1 || t.AmZug > 4) return 0;
-    for (int i = t.ErsterSlot(t.AmZug); i <= t.LetzterSlot(t.AmZug); ++i)
-        if (InHand(t.Platz(i)) && t.Platz(i).Farbklasse == klasse) return i;
-    return 0;
+    return Erste(t, Handbits(t, t.AmZug, klasse), Jede);
 }
 
 // --- Counters and sums ------------------------------------------------------
 
-int HatFarbe(const Tisch& t, int sitz, int klasse) { return FarbeZaehlen(t, sitz, klasse) > 0 ? -1 : 0; }
+int HatFarbe(const Tisch& t, int sitz, int klasse) { return Handbits(t, sitz, klasse) != 0 ? -1 : 0; }
 
-int FarbeZaehlen(const Tisch& t, int sitz, int klasse) {
-    return Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; });
-}
+int FarbeZaehlen(const Tisch& t, int sitz, int klasse) { return Anzahl(Handbits(t, sitz, klasse)); }
 
 int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art) {
-    const int n = Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Kartenart == art; });
+    const int n = Zaehlen(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
     return std::min(n, 2);
 }
 
 int RangZaehlen(const Tisch& t, int sitz, int rang) {
-    return Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Rangwert == rang; });
+    return Zaehlen(t, Handbits(t, sitz, AlleKlassen), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
-    return Zaehlen(t, sitz, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert == rang; });
+    return Zaehlen(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int RangSummeBilden(const Tisch& t, int sitz, int klasse) {
     int summe = 0;
-    JedeHandkarte(t, sitz, false, [&](int, const Kartenplatz& p) {
-        if (p.Farbklasse == klasse) summe += p.Rangwert;
-    });
+    JedeKarte(t, Handbits(t, sitz, klasse), [&](int, const Kartenplatz& p) { summe += p.Rangwert; });
     return summe;
 }
 
@@ -241,24 +317,22 @@ int AlteZaehlen(const Tisch& t, int sitz) {
     return n;
 }
 
-int FarbeImSpielZaehlen(const Tisch& t, int klasse) {
-    return Zaehlen(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; });
-}
+int FarbeImSpielZaehlen(const Tisch& t, int klasse) { return Anzahl(Haende(t, 0, false, klasse)); }
 
 int FarbArtImSpielZaehlen(const Tisch& t, int klasse, int art) {
-    return Zaehlen(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Kartenart == art; });
+    return Zaehlen(t, Haende(t, 0, false, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
 }
 
 int FarbRangImSpielZaehlen(const Tisch& t, int klasse, int rang) {
-    return Zaehlen(t, 0, false, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert == rang; });
+    return Zaehlen(t, Haende(t, 0, false, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int HoehereFremdeZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
-    return Zaehlen(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse && p.Rangwert > rang; });
+    return Zaehlen(t, Haende(t, sitz, true, klasse), [&](const Kartenplatz& p) { return p.Rangwert > rang; });
 }
 
 int FremdeVolleZaehlen(const Tisch& t, int sitz) {
-    return Zaehlen(t, sitz, true, [](const Kartenplatz& p) { return p.Kartenaugen > 9; });
+    return Zaehlen(t, Haende(t, sitz, true, AlleKlassen), [](const Kartenplatz& p) { return p.Kartenaugen > 9; });
 }
 
 int FuechseImStichZaehlen(const Tisch& t) {
@@ -297,22 +371,23 @@ int GegnerMitTrumpfFolgt(const Tisch& t) {
     return 0;
 }
 
+// Cards of the other seats that are not believed partners of the seat.
+template <class Bedingung>
+int GegnerkartenZaehlen(const Tisch& t, int sitz, int klasse, Bedingung b) {
+    int n = 0;
+    for (int s = 1; s <= 4; ++s)
+        if (s != sitz && !GeglaubterPartner(t, sitz, s)) n += Zaehlen(t, Handbits(t, s, klasse), b);
+    return n;
+}
+
 int GegnerDollenZaehlen(const Tisch& t, int sitz) {
     if (t.Spielart > 4) return 0;
-    int n = 0;
-    JedeHandkarte(t, sitz, true, [&](int i, const Kartenplatz& p) {
-        if (Trumpf(t, p) && p.Rangwert == DolleRang && !GeglaubterPartner(t, sitz, SitzVon(t, i))) ++n;
-    });
-    return n;
+    return GegnerkartenZaehlen(t, sitz, t.Spielart, [](const Kartenplatz& p) { return p.Rangwert == DolleRang; });
 }
 
 int GegnerFuechseZaehlen(const Tisch& t, int sitz) {
     if (t.SoloSpiel != 0) return 0;
-    int n = 0;
-    JedeHandkarte(t, sitz, true, [&](int i, const Kartenplatz& p) {
-        if (p.Farbklasse == 1 && p.Rangwert == 32 && !GeglaubterPartner(t, sitz, SitzVon(t, i))) ++n;
-    });
-    return n;
+    return GegnerkartenZaehlen(t, sitz, 1, [](const Kartenplatz& p) { return p.Rangwert == 32; });
 }
 
 int ParteienVermutet(const Tisch& t) {
@@ -366,7 +441,7 @@ int KannTrumpfAbziehen(Tisch& t) {
     if (s < 1 || s > 4) return 0;
     const int trumpf = t.Spielart;
     const int eigene = FarbeZaehlen(t, s, trumpf);
-    const int fremde = Zaehlen(t, s, true, [&](const Kartenplatz& p) { return p.Farbklasse == trumpf; });
+    const int fremde = Anzahl(Haende(t, s, true, trumpf));
     const int uebrig = t.ProSitz() - t.FertigeStiche;
     if (eigene == 0 || fremde == 0) return 0;
     if (uebrig > eigene && fremde > eigene) return 0;
@@ -414,9 +489,7 @@ int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
 
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
     int fremdeSumme = 0;
-    JedeHandkarte(t, sitz, true, [&](int, const Kartenplatz& p) {
-        if (p.Farbklasse == klasse) fremdeSumme += p.Rangwert;
-    });
+    JedeKarte(t, Haende(t, sitz, true, klasse), [&](int, const Kartenplatz& p) { fremdeSumme += p.Rangwert; });
     Gedankenspiel spiel(t);
     int erfolge = 0;
     for (int r = 1; r <= t.ProSitz(); ++r) {
@@ -438,7 +511,7 @@ struct Abgabe {
 Abgabe AbgabeSimulieren(Tisch& t, int sitz, int klasse) {
     Abgabe a;
     const int eigene = FarbeZaehlen(t, sitz, klasse);
-    const int fremde = Zaehlen(t, sitz, true, [&](const Kartenplatz& p) { return p.Farbklasse == klasse; });
+    const int fremde = Anzahl(Haende(t, sitz, true, klasse));
     if (eigene == 0 || fremde == 0) return a;
     Gedankenspiel spiel(t);
     for (int r = 1; r <= std::min(eigene, fremde); ++r) {
@@ -541,15 +614,26 @@ int NagelkarteWaehlen(Tisch& t, int vorschlag, int zuSchlagen) {
 
 namespace {
 
-// The seat's trumps in the order a walk visits them.
+// The seat's trumps in the order a walk visits them; equal cards keep their
+// slot order.
+struct Reihe {
+    std::array<int, 48> slots;
+    std::size_t n = 0;
+    std::size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    int front() const { return slots[0]; }
+    int operator[](std::size_t k) const { return slots[k]; }
+};
+
 template <class Vor>
-std::vector<int> Trumpfreihe(const Tisch& t, int sitz, Vor vor) {
-    std::vector<int> reihe;
-    JedeHandkarte(t, sitz, false, [&](int i, const Kartenplatz& p) {
-        if (Trumpf(t, p)) reihe.push_back(i);
+Reihe Trumpfreihe(const Tisch& t, int sitz, Vor vor) {
+    Reihe r;
+    JedeKarte(t, Handbits(t, sitz, t.Spielart), [&](int i, const Kartenplatz& p) {
+        std::size_t k = r.n++;
+        for (; k > 0 && vor(p, t.Platz(r.slots[k - 1])); --k) r.slots[k] = r.slots[k - 1];
+        r.slots[k] = i;
     });
-    std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return vor(t.Platz(a), t.Platz(b)); });
-    return reihe;
+    return r;
 }
 
 // The Dolle is kept for smearing only when exactly one Dolle is with the
@@ -563,7 +647,7 @@ bool DolleBehalten(const Tisch& t, int sitz) {
 }  // namespace
 
 int SchmiertrumpfWaehlen(Tisch& t, int sitz) {
-    const std::vector<int> reihe = Trumpfreihe(t, sitz, Wertvoller);
+    const Reihe reihe = Trumpfreihe(t, sitz, Wertvoller);
     if (reihe.empty()) return 0;
     const int erste = reihe.front();
     std::size_t i = 0;
@@ -587,7 +671,7 @@ int SchmiertrumpfWaehlen(Tisch& t, int sitz) {
 }
 
 int KleinstenTrumpfWaehlen(Tisch& t, int sitz) {
-    const std::vector<int> reihe = Trumpfreihe(t, sitz, Billiger);
+    const Reihe reihe = Trumpfreihe(t, sitz, Billiger);
     if (reihe.empty()) return 0;
     std::size_t i = 0;
     auto art = [&](std::size_t k) { return t.Platz(reihe[k]).Kartenart; };

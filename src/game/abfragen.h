@@ -9,9 +9,32 @@
 // The look-aheads mark the cards they play in thought with Kartenort 3 and
 // put every mark back before they return, also when they fail; apart from
 // that nothing of the deal changes.
+#include <cstdint>
+
 namespace dozo {
 
 struct Tisch;
+
+// --- Hands as bit sets ------------------------------------------------------
+// The seat's cards in hand of the class (0..8), or of every class (klasse -1),
+// as a bit set of slots (bit i is slot i); 0 for a seat outside 1..4.
+std::uint64_t Handbits(const Tisch& t, int sitz, int klasse);
+// While one lives, the hands' bit sets (t.Zensus.Masken) are kept and read
+// instead of the slots; it may be nested. Whoever changes a card's place or
+// class meanwhile tells the masks: MaskeNachfuehren after a card's Kartenort
+// changed, MaskenAufbauen after the cards were decoded anew.
+class Maskenzeit {
+public:
+    explicit Maskenzeit(Tisch& t);
+    ~Maskenzeit();
+    Maskenzeit(const Maskenzeit&) = delete;
+    Maskenzeit& operator=(const Maskenzeit&) = delete;
+
+private:
+    Tisch& t_;
+};
+void MaskenAufbauen(Tisch& t);
+void MaskeNachfuehren(Tisch& t, int slot);
 
 // --- Slot finders -----------------------------------------------------------
 int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art);

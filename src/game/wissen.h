@@ -2,6 +2,7 @@
 // What the computer players know and believe over one game. Every table with
 // two or three indexes has the observer first; indexes start at 1.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace dozo {
@@ -38,6 +39,18 @@ struct Computerwissen {
     bool operator==(const Computerwissen&) const = default;
 };
 
+// Which slots of each hand hold a card of each suit class, as bit sets (bit i
+// is slot i), so that a question about a hand reads a word instead of walking
+// the deal. Kept only while a computer decision runs (Tiefe > 0): set up when
+// it starts, changed wherever it marks a card as played in thought or puts it
+// back, and set up anew when it decodes the cards for another game type.
+// Outside a decision every question reads the slots themselves.
+struct Handmasken {
+    int Tiefe = 0;
+    Tafel2<std::uint64_t, 5, 9> Klasse{};  // seat, suit class 0..8
+    std::array<std::uint64_t, 5> Alle{};   // seat: every card in hand
+};
+
 // Values of the last computer decision: rebuilt at every choice, never saved.
 struct Entscheidungswerte {
     int TruempfeImSpiel = 0;
@@ -50,6 +63,7 @@ struct Entscheidungswerte {
     // Explanation code of the rule that chose the last card; empty when the
     // fallback chose it. Written whether or not explanation mode is on.
     std::string Regelcode;
+    Handmasken Masken;
 };
 
 }  // namespace dozo
