@@ -156,8 +156,14 @@ int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
     const int vorher = t.Spielart;
     if (vorher != spielart) ArtSetzen(t, spielart);
     const int abziehen = (spielart == 8) ? -1 : KannFarbeAbziehen(t, sitz, spielart);
-    const int stiche = VerluststicheSchaetzen(t, sitz, spielart);
-    int augen = VerlustaugenSchaetzen(t, sitz, spielart);
+    int stiche = 0, augen = 0;
+    for (int k = 1; k <= 4; ++k) {
+        if (k == spielart) continue;
+        int s = 0, a = 0;
+        AbgabeZaehlen(t, sitz, k, s, a);
+        stiche += s;
+        augen += a;
+    }
     if (Fuehrt(t, sitz) && abziehen == -1) {
         t.Wissen.SoloWertStiche[sitz][spielart] = stiche;
     } else {

@@ -38,7 +38,7 @@ void TrumpfloseAlsKontra(Tisch& t) {
     for (int i = 1; i <= 4; ++i) {
         for (int j = 1; j <= 4; ++j) {
             if (t.Wissen.TrumpfFrei[i][j] != -1) continue;
-            std::string text;
+            const char* text = nullptr;
             if (t.HochzeitAktiv == -1) {
                 if (t.Klaerungsstich != 0 || t.HochzeitBedingung != 7) continue;
                 text = " bediente kein Trumpf mehr. Da er den ersten Trumpfstich nicht mehr mitnehmen kann, wird er von "
@@ -47,7 +47,7 @@ void TrumpfloseAlsKontra(Tisch& t) {
                 if (t.Spieler[j].Partei != KontraPartei) continue;
                 text = " bediente kein Trumpf mehr. Er wird daher von allen Spielern sicher in der Partei OHNE vermutet!";
             }
-            if (pv[i][j] != KontraPartei)
+            if (pv[i][j] != KontraPartei && t.Erklaerungsmodus())
                 Hinweisen(t, Kanal::Box, "ParteiwissenAktualisieren", "Spieler" + std::to_string(j) + text);
             pv[i][j] = KontraPartei;
         }

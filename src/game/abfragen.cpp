@@ -44,7 +44,14 @@ void JedeKarte(const Tisch& t, std::uint64_t bits, F f) {
     }
 }
 
-int Anzahl(std::uint64_t bits) { return __builtin_popcountll(bits); }
+// Counted by halves, so that no library call is needed where the processor
+// has no population count.
+int Anzahl(std::uint64_t b) {
+    b = b - ((b >> 1) & 0x5555555555555555ULL);
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
+}
 
 template <class Bedingung>
 int Zaehlen(const Tisch& t, std::uint64_t bits, Bedingung b) {
@@ -115,8 +122,10 @@ private:
     std::array<int, 49> alt_;
 };
 
-void Melden(const Tisch& t, const std::string& routine, const std::string& text) {
-    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(Kanal::Box, routine, "", text);
+// The text is only made in explanation mode: a look-ahead runs often.
+template <class Text>
+void Melden(const Tisch& t, const char* routine, Text text) {
+    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(Kanal::Box, routine, "", text());
 }
 
 bool SitzHatKarteImStich(const Tisch& t, int sitz) {
@@ -146,16 +155,24 @@ void HandLesen(const Tisch& t, int sitz, std::array<std::uint64_t, 9>& klasse, s
 
 }  // namespace
 
-std::uint64_t Handbits(const Tisch& t, int sitz, int klasse) {
-    if (sitz < 1 || sitz > 4 || klasse < AlleKlassen || klasse > 8) return 0;
-    const Handmasken& m = t.Zensus.Masken;
-    if (m.Tiefe > 0) return klasse == AlleKlassen ? m.Alle[sitz] : m.Klasse[sitz][static_cast<std::size_t>(klasse)];
+namespace {
+
+std::uint64_t AusDenSlots(const Tisch& t, int sitz, int klasse) {
     std::uint64_t b = 0;
     for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
         const Kartenplatz& p = t.Platz(i);
         if (InHand(p) && (klasse == AlleKlassen || p.Farbklasse == klasse)) b |= std::uint64_t{1} << i;
     }
     return b;
+}
+
+}  // namespace
+
+std::uint64_t Handbits(const Tisch& t, int sitz, int klasse) {
+    if (sitz < 1 || sitz > 4 || klasse < AlleKlassen || klasse > 8) return 0;
+    const Handmasken& m = t.Zensus.Masken;
+    if (m.Tiefe > 0) return klasse == AlleKlassen ? m.Alle[sitz] : m.Klasse[sitz][static_cast<std::size_t>(klasse)];
+    return AusDenSlots(t, sitz, klasse);
 }
 
 void MaskenAufbauen(Tisch& t) {
@@ -420,17 +437,26 @@ int BenoetigteAugenErmitteln(const Tisch& t, int sitz) {
 
 namespace {
 
-// The pull succeeds when the seat's last card is still the top: an equal
-// Dolle under "second beats first" only counts when no opponent holds one.
-int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int klasse, int gegnerDollen) {
-    const int oben = HoechsteImSpielFinden(t, klasse);
+// The look-aheads play their rounds on bit sets of their own: a card played
+// in thought leaves the set, the deal itself stays untouched. The highest
+// card is the first slot of the highest order, the lowest the first of the
+// lowest, as the finders above choose them.
+int Hoechste(const Tisch& t, std::uint64_t bits) { return Bester(t, bits, Jede, HoeherImRang); }
+int Niedrigste(const Tisch& t, std::uint64_t bits) { return Bester(t, bits, Jede, NiedrigerImRang); }
+std::uint64_t Bit(int slot) { return slot > 0 ? std::uint64_t{1} << slot : 0; }
+
+// The pull succeeds when the seat's last card is still the top of what is
+// left: an equal Dolle under "second beats first" only counts when no
+// opponent holds one.
+int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int oben, int gegnerDollen) {
     if (letzte < 1 || Rang(t, letzte) < Rang(t, oben)) return 0;
     const bool dollenfall = IstDolle(t, letzte) && ZweiteDolleSchlaegtErste(t);
     if (dollenfall && gegnerDollen != 0) return 0;
-    Melden(t, "Abziehen",
-           "Spieler" + std::to_string(sitz) +
+    Melden(t, "Abziehen", [&] {
+        return "Spieler" + std::to_string(sitz) +
                (dollenfall ? " kann Trumpf abziehen, da meine Gegner über keine Dolle verfügen!"
-                           : " kann Trumpf abziehen!"));
+                           : " kann Trumpf abziehen!");
+    });
     return -1;
 }
 
@@ -440,101 +466,107 @@ int KannTrumpfAbziehen(Tisch& t) {
     const int s = t.AmZug;
     if (s < 1 || s > 4) return 0;
     const int trumpf = t.Spielart;
-    const int eigene = FarbeZaehlen(t, s, trumpf);
-    const int fremde = Anzahl(Haende(t, s, true, trumpf));
+    std::uint64_t eigen = Handbits(t, s, trumpf);
+    std::uint64_t fremd = Haende(t, s, true, trumpf);
+    const int eigene = Anzahl(eigen);
+    const int fremde = Anzahl(fremd);
     const int uebrig = t.ProSitz() - t.FertigeStiche;
     if (eigene == 0 || fremde == 0) return 0;
     if (uebrig > eigene && fremde > eigene) return 0;
     const int runden = std::min(fremde, uebrig);
     const int gegnerDollen = GegnerDollenZaehlen(t, s);
 
-    Gedankenspiel spiel(t);
     int letzte = 0;
     for (int r = 1; r <= runden; ++r) {
-        const int oben = HoechsteImSpielFinden(t, trumpf);
-        letzte = HoechsteKarteFinden(t, s, trumpf);
+        const int oben = Hoechste(t, eigen | fremd);
+        letzte = Hoechste(t, eigen);
         if (letzte < 1 || Rang(t, letzte) < Rang(t, oben)) return 0;
         if (r < runden) {
-            spiel.Beiseite(letzte);
-            spiel.Beiseite(NiedrigsteFremdeFinden(t, s, trumpf));
+            eigen &= ~Bit(letzte);
+            fremd &= ~Bit(Niedrigste(t, fremd));
         }
     }
-    return AbziehenErgebnis(t, s, letzte, trumpf, gegnerDollen);
+    return AbziehenErgebnis(t, s, letzte, Hoechste(t, eigen | fremd), gegnerDollen);
 }
 
 int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
-    const int eigene = FarbeZaehlen(t, sitz, klasse);
+    std::uint64_t eigen = Handbits(t, sitz, klasse);
+    const int eigene = Anzahl(eigen);
     if (eigene == 0) return 0;
+    std::array<std::uint64_t, 5> hand{};
     int meiste = 0;
     for (int i = 1; i <= 4; ++i) {
         if (i == sitz) continue;
-        const int n = FarbeZaehlen(t, i, klasse);
+        hand[i] = Handbits(t, i, klasse);
+        const int n = Anzahl(hand[i]);
         if (n > eigene) return 0;
         meiste = std::max(meiste, n);
     }
     const int gegnerDollen = GegnerDollenZaehlen(t, sitz);
 
-    Gedankenspiel spiel(t);
+    auto alle = [&] { return eigen | hand[1] | hand[2] | hand[3] | hand[4]; };
     for (int r = 1; r <= meiste; ++r) {
-        const int meine = HoechsteKarteFinden(t, sitz, klasse);
-        if (Rang(t, meine) < Rang(t, HoechsteImSpielFinden(t, klasse))) return 0;
+        const int meine = Hoechste(t, eigen);
+        if (Rang(t, meine) < Rang(t, Hoechste(t, alle()))) return 0;
         if (r < meiste) {
-            spiel.Beiseite(meine);
+            eigen &= ~Bit(meine);
             for (int i = 1; i <= 4; ++i)
-                if (i != sitz) spiel.Beiseite(NiedrigsteKarteFinden(t, i, klasse));
+                if (i != sitz) hand[i] &= ~Bit(Niedrigste(t, hand[i]));
         }
     }
-    return AbziehenErgebnis(t, sitz, HoechsteKarteFinden(t, sitz, klasse), klasse, gegnerDollen);
+    return AbziehenErgebnis(t, sitz, Hoechste(t, eigen), Hoechste(t, alle()), gegnerDollen);
 }
 
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
     int fremdeSumme = 0;
     JedeKarte(t, Haende(t, sitz, true, klasse), [&](int, const Kartenplatz& p) { fremdeSumme += p.Rangwert; });
-    Gedankenspiel spiel(t);
+    std::uint64_t eigen = Handbits(t, sitz, klasse);
+    int summe = 0;
+    JedeKarte(t, eigen, [&](int, const Kartenplatz& p) { summe += p.Rangwert; });
     int erfolge = 0;
     for (int r = 1; r <= t.ProSitz(); ++r) {
-        const int hoechste = HoechsteKarteFinden(t, sitz, klasse);
+        const int hoechste = Hoechste(t, eigen);
         if (hoechste < 1) break;
-        spiel.Beiseite(hoechste);
-        if (RangSummeBilden(t, sitz, klasse) > fremdeSumme) ++erfolge;
+        eigen &= ~Bit(hoechste);
+        summe -= t.Platz(hoechste).Rangwert;
+        if (summe > fremdeSumme) ++erfolge;
     }
     return erfolge == 0 ? 0 : erfolge + 1;
 }
 
-namespace {
-
-struct Abgabe {
-    int Stiche = 0;
-    int Augen = 0;
-};
-
-Abgabe AbgabeSimulieren(Tisch& t, int sitz, int klasse) {
-    Abgabe a;
-    const int eigene = FarbeZaehlen(t, sitz, klasse);
-    const int fremde = Anzahl(Haende(t, sitz, true, klasse));
-    if (eigene == 0 || fremde == 0) return a;
-    Gedankenspiel spiel(t);
-    for (int r = 1; r <= std::min(eigene, fremde); ++r) {
-        const int meine = HoechsteKarteFinden(t, sitz, klasse);
-        if (Rang(t, meine) >= Rang(t, HoechsteImSpielFinden(t, klasse))) {
-            spiel.Beiseite(meine);
-            spiel.Beiseite(NiedrigsteFremdeFinden(t, sitz, klasse));
+void AbgabeZaehlen(const Tisch& t, int sitz, int klasse, int& stiche, int& augen) {
+    stiche = 0;
+    augen = 0;
+    std::uint64_t eigen = Handbits(t, sitz, klasse);
+    std::uint64_t fremd = Haende(t, sitz, true, klasse);
+    const int runden = std::min(Anzahl(eigen), Anzahl(fremd));
+    for (int r = 1; r <= runden; ++r) {
+        const int meine = Hoechste(t, eigen);
+        if (Rang(t, meine) >= Rang(t, Hoechste(t, eigen | fremd))) {
+            eigen &= ~Bit(meine);
+            fremd &= ~Bit(Niedrigste(t, fremd));
         } else {
-            const int niedrigste = NiedrigsteKarteFinden(t, sitz, klasse);
-            a.Stiche += 1;
-            a.Augen += t.Platz(niedrigste).Kartenaugen + 33;
-            spiel.Beiseite(NiedrigsteHoehereFremdeFinden(t, sitz, klasse, Rang(t, niedrigste)));
-            spiel.Beiseite(niedrigste);
+            const int niedrigste = Niedrigste(t, eigen);
+            const int rang = Rang(t, niedrigste);
+            stiche += 1;
+            augen += t.Platz(niedrigste).Kartenaugen + 33;
+            fremd &= ~Bit(Bester(t, fremd, [&](const Kartenplatz& p) { return p.Rangwert > rang; }, NiedrigerImRang));
+            eigen &= ~Bit(niedrigste);
         }
     }
-    return a;
 }
 
-}  // namespace
+int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse) {
+    int stiche = 0, augen = 0;
+    AbgabeZaehlen(t, sitz, klasse, stiche, augen);
+    return stiche;
+}
 
-int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse) { return AbgabeSimulieren(t, sitz, klasse).Stiche; }
-
-int AbgabeaugenZaehlen(Tisch& t, int sitz, int klasse) { return AbgabeSimulieren(t, sitz, klasse).Augen; }
+int AbgabeaugenZaehlen(Tisch& t, int sitz, int klasse) {
+    int stiche = 0, augen = 0;
+    AbgabeZaehlen(t, sitz, klasse, stiche, augen);
+    return augen;
+}
 
 int MitDolleUebernehmen(Tisch& t, int vorschlag) {
     const int s = t.AmZug;
@@ -547,9 +579,8 @@ int MitDolleUebernehmen(Tisch& t, int vorschlag) {
     if (t.FertigeStiche != t.ProSitz() - 2) return 0;
     if (!ZweiteDolleSchlaegtErste(t)) return 0;
     if (dolle != vorschlag)
-        Melden(t, "MitDolleUebernehmen",
-               "Übernehme statt mit " + std::to_string(vorschlag) +
-                   ". Karte nunmehr mit meiner Dolle, weil ich meine Dolle nicht im letzten Stich an den Gegner verlieren will!");
+        Melden(t, "MitDolleUebernehmen", [&] { return std::string("Übernehme statt mit " + std::to_string(vorschlag) +
+                   ". Karte nunmehr mit meiner Dolle, weil ich meine Dolle nicht im letzten Stich an den Gegner verlieren will!"); });
     return dolle;
 }
 
@@ -564,9 +595,8 @@ int DolleZurueckhalten(Tisch& t, int vorschlag, int zuSchlagen) {
     if (!IstDolle(t, vorschlag) || !ZweiteDolleSchlaegtErste(t)) return 0;
     const int antwort = NiedrigsteHoehereFinden(t, s, t.Spielart, zuSchlagen);
     if (antwort != vorschlag)
-        Melden(t, "DolleZurueckhalten",
-               "Übernehme statt mit " + std::to_string(vorschlag) + ". Karte nunmehr mit " + std::to_string(antwort) +
-                   ". Karte, weil ich meine Dolle nicht an nachfolgenden Gegner mit der vermutlich zweiten Dolle verlieren will!");
+        Melden(t, "DolleZurueckhalten", [&] { return std::string("Übernehme statt mit " + std::to_string(vorschlag) + ". Karte nunmehr mit " + std::to_string(antwort) +
+                   ". Karte, weil ich meine Dolle nicht an nachfolgenden Gegner mit der vermutlich zweiten Dolle verlieren will!"); });
     return antwort;
 }
 
@@ -599,14 +629,12 @@ int NagelkarteWaehlen(Tisch& t, int vorschlag, int zuSchlagen) {
         }
     }
     if (antwort != vorschlag)
-        Melden(t, "NagelkarteWaehlen",
-               "Nagele statt mit " + std::to_string(vorschlag) + ". Karte nunmehr mit " + std::to_string(antwort) +
-                   ". Karte!");
+        Melden(t, "NagelkarteWaehlen", [&] { return std::string("Nagele statt mit " + std::to_string(vorschlag) + ". Karte nunmehr mit " + std::to_string(antwort) +
+                   ". Karte!"); });
     if (IstDolle(t, antwort) && t.StichKartenzahl < 3 && ZweiteDolleSchlaegtErste(t) && GegnerDollenZaehlen(t, s) == 1 &&
         GegnerMitTrumpfFolgt(t) != -1) {
-        Melden(t, "NagelkarteWaehlen",
-               "Nagele statt mit Dolle lieber mit vorher ausgewählter " + std::to_string(vorschlag) +
-                   ". Karte! Es muß sich hierbei immer um ein Schwein/Supersau handeln!");
+        Melden(t, "NagelkarteWaehlen", [&] { return std::string("Nagele statt mit Dolle lieber mit vorher ausgewählter " + std::to_string(vorschlag) +
+                   ". Karte! Es muß sich hierbei immer um ein Schwein/Supersau handeln!"); });
         antwort = vorschlag;
     }
     return antwort;

@@ -104,6 +104,8 @@ bool ZweiteDolleSchlaegtErste(const Tisch& t);
 int KannTrumpfAbziehen(Tisch& t);
 int KannFarbeAbziehen(Tisch& t, int sitz, int klasse);
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse);
+// Tricks and eyes the seat gives away in the class, in one look-ahead.
+void AbgabeZaehlen(const Tisch& t, int sitz, int klasse, int& stiche, int& augen);
 int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse);
 int AbgabeaugenZaehlen(Tisch& t, int sitz, int klasse);
 int MitDolleUebernehmen(Tisch& t, int vorschlag);

@@ -1,5 +1,6 @@
 #include "game/karten.h"
 
+#include <array>
 #include <utility>
 
 #include "game/tisch.h"
@@ -30,7 +31,9 @@ int AugenVon(int code) {
     return kAugen[RangVon(code)];
 }
 
-Ordnungswert RangBestimmen(int code, int t) {
+namespace {
+
+Ordnungswert RangBerechnen(int code, int t) {
     if (code == JokerCode) {
         if (t >= 1 && t <= 4) return {SchweinRang, t};
         return {1, 1};
@@ -74,6 +77,21 @@ Ordnungswert RangBestimmen(int code, int t) {
         }
     }
     return {0, farbe};
+}
+
+}  // namespace
+
+Ordnungswert RangBestimmen(int code, int t) {
+    // Every card under every game type, worked out once: the game start and
+    // the solo weighing decode the deal many times.
+    static const auto tafel = [] {
+        std::array<std::array<Ordnungswert, 9>, 26> w{};
+        for (int c = 1; c <= 25; ++c)
+            for (int s = 0; s <= 8; ++s) w[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] = RangBerechnen(c, s);
+        return w;
+    }();
+    if (code < 1 || code > 25 || t < 0 || t > 8) return RangBerechnen(code, t);
+    return tafel[static_cast<std::size_t>(code)][static_cast<std::size_t>(t)];
 }
 
 void KartenMischen(Tisch& t) {
