@@ -14,8 +14,7 @@ namespace {
 // Switches the game type and recomputes every card's class and order value.
 void ArtSetzen(Tisch& t, int spielart) {
     t.Spielart = spielart;
-    KartenAufschluesseln(t);
-    RangfolgeSetzen(t, spielart);
+    KartenFuerSpielart(t, spielart);
     MaskenAufbauen(t);
 }
 

@@ -54,8 +54,7 @@ public:
     void SpielartSetzen(int spielart) {
         BlattSichern();
         t_.Spielart = spielart;
-        KartenAufschluesseln(t_);
-        RangfolgeSetzen(t_, spielart);
+        KartenFuerSpielart(t_, spielart);
         MaskenAufbauen(t_);
     }
     void AmZugSetzen(int sitz) { t_.AmZug = sitz; }

@@ -24,14 +24,27 @@ int Rang(const Tisch& t, int slot) { return slot > 0 ? t.Platz(slot).Rangwert : 
 
 constexpr int AlleKlassen = -1;
 
+void MaskenLesen(const Tisch& t);
+std::uint64_t AusDenSlots(const Tisch& t, int sitz, int klasse);
+
+// Handbits for the questions of this file, inlined into each of them.
+inline std::uint64_t Hand(const Tisch& t, int sitz, int klasse) {
+    if (sitz < 1 || sitz > 4 || klasse < AlleKlassen || klasse > 8) return 0;
+    const Handmasken& m = t.Zensus.Masken;
+    if (m.Tiefe == 0) return AusDenSlots(t, sitz, klasse);
+    if (!m.Gelesen) MaskenLesen(t);
+    return klasse == AlleKlassen ? m.Alle[static_cast<std::size_t>(sitz)]
+                                 : m.Klasse[static_cast<std::size_t>(sitz)][static_cast<std::size_t>(klasse)];
+}
+
 // The in-hand slots of one seat (sitz 1..4), of every seat but one (fremd),
 // or of all hands (sitz 0), of one class or of every class.
 std::uint64_t Haende(const Tisch& t, int sitz, bool fremd, int klasse) {
-    if (sitz >= 1 && sitz <= 4 && !fremd) return Handbits(t, sitz, klasse);
+    if (sitz >= 1 && sitz <= 4 && !fremd) return Hand(t, sitz, klasse);
     if (sitz != 0 && !fremd) return 0;
     std::uint64_t b = 0;
     for (int s = 1; s <= 4; ++s)
-        if (s != sitz) b |= Handbits(t, s, klasse);
+        if (s != sitz) b |= Hand(t, s, klasse);
     return b;
 }
 
@@ -141,16 +154,23 @@ bool SitzHatKarteImStich(const Tisch& t, int sitz) {
 namespace {
 
 // The bit sets read from the slots.
-void HandLesen(const Tisch& t, int sitz, std::array<std::uint64_t, 9>& klasse, std::uint64_t& alle) {
-    klasse.fill(0);
-    alle = 0;
-    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i) {
-        const Kartenplatz& p = t.Platz(i);
-        if (!InHand(p)) continue;
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        alle |= bit;
-        if (p.Farbklasse >= 0 && p.Farbklasse <= 8) klasse[static_cast<std::size_t>(p.Farbklasse)] |= bit;
+void MaskenLesen(const Tisch& t) {
+    Handmasken& m = t.Zensus.Masken;
+    for (int s = 1; s <= 4; ++s) {
+        // Without branches per card; a class outside 0..8 lands in a spare word.
+        std::array<std::uint64_t, 10> klasse{};
+        std::uint64_t alle = 0;
+        for (int i = t.ErsterSlot(s); i <= t.LetzterSlot(s); ++i) {
+            const Kartenplatz& p = t.Platz(i);
+            const std::uint64_t bit = static_cast<std::uint64_t>(InHand(p)) << i;
+            alle |= bit;
+            const unsigned k = static_cast<unsigned>(p.Farbklasse);
+            klasse[k <= 8 ? k : 9] |= bit;
+        }
+        std::copy_n(klasse.begin(), 9, m.Klasse[static_cast<std::size_t>(s)].begin());
+        m.Alle[static_cast<std::size_t>(s)] = alle;
     }
+    m.Gelesen = true;
 }
 
 }  // namespace
@@ -168,22 +188,13 @@ std::uint64_t AusDenSlots(const Tisch& t, int sitz, int klasse) {
 
 }  // namespace
 
-std::uint64_t Handbits(const Tisch& t, int sitz, int klasse) {
-    if (sitz < 1 || sitz > 4 || klasse < AlleKlassen || klasse > 8) return 0;
-    const Handmasken& m = t.Zensus.Masken;
-    if (m.Tiefe > 0) return klasse == AlleKlassen ? m.Alle[sitz] : m.Klasse[sitz][static_cast<std::size_t>(klasse)];
-    return AusDenSlots(t, sitz, klasse);
-}
+std::uint64_t Handbits(const Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse); }
 
-void MaskenAufbauen(Tisch& t) {
-    Handmasken& m = t.Zensus.Masken;
-    if (m.Tiefe == 0) return;
-    for (int s = 1; s <= 4; ++s) HandLesen(t, s, m.Klasse[s], m.Alle[s]);
-}
+void MaskenAufbauen(Tisch& t) { t.Zensus.Masken.Gelesen = false; }
 
 void MaskeNachfuehren(Tisch& t, int slot) {
     Handmasken& m = t.Zensus.Masken;
-    if (m.Tiefe == 0 || slot < 1 || slot > t.Kartenzahl) return;
+    if (m.Tiefe == 0 || !m.Gelesen || slot < 1 || slot > t.Kartenzahl) return;
     const int s = SitzVon(t, slot);
     const Kartenplatz& p = t.Platz(slot);
     const std::uint64_t bit = std::uint64_t{1} << slot;
@@ -196,7 +207,7 @@ void MaskeNachfuehren(Tisch& t, int slot) {
 }
 
 Maskenzeit::Maskenzeit(Tisch& t) : t_(t) {
-    if (t_.Zensus.Masken.Tiefe++ == 0) MaskenAufbauen(t_);
+    if (t_.Zensus.Masken.Tiefe++ == 0) t_.Zensus.Masken.Gelesen = false;
 }
 
 Maskenzeit::~Maskenzeit() { --t_.Zensus.Masken.Tiefe; }
@@ -204,11 +215,11 @@ Maskenzeit::~Maskenzeit() { --t_.Zensus.Masken.Tiefe; }
 // --- Slot finders -----------------------------------------------------------
 
 int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art) {
-    return Erste(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
+    return Erste(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
 }
 
 int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang) {
-    return Erste(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
+    return Erste(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int StichkarteFinden(const Tisch& t, int sitz) {
@@ -218,11 +229,11 @@ int StichkarteFinden(const Tisch& t, int sitz) {
 }
 
 int HoechsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, Handbits(t, sitz, klasse), Jede, HoeherImRang);
+    return Bester(t, Hand(t, sitz, klasse), Jede, HoeherImRang);
 }
 
 int NiedrigsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, Handbits(t, sitz, klasse), Jede, NiedrigerImRang);
+    return Bester(t, Hand(t, sitz, klasse), Jede, NiedrigerImRang);
 }
 
 int HoechsteImSpielFinden(const Tisch& t, int klasse) { return Bester(t, Haende(t, 0, false, klasse), Jede, HoeherImRang); }
@@ -248,7 +259,7 @@ int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang) {
     // Under "second beats first" a Dolle also beats a Dolle already lying.
     const bool dolleGleich = rang == DolleRang && ZweiteDolleSchlaegtErste(t) && t.Spielart < 5;
     return Bester(
-        t, Handbits(t, sitz, klasse),
+        t, Hand(t, sitz, klasse),
         [&](const Kartenplatz& p) { return p.Rangwert > rang || (dolleGleich && p.Rangwert == rang); },
         NiedrigerImRang);
 }
@@ -256,7 +267,7 @@ int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang) {
 int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang) {
     const int untergrenze = t.Spielart == 2 ? 17 : 33;
     return Bester(
-        t, Handbits(t, sitz, t.Spielart),
+        t, Hand(t, sitz, t.Spielart),
         [&](const Kartenplatz& p) { return p.Rangwert < rang && p.Rangwert > untergrenze; }, HoeherImRang);
 }
 
@@ -264,66 +275,66 @@ namespace {
 
 // The seat's cards that are no trump.
 std::uint64_t Fehlkarten(const Tisch& t, int sitz) {
-    return Handbits(t, sitz, AlleKlassen) & ~Handbits(t, sitz, t.Spielart);
+    return Hand(t, sitz, AlleKlassen) & ~Hand(t, sitz, t.Spielart);
 }
 
 }  // namespace
 
 int WertvollsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, Handbits(t, sitz, klasse), Jede, Wertvoller);
+    return Bester(t, Hand(t, sitz, klasse), Jede, Wertvoller);
 }
 
 int WertvollsteFehlkarteFinden(const Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Wertvoller); }
 
 int WertvollsteHandkarteFinden(const Tisch& t, int sitz) {
-    const int best = Bester(t, Handbits(t, sitz, AlleKlassen), Jede,
+    const int best = Bester(t, Hand(t, sitz, AlleKlassen), Jede,
                             [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen > b.Kartenaugen; });
     return (best > 0 && t.Platz(best).Kartenaugen > 0) ? best : 0;
 }
 
 int BilligsteKarteFinden(const Tisch& t, int sitz, int klasse) {
-    return Bester(t, Handbits(t, sitz, klasse), Jede, Billiger);
+    return Bester(t, Hand(t, sitz, klasse), Jede, Billiger);
 }
 
 int BilligsteFehlkarteFinden(const Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Billiger); }
 
 int BilligsteHandkarteFinden(const Tisch& t, int sitz) {
-    return Bester(t, Handbits(t, sitz, AlleKlassen), Jede,
+    return Bester(t, Hand(t, sitz, AlleKlassen), Jede,
                   [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen < b.Kartenaugen; });
 }
 
 int ZufallskarteWaehlen(const Tisch& t) {
     if (t.AmZug < 1 || t.AmZug > 4) return 0;
-    return Erste(t, Handbits(t, t.AmZug, AlleKlassen), Jede);
+    return Erste(t, Hand(t, t.AmZug, AlleKlassen), Jede);
 }
 
 int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse) {
     if (t.AmZug < 1 || t.AmZug > 4) return 0;
-    return Erste(t, Handbits(t, t.AmZug, klasse), Jede);
+    return Erste(t, Hand(t, t.AmZug, klasse), Jede);
 }
 
 // --- Counters and sums ------------------------------------------------------
 
-int HatFarbe(const Tisch& t, int sitz, int klasse) { return Handbits(t, sitz, klasse) != 0 ? -1 : 0; }
+int HatFarbe(const Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse) != 0 ? -1 : 0; }
 
-int FarbeZaehlen(const Tisch& t, int sitz, int klasse) { return Anzahl(Handbits(t, sitz, klasse)); }
+int FarbeZaehlen(const Tisch& t, int sitz, int klasse) { return Anzahl(Hand(t, sitz, klasse)); }
 
 int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art) {
-    const int n = Zaehlen(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
+    const int n = Zaehlen(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
     return std::min(n, 2);
 }
 
 int RangZaehlen(const Tisch& t, int sitz, int rang) {
-    return Zaehlen(t, Handbits(t, sitz, AlleKlassen), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
+    return Zaehlen(t, Hand(t, sitz, AlleKlassen), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
-    return Zaehlen(t, Handbits(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
+    return Zaehlen(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
 int RangSummeBilden(const Tisch& t, int sitz, int klasse) {
     int summe = 0;
-    JedeKarte(t, Handbits(t, sitz, klasse), [&](int, const Kartenplatz& p) { summe += p.Rangwert; });
+    JedeKarte(t, Hand(t, sitz, klasse), [&](int, const Kartenplatz& p) { summe += p.Rangwert; });
     return summe;
 }
 
@@ -393,7 +404,7 @@ template <class Bedingung>
 int GegnerkartenZaehlen(const Tisch& t, int sitz, int klasse, Bedingung b) {
     int n = 0;
     for (int s = 1; s <= 4; ++s)
-        if (s != sitz && !GeglaubterPartner(t, sitz, s)) n += Zaehlen(t, Handbits(t, s, klasse), b);
+        if (s != sitz && !GeglaubterPartner(t, sitz, s)) n += Zaehlen(t, Hand(t, s, klasse), b);
     return n;
 }
 
@@ -466,7 +477,7 @@ int KannTrumpfAbziehen(Tisch& t) {
     const int s = t.AmZug;
     if (s < 1 || s > 4) return 0;
     const int trumpf = t.Spielart;
-    std::uint64_t eigen = Handbits(t, s, trumpf);
+    std::uint64_t eigen = Hand(t, s, trumpf);
     std::uint64_t fremd = Haende(t, s, true, trumpf);
     const int eigene = Anzahl(eigen);
     const int fremde = Anzahl(fremd);
@@ -490,14 +501,14 @@ int KannTrumpfAbziehen(Tisch& t) {
 }
 
 int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
-    std::uint64_t eigen = Handbits(t, sitz, klasse);
+    std::uint64_t eigen = Hand(t, sitz, klasse);
     const int eigene = Anzahl(eigen);
     if (eigene == 0) return 0;
     std::array<std::uint64_t, 5> hand{};
     int meiste = 0;
     for (int i = 1; i <= 4; ++i) {
         if (i == sitz) continue;
-        hand[i] = Handbits(t, i, klasse);
+        hand[i] = Hand(t, i, klasse);
         const int n = Anzahl(hand[i]);
         if (n > eigene) return 0;
         meiste = std::max(meiste, n);
@@ -520,7 +531,7 @@ int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
     int fremdeSumme = 0;
     JedeKarte(t, Haende(t, sitz, true, klasse), [&](int, const Kartenplatz& p) { fremdeSumme += p.Rangwert; });
-    std::uint64_t eigen = Handbits(t, sitz, klasse);
+    std::uint64_t eigen = Hand(t, sitz, klasse);
     int summe = 0;
     JedeKarte(t, eigen, [&](int, const Kartenplatz& p) { summe += p.Rangwert; });
     int erfolge = 0;
@@ -537,7 +548,7 @@ int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
 void AbgabeZaehlen(const Tisch& t, int sitz, int klasse, int& stiche, int& augen) {
     stiche = 0;
     augen = 0;
-    std::uint64_t eigen = Handbits(t, sitz, klasse);
+    std::uint64_t eigen = Hand(t, sitz, klasse);
     std::uint64_t fremd = Haende(t, sitz, true, klasse);
     const int runden = std::min(Anzahl(eigen), Anzahl(fremd));
     for (int r = 1; r <= runden; ++r) {
@@ -656,7 +667,7 @@ struct Reihe {
 template <class Vor>
 Reihe Trumpfreihe(const Tisch& t, int sitz, Vor vor) {
     Reihe r;
-    JedeKarte(t, Handbits(t, sitz, t.Spielart), [&](int i, const Kartenplatz& p) {
+    JedeKarte(t, Hand(t, sitz, t.Spielart), [&](int i, const Kartenplatz& p) {
         std::size_t k = r.n++;
         for (; k > 0 && vor(p, t.Platz(r.slots[k - 1])); --k) r.slots[k] = r.slots[k - 1];
         r.slots[k] = i;

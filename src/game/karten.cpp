@@ -11,11 +11,11 @@ namespace {
 constexpr int kArt[7] = {0, Neun, Bube, Dame, Koenig, Zehn, As};
 constexpr int kAugen[7] = {0, 0, 2, 3, 4, 10, 11};
 
-int FarbeVon(int code) { return (code - 1) / 6 + 1; }
-int RangVon(int code) { return code - (FarbeVon(code) - 1) * 6; }
+constexpr int FarbeVon(int code) { return (code - 1) / 6 + 1; }
+constexpr int RangVon(int code) { return code - (FarbeVon(code) - 1) * 6; }
 
 // Plain values of Neun, König, Zehn and As in the game types with suit trumps.
-int FarbWert(int rang, int farbe, int spielart) {
+constexpr int FarbWert(int rang, int farbe, int) {
     switch (rang) {
         case 1: return 1;
         case 4: return 4;
@@ -33,7 +33,7 @@ int AugenVon(int code) {
 
 namespace {
 
-Ordnungswert RangBerechnen(int code, int t) {
+constexpr Ordnungswert RangBerechnen(int code, int t) {
     if (code == JokerCode) {
         if (t >= 1 && t <= 4) return {SchweinRang, t};
         return {1, 1};
@@ -79,19 +79,20 @@ Ordnungswert RangBerechnen(int code, int t) {
     return {0, farbe};
 }
 
+// Every card under every game type, worked out by the compiler: the game
+// start and the solo weighing decode the deal many times.
+constexpr auto kRangTafel = [] {
+    std::array<std::array<Ordnungswert, 9>, 26> w{};
+    for (int c = 1; c <= 25; ++c)
+        for (int s = 0; s <= 8; ++s) w[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] = RangBerechnen(c, s);
+    return w;
+}();
+
 }  // namespace
 
 Ordnungswert RangBestimmen(int code, int t) {
-    // Every card under every game type, worked out once: the game start and
-    // the solo weighing decode the deal many times.
-    static const auto tafel = [] {
-        std::array<std::array<Ordnungswert, 9>, 26> w{};
-        for (int c = 1; c <= 25; ++c)
-            for (int s = 0; s <= 8; ++s) w[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] = RangBerechnen(c, s);
-        return w;
-    }();
     if (code < 1 || code > 25 || t < 0 || t > 8) return RangBerechnen(code, t);
-    return tafel[static_cast<std::size_t>(code)][static_cast<std::size_t>(t)];
+    return kRangTafel[static_cast<std::size_t>(code)][static_cast<std::size_t>(t)];
 }
 
 void KartenMischen(Tisch& t) {
@@ -143,12 +144,40 @@ void KartenAufschluesseln(Tisch& t) {
     }
 }
 
+void KartenFuerSpielart(Tisch& t, int spielart) {
+    const bool geordnet = spielart >= 1 && spielart <= 8;
+    for (int i = 1; i <= 48; ++i) {
+        Kartenplatz& p = t.Platz(i);
+        const int c = p.Kartencode;
+        if (c < 1 || c > 25) {
+            p.Farbklasse = 0;
+            p.Kartenart = 0;
+            p.Kartenaugen = 0;
+            continue;
+        }
+        if (c == JokerCode) {
+            p.Kartenart = JokerArt;
+            p.Kartenaugen = 0;
+        } else {
+            p.Kartenart = kArt[RangVon(c)];
+            p.Kartenaugen = kAugen[RangVon(c)];
+        }
+        if (geordnet) {
+            const Ordnungswert r = kRangTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(spielart)];
+            p.Rangwert = r.Rangwert;
+            p.Farbklasse = r.Farbklasse;
+        } else {
+            p.Farbklasse = c == JokerCode ? 1 : FarbeVon(c);
+        }
+    }
+}
+
 void RangfolgeSetzen(Tisch& t, int spielart) {
     if (spielart < 1 || spielart > 8) return;
     for (int i = 1; i <= 48; ++i) {
         Kartenplatz& p = t.Platz(i);
         if (p.Kartencode < 1 || p.Kartencode > 25) continue;
-        const Ordnungswert r = RangBestimmen(p.Kartencode, spielart);
+        const Ordnungswert r = kRangTafel[static_cast<std::size_t>(p.Kartencode)][static_cast<std::size_t>(spielart)];
         p.Rangwert = r.Rangwert;
         p.Farbklasse = r.Farbklasse;
     }

@@ -8,6 +8,8 @@ void KartenMischen(Tisch& t);
 void KartenbesitzerSetzen(Tisch& t);
 void KartenAufschluesseln(Tisch& t);
 void RangfolgeSetzen(Tisch& t, int spielart);
+// Both of them in one pass: the cards decoded and ordered for the game type.
+void KartenFuerSpielart(Tisch& t, int spielart);
 void HandSortieren(Tisch& t, int spielart);
 // Both sorts move only the codes (and their keys); they refuse (false) unless
 // every card of the seat is still in hand.

@@ -43,10 +43,13 @@ struct Computerwissen {
 // is slot i), so that a question about a hand reads a word instead of walking
 // the deal. Kept only while a computer decision runs (Tiefe > 0): set up when
 // it starts, changed wherever it marks a card as played in thought or puts it
-// back, and set up anew when it decodes the cards for another game type.
-// Outside a decision every question reads the slots themselves.
+// back, and set up anew when it decodes the cards for another game type
+// (read from the slots at the first question after that, so a question may
+// fill them although it reads the table only). Outside a decision every
+// question reads the slots themselves.
 struct Handmasken {
     int Tiefe = 0;
+    bool Gelesen = false;
     Tafel2<std::uint64_t, 5, 9> Klasse{};  // seat, suit class 0..8
     std::array<std::uint64_t, 5> Alle{};   // seat: every card in hand
 };
@@ -63,7 +66,7 @@ struct Entscheidungswerte {
     // Explanation code of the rule that chose the last card; empty when the
     // fallback chose it. Written whether or not explanation mode is on.
     std::string Regelcode;
-    Handmasken Masken;
+    mutable Handmasken Masken;
 };
 
 }  // namespace dozo
