@@ -1,7 +1,7 @@
 // One card choice of a computer seat (ComputerkarteWaehlen), measured on
-// positions taken from seeded all-computer games: every decision, the
-// following of a trump lead, and the ruff-or-discard decision of a seat void
-// in the led plain suit.
+// positions taken from seeded all-computer games: every decision, the lead,
+// the following of a plain suit and of a trump lead, and the ruff-or-discard
+// decision of a seat void in the led plain suit.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Art { Alle, Trumpffolge, Stechen };
+enum class Art { Alle, Ausspiel, Farbfolge, Trumpffolge, Stechen };
 
 // Keeps a copy of the table before each decision of the wanted kind.
 class Sammler : public dozo::Rechner {
@@ -30,10 +30,12 @@ public:
 private:
     bool Passt(const dozo::Tisch& t) const {
         if (art_ == Art::Alle) return true;
+        if (art_ == Art::Ausspiel) return t.StichKartenzahl == 0;
         if (t.StichKartenzahl < 1 || t.StichKartenzahl > 3 || t.Spielart == 8) return false;
         const bool trumpfGespielt = t.AngespielteFarbe == t.Spielart;
         const bool hatFarbe = dozo::HatFarbe(t, t.AmZug, t.AngespielteFarbe) == -1;
         if (art_ == Art::Trumpffolge) return trumpfGespielt && hatFarbe;
+        if (art_ == Art::Farbfolge) return !trumpfGespielt && hatFarbe;
         return !trumpfGespielt && !hatFarbe && dozo::HatFarbe(t, t.AmZug, t.Spielart) == -1;
     }
     Art art_;
@@ -51,10 +53,14 @@ void Kartenwahl(benchmark::State& state, Art art) {
 }
 
 void BM_KarteWaehlen(benchmark::State& state) { Kartenwahl(state, Art::Alle); }
+void BM_KarteWaehlenAusspiel(benchmark::State& state) { Kartenwahl(state, Art::Ausspiel); }
+void BM_KarteWaehlenFarbeBedienen(benchmark::State& state) { Kartenwahl(state, Art::Farbfolge); }
 void BM_KarteWaehlenTrumpfBedienen(benchmark::State& state) { Kartenwahl(state, Art::Trumpffolge); }
 void BM_KarteWaehlenStechenOderAbwerfen(benchmark::State& state) { Kartenwahl(state, Art::Stechen); }
 
 BENCHMARK(BM_KarteWaehlen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KarteWaehlenAusspiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KarteWaehlenFarbeBedienen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KarteWaehlenTrumpfBedienen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KarteWaehlenStechenOderAbwerfen)->Unit(benchmark::kMicrosecond);
 
