@@ -276,26 +276,27 @@ TEST(Hostannahme, WerSichSetzenDarf) {
     }
 }
 
-TEST(Hostannahme, EineZulassungGiltFuerEinenSitz) {
+// An open lobby table at which the one player its lobby let in sits.
+struct Lobbytisch : ::testing::Test {
     test::Hosttisch h;
-    h.t.Lobby.LobbySpiel = -1;
-    h.t.Netz.NachzueglerErlaubt = -1;
-    h.port.BeitrittZulassen(h.t, "127.0.0.1");
-    Fremder erster(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    std::unique_ptr<Fremder> erster;
+    void SetUp() override {
+        h.t.Lobby.LobbySpiel = -1;
+        h.t.Netz.NachzueglerErlaubt = -1;
+        h.port.BeitrittZulassen(h.t, "127.0.0.1");
+        erster = std::make_unique<Fremder>(h.Port());
+        ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    }
+};
+
+TEST_F(Lobbytisch, EineZulassungGiltFuerEinenSitz) {
     Fremder zweiter(h.Port());
     ASSERT_TRUE(zweiter.Bereit());
     test::Laufen(300);
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
 }
 
-TEST(Hostannahme, KeineWeiterenSpielerSchliesstDenLauscherAuchMitSpielern) {
-    test::Hosttisch h;
-    h.t.Lobby.LobbySpiel = -1;
-    h.t.Netz.NachzueglerErlaubt = -1;
-    h.port.BeitrittZulassen(h.t, "127.0.0.1");
-    Fremder f(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+TEST_F(Lobbytisch, KeineWeiterenSpielerSchliesstDenLauscherAuchMitSpielern) {
     h.a.antwort = -1;
     h.port.KeineSpielerKlick();
     EXPECT_FALSE(h.port.LauschtNoch());
