@@ -343,6 +343,7 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     // The wrong key: closed at once.
     {
         Fremder falsch(chat.Lauschport());
+        ASSERT_TRUE(falsch.Bereit());
         falsch.Senden("0000000000000000<Bert> hallo");
         test::Laufen(300);
         EXPECT_FALSE(chat.SitzVerbunden(3));
@@ -351,15 +352,16 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     Fremder richtig(chat.Lauschport());
     h.t.Einst.Spielername[3] = "Bert";
     EXPECT_TRUE(richtig.Senden(Bytes(schluessel + "<Gastgeber> ich bin der Gastgeber")));
-    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3) && !h.t.Netz.Chatverlauf.empty(); }));
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3) && !h.t.Netz.Chatverlauf.empty(); }, Anlauf));
     EXPECT_EQ(h.t.Netz.Chatverlauf, "\r\n<Bert> <Gastgeber> ich bin der Gastgeber")
         << "a line speaks for its writer";
     // A second chat connection of the same peer does not take the first one's place.
     Fremder zweiter(chat.Lauschport());
+    ASSERT_TRUE(zweiter.Bereit());
     zweiter.Senden(Bytes(schluessel));
     test::Laufen(300);
     EXPECT_TRUE(richtig.Senden("<Bert> noch da"));
-    EXPECT_TRUE(Warten([&] { return h.t.Netz.Chatverlauf.find("<Bert> noch da") != std::string::npos; }));
+    EXPECT_TRUE(Warten([&] { return h.t.Netz.Chatverlauf.find("<Bert> noch da") != std::string::npos; }, Anlauf));
 }
 
 TEST(Chatverlauf, BleibtBeschraenkt) {
