@@ -40,7 +40,8 @@ Ports KopflosePorts() {
     static Erklaerung erklaerung;
     static Netz netz;
     static Computerspieler computer;
-    return Ports{&zufall, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer};
+    static Lobbyanzeige lobby;
+    return Ports{&zufall, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer, &lobby};
 }
 
 }  // namespace dozo

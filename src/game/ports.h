@@ -236,23 +236,6 @@ public:
         return false;
     }
 
-    // --- The internet lobby ----------------------------------------------------
-    // The input box after a refused nick: the typed text, empty when cancelled.
-    virtual std::string NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag) {
-        return {};
-    }
-    // The accept dialog of a join request: -1 "&Ja", 0 "&Nein" (also by itself
-    // after its time). ignorieren becomes -1 when the nick is to be ignored.
-    virtual int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ignorieren) {
-        return 0;
-    }
-    // The table information of another table, modal.
-    virtual void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) {}
-    // The lobby's lists, chat log or status texts (t.Lobby) changed.
-    virtual void LobbyZeichnen(const Tisch& t) {}
-    // The lobby was torn down: the foyer window closes.
-    virtual void FoyerSchliessen(Tisch& t) {}
-
     // --- The network table on a host ------------------------------------------
     // Whether the main, chat or waiting window is the active one (also when that
     // cannot be told): otherwise the receive pump and the greeting timer wait.
@@ -344,6 +327,35 @@ public:
     virtual int LimitEntscheiden(Tisch& t, int sitz) { return 4; }
 };
 
+// The lobby's windows: the foyer, the accept dialog of a join request, the
+// table information and the boxes of the logon. Headless nothing is shown,
+// every question is answered "no" and the nick box is cancelled.
+class Lobbyanzeige {
+public:
+    virtual ~Lobbyanzeige() = default;
+    // Information box of the lobby (over the foyer window while it is open).
+    virtual void InfoZeigen(const Tisch& t, const std::string& text, int icon) {}
+    // The input box after a refused nick: true and the typed text, false when
+    // it was cancelled.
+    virtual bool NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
+                              std::string& nick) {
+        return false;
+    }
+    // The accept dialog of a join request: -1 "&Ja", 0 "&Nein" (also by itself
+    // after its time). ignorieren becomes -1 when the nick is to be ignored.
+    virtual int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ignorieren) {
+        return 0;
+    }
+    // The table information of another table, modal.
+    virtual void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) {}
+    // The lobby's lists, chat log or status texts (t.Lobby) changed.
+    virtual void LobbyZeichnen(const Tisch& t) {}
+    // The lobby was torn down: the foyer window closes.
+    virtual void FoyerSchliessen(Tisch& t) {}
+    // The label "Warte auf Mitspieler" switches between yellow and black.
+    virtual void LauschenBlinken(const Tisch& t) {}
+};
+
 struct Ports {
     Zufall* zufall = nullptr;
     Zeit* zeit = nullptr;
@@ -352,6 +364,7 @@ struct Ports {
     Erklaerung* erklaerung = nullptr;
     Netz* netz = nullptr;
     Computerspieler* computer = nullptr;
+    Lobbyanzeige* lobby = nullptr;
 };
 
 // Headless instances shared by every state that was given no port of its own.

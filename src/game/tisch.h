@@ -6,6 +6,7 @@
 // 1..4, slot 1..48, trick 1..12, suit class 1..7); index 0 is unused.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/einstellungen.h"
@@ -237,7 +238,24 @@ struct Lobbywerte {
     int TischkanalBetreten = 0;
     int AnnahmeGesperrt = 0;  // the host greets a new client: join requests get no answer
     int MitspielAntwort = 0;
-    std::string ServerAdresse;  // the host's address from an accepted join request
+    // The host's address and game port from an accepted join request; the
+    // player's own game port setting stays as it is.
+    std::string ServerAdresse;
+    int GastgeberPort = 0;
+    // The table information asked of this nick, awaited until the time
+    // (the time port's clock); answers from others are not shown.
+    std::string TinfoNick;
+    long long TinfoBis = 0;
+    // The join requests this host has seen lately (nick, time), newest last;
+    // a few at most, so that a flood of requests brings no flood of dialogs.
+    std::vector<std::pair<std::string, long long>> LetzteAnfragen;
+    // The server refused the logon for good (431, 436): its numeric.
+    int NickFehler = 0;
+    // The external address dialog was cancelled.
+    int IPAbgebrochen = 0;
+    // Counts the table list's refreshes in the foyer, so the window knows
+    // when to bring its controls in line with the list.
+    int Tischrunde = 0;
     int MitspielDialogOffen = 0;  // the accept dialog of a join request is open
     // The maker's web site (a setting, empty by default): the table
     // information's update sentence and the update box name it only when set.

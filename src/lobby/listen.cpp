@@ -53,7 +53,10 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
         while (w < rest.size()) {
             std::size_t b = rest.find(' ', w);
             if (b == std::string::npos) b = rest.size();
-            if (b > w) namen.push_back(rest.substr(w, b - w));
+            // A word with a control character is no nick: it could pose as
+            // another or break the list's lines.
+            if (b > w && namen.size() < NamenHoechstens && !HatSteuerzeichen(rest.substr(w, b - w)))
+                namen.push_back(rest.substr(w, b - w));
             w = b + 1;
         }
     }
@@ -71,7 +74,7 @@ void FoyerlisteFuellen(Tisch& t) {
     }
     L.FoyerNamensliste.clear();
     L.FoyerNamenKomplett = 0;
-    t.ports.anzeige->LobbyZeichnen(t);
+    t.ports.lobby->LobbyZeichnen(t);
 }
 
 void TischlisteFuellen(Tisch& t) {
@@ -88,16 +91,24 @@ void TischlisteFuellen(Tisch& t) {
     }
     L.RaumNamensliste.clear();
     L.RaumNamenKomplett = 0;
-    t.ports.anzeige->LobbyZeichnen(t);
+    t.ports.lobby->LobbyZeichnen(t);
 }
 
-void TischEroeffnen(Tisch& t, IRCAusgang& aus) {
+bool TischEroeffnen(Tisch& t, IRCAusgang& aus) {
     auto& L = t.Lobby;
     L.TischkanalBetreten = 0;
     aus.Senden(t, "JOIN +" + L.IRCRaum);
+    const long long start = t.ports.zeit->Jetzt();
     t.ports.zeit->WartenBis(
-        [&] { return L.TischkanalBetreten != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; }, -1);
+        [&] { return L.TischkanalBetreten != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; },
+        TischFrist);
+    // A server that never echoes the join keeps no one waiting for good.
+    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != "Abbruch" && L.FoyerfensterOffen == -1 &&
+        t.ports.zeit->Jetzt() - start >= TischFrist)
+        t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch +
+                                         "Der Tisch konnte nicht eröffnet werden.", 64);
     aus.Senden(t, "Time");
+    return L.TischkanalBetreten == -1;
 }
 
 }  // namespace dozo

@@ -10,7 +10,9 @@ struct Tisch;
 class IRCAusgang;
 
 // The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
-// operators without their "@", empty words skipped.
+// operators without their "@", empty words and words with control
+// characters skipped, at most NamenHoechstens.
+inline constexpr std::size_t NamenHoechstens = 1000;
 std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 
 // Turns the foyer's collected names into the foyer list (the chat window's
@@ -20,8 +22,10 @@ void FoyerlisteFuellen(Tisch& t);
 // chat window's list "(" + nick + ")", once each) and empties the text.
 void TischlisteFuellen(Tisch& t);
 
-// Joins the tables channel and waits for the own join, a cancel or the
-// foyer window closing; then asks the server's time.
-void TischEroeffnen(Tisch& t, IRCAusgang& aus);
+// Joins the tables channel and waits for the own join, a cancel, the foyer
+// window closing or TischFrist; then asks the server's time. True when the
+// server echoed the join.
+inline constexpr int TischFrist = 15000;
+bool TischEroeffnen(Tisch& t, IRCAusgang& aus);
 
 }  // namespace dozo

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <algorithm>
 
 #include "game/ports.h"
 #include "game/tisch.h"
@@ -87,10 +88,14 @@ std::string Tischbeschreibung(const Tisch& t) {
 
 std::string TischinfoText(const Tisch& t, const std::string& c) {
     const std::string br = "\r\n";
+    // The status, the rules and the version are looked for only behind the
+    // names, so a name cannot forge them.
+    const std::size_t pr = c.find("*SCHARFERLUMO");
+    const std::string r = pr == std::string::npos ? std::string() : c.substr(pr);
     std::string s;
-    const std::size_t pv = c.find("VERSION");
+    const std::size_t pv = r.find("VERSION");
     if (pv != std::string::npos) {
-        const std::string v = c.substr(pv + 7, 7);
+        const std::string v = r.substr(pv + 7, 7);
         s = "Verwendete Version des Servers:" + br + "Velor Dozorudizo " + v + " " + br + "Du verwendest Version " +
             t.Prog.Versionstext + br + "Die Versionen sind kompatibel." + br;
         if (v.size() == 7) {
@@ -105,9 +110,9 @@ std::string TischinfoText(const Tisch& t, const std::string& c) {
     } else {
         s = "Status: ";
     }
-    if (Enthaelt(c, "TIIVLL"))
+    if (Enthaelt(r, "TIIVLL"))
         s += "Tisch ist besetzt!";
-    else if (Enthaelt(c, "NETWAIT"))
+    else if (Enthaelt(r, "NETWAIT"))
         s += "Auf Mitspieler wartend";
     else
         s += "Spiel läuft. Mitspielen ist noch möglich!";
@@ -118,9 +123,6 @@ std::string TischinfoText(const Tisch& t, const std::string& c) {
         if (sitz == 1) s += " <Server>";
         if (sitz < 4) s += ", ";
     }
-    // The rules are looked for only behind the names, so a name cannot set them.
-    const std::size_t pr = c.find("*SCHARFERLUMO");
-    const std::string r = pr == std::string::npos ? c : c.substr(pr);
     s += br + br + "Eingestellte Regeln: " + br;
     s += Enthaelt(r, "SCHARFERLUMON") ? "Spiel mit Neunen, " : "Spiel ohne Neunen, ";
     s += Enthaelt(r, "2.DULLE") ? "  2. " : "  1. ";
@@ -178,8 +180,23 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
     return s;
 }
 
+bool AnfrageZulassen(Tisch& t, const std::string& absender) {
+    auto& L = t.Lobby;
+    const long long jetzt = t.ports.zeit->Jetzt();
+    std::erase_if(L.LetzteAnfragen, [&](const auto& a) { return jetzt - a.second >= AnfrageFenster; });
+    for (const auto& a : L.LetzteAnfragen) {
+        if (a.first == absender && jetzt - a.second < AnfrageAbstand) return false;
+    }
+    if (L.LetzteAnfragen.size() >= AnfragenJeFenster) return false;
+    L.LetzteAnfragen.emplace_back(absender, jetzt);
+    return true;
+}
+
 void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender) {
     auto& L = t.Lobby;
+    // A flood of requests gets neither dialogs nor answers: the asker's own
+    // wait ends by its time.
+    if (!AnfrageZulassen(t, absender)) return;
     const std::string an = "PRIVMSG " + absender + " ";
     if (t.Netz.SpielerVerbunden >= 4) {
         aus.Senden(t, an + TagVoll);
@@ -204,7 +221,7 @@ void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& ab
     L.MitspielDialogOffen = -1;
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
     int ignorieren = 0;
-    L.MitspielAntwort = t.ports.anzeige->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
+    L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
     L.MitspielDialogOffen = 0;
     if (ignorieren == -1 && L.IgnorierZahl < 100) {
         if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))

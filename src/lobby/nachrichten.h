@@ -40,9 +40,17 @@ std::optional<Zusage> ZusageLesen(const std::string& nutzlast);
 // and every control character dropped.
 std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text);
 
-// The host side of a join request from the nick: refuse a full table or an
-// ignored nick at once, else ask the user and answer with the address and
-// game port or the refusal.
+// How many join requests a host takes: at most AnfragenJeFenster within
+// AnfrageFenster ms, and one per nick within AnfrageAbstand ms. Whether the
+// request of the nick is taken now (it is then counted).
+inline constexpr std::size_t AnfragenJeFenster = 5;
+inline constexpr long long AnfrageFenster = 60000;
+inline constexpr long long AnfrageAbstand = 30000;
+bool AnfrageZulassen(Tisch& t, const std::string& absender);
+
+// The host side of a join request from the nick: nothing beyond the rate
+// above; refuse a full table or an ignored nick at once, else ask the user
+// and answer with the address and game port or the refusal.
 void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender);
 
 }  // namespace dozo

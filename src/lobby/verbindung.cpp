@@ -14,6 +14,9 @@ namespace {
 constexpr int InfoSymbol = 64;
 constexpr int TimerIntervall = 25;
 constexpr int NamenAbfrageTakte = 1400;
+// How long the connect and the logon may wait for the server.
+constexpr int VerbindenFrist = 15000;
+constexpr int AnmeldeFrist = 30000;
 
 // The error numbers the messages name, as the players know them.
 int Fehlernummer(QAbstractSocket::SocketError fehler) {
@@ -38,6 +41,8 @@ std::string ZufallsnameErzeugen(Tisch& t) {
 
 IRCVerbindung::IRCVerbindung(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     timer_.setInterval(TimerIntervall);
+    // What the socket itself keeps unread is bounded too: the server waits.
+    sock_.setReadBufferSize(static_cast<qint64>(IRCPufferGrenze));
     connect(&timer_, &QTimer::timeout, this, [this] { Takt(); });
     connect(&sock_, &QTcpSocket::connected, this, [this] { t_.Lobby.IRCVerbindungSteht = -1; });
     connect(&sock_, &QTcpSocket::readyRead, this, [this] { DatenDa(); });
@@ -75,7 +80,8 @@ void IRCVerbindung::IRCAbmelden() {
         schliesseSelbst_ = false;
     }
     t_.Lobby.LobbyChatOffen = 0;
-    t_.ports.anzeige->LobbyZeichnen(t_);
+    t_.ports.anzeige->LauschenZeigen(t_, false);
+    t_.ports.lobby->LobbyZeichnen(t_);
 }
 
 void IRCVerbindung::IRCServerEinstellen() {
@@ -91,17 +97,34 @@ void IRCVerbindung::IRCVerbinden() {
     gegenstelleGetrennt_ = false;
     timer_.start();
     if (port_ < 1 || port_ > 65535 || server_.empty()) {
-        t_.ports.anzeige->InfoZeigen(t_,
-                                     "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
-                                         "380: Server oder Port ungültig",
-                                     InfoSymbol);
+        t_.ports.lobby->InfoZeigen(t_,
+                                   "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
+                                       "380: Server oder Port ungültig",
+                                   InfoSymbol);
         return;
     }
     sock_.connectToHost(QString::fromStdString(server_), static_cast<quint16>(port_));
+    const long long start = t_.ports.zeit->Jetzt();
     t_.ports.zeit->WartenBis(
-        [&] { return L.IRCVerbindungSteht != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; }, -1);
+        [&] {
+            return L.IRCVerbindungSteht != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0 ||
+                   sock_.state() == QAbstractSocket::UnconnectedState;
+        },
+        VerbindenFrist);
+    if (L.IRCVerbindungSteht == 0 && L.Abbruchmarke != "Abbruch" && L.FoyerfensterOffen == -1 &&
+        t_.ports.zeit->Jetzt() - start >= VerbindenFrist) {
+        // A server that takes the connection neither up nor down.
+        schliesseSelbst_ = true;
+        sock_.abort();
+        schliesseSelbst_ = false;
+        t_.ports.lobby->InfoZeigen(t_,
+                                   "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
+                                       "10060: Zeitüberschreitung bei der Verbindung",
+                                   InfoSymbol);
+        L.Abbruchmarke = "Abbruch";
+    }
     L.Statuszeile = "Verbunden";
-    t_.ports.anzeige->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(t_);
 }
 
 void IRCVerbindung::NickSenden() {
@@ -109,18 +132,21 @@ void IRCVerbindung::NickSenden() {
     // A nick IRC would refuse is not sent: it could break the line, and the
     // user is asked for another one at once, as after the server's refusal.
     if (!NickGueltig(L.EigenerNick)) {
-        if (!L.EigenerNick.empty()) L.NickAbgelehnt = -1;
+        L.NickAbgelehnt = -1;
         return;
     }
     Senden(t_, "NICK " + L.EigenerNick);
 }
 
-void IRCVerbindung::NeuenNickErfragen() {
+bool IRCVerbindung::NeuenNickErfragen() {
     auto& L = t_.Lobby;
     const std::string text = "Der Name " + L.EigenerNick + " wird schon verwendet oder ist ungültig!" +
                              t_.Prog.Zeilenumbruch + "Bitte neuen Namen (max. 9 Zeichen) eingeben!";
-    L.EigenerNick = NickKuerzen(t_.ports.anzeige->NickErfragen(t_, text, t_.Einst.Spielername[1]));
+    std::string nick;
+    if (!t_.ports.lobby->NickErfragen(t_, text, t_.Einst.Spielername[1], nick)) return false;
+    L.EigenerNick = NickKuerzen(nick);
     NickSenden();
+    return true;
 }
 
 void IRCVerbindung::NicknameAnmelden() {
@@ -128,6 +154,7 @@ void IRCVerbindung::NicknameAnmelden() {
     auto Abbruch = [&] { return L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; };
     L.NickAngenommen = 0;
     L.NickAbgelehnt = 0;
+    L.NickFehler = 0;
     if (Abbruch()) return;
     const std::string w = ZufallsnameErzeugen(t_) + " ";
     Senden(t_, "USER " + w + w + w + w);
@@ -135,18 +162,26 @@ void IRCVerbindung::NicknameAnmelden() {
     if (Abbruch()) return;
     L.EigenerNick = NickKuerzen(L.EigenerNick);
     L.Statuszeile = "Anmeldung...";
-    t_.ports.anzeige->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(t_);
     NickSenden();
     t_.ports.zeit->Warten(1);
-    // The parser, run by the timer meanwhile, sets the two flags.
+    // The parser, run by the timer meanwhile, sets the flags. The time runs
+    // from the last nick sent, not while the user types a new one.
+    long long frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
+    bool abgebrochen = false;
     t_.ports.zeit->WartenBis(
         [&] {
-            if (L.NickAngenommen != 0) return true;
+            if (L.NickAngenommen != 0 || L.NickFehler != 0) return true;
             if (L.NickAbgelehnt == -1) {
                 L.NickAbgelehnt = 0;
-                NeuenNickErfragen();
+                if (!NeuenNickErfragen()) {
+                    abgebrochen = true;
+                    return true;
+                }
+                frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
             }
-            return L.NickAngenommen != 0 || Abbruch();
+            return L.NickAngenommen != 0 || Abbruch() || sock_.state() != QAbstractSocket::ConnectedState ||
+                   t_.ports.zeit->Jetzt() >= frist;
         },
         -1);
     if (L.NickAngenommen == -1) {
@@ -158,13 +193,28 @@ void IRCVerbindung::NicknameAnmelden() {
         FoyerlisteFuellen(t_);
         return;
     }
+    // Say why the logon ended, unless the user ended it or the connection's
+    // own message says so (a closed connection, the program closing).
+    if (!abgebrochen && !Abbruch() && sock_.state() == QAbstractSocket::ConnectedState &&
+        t_.Prog.BeendenAngefordert == 0) {
+        const std::string& lf = t_.Prog.Zeilenumbruch;
+        if (L.NickFehler != 0)
+            t_.ports.lobby->InfoZeigen(t_,
+                                       "Der IRC-Server hat die Anmeldung als " + L.EigenerNick + " abgelehnt!" + lf +
+                                           std::to_string(L.NickFehler) +
+                                           (L.NickFehler == 431 ? ": Kein Name angegeben" : ": Namenskonflikt"),
+                                       InfoSymbol);
+        else if (t_.ports.zeit->Jetzt() >= frist)
+            t_.ports.lobby->InfoZeigen(t_, "Der IRC-Server antwortet nicht mehr!", InfoSymbol);
+    }
     L.Abbruchmarke = "Abbruch";
 }
 
 void IRCVerbindung::DatenDa() {
-    if (t_.Lobby.Abbruchmarke == "Abbruch") return;
-    const QByteArray d = sock_.readAll();
-    t_.Lobby.IRCPuffer.append(d.constData(), static_cast<std::size_t>(d.size()));
+    auto& L = t_.Lobby;
+    if (L.Abbruchmarke == "Abbruch" || L.IRCPuffer.size() >= IRCPufferGrenze) return;
+    const QByteArray d = sock_.read(static_cast<qint64>(IRCPufferGrenze - L.IRCPuffer.size()));
+    L.IRCPuffer.append(d.constData(), static_cast<std::size_t>(d.size()));
 }
 
 void IRCVerbindung::Getrennt() {
@@ -187,7 +237,7 @@ void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
                 "Bitte stellen Sie zunächst eine Internet-Verbindung her!";
     else
         text += std::to_string(nr) + ": " + sock_.errorString().toStdString();
-    t_.ports.anzeige->InfoZeigen(t_, text, InfoSymbol);
+    t_.ports.lobby->InfoZeigen(t_, text, InfoSymbol);
     t_.Lobby.Abbruchmarke = "Abbruch";
 }
 
@@ -197,7 +247,7 @@ void IRCVerbindung::Abbauen() {
     L.Abbruchmarke.clear();
     if (gegenstelleGetrennt_) {
         gegenstelleGetrennt_ = false;
-        t_.ports.anzeige->InfoZeigen(t_,
+        t_.ports.lobby->InfoZeigen(t_,
                                      "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
                                      "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!",
                                      InfoSymbol);
@@ -206,8 +256,12 @@ void IRCVerbindung::Abbauen() {
     L.IRCPuffer.clear();
     L.IRCVerbindungSteht = 0;
     L.Tischliste.clear();
-    t_.Netz.IstServer = 0;
-    t_.Netz.IstClient = 0;
+    // A host or a client at its table plays on without the lobby; only in
+    // the foyer is there no table to keep.
+    if (L.FoyerfensterOffen == -1) {
+        t_.Netz.IstServer = 0;
+        t_.Netz.IstClient = 0;
+    }
     L.IRCTakte = 0;
     // The foyer window's cancel and close: a window that was not open is
     // loaded for it, and its loading forgets the asked and the host nick.
@@ -217,7 +271,7 @@ void IRCVerbindung::Abbauen() {
     }
     L.Abbruchmarke = L.AngefragterNick.empty() ? "Abbruch" : "xAbbruch";
     L.FoyerfensterOffen = 0;
-    t_.ports.anzeige->FoyerSchliessen(t_);
+    t_.ports.lobby->FoyerSchliessen(t_);
 }
 
 void IRCVerbindung::Takt() {
@@ -234,13 +288,18 @@ void IRCVerbindung::Takt() {
             Senden(t_, "NAMES +" + L.FoyerKanal);
         }
     }
-    if (!L.IRCPuffer.empty()) VerarbeiteIRCZeile(t_, *this);
+    // The window switches the label's colour only while it shows it.
+    if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
+    DatenDa();
+    AlleZeilenVerarbeiten(t_, *this);
+    if (L.Abbruchmarke == "Abbruch") return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {
-        L.IRCTakte = 0;
         if (L.LobbyChatOffen == -1) {
-            // The chat window shows both lists in one: it waits for the tables.
+            // The chat window shows both lists in one: it waits for the
+            // tables, and the names poll goes on meanwhile.
             if (L.RaumNamenKomplett == -1) {
+                L.IRCTakte = 0;
                 L.ChatFoyerliste.clear();
                 FoyerlisteFuellen(t_);
                 TischlisteFuellen(t_);
@@ -248,12 +307,13 @@ void IRCVerbindung::Takt() {
                 L.RaumNamenKomplett = 0;
             }
         } else {
+            L.IRCTakte = 0;
             L.Foyerliste.clear();
             FoyerlisteFuellen(t_);
             L.Statuszeile = "Listen werden automatisch aktualisiert";
             L.FoyerNamenKomplett = 0;
         }
-        t_.ports.anzeige->LobbyZeichnen(t_);
+        t_.ports.lobby->LobbyZeichnen(t_);
     }
 
     if (L.RaumNamenKomplett != -1 || L.FoyerfensterOffen != -1) return;
@@ -265,6 +325,7 @@ void IRCVerbindung::Takt() {
     }
     L.Tischliste.clear();
     TischlisteFuellen(t_);
+    ++L.Tischrunde;
     const std::string& lf = t_.Prog.Zeilenumbruch;
     if (L.AnfrageWartet != -1) {
         if (L.Tischliste.empty())
@@ -277,7 +338,7 @@ void IRCVerbindung::Takt() {
     }
     L.RaumNamenKomplett = 0;
     L.Statuszeile = "Listen werden automatisch aktuallisiert";
-    t_.ports.anzeige->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(t_);
 }
 
 }  // namespace dozo

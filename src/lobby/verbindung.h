@@ -51,7 +51,7 @@ private:
     void Getrennt();
     void Fehler(QAbstractSocket::SocketError fehler);
     void Abbauen();
-    void NeuenNickErfragen();
+    bool NeuenNickErfragen();
     void NickSenden();
 
     Tisch& t_;

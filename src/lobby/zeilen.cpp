@@ -24,8 +24,6 @@ bool NickZeichen(unsigned char c, bool erstes) {
     return (c >= '0' && c <= '9') || c == '-';
 }
 
-bool GleichOhneFall(const std::string& a, const std::string& b) { return Gross(a) == Gross(b); }
-
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
 void LogAnhaengen(std::string& log, const std::string& zeile) {
@@ -50,13 +48,13 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
     if (t.Lobby.FoyerfensterOffen == -1) {
         LogAnhaengen(t.Lobby.FoyerChat, Chatzeile(absender, "> ", text));
         if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
-        t.ports.anzeige->LobbyZeichnen(t);
+        t.ports.lobby->LobbyZeichnen(t);
         return;
     }
     if (t.Lobby.LobbyChatOffen != -1 || t.Netz.IstServer != -1) return;
     if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
     const std::string zeile = Chatzeile(absender, " aus dem Foyer> ", text);
-    t.Netz.Chatverlauf += "\r\n" + zeile;
+    LogAnhaengen(t.Netz.Chatverlauf, zeile);
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
     t.ports.anzeige->ChatverlaufZeigen(t);
     for (int sitz = 2; sitz <= 4; ++sitz) {
@@ -75,7 +73,7 @@ void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string&
             L.AnfrageAngenommen = -1;
             L.AnfrageBeantwortet = -1;
             L.ServerAdresse = z->Adresse;
-            t.Einst.Serverport = z->Port;
+            L.GastgeberPort = z->Port;
             L.GastgeberNick = absender;
             return;
         }
@@ -95,51 +93,65 @@ void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string&
 }
 
 void TischinfoEmpfangen(Tisch& t, const std::string& nutzlast, const std::string& absender) {
-    if (t.Lobby.FoyerfensterOffen != -1 && t.Lobby.LobbyChatOffen != -1) return;
-    t.Lobby.Tischinfo = TischinfoText(t, nutzlast);
-    if (t.Lobby.FoyerfensterOffen == -1)
-        t.Lobby.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
-    t.ports.anzeige->LobbyZeichnen(t);
-    t.ports.anzeige->TischinfoZeigen(t, "Tisch von " + absender, t.Lobby.Tischinfo);
+    auto& L = t.Lobby;
+    if (L.FoyerfensterOffen != -1 && L.LobbyChatOffen != -1) return;
+    // Only the host asked, and only once, while its answer is awaited.
+    if (L.TinfoNick.empty() || absender != L.TinfoNick || t.ports.zeit->Jetzt() > L.TinfoBis) return;
+    L.TinfoNick.clear();
+    L.Tischinfo = TischinfoText(t, nutzlast);
+    if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
+    t.ports.lobby->LobbyZeichnen(t);
+    t.ports.lobby->TischinfoZeigen(t, "Tisch von " + absender, L.Tischinfo);
 }
+
+bool Beginnt(const std::string& text, const std::string& anfang) { return text.rfind(anfang, 0) == 0; }
+
+// A table of the lobby is hosted here: only then are join and table
+// information requests answered.
+bool LobbytischOffen(const Tisch& t) { return t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1; }
 
 void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n) {
     if (n.Parameter.size() < 2) return;
+    auto& L = t.Lobby;
+    const std::string ziel = Gross(n.Parameter[0]);
     const std::string& nutzlast = n.Parameter[1];
-    const std::string gross = Gross(nutzlast);
-    // The foyer chat never reaches the steps below, whatever it holds.
-    if (Enthaelt(gross, TagChat)) {
-        // Only shown, never answered: any nick the server gave will do.
-        const std::size_t p = nutzlast.find(TagChat);
-        const std::string absender = n.Praefix.substr(0, n.Praefix.find('!'));
-        if (p != std::string::npos && !absender.empty() && n.Praefix.find('!') != std::string::npos)
-            FoyerchatEmpfangen(t, absender, nutzlast.substr(p + std::string(TagChat).size()));
+    const bool anMich = !L.EigenerNick.empty() && ziel == Gross(L.EigenerNick);
+    // A tag counts only at the start of the text: "*CHATE*" to the foyer or
+    // to this nick, the others only to this nick.
+    if (Beginnt(nutzlast, TagChat)) {
+        if (!anMich && ziel != Gross("+" + L.FoyerKanal)) return;
+        // Only shown, never answered: any nick the server gave will do, as
+        // long as it holds nothing that is no text.
+        const std::size_t ausruf = n.Praefix.find('!');
+        const std::string absender = n.Praefix.substr(0, ausruf);
+        if (ausruf != std::string::npos && !absender.empty() && !HatSteuerzeichen(absender))
+            FoyerchatEmpfangen(t, absender, nutzlast.substr(std::string(TagChat).size()));
         return;
     }
+    if (!anMich) return;
     // Everything below answers or believes a sender, so it needs one that
     // can be written back into a line.
     const std::string absender = n.Absender();
     if (absender.empty()) return;
-    if (t.Lobby.AnnahmeGesperrt != -1 && Enthaelt(gross, TagMitspielen)) {
-        MitspielanfrageBeantworten(t, aus, absender);
+    const std::string gross = Gross(nutzlast);
+    if (Beginnt(gross, TagMitspielen)) {
+        if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) MitspielanfrageBeantworten(t, aus, absender);
         return;
     }
-    // A description is looked at before a request: a name in it that reads
-    // "*TINFO*" must not make two programs answer each other for ever.
-    if (Enthaelt(gross, TagTischantwort)) {
+    if (Beginnt(gross, TagTischinfo)) {
+        if (LobbytischOffen(t)) aus.Senden(t, "PRIVMSG " + absender + " " + TagTischantwort + Tischbeschreibung(t));
+        return;
+    }
+    if (Beginnt(gross, TagTischantwort)) {
         TischinfoEmpfangen(t, gross, absender);
         return;
     }
-    if (Enthaelt(gross, TagTischinfo)) {
-        aus.Senden(t, "PRIVMSG " + absender + " " + TagTischantwort + Tischbeschreibung(t));
-        return;
-    }
-    // An answer to the own join request counts only from the nick that was
-    // asked, sent to this nick and not to a channel.
-    if (!t.Lobby.AngefragterNick.empty() && absender == t.Lobby.AngefragterNick &&
-        GleichOhneFall(n.Parameter[0], t.Lobby.EigenerNick))
-        AntwortAufAnfrage(t, gross, absender);
+    // An answer to the own join request counts only from the nick that was asked.
+    if (!L.AngefragterNick.empty() && absender == L.AngefragterNick) AntwortAufAnfrage(t, gross, absender);
 }
+
+// What the collected names replies of one channel may hold.
+constexpr std::size_t NamenGrenze = 32 * 1024;
 
 // The collected names replies are kept to one reply per channel: a reply
 // that begins after the last one was complete but never taken replaces it.
@@ -148,6 +160,8 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
         liste.clear();
         komplett = 0;
     }
+    // Replies without their end line must not pile up without end.
+    if (liste.size() + zeile.size() + 1 > NamenGrenze) return;
     liste += "\n" + zeile;
 }
 
@@ -155,25 +169,41 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
 
 std::optional<std::string> Drahtzeile(const std::string& befehl) {
     if (befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return std::nullopt;
-    std::string draht = NachAnsi(befehl) + "\r";
+    std::string draht = NachAnsi(befehl) + "\r\n";
     if (draht.size() > IRCZeilenlaenge) return std::nullopt;
     return draht;
 }
 
+bool ZeileDa(const std::string& puffer) { return puffer.find_first_of("\r\n") != std::string::npos; }
+
 std::optional<std::string> ZeileNehmen(std::string& puffer) {
-    const std::size_t cr = puffer.find('\r');
-    if (cr == std::string::npos) {
+    const std::size_t ende = puffer.find_first_of("\r\n");
+    if (ende == std::string::npos) {
         if (puffer.size() > IRCZeilenlaenge) puffer.resize(IRCZeilenlaenge);
         return std::nullopt;
     }
-    std::string roh = puffer.substr(0, cr);
-    puffer.erase(0, cr + 1);
-    const std::size_t anfang = roh.find_first_not_of('\n');
-    if (anfang == std::string::npos) return std::string();
-    roh.erase(0, anfang);
+    std::string roh = puffer.substr(0, ende);
+    std::size_t weg = ende + 1;
+    if (puffer[ende] == '\r' && weg < puffer.size() && puffer[weg] == '\n') ++weg;
+    puffer.erase(0, weg);
     // The server's line ends in CR LF; what is left of the limit is the text.
     if (roh.size() > IRCZeilenlaenge - 2) return std::string();
+    // No IRC line holds a NUL: a nick with one could pose as another.
+    if (roh.find('\0') != std::string::npos) return std::string();
+    for (char& c : roh) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: c = '\x1a'; break;
+            default: break;
+        }
+    }
     return AusAnsi(roh);
+}
+
+bool HatSteuerzeichen(const std::string& utf8) {
+    for (char32_t z : QString::fromStdString(utf8).toStdU32String()) {
+        if (z < 0x20 || (z >= 0x7F && z <= 0x9F)) return true;
+    }
+    return false;
 }
 
 bool NickGueltig(const std::string& nick, std::size_t laenge) {
@@ -240,6 +270,9 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
         // Before the welcome the server names the nick "*"; either way the
         // nick sent last was refused.
         if (n.Praefix.find('!') == std::string::npos) L.NickAbgelehnt = -1;
+    } else if (n.Befehl == "431" || n.Befehl == "436") {
+        // No nick given, or a nick collision: no other name helps here.
+        if (n.Praefix.find('!') == std::string::npos) L.NickFehler = std::stoi(n.Befehl);
     } else if (n.Befehl == "JOIN") {
         if (!n.Parameter.empty() && Gross(n.Parameter[0]) == raum && !nick.empty() &&
             Gross(n.Absender()) == nick)
@@ -260,11 +293,27 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
         else if (kanal == foyer)
             L.FoyerNamenKomplett = -1;
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
-        aus.Senden(t, "PONG");
+        // The server wants its token back; a token that cannot go out in
+        // one line gets a bare PONG.
+        if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0])) aus.Senden(t, "PONG");
     } else if (n.Befehl == "PRIVMSG") {
         PrivatnachrichtVerarbeiten(t, aus, n);
     }
     // Everything else (the server time among it) is dropped.
+}
+
+void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus) {
+    // A line may tear the lobby down (the buffer is then emptied) or open a
+    // dialog, inside which later ticks go on with the lines after it.
+    while (ZeileDa(t.Lobby.IRCPuffer)) VerarbeiteIRCZeile(t, aus);
+    if (t.Lobby.IRCPuffer.size() > IRCZeilenlaenge) ZeileNehmen(t.Lobby.IRCPuffer);
+}
+
+void TischinfoErfragen(Tisch& t, IRCAusgang& aus, const std::string& nick) {
+    if (!NickGueltig(nick, 30)) return;
+    t.Lobby.TinfoNick = nick;
+    t.Lobby.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
+    aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo);
 }
 
 }  // namespace dozo

@@ -12,6 +12,9 @@ struct Tisch;
 
 // IRC's limit of one line, carriage return and line feed included.
 inline constexpr std::size_t IRCZeilenlaenge = 512;
+// What the receive buffer holds at most; the rest waits in the socket, so a
+// server that sends faster than the lobby parses is slowed down by TCP.
+inline constexpr std::size_t IRCPufferGrenze = 64 * 1024;
 
 // The lobby's way out to the server. The connection implements it; a test
 // records what would be sent.
@@ -25,17 +28,21 @@ public:
     virtual std::string LokaleAdresse() const { return {}; }
 };
 
-// The bytes of a command on the wire: Windows-1252 followed by a bare
-// carriage return. Nothing when it would break the line or smuggle in a
-// second one: a CR, LF or NUL in it, or longer than an IRC line.
+// The bytes of a command on the wire: Windows-1252 followed by CR LF.
+// Nothing when it would break the line or smuggle in a second one: a CR, LF
+// or NUL in it, or longer than an IRC line.
 std::optional<std::string> Drahtzeile(const std::string& befehl);
 
 // Takes the next line off the receive buffer (Windows-1252 bytes): the text
-// before the first carriage return, the line feeds before it dropped,
-// converted to UTF-8. Nothing while no carriage return has come. A line
-// longer than IRC allows comes back empty (dropped); a partial line that has
-// already grown past the limit is cut, so the buffer stays bounded.
+// before the first carriage return or line feed (a CR LF is one line end),
+// converted to UTF-8. Nothing while no line end has come. A line longer than
+// IRC allows, or one holding a NUL, comes back empty (dropped); a partial
+// line that has already grown past the limit is cut, so the buffer stays
+// bounded. The bytes Windows-1252 leaves undefined become the control
+// character U+001A, which no nick and no shown text takes.
 std::optional<std::string> ZeileNehmen(std::string& puffer);
+// Whether the buffer holds a complete line.
+bool ZeileDa(const std::string& puffer);
 
 // A nick as IRC writes it: a letter or one of []\`_^{|} first, then those,
 // digits and "-", at most laenge characters.
@@ -55,10 +62,20 @@ struct IRCNachricht {
 };
 IRCNachricht ZeileZerlegen(const std::string& zeile);
 
+// Whether a text holds a control character (C0, DEL or C1).
+bool HatSteuerzeichen(const std::string& utf8);
+
 // The line parser: takes at most one line off t.Lobby.IRCPuffer and acts on
 // it (the welcome, a refused nick, the own join of the tables channel, the
-// names lists, PING, and the lobby's private messages). The IRC timer calls
-// it once per tick.
+// names lists, PING, and the lobby's private messages).
 void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus);
+// Every complete line of the buffer, as the IRC timer does at each tick; a
+// partial line past the limit is cut.
+void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus);
+
+// Asks a table host for its description ("*TINFO*"); its answer is taken
+// from that nick alone, within the time it is awaited.
+inline constexpr int TischinfoFrist = 30000;
+void TischinfoErfragen(Tisch& t, IRCAusgang& aus, const std::string& nick);
 
 }  // namespace dozo

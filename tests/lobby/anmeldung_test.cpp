@@ -2,7 +2,10 @@
 // each test with its own configuration on a free port and stopped after it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +18,7 @@
 
 #include "game/tisch.h"
 #include "lobby/listen.h"
+#include "lobby/nachrichten.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/verbindung.h"
 #include "table/qtzeit.h"
@@ -22,7 +26,7 @@
 namespace dozo {
 namespace {
 
-using test::Lobbyanzeige;
+using test::Lobbyboxen;
 
 int FreierPort() {
     QTcpServer s;
@@ -84,9 +88,11 @@ private:
 
 // One program in the lobby: its table, its boxes and its connection.
 struct Programm {
-    explicit Programm(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert) {
+    // faktor < 1 lets the lobby's time limits pass faster than real time.
+    explicit Programm(int port, const std::string& nick, double faktor = 1.0)
+        : zeit(&t.Prog.BeendenAngefordert, {}, faktor) {
         t.ports.zeit = &zeit;
-        t.ports.anzeige = &anz;
+        t.ports.lobby = &anz;
         test::ImFoyer(t);
         t.Lobby.EigenerNick = nick;
         t.Lobby.IRCServer = "127.0.0.1";
@@ -103,14 +109,24 @@ struct Programm {
             (irc.get()->*schritt)();
         }
     }
-    bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 10000); }
+    // Real seconds, whatever the factor.
+    bool Warten(const std::function<bool()>& bis) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bis()) {
+            if (uhr.elapsed() > 10000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return true;
+    }
     static bool Enthaelt(const std::vector<std::string>& l, const std::string& s) {
         return std::find(l.begin(), l.end(), s) != l.end();
     }
 
     Tisch t;
     QtZeit zeit;
-    Lobbyanzeige anz;
+    Lobbyboxen anz;
     std::unique_ptr<IRCVerbindung> irc;
 };
 
@@ -161,8 +177,11 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     Programm host(server.Port(), "Hugo");
     host.Anmelden();
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    TischEroeffnen(host.t, *host.irc);
-    ASSERT_EQ(host.t.Lobby.TischkanalBetreten, -1);
+    ASSERT_TRUE(TischEroeffnen(host.t, *host.irc));
+    // The foyer leaves a host behind once its table is open.
+    host.t.Netz.IstServer = -1;
+    host.t.Lobby.LobbySpiel = -1;
+    host.t.Einst.Serverport = 7011;
     host.anz.antwort = -1;
     host.t.Lobby.EigeneIP = "198.51.100.9";
 
@@ -177,18 +196,19 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     ASSERT_TRUE(gast.Warten([&] { return gast.t.Lobby.AnfrageBeantwortet == -1; }));
     EXPECT_EQ(gast.t.Lobby.AnfrageAngenommen, -1);
     EXPECT_EQ(gast.t.Lobby.ServerAdresse, "198.51.100.9");
+    EXPECT_EQ(gast.t.Lobby.GastgeberPort, 7011);
     EXPECT_EQ(gast.t.Einst.Serverport, 7001);
     EXPECT_EQ(gast.t.Lobby.GastgeberNick, "Hugo");
     ASSERT_EQ(host.anz.fragen.size(), 1u);
 
     // The table information goes the same way.
-    ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo *TINFO*"));
+    TischinfoErfragen(gast.t, *gast.irc, "Hugo");
     ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
     EXPECT_EQ(gast.anz.tischinfos[0], "Tisch von Hugo");
     EXPECT_NE(gast.t.Lobby.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
 }
 
-TEST_F(Anmeldung, ServerWegBautDenLobbytischAb) {
+TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     Programm p(server.Port(), "Bob");
     p.Anmelden();
     ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
@@ -202,7 +222,8 @@ TEST_F(Anmeldung, ServerWegBautDenLobbytischAb) {
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
     EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
     EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
-    EXPECT_EQ(p.t.Netz.IstServer, 0);
+    // The lobby is gone; the table and its host role stay.
+    EXPECT_EQ(p.t.Netz.IstServer, -1);
     EXPECT_EQ(p.t.Lobby.LobbySpiel, 0);
     EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
     ASSERT_EQ(p.anz.boxen.size(), 1u);
@@ -247,8 +268,8 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        Lobbyanzeige anz;
-        t.ports.anzeige = &anz;
+        Lobbyboxen anz;
+        t.ports.lobby = &anz;
         test::ImFoyer(t);
         IRCVerbindung irc(t);
         irc.IRCTimer().start();
@@ -260,6 +281,182 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
         EXPECT_EQ(anz.foyerGeschlossen, f.abgebaut);
         EXPECT_EQ(irc.IRCTimer().isActive(), f.abgebaut == 0);
     }
+}
+
+}  // namespace
+}  // namespace dozo
+
+namespace dozo {
+namespace {
+
+// A server of our own script: it takes one connection, answers each line
+// the lobby sends by the script, and keeps what it received. It sends what
+// ngircd never would.
+class Skriptserver {
+public:
+    using Regel = std::function<void(Skriptserver&, const QByteArray& zeile)>;
+    explicit Skriptserver(Regel regel) : regel_(std::move(regel)) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            kunde_ = server_.nextPendingConnection();
+            if (beiVerbindung) beiVerbindung(*this);
+            QObject::connect(kunde_, &QTcpSocket::readyRead, [this] {
+                const QByteArray neu = kunde_->readAll();
+                empfangen += neu;
+                rest_ += neu;
+                for (qsizetype e; (e = rest_.indexOf('\n')) >= 0;) {
+                    const QByteArray zeile = rest_.left(e + 1);
+                    rest_.remove(0, e + 1);
+                    if (regel_) regel_(*this, zeile);
+                }
+            });
+        });
+    }
+    int Port() const { return server_.serverPort(); }
+    void Senden(const QByteArray& d) {
+        if (kunde_) kunde_->write(d);
+    }
+    void Schliessen() {
+        if (kunde_) kunde_->close();
+    }
+    std::function<void(Skriptserver&)> beiVerbindung;
+    QByteArray empfangen;
+
+private:
+    QTcpServer server_;
+    QTcpSocket* kunde_ = nullptr;
+    QByteArray rest_;
+    Regel regel_;
+};
+
+// The welcome on the NICK, as a server would send it.
+void Willkommen(Skriptserver& s, const QByteArray& z, const QByteArray& ende = "\r\n") {
+    if (z.startsWith("NICK ")) s.Senden(":irc.test 001 Bob :Willkommen" + ende);
+}
+
+Skriptserver::Regel AufNick(const QByteArray& antwort) {
+    return [antwort](Skriptserver& s, const QByteArray& z) {
+        if (z.startsWith("NICK ")) s.Senden(antwort);
+    };
+}
+
+// After the welcome, when the lobby asks the time, the server sends this.
+Skriptserver::Regel NachWillkommen(const QByteArray& danach) {
+    return [danach](Skriptserver& s, const QByteArray& z) {
+        Willkommen(s, z);
+        if (z.startsWith("Time")) s.Senden(danach);
+    };
+}
+
+QByteArray Flut() {
+    QByteArray flut;
+    for (int i = 0; i < 2000; ++i) flut += ":Eve!e@h PRIVMSG Bob :LMXFMITSP\r\n";
+    return flut + "PING :ende\r\n";
+}
+
+TEST(Feindserver, JederFallEndetKlar) {
+    struct Fall {
+        const char* name;
+        Skriptserver::Regel regel;
+        bool sofortSchliessen;
+        int angenommen;        // NickAngenommen afterwards
+        std::string box;       // the start of the one box, or empty for none
+        QByteArray empfangen;  // what the server must have received, or empty
+    };
+    const std::vector<Fall> faelle = {
+        {"silent server", {}, false, 0, "Der IRC-Server antwortet nicht mehr!", "NICK Bob\r\n"},
+        {"lines ended by a line feed alone", [](Skriptserver& s, const QByteArray& z) { Willkommen(s, z, "\n"); },
+         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES +REVUVO300\r\nTime\r\n"},
+        {"connection closed at once", {}, true, 0, "Die Verbindung wurde von der Gegenstelle getrennt.", ""},
+        {"no nick given", AufNick(":irc.test 431 * :No nickname given\r\n"), false, 0,
+         "Der IRC-Server hat die Anmeldung als Bob abgelehnt!\n431", ""},
+        {"nick collision", AufNick(":irc.test 436 Bob :Nickname collision KILL\r\n"), false, 0,
+         "Der IRC-Server hat die Anmeldung als Bob abgelehnt!\n436", ""},
+        {"nick refused and the box cancelled", AufNick(":irc.test 433 * Bob :Nickname already in use\r\n"), false, 0,
+         "", ""},
+        {"ping with a token", NachWillkommen("PING :tok123\r\n"), false, -1, "", "PONG :tok123\r\n"},
+        // Bob hosts no table: the requests get neither a dialog nor an answer.
+        {"a flood of lines and a ping at its end", NachWillkommen(Flut()), false, -1, "", "PONG :ende\r\n"},
+        {"a line without end, then a ping",
+         NachWillkommen(":irc.test 372 Bob :" + QByteArray(3 * 1024 * 1024, 'x') + "\r\nPING :danach\r\n"), false, -1,
+         "", "PONG :danach\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Skriptserver server(f.regel);
+        if (f.sofortSchliessen) server.beiVerbindung = [](Skriptserver& s) { s.Schliessen(); };
+        // A hundredth of the time: the logon's thirty seconds pass in a third of one.
+        Programm p(server.Port(), "Bob", 0.01);
+        std::size_t groessterPuffer = 0;
+        QTimer messer;
+        QObject::connect(&messer, &QTimer::timeout,
+                         [&] { groessterPuffer = std::max(groessterPuffer, p.t.Lobby.IRCPuffer.size()); });
+        messer.start(1);
+        p.Anmelden();
+        EXPECT_EQ(p.t.Lobby.NickAngenommen, f.angenommen);
+        if (f.angenommen == -1) {
+            // In the foyer the lobby keeps running and answers what it must.
+            EXPECT_TRUE(p.Warten([&] { return server.empfangen.contains(f.empfangen); }))
+                << server.empfangen.right(200).toStdString();
+            EXPECT_EQ(p.anz.foyerGeschlossen, 0);
+        } else {
+            // The logon ended: the lobby is torn down at the next tick.
+            ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
+            EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
+            if (!f.empfangen.isEmpty()) {
+                EXPECT_TRUE(server.empfangen.contains(f.empfangen));
+            }
+        }
+        if (f.box.empty()) {
+            EXPECT_TRUE(p.anz.boxen.empty()) << p.anz.boxen.front();
+        } else {
+            ASSERT_EQ(p.anz.boxen.size(), 1u);
+            EXPECT_EQ(p.anz.boxen[0].substr(0, f.box.size()), f.box);
+        }
+        EXPECT_LE(groessterPuffer, IRCPufferGrenze);
+        EXPECT_TRUE(p.anz.fragen.empty());
+        // Every line went out with CR LF.
+        EXPECT_FALSE(server.empfangen.replace("\r\n", "").contains('\r'));
+    }
+}
+
+}  // namespace
+}  // namespace dozo
+
+namespace dozo {
+namespace {
+
+TEST(IRCTakt, JedeFertigeZeileImSelbenTakt) {
+    Tisch t;
+    Lobbyboxen anz;
+    t.ports.lobby = &anz;
+    test::ImFoyer(t);
+    IRCVerbindung irc(t);
+    for (int i = 0; i < 2000; ++i) t.Lobby.IRCPuffer += ":irc.test 391 Bob irc.test :Zeit\r\n";
+    t.Lobby.IRCPuffer += "PING :x";
+    irc.Takt();
+    // The partial line waits for its end.
+    EXPECT_EQ(t.Lobby.IRCPuffer, "PING :x");
+}
+
+TEST(IRCTakt, NamensabfrageAuchImLobbychat) {
+    // The chat window waits for the tables' list before it shows the foyer's;
+    // the poll that brings it must go on meanwhile.
+    Tisch t;
+    Lobbyboxen anz;
+    t.ports.lobby = &anz;
+    test::ImFoyer(t);
+    t.Lobby.FoyerfensterOffen = 0;
+    t.Lobby.LobbyChatOffen = -1;
+    t.Lobby.FoyerNamenKomplett = -1;
+    IRCVerbindung irc(t);
+    for (int i = 0; i < 10; ++i) irc.Takt();
+    EXPECT_EQ(t.Lobby.IRCTakte, 10);
+    // Once both lists are in, the chat window's list is filled and the count restarts.
+    t.Lobby.RaumNamenKomplett = -1;
+    irc.Takt();
+    EXPECT_EQ(t.Lobby.IRCTakte, 0);
+    EXPECT_EQ(t.Lobby.FoyerNamenKomplett, 0);
 }
 
 }  // namespace

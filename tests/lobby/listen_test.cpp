@@ -4,6 +4,7 @@
 #include "game/tisch.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/listen.h"
+#include "lobby/zeilen.h"
 
 namespace dozo {
 namespace {
@@ -42,6 +43,29 @@ TEST(Lobbylisten, ImChatfensterEinmalJeTisch) {
     EXPECT_EQ(t.Lobby.ChatFoyerliste, (Liste{"Zed", "Ann", "(Hugo)", "(Ida)", "(Kai)"}));
     EXPECT_TRUE(t.Lobby.Foyerliste.empty());
     EXPECT_TRUE(t.Lobby.Tischliste.empty());
+}
+
+TEST(Lobbylisten, NamenMitSteuerzeichenSindKeineNicks) {
+    Tisch t;
+    test::ImFoyer(t);
+    // As the line parser hands them over: an undefined byte is U+001A.
+    t.Lobby.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Ann E\x01ve Bo\x1a" "b Cid\x7f Dan\u0085";
+    FoyerlisteFuellen(t);
+    EXPECT_EQ(t.Lobby.Foyerliste, (Liste{"Ann"}));
+}
+
+TEST(Lobbylisten, NamenOhneEndeBleibenBegrenzt) {
+    // A server that sends names replies and never their end line.
+    Tisch t;
+    test::ImFoyer(t);
+    test::Mitschrift aus;
+    const std::string zeile = ":irc.test 353 Bob = +REVUVO300 :" + std::string(400, 'a') + "\r\n";
+    for (int i = 0; i < 5000; ++i) {
+        t.Lobby.IRCPuffer = zeile;
+        VerarbeiteIRCZeile(t, aus);
+    }
+    EXPECT_LE(t.Lobby.RaumNamensliste.size(), 32u * 1024u);
+    EXPECT_GT(t.Lobby.RaumNamensliste.size(), 0u);
 }
 
 TEST(Lobbylisten, TextOhneNamenBleibtStehen) {

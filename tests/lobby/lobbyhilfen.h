@@ -1,6 +1,6 @@
 #pragma once
 // Fixtures of the lobby tests: a recording way out to the server and a
-// display port that scripts the lobby's boxes.
+// lobby port that scripts the lobby's boxes.
 #include <deque>
 #include <string>
 #include <vector>
@@ -23,15 +23,18 @@ public:
     std::string adresse = "192.0.2.7";
 };
 
-class Lobbyanzeige : public Anzeige {
+// The lobby's windows as a script: boxes kept, the nick box answered from
+// a list (cancelled when it is empty), the accept dialog answered.
+class Lobbyboxen : public Lobbyanzeige {
 public:
     void InfoZeigen(const Tisch& t, const std::string& text, int icon) override { boxen.push_back(text); }
-    std::string NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag) override {
+    bool NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
+                      std::string& nick) override {
         nickfragen.push_back(text);
-        if (nicks.empty()) return {};
-        std::string n = nicks.front();
+        if (nicks.empty()) return false;
+        nick = nicks.front();
         nicks.pop_front();
-        return n;
+        return true;
     }
     int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ign) override {
         fragen.push_back(frage);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/ports.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
@@ -12,30 +13,39 @@
 namespace dozo {
 namespace {
 
-using test::Lobbyanzeige;
+using test::Lobbyboxen;
 using test::Mitschrift;
 
 struct Fall {
     const char* name;
     std::string empfangen;
-    std::function<void(Tisch&, Lobbyanzeige&)> vorher;
-    std::function<void(const Tisch&, const Lobbyanzeige&)> pruefen;
+    std::function<void(Tisch&, Lobbyboxen&)> vorher;
+    std::function<void(const Tisch&, const Lobbyboxen&)> pruefen;
     std::vector<std::string> gesendet;
 };
 
 const std::string Beschreibung =
     "*Namen*Nme1Bob*Nme2Frei*Nme3Frei*Nme4Frei*ScharferLumoN1.DulleNETWAITKONTRALIMITSKARLCHVERSION4.00.00";
 
-void Gefragt(Tisch& t, Lobbyanzeige&) { t.Lobby.AngefragterNick = "Hugo"; }
+void Gefragt(Tisch& t, Lobbyboxen&) { t.Lobby.AngefragterNick = "Hugo"; }
 
-void Abgelehnt(const Tisch& t, const Lobbyanzeige&) {
+// The table information of Ann is awaited.
+void InfoErwartet(Tisch& t, Lobbyboxen&) {
+    t.Lobby.TinfoNick = "Ann";
+    t.Lobby.TinfoBis = t.ports.zeit->Jetzt() + 1000;
+}
+
+// This program hosts no lobby table.
+void KeinTisch(Tisch& t, Lobbyboxen&) { t.Netz.IstServer = 0; }
+
+void Abgelehnt(const Tisch& t, const Lobbyboxen&) {
     EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
     EXPECT_EQ(t.Lobby.AnfrageAngenommen, 0);
     EXPECT_EQ(t.Lobby.GastgeberNick, "");
     EXPECT_EQ(t.Lobby.ServerAdresse, "");
 }
 
-void Unbeantwortet(const Tisch& t, const Lobbyanzeige&) {
+void Unbeantwortet(const Tisch& t, const Lobbyboxen&) {
     EXPECT_EQ(t.Lobby.AnfrageBeantwortet, 0);
     EXPECT_EQ(t.Lobby.AnfrageAngenommen, 0);
     EXPECT_EQ(t.Lobby.ServerAdresse, "");
@@ -45,72 +55,100 @@ std::vector<Fall> Faelle() {
     return {
         // The host's side of a join request.
         {"full table answers at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyanzeige&) { t.Netz.SpielerVerbunden = 4; },
-         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXF04"}},
+         [](Tisch& t, Lobbyboxen&) { t.Netz.SpielerVerbunden = 4; },
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXF04"}},
         {"ignored nick refused at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyanzeige&) {
+         [](Tisch& t, Lobbyboxen&) {
              t.Lobby.Ignorierliste = {"Cid", "Ann"};
              t.Lobby.IgnorierZahl = 2;
          },
-         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
         {"accepted with the announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyanzeige& a) {
+         [](Tisch& t, Lobbyboxen& a) {
              a.antwort = -1;
              t.Lobby.EigeneIP = "203.0.113.5";
          },
-         [](const Tisch& t, const Lobbyanzeige& a) {
+         [](const Tisch& t, const Lobbyboxen& a) {
              ASSERT_EQ(a.fragen.size(), 1u);
              EXPECT_EQ(a.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
              EXPECT_EQ(t.Lobby.MitspielAntwort, -1);
          },
-         {"PRIVMSG Ann LMXFOK203.0.113.5PORT7001"}},
+         {"PRIVMSG Ann LMXFOK203.0.113.5PORT7011"}},
         {"accepted without an announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyanzeige& a) {
-             a.antwort = -1;
-             t.Einst.Serverport = 7011;
-         },
-         {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
+         [](Tisch&, Lobbyboxen& a) { a.antwort = -1; }, {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
         {"refused and ignored from now on", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch&, Lobbyanzeige& a) { a.ignorieren = -1; },
-         [](const Tisch& t, const Lobbyanzeige&) {
+         [](Tisch&, Lobbyboxen& a) { a.ignorieren = -1; },
+         [](const Tisch& t, const Lobbyboxen&) {
              EXPECT_EQ(t.Lobby.IgnorierZahl, 1);
              EXPECT_EQ(t.Lobby.Ignorierliste.at(0), "Ann");
          },
          {"PRIVMSG Ann LMXFNO"}},
+        {"a program without a table answers no request", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n", KeinTisch,
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+        {"a tag inside the text", ":Ann!a@h PRIVMSG Bob :Hallo LMXFMITSP\r\n", {},
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+        {"a tag to the foyer channel", ":Ann!a@h PRIVMSG +REVUVOFOYER :LMXFMITSP\r\n", {},
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+        {"a tag to another nick", ":Ann!a@h PRIVMSG Cid :*TINFO*\r\n", {}, {}, {}},
         {"no answer while a client is greeted", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyanzeige&) { t.Lobby.AnnahmeGesperrt = -1; },
-         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+         [](Tisch& t, Lobbyboxen&) { t.Lobby.AnnahmeGesperrt = -1; },
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a second request while the dialog is open", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyanzeige&) { t.Lobby.MitspielDialogOffen = -1; },
-         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+         [](Tisch& t, Lobbyboxen&) { t.Lobby.MitspielDialogOffen = -1; },
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
         // The table information.
         {"table information asked", ":Ann!a@h PRIVMSG Bob :*TINFO*\r\n", {}, {},
          {"PRIVMSG Ann *TRET*" + Beschreibung}},
-        {"table information shown in the foyer", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n", {},
-         [](const Tisch& t, const Lobbyanzeige& a) {
+        {"a program without a table answers no table information", ":Ann!a@h PRIVMSG Bob :*TINFO*\r\n", KeinTisch,
+         {}, {}},
+        {"table information shown in the foyer", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
+         InfoErwartet,
+         [](const Tisch& t, const Lobbyboxen& a) {
              ASSERT_EQ(a.tischinfos.size(), 1u);
              EXPECT_EQ(a.tischinfos[0], "Tisch von Ann");
              EXPECT_EQ(t.Lobby.Foyerhinweis, "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!");
+             EXPECT_EQ(t.Lobby.TinfoNick, "");
          },
          {}},
         {"table information naming a request is no request",
-         ":Ann!a@h PRIVMSG Bob :*TRET**Namen*Nme1*TINFO**Nme2Frei*\r\n", {},
-         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_EQ(a.tischinfos.size(), 1u); }, {}},
+         ":Ann!a@h PRIVMSG Bob :*TRET**Namen*Nme1*TINFO**Nme2Frei*\r\n", InfoErwartet,
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_EQ(a.tischinfos.size(), 1u); }, {}},
+        {"table information nobody asked for", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n", {},
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+        {"table information from a nick not asked", ":Eve!e@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
+         InfoErwartet, [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+        {"table information after its time", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
+         [](Tisch& t, Lobbyboxen& a) {
+             InfoErwartet(t, a);
+             t.ports.zeit->Vorstellen(1001);
+         },
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         {"table information without a lobby window", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
-         [](Tisch& t, Lobbyanzeige&) { t.Lobby.FoyerfensterOffen = 0; },
-         [](const Tisch&, const Lobbyanzeige& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+         [](Tisch& t, Lobbyboxen& a) {
+             InfoErwartet(t, a);
+             t.Lobby.FoyerfensterOffen = 0;
+         },
+         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         // The joiner's side: the answers to its own request.
         {"accepted by the asked host", ":Hugo!h@host PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyanzeige&) {
+         [](const Tisch& t, const Lobbyboxen&) {
              EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
              EXPECT_EQ(t.Lobby.AnfrageAngenommen, -1);
              EXPECT_EQ(t.Lobby.ServerAdresse, "198.51.100.2");
-             EXPECT_EQ(t.Einst.Serverport, 7001);
+             EXPECT_EQ(t.Lobby.GastgeberPort, 7001);
              EXPECT_EQ(t.Lobby.GastgeberNick, "Hugo");
+             // The player's own game port is not the host's.
+             EXPECT_EQ(t.Einst.Serverport, 7011);
          },
          {}},
         {"user and host holding PORT", ":Hugo!PORT1@PORT.example PRIVMSG Bob :LMXFOK198.51.100.2PORT7005\r\n",
-         Gefragt, [](const Tisch& t, const Lobbyanzeige&) { EXPECT_EQ(t.Einst.Serverport, 7005); }, {}},
+         Gefragt, [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 7005); }, {}},
+        {"acceptance of a low port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT25\r\n", Gefragt,
+         [](const Tisch& t, const Lobbyboxen&) {
+             EXPECT_EQ(t.Lobby.GastgeberPort, 25);
+             EXPECT_EQ(t.Einst.Serverport, 7011);
+         },
+         {}},
         {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          Unbeantwortet, {}},
         {"acceptance from the asked nick in other case", ":hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n",
@@ -133,13 +171,13 @@ std::vector<Fall> Faelle() {
          Abgelehnt, {}},
         {"acceptance with port 0", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT0\r\n", Gefragt, Abgelehnt, {}},
         {"table full", ":Hugo!h@h PRIVMSG Bob :LMXF04\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyanzeige& a) {
+         [](const Tisch& t, const Lobbyboxen& a) {
              Abgelehnt(t, a);
              EXPECT_EQ(t.Lobby.TischBesetzt, -1);
          },
          {}},
         {"refused", ":Hugo!h@h PRIVMSG Bob :LMXFNO\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyanzeige& a) {
+         [](const Tisch& t, const Lobbyboxen& a) {
              Abgelehnt(t, a);
              EXPECT_EQ(t.Lobby.TischBesetzt, 0);
          },
@@ -151,10 +189,14 @@ TEST(Lobbynachrichten, TagTabelle) {
     for (const Fall& f : Faelle()) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        Lobbyanzeige anz;
-        t.ports.anzeige = &anz;
+        Lobbyboxen anz;
+        t.ports.lobby = &anz;
         test::ImFoyer(t);
         t.Einst.Spielername[1] = "Bob";
+        t.Einst.Serverport = 7011;
+        // A host at its lobby table, unless the case says otherwise.
+        t.Netz.IstServer = -1;
+        t.Lobby.LobbySpiel = -1;
         if (f.vorher) f.vorher(t, anz);
         Mitschrift aus;
         t.Lobby.IRCPuffer = f.empfangen;
@@ -166,19 +208,47 @@ TEST(Lobbynachrichten, TagTabelle) {
 
 TEST(Lobbynachrichten, IgnorierlisteHoechstensHundert) {
     Tisch t;
-    Lobbyanzeige anz;
+    Lobbyboxen anz;
     anz.ignorieren = -1;
-    t.ports.anzeige = &anz;
+    t.ports.lobby = &anz;
     test::ImFoyer(t);
     Mitschrift aus;
-    for (int i = 0; i < 101; ++i) MitspielanfrageBeantworten(t, aus, "N" + std::to_string(i));
+    // Each request a minute after the one before, so none is held back.
+    auto Anfrage = [&](const std::string& nick) {
+        t.ports.zeit->Vorstellen(AnfrageFenster);
+        MitspielanfrageBeantworten(t, aus, nick);
+    };
+    for (int i = 0; i < 101; ++i) Anfrage("N" + std::to_string(i));
     EXPECT_EQ(t.Lobby.IgnorierZahl, 100);
     EXPECT_EQ(t.Lobby.Ignorierliste.at(99), "N99");
     // The 101st was asked about and not stored: it is asked again.
-    MitspielanfrageBeantworten(t, aus, "N100");
+    Anfrage("N100");
     EXPECT_EQ(anz.fragen.size(), 102u);
-    MitspielanfrageBeantworten(t, aus, "N5");
+    Anfrage("N5");
     EXPECT_EQ(anz.fragen.size(), 102u);
+}
+
+TEST(Lobbynachrichten, AnfragenFlutBringtKeineDialogflut) {
+    Tisch t;
+    Lobbyboxen anz;
+    t.ports.lobby = &anz;
+    test::ImFoyer(t);
+    Mitschrift aus;
+    // Thirty requests of one nick: one dialog, one answer.
+    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, aus, "Eve");
+    EXPECT_EQ(anz.fragen.size(), 1u);
+    EXPECT_EQ(aus.gesendet.size(), 1u);
+    // Thirty nicks at once: a few dialogs in a minute, the rest unanswered.
+    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, aus, "N" + std::to_string(i));
+    EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
+    // Half a minute on, the first nick may ask again; a minute on, all may.
+    t.ports.zeit->Vorstellen(AnfrageAbstand);
+    MitspielanfrageBeantworten(t, aus, "Eve");
+    EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
+    t.ports.zeit->Vorstellen(AnfrageFenster);
+    MitspielanfrageBeantworten(t, aus, "Eve");
+    MitspielanfrageBeantworten(t, aus, "N0");
+    EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster + 2);
 }
 
 TEST(Tischbeschreibung, SitzeRegelnUndNamen) {
@@ -222,7 +292,16 @@ TEST(Tischinfo, TextAusBeschreibung) {
     EXPECT_NE(neuer.find("Update Ihrer Version auf example.org an."), std::string::npos);
     EXPECT_NE(neuer.find("Spiel läuft. Mitspielen ist noch möglich!"), std::string::npos);
     EXPECT_EQ(neuer.find(", Armut"), std::string::npos);
-    EXPECT_EQ(TischinfoText(t, "*NAMEN*NME1A*TIIVLL").substr(0, 26), "Status: Tisch ist besetzt!");
+    EXPECT_EQ(TischinfoText(t, "*NAMEN*NME1A*SCHARFERLUMON1.DULLETIIVLL").substr(0, 26),
+              "Status: Tisch ist besetzt!");
+    // A seat name cannot forge the version or the status.
+    const std::string gefaelscht = TischinfoText(t, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
+                                                    "*SCHARFERLUMON1.DULLENETWAITVERSION4.00.00");
+    EXPECT_NE(gefaelscht.find("Velor Dozorudizo 4.00.00 "), std::string::npos);
+    EXPECT_EQ(gefaelscht.find("9.99.99 "), std::string::npos);
+    EXPECT_EQ(gefaelscht.find("Update"), std::string::npos);
+    EXPECT_NE(gefaelscht.find("Status: Auf Mitspieler wartend"), std::string::npos);
+    EXPECT_EQ(TischinfoText(t, "*NAMEN*NME1TIIVLL*NME2VERSION9.99.99").substr(0, 8), "Status: ");
 }
 
 TEST(Foyerchat, AmTischDesGastgebers) {

@@ -87,7 +87,28 @@ std::vector<Fall> Faelle() {
              EXPECT_EQ(t.Lobby.RaumNamenKomplett, 0);
          },
          {}},
-        {"ping with a token", "PING :irc.test\r\n", {}, {}, {"PONG"}},
+        {"ping with a token", "PING :irc.test\r\n", {}, {}, {"PONG :irc.test"}},
+        {"ping without the colon", "PING irc.test\r\n", {}, {}, {"PONG :irc.test"}},
+        {"ping without a token", "PING\r\n", {}, {}, {"PONG"}},
+        {"line ended by a line feed alone", ":irc.test 001 Bob :Welcome\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, -1); }, {}},
+        {"no nick given", ":irc.test 431 * :No nickname given\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickFehler, 431); }, {}},
+        {"nick collision", ":irc.test 436 Bob :Nickname collision\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickFehler, 436); }, {}},
+        {"a nick with a NUL cannot pose as another", std::string(":Ann\0x!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", 44),
+         {}, [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"a nick with a control byte in the chat", ":Ann\x02!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"a nick with an undefined byte in the chat", ":An\x81n!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"undefined bytes in the text are not shown",
+         ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*a\x81\x8d\x8f\x90\x9d\x80z\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> a€z"); }, {}},
+        {"foyer chat to another nick", ":Ann!a@h PRIVMSG Cid :*CHATE*Hallo\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"foyer chat with the tag inside the text", ":Ann!a@h PRIVMSG +REVUVOFOYER :Hallo *CHATE*du\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
         {"ping from a user is no ping", ":Eve!e@h PING :x\r\n", {}, {}, {}},
         {"server time dropped", ":irc.test 391 Bob irc.test :Tuesday\r\n", {}, {}, {}},
         {"foyer chat into the foyer log", ":Ann_B!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_Welt\r\n", {},
@@ -117,8 +138,8 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
         VerarbeiteIRCZeile(t, aus);
         if (f.pruefen) f.pruefen(t);
         EXPECT_EQ(aus.gesendet, f.gesendet);
-        // The line and its carriage return are gone; the line feed waits.
-        EXPECT_EQ(t.Lobby.IRCPuffer, "\n");
+        // The line and its line end are gone.
+        EXPECT_EQ(t.Lobby.IRCPuffer, "");
     }
 }
 
@@ -134,7 +155,7 @@ TEST(Zeilenparser, EineZeileJeAufruf) {
     // The third line has no carriage return yet: it waits for the rest.
     VerarbeiteIRCZeile(t, aus);
     EXPECT_EQ(aus.gesendet.size(), 2u);
-    EXPECT_EQ(t.Lobby.IRCPuffer, "\nPING :c");
+    EXPECT_EQ(t.Lobby.IRCPuffer, "PING :c");
     t.Lobby.IRCPuffer += "\r\n";
     VerarbeiteIRCZeile(t, aus);
     EXPECT_EQ(aus.gesendet.size(), 3u);
@@ -184,14 +205,14 @@ TEST(Drahtzeile, NurSichereZeilenGehenRaus) {
         {"line feed inside", "PRIVMSG Bob x\nQUIT", false},
         {"NUL inside", std::string("PRIVMSG Bob x\0y", 15), false},
         {"exactly one IRC line", std::string(510, 'a'), true},
-        {"longer than an IRC line", std::string(512, 'a'), false},
+        {"longer than an IRC line", std::string(511, 'a'), false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Drahtzeile(f.befehl).has_value(), f.geht);
     }
-    // On the wire: Windows-1252 and a bare carriage return.
-    EXPECT_EQ(Drahtzeile("PRIVMSG +F *CHATE*Grüß"), std::string("PRIVMSG +F *CHATE*Gr\xfc\xdf\r"));
+    // On the wire: Windows-1252 and CR LF.
+    EXPECT_EQ(Drahtzeile("PRIVMSG +F *CHATE*Grüß"), std::string("PRIVMSG +F *CHATE*Gr\xfc\xdf\r\n"));
 }
 
 TEST(Nick, GueltigeUndUngueltige) {

@@ -1,0 +1,567 @@
+#include "lobby/fenster/foyer.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "lobby/listen.h"
+#include "lobby/nachrichten.h"
+#include "lobby/verbindung.h"
+#include "lobby/zeilen.h"
+#include "table/boxen.h"
+#include "table/registrierung.h"
+
+namespace dozo {
+
+namespace {
+
+QString U(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The two font buttons: a small and a large "A".
+QIcon SchriftBild(bool gross) {
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    QFont f = m.font();
+    f.setBold(true);
+    f.setPixelSize(gross ? 17 : 11);
+    m.setFont(f);
+    m.drawText(p.rect(), Qt::AlignCenter, "A");
+    return QIcon(p);
+}
+
+// The help button: a question mark in a blue circle.
+QIcon Fragezeichen() {
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setBrush(QColor(40, 90, 190));
+    m.setPen(Qt::NoPen);
+    m.drawEllipse(2, 2, 28, 28);
+    QFont f = m.font();
+    f.setBold(true);
+    f.setPixelSize(22);
+    m.setFont(f);
+    m.setPen(Qt::white);
+    m.drawText(p.rect(), Qt::AlignCenter, "?");
+    return QIcon(p);
+}
+
+void Ersetzen(std::string& s, char von, char zu) {
+    for (char& c : s)
+        if (c == von) c = zu;
+}
+
+}  // namespace
+
+Foyerfenster::Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
+    : QDialog(haupt), t_(t), irc_(irc), reg_(reg), haupt_(haupt) {
+    setObjectName("frmIRCAnmeldung");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(384, 408);
+
+    labStatus_ = new QLabel(this);
+    labStatus_->setObjectName("labStatus");
+    labStatus_->setFrameShape(QFrame::Box);
+    labStatus_->setAlignment(Qt::AlignCenter);
+    labStatus_->setTextFormat(Qt::PlainText);
+    labStatus_->setGeometry(5, 6, 324, 46);
+    command1_ = new QToolButton(this);
+    command1_->setObjectName("Command1");
+    command1_->setIcon(Fragezeichen());
+    command1_->setIconSize(QSize(32, 32));
+    command1_->setToolTip("Hilfe");
+    command1_->setGeometry(335, 6, 44, 44);
+
+    labWartende_ = new QLabel(QString::fromUtf8("&Verfügbare Spieltische:"), this);
+    labWartende_->setGeometry(6, 58, 180, 17);
+    lstSpieler_ = new QListWidget(this);
+    lstSpieler_->setObjectName("lstSpieler");
+    lstSpieler_->setSortingEnabled(false);
+    lstSpieler_->setGeometry(6, 76, 118, 147);
+    labWartende_->setBuddy(lstSpieler_);
+    cmdAnmelden_ = new QPushButton(QString::fromUtf8("&Am Tisch mitspielen"), this);
+    cmdAnmelden_->setObjectName("cmdAnmelden");
+    cmdAnmelden_->setGeometry(129, 76, 128, 26);
+    cmdTischInfo_ = new QPushButton(QString::fromUtf8("&Infos über den Tisch"), this);
+    cmdTischInfo_->setObjectName("cmdTischInfo");
+    cmdTischInfo_->setToolTip("Wer spielt an diesem Tisch?");
+    cmdTischInfo_->setGeometry(129, 108, 128, 26);
+    cmdSelbstWarten_ = new QPushButton(QString::fromUtf8("&Neuen Tisch eröffnen"), this);
+    cmdSelbstWarten_->setObjectName("cmdSelbstWarten");
+    cmdSelbstWarten_->setToolTip(
+        QString::fromUtf8("Einen Spieltisch eröffnen an dem sich weitere Spieler anmelden können"));
+    cmdSelbstWarten_->setGeometry(129, 154, 128, 26);
+    cmdAbbruch_ = new QPushButton(QString::fromUtf8("&Abbrechen"), this);
+    cmdAbbruch_->setObjectName("cmdAbbruch");
+    cmdAbbruch_->setGeometry(129, 185, 128, 26);
+    for (QPushButton* k : {cmdAnmelden_, cmdTischInfo_, cmdSelbstWarten_, cmdAbbruch_}) k->setAutoDefault(false);
+    cmdAnmelden_->setEnabled(false);
+    cmdTischInfo_->setEnabled(false);
+    cmdSelbstWarten_->setEnabled(false);
+
+    label1_ = new QLabel(QString::fromUtf8("&Foyer:"), this);
+    label1_->setGeometry(262, 58, 110, 17);
+    lstFoyer_ = new QListWidget(this);
+    lstFoyer_->setObjectName("lstFoyer");
+    lstFoyer_->setGeometry(262, 76, 116, 147);
+    label1_->setBuddy(lstFoyer_);
+
+    line1_ = new QFrame(this);
+    line1_->setFrameShape(QFrame::HLine);
+    line1_->setFrameShadow(QFrame::Sunken);
+    line1_->setGeometry(7, 227, 365, 4);
+
+    label3_ = new QLabel(QString::fromUtf8("&Chat:"), this);
+    label3_->setGeometry(6, 236, 36, 17);
+    for (int i = 0; i < 2; ++i) {
+        schrift_[i] = new QToolButton(this);
+        schrift_[i]->setObjectName(QString("Schrift%1").arg(i));
+        schrift_[i]->setCheckable(true);
+        schrift_[i]->setAutoExclusive(true);
+        schrift_[i]->setIcon(SchriftBild(i == 1));
+        schrift_[i]->setGeometry(i == 0 ? 44 : 69, 232, 22, 22);
+        connect(schrift_[i], &QToolButton::clicked, this, [this, i] { SchriftWaehlen(i == 1); });
+    }
+    schrift_[0]->setToolTip("Kleine Schriftart");
+    schrift_[1]->setToolTip(QString::fromUtf8("Große Schrift"));
+    txtChat_ = new QPlainTextEdit(this);
+    txtChat_->setObjectName("txtChat");
+    txtChat_->setReadOnly(true);
+    txtChat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtChat_->setGeometry(6, 255, 255, 97);
+    label3_->setBuddy(txtChat_);
+
+    frame1_ = new QGroupBox(QString::fromUtf8("&Empfänger"), this);
+    frame1_->setGeometry(266, 249, 111, 102);
+    const char* texte[3] = {"&Foyer", "Au&swahl", "Au&swahl"};
+    auto* gruppe = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        opt_[i] = new QRadioButton(QString::fromUtf8(texte[i]), frame1_);
+        opt_[i]->setObjectName(QString("optEmpfaenger%1").arg(i));
+        opt_[i]->setGeometry(6, 22 + 25 * i, 100, 22);
+        gruppe->addButton(opt_[i], i);
+        connect(opt_[i], &QRadioButton::clicked, this, [this, i] { EmpfaengerGewaehlt(i); });
+    }
+
+    txtSendetext_ = new QLineEdit(this);
+    txtSendetext_->setObjectName("txtSendetext");
+    txtSendetext_->setGeometry(6, 358, 255, 22);
+    txtSendetext_->setMaxLength(400);
+    cmdSenden_ = new QPushButton(QString::fromUtf8("A&bschicken"), this);
+    cmdSenden_->setObjectName("cmdSenden");
+    cmdSenden_->setDefault(true);
+    cmdSenden_->setGeometry(266, 356, 112, 26);
+
+    statusBar1_ = new QStatusBar(this);
+    statusBar1_->setObjectName("StatusBar1");
+    statusBar1_->setSizeGripEnabled(false);
+    statusBar1_->setGeometry(0, 386, 384, 22);
+    statusBar1_->showMessage("Verbinde...");
+
+    connect(cmdAnmelden_, &QPushButton::clicked, this, [this] { cmdAnmelden_Click(); });
+    connect(cmdTischInfo_, &QPushButton::clicked, this, [this] { cmdTischInfo_Click(); });
+    connect(cmdSelbstWarten_, &QPushButton::clicked, this, [this] { cmdSelbstWarten_Click(); });
+    connect(cmdAbbruch_, &QPushButton::clicked, this, [this] { cmdAbbruch_Click(); });
+    connect(cmdSenden_, &QPushButton::clicked, this, [this] { cmdSenden_Click(); });
+    connect(lstSpieler_, &QListWidget::itemClicked, this, [this] { lstSpieler_Click(); });
+    connect(lstSpieler_, &QListWidget::currentRowChanged, this, [this] { lstSpieler_Click(); });
+    connect(lstFoyer_, &QListWidget::currentTextChanged, this, [this](const QString& nick) {
+        if (!nick.isEmpty()) opt_[1]->setText(nick);
+    });
+    connect(command1_, &QToolButton::clicked, this, [this] {
+        t_.ports.anzeige->HilfeZeigen(t_, 1500, "");
+        txtSendetext_->setFocus();
+    });
+
+    // Load.
+    setWindowTitle("Spieler im Internet treffen");
+    if (haupt_) setWindowIcon(haupt_->windowIcon());
+    FormZentrieren(this, haupt_, -1);
+    auto& L = t_.Lobby;
+    L.AngefragterNick.clear();
+    L.GastgeberNick.clear();
+    L.LobbySpiel = 0;
+    L.Foyerhinweis = "Verbinde mit dem Internet" + t_.Prog.Zeilenumbruch + "Bitte warten...";
+    L.Statuszeile = "Verbinde...";
+    L.FoyerChat.clear();
+    L.Foyerliste.clear();
+    L.Tischliste.clear();
+    const bool gross = EinstellungJaNein(reg_, "Schrift", true) == -1;
+    schrift_[gross ? 1 : 0]->setChecked(true);
+    QFont f = txtChat_->font();
+    f.setPointSize(gross ? 10 : 8);
+    txtChat_->setFont(f);
+    opt_[0]->setChecked(true);
+    opt_[2]->setText("Auswahl");
+    opt_[2]->setEnabled(false);
+    SendeknopfBeschriften();
+    Zeichnen();
+}
+
+Foyerfenster::~Foyerfenster() { Entladen(); }
+
+void Foyerfenster::SendeknopfBeschriften() {
+    for (QRadioButton* o : opt_) {
+        if (o->isChecked()) {
+            cmdSenden_->setText("An " + o->text());
+            return;
+        }
+    }
+}
+
+std::string Foyerfenster::TischNick() const {
+    QListWidgetItem* e = lstSpieler_->currentItem();
+    if (!e) return {};
+    // "Tisch von " + nick.
+    return S(e->text().mid(10));
+}
+
+void Foyerfenster::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The logon runs from the event loop of the shown window, not inside
+    // its show event.
+    QTimer::singleShot(0, this, [this] { Aktivieren(); });
+}
+
+void Foyerfenster::Aktivieren() {
+    if (entladen_ || !isVisible()) return;
+    auto& L = t_.Lobby;
+    L.FoyerfensterOffen = -1;
+    if (!foyerAktiviert_) {
+        foyerAktiviert_ = true;
+        opt_[0]->setChecked(true);
+        SendeknopfBeschriften();
+        L.Statuszeile = "Verbinde mit IRC-Server...";
+        Zeichnen();
+        IRCAnmelden();
+        if (entladen_) return;
+        if (L.Abbruchmarke != "Abbruch") {
+            L.FoyerChat += "\r\nHallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ";
+            irc_.Senden(t_, "NAMES +" + L.IRCRaum);
+            irc_.Senden(t_, "NAMES +" + L.FoyerKanal);
+            Zeichnen();
+        }
+    }
+    txtSendetext_->setFocus();
+}
+
+void Foyerfenster::IRCAnmelden() {
+    auto& L = t_.Lobby;
+    setCursor(Qt::BusyCursor);
+    using Schritt = void (IRCVerbindung::*)();
+    for (Schritt s : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen, &IRCVerbindung::IRCVerbinden,
+                      &IRCVerbindung::NicknameAnmelden}) {
+        if (L.Abbruchmarke == "Abbruch" || entladen_) break;
+        (irc_.*s)();
+    }
+    if (entladen_) return;
+    t_.ports.zeit->Warten(1);
+    // Otherwise the pointer stays busy until the first list refresh.
+    if (L.Abbruchmarke == "Abbruch") unsetCursor();
+}
+
+void Foyerfenster::Zeichnen() {
+    if (entladen_) return;
+    const auto& L = t_.Lobby;
+    labStatus_->setText(U(L.Foyerhinweis));
+    statusBar1_->showMessage(U(L.Statuszeile));
+    // The lists, kept with their selection where the entry is still there.
+    auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege) {
+        QStringList neu;
+        for (const auto& e : eintraege) neu << U(e);
+        QStringList alt;
+        for (int i = 0; i < w->count(); ++i) alt << w->item(i)->text();
+        if (neu == alt) return;
+        const int zeile = w->currentRow();
+        const QSignalBlocker sperre(w);
+        w->clear();
+        w->addItems(neu);
+        // The list box selects its first entry when it is filled.
+        if (w->count() > 0) w->setCurrentRow(zeile >= 0 && zeile < w->count() ? zeile : 0);
+    };
+    const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
+    Fuellen(lstFoyer_, L.Foyerliste);
+    if (!gewaehlt.isEmpty()) {
+        auto treffer = lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
+        if (!treffer.isEmpty()) lstFoyer_->setCurrentItem(treffer.first());
+    }
+    if (lstFoyer_->currentItem() && opt_[1]->text() == QString::fromUtf8("Au&swahl"))
+        opt_[1]->setText(lstFoyer_->currentItem()->text());
+    Fuellen(lstSpieler_, L.Tischliste);
+    if (L.Tischrunde != tischrunde_) {
+        tischrunde_ = L.Tischrunde;
+        Tischlistenwirkung();
+    }
+    if (L.FoyerChat != gezeigterChat_) {
+        gezeigterChat_ = L.FoyerChat;
+        txtChat_->setPlainText(U(L.FoyerChat));
+        // The newest line stays in view.
+        txtChat_->verticalScrollBar()->setValue(txtChat_->verticalScrollBar()->maximum());
+    }
+}
+
+void Foyerfenster::Tischlistenwirkung() {
+    const auto& L = t_.Lobby;
+    // A join request under way keeps its buttons off until it has ended.
+    if (L.MitspielAnfrageOffen == -1) return;
+    if (lstSpieler_->count() == 0) {
+        labWartende_->setEnabled(false);
+        opt_[2]->setEnabled(false);
+        opt_[2]->setText("Auswahl");
+        opt_[0]->setChecked(true);
+        SendeknopfBeschriften();
+        cmdAnmelden_->setEnabled(false);
+        cmdTischInfo_->setEnabled(false);
+    } else {
+        labWartende_->setEnabled(true);
+        cmdAnmelden_->setEnabled(true);
+        cmdTischInfo_->setEnabled(true);
+        lstSpieler_Click();
+    }
+    cmdSelbstWarten_->setEnabled(true);
+    unsetCursor();
+}
+
+void Foyerfenster::cmdAnmelden_Click() {
+    auto& L = t_.Lobby;
+    const std::string nick = TischNick();
+    if (nick.empty() || L.MitspielAnfrageOffen == -1) return;
+    setCursor(Qt::BusyCursor);
+    L.TischBesetzt = 0;
+    const std::string vorher = L.Foyerhinweis;
+    L.MitspielAnfrageOffen = -1;
+    L.AnfrageAngenommen = 0;
+    L.AnfrageBeantwortet = 0;
+    cmdAnmelden_->setEnabled(false);
+    cmdTischInfo_->setEnabled(false);
+    cmdSelbstWarten_->setEnabled(false);
+    L.AngefragterNick = nick;
+    L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + t_.Prog.Zeilenumbruch + "Warte auf Antwort...";
+    Zeichnen();
+    irc_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
+    L.AnfrageWartet = -1;
+    t_.ports.zeit->WartenBis([&] { return L.AnfrageBeantwortet == -1 || L.Abbruchmarke == "xAbbruch" || entladen_; },
+                             Anfragefrist);
+    L.AnfrageWartet = 0;
+    if (L.Abbruchmarke == "xAbbruch") L.Abbruchmarke.clear();
+    if (entladen_) return;
+    const std::string& lf = t_.Prog.Zeilenumbruch;
+    if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
+        L.MitspielAnfrageOffen = 0;
+        L.LobbySpiel = -1;
+        irc_.IRCTimer().stop();
+        t_.Netz.IstClient = -1;
+        // The foyer's chat goes on in the table's chat window.
+        t_.Netz.Chatverlauf = L.FoyerChat;
+        if (chatfensterZeigen) chatfensterZeigen();
+        unsetCursor();
+        Entladen();
+        accept();
+        return;
+    }
+    if (L.AnfrageBeantwortet == -1) {
+        if (L.TischBesetzt == -1) {
+            t_.ports.lobby->InfoZeigen(t_,
+                                       "Der Tisch von " + nick + " ist leider besetzt!" + t_.Prog.Doppelumbruch +
+                                           "Wähle bitte einen anderen Tisch aus oder" + lf +
+                                           "mach Deinen eigenen Tisch auf!",
+                                       64);
+        } else if (L.FoyerfensterOffen == -1) {
+            L.FoyerChat += "\r\n<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.";
+            if (t_.Einst.Sprachausgabe == -1) TonAbspielen(t_, 62, false);
+        } else {
+            t_.ports.lobby->InfoZeigen(t_, nick + " möchte zur Zeit nicht mit Dir spielen!", 64);
+        }
+    } else {
+        t_.ports.lobby->InfoZeigen(t_, nick + " hat auf deine Anfrage nicht reagiert!", 64);
+    }
+    if (entladen_) return;
+    L.AngefragterNick.clear();
+    cmdAnmelden_->setEnabled(true);
+    cmdSelbstWarten_->setEnabled(true);
+    cmdTischInfo_->setEnabled(true);
+    L.Foyerhinweis = vorher;
+    irc_.Senden(t_, "NAMES +" + L.IRCRaum);
+    unsetCursor();
+    L.MitspielAnfrageOffen = 0;
+    Zeichnen();
+}
+
+void Foyerfenster::cmdSelbstWarten_Click() {
+    auto& L = t_.Lobby;
+    const std::string adresse = irc_.LokaleAdresse();
+    if ((privateAdresse && privateAdresse(adresse)) || L.IPErfragen == -1) {
+        L.IPAbgebrochen = 0;
+        if (adresseErfragen) adresseErfragen();
+        if (entladen_ || L.IPAbgebrochen == -1) return;
+        if (L.EigeneIP.empty()) {
+            QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
+                              QString::fromUtf8("Warnung: An der internen IP-Adresse kann sich kein Mitspieler "
+                                                "anmelden! \nMöchtest du zurück ins Foyer?"),
+                              QMessageBox::Yes | QMessageBox::No, this);
+            frage.setObjectName("IPWarnung");
+            frage.button(QMessageBox::Yes)->setText("&Ja");
+            frage.button(QMessageBox::No)->setText("&Nein");
+            if (frage.exec() != QMessageBox::No || entladen_) return;
+        }
+    }
+    L.RaumNamensliste.clear();
+    L.FoyerNamensliste.clear();
+    cmdSelbstWarten_->setEnabled(false);
+    cmdAbbruch_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    L.Statuszeile = "Anmeldung im Raum...";
+    Zeichnen();
+    const bool offen = TischEroeffnen(t_, irc_);
+    if (entladen_) return;
+    if (!offen) {
+        // No table without the server's word: back in the foyer.
+        cmdSelbstWarten_->setEnabled(true);
+        cmdAbbruch_->setEnabled(true);
+        unsetCursor();
+        return;
+    }
+    irc_.Senden(t_, "PART +" + L.FoyerKanal);
+    t_.Netz.IstServer = -1;
+    irc_.Senden(t_, "NAMES +" + L.IRCRaum);
+    irc_.Senden(t_, "NAMES +" + L.FoyerKanal);
+    foyerAktiviert_ = false;
+    unsetCursor();
+    L.LobbySpiel = -1;
+    // The foyer's chat goes on in the table's chat window when the game starts.
+    t_.Netz.Chatverlauf = L.FoyerChat;
+    Entladen();
+    accept();
+}
+
+void Foyerfenster::cmdSenden_Click() {
+    auto& L = t_.Lobby;
+    const std::string eingabe = S(txtSendetext_->text());
+    if (eingabe.rfind("ircd:", 0) == 0) {
+        irc_.Senden(t_, eingabe.substr(5));
+        txtSendetext_->clear();
+        return;
+    }
+    if (eingabe.empty()) {
+        txtSendetext_->setFocus();
+        return;
+    }
+    if (eingabe.rfind("irc:", 0) == 0) {
+        if (irc_.IRCSock().state() == QAbstractSocket::ConnectedState) irc_.Senden(t_, eingabe.substr(4));
+    } else {
+        std::string ziel;
+        if (opt_[1]->isChecked() && lstFoyer_->currentItem())
+            ziel = S(lstFoyer_->currentItem()->text());
+        else if (opt_[2]->isChecked() && opt_[2]->isEnabled())
+            ziel = TischNick();
+        else
+            ziel = "+" + L.FoyerKanal;
+        // A nick with its channel mark ("+Vic", "@Op") is written to without it.
+        if (!ziel.empty() && ziel[0] != '+' && ziel.find_first_of("@+") == 0) ziel.erase(0, 1);
+        std::string text = eingabe;
+        Ersetzen(text, ' ', '_');
+        irc_.Senden(t_, "PRIVMSG " + ziel + " " + TagChat + text);
+    }
+    L.FoyerChat += "\r\n<" + L.EigenerNick + "> " + eingabe;
+    txtSendetext_->clear();
+    Zeichnen();
+    txtSendetext_->setFocus();
+}
+
+void Foyerfenster::cmdTischInfo_Click() {
+    const std::string nick = TischNick();
+    if (nick.empty()) return;
+    t_.Lobby.Foyerhinweis =
+        "Informationen von Tisch " + nick + " werden abgefragt..." + t_.Prog.Zeilenumbruch + "Bitte warten...";
+    Zeichnen();
+    TischinfoErfragen(t_, irc_, nick);
+}
+
+void Foyerfenster::lstSpieler_Click() {
+    if (lstSpieler_->count() == 0 || !lstSpieler_->currentItem()) {
+        opt_[2]->setEnabled(false);
+        opt_[2]->setText("Auswahl");
+        if (opt_[2]->isChecked()) opt_[0]->setChecked(true);
+        SendeknopfBeschriften();
+        return;
+    }
+    opt_[2]->setEnabled(true);
+    opt_[2]->setText(U("Tisch " + TischNick()));
+    if (opt_[2]->isChecked()) SendeknopfBeschriften();
+}
+
+void Foyerfenster::EmpfaengerGewaehlt(int i) { cmdSenden_->setText("An " + opt_[i]->text()); }
+
+void Foyerfenster::SchriftWaehlen(bool gross) {
+    QFont f = txtChat_->font();
+    f.setPointSize(gross ? 10 : 8);
+    txtChat_->setFont(f);
+    reg_.Schreiben("Schrift", FlagText(gross));
+}
+
+void Foyerfenster::cmdAbbruch_Click() {
+    auto& L = t_.Lobby;
+    if (!L.AngefragterNick.empty()) {
+        L.Abbruchmarke = "xAbbruch";
+        return;
+    }
+    L.Abbruchmarke = "Abbruch";
+    foyerAktiviert_ = false;
+    Entladen();
+    reject();
+}
+
+void Foyerfenster::Schliessen() {
+    if (entladen_) return;
+    Entladen();
+    QDialog::reject();
+}
+
+void Foyerfenster::reject() {
+    // Escape and the close box do what "&Abbrechen" does.
+    if (entladen_) {
+        QDialog::reject();
+        return;
+    }
+    cmdAbbruch_Click();
+}
+
+void Foyerfenster::closeEvent(QCloseEvent* e) {
+    if (!entladen_) {
+        e->ignore();
+        cmdAbbruch_Click();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void Foyerfenster::Entladen() {
+    if (entladen_) return;
+    entladen_ = true;
+    t_.Lobby.AnfrageWartet = 0;
+    t_.Lobby.FoyerfensterOffen = 0;
+    foyerAktiviert_ = false;
+}
+
+}  // namespace dozo

@@ -1,0 +1,122 @@
+#pragma once
+// The foyer window ("Spieler im Internet treffen"): at its first activation
+// it logs on to the lobby; it shows the open tables, the people in the
+// foyer and the foyer chat, and asks to join a table, asks a table for its
+// description, opens an own table, or leaves.
+//
+// What it leaves behind when it closes: IstClient and LobbySpiel with the
+// host's address and port after an accepted join; IstServer and LobbySpiel
+// after a table was opened here; the cancel marker "Abbruch" after the
+// lobby was left.
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QToolButton;
+
+namespace dozo {
+
+struct Tisch;
+class IRCVerbindung;
+class Registrierung;
+
+class Foyerfenster : public QDialog {
+    Q_OBJECT
+public:
+    // How long a join request waits for the host's answer.
+    static constexpr int Anfragefrist = 60000;
+
+    Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt);
+    ~Foyerfenster() override;
+
+    // Draws the lists, the chat, the hints and the status from t.Lobby.
+    void Zeichnen();
+    // The cancel command: only the pending join request while one waits,
+    // else the lobby is left and the window closes.
+    void cmdAbbruch_Click();
+    // The lobby was torn down: the window closes.
+    void Schliessen();
+
+    // The external address dialog before a table is opened; it leaves its
+    // answer in t.Lobby.EigeneIP and t.Lobby.IPAbgebrochen. Without it the
+    // command asks nothing.
+    std::function<void()> adresseErfragen;
+    // Whether the address the table will be reached at is a private one
+    // (the address dialog is then shown).
+    std::function<bool(const std::string& adresse)> privateAdresse;
+    // The chat window of the table, shown after an accepted join.
+    std::function<void()> chatfensterZeigen;
+
+    // The controls, for the tests and the screenshots.
+    QLabel* labStatus() const { return labStatus_; }
+    QListWidget* lstSpieler() const { return lstSpieler_; }
+    QListWidget* lstFoyer() const { return lstFoyer_; }
+    QPushButton* cmdAnmelden() const { return cmdAnmelden_; }
+    QPushButton* cmdTischInfo() const { return cmdTischInfo_; }
+    QPushButton* cmdSelbstWarten() const { return cmdSelbstWarten_; }
+    QPushButton* cmdAbbruch() const { return cmdAbbruch_; }
+    QPushButton* cmdSenden() const { return cmdSenden_; }
+    QPlainTextEdit* txtChat() const { return txtChat_; }
+    QLineEdit* txtSendetext() const { return txtSendetext_; }
+    QRadioButton* optEmpfaenger(int i) const { return opt_[i]; }
+    QStatusBar* StatusBar1() const { return statusBar1_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void Aktivieren();
+    void IRCAnmelden();
+    void cmdAnmelden_Click();
+    void cmdSelbstWarten_Click();
+    void cmdSenden_Click();
+    void cmdTischInfo_Click();
+    void lstSpieler_Click();
+    void EmpfaengerGewaehlt(int i);
+    void SchriftWaehlen(bool gross);
+    void Entladen();
+    std::string TischNick() const;
+    void SendeknopfBeschriften();
+    void Tischlistenwirkung();
+
+    Tisch& t_;
+    IRCVerbindung& irc_;
+    Registrierung& reg_;
+    QWidget* haupt_;
+    QLabel* labStatus_;
+    QToolButton* command1_;
+    QLabel* labWartende_;
+    QListWidget* lstSpieler_;
+    QPushButton* cmdAnmelden_;
+    QPushButton* cmdTischInfo_;
+    QPushButton* cmdSelbstWarten_;
+    QPushButton* cmdAbbruch_;
+    QLabel* label1_;
+    QListWidget* lstFoyer_;
+    QFrame* line1_;
+    QLabel* label3_;
+    QToolButton* schrift_[2];
+    QPlainTextEdit* txtChat_;
+    QGroupBox* frame1_;
+    QRadioButton* opt_[3];
+    QLineEdit* txtSendetext_;
+    QPushButton* cmdSenden_;
+    QStatusBar* statusBar1_;
+    bool foyerAktiviert_ = false;
+    bool entladen_ = false;
+    int tischrunde_ = -1;
+    std::string gezeigterChat_;
+};
+
+}  // namespace dozo

@@ -1,0 +1,135 @@
+#include "lobby/fenster/lobby.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "game/tisch.h"
+#include "lobby/fenster/foyer.h"
+#include "lobby/fenster/mitspielen.h"
+#include "lobby/fenster/tischinfo.h"
+#include "lobby/verbindung.h"
+#include "table/registrierung.h"
+
+namespace dozo {
+
+namespace {
+QString U(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon Boxsymbol(int icon) {
+    switch (icon) {
+        case 16: return QMessageBox::Critical;
+        case 32: return QMessageBox::Question;
+        case 48: return QMessageBox::Warning;
+        case 64: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+std::string Downloadseite(const Tisch& t) {
+    std::string s = t.Lobby.Herstellerseite;
+    if (s.empty()) return {};
+    while (!s.empty() && s.back() == '/') s.pop_back();
+    if (s.find("://") == std::string::npos) s = "http://" + s;
+    return s + "/download/download.html";
+}
+
+Lobby::Lobby(Tisch& t, QWidget* haupt, Registrierung& reg)
+    : t_(t), haupt_(haupt), reg_(reg), irc_(std::make_unique<IRCVerbindung>(t)) {
+    t_.ports.lobby = this;
+    chatfensterSichtbar = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmchat" && w->isVisible()) return true;
+        return false;
+    };
+}
+
+Lobby::~Lobby() {
+    if (t_.ports.lobby == this) t_.ports.lobby = nullptr;
+}
+
+Foyerfenster* Lobby::Foyer() const { return foyer_; }
+
+QWidget* Lobby::Oben() const {
+    if (foyer_ && foyer_->isVisible()) return foyer_;
+    return haupt_;
+}
+
+void Lobby::FoyerZeigen() {
+    // A foyer of an earlier showing is gone before the next one comes.
+    if (foyer_) delete foyer_;
+    auto* f = new Foyerfenster(t_, *irc_, reg_, haupt_);
+    foyer_ = f;
+    f->adresseErfragen = adresseErfragen;
+    f->privateAdresse = privateAdresse;
+    f->chatfensterZeigen = chatfensterZeigen;
+    f->exec();
+    delete f;
+    QApplication::restoreOverrideCursor();
+}
+
+void Lobby::InfoZeigen(const Tisch& t, const std::string& text, int icon) {
+    QMessageBox box(Boxsymbol(icon), U(t.Prog.Programmtitel), U(text), QMessageBox::Ok, Oben());
+    box.setObjectName("Lobbymeldung");
+    box.exec();
+}
+
+bool Lobby::NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag, std::string& nick) {
+    QInputDialog box(Oben());
+    box.setObjectName("Nickfrage");
+    box.setWindowTitle(U(t.Prog.Programmtitel));
+    box.setLabelText(U(text));
+    box.setTextValue(U(vorschlag));
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Abbrechen");
+    if (box.exec() != QDialog::Accepted) return false;
+    nick = box.textValue().toStdString();
+    return true;
+}
+
+int Lobby::MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ignorieren) {
+    Mitspielwunsch d(haupt_);
+    d.zeitAbgelaufen = [this, &t](const std::string& n) {
+        if (!chatfensterSichtbar || !chatfensterSichtbar()) return;
+        t.Netz.Chatverlauf += "\r\n<Online-Host> " + n + " wollte zwischenzeitlich mit Dir spielen!";
+        t.ports.anzeige->ChatverlaufZeigen(t);
+    };
+    d.Fuellen(nick, frage);
+    d.exec();
+    ignorieren = d.Ignorieren() ? -1 : 0;
+    return d.Antwort();
+}
+
+void Lobby::TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) {
+    // A second description while the window is open goes into that window.
+    if (tinfo_) {
+        tinfo_->Fuellen(ueberschrift, text);
+        return;
+    }
+    Tischinfofenster w(Oben(), U(Downloadseite(t)));
+    tinfo_ = &w;
+    w.Fuellen(ueberschrift, text);
+    w.exec();
+}
+
+void Lobby::LobbyZeichnen(const Tisch&) {
+    if (foyer_) foyer_->Zeichnen();
+}
+
+void Lobby::FoyerSchliessen(Tisch&) {
+    if (foyer_) foyer_->Schliessen();
+}
+
+void Lobby::LauschenBlinken(const Tisch&) {
+    if (!haupt_) return;
+    auto* lab = haupt_->findChild<QLabel*>("labLauschen");
+    if (!lab || !lab->isVisible()) return;
+    QPalette p = lab->palette();
+    const bool gelb = p.color(QPalette::WindowText) == QColor(255, 255, 0);
+    p.setColor(QPalette::WindowText, gelb ? QColor(0, 0, 0) : QColor(255, 255, 0));
+    lab->setPalette(p);
+}
+
+}  // namespace dozo

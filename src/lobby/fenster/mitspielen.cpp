@@ -1,0 +1,77 @@
+#include "lobby/fenster/mitspielen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "table/boxen.h"
+
+namespace dozo {
+
+namespace {
+QString U(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+Mitspielwunsch::Mitspielwunsch(QWidget* haupt) : QDialog(haupt) {
+    setObjectName("frmMitspielen");
+    setWindowTitle(QString::fromUtf8("Mitspielwunsch"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    if (haupt) setWindowIcon(haupt->windowIcon());
+    label1_ = new QLabel(this);
+    label1_->setObjectName("Label1");
+    label1_->setWordWrap(true);
+    label1_->setTextFormat(Qt::PlainText);
+    label1_->setGeometry(17, 10, 293, 20);
+    check1_ = new QCheckBox(this);
+    check1_->setObjectName("Check1");
+    check1_->setGeometry(18, 40, 297, 39);
+    command1_ = new QPushButton(QString::fromUtf8("&Ja"), this);
+    command1_->setObjectName("Command1");
+    command1_->setDefault(true);
+    command2_ = new QPushButton(QString::fromUtf8("&Nein"), this);
+    command2_->setObjectName("Command2");
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(Wartezeit);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        antwort_ = -1;
+        accept();
+    });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        antwort_ = 0;
+        reject();
+    });
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (zeitAbgelaufen) zeitAbgelaufen(nick_);
+        command2_->click();
+    });
+    // Escape is "&Nein", as is the window's close.
+    connect(this, &QDialog::rejected, this, [this] { antwort_ = 0; });
+}
+
+void Mitspielwunsch::Fuellen(const std::string& nick, const std::string& frage) {
+    nick_ = nick;
+    antwort_ = 0;
+    check1_->setChecked(false);
+    // The question begins with the nick.
+    check1_->setText(U(frage.substr(0, frage.find(' '))) + QString::fromUtf8(" bis zum nächsten Programmstart ignorieren"));
+    label1_->setText(U(frage));
+    label1_->setFixedWidth(293);
+    label1_->adjustSize();
+    const int h = label1_->heightForWidth(293);
+    label1_->setGeometry(17, 10, 293, h > 0 ? h : label1_->height());
+    check1_->move(18, label1_->y() + label1_->height() + 10);
+    command1_->setGeometry(84, check1_->y() + check1_->height() + 10, 84, 24);
+    command2_->setGeometry(174, command1_->y(), 84, 24);
+    setFixedSize(330, 30 + label1_->height() + check1_->height() + command1_->height() + 38 - 30);
+}
+
+bool Mitspielwunsch::Ignorieren() const { return check1_->isChecked(); }
+
+void Mitspielwunsch::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The time counts from the dialog's showing.
+    timer1_.start();
+    if (parentWidget()) FormZentrieren(this, parentWidget(), 0);
+}
+
+}  // namespace dozo
