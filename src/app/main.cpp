@@ -3,10 +3,10 @@
 
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
-#include "table/hauptfenster.h"
 #include "lobby/verbindung.h"
 #include "messung.h"
 #include "settings/fenster/sprache.h"
+#include "table/hauptfenster.h"
 #include "table/programm.h"
 
 int main(int argc, char** argv) {

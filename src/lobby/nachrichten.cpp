@@ -145,7 +145,7 @@ std::string TischinfoText(const Tisch& t, const std::string& c) {
     return s;
 }
 
-std::optional<Zusage> ZusageLesen(const std::string& c) {
+std::optional<Zusage> ZusageLesen(const std::string& c, bool schleifeErlaubt) {
     const std::size_t pj = c.find(TagJa);
     if (pj == std::string::npos) return std::nullopt;
     const std::size_t start = pj + std::string(TagJa).size();
@@ -158,7 +158,7 @@ std::optional<Zusage> ZusageLesen(const std::string& c) {
         return std::nullopt;
     // Dotted text only: no short forms such as "10.1" or a bare number.
     if (a.toString().toStdString() != adresse) return std::nullopt;
-    if (a.isLoopback() || a.isNull() || a == QHostAddress(QHostAddress::AnyIPv4) || a.isBroadcast() ||
+    if ((a.isLoopback() && !schleifeErlaubt) || a.isNull() || a == QHostAddress(QHostAddress::AnyIPv4) || a.isBroadcast() ||
         a.isMulticast())
         return std::nullopt;
     if (!NurZiffern(port) || port.size() > 5) return std::nullopt;

@@ -64,12 +64,12 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
     }
 }
 
-void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string& absender) {
+void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string& absender, bool schleife) {
     auto& L = t.Lobby;
     if (Enthaelt(nutzlast, TagJa)) {
         // An address one may not connect to is no acceptance: the joiner
         // stops waiting as if refused and connects nowhere.
-        if (auto z = ZusageLesen(nutzlast)) {
+        if (auto z = ZusageLesen(nutzlast, schleife)) {
             L.AnfrageAngenommen = -1;
             L.AnfrageBeantwortet = -1;
             L.ServerAdresse = z->Adresse;
@@ -147,7 +147,9 @@ void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n
         return;
     }
     // An answer to the own join request counts only from the nick that was asked.
-    if (!L.AngefragterNick.empty() && absender == L.AngefragterNick) AntwortAufAnfrage(t, gross, absender);
+    // A lobby on this machine may name this machine as the host's.
+    if (!L.AngefragterNick.empty() && absender == L.AngefragterNick)
+        AntwortAufAnfrage(t, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
 }
 
 // What the collected names replies of one channel may hold.

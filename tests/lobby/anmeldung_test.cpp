@@ -20,71 +20,16 @@
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/lobbyhilfen.h"
+#include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
 #include "table/qtzeit.h"
 
 namespace dozo {
 namespace {
 
+using test::FreierPort;
 using test::Lobbyboxen;
-
-int FreierPort() {
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
-    return s.serverPort();
-}
-
-class Ngircd {
-public:
-    static QString Programm() {
-        QString p = QStandardPaths::findExecutable("ngircd");
-        if (p.isEmpty()) p = QStandardPaths::findExecutable("ngircd", {"/usr/sbin", "/usr/local/sbin"});
-        return p;
-    }
-    bool Starten() {
-        port_ = FreierPort();
-        const QString conf = dir_.path() + "/ngircd.conf";
-        QFile f(conf);
-        if (port_ == 0 || !f.open(QIODevice::WriteOnly)) return false;
-        f.write(QString("[Global]\nName = irc.test.local\nInfo = Lobby test\nListen = 127.0.0.1\nPorts = %1\n"
-                        "MotdPhrase = Test\n[Options]\nPAM = no\nIdent = no\nDNS = no\n")
-                    .arg(port_)
-                    .toUtf8());
-        f.close();
-        proc_.setProcessChannelMode(QProcess::MergedChannels);
-        proc_.start(Programm(), {"-n", "-f", conf});
-        if (!proc_.waitForStarted(5000)) return false;
-        // Ready once it takes a connection.
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-            if (probe.waitForConnected(100)) return true;
-            if (proc_.state() != QProcess::Running) return false;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-    void Anhalten() {
-        if (proc_.state() == QProcess::NotRunning) return;
-        proc_.terminate();
-        if (!proc_.waitForFinished(5000)) {
-            proc_.kill();
-            proc_.waitForFinished(2000);
-        }
-    }
-    ~Ngircd() { Anhalten(); }
-    int Port() const { return port_; }
-    // What ngircd said, for a start that failed.
-    std::string Bericht() {
-        proc_.waitForReadyRead(200);
-        return "exit " + std::to_string(proc_.exitCode()) + ": " + proc_.readAll().toStdString();
-    }
-
-private:
-    QTemporaryDir dir_;
-    QProcess proc_;
-    int port_ = 0;
-};
+using test::Ngircd;
 
 // One program in the lobby: its table, its boxes and its connection.
 struct Programm {

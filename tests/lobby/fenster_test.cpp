@@ -1,0 +1,204 @@
+// The lobby's windows against ngircd: the foyer with a table and its
+// people, the foyer chat, the table information and an accepted join; the
+// host's accept dialog with its own time.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "lobby/fenster/foyer.h"
+#include "lobby/fenster/lobby.h"
+#include "lobby/fenster/mitspielen.h"
+#include "lobby/fenster/tischinfo.h"
+#include "lobby/listen.h"
+#include "lobby/lobbyhilfen.h"
+#include "lobby/ngircd.h"
+#include "lobby/verbindung.h"
+#include "table/qtzeit.h"
+#include "table/registrierung.h"
+
+namespace dozo {
+namespace {
+
+// A host at its lobby table, without windows: its answers are scripted.
+struct Gastgeber {
+    Gastgeber(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert) {
+        t.ports.zeit = &zeit;
+        t.ports.lobby = &boxen;
+        test::ImFoyer(t);
+        t.Lobby.EigenerNick = nick;
+        t.Lobby.IRCServer = "127.0.0.1";
+        t.Lobby.IRCPort = port;
+        t.Einst.Spielername[1] = nick;
+        irc = std::make_unique<IRCVerbindung>(t);
+        for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
+                             &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden})
+            (irc.get()->*schritt)();
+    }
+    Tisch t;
+    QtZeit zeit;
+    test::Lobbyboxen boxen;
+    std::unique_ptr<IRCVerbindung> irc;
+};
+
+// The player's program: the main window stand-in and the lobby with its windows.
+struct Spieler {
+    Spieler(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert), reg("Velor Dozorudizo") {
+        t.ports.zeit = &zeit;
+        haupt.setObjectName("hfo");
+        haupt.resize(700, 520);
+        haupt.show();
+        lobby = std::make_unique<Lobby>(t, &haupt, reg);
+        t.Lobby.EigenerNick = nick;
+        t.Lobby.IRCServer = "127.0.0.1";
+        t.Lobby.IRCPort = port;
+        t.Lobby.IRCRaum = "REVUVO300";
+        t.Lobby.FoyerKanal = "REVUVOFOYER";
+    }
+    bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 10000); }
+    EigenerOrdner ordner;
+    Tisch t;
+    QtZeit zeit;
+    Registrierung reg;
+    QWidget haupt;
+    std::unique_ptr<Lobby> lobby;
+};
+
+bool Hat(QListWidget* l, const QString& text) { return !l->findItems(text, Qt::MatchExactly).isEmpty(); }
+
+TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Gastgeber host(server.Port(), "Hugo");
+    ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
+    ASSERT_TRUE(TischEroeffnen(host.t, *host.irc));
+    host.t.Netz.IstServer = -1;
+    host.t.Lobby.LobbySpiel = -1;
+    host.t.Einst.Serverport = 7011;
+    // Without an announced address the host names the one it reaches the
+    // lobby from: on this machine that is the loopback, which a lobby on
+    // this machine may name.
+    host.boxen.antwort = -1;
+    Gastgeber zuschauer(server.Port(), "Zora");
+
+    Spieler ann(server.Port(), "Ann");
+    Antworter a;
+    bool tischinfoGesehen = false;
+    a.Bei("frmTinfo", [&](QWidget* w) {
+        auto* info = static_cast<Tischinfofenster*>(w);
+        BildschirmFoto("lobby_tischinfo");
+        EXPECT_EQ(info->windowTitle(), "Informationen zum Spieltisch");
+        EXPECT_EQ(info->Ueberschrift()->text(), "Tisch von Hugo");
+        EXPECT_TRUE(info->Text()->toPlainText().contains("Status: Auf Mitspieler wartend"));
+        EXPECT_TRUE(info->Text()->toPlainText().contains("HUGO <Server>, FREI, FREI, FREI"));
+        tischinfoGesehen = true;
+        info->Schliessen()->click();
+    });
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        auto* f = static_cast<Foyerfenster*>(w);
+        // Logged on: the table and the people of the foyer come in.
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo"); }));
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Zora") && Hat(f->lstFoyer(), "Ann"); }));
+        EXPECT_TRUE(f->cmdAnmelden()->isEnabled());
+        EXPECT_TRUE(f->cmdSelbstWarten()->isEnabled());
+        EXPECT_TRUE(f->txtChat()->toPlainText().contains("Hallo Ann - Willkommen im Dozorudizo-Foyer!"));
+        // A line to the foyer reaches the others with its blanks.
+        f->txtSendetext()->setText("Hallo ihr beiden");
+        f->cmdSenden()->click();
+        EXPECT_TRUE(ann.Warten([&] { return zuschauer.t.Lobby.FoyerChat.find("<Ann> Hallo ihr beiden") != std::string::npos; }));
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("<Ann> Hallo ihr beiden"));
+        BildschirmFoto("lobby_foyer");
+        // The table information; its window is answered where it shows.
+        f->cmdTischInfo()->click();
+        EXPECT_TRUE(ann.Warten([&] { return tischinfoGesehen; }));
+        // The join: the host's answer closes the foyer.
+        f->cmdAnmelden()->click();
+    });
+    ann.lobby->FoyerZeigen();
+    EXPECT_TRUE(tischinfoGesehen);
+    EXPECT_EQ(ann.t.Netz.IstClient, -1);
+    EXPECT_EQ(ann.t.Lobby.LobbySpiel, -1);
+    EXPECT_EQ(ann.t.Lobby.ServerAdresse, "127.0.0.1");
+    EXPECT_EQ(ann.t.Lobby.GastgeberPort, 7011);
+    EXPECT_EQ(ann.t.Lobby.GastgeberNick, "Hugo");
+    EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
+    // The foyer's chat goes on in the table's chat.
+    EXPECT_NE(ann.t.Netz.Chatverlauf.find("<Ann> Hallo ihr beiden"), std::string::npos);
+    ASSERT_EQ(host.boxen.fragen.size(), 1u);
+    EXPECT_EQ(host.boxen.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
+}
+
+TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Spieler ann(server.Port(), "Ann");
+    Antworter a;
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        auto* f = static_cast<Foyerfenster*>(w);
+        ASSERT_TRUE(ann.Warten([&] { return ann.t.Lobby.NickAngenommen == -1; }));
+        // The close box does what "&Abbrechen" does.
+        f->close();
+    });
+    ann.lobby->FoyerZeigen();
+    EXPECT_EQ(ann.t.Lobby.Abbruchmarke, "Abbruch");
+    EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
+    EXPECT_EQ(ann.t.Netz.IstClient, 0);
+    // The next tick tears the lobby down.
+    EXPECT_TRUE(ann.Warten([&] { return !ann.lobby->Verbindung().IRCTimer().isActive(); }));
+}
+
+TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
+    Spieler host(0, "Hugo");
+    host.lobby->chatfensterSichtbar = [] { return true; };
+    Antworter a;
+    struct {
+        const char* name;
+        std::function<void(Mitspielwunsch*)> antworten;
+        int antwort;
+        int ignorieren;
+        bool notiz;
+    } faelle[] = {
+        {"yes, and the nick ignored from now on",
+         [](Mitspielwunsch* d) {
+             BildschirmFoto("lobby_mitspielwunsch");
+             d->Ignorierbox()->setChecked(true);
+             d->Ja()->click();
+         },
+         -1, -1, false},
+        {"Escape says no", [](Mitspielwunsch* d) { d->reject(); }, 0, 0, false},
+        // The dialog's own time, made short: it answers no and leaves a note.
+        {"left alone", [](Mitspielwunsch* d) { d->Uhr().start(1); }, 0, 0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        host.t.Netz.Chatverlauf.clear();
+        a.Bei("frmMitspielen", [&](QWidget* w) {
+            auto* d = static_cast<Mitspielwunsch*>(w);
+            EXPECT_EQ(d->windowTitle(), "Mitspielwunsch");
+            EXPECT_EQ(d->Uhr().interval(), 65530);
+            EXPECT_EQ(d->Ignorierbox()->text(), QString::fromUtf8("Ann bis zum nächsten Programmstart ignorieren"));
+            // The buttons lie below the whole question.
+            EXPECT_GT(d->Ja()->y(), d->Ignorierbox()->y() + d->Ignorierbox()->height() - 1);
+            EXPECT_LE(d->Ja()->y() + d->Ja()->height(), d->height());
+            f.antworten(d);
+        });
+        int ign = 0;
+        const int antwort = host.lobby->MitspielwunschFragen(
+            host.t, "Ann", "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?", ign);
+        EXPECT_EQ(antwort, f.antwort);
+        EXPECT_EQ(ign, f.ignorieren);
+        EXPECT_EQ(host.t.Netz.Chatverlauf,
+                  f.notiz ? "\r\n<Online-Host> Ann wollte zwischenzeitlich mit Dir spielen!" : "");
+    }
+}
+
+}  // namespace
+}  // namespace dozo
