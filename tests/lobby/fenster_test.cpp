@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -61,7 +62,8 @@ struct Spieler {
         t.Lobby.IRCRaum = "REVUVO300";
         t.Lobby.FoyerKanal = "REVUVOFOYER";
     }
-    bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 10000); }
+    // ngircd holds back the lines of a client that sends many at once.
+    bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 30000); }
     EigenerOrdner ordner;
     Tisch t;
     QtZeit zeit;
@@ -69,6 +71,13 @@ struct Spieler {
     QWidget haupt;
     std::unique_ptr<Lobby> lobby;
 };
+
+// One window alone, for a look at a window that the composed picture shows
+// under another.
+void FensterFoto(QWidget* w, const QString& name) {
+    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
+    EXPECT_TRUE(w->grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png"));
+}
 
 bool Hat(QListWidget* l, const QString& text) { return !l->findItems(text, Qt::MatchExactly).isEmpty(); }
 
@@ -93,7 +102,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     bool tischinfoGesehen = false;
     a.Bei("frmTinfo", [&](QWidget* w) {
         auto* info = static_cast<Tischinfofenster*>(w);
-        BildschirmFoto("lobby_tischinfo");
+        FensterFoto(info, "lobby_tischinfo");
         EXPECT_EQ(info->windowTitle(), "Informationen zum Spieltisch");
         EXPECT_EQ(info->Ueberschrift()->text(), "Tisch von Hugo");
         EXPECT_TRUE(info->Text()->toPlainText().contains("Status: Auf Mitspieler wartend"));
@@ -112,7 +121,8 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
         // A line to the foyer reaches the others with its blanks.
         f->txtSendetext()->setText("Hallo ihr beiden");
         f->cmdSenden()->click();
-        EXPECT_TRUE(ann.Warten([&] { return zuschauer.t.Lobby.FoyerChat.find("<Ann> Hallo ihr beiden") != std::string::npos; }));
+        EXPECT_TRUE(ann.Warten([&] { return zuschauer.t.Lobby.FoyerChat.find("<Ann> Hallo ihr beiden") != std::string::npos; }))
+            << zuschauer.t.Lobby.FoyerChat << "/" << ann.t.Lobby.FoyerChat << "/" << f->cmdSenden()->text().toStdString();
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("<Ann> Hallo ihr beiden"));
         BildschirmFoto("lobby_foyer");
         // The table information; its window is answered where it shows.
@@ -168,7 +178,7 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
     } faelle[] = {
         {"yes, and the nick ignored from now on",
          [](Mitspielwunsch* d) {
-             BildschirmFoto("lobby_mitspielwunsch");
+             FensterFoto(d, "lobby_mitspielwunsch");
              d->Ignorierbox()->setChecked(true);
              d->Ja()->click();
          },

@@ -315,7 +315,10 @@ void Foyerfenster::Zeichnen() {
     }
     if (L.FoyerChat != gezeigterChat_) {
         gezeigterChat_ = L.FoyerChat;
-        txtChat_->setPlainText(U(L.FoyerChat));
+        // Each line begins with its line break; the first one shows none.
+        QString text = U(L.FoyerChat);
+        if (text.startsWith("\r\n")) text.remove(0, 2);
+        txtChat_->setPlainText(text);
         // The newest line stays in view.
         txtChat_->verticalScrollBar()->setValue(txtChat_->verticalScrollBar()->maximum());
     }
