@@ -192,7 +192,8 @@ bool AnfrageZulassen(Tisch& t, const std::string& absender) {
     return true;
 }
 
-void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender) {
+void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender,
+                                const std::string& adresse) {
     auto& L = t.Lobby;
     // A flood of requests gets neither dialogs nor answers: the asker's own
     // wait ends by its time.
@@ -230,8 +231,10 @@ void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& ab
         ++L.IgnorierZahl;
     }
     if (L.MitspielAntwort == -1) {
-        const std::string adresse = L.EigeneIP.empty() ? aus.LokaleAdresse() : L.EigeneIP;
-        aus.Senden(t, an + TagJa + adresse + "PORT" + std::to_string(t.Einst.Serverport));
+        // The table takes the accepted player's game connection, and only that.
+        if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
+        const std::string eigene = L.EigeneIP.empty() ? aus.LokaleAdresse() : L.EigeneIP;
+        aus.Senden(t, an + TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
     } else {
         aus.Senden(t, an + TagNein);
     }

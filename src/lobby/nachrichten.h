@@ -52,6 +52,9 @@ bool AnfrageZulassen(Tisch& t, const std::string& absender);
 // The host side of a join request from the nick: nothing beyond the rate
 // above; refuse a full table or an ignored nick at once, else ask the user
 // and answer with the address and game port or the refusal.
-void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender);
+// adresse: the asker's host as the server names it; an accepted asker's
+// address is let in at the table's game port.
+void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender,
+                                const std::string& adresse = {});
 
 }  // namespace dozo

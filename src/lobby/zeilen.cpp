@@ -135,7 +135,10 @@ void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n
     if (absender.empty()) return;
     const std::string gross = Gross(nutzlast);
     if (Beginnt(gross, TagMitspielen)) {
-        if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) MitspielanfrageBeantworten(t, aus, absender);
+        if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) {
+            const std::size_t at = n.Praefix.rfind('@');
+            MitspielanfrageBeantworten(t, aus, absender, at == std::string::npos ? "" : n.Praefix.substr(at + 1));
+        }
         return;
     }
     if (Beginnt(gross, TagTischinfo)) {
