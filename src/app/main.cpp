@@ -5,20 +5,27 @@
 #include "lobby/fenster/lobby.h"
 #include "lobby/verbindung.h"
 #include "messung.h"
+#include "net/fenster/netztisch.h"
 #include "settings/fenster/sprache.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
+#include "testlauf.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's standard buttons and file dialogs in the program's language.
     const auto deutsch = dozo::DeutscheTexteLaden();
-    dozo::Programm programm;
+    dozo::Startoptionen optionen;
+    if (dozo::TestlaufGewuenscht()) dozo::TestlaufOptionen(optionen);
+    dozo::Programm programm(optionen);
     // The internet lobby: its windows are the lobby's port, and the program's
     // end leaves the lobby.
     dozo::Lobby lobby(programm.tisch(), &programm.fenster(), programm.registrierung());
     programm.BeimBeenden([&lobby] { lobby.Verbindung().IRCAbmelden(); });
+    // The network table and its windows stand beside the program's table.
+    dozo::Netztisch netz(programm);
     if (dozo::MessungGewuenscht()) dozo::MessungVorbereiten(programm);
+    if (dozo::TestlaufGewuenscht()) dozo::TestlaufVorbereiten(programm, netz);
     if (!programm.Starten()) return 1;
     return app.exec();
 }

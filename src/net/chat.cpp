@@ -100,6 +100,7 @@ bool Chat::Lauschen(quint16 port, const QString& adresse) {
     connect(lauscher_, &QTcpServer::newConnection, this, &Chat::Anfrage);
     const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
     if (lauscher_->listen(wo, port)) return true;
+    fehler_ = std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();
     delete lauscher_;
     lauscher_ = nullptr;
     return false;

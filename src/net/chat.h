@@ -53,6 +53,8 @@ public:
     // Listens for chat connections on the port (the game port + 1; 0: any free).
     bool Lauschen(quint16 port, const QString& adresse = QString());
     quint16 Lauschport() const;
+    // Why the last Lauschen failed, as "number: text".
+    const std::string& LauschFehlertext() const { return fehler_; }
     void LauschenBeenden();
     // Whether the seat's chat connection is open.
     bool SitzVerbunden(int sitz) const;
@@ -113,6 +115,7 @@ private:
     // Client: the key and whether it went out on this connection.
     std::string schluessel_;
     bool schluesselGesendet_ = false;
+    std::string fehler_;
 };
 
 }  // namespace dozo

@@ -90,6 +90,11 @@ void NetzPort::LauschenBeenden() {
     lauscher_ = nullptr;
 }
 
+std::string NetzPort::LauschFehlertext() const {
+    if (!lauscher_) return "-1: Keine Verbindung";
+    return std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();
+}
+
 bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
@@ -534,8 +539,6 @@ void NetzPort::SpielHandshake(Tisch& t) {
         return;
     }
     if (!IstHost(t)) return;
-    if (t.Netz.Sitzungsstand != 2) StartAbwarten();
-    if (t.Prog.BeendenAngefordert != 0) return;
     if (t.NeuePartieMelden == -1) {
         t.NeuePartieMelden = 0;
         AnRemoteSenden("NeueP", "x");

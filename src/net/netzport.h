@@ -127,9 +127,28 @@ public:
     std::function<std::string(const std::string&)> wartefensterStatus;
     std::function<void()> wartefensterSchliessen;
 
+    // --- The windows of a new table (net/fenster, wired by the program) ------
+    // The dialog "Neue Partie beginnen": the name and how to play; it opens the
+    // sockets and sets Netzspiel, IstServer and IstClient. 2: end the program.
+    std::function<int()> anmeldungZeigen;
+    // The waiting window shown (on a client once its own seat is known).
+    std::function<void()> wartefensterZeigen;
+    // ChatfensterZeigen: the chat window loaded, placed and shown.
+    std::function<void()> chatfensterZeigen;
+    // Whether the chat window is showing.
+    std::function<bool()> chatfensterSichtbar;
+    // A line on the lobby's IRC connection (carriage return added by it).
+    std::function<void(const std::string&)> ircSenden;
+    // The program's exit command (m_ende_Click).
+    std::function<void()> programmEnde;
+    // Why the last Lauschen failed, as "number: text".
+    std::string LauschFehlertext() const;
+
     // --- The Netz port ----------------------------------------------------------
     int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override;
     int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) override;
+    void TischEinrichten(Tisch& t) override;
+    void LobbyTischVoll(Tisch& t) override;
     void SpielHandshake(Tisch& t) override;
     void RegelnMelden(Tisch& t) override;
     void VerteilungSenden(Tisch& t) override;
@@ -165,6 +184,10 @@ private:
     void Beenden();
     // Host before the first deal: waits until the start command ran.
     void StartAbwarten();
+    // Client before the waiting window: waits until the host gave the own seat.
+    void SitzAbwarten();
+    // The network game ends when nobody else is left to play with.
+    void OhneMitspielerBeenden();
     void AnRemoteSenden(const std::string& tag, const std::string& daten);
     void Ausruhen();
     bool LobbyOffen() const;

@@ -53,6 +53,7 @@ Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {
     // that holds only a message.
     statusBar()->setMinimumHeight(statusBar()->fontMetrics().height() + 6);
     statusBar()->hide();  // only a network game has something to say there
+    NetzleisteBauen();
     MenuesBauen();
     // ESC reaches the boss key whichever part of the window has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -295,7 +296,12 @@ void Hauptfenster::Spielmenues(const Tisch& t, bool frei) {
     Freigeben("m_partie_speichern", frei && !Netzspiel(t));
 }
 
-void Hauptfenster::Menuepunkt(const Tisch&, const std::string& name, bool frei) { Freigeben(U(name), frei); }
+void Hauptfenster::Menuepunkt(const Tisch&, const std::string& name, bool frei) {
+    Freigeben(U(name), frei);
+    // The start command stands in the menu only while the host waits for players.
+    if (name == "menu_netzstart")
+        if (QAction* a = aktionen_.value("menu_netzstart")) a->setVisible(frei);
+}
 
 void Hauptfenster::Mauszeiger(const Tisch&, bool sanduhr) {
     if (sanduhr)

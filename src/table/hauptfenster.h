@@ -12,6 +12,7 @@
 #include "game/ports.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace dozo {
@@ -104,6 +105,24 @@ public:
     void LetztenStichZeigen(const Tisch& t) override;
     void HilfeZeigen(const Tisch& t, int kontext, const std::string& stichwort) override;
 
+    // --- The network table (table/netzanzeige.cpp) ----------------------------
+    bool SpielfensterAktiv(const Tisch& t) override;
+    bool InfoboxOffen(const Tisch& t) override;
+    void NetzbildZeigen(const Tisch& t, bool sichtbar) override;
+    void LauschenZeigen(const Tisch& t, bool sichtbar) override;
+    void NamenAnzeigen(const Tisch& t) override;
+    void ChatverlaufZeigen(const Tisch& t) override;
+    int NochmalVersuchenFrage(const Tisch& t, const std::string& text) override;
+    void ProgrammSofortBeenden(Tisch& t) override;
+    bool SpielernameErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
+                             std::string& name) override;
+    // The network-activity picture (labserver) and the label "Warte auf
+    // Mitspieler" (labLauschen), both at the right of the status bar.
+    QLabel* Netzbild() const { return netzbild_; }
+    QLabel* Lauschlabel() const { return lauschen_; }
+    // How the program ends at once (a client that gave up on its host).
+    void BeimSofortBeenden(std::function<void()> f) { sofortBeenden_ = std::move(f); }
+
     // --- The settings command (settings/fenster/uebernehmen.cpp) ------------
     void EinstellungenZeigen(Tisch& t) override;
     void EinstellungenSchliessen(Tisch& t) override;
@@ -119,8 +138,18 @@ signals:
     // The user asked to close the window (the window's close button, the
     // session): the shutdown routine decides.
     void SchliessenVerlangt();
+    // The name labels were drawn again (the waiting window shows the names too).
+    void NamenGezeigt();
+    // The table chat's history grew.
+    void ChatGewachsen();
+    // labserver (netzbild true) or labLauschen was pressed: the host's table menu.
+    void NetzbildGedrueckt(bool netzbild, QPoint global);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void NetzleisteBauen();
     QAction* Eintrag(QMenu* menue, const QString& name, const QString& text, const QKeySequence& taste = {});
     void MenuesBauen();
     void Beschriften(const QString& name, const Menueeintrag& e);
@@ -134,6 +163,9 @@ private:
     std::unique_ptr<Tischbewegung> bewegung_;
     std::vector<Qt::CursorShape> zeigerVorPause_;
     std::unique_ptr<class Partiedialog> partie_;
+    QLabel* netzbild_ = nullptr;
+    QLabel* lauschen_ = nullptr;
+    std::function<void()> sofortBeenden_;
 
 public:
     // Set by the shutdown once it has run: the close event then goes through.

@@ -130,7 +130,7 @@ struct Programm::Teile {
 };
 
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
-    if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = SofortBeenden;
+    if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = dozo::SofortBeenden;
     if (!d_->optionen.neuStarten)
         d_->optionen.neuStarten = [](const QString& p) { return QProcess::startDetached(p, {}); };
     Tisch& t = d_->t;
@@ -241,7 +241,13 @@ void Programm::BefehleVerbinden() {
         f.Menue("m_vermutung")->popup(wo);
     });
     connect(&f, &Hauptfenster::SchliessenVerlangt, this, [this] { SubPrgBeenden(0); });
+    f.BeimSofortBeenden([this] { SofortBeenden(0); });
     f.BeimBeenden([this] { SubPrgBeenden(0); });
+}
+
+void Programm::SofortBeenden(int code) {
+    d_->t.Prog.BeendenAngefordert = -1;
+    d_->optionen.prozessBeenden(code);
 }
 
 void Programm::BeimBeenden(std::function<void()> schritt) { beenden_.push_back(std::move(schritt)); }

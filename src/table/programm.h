@@ -80,6 +80,10 @@ public:
     // The deepest nesting of game steps seen so far (1 when no step ever ran
     // inside another one).
     int MaxSchritttiefe() const { return maxTiefe_; }
+    // Whether a step of the game is at work (a timer that starts a game waits for its end).
+    bool SchrittLaeuft() const { return tiefe_ > 0; }
+    // The process ends at once, without the shutdown (a client whose host is gone).
+    void SofortBeenden(int code);
 
     Tisch& tisch();
     Hauptfenster& fenster();

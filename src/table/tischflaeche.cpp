@@ -265,6 +265,11 @@ void TischFlaeche::mousePressEvent(QMouseEvent* e) {
         emit ZeigerGeklickt(sitz, e->button() == Qt::RightButton, e->globalPosition().toPoint());
         return;
     }
+    for (int s = 2; s <= 4; ++s)
+        if (Q(lage_.namen[s]).contains(p)) {
+            emit NameGeklickt(s, mapToGlobal(Q(lage_.namen[s]).topLeft() + QPoint(33, 0)));
+            return;
+        }
     if (e->button() != Qt::LeftButton) return;
     if (const int slot = SlotBei(p))
         emit KarteGeklickt(slot);

@@ -64,6 +64,8 @@ signals:
     void ZeigerGeklickt(int sitz, bool rechts, QPoint global);
     void TischGeklickt();
     void InfoGeklickt();
+    // A seat's name label was pressed (any button): the host's player menu.
+    void NameGeklickt(int sitz, QPoint global);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -143,29 +143,55 @@ TEST(Netzstart, PieptSolangeEineBegruessungOffenIstUndStartetDanach) {
     EXPECT_FALSE(h.port.Begruessung().isActive());
 }
 
-TEST(Netzstart, DasSpielWartetAufDenStartUndAufAlleBereit) {
+// Fault mended: the host's first game waited for a ready answer that a client
+// sends only before the later games, so a table never reached its first deal.
+TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     Hosttisch h;
-    Gast g(h.Port());
-    h.Hinzu(g);
-    // "Spiel starten" is asked while the greeting is still pending: the start
-    // waits for it and then goes on with the ready handshake.
-    h.t.Netz.SofortStarten = -1;
+    quint16 port = 0;
+    std::unique_ptr<Gast> g;
+    bool fenster = false;
+    // The new-partie dialog opens the table; the client joins while the waiting window shows.
+    h.port.anmeldungZeigen = [&] {
+        EXPECT_TRUE(h.port.Lauschen(0, "127.0.0.1"));
+        port = h.port.Lauschport();
+        h.t.Netz.Netzspiel = -1;
+        h.port.Pumpe().start();
+        return 0;
+    };
+    h.port.wartefensterZeigen = [&] {
+        fenster = true;
+        g = std::make_unique<Gast>(port);
+    };
+    h.port.wartefensterSchliessen = [&] { fenster = false; };
     h.port.Begruessung().setInterval(100);
     h.port.Pumpe().setInterval(20);
-    h.port.Pumpe().start();
+    QTimer start;
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        // "&Spiel starten" once the player has been greeted and named itself.
+        if (g && g->empfangen.contains("Name?x~&~") && !g->empfangen.contains("Name:")) {
+            g->Senden("Name:Carl~&~");
+            h.t.Netz.SofortStarten = -1;
+        }
+    });
+    start.start(10);
+    h.port.TischEinrichten(h.t);
+    EXPECT_EQ(h.t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1);
+    EXPECT_FALSE(fenster) << "the waiting window closes when the game starts";
+    ASSERT_TRUE(g);
+    for (const std::string& m : g->Nachrichten()) {
+        EXPECT_NE(m, "SBerex") << "no ready handshake before the first deal";
+        EXPECT_NE(m, "ABerex");
+    }
+    // The later games have their ready handshake.
     QTimer bereit;
     QObject::connect(&bereit, &QTimer::timeout, [&] {
-        if (g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere")) g.Senden("CBerex~&~");
+        if (g->empfangen.contains("SBerex~&~") && !g->empfangen.contains("CBere")) g->Senden("CBerex~&~");
     });
     bereit.start(10);
-    h.t.Spielnummer = 4;
     h.port.SpielHandshake(h.t);
-    EXPECT_EQ(h.t.Netz.Sitzungsstand, 2);
-    EXPECT_GE(h.a.piepen, 1);
     EXPECT_EQ(h.t.Netz.AlleBereit, -1);
-    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
-    const std::vector<std::string> m = g.Nachrichten();
-    EXPECT_EQ(m.back(), "ABerex");
+    ASSERT_TRUE(Warten([&] { return g->empfangen.contains("ABerex~&~"); }));
 }
 
 TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {

@@ -1,0 +1,25 @@
+#pragma once
+// The switch of the end-to-end tests of the network table: with
+// VELOR_TESTLAUF naming a file of answers, the program plays itself through
+// its real windows. It fills the new-partie dialog (mode, name, host), starts
+// the table once the given number of players sat down, answers every box as
+// a player who wants no solo would, plays seat 1's first card that follows
+// suit by the same click a player makes, and after the given number of games
+// writes every trick and the totals (in the host's seat numbers) into a file
+// and ends. The pauses and the network timers run faster. Nothing of this
+// runs unless the variable is set.
+#include <memory>
+
+namespace dozo {
+
+class Programm;
+class Netztisch;
+struct Startoptionen;
+
+bool TestlaufGewuenscht();
+// The start options of a test run (faster pauses, no sound, a fixed seed).
+void TestlaufOptionen(Startoptionen& o);
+// Before the start: watches the windows and the game.
+void TestlaufVorbereiten(Programm& p, Netztisch& n);
+
+}  // namespace dozo

@@ -1,0 +1,99 @@
+#include "net/anmeldung.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+
+namespace dozo {
+
+namespace {
+
+std::string Gross(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool BeginntMit(const std::string& name, const char* wort) {
+    const std::string w = wort;
+    return Gross(name.substr(0, w.size())) == w;
+}
+
+std::string Getrimmt(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Characters, not bytes: an umlaut is one character of the name.
+std::size_t Laenge(const std::string& utf8) { return static_cast<std::size_t>(QString::fromStdString(utf8).size()); }
+
+}  // namespace
+
+bool NameUngueltig(const std::string& name) {
+    if (name.empty() || Getrimmt(name).empty()) return true;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) return true;
+    }
+    if (name[0] >= '0' && name[0] <= '9') return true;
+    const std::string kopf = Gross(name.substr(0, 9));
+    return kopf == "ADMIN" || kopf == "WEBMASTER" || kopf == Betreibernick;
+}
+
+std::vector<Namensmeldung> NetznamePruefen(std::string& name, bool client, const std::string& hostadresse) {
+    std::vector<Namensmeldung> m;
+    if (BeginntMit(name, "SPIELER"))
+        m.push_back({name + " ist kein gülter Name bei Netzwerkspielen! Bitte wählen Sie einen anderen Namen!", 64});
+    if (NameUngueltig(name))
+        m.push_back({"Der Name " + name + " ist ungültig! Bitte nur Buchstaben und Zahlen eingeben!\n" +
+                         "Das erste Zeichen muß ein Buchstabe sein!",
+                     0});
+    const std::size_t n = Laenge(name);
+    if (n > 13)
+        m.push_back({"Bitte nicht mehr als 13 Zeichen für Ihren Namen eingeben!", 64});
+    else if (n >= 10)
+        name = QString::fromStdString(name).left(9).toStdString();
+    if (name.empty()) m.push_back({"Sie müssen einen Namen eingegeben!", 64});
+    if (BeginntMit(name, "COMPUTER")) m.push_back({name + " ist kein gültiger Name!", 64});
+    if (client && hostadresse.empty()) m.push_back({"Bitte den Namen oder die IP des Servers angeben!", 64});
+    return m;
+}
+
+std::string ServerAdresseAus(const std::string& eingabe) {
+    const auto p = eingabe.find("[IP=");
+    if (p == std::string::npos) return eingabe;
+    std::string rest = eingabe.substr(p + 4);
+    if (!rest.empty()) rest.pop_back();
+    return rest;
+}
+
+bool IPv4Gueltig(const std::string& adresse) {
+    int teile = 0;
+    std::size_t i = 0;
+    while (true) {
+        std::size_t ziffern = 0;
+        int wert = 0;
+        while (i < adresse.size() && adresse[i] >= '0' && adresse[i] <= '9' && ziffern < 4) {
+            wert = wert * 10 + (adresse[i] - '0');
+            ++i;
+            ++ziffern;
+        }
+        if (ziffern == 0 || ziffern > 3 || wert > 255) return false;
+        ++teile;
+        if (i == adresse.size()) return teile == 4;
+        if (adresse[i] != '.' || teile == 4) return false;
+        ++i;
+    }
+}
+
+bool PrivateAdresse(const std::string& adresse) {
+    if (!IPv4Gueltig(adresse)) return true;
+    const QHostAddress a(QString::fromStdString(adresse));
+    static const char* const netze[] = {"10.0.0.0/8",    "172.16.0.0/12", "192.168.0.0/16",
+                                        "100.64.0.0/10", "169.254.0.0/16", "127.0.0.0/8"};
+    return std::any_of(std::begin(netze), std::end(netze),
+                       [&a](const char* n) { return a.isInSubnet(QHostAddress::parseSubnet(n)); });
+}
+
+}  // namespace dozo

@@ -1,0 +1,127 @@
+// The set-up of a network table at a new partie outside a running network
+// game: the sockets of the last table closed, the new-partie dialog, the
+// waiting window, and the wait until the host starts the first game.
+#include "game/tisch.h"
+#include "net/client.h"
+#include "net/netzport.h"
+
+namespace dozo {
+
+namespace {
+
+bool IstHost(const Tisch& t) { return t.Netz.IstServer == -1; }
+bool IstClient(const Tisch& t) { return t.Netz.IstClient == -1; }
+bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+
+// How long a client waits for the host's greeting before it asks whether to
+// go on waiting: as long as for the host's ready answer.
+constexpr int SitzFrist = 60;
+
+}  // namespace
+
+void NetzPort::SitzAbwarten() {
+    Tisch& t = t_;
+    Zeit& z = *t.ports.zeit;
+    long long start = z.Jetzt();
+    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && t.Netz.Netzspiel == -1) {
+        if (z.WartenBis([&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || t.Netz.Netzspiel != -1; },
+                        1000))
+            break;
+        const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
+        if (r == 4) start = z.Jetzt();
+        if (r == 2) {
+            t.Prog.BeendenAngefordert = -1;
+            t.ports.anzeige->ProgrammSofortBeenden(t);
+            return;
+        }
+    }
+}
+
+void NetzPort::OhneMitspielerBeenden() {
+    Tisch& t = t_;
+    if (IstHost(t) && OffenerLobbytisch()) return;
+    if (IstHost(t)) begruessung_.stop();
+    for (int s = 2; s <= 4; ++s)
+        if (t.Mitspieler[s].IstComputer == 0) return;
+    t.Netz.Netzspiel = 0;
+    t.ports.anzeige->NetzbildZeigen(t, false);
+    if (chatfensterSchliessen) chatfensterSchliessen();
+    AllesSchliessen();
+    if (chatLauschenBeenden) chatLauschenBeenden();
+    if (chatClientSchliessen) chatClientSchliessen();
+}
+
+void NetzPort::TischEinrichten(Tisch& t) {
+    Anzeige& a = *t.ports.anzeige;
+    t.Netz.Sitzungsstand = 0;
+    // Nothing of the last table lives on: its sockets, seats and greetings.
+    AllesSchliessen();
+    if (chatLauschenBeenden) chatLauschenBeenden();
+    if (chatClientSchliessen) chatClientSchliessen();
+    for (int s = 2; s <= 4; ++s)
+        if (chatSitzSchliessen) chatSitzSchliessen(s);
+    for (int s = 1; s <= 4; ++s) {
+        t.Netz.Teilnehmer[s] = TeilnehmerEintrag{};
+        t.Mitspieler[s].IstComputer = -1;
+        t.Mitspieler[s].WartetAufSpiel = 0;
+        t.Netz.Empfangspuffer[s].clear();
+        t.Netz.OffeneFragen[s] = 0;
+        t.Netz.SitzBereit[s] = 0;
+        begruessungOffen_[s] = 0;
+    }
+    t.Netz.Netzspiel = 0;
+    t.Netz.EigenerServerSitz = 0;
+    t.Netz.SitzUmrechnung = {0, 1, 2, 3, 4};
+    a.NetzbildZeigen(t, false);
+
+    const int antwort = anmeldungZeigen ? anmeldungZeigen() : 0;
+    if (antwort == 2) {
+        if (programmEnde) programmEnde();
+        return;
+    }
+    if (t.Netz.Netzspiel != -1 || Beendet(t)) return;
+
+    t.Mitspieler[1].IstComputer = 0;
+    a.Neuzeichnen(t);
+    a.NamenAnzeigen(t);
+    if (IstHost(t)) {
+        t.Netz.Sitzungsstand = 1;
+        t.Netz.SpielerVerbunden = 1;
+        a.Menuepunkt(t, "m_regeln", true);
+        if (wartefensterZeigen) wartefensterZeigen();
+        if (t.Lobby.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();
+    } else if (IstClient(t)) {
+        SitzAbwarten();
+        if (Beendet(t) || t.Netz.Netzspiel != -1) return;
+        if (wartefensterZeigen) wartefensterZeigen();
+        if (chatfensterZeigen && !(chatfensterSichtbar && chatfensterSichtbar())) chatfensterZeigen();
+        if (LobbyOffen() && ircSenden) {
+            ircSenden("PART +" + t.Lobby.FoyerKanal);
+            ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);
+        }
+    }
+    t.Einst.Einsammeln = 0;
+    t.Einst.Automatic = -1;
+    t.Einst.Boxen = -1;
+    t.Netz.Sitzungsstand = 3;
+    a.Neuzeichnen(t);
+    a.Mauszeiger(t, false);
+    a.Statustext(t, "");
+    a.StatusleisteZeigen(t, true);
+
+    // The first game begins without a ready handshake: the host's start
+    // command ends its wait, and the client's ends with the first player the
+    // host sends after the deal.
+    if (IstHost(t)) StartAbwarten();
+    else ClientAufStartWarten(t);
+    if (wartefensterSchliessen) wartefensterSchliessen();
+    if (Beendet(t)) return;
+    OhneMitspielerBeenden();
+}
+
+void NetzPort::LobbyTischVoll(Tisch& t) {
+    if (t.Lobby.LobbySpiel != -1 || !IstHost(t) || t.Netz.SpielerVerbunden != 4 || !LobbyOffen()) return;
+    if (ircSenden) ircSenden("PART +" + t.Lobby.IRCRaum);
+}
+
+}  // namespace dozo

@@ -1,0 +1,165 @@
+#include "net/fenster/netztisch.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
+
+#include "game/tisch.h"
+#include "net/chat.h"
+#include "net/client.h"
+#include "net/fenster/chatfenster.h"
+#include "net/fenster/netzanmeldung.h"
+#include "net/fenster/netzinfo.h"
+#include "net/fenster/wartefenster.h"
+#include "net/netzport.h"
+#include "settings/fenster/uebernehmen.h"
+#include "table/hauptfenster.h"
+#include "table/programm.h"
+#include "table/registrierung.h"
+#include "table/tischflaeche.h"
+
+namespace dozo {
+
+Netztisch::Netztisch(Programm& p)
+    : p_(p),
+      port_(std::make_unique<NetzPort>(p.tisch())),
+      chat_(std::make_unique<Chat>(p.tisch())),
+      umgebung_(std::make_unique<Anmeldeumgebung>()) {
+    weiter_.setInterval(1000);
+    Verdrahten();
+    MenuesVerbinden();
+}
+
+Netztisch::~Netztisch() {
+    Tisch& t = p_.tisch();
+    if (t.ports.netz == port_.get()) t.ports.netz = KopflosePorts().netz;
+}
+
+void Netztisch::TimerStarten() {
+    port_->Pumpe().start();
+    port_->Begruessung().start();
+    weiter_.start();
+}
+
+void Netztisch::TimerStoppen() {
+    port_->Pumpe().stop();
+    port_->Begruessung().stop();
+    port_->Einstellungstimer().stop();
+    weiter_.stop();
+}
+
+void Netztisch::ChatfensterZeigen() {
+    Tisch& t = p_.tisch();
+    if (!chatfenster_) {
+        chatfenster_ = new Chatfenster(t, *chat_, &p_.registrierung(), &p_.fenster());
+        connect(&p_.fenster(), &Hauptfenster::ChatGewachsen, chatfenster_, &Chatfenster::VerlaufZeigen);
+    }
+    dozo::ChatfensterZeigen(*chatfenster_);
+}
+
+void Netztisch::WartefensterZeigen() {
+    Tisch& t = p_.tisch();
+    WartefensterSchliessen();
+    Wartebefehle b;
+    Hauptfenster& f = p_.fenster();
+    b.programmEnde = [this] { p_.SubPrgBeenden(0); };
+    b.boss = [&f] { f.BossKommt(); };
+    b.zumFoyer = [this] { p_.m_foyer_Click(); };
+    b.lobbyOffen = [&t] { return t.Lobby.IRCVerbindungSteht != 0; };
+    wartefenster_ = new Wartefenster(t, b, &f);
+    connect(&f, &Hauptfenster::NamenGezeigt, wartefenster_, &Wartefenster::NamenZeigen);
+    wartefenster_->show();
+}
+
+void Netztisch::WartefensterSchliessen() {
+    if (!wartefenster_) return;
+    Wartefenster* w = wartefenster_;
+    wartefenster_ = nullptr;
+    w->hide();
+    w->deleteLater();
+    p_.tisch().Netz.StatusfensterAktiv = 0;
+}
+
+void Netztisch::Verdrahten() {
+    Tisch& t = p_.tisch();
+    Hauptfenster& f = p_.fenster();
+    NetzPort& port = *port_;
+    t.ports.netz = &port;
+    port.ChatAnschliessen(*chat_);
+    chat_->sofortBeenden = [this] { p_.SofortBeenden(0); };
+    port.sofortBeenden = [this] { p_.SofortBeenden(0); };
+    port.programmEnde = [this] { p_.SubPrgBeenden(-1); };
+    port.einstellungenUebernehmen = [&f] {
+        if (f.einstellungen) f.einstellungen->EinstUebernehmen();
+    };
+    port.netzadapterLesen = [this] { return p_.registrierung().Lesen("Netzadapter", "").toStdString(); };
+    port.chatfensterSchliessen = [this] {
+        if (chatfenster_) chatfenster_->Schliessen();
+    };
+    port.chatfensterZeigen = [this] { ChatfensterZeigen(); };
+    port.chatfensterSichtbar = [this] { return chatfenster_ && chatfenster_->isVisible(); };
+    port.wartefensterZeigen = [this] { WartefensterZeigen(); };
+    port.wartefensterSchliessen = [this] { WartefensterSchliessen(); };
+    port.wartefensterStatus = [this](const std::string& text) {
+        return wartefenster_ ? wartefenster_->StatusSetzen(text) : std::string();
+    };
+
+    Anmeldeumgebung& u = *umgebung_;
+    u.netz = &port;
+    u.chat = chat_.get();
+    u.reg = &p_.registrierung();
+    u.einstellungen = [&f] {
+        if (f.einstellungen) f.einstellungen->m_regeln_click();
+    };
+    u.timerStarten = [this] { TimerStarten(); };
+    u.timerStoppen = [this] { TimerStoppen(); };
+    u.netzhinweis = [this, &t, &f] { NetzinfoZeigen(t, p_.registrierung(), &f); };
+    u.firewallhilfe = [&t, &f] { f.HilfeZeigen(t, 0, "Firewall"); };
+    port.anmeldungZeigen = [this, &t, &f] { return NetzanmeldungZeigen(t, *umgebung_, &f); };
+
+    // The pump and the client's timer run the game like a click does: a card
+    // the host plays, or the next game, is one step of the game.
+    disconnect(&port.Pumpe(), &QTimer::timeout, &port, nullptr);
+    connect(&port.Pumpe(), &QTimer::timeout, this, [this] { p_.Spielschritt([this] { port_->PumpenTick(); }); });
+    connect(&weiter_, &QTimer::timeout, this, [this, &t] {
+        // The next game never starts inside a step that is still at work.
+        if (p_.SchrittLaeuft()) return;
+        p_.Spielschritt([&t] { WeiteroptionTick(t); });
+    });
+    p_.BeimBeenden([this] {
+        TimerStoppen();
+        port_->AllesSchliessen();
+        chat_->AllesSchliessen();
+    });
+}
+
+void Netztisch::MenuesVerbinden() {
+    Tisch& t = p_.tisch();
+    Hauptfenster& f = p_.fenster();
+    NetzPort& port = *port_;
+    f.Verbinden("menu_netzstart", [&port] { port.NetzstartKlick(); });
+    // Hidden until the host waits for players.
+    f.Menuepunkt(t, "menu_netzstart", false);
+    f.Verbinden("m_keineSpieler", [&port] { port.KeineSpielerKlick(); });
+    for (int s = 2; s <= 4; ++s) f.Verbinden(QString("m_sp%1").arg(s), [&port, s] { port.SpielerAbmeldenKlick(s); });
+    f.Verbinden("m_spielerAbmelden", [&port, &t] { port.SpielerAbmeldenKlick(t.Netz.AngeklickterSitz); });
+    f.Verbinden("m_foyer", [this] { p_.m_foyer_Click(); });
+    connect(&f, &Hauptfenster::NetzbildGedrueckt, this, [&f, &port](bool netzbild, QPoint wo) {
+        const auto m = port.ServermenueOeffnen(netzbild);
+        if (!m) return;
+        f.Aktion("m_keineSpieler")->setVisible(m->keineSpieler);
+        f.Aktion("m_foyer")->setVisible(m->foyer);
+        for (int s = 2; s <= 4; ++s) {
+            QAction* a = f.Aktion(QString("m_sp%1").arg(s));
+            a->setText(QString::fromStdString(m->texte[static_cast<std::size_t>(s)]));
+            a->setVisible(m->spieler[static_cast<std::size_t>(s)]);
+            a->setEnabled(m->spieler[static_cast<std::size_t>(s)]);
+        }
+        f.Menue("m_server")->popup(wo);
+    });
+    connect(&f.Flaeche(), &TischFlaeche::NameGeklickt, this, [&f, &port](int sitz, QPoint wo) {
+        if (port.NamenmenueOeffnen(sitz)) f.Menue("m_netzspieler")->popup(wo);
+    });
+}
+
+}  // namespace dozo

@@ -1,0 +1,178 @@
+#include "net/fenster/wartefenster.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "game/tisch.h"
+
+namespace dozo {
+
+namespace {
+QString U(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
+    : QDialog(haupt, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      t_(t),
+      b_(std::move(b)) {
+    setObjectName("frmAnmeldestatus");
+    setWindowTitle(QString::fromUtf8("Auf Mitspieler warten"));
+    if (haupt) setWindowIcon(haupt->windowIcon());
+    const bool client = t.Netz.IstClient == -1;
+
+    auto* label1 = new QLabel(QString::fromUtf8("Angemeldete Spieler:"), this);
+    QFont fett = label1->font();
+    fett.setBold(true);
+    label1->setFont(fett);
+    auto* sitze = new QGridLayout;
+    // Placed like the seats at the table: 1 bottom, 2 left, 3 top, 4 right.
+    const int zeile[5] = {0, 2, 1, 0, 1}, spalte[5] = {0, 1, 0, 1, 2};
+    for (int s = 1; s <= 4; ++s) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString("labGemSpieler%1").arg(s));
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->setTextFormat(Qt::PlainText);
+        l->setMinimumWidth(96);
+        l->setMinimumHeight(24);
+        labGemSpieler_[static_cast<std::size_t>(s)] = l;
+        sitze->addWidget(l, zeile[s], spalte[s]);
+    }
+    chkWeitereSpieler_ = new QCheckBox(QString::fromUtf8("&Weitere Mitspieler auch nach Spielbeginn zulassen"), this);
+    chkWeitereSpieler_->setObjectName("chkWeitereSpieler");
+    chkWeitereSpieler_->setChecked(true);
+    connect(chkWeitereSpieler_, &QCheckBox::toggled, this,
+            [this](bool an) { t_.Netz.NachzueglerErlaubt = an ? -1 : 0; });
+    cmdSpielStarten_ = new QPushButton(client ? QString::fromUtf8("&Beenden") : QString::fromUtf8("&Spiel starten"), this);
+    cmdSpielStarten_->setObjectName("cmdSpielStarten");
+    cmdSpielStarten_->setDefault(true);
+    connect(cmdSpielStarten_, &QPushButton::clicked, this, &Wartefenster::StartenKlick);
+    command1_ = new QPushButton(QString::fromUtf8("&Zum Foyer"), this);
+    command1_->setObjectName("Command1");
+    command1_->hide();
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (t_.Netz.SpielerVerbunden > 1) {
+            QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
+                              QString::fromUtf8("Möchten Sie wirklich alle Spieler abmelden und ins Foyer zurückkehren?"),
+                              QMessageBox::Yes | QMessageBox::No, this);
+            if (frage.exec() != QMessageBox::Yes) return;
+        }
+        if (b_.zumFoyer) b_.zumFoyer();
+    });
+    auto* linie = new QFrame(this);
+    linie->setFrameShape(QFrame::HLine);
+    status_ = new QStatusBar(this);
+    status_->setObjectName("StatusBar1");
+    status_->setSizeGripEnabled(false);
+    status_->showMessage(client ? QString::fromUtf8("Warte bis Spiel vom Server gestartet wird ...")
+                                : QString::fromUtf8("Warte auf Mitspieler ..."));
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(command1_);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(cmdSpielStarten_);
+    auto* ganz = new QVBoxLayout(this);
+    ganz->addWidget(label1);
+    ganz->addLayout(sitze);
+    ganz->addWidget(linie);
+    ganz->addWidget(chkWeitereSpieler_);
+    ganz->addLayout(knoepfe);
+    ganz->addWidget(status_);
+    ganz->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load.
+    const bool lobby = b_.lobbyOffen && b_.lobbyOffen();
+    if (client || t.Lobby.LobbySpiel != -1) chkWeitereSpieler_->hide();
+    if (lobby && !client) command1_->show();
+    t_.Netz.StatusfensterAktiv = 0;
+    NamenZeigen();
+}
+
+Wartefenster::~Wartefenster() { t_.Netz.StatusfensterAktiv = 0; }
+
+void Wartefenster::NamenZeigen() {
+    const bool client = t_.Netz.IstClient == -1;
+    for (int s = 1; s <= 4; ++s) {
+        QString name = U(t_.Einst.Spielername[static_cast<std::size_t>(s)]);
+        // A seat the computer plays reads "Dein PC", whatever number it carries.
+        if (name.left(8) == "Computer") name = QString::fromUtf8("Dein PC");
+        if (s == 1 && !client) name = QString::fromUtf8("Du selbst");
+        labGemSpieler_[static_cast<std::size_t>(s)]->setText(name);
+    }
+}
+
+std::string Wartefenster::StatusSetzen(const std::string& text) {
+    const std::string vorher = status_->currentMessage().toStdString();
+    status_->showMessage(U(text));
+    return vorher;
+}
+
+QString Wartefenster::Status() const { return status_->currentMessage(); }
+
+bool Wartefenster::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        t_.Netz.StatusfensterAktiv = -1;
+        // In a lobby game the host always admits late joiners anew, a client never.
+        if (b_.lobbyOffen && b_.lobbyOffen()) {
+            const bool host = t_.Netz.IstServer == -1;
+            chkWeitereSpieler_->setEnabled(host);
+            chkWeitereSpieler_->setVisible(host);
+            chkWeitereSpieler_->setChecked(host);
+        }
+    }
+    return QDialog::event(e);
+}
+
+void Wartefenster::StartenKlick() {
+    Netzwerte& n = t_.Netz;
+    const bool client = n.IstClient == -1;
+    if (chkWeitereSpieler_->isChecked()) {
+        n.NachzueglerErlaubt = -1;
+    } else {
+        n.NachzueglerErlaubt = 0;
+        if (b_.lobbyAnhalten) b_.lobbyAnhalten();
+    }
+    if (client) {
+        // The end command asks first; the window stays while the player stays.
+        if (b_.programmEnde) b_.programmEnde();
+        return;
+    }
+    Anzeige& a = *t_.ports.anzeige;
+    if (n.NachzueglerErlaubt == -1 && t_.Lobby.LobbySpiel == -1) {
+        a.NetzbildZeigen(t_, true);
+        a.Statustext(t_, "Bereit für weitere Spieler");
+        a.StatusleisteZeigen(t_, true);
+        a.LauschenZeigen(t_, true);
+    }
+    n.SofortStarten = -1;
+    entladen_ = true;
+    hide();
+}
+
+void Wartefenster::closeEvent(QCloseEvent* e) {
+    // The close box does what the button does; only the program unloads the window.
+    if (!entladen_ && t_.Prog.BeendenAngefordert == 0) {
+        e->ignore();
+        StartenKlick();
+        return;
+    }
+    e->accept();
+}
+
+void Wartefenster::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        if (b_.boss) b_.boss();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+}  // namespace dozo

@@ -1,0 +1,107 @@
+// The main window's part of the network table: the activity picture and the
+// waiting label in the status bar, the name labels, and the boxes a client
+// asks when its host falls silent or refuses its name.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "game/tisch.h"
+#include "table/hauptfenster.h"
+#include "table/serverbild.h"
+#include "table/tischflaeche.h"
+
+namespace dozo {
+
+namespace {
+QString U(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+void Hauptfenster::NetzleisteBauen() {
+    lauschen_ = new QLabel(QString::fromUtf8("Warte auf Mitspieler"), this);
+    lauschen_->setObjectName("labLauschen");
+    lauschen_->hide();
+    netzbild_ = new QLabel(this);
+    netzbild_->setObjectName("labserver");
+    netzbild_->setToolTip(QString::fromUtf8("Server"));
+    netzbild_->setPixmap(Serverbild(0, 18));
+    netzbild_->hide();
+    statusBar()->addPermanentWidget(lauschen_);
+    statusBar()->addPermanentWidget(netzbild_);
+    lauschen_->installEventFilter(this);
+    netzbild_->installEventFilter(this);
+}
+
+bool Hauptfenster::eventFilter(QObject* o, QEvent* e) {
+    if ((o == netzbild_ || o == lauschen_) && e->type() == QEvent::MouseButtonPress) {
+        emit NetzbildGedrueckt(o == netzbild_, static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+bool Hauptfenster::SpielfensterAktiv(const Tisch&) {
+    QWidget* aktiv = QApplication::activeWindow();
+    // Without a window manager (or between two windows) nobody is active, and
+    // a box that was hidden may still be named: the messages must not wait for good.
+    if (!aktiv || !aktiv->isVisible()) return true;
+    const QString n = aktiv->objectName();
+    return aktiv == this || n == "frmchat" || n == "frmAnmeldestatus";
+}
+
+bool Hauptfenster::InfoboxOffen(const Tisch&) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "msg_info") return true;
+    return false;
+}
+
+void Hauptfenster::NetzbildZeigen(const Tisch& t, bool sichtbar) {
+    if (sichtbar) netzbild_->setPixmap(Serverbild(t.Prog.NetzAktivitaet, 18));
+    netzbild_->setVisible(sichtbar);
+}
+
+void Hauptfenster::LauschenZeigen(const Tisch&, bool sichtbar) { lauschen_->setVisible(sichtbar); }
+
+void Hauptfenster::NamenAnzeigen(const Tisch&) {
+    flaeche_->update();
+    emit NamenGezeigt();
+}
+
+void Hauptfenster::ChatverlaufZeigen(const Tisch&) { emit ChatGewachsen(); }
+
+int Hauptfenster::NochmalVersuchenFrage(const Tisch& t, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, U(t.Prog.Programmtitel), U(text), QMessageBox::NoButton, this);
+    box.setObjectName("msg_zeitueberschreitung");
+    QPushButton* nochmal = box.addButton(QString::fromUtf8("&Wiederholen"), QMessageBox::AcceptRole);
+    QPushButton* abbrechen = box.addButton(QString::fromUtf8("&Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(nochmal);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    return box.clickedButton() == nochmal ? 4 : 2;
+}
+
+void Hauptfenster::ProgrammSofortBeenden(Tisch& t) {
+    if (sofortBeenden_) {
+        sofortBeenden_();
+        return;
+    }
+    ProgrammBeenden(t);
+}
+
+bool Hauptfenster::SpielernameErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
+                                       std::string& name) {
+    QInputDialog box(this);
+    box.setObjectName("msg_spielername");
+    box.setWindowTitle(U(t.Prog.Programmtitel));
+    box.setLabelText(U(text));
+    box.setTextValue(U(vorschlag));
+    box.setOkButtonText(QString::fromUtf8("&OK"));
+    box.setCancelButtonText(QString::fromUtf8("&Abbrechen"));
+    name = box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
+    return true;
+}
+
+}  // namespace dozo
