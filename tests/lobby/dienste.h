@@ -15,16 +15,12 @@
 #include <QThread>
 #include <string>
 
+#include "prozess.h"
+
 namespace dozo::test {
 
 // Debian's own Python: the first one on the PATH may lack Debian's modules.
 inline const char* const Python = "/usr/bin/python3";
-
-inline int FreierPort() {
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
-    return s.serverPort();
-}
 
 inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
@@ -49,25 +45,9 @@ public:
         proc_.setProcessChannelMode(QProcess::MergedChannels);
         proc_.start(Python, a);
         if (!proc_.waitForStarted(5000)) return false;
-        QElapsedTimer uhr;
-        uhr.start();
-        while (uhr.elapsed() < 10000) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-            if (probe.waitForConnected(100)) return true;
-            if (proc_.state() != QProcess::Running) return false;
-            QThread::msleep(30);
-        }
-        return false;
+        return BereitAmPort(proc_, port_, 10000);
     }
-    void Anhalten() {
-        if (proc_.state() == QProcess::NotRunning) return;
-        proc_.terminate();
-        if (!proc_.waitForFinished(5000)) {
-            proc_.kill();
-            proc_.waitForFinished(2000);
-        }
-    }
+    void Anhalten() { ProzessAnhalten(proc_); }
     ~Dienst() { Anhalten(); }
     int Port() const { return port_; }
     std::string Adresse() const { return "127.0.0.1:" + std::to_string(port_); }

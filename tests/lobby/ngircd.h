@@ -10,13 +10,9 @@
 #include <QThread>
 #include <string>
 
-namespace dozo::test {
+#include "prozess.h"
 
-inline int FreierPort() {
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
-    return s.serverPort();
-}
+namespace dozo::test {
 
 class Ngircd {
 public:
@@ -38,24 +34,9 @@ public:
         proc_.setProcessChannelMode(QProcess::MergedChannels);
         proc_.start(Programm(), {"-n", "-f", conf});
         if (!proc_.waitForStarted(5000)) return false;
-        // Ready once it takes a connection.
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-            if (probe.waitForConnected(100)) return true;
-            if (proc_.state() != QProcess::Running) return false;
-            QThread::msleep(50);
-        }
-        return false;
+        return BereitAmPort(proc_, port_, 15000);
     }
-    void Anhalten() {
-        if (proc_.state() == QProcess::NotRunning) return;
-        proc_.terminate();
-        if (!proc_.waitForFinished(5000)) {
-            proc_.kill();
-            proc_.waitForFinished(2000);
-        }
-    }
+    void Anhalten() { ProzessAnhalten(proc_); }
     ~Ngircd() { Anhalten(); }
     int Port() const { return port_; }
     // What ngircd said, for a start that failed.
