@@ -10,6 +10,7 @@
 #include "lobby/fenster/mitspielen.h"
 #include "lobby/fenster/tischinfo.h"
 #include "lobby/verbindung.h"
+#include "lobby/versionskontrolle.h"
 #include "table/registrierung.h"
 
 namespace dozo {
@@ -27,14 +28,6 @@ QMessageBox::Icon Boxsymbol(int icon) {
     }
 }
 }  // namespace
-
-std::string Downloadseite(const Tisch& t) {
-    std::string s = t.Lobby.Herstellerseite;
-    if (s.empty()) return {};
-    while (!s.empty() && s.back() == '/') s.pop_back();
-    if (s.find("://") == std::string::npos) s = "http://" + s;
-    return s + "/download/download.html";
-}
 
 Lobby::Lobby(Tisch& t, QWidget* haupt, Registrierung& reg)
     : t_(t), haupt_(haupt), reg_(reg), irc_(std::make_unique<IRCVerbindung>(t)) {
@@ -108,7 +101,7 @@ void Lobby::TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, con
         tinfo_->Fuellen(ueberschrift, text);
         return;
     }
-    Tischinfofenster w(Oben(), U(Downloadseite(t)));
+    Tischinfofenster w(Oben(), U(DownloadSeite(t)));
     tinfo_ = &w;
     w.Fuellen(ueberschrift, text);
     w.exec();

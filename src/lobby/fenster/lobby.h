@@ -67,7 +67,4 @@ private:
     QPointer<Tischinfofenster> tinfo_;
 };
 
-// The address of the maker's download page, or empty without a maker's site.
-std::string Downloadseite(const Tisch& t);
-
 }  // namespace dozo
