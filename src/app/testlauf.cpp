@@ -166,6 +166,11 @@ private:
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",
                          t.Netz.Empfangspuffer[1].substr(0, 40).c_str());
+        if (t.FertigeStiche != gemeldeteStiche_) {
+            // Progress for the test that watches: game and trick count.
+            gemeldeteStiche_ = t.FertigeStiche;
+            if (gemeldeteStiche_ > 0) std::fprintf(stderr, "TESTLAUF stiche %d %d\n", gespielt_ + 1, gemeldeteStiche_);
+        }
         if (fertig_) {
             // The host gives its players a moment to see the last card, then
             // closes the table; a client ends when its host is gone.
@@ -196,7 +201,7 @@ private:
     Programm& p_;
     Netztisch& n_;
     QString art_, name_, host_, ergebnis_;
-    int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0;
+    int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     bool fertig_ = false;
     QStringList protokoll_;
     QTimer zug_;

@@ -93,6 +93,10 @@ std::string Standtext(const Tisch& t, int zahl, const std::vector<int>& sieger) 
 void SpielAbrechnen(Tisch& t) {
     const int stiche = t.Kartenzahl / 4;
     if (t.FertigeStiche != stiche || t.Folgeschritt != 0) return;
+    // On a client the game is over now: what the host sends from here on
+    // belongs between two games (its ready handshake, new rules), also once
+    // the end box has cleared the trick count for the next deal.
+    if (t.Netz.IstClient == -1 && t.Netz.Netzspiel == -1) t.Netz.Sitzungsstand = 3;
     const std::string& LF = t.Prog.Zeilenumbruch;
     Abrechnungswerte& a = t.Abrechnung;
     a = Abrechnungswerte{};

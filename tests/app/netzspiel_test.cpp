@@ -1,0 +1,94 @@
+// Whole network games between copies of the program on 127.0.0.1: a host and
+// its clients open and join the table through the new-partie dialog and play
+// by the same clicks a player makes. Every program must have seen the same
+// cards in every trick and end with the same totals.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/programme.h"
+
+namespace dozo::test {
+namespace {
+
+constexpr int Frist = 100000;  // ms; below the test's own time limit
+
+std::string Text(const QStringList& z) { return z.join(QChar(10)).toStdString(); }
+
+// The trick and totals lines of a result file, without the boxes only one
+// program shows.
+QStringList Spielzeilen(const QStringList& z) {
+    QStringList r;
+    for (const QString& s : z)
+        if (!s.startsWith("box ")) r << s;
+    return r;
+}
+
+struct Tischfall {
+    const char* name;
+    int gaeste;
+};
+void PrintTo(const Tischfall& f, std::ostream* os) { *os << f.name; }
+
+class Netzspiel : public ::testing::TestWithParam<Tischfall> {};
+
+TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpiele) {
+    const Tischfall fall = GetParam();
+    Programmtisch tisch(FreiesPortpaar());
+    ASSERT_TRUE(tisch.Bereit());
+    Programmlauf& host = tisch.Starten("Gastgeber", "server", {{"spieler", QString::number(fall.gaeste + 1)}, {"spiele", "2"}});
+    ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
+    std::vector<Programmlauf*> gaeste;
+    for (int i = 1; i <= fall.gaeste; ++i)
+        gaeste.push_back(&tisch.Starten(QString("Gast%1").arg(i), "client", {{"host", "127.0.0.1"}, {"spiele", "2"}}));
+    ASSERT_TRUE(tisch.AlleBeendet(Frist)) << host.ausgabe.right(3000).toStdString();
+
+    const QStringList h = host.Zeilen();
+    ASSERT_EQ(h.filter("stich ").size(), 24) << Text(h) << host.ausgabe.right(3000).toStdString();
+    ASSERT_EQ(h.filter("punkte 2 ").size(), 1) << Text(h);
+    EXPECT_TRUE(h.filter("box ").isEmpty()) << Text(h);
+    for (Programmlauf* g : gaeste) EXPECT_EQ(Text(g->Zeilen()), Text(h)) << g->name.toStdString() << "\n" << g->ausgabe.right(3000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tische, Netzspiel,
+                         ::testing::Values(Tischfall{"EinGast", 1}, Tischfall{"DreiGaeste", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A client killed in the middle of the first game: the host tells its player,
+// a computer player takes the seat, and the host and the other clients play
+// that game and the next to their ends, alike.
+TEST(NetzspielAusfall, EinGetoeteterGastWirdVomComputerErsetzt) {
+    Programmtisch tisch(FreiesPortpaar());
+    ASSERT_TRUE(tisch.Bereit());
+    Programmlauf& host = tisch.Starten("Gastgeber", "server", {{"spieler", "4"}, {"spiele", "2"}});
+    ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
+    Programmlauf& g1 = tisch.Starten("Gast1", "client", {{"host", "127.0.0.1"}, {"spiele", "2"}});
+    Programmlauf& g2 = tisch.Starten("Gast2", "client", {{"host", "127.0.0.1"}, {"spiele", "2"}});
+    Programmlauf& g3 = tisch.Starten("Gast3", "client", {{"host", "127.0.0.1"}, {"spiele", "2"}});
+    bool getoetet = false;
+    const bool beendet = tisch.AlleBeendet(Frist, [&] {
+        if (!getoetet && g2.ausgabe.contains("TESTLAUF stiche 1 4\n")) {
+            g2.prozess->kill();  // no goodbye: the socket just goes
+            getoetet = true;
+        }
+    });
+    ASSERT_TRUE(getoetet) << g2.ausgabe.right(3000).toStdString();
+    ASSERT_TRUE(beendet) << host.ausgabe.right(3000).toStdString();
+
+    const QStringList h = host.Zeilen();
+    EXPECT_EQ(Text(h.filter("box ")), "box Die Verbindung wurde von Gast2 getrennt!");
+    ASSERT_EQ(h.filter("stich ").size(), 24) << Text(h);
+    ASSERT_EQ(h.filter("punkte 2 ").size(), 1) << Text(h);
+    EXPECT_EQ(Text(Spielzeilen(g1.Zeilen())), Text(Spielzeilen(h))) << g1.ausgabe.right(3000).toStdString();
+    EXPECT_EQ(Text(Spielzeilen(g3.Zeilen())), Text(Spielzeilen(h))) << g3.ausgabe.right(3000).toStdString();
+    EXPECT_TRUE(g2.Zeilen().isEmpty());
+}
+
+}  // namespace
+}  // namespace dozo::test
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
