@@ -179,7 +179,8 @@ void TrumpfZensusErheben(Tisch& t) {
     const int trumpf = t.Spielart;
     Entscheidungswerte& z = t.Zensus;
     auto& frei = t.Wissen.TrumpfFrei;
-    z.TruempfeImSpiel = FarbeImSpielZaehlen(t, trumpf);
+    const Klassenzensus k = KlasseErheben(t, s, trumpf);
+    z.TruempfeImSpiel = k.ImSpiel;
     if (z.TruempfeImSpiel == 0) {
         // Nothing of the last seat asked may stand for this one.
         z.EigeneTruempfe = 0;
@@ -188,11 +189,10 @@ void TrumpfZensusErheben(Tisch& t) {
         z.FremdeTruempfe = 0;
         frei[s][s] = -1;
     } else {
-        z.HoechsterTrumpf = t.Platz(HoechsteImSpielFinden(t, trumpf)).Rangwert;
-        const int fremd = HoechsteFremdeFinden(t, s, trumpf);
+        z.HoechsterTrumpf = k.HoechsterRang;
         // No foreign trump left means "none", never a value from an earlier decision.
-        z.HoechsterFremdtrumpf = fremd > 0 ? t.Platz(fremd).Rangwert : 0;
-        z.EigeneTruempfe = FarbeZaehlen(t, s, trumpf);
+        z.HoechsterFremdtrumpf = k.HoechsterFremderRang;
+        z.EigeneTruempfe = k.Eigene;
         if (z.EigeneTruempfe == 0) frei[s][s] = -1;
         z.FremdeTruempfe = z.TruempfeImSpiel - z.EigeneTruempfe;
     }
@@ -222,9 +222,10 @@ void FarbZensusErheben(Tisch& t) {
     auto& frei = t.Wissen.FarbeFrei;
     for (int c = 1; c <= 7; ++c) {
         Farblage& l = t.Wissen.Lage[c];
-        l.EigeneHoechste = WertvollsteKarteFinden(t, s, c);
-        l.EigeneNiedrigste = BilligsteKarteFinden(t, s, c);
-        l.NochImSpiel = FarbeImSpielZaehlen(t, c);
+        const Klassenzensus k = KlasseErheben(t, s, c);
+        l.EigeneHoechste = k.Wertvollste;
+        l.EigeneNiedrigste = k.Billigste;
+        l.NochImSpiel = k.ImSpiel;
         if (l.NochImSpiel == 0) {
             // An exhausted class: no count or order of an earlier seat stays.
             l.FremdeAnzahl = 0;
@@ -233,8 +234,8 @@ void FarbZensusErheben(Tisch& t) {
             frei[s][s][c] = -1;
             continue;
         }
-        l.HoechsteImSpiel = t.Platz(HoechsteImSpielFinden(t, c)).Rangwert;
-        l.EigeneAnzahl = FarbeZaehlen(t, s, c);
+        l.HoechsteImSpiel = k.HoechsterRang;
+        l.EigeneAnzahl = k.Eigene;
         l.FremdeAnzahl = l.NochImSpiel - l.EigeneAnzahl;
     }
     for (int c = 1; c <= 4; ++c) {

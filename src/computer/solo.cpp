@@ -151,9 +151,10 @@ int VerlustaugenSchaetzen(Tisch& t, int sitz, int spielart) {
     return summe;
 }
 
-int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
-    const int vorher = t.Spielart;
-    if (vorher != spielart) ArtSetzen(t, spielart);
+namespace {
+
+// The estimate under the game type the cards are decoded for now.
+int SpielwertBilden(Tisch& t, int sitz, int spielart) {
     const int abziehen = (spielart == 8) ? -1 : KannFarbeAbziehen(t, sitz, spielart);
     int stiche = 0, augen = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -170,26 +171,37 @@ int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
         augen = 240;
     }
     t.Wissen.SoloWertAugen[sitz][spielart] = augen;
-    if (vorher != spielart) ArtSetzen(t, vorher);
     return augen;
 }
 
-int SicheresSoloSuchen(Tisch& t, int sitz) {
+// The sure solo. A decode is the same whatever came before it, so each game
+// type is decoded once instead of switching back between them; the type in
+// force is weighed as the cards stand when it is type 1, else freshly
+// decoded, as the switching back and forth left it. Unless it answers with
+// the one sure type (the type in force then back), it leaves the cards
+// decoded for type 7 and sets offen: the caller decodes the type it goes on
+// with.
+int SicheresSoloFinden(Tisch& t, int sitz, bool& offen) {
+    offen = false;
+    const int vorher = t.Spielart;
     int v[9] = {};
     int sichere = 0;
     for (int c = 1; c <= 8; ++c) {
-        v[c] = SpielwertSchaetzen(t, sitz, c);
+        if (t.Spielart != c) ArtSetzen(t, c);
+        v[c] = SpielwertBilden(t, sitz, c);
         if (v[c] < 120) ++sichere;
     }
     // Without the rule the Damen-Buben-Solo still counts, but is never chosen.
     if (t.Einst.DaBu_Solo != -1) v[7] = 1111;
 
     if (sichere == 1) {
+        if (t.Spielart != vorher) ArtSetzen(t, vorher);
         for (int c = 1; c <= 8; ++c)
             if (v[c] < 120) return c;
         return 0;
     }
     ArtSetzen(t, 7);
+    offen = true;
     int antwort = 0;
     if (sichere >= 2) {
         int laenge[5] = {};
@@ -211,15 +223,34 @@ int SicheresSoloSuchen(Tisch& t, int sitz) {
         if (beste != 0 && besteLaenge > 0) antwort = beste;
         if (antwort != 0 && v[2] == m && laenge[2] == besteLaenge) antwort = 2;
     }
-    ArtSetzen(t, 1);
+    return antwort;
+}
+
+}  // namespace
+
+int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
+    const int vorher = t.Spielart;
+    if (vorher != spielart) ArtSetzen(t, spielart);
+    const int augen = SpielwertBilden(t, sitz, spielart);
+    if (vorher != spielart) ArtSetzen(t, vorher);
+    return augen;
+}
+
+int SicheresSoloSuchen(Tisch& t, int sitz) {
+    bool offen = false;
+    const int antwort = SicheresSoloFinden(t, sitz, offen);
+    if (offen) ArtSetzen(t, 1);
     return antwort;
 }
 
 int SoloWaehlen(Tisch& t, int sitz) {
     const Maskenzeit masken(t);
-    const int sicher = SicheresSoloSuchen(t, sitz);
+    // Left at type 7, the weighing would go on with type 1: the next decode
+    // replaces that one.
+    bool offen = false;
+    const int sicher = SicheresSoloFinden(t, sitz, offen);
     if (sicher > 0) {
-        if (t.Spielart != sicher) ArtSetzen(t, sicher);
+        if (offen || t.Spielart != sicher) ArtSetzen(t, sicher);
         Hinweisen(t, Kanal::Box, "SoloWaehlen",
                   "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
                       std::to_string(sicher) + " gefunden!");
@@ -230,7 +261,8 @@ int SoloWaehlen(Tisch& t, int sitz) {
         return sicher;
     }
 
-    ArtSetzen(t, 7);
+    // Left at type 7 the cards already stand as a fresh decode of it.
+    if (!offen) ArtSetzen(t, 7);
     int antwort = UnsicheresFarbsolo(t, sitz);
     if (antwort < 0) {
         ArtSetzen(t, 1);

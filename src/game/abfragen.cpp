@@ -154,7 +154,7 @@ bool SitzHatKarteImStich(const Tisch& t, int sitz) {
 namespace {
 
 // The bit sets read from the slots.
-void MaskenLesen(const Tisch& t) {
+__attribute__((noinline)) void MaskenLesen(const Tisch& t) {
     Handmasken& m = t.Zensus.Masken;
     for (int s = 1; s <= 4; ++s) {
         // Without branches per card; a class outside 0..8 lands in a spare word.
@@ -313,6 +313,29 @@ int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse) {
     return Erste(t, Hand(t, t.AmZug, klasse), Jede);
 }
 
+// --- The census of a class ---------------------------------------------------
+
+Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse) {
+    Klassenzensus z;
+    const std::uint64_t eigen = Hand(t, sitz, klasse);
+    const std::uint64_t fremd = Haende(t, sitz, true, klasse);
+    z.Eigene = Anzahl(eigen);
+    z.ImSpiel = Anzahl(eigen | fremd);
+    // Both finders' choices in one walk: the first slot strictly better.
+    JedeKarte(t, eigen, [&](int i, const Kartenplatz& p) {
+        if (z.Wertvollste == 0 || Wertvoller(p, t.Platz(z.Wertvollste))) z.Wertvollste = i;
+        if (z.Billigste == 0 || Billiger(p, t.Platz(z.Billigste))) z.Billigste = i;
+    });
+    const int hoechsteFremde = Bester(t, fremd, Jede, HoeherImRang);
+    const int hoechsteEigene = Bester(t, eigen, Jede, HoeherImRang);
+    z.HoechsterFremderRang = Rang(t, hoechsteFremde);
+    // Only the order counts, so the higher of the two sides' tops.
+    int oben = hoechsteEigene;
+    if (oben == 0 || (hoechsteFremde != 0 && Rang(t, hoechsteFremde) > Rang(t, oben))) oben = hoechsteFremde;
+    z.HoechsterRang = Rang(t, oben);
+    return z;
+}
+
 // --- Counters and sums ------------------------------------------------------
 
 int HatFarbe(const Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse) != 0 ? -1 : 0; }
@@ -456,11 +479,105 @@ int Hoechste(const Tisch& t, std::uint64_t bits) { return Bester(t, bits, Jede, 
 int Niedrigste(const Tisch& t, std::uint64_t bits) { return Bester(t, bits, Jede, NiedrigerImRang); }
 std::uint64_t Bit(int slot) { return slot > 0 ? std::uint64_t{1} << slot : 0; }
 
+// One side's cards of a class for the rounds of a look-ahead, highest order
+// first and equal orders in slot order: the highest card is the first entry,
+// the lowest the first entry of the last order, as Hoechste and Niedrigste
+// choose them. Ordered once, a round reads its ends instead of walking the
+// cards again.
+struct Rangliste {
+    std::array<int, 48> slot;
+    std::array<int, 48> rang;
+    int von = 0;
+    int bis = 0;  // one past the last entry
+
+    Rangliste(const Tisch& t, std::uint64_t bits) {
+        JedeKarte(t, bits, [&](int i, const Kartenplatz& p) {
+            int k = bis++;
+            for (; k > 0 && rang[static_cast<std::size_t>(k - 1)] < p.Rangwert; --k) {
+                rang[static_cast<std::size_t>(k)] = rang[static_cast<std::size_t>(k - 1)];
+                slot[static_cast<std::size_t>(k)] = slot[static_cast<std::size_t>(k - 1)];
+            }
+            rang[static_cast<std::size_t>(k)] = p.Rangwert;
+            slot[static_cast<std::size_t>(k)] = i;
+        });
+    }
+    bool leer() const { return von == bis; }
+    // Slot and order of the highest card; 0 when empty.
+    int oben() const { return leer() ? 0 : slot[static_cast<std::size_t>(von)]; }
+    int obenRang() const { return leer() ? 0 : rang[static_cast<std::size_t>(von)]; }
+    void obenWeg() {
+        if (!leer()) ++von;
+    }
+    // The entry of the lowest card.
+    int unten() const {
+        int k = bis - 1;
+        while (k > von && rang[static_cast<std::size_t>(k - 1)] == rang[static_cast<std::size_t>(bis - 1)]) --k;
+        return k;
+    }
+    // The entry of the lowest card above the order, or -1.
+    int untenUeber(int r) const {
+        int k = bis - 1;
+        while (k >= von && rang[static_cast<std::size_t>(k)] <= r) --k;
+        if (k < von) return -1;
+        while (k > von && rang[static_cast<std::size_t>(k - 1)] == rang[static_cast<std::size_t>(k)]) --k;
+        return k;
+    }
+    void weg(int k) {
+        if (k < von || k >= bis) return;
+        for (int j = k + 1; j < bis; ++j) {
+            rang[static_cast<std::size_t>(j - 1)] = rang[static_cast<std::size_t>(j)];
+            slot[static_cast<std::size_t>(j - 1)] = slot[static_cast<std::size_t>(j)];
+        }
+        --bis;
+    }
+    // A lowest card, and the lowest card above the order, leave (nothing
+    // when there is none).
+    void untenWeg() { weg(bis - 1); }
+    void untenUeberWeg(int r) { weg(untenUeber(r)); }
+};
+
+// The orders of the other side's cards, where only the orders count: a count
+// per order value, each a power of two, and a word of the values present, so
+// that the highest, the lowest and the lowest above an order are one bit
+// search each. Gueltig is false when a card's order is no power of two; the
+// caller then takes a Rangliste.
+struct Rangmenge {
+    std::array<std::uint8_t, 32> anzahl{};
+    std::uint32_t belegt = 0;
+    bool gueltig = true;
+
+    Rangmenge(const Tisch& t, std::uint64_t bits) {
+        for (; bits != 0; bits &= bits - 1) {
+            const int r = t.Platz(__builtin_ctzll(bits)).Rangwert;
+            if (r <= 0 || (r & (r - 1)) != 0) {
+                gueltig = false;
+                return;
+            }
+            const int e = __builtin_ctz(static_cast<unsigned>(r));
+            ++anzahl[static_cast<std::size_t>(e)];
+            belegt |= 1U << e;
+        }
+    }
+    int obenRang() const { return belegt == 0 ? 0 : 1 << (31 - __builtin_clz(belegt)); }
+    void wegBei(int e) {
+        if (--anzahl[static_cast<std::size_t>(e)] == 0) belegt &= ~(1U << e);
+    }
+    void untenWeg() {
+        if (belegt != 0) wegBei(__builtin_ctz(belegt));
+    }
+    void untenUeberWeg(int r) {
+        // The first power of two above r.
+        const int e = r <= 0 ? 0 : 32 - __builtin_clz(static_cast<unsigned>(r));
+        const std::uint32_t ueber = e >= 32 ? 0 : belegt & ~((1U << e) - 1);
+        if (ueber != 0) wegBei(__builtin_ctz(ueber));
+    }
+};
+
 // The pull succeeds when the seat's last card is still the top of what is
 // left: an equal Dolle under "second beats first" only counts when no
 // opponent holds one.
-int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int oben, int gegnerDollen) {
-    if (letzte < 1 || Rang(t, letzte) < Rang(t, oben)) return 0;
+int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int obenRang, int gegnerDollen) {
+    if (letzte < 1 || Rang(t, letzte) < obenRang) return 0;
     const bool dollenfall = IstDolle(t, letzte) && ZweiteDolleSchlaegtErste(t);
     if (dollenfall && gegnerDollen != 0) return 0;
     Melden(t, "Abziehen", [&] {
@@ -497,35 +614,55 @@ int KannTrumpfAbziehen(Tisch& t) {
             fremd &= ~Bit(Niedrigste(t, fremd));
         }
     }
-    return AbziehenErgebnis(t, s, letzte, Hoechste(t, eigen | fremd), gegnerDollen);
+    return AbziehenErgebnis(t, s, letzte, Rang(t, Hoechste(t, eigen | fremd)), gegnerDollen);
 }
 
+namespace {
+
+// The rounds of KannFarbeAbziehen once the hands are counted: each other
+// hand gives its lowest card while the seat plays its highest.
+template <class Andere>
+int FarbeAbziehenRunden(const Tisch& t, int sitz, Rangliste& eigen, std::array<Andere, 3>& andere, int meiste,
+                        int gegnerDollen) {
+    auto obenRang = [&] {
+        int r = eigen.obenRang();
+        for (const Andere& a : andere) r = std::max(r, a.obenRang());
+        return r;
+    };
+    for (int r = 1; r <= meiste; ++r) {
+        if (eigen.obenRang() < obenRang()) return 0;
+        if (r < meiste) {
+            eigen.obenWeg();
+            for (Andere& a : andere) a.untenWeg();
+        }
+    }
+    return AbziehenErgebnis(t, sitz, eigen.oben(), obenRang(), gegnerDollen);
+}
+
+}  // namespace
+
 int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
-    std::uint64_t eigen = Hand(t, sitz, klasse);
-    const int eigene = Anzahl(eigen);
+    const std::uint64_t eigenBits = Hand(t, sitz, klasse);
+    const int eigene = Anzahl(eigenBits);
     if (eigene == 0) return 0;
-    std::array<std::uint64_t, 5> hand{};
+    std::array<std::uint64_t, 3> hand{};
     int meiste = 0;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1, k = 0; i <= 4; ++i) {
         if (i == sitz) continue;
-        hand[i] = Hand(t, i, klasse);
-        const int n = Anzahl(hand[i]);
+        hand[static_cast<std::size_t>(k++)] = Hand(t, i, klasse);
+        const int n = Anzahl(hand[static_cast<std::size_t>(k - 1)]);
         if (n > eigene) return 0;
         meiste = std::max(meiste, n);
     }
     const int gegnerDollen = GegnerDollenZaehlen(t, sitz);
 
-    auto alle = [&] { return eigen | hand[1] | hand[2] | hand[3] | hand[4]; };
-    for (int r = 1; r <= meiste; ++r) {
-        const int meine = Hoechste(t, eigen);
-        if (Rang(t, meine) < Rang(t, Hoechste(t, alle()))) return 0;
-        if (r < meiste) {
-            eigen &= ~Bit(meine);
-            for (int i = 1; i <= 4; ++i)
-                if (i != sitz) hand[i] &= ~Bit(Niedrigste(t, hand[i]));
-        }
-    }
-    return AbziehenErgebnis(t, sitz, Hoechste(t, eigen), Hoechste(t, alle()), gegnerDollen);
+    Rangliste eigen(t, eigenBits);
+    // The other hands only matter by their orders.
+    std::array<Rangmenge, 3> andere{Rangmenge(t, hand[0]), Rangmenge(t, hand[1]), Rangmenge(t, hand[2])};
+    if (andere[0].gueltig && andere[1].gueltig && andere[2].gueltig)
+        return FarbeAbziehenRunden(t, sitz, eigen, andere, meiste, gegnerDollen);
+    std::array<Rangliste, 3> liste{Rangliste(t, hand[0]), Rangliste(t, hand[1]), Rangliste(t, hand[2])};
+    return FarbeAbziehenRunden(t, sitz, eigen, liste, meiste, gegnerDollen);
 }
 
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
@@ -545,26 +682,45 @@ int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
     return erfolge == 0 ? 0 : erfolge + 1;
 }
 
+namespace {
+
+// The rounds of AbgabeZaehlen: while the seat's highest card stays on top it
+// takes the other side's lowest; else it gives its lowest card away to the
+// other side's lowest card above it.
+template <class Fremd>
+void AbgabeRunden(const Tisch& t, Rangliste& eigen, Fremd& fremd, int runden, int& stiche, int& augen) {
+    for (int r = 1; r <= runden; ++r) {
+        if (eigen.obenRang() >= fremd.obenRang()) {
+            eigen.obenWeg();
+            fremd.untenWeg();
+        } else {
+            const int k = eigen.unten();
+            stiche += 1;
+            augen += t.Platz(eigen.slot[static_cast<std::size_t>(k)]).Kartenaugen + 33;
+            fremd.untenUeberWeg(eigen.rang[static_cast<std::size_t>(k)]);
+            eigen.weg(k);
+        }
+    }
+}
+
+}  // namespace
+
 void AbgabeZaehlen(const Tisch& t, int sitz, int klasse, int& stiche, int& augen) {
     stiche = 0;
     augen = 0;
-    std::uint64_t eigen = Hand(t, sitz, klasse);
-    std::uint64_t fremd = Haende(t, sitz, true, klasse);
-    const int runden = std::min(Anzahl(eigen), Anzahl(fremd));
-    for (int r = 1; r <= runden; ++r) {
-        const int meine = Hoechste(t, eigen);
-        if (Rang(t, meine) >= Rang(t, Hoechste(t, eigen | fremd))) {
-            eigen &= ~Bit(meine);
-            fremd &= ~Bit(Niedrigste(t, fremd));
-        } else {
-            const int niedrigste = Niedrigste(t, eigen);
-            const int rang = Rang(t, niedrigste);
-            stiche += 1;
-            augen += t.Platz(niedrigste).Kartenaugen + 33;
-            fremd &= ~Bit(Bester(t, fremd, [&](const Kartenplatz& p) { return p.Rangwert > rang; }, NiedrigerImRang));
-            eigen &= ~Bit(niedrigste);
-        }
+    const std::uint64_t eigenBits = Hand(t, sitz, klasse);
+    const std::uint64_t fremdBits = Haende(t, sitz, true, klasse);
+    const int runden = std::min(Anzahl(eigenBits), Anzahl(fremdBits));
+    if (runden == 0) return;
+    Rangliste eigen(t, eigenBits);
+    // The other hands only matter by their orders.
+    Rangmenge fremd(t, fremdBits);
+    if (fremd.gueltig) {
+        AbgabeRunden(t, eigen, fremd, runden, stiche, augen);
+        return;
     }
+    Rangliste liste(t, fremdBits);
+    AbgabeRunden(t, eigen, liste, runden, stiche, augen);
 }
 
 int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse) {

@@ -68,6 +68,21 @@ int ZufallskarteWaehlen(const Tisch& t);
 // The first card in hand of the seat to move of the class, in slot order.
 int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse);
 
+// --- The census of a class -------------------------------------------------
+// What a decision's census asks of one class for the seat, in one read of
+// the hands: the slots WertvollsteKarteFinden and BilligsteKarteFinden
+// choose, the cards of the class in the seat's hand and in every hand, the
+// highest order value in every hand and in the other hands (0 for none).
+struct Klassenzensus {
+    int Wertvollste = 0;
+    int Billigste = 0;
+    int Eigene = 0;
+    int ImSpiel = 0;
+    int HoechsterRang = 0;
+    int HoechsterFremderRang = 0;
+};
+Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse);
+
 // --- Counters and sums ------------------------------------------------------
 int HatFarbe(const Tisch& t, int sitz, int klasse);
 int FarbeZaehlen(const Tisch& t, int sitz, int klasse);

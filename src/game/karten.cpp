@@ -1,6 +1,8 @@
 #include "game/karten.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "game/tisch.h"
@@ -144,8 +146,53 @@ void KartenAufschluesseln(Tisch& t) {
     }
 }
 
+namespace {
+
+// A decoded card as the four fields of the slot hold it, in their order.
+struct Dekodiert {
+    int Farbklasse;
+    int Kartenart;
+    int Rangwert;
+    int Kartenaugen;
+};
+static_assert(offsetof(Kartenplatz, Kartenart) == offsetof(Kartenplatz, Farbklasse) + sizeof(int) &&
+              offsetof(Kartenplatz, Rangwert) == offsetof(Kartenplatz, Farbklasse) + 2 * sizeof(int) &&
+              offsetof(Kartenplatz, Kartenaugen) == offsetof(Kartenplatz, Farbklasse) + 3 * sizeof(int));
+
+// Every card decoded and ordered under every game type 1..8: the solo
+// weighing decodes the deal for one type after the other.
+constexpr auto kDekodierTafel = [] {
+    std::array<std::array<Dekodiert, 9>, 26> w{};
+    for (int c = 1; c <= 25; ++c)
+        for (int s = 1; s <= 8; ++s) {
+            const Ordnungswert r = kRangTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)];
+            const bool joker = c == JokerCode;
+            w[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] =
+                Dekodiert{r.Farbklasse, joker ? int{JokerArt} : kArt[RangVon(c)], r.Rangwert,
+                          joker ? 0 : kAugen[RangVon(c)]};
+        }
+    return w;
+}();
+
+}  // namespace
+
 void KartenFuerSpielart(Tisch& t, int spielart) {
-    const bool geordnet = spielart >= 1 && spielart <= 8;
+    if (spielart >= 1 && spielart <= 8) {
+        for (int i = 1; i <= 48; ++i) {
+            Kartenplatz& p = t.Platz(i);
+            const int c = p.Kartencode;
+            if (c < 1 || c > 25) {
+                // An empty slot keeps its order value.
+                p.Farbklasse = 0;
+                p.Kartenart = 0;
+                p.Kartenaugen = 0;
+                continue;
+            }
+            const Dekodiert& d = kDekodierTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(spielart)];
+            std::memcpy(&p.Farbklasse, &d, sizeof d);
+        }
+        return;
+    }
     for (int i = 1; i <= 48; ++i) {
         Kartenplatz& p = t.Platz(i);
         const int c = p.Kartencode;
@@ -162,13 +209,7 @@ void KartenFuerSpielart(Tisch& t, int spielart) {
             p.Kartenart = kArt[RangVon(c)];
             p.Kartenaugen = kAugen[RangVon(c)];
         }
-        if (geordnet) {
-            const Ordnungswert r = kRangTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(spielart)];
-            p.Rangwert = r.Rangwert;
-            p.Farbklasse = r.Farbklasse;
-        } else {
-            p.Farbklasse = c == JokerCode ? 1 : FarbeVon(c);
-        }
+        p.Farbklasse = c == JokerCode ? 1 : FarbeVon(c);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/abfragen.h"
 #include "game/ansage.h"
 #include "game/frist.h"
 #include "game/karten.h"
@@ -155,18 +156,30 @@ void SpielWeiterfuehren(Tisch& t) {
         a.Mauszeiger(t, true);
         if (t.FertigeStiche == 0 && t.StilleHochzeit > 0) StillesSoloKlaeren(t);
         const int s = t.AmZug;
-        if (t.TipAngefordert == 0 && !RemoterMensch(t, s)) {
-            KontraReAnsagen(t, s);
-            LimitAnsagen(t, s);
-        }
-        if (Beenden(t) || t.Folgeschritt != 0) {
-            a.Mauszeiger(t, false);
-            return;
-        }
         int slot = 0;
-        if (RemoterMensch(t, s)) slot = FernkarteAbwarten(t, s);
-        if (Beenden(t)) return;
-        if (slot == 0) slot = ZugkarteWaehlen(t);
+        bool fern = false;
+        {
+            // The Kontra/Re and limit questions and the card choice of the
+            // same seat read the same hands: one read of them serves all.
+            // Nothing here moves a card; the wait for a remote card stays
+            // outside.
+            const Maskenzeit masken(t);
+            if (t.TipAngefordert == 0 && !RemoterMensch(t, s)) {
+                KontraReAnsagen(t, s);
+                LimitAnsagen(t, s);
+            }
+            if (Beenden(t) || t.Folgeschritt != 0) {
+                a.Mauszeiger(t, false);
+                return;
+            }
+            fern = RemoterMensch(t, s);
+            if (!fern) slot = ZugkarteWaehlen(t);
+        }
+        if (fern) {
+            slot = FernkarteAbwarten(t, s);
+            if (Beenden(t)) return;
+            if (slot == 0) slot = ZugkarteWaehlen(t);
+        }
         if (t.TipAngefordert != 0) {
             a.Menuepunkt(t, "m_tip", true);
             a.TipPfeilSetzen(t, slot);
