@@ -42,9 +42,18 @@ inline std::uint64_t Hand(const Tisch& t, int sitz, int klasse) {
 std::uint64_t Haende(const Tisch& t, int sitz, bool fremd, int klasse) {
     if (sitz >= 1 && sitz <= 4 && !fremd) return Hand(t, sitz, klasse);
     if (sitz != 0 && !fremd) return 0;
+    const Handmasken& m = t.Zensus.Masken;
+    if (m.Tiefe == 0 || klasse < AlleKlassen || klasse > 8) {
+        std::uint64_t b = 0;
+        for (int s = 1; s <= 4; ++s)
+            if (s != sitz) b |= Hand(t, s, klasse);
+        return b;
+    }
+    // The kept masks read once for all the seats.
+    if (!m.Gelesen) MaskenLesen(t);
     std::uint64_t b = 0;
-    for (int s = 1; s <= 4; ++s)
-        if (s != sitz) b |= Hand(t, s, klasse);
+    for (std::size_t s = 1; s <= 4; ++s)
+        if (static_cast<int>(s) != sitz) b |= klasse == AlleKlassen ? m.Alle[s] : m.Klasse[s][static_cast<std::size_t>(klasse)];
     return b;
 }
 
@@ -154,13 +163,15 @@ bool SitzHatKarteImStich(const Tisch& t, int sitz) {
 namespace {
 
 // The bit sets read from the slots.
-__attribute__((noinline)) void MaskenLesen(const Tisch& t) {
+void MaskenLesen(const Tisch& t) {
     Handmasken& m = t.Zensus.Masken;
+    const int n = t.ProSitz();
     for (int s = 1; s <= 4; ++s) {
         // Without branches per card; a class outside 0..8 lands in a spare word.
         std::array<std::uint64_t, 10> klasse{};
         std::uint64_t alle = 0;
-        for (int i = t.ErsterSlot(s); i <= t.LetzterSlot(s); ++i) {
+        const int bis = s * n;
+        for (int i = bis - n + 1; i <= bis; ++i) {
             const Kartenplatz& p = t.Platz(i);
             const std::uint64_t bit = static_cast<std::uint64_t>(InHand(p)) << i;
             alle |= bit;
@@ -315,24 +326,34 @@ int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse) {
 
 // --- The census of a class ---------------------------------------------------
 
+namespace {
+
+// The highest order value of the cards, 0 when there are none.
+int HoechsterRang(const Tisch& t, std::uint64_t bits) {
+    if (bits == 0) return 0;
+    int r = t.Platz(__builtin_ctzll(bits)).Rangwert;
+    for (bits &= bits - 1; bits != 0; bits &= bits - 1) r = std::max(r, t.Platz(__builtin_ctzll(bits)).Rangwert);
+    return r;
+}
+
+}  // namespace
+
 Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse) {
     Klassenzensus z;
     const std::uint64_t eigen = Hand(t, sitz, klasse);
     const std::uint64_t fremd = Haende(t, sitz, true, klasse);
     z.Eigene = Anzahl(eigen);
-    z.ImSpiel = Anzahl(eigen | fremd);
+    z.ImSpiel = z.Eigene + Anzahl(fremd);
     // Both finders' choices in one walk: the first slot strictly better.
     JedeKarte(t, eigen, [&](int i, const Kartenplatz& p) {
         if (z.Wertvollste == 0 || Wertvoller(p, t.Platz(z.Wertvollste))) z.Wertvollste = i;
         if (z.Billigste == 0 || Billiger(p, t.Platz(z.Billigste))) z.Billigste = i;
     });
-    const int hoechsteFremde = Bester(t, fremd, Jede, HoeherImRang);
-    const int hoechsteEigene = Bester(t, eigen, Jede, HoeherImRang);
-    z.HoechsterFremderRang = Rang(t, hoechsteFremde);
-    // Only the order counts, so the higher of the two sides' tops.
-    int oben = hoechsteEigene;
-    if (oben == 0 || (hoechsteFremde != 0 && Rang(t, hoechsteFremde) > Rang(t, oben))) oben = hoechsteFremde;
-    z.HoechsterRang = Rang(t, oben);
+    z.HoechsterFremderRang = HoechsterRang(t, fremd);
+    const int eigenerRang = HoechsterRang(t, eigen);
+    z.HoechsterRang = eigen == 0 ? z.HoechsterFremderRang
+                      : fremd == 0 ? eigenerRang
+                                   : std::max(eigenerRang, z.HoechsterFremderRang);
     return z;
 }
 
