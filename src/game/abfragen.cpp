@@ -173,7 +173,10 @@ void MaskenLesen(const Tisch& t) {
         const int bis = s * n;
         for (int i = bis - n + 1; i <= bis; ++i) {
             const Kartenplatz& p = t.Platz(i);
-            const std::uint64_t bit = static_cast<std::uint64_t>(InHand(p)) << i;
+            // In hand as a value, not a branch: played and held cards alternate.
+            const std::uint64_t drin =
+                static_cast<std::uint64_t>(p.Kartenort == ImBlatt) & static_cast<std::uint64_t>(p.Kartencode != 0);
+            const std::uint64_t bit = drin << i;
             alle |= bit;
             const unsigned k = static_cast<unsigned>(p.Farbklasse);
             klasse[k <= 8 ? k : 9] |= bit;
