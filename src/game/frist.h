@@ -14,6 +14,10 @@ struct Tisch;
 // loop waits for a card before it asks to remove the player.
 inline constexpr int Antwortfrist = 240000;
 
+// How long a client waits for its host to start the table, in seconds: a
+// host may wait a good while for its players before it starts.
+inline constexpr int Startfrist = 900;
+
 // Host: waits until da() holds, the seat became a computer seat or the
 // program closes. When the limit comes first, the player is told to be gone
 // and removed. Returns whether da() holds.

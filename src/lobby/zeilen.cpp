@@ -5,6 +5,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "game/verlauf.h"
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
 #include "settings/zeichensatz.h"
@@ -54,9 +55,8 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
     if (t.Lobby.LobbyChatOffen != -1 || t.Netz.IstServer != -1) return;
     if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
     const std::string zeile = Chatzeile(absender, " aus dem Foyer> ", text);
-    LogAnhaengen(t.Netz.Chatverlauf, zeile);
+    ChatverlaufAnhaengen(t, zeile);
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
-    t.ports.anzeige->ChatverlaufZeigen(t);
     for (int sitz = 2; sitz <= 4; ++sitz) {
         const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
         if (m.IstComputer != 0 && m.WartetAufSpiel == 0) continue;

@@ -162,8 +162,10 @@ void ClientAufStartWarten(Tisch& t) {
     Netzwerte& n = t.Netz;
     Anzeige& a = *t.ports.anzeige;
     while (n.Sitzungsstand != 2 && !Beendet(t)) {
-        t.ports.zeit->WartenBis(
-            [&] { return n.Sitzungsstand == 2 || n.NamensFrageErhalten != 0 || Beendet(t); }, -1);
+        // A host may wait long for its players, but not for ever: after the
+        // limit the user is asked whether to wait on.
+        HostAbwarten(t, Startfrist, [&] { return n.Sitzungsstand == 2 || n.NamensFrageErhalten != 0; },
+                     Aufgeben::Sofort);
         if (n.NamensFrageErhalten != 0) {
             n.NamensFrageErhalten = 0;
             const std::string name = NamePruefen(t);

@@ -757,6 +757,16 @@ TEST_F(Client, ASilentHostBringsTheTimeOutBoxAndRetryWaitsTheFullTimeAgain) {
     EXPECT_EQ(bild.sofortBeendet, 0);
 }
 
+TEST_F(Client, AHostThatNeverStartsTheTableBringsTheTimeOutBoxToo) {
+    Sitz(2);
+    bild.zeitAntworten = {4};
+    Spaeter(Startfrist * 1000 + 5000, "Vorha1");
+    ClientAufStartWarten(t);
+    ASSERT_EQ(bild.zeitBoxen.size(), 1u);
+    EXPECT_GT(bild.zeitBoxen[0], Startfrist * 1000);
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+}
+
 TEST_F(Client, CancelEndsTheProgramAtOnceOrThroughTheShutdown) {
     struct Fall {
         const char* name;
