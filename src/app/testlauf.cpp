@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTextStream>
@@ -17,6 +18,7 @@
 #include "game/mensch.h"
 #include "game/nachspiel.h"
 #include "game/tisch.h"
+#include "net/fenster/chatfenster.h"
 #include "net/fenster/netzanmeldung.h"
 #include "net/fenster/netztisch.h"
 #include "net/fenster/wartefenster.h"
@@ -47,6 +49,7 @@ public:
         spieler_ = s.value("spieler", 2).toInt();
         spiele_ = s.value("spiele", 2).toInt();
         ergebnis_ = s.value("ergebnis").toString();
+        chat_ = s.value("chat").toString();
         qApp->installEventFilter(this);
         connect(&zug_, &QTimer::timeout, this, &Testlauf::Takt);
         zug_.start(50);
@@ -152,6 +155,9 @@ private:
         if (!f.open(QIODevice::WriteOnly)) return;
         QTextStream s(&f);
         for (const QString& z : protokoll_) s << z << "\n";
+        // The players' lines of the table chat as this program shows them.
+        for (const QString& z : QString::fromStdString(p_.tisch().Netz.Chatverlauf).split("\r\n", Qt::SkipEmptyParts))
+            if (z.startsWith('<')) s << "chat " << z << "\n";
         f.close();
         QFile::remove(ergebnis_);
         f.rename(ergebnis_);
@@ -171,6 +177,14 @@ private:
             gemeldeteStiche_ = t.FertigeStiche;
             if (gemeldeteStiche_ > 0) std::fprintf(stderr, "TESTLAUF stiche %d %d\n", gespielt_ + 1, gemeldeteStiche_);
         }
+        // A chat line, typed and sent as a player does, once play is under way.
+        if (!chat_.isEmpty() && gemeldeteStiche_ >= 1 && gespielt_ == 0)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<Chatfenster*>(w); c && c->isVisible()) {
+                    c->Eingabe()->setEditText(chat_);
+                    c->Abschicken()->click();
+                    chat_.clear();
+                }
         if (fertig_) {
             // The host gives its players a moment to see the last card, then
             // closes the table; a client ends when its host is gone.
@@ -200,7 +214,7 @@ private:
 
     Programm& p_;
     Netztisch& n_;
-    QString art_, name_, host_, ergebnis_;
+    QString art_, name_, host_, ergebnis_, chat_;
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     bool fertig_ = false;
     QStringList protokoll_;

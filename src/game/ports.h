@@ -289,6 +289,8 @@ public:
     // --- Trick play on a host ------------------------------------------------
     // A chat line to a remote seat ("*** Wir warten auf Dich !!! ***").
     virtual void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) {}
+    // Shows the table's chat window when it is not in view (a player joined).
+    virtual void ChatfensterZeigen(Tisch& t) {}
     // Logs a remote seat off; it becomes a computer seat.
     virtual void Abmelden(Tisch& t, int sitz) {}
 

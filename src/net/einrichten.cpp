@@ -94,7 +94,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
         SitzAbwarten();
         if (Beendet(t) || t.Netz.Netzspiel != -1) return;
         if (wartefensterZeigen) wartefensterZeigen();
-        if (chatfensterZeigen && !(chatfensterSichtbar && chatfensterSichtbar())) chatfensterZeigen();
+        ChatfensterZeigen(t);
         if (LobbyOffen() && ircSenden) {
             ircSenden("PART +" + t.Lobby.FoyerKanal);
             ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);

@@ -119,6 +119,7 @@ bool NameEmpfangen(Tisch& t, int sitz, const std::string& name) {
     Beantwortet(t, sitz, NamensFrage);
     t.Einst.Spielername[sitz] = name;
     t.ports.anzeige->NamenAnzeigen(t);
+    t.ports.netz->ChatfensterZeigen(t);
     ChatZeileAnhaengen(t, "*** " + name + " hat sich angemeldet! ***");
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
     const std::string tag = "Name" + std::to_string(sitz);

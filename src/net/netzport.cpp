@@ -374,6 +374,10 @@ void NetzPort::AnRemoteSenden(const std::string& tag, const std::string& daten) 
         if (t_.Mitspieler[s].IstComputer == 0) SendeServerdaten(t_, s, tag, daten);
 }
 
+void NetzPort::ChatfensterZeigen(Tisch&) {
+    if (chatfensterZeigen && !(chatfensterSichtbar && chatfensterSichtbar())) chatfensterZeigen();
+}
+
 void NetzPort::SendeChatAnClient(Tisch& t, int sitz, const std::string& text) {
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
     if (chatAnClient) chatAnClient(sitz, text);

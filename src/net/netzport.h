@@ -158,6 +158,7 @@ public:
     void WarteAufAlleBereit(Tisch& t) override;
     void WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) override;
     void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) override;
+    void ChatfensterZeigen(Tisch& t) override;
     void Abmelden(Tisch& t, int sitz) override { Abmelden(sitz, false); }
     void BeitrittZulassen(Tisch& t, const std::string& adresse) override;
 

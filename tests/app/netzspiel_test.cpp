@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "app/programme.h"
 
@@ -16,12 +17,26 @@ constexpr int Frist = 100000;  // ms; below the test's own time limit
 std::string Text(const QStringList& z) { return z.join(QChar(10)).toStdString(); }
 
 // The trick and totals lines of a result file, without the boxes only one
-// program shows.
+// program shows and the chat.
 QStringList Spielzeilen(const QStringList& z) {
     QStringList r;
     for (const QString& s : z)
-        if (!s.startsWith("box ")) r << s;
+        if (!s.startsWith("box ") && !s.startsWith("chat ")) r << s;
     return r;
+}
+
+// The chat lines, in an order of their own: each program adds its own line
+// when it sends it, the others' when they arrive.
+QStringList Chatzeilen(const QStringList& z) {
+    QStringList r = z.filter(QRegularExpression("^chat "));
+    r.sort();
+    return r;
+}
+
+QList<QPair<QString, QString>> Antworten(const QString& name, QList<QPair<QString, QString>> werte) {
+    werte.append(qMakePair(QString("spiele"), QString("2")));
+    werte.append(qMakePair(QString("chat"), QString::fromUtf8("Grüß euch von ") + name));
+    return werte;
 }
 
 struct Tischfall {
@@ -32,22 +47,32 @@ void PrintTo(const Tischfall& f, std::ostream* os) { *os << f.name; }
 
 class Netzspiel : public ::testing::TestWithParam<Tischfall> {};
 
-TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpiele) {
+TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpieleUndDenselbenChat) {
     const Tischfall fall = GetParam();
     Programmtisch tisch(FreiesPortpaar());
     ASSERT_TRUE(tisch.Bereit());
-    Programmlauf& host = tisch.Starten("Gastgeber", "server", {{"spieler", QString::number(fall.gaeste + 1)}, {"spiele", "2"}});
+    Programmlauf& host = tisch.Starten("Gastgeber", "server", Antworten("Gastgeber", {{"spieler", QString::number(fall.gaeste + 1)}}));
     ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
     std::vector<Programmlauf*> gaeste;
-    for (int i = 1; i <= fall.gaeste; ++i)
-        gaeste.push_back(&tisch.Starten(QString("Gast%1").arg(i), "client", {{"host", "127.0.0.1"}, {"spiele", "2"}}));
+    QStringList chat{QString::fromUtf8("chat <Gastgeber> Grüß euch von Gastgeber")};
+    for (int i = 1; i <= fall.gaeste; ++i) {
+        const QString name = QString("Gast%1").arg(i);
+        gaeste.push_back(&tisch.Starten(name, "client", Antworten(name, {{"host", "127.0.0.1"}})));
+        chat << QString::fromUtf8("chat <%1> Grüß euch von %1").arg(name);
+    }
+    chat.sort();
     ASSERT_TRUE(tisch.AlleBeendet(Frist)) << host.ausgabe.right(3000).toStdString();
 
     const QStringList h = host.Zeilen();
     ASSERT_EQ(h.filter("stich ").size(), 24) << Text(h) << host.ausgabe.right(3000).toStdString();
     ASSERT_EQ(h.filter("punkte 2 ").size(), 1) << Text(h);
     EXPECT_TRUE(h.filter("box ").isEmpty()) << Text(h);
-    for (Programmlauf* g : gaeste) EXPECT_EQ(Text(g->Zeilen()), Text(h)) << g->name.toStdString() << "\n" << g->ausgabe.right(3000).toStdString();
+    EXPECT_EQ(Text(Chatzeilen(h)), Text(chat));
+    for (Programmlauf* g : gaeste) {
+        const QStringList z = g->Zeilen();
+        EXPECT_EQ(Text(Spielzeilen(z)), Text(Spielzeilen(h))) << g->name.toStdString() << "\n" << g->ausgabe.right(3000).toStdString();
+        EXPECT_EQ(Text(Chatzeilen(z)), Text(chat)) << g->name.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tische, Netzspiel,
