@@ -32,7 +32,17 @@ public:
           stichKartenzahl_(t.StichKartenzahl),
           angespielteFarbe_(t.AngespielteFarbe),
           ausspieler_(t.Ausspieler) {
-        if (ganzesBlatt) BlattSichern();
+        if (ganzesBlatt) {
+            BlattSichern();
+            // The masks of that deal come back with it, so whoever keeps
+            // them need not read them again.
+            const Handmasken& m = t.Zensus.Masken;
+            maskenGemerkt_ = m.Tiefe > 0 && m.Gelesen;
+            if (maskenGemerkt_) {
+                klasse_ = m.Klasse;
+                alle_ = m.Alle;
+            }
+        }
         ganz_ = ganzesBlatt;
     }
     ~Vorausschau() { Zuruecksetzen(); }
@@ -69,7 +79,16 @@ public:
             t_.Platz(i).Kartenort = orte_[static_cast<std::size_t>(i)];
             if (!blattGesichert_) MaskeNachfuehren(t_, i);
         }
-        if (blattGesichert_) MaskenAufbauen(t_);
+        if (blattGesichert_) {
+            Handmasken& m = t_.Zensus.Masken;
+            if (ganz_ && maskenGemerkt_ && m.Tiefe > 0) {
+                m.Klasse = klasse_;
+                m.Alle = alle_;
+                m.Gelesen = true;
+            } else {
+                MaskenAufbauen(t_);
+            }
+        }
         blattGesichert_ = ganz_;
         gemerkt_ = 0;
         t_.Spielart = spielart_;
@@ -89,6 +108,9 @@ private:
 
     Tisch& t_;
     bool ganz_ = false;
+    bool maskenGemerkt_ = false;
+    Tafel2<std::uint64_t, 5, 9> klasse_;
+    std::array<std::uint64_t, 5> alle_;
     std::uint64_t gemerkt_ = 0;
     std::array<int, 49> orte_;
     bool blattGesichert_ = false;

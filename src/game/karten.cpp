@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "game/abfragen.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -116,6 +117,7 @@ void KartenMischen(Tisch& t) {
         int& c = t.Platz(i).Kartencode;
         if (c > 24 && !(c == 25 && t.Einst.Joker == -1 && !ohneNeunen)) c -= 24;
     }
+    MaskenAufbauen(t);
 }
 
 void KartenbesitzerSetzen(Tisch& t) {
@@ -144,6 +146,7 @@ void KartenAufschluesseln(Tisch& t) {
             p.Kartenaugen = 0;
         }
     }
+    MaskenAufbauen(t);
 }
 
 namespace {
@@ -191,6 +194,7 @@ void KartenFuerSpielart(Tisch& t, int spielart) {
             const Dekodiert& d = kDekodierTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(spielart)];
             std::memcpy(&p.Farbklasse, &d, sizeof d);
         }
+        MaskenAufbauen(t);
         return;
     }
     for (int i = 1; i <= 48; ++i) {
@@ -211,6 +215,7 @@ void KartenFuerSpielart(Tisch& t, int spielart) {
         }
         p.Farbklasse = c == JokerCode ? 1 : FarbeVon(c);
     }
+    MaskenAufbauen(t);
 }
 
 void RangfolgeSetzen(Tisch& t, int spielart) {
@@ -222,6 +227,7 @@ void RangfolgeSetzen(Tisch& t, int spielart) {
         p.Rangwert = r.Rangwert;
         p.Farbklasse = r.Farbklasse;
     }
+    MaskenAufbauen(t);
 }
 
 namespace {
@@ -246,6 +252,7 @@ bool NachFarbenSortieren(Tisch& t, int e, int trumpf) {
             }
         }
     }
+    MaskenAufbauen(t);
     return true;
 }
 
@@ -263,6 +270,7 @@ bool NachRangSortieren(Tisch& t, int e) {
             }
         }
     }
+    MaskenAufbauen(t);
     return true;
 }
 
@@ -297,6 +305,7 @@ void TruempfeNachsortieren(Tisch& t, int e) {
             }
         }
     }
+    MaskenAufbauen(t);
     t.ports.anzeige->HandZeichnen(t, t.Platz(e).Besitzer);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "game/abfragen.h"
 #include "game/einwerfen.h"
 #include "game/karten.h"
 #include "game/regeln.h"
@@ -82,6 +83,7 @@ public:
         const int spielart = tisch->Spielart;
         soloTyp = computer->SoloWaehlen(*tisch, 1);
         tisch->Spielblatt = blatt;
+        MaskenAufbauen(*tisch);
         tisch->Spielart = spielart;
         return soloTyp > 0 ? 6 : 0;
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/abfragen.h"
 #include "game/abrechnung.h"
 #include "game/ansage.h"
 #include "game/befehle.h"
@@ -228,6 +229,7 @@ void KarteSpielen(Tisch& t, int slot) {
 
     a.UeberlegtLoeschen(t);
     k.Kartenort = ImStich;
+    MaskeNachfuehren(t, slot);
     t.Netz.KarteUnterwegs = -1;
     a.Spielmenues(t, false);
     a.NamenRahmen(t, 0);

@@ -1,5 +1,6 @@
 #include "game/vorbehalt.h"
 
+#include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/pausen.h"
 #include "game/symbole.h"
@@ -133,6 +134,7 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
             soloFest = true;
         } else {
             t.Spielblatt = blatt;
+            MaskenAufbauen(t);
             t.Spielart = spielart;
         }
     }

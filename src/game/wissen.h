@@ -47,7 +47,17 @@ struct Computerwissen {
 // (read from the slots at the first question after that, so a question may
 // fill them although it reads the table only). Outside a decision every
 // question reads the slots themselves.
+//
+// The masks belong to the live table, not to what it holds: a copy of a table
+// starts without them, and a table that takes another's contents keeps its own
+// scope and reads its hands anew.
 struct Handmasken {
+    Handmasken() = default;
+    Handmasken(const Handmasken&) {}
+    Handmasken& operator=(const Handmasken&) {
+        Gelesen = false;
+        return *this;
+    }
     int Tiefe = 0;
     bool Gelesen = false;
     Tafel2<std::uint64_t, 5, 9> Klasse{};  // seat, suit class 0..8

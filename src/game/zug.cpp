@@ -139,6 +139,11 @@ int FernkarteAbwarten(Tisch& t, int s) {
 
 void SpielWeiterfuehren(Tisch& t) {
     Anzeige& a = *t.ports.anzeige;
+    // The hands' masks are kept while the loop runs: a played card leaves
+    // them where it is played, every decode or sort of the deal has them read
+    // anew, so the questions of the seats and their card choices do not read
+    // every slot again at each card.
+    const Maskenzeit masken(t);
     // One pass per card: a loop, so the call chain stays flat however many
     // cards are played.
     for (;;) {
@@ -156,30 +161,18 @@ void SpielWeiterfuehren(Tisch& t) {
         a.Mauszeiger(t, true);
         if (t.FertigeStiche == 0 && t.StilleHochzeit > 0) StillesSoloKlaeren(t);
         const int s = t.AmZug;
+        if (t.TipAngefordert == 0 && !RemoterMensch(t, s)) {
+            KontraReAnsagen(t, s);
+            LimitAnsagen(t, s);
+        }
+        if (Beenden(t) || t.Folgeschritt != 0) {
+            a.Mauszeiger(t, false);
+            return;
+        }
         int slot = 0;
-        bool fern = false;
-        {
-            // The Kontra/Re and limit questions and the card choice of the
-            // same seat read the same hands: one read of them serves all.
-            // Nothing here moves a card; the wait for a remote card stays
-            // outside.
-            const Maskenzeit masken(t);
-            if (t.TipAngefordert == 0 && !RemoterMensch(t, s)) {
-                KontraReAnsagen(t, s);
-                LimitAnsagen(t, s);
-            }
-            if (Beenden(t) || t.Folgeschritt != 0) {
-                a.Mauszeiger(t, false);
-                return;
-            }
-            fern = RemoterMensch(t, s);
-            if (!fern) slot = ZugkarteWaehlen(t);
-        }
-        if (fern) {
-            slot = FernkarteAbwarten(t, s);
-            if (Beenden(t)) return;
-            if (slot == 0) slot = ZugkarteWaehlen(t);
-        }
+        if (RemoterMensch(t, s)) slot = FernkarteAbwarten(t, s);
+        if (Beenden(t)) return;
+        if (slot == 0) slot = ZugkarteWaehlen(t);
         if (t.TipAngefordert != 0) {
             a.Menuepunkt(t, "m_tip", true);
             a.TipPfeilSetzen(t, slot);

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "game/abfragen.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -59,6 +60,7 @@ void SpielZuruecksetzen(Tisch& t) {
         t.StichKarten[s] = 0;
     }
     for (int i = 1; i <= 48; ++i) t.Platz(i).Kartenort = ImBlatt;
+    MaskenAufbauen(t);
     for (int s = 2; s <= 4; ++s) t.Spieler[s].SoloGefragt = 0;
     for (int f = 1; f <= 7; ++f) {
         w.FarbeAngespielt[f] = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/abfragen.h"
 #include "game/ansage.h"
 #include "game/karten.h"
 #include "game/regeln.h"
@@ -266,6 +267,7 @@ bool VerteilungEmpfangen(Tisch& t, const std::string& daten) {
         if (anzahl[static_cast<std::size_t>(c)] != soll) return false;
     }
     for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = codes[static_cast<std::size_t>(i)];
+    MaskenAufbauen(t);
     return true;
 }
 
