@@ -49,12 +49,16 @@ std::uint64_t Haende(const Tisch& t, int sitz, bool fremd, int klasse) {
             if (s != sitz) b |= Hand(t, s, klasse);
         return b;
     }
-    // The kept masks read once for all the seats.
+    // The kept masks read once for all the seats; the hands hold disjoint
+    // slots, so the other seats' cards are all of them but the seat's own.
     if (!m.Gelesen) MaskenLesen(t);
-    std::uint64_t b = 0;
-    for (std::size_t s = 1; s <= 4; ++s)
-        if (static_cast<int>(s) != sitz) b |= klasse == AlleKlassen ? m.Alle[s] : m.Klasse[s][static_cast<std::size_t>(klasse)];
-    return b;
+    if (klasse == AlleKlassen) {
+        const std::uint64_t alle = m.Alle[1] | m.Alle[2] | m.Alle[3] | m.Alle[4];
+        return sitz >= 1 && sitz <= 4 ? alle & ~m.Alle[static_cast<std::size_t>(sitz)] : alle;
+    }
+    const std::size_t k = static_cast<std::size_t>(klasse);
+    const std::uint64_t alle = m.Klasse[1][k] | m.Klasse[2][k] | m.Klasse[3][k] | m.Klasse[4][k];
+    return sitz >= 1 && sitz <= 4 ? alle & ~m.Klasse[static_cast<std::size_t>(sitz)][k] : alle;
 }
 
 // Walks the slots of the bit set, lowest first.
