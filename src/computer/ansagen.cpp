@@ -23,6 +23,9 @@ int Abrunden(int zaehler, int nenner) {
 struct Ansagebewertung {
     int Wert = 0;      // the announcement score (Ansagewert)
     int Antwort = 0;   // -1 announce, 0 not
+    // The solo estimate of the game type in force when the score reached it
+    // (-1 when not), so that the limit decision need not weigh it again.
+    int Spielwert = -1;
 };
 
 // The announcement score of the seat for the state as it is now. The
@@ -136,7 +139,8 @@ Ansagebewertung AnsageBewerten(Tisch& t, int s, bool melden) {
         A = 101;
         melde("Gebe Kontra, weil meine Partei bereits die Augen erzielt hat, die sie um Gewinnen braucht!");
     }
-    if (t.Spielart < 8 && fremd + SpielwertSchaetzen(t, s, t.Spielart) < w) {
+    if (t.Spielart < 8) r.Spielwert = SpielwertSchaetzen(t, s, t.Spielart);
+    if (t.Spielart < 8 && fremd + r.Spielwert < w) {
         A = 101;
         melde("Gebe Kontra oder als Solist Re, weil ich ein Solo in dieser Farbe sicher gewonnen hätte!/habe!");
     }
@@ -182,7 +186,8 @@ int LimitEntscheiden(Tisch& t, int s) {
                                                                              : t.Spieler[k].KontraAngesagt != 0);
     if (seiteGesagt) S = -20;
     S += (b > 0 && pv[s][1] == b) ? 1 : -7;
-    S += augen(s) + AnsageBewerten(t, s, false).Wert;
+    const Ansagebewertung bewertung = AnsageBewerten(t, s, false);
+    S += augen(s) + bewertung.Wert;
     if (b > 0) {
         S += (b == Solist && t.SoloSpiel != 0) ? -16 : 7;
         for (int j = 1; j <= 4; ++j) {
@@ -219,7 +224,8 @@ int LimitEntscheiden(Tisch& t, int s) {
         else if (r < 3)
             r = 3;
     }
-    int h = t.Spielart < 8 ? SpielwertSchaetzen(t, s, t.Spielart) : 91;
+    // Nothing the estimate reads changed since the score weighed it.
+    int h = t.Spielart < 8 ? (bewertung.Spielwert >= 0 ? bewertung.Spielwert : SpielwertSchaetzen(t, s, t.Spielart)) : 91;
     h += 9 + g;
     if (h < 90) {
         r = h <= 29 ? 1 : h <= 59 ? 2 : 3;

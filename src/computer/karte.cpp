@@ -1,5 +1,6 @@
 #include "computer/karte.h"
 
+#include <array>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -174,12 +175,22 @@ void ZufallsfaktorWuerfeln(Tisch& t) {
     t.Wissen.Risikolaune = static_cast<int>(t.ports.zufall->Rnd() * 100 + 1);
 }
 
-void TrumpfZensusErheben(Tisch& t) {
+namespace {
+
+// The census of the suit classes 1..7 (entry 0 unused).
+using Klassenzensen = std::array<Klassenzensus, 8>;
+
+Klassenzensen KlassenErheben(const Tisch& t) {
+    Klassenzensen k{};
+    for (int c = 1; c <= 7; ++c) k[static_cast<std::size_t>(c)] = KlasseErheben(t, t.AmZug, c);
+    return k;
+}
+
+// The trump census from the census of the trump class.
+void TrumpfZensusAus(Tisch& t, const Klassenzensus& k) {
     const int s = t.AmZug;
-    const int trumpf = t.Spielart;
     Entscheidungswerte& z = t.Zensus;
     auto& frei = t.Wissen.TrumpfFrei;
-    const Klassenzensus k = KlasseErheben(t, s, trumpf);
     z.TruempfeImSpiel = k.ImSpiel;
     if (z.TruempfeImSpiel == 0) {
         // Nothing of the last seat asked may stand for this one.
@@ -217,12 +228,12 @@ void TrumpfZensusErheben(Tisch& t) {
     }
 }
 
-void FarbZensusErheben(Tisch& t) {
+void FarbZensusAus(Tisch& t, const Klassenzensen& klassen) {
     const int s = t.AmZug;
     auto& frei = t.Wissen.FarbeFrei;
     for (int c = 1; c <= 7; ++c) {
         Farblage& l = t.Wissen.Lage[c];
-        const Klassenzensus k = KlasseErheben(t, s, c);
+        const Klassenzensus& k = klassen[static_cast<std::size_t>(c)];
         l.EigeneHoechste = k.Wertvollste;
         l.EigeneNiedrigste = k.Billigste;
         l.NochImSpiel = k.ImSpiel;
@@ -244,6 +255,12 @@ void FarbZensusErheben(Tisch& t) {
             if (i != s) frei[s][i][c] = -1;
     }
 }
+
+}  // namespace
+
+void TrumpfZensusErheben(Tisch& t) { TrumpfZensusAus(t, KlasseErheben(t, t.AmZug, t.Spielart)); }
+
+void FarbZensusErheben(Tisch& t) { FarbZensusAus(t, KlassenErheben(t)); }
 
 int FolgekarteWaehlen(Tisch& t, const Kartenroutinen& r) {
     const int s = t.AmZug;
@@ -290,8 +307,21 @@ int ComputerkarteWaehlen(Tisch& t, int flag, const Kartenroutinen& routinen) {
     const Maskenzeit masken(t);
     t.Zensus.Regelcode.clear();
     Schritt(t, [&] { ZufallsfaktorWuerfeln(t); });
-    Schritt(t, [&] { TrumpfZensusErheben(t); });
-    Schritt(t, [&] { FarbZensusErheben(t); });
+    // One census of the classes serves both: the trump class of a suit game
+    // is one of them, and neither step changes what the other reads.
+    Klassenzensen klassen{};
+    bool erhoben = false;
+    Schritt(t, [&] {
+        klassen = KlassenErheben(t);
+        erhoben = true;
+        const int trumpf = t.Spielart;
+        TrumpfZensusAus(t, trumpf >= 1 && trumpf <= 7 ? klassen[static_cast<std::size_t>(trumpf)]
+                                                      : KlasseErheben(t, s, trumpf));
+    });
+    Schritt(t, [&] {
+        if (!erhoben) klassen = KlassenErheben(t);
+        FarbZensusAus(t, klassen);
+    });
 
     int karte = 0;
     {

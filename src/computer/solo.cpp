@@ -1,5 +1,7 @@
 #include "computer/solo.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "computer/erklaerung.h"
@@ -11,11 +13,39 @@ namespace dozo {
 
 namespace {
 
+// The hands' masks of each game type the weighing decoded: a decode moves no
+// card and comes out the same whatever came before it, so a type decoded
+// again takes its masks from here instead of reading every slot again.
+struct Typmasken {
+    int zuletzt = 0;  // the type of the last decode while nothing else changed the deal; 0 none
+    std::array<bool, 9> da{};
+    std::array<Tafel2<std::uint64_t, 5, 9>, 9> klasse;
+    std::array<std::array<std::uint64_t, 5>, 9> alle;
+};
+
 // Switches the game type and recomputes every card's class and order value.
 void ArtSetzen(Tisch& t, int spielart) {
     t.Spielart = spielart;
     KartenFuerSpielart(t, spielart);
     MaskenAufbauen(t);
+}
+
+void ArtSetzen(Tisch& t, int spielart, Typmasken& tm) {
+    Handmasken& m = t.Zensus.Masken;
+    const auto z = static_cast<std::size_t>(tm.zuletzt);
+    if (z != 0 && m.Tiefe > 0 && m.Gelesen && !tm.da[z]) {
+        tm.klasse[z] = m.Klasse;
+        tm.alle[z] = m.Alle;
+        tm.da[z] = true;
+    }
+    ArtSetzen(t, spielart);
+    tm.zuletzt = spielart >= 1 && spielart <= 8 ? spielart : 0;
+    const auto a = static_cast<std::size_t>(tm.zuletzt);
+    if (a != 0 && m.Tiefe > 0 && tm.da[a]) {
+        m.Klasse = tm.klasse[a];
+        m.Alle = tm.alle[a];
+        m.Gelesen = true;
+    }
 }
 
 // For these rules a seat leads when it is to move or the soloist leads anyway.
@@ -60,13 +90,13 @@ int VolleZaehlen(const Tisch& t, int sitz, int klasse) {
     return FarbArtZaehlen(t, sitz, klasse, Zehn) + FarbArtZaehlen(t, sitz, klasse, As);
 }
 
-int UnsicheresFarbsolo(Tisch& t, int sitz) {
+int UnsicheresFarbsolo(Tisch& t, int sitz, Typmasken& tm) {
     bool frei = false;
     for (int k = 1; k <= 4; ++k) frei = frei || FarbeZaehlen(t, sitz, k) == 0;
     if (!frei || KarteMitArtFinden(t, sitz, 2, Zehn) == 0) return 0;
     const int b = LaengsteFarbe(t, sitz);
     if (b == 0) return 0;
-    ArtSetzen(t, b);
+    ArtSetzen(t, b, tm);
     if (VolleZaehlen(t, sitz, b) <= 2 || FarbeZaehlen(t, sitz, b) < 10) return 0;
     int antwort = b;
     if (sitz == t.StilleHochzeit && b == 1) {
@@ -93,15 +123,15 @@ int UnsicheresFarbsolo(Tisch& t, int sitz) {
 
 // The jack solo (5) or the queen solo (6): more than four of the kind and
 // more than three aces; a seat that does not lead needs more than five.
-int FigurenSolo(Tisch& t, int sitz, int spielart, int art) {
-    ArtSetzen(t, spielart);
+int FigurenSolo(Tisch& t, int sitz, int spielart, int art, Typmasken& tm) {
+    ArtSetzen(t, spielart, tm);
     const int figuren = ArtenZaehlen(t, sitz, art);
     if (figuren > 4 && ArtenZaehlen(t, sitz, As) > 3 && (Fuehrt(t, sitz) || figuren > 5)) return spielart;
     return 0;
 }
 
-int OhneTrumpf(Tisch& t, int sitz) {
-    ArtSetzen(t, 8);
+int OhneTrumpf(Tisch& t, int sitz, Typmasken& tm) {
+    ArtSetzen(t, 8, tm);
     int asse = 0;
     int zehnen = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -181,13 +211,13 @@ int SpielwertBilden(Tisch& t, int sitz, int spielart) {
 // the one sure type (the type in force then back), it leaves the cards
 // decoded for type 7 and sets offen: the caller decodes the type it goes on
 // with.
-int SicheresSoloFinden(Tisch& t, int sitz, bool& offen) {
+int SicheresSoloFinden(Tisch& t, int sitz, bool& offen, Typmasken& tm) {
     offen = false;
     const int vorher = t.Spielart;
     int v[9] = {};
     int sichere = 0;
     for (int c = 1; c <= 8; ++c) {
-        if (t.Spielart != c) ArtSetzen(t, c);
+        if (t.Spielart != c) ArtSetzen(t, c, tm);
         v[c] = SpielwertBilden(t, sitz, c);
         if (v[c] < 120) ++sichere;
     }
@@ -195,12 +225,12 @@ int SicheresSoloFinden(Tisch& t, int sitz, bool& offen) {
     if (t.Einst.DaBu_Solo != -1) v[7] = 1111;
 
     if (sichere == 1) {
-        if (t.Spielart != vorher) ArtSetzen(t, vorher);
+        if (t.Spielart != vorher) ArtSetzen(t, vorher, tm);
         for (int c = 1; c <= 8; ++c)
             if (v[c] < 120) return c;
         return 0;
     }
-    ArtSetzen(t, 7);
+    ArtSetzen(t, 7, tm);
     offen = true;
     int antwort = 0;
     if (sichere >= 2) {
@@ -238,8 +268,9 @@ int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
 
 int SicheresSoloSuchen(Tisch& t, int sitz) {
     bool offen = false;
-    const int antwort = SicheresSoloFinden(t, sitz, offen);
-    if (offen) ArtSetzen(t, 1);
+    Typmasken tm;
+    const int antwort = SicheresSoloFinden(t, sitz, offen, tm);
+    if (offen) ArtSetzen(t, 1, tm);
     return antwort;
 }
 
@@ -248,9 +279,10 @@ int SoloWaehlen(Tisch& t, int sitz) {
     // Left at type 7, the weighing would go on with type 1: the next decode
     // replaces that one.
     bool offen = false;
-    const int sicher = SicheresSoloFinden(t, sitz, offen);
+    Typmasken tm;
+    const int sicher = SicheresSoloFinden(t, sitz, offen, tm);
     if (sicher > 0) {
-        if (offen || t.Spielart != sicher) ArtSetzen(t, sicher);
+        if (offen || t.Spielart != sicher) ArtSetzen(t, sicher, tm);
         Hinweisen(t, Kanal::Box, "SoloWaehlen",
                   "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
                       std::to_string(sicher) + " gefunden!");
@@ -262,26 +294,26 @@ int SoloWaehlen(Tisch& t, int sitz) {
     }
 
     // Left at type 7 the cards already stand as a fresh decode of it.
-    if (!offen) ArtSetzen(t, 7);
-    int antwort = UnsicheresFarbsolo(t, sitz);
+    if (!offen) ArtSetzen(t, 7, tm);
+    int antwort = UnsicheresFarbsolo(t, sitz, tm);
     if (antwort < 0) {
-        ArtSetzen(t, 1);
+        ArtSetzen(t, 1, tm);
         return 0;
     }
     if (antwort == 0 && t.Einst.DaBu_Solo == -1) {
         const int figuren = ArtenZaehlen(t, sitz, Dame | Bube);
         if (figuren >= 10 && (Fuehrt(t, sitz) || figuren >= 11)) antwort = 7;
     }
-    if (antwort == 0) antwort = FigurenSolo(t, sitz, 5, Bube);
-    if (antwort == 0) antwort = FigurenSolo(t, sitz, 6, Dame);
-    if (antwort == 0) antwort = OhneTrumpf(t, sitz);
+    if (antwort == 0) antwort = FigurenSolo(t, sitz, 5, Bube, tm);
+    if (antwort == 0) antwort = FigurenSolo(t, sitz, 6, Dame, tm);
+    if (antwort == 0) antwort = OhneTrumpf(t, sitz, tm);
     if (antwort == 8) t.Wissen.LangfarbeOhneTrumpf = LaengsteFarbe(t, sitz);
 
     if (antwort == 0) {
-        ArtSetzen(t, 1);
+        ArtSetzen(t, 1, tm);
         return 0;
     }
-    if (t.Spielart != antwort) ArtSetzen(t, antwort);
+    if (t.Spielart != antwort) ArtSetzen(t, antwort, tm);
     Hinweisen(t, Kanal::Box, "SoloWaehlen", "Sage unsicheres Solo der Farbe " + std::to_string(antwort) + " an!");
     return antwort;
 }
