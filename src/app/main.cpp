@@ -1,9 +1,8 @@
 // Velor Dozorudizo: the program window and the game behind it.
 #include <QApplication>
 
-#include "lobby/fenster/foyer.h"
+#include "lobby/fenster/einstieg.h"
 #include "lobby/fenster/lobby.h"
-#include "lobby/verbindung.h"
 #include "messung.h"
 #include "net/fenster/netztisch.h"
 #include "settings/fenster/sprache.h"
@@ -18,14 +17,14 @@ int main(int argc, char** argv) {
     dozo::Startoptionen optionen;
     if (dozo::TestlaufGewuenscht()) dozo::TestlaufOptionen(optionen);
     dozo::Programm programm(optionen);
-    // The internet lobby: its windows are the lobby's port, and the program's
-    // end leaves the lobby.
+    // The internet lobby: its windows are the lobby's port.
     dozo::Lobby lobby(programm.tisch(), &programm.fenster(), programm.registrierung());
-    programm.BeimBeenden([&lobby] { lobby.Verbindung().IRCAbmelden(); });
-    // The network table and its windows stand beside the program's table.
+    // The network table and its windows stand beside the program's table;
+    // the lobby is reached from its new-partie dialog.
     dozo::Netztisch netz(programm);
+    dozo::LobbyVerdrahten(programm, netz, lobby);
     if (dozo::MessungGewuenscht()) dozo::MessungVorbereiten(programm);
-    if (dozo::TestlaufGewuenscht()) dozo::TestlaufVorbereiten(programm, netz);
+    if (dozo::TestlaufGewuenscht()) dozo::TestlaufVorbereiten(programm, netz, lobby);
     if (!programm.Starten()) return 1;
     return app.exec();
 }

@@ -1,9 +1,11 @@
 #include "testlauf.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +21,10 @@
 #include "game/nachspiel.h"
 #include "game/tisch.h"
 #include "net/fenster/chatfenster.h"
+#include "lobby/fenster/foyer.h"
+#include "lobby/fenster/lobby.h"
+#include "lobby/fenster/mitspielen.h"
+#include "net/fenster/ipdialog.h"
 #include "net/fenster/netzanmeldung.h"
 #include "net/fenster/netztisch.h"
 #include "net/fenster/wartefenster.h"
@@ -41,7 +47,7 @@ void Druecken(QWidget* w, const QString& text) {
 
 class Testlauf : public QObject {
 public:
-    Testlauf(Programm& p, Netztisch& n, const QString& datei) : p_(p), n_(n) {
+    Testlauf(Programm& p, Netztisch& n, Lobby& l, const QString& datei) : p_(p), n_(n), l_(l) {
         QSettings s(datei, QSettings::IniFormat);
         art_ = s.value("art", "lokal").toString();
         name_ = s.value("name", "Tester").toString();
@@ -50,6 +56,10 @@ public:
         spiele_ = s.value("spiele", 2).toInt();
         ergebnis_ = s.value("ergebnis").toString();
         chat_ = s.value("chat").toString();
+        rolle_ = s.value("rolle", "gastgeber").toString();
+        tisch_ = s.value("tisch").toString();
+        adresse_ = s.value("adresse", "127.0.0.1").toString();
+        bis_ = s.value("bis", "ende").toString();
         qApp->installEventFilter(this);
         connect(&zug_, &QTimer::timeout, this, &Testlauf::Takt);
         zug_.start(50);
@@ -70,6 +80,7 @@ public:
 
 private:
     void Melden(const QString& zeile) {
+        std::fprintf(stderr, "TESTLAUF meldung %s\n", qPrintable(zeile));
         protokoll_ << zeile;
     }
 
@@ -81,6 +92,19 @@ private:
         if (n == "frmNetzanmeldung") return Anmelden(static_cast<Netzanmeldung*>(w));
         if (n == "frmNetzinfo") return Druecken(w, QString::fromUtf8("&Schließen"));
         if (n == "frmAnmeldestatus") return;
+        if (n == "frmIP") {
+            auto* d = static_cast<IPDialog*>(w);
+            d->Adresse()->setText(adresse_);
+            d->Ok()->click();
+            return;
+        }
+        if (n == "frmMitspielen") {
+            Melden("anfrage " + static_cast<QDialog*>(w)->findChild<QLabel*>("Label1")->text().section(' ', 0, 0));
+            static_cast<Mitspielwunsch*>(w)->Ja()->click();
+            return;
+        }
+        // The foyer is played from the tick, when its lists have come.
+        if (n == "frmIRCAnmeldung" || n == "frmchat") return;
         // The host's rules come with the settings dialog open: the player has seen them.
         if (n == "einstellform") return Druecken(w, "&Abbrechen");  // the host's start follows the players, see Takt
         if (n == "msg_solo" || n == "msg_jn" || n == "JaNein") return Druecken(w, "&Nein");
@@ -105,7 +129,10 @@ private:
 
     void Anmelden(Netzanmeldung* d) {
         d->Name()->setText(name_);
-        const Startart art = art_ == "server" ? Startart::Server : art_ == "client" ? Startart::Client : Startart::Lokal;
+        const Startart art = art_ == "server"     ? Startart::Server
+                             : art_ == "client"   ? Startart::Client
+                             : art_ == "internet" ? Startart::Internet
+                                                  : Startart::Lokal;
         d->Option(art)->click();
         if (art == Startart::Client) d->Adresse()->setText(host_);
         d->Ok()->click();
@@ -148,6 +175,47 @@ private:
         }
         Schreiben();
         fertig_ = true;
+    }
+
+    // The foyer: the host opens its table once it may; the guest asks to
+    // join the table it was told of once that shows.
+    void ImFoyer(Foyerfenster* f) {
+        if (foyerGeklickt_ || QApplication::activeModalWidget() != f) return;
+        if (rolle_ == "gastgeber") {
+            if (!f->cmdSelbstWarten()->isEnabled() || f->lstFoyer()->count() == 0) return;
+            foyerGeklickt_ = true;
+            Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
+            QTimer::singleShot(0, f->cmdSelbstWarten(), &QPushButton::click);
+            return;
+        }
+        const auto treffer = f->lstSpieler()->findItems("Tisch von " + tisch_, Qt::MatchExactly);
+        if (treffer.isEmpty() || !f->cmdAnmelden()->isEnabled()) return;
+        foyerGeklickt_ = true;
+        Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
+        f->lstSpieler()->setCurrentItem(treffer.first());
+        QTimer::singleShot(0, f->cmdAnmelden(), &QPushButton::click);
+    }
+
+    static QString Liste(QListWidget* l) {
+        QStringList s;
+        for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+        return s.join(',');
+    }
+
+    // The own cards of the first deal, once the table shows them.
+    bool Ausgeteilt() {
+        Tisch& t = p_.tisch();
+        if (t.Netz.Netzspiel != -1 || !p_.fenster().Flaeche().HaendeGezeigt()) return false;
+        QStringList karten;
+        for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
+            if (t.Platz(i).Kartenort == ImBlatt && t.Platz(i).Kartencode != 0)
+                karten << QString::number(t.Platz(i).Kartencode);
+        if (karten.size() != t.LetzterSlot(1) - t.ErsterSlot(1) + 1) return false;
+        Melden(QString("ausgeteilt sitz %1 spieler %2 karten %3")
+                   .arg(Hostsitz(1))
+                   .arg(QString::fromStdString(t.Einst.Spielername[1]))
+                   .arg(karten.join(',')));
+        return true;
     }
 
     void Schreiben() {
@@ -201,6 +269,17 @@ private:
             }
             return;
         }
+        if (Foyerfenster* f = l_.Foyer(); f && f->isVisible()) {
+            ImFoyer(f);
+            return;
+        }
+        if (bis_ == "austeilen") {
+            if (QApplication::activeModalWidget() == nullptr && Ausgeteilt()) {
+                Schreiben();
+                fertig_ = true;
+            }
+            return;
+        }
         if (QApplication::activeModalWidget() != nullptr) return;
         if (t.AmZug != 1 || t.StichKartenzahl >= 4 || !p_.fenster().Flaeche().HaendeGezeigt()) return;
         for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
@@ -214,7 +293,9 @@ private:
 
     Programm& p_;
     Netztisch& n_;
-    QString art_, name_, host_, ergebnis_, chat_;
+    Lobby& l_;
+    QString art_, name_, host_, ergebnis_, rolle_, tisch_, adresse_, bis_, chat_;
+    bool foyerGeklickt_ = false;
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     bool fertig_ = false;
     QStringList protokoll_;
@@ -226,13 +307,16 @@ private:
 bool TestlaufGewuenscht() { return !qEnvironmentVariableIsEmpty("VELOR_TESTLAUF"); }
 
 void TestlaufOptionen(Startoptionen& o) {
-    o.zeitfaktor = 0.25;
+    // The pauses run faster; every deadline shrinks with them, so a run that
+    // waits on a real server (the lobby's) keeps them whole ("zeitfaktor" 1).
+    QSettings s(qEnvironmentVariable("VELOR_TESTLAUF"), QSettings::IniFormat);
+    o.zeitfaktor = s.value("zeitfaktor", 0.25).toDouble();
     o.mitTon = false;
     o.saat = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT") + 1);
 }
 
-void TestlaufVorbereiten(Programm& p, Netztisch& n) {
-    new Testlauf(p, n, qEnvironmentVariable("VELOR_TESTLAUF"));
+void TestlaufVorbereiten(Programm& p, Netztisch& n, Lobby& l) {
+    new Testlauf(p, n, l, qEnvironmentVariable("VELOR_TESTLAUF"));
 }
 
 }  // namespace dozo

@@ -8,18 +8,26 @@
 // writes every trick and the totals (in the host's seat numbers) into a file
 // and ends. The pauses and the network timers run faster. Nothing of this
 // runs unless the variable is set.
+//
+// For the internet lobby (art "internet") it logs on in the foyer and either
+// opens a table ("rolle" "gastgeber": the address dialog gets "adresse", a
+// join request is accepted) or waits until the table of "tisch" shows and
+// asks to join it ("rolle" "gast"). With "bis" "austeilen" it ends when its
+// first deal lies on the table, instead of playing. Each step it saw goes
+// into the result file as a line.
 #include <memory>
 
 namespace dozo {
 
 class Programm;
 class Netztisch;
+class Lobby;
 struct Startoptionen;
 
 bool TestlaufGewuenscht();
 // The start options of a test run (faster pauses, no sound, a fixed seed).
 void TestlaufOptionen(Startoptionen& o);
 // Before the start: watches the windows and the game.
-void TestlaufVorbereiten(Programm& p, Netztisch& n);
+void TestlaufVorbereiten(Programm& p, Netztisch& n, Lobby& l);
 
 }  // namespace dozo

@@ -314,16 +314,21 @@ bool Netzanmeldung::HostEinrichten() {
     NetzPort& netz = *u_.netz;
     netz.AllesSchliessen();
     n.SpielerVerbunden = 1;
-    if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.IRCVerbindungSteht != 0 && !t_.Lobby.EigeneIP.empty())
-        t_.Einst.Netzadapter = t_.Lobby.EigeneIP;
-    const QString adapter = U(t_.Einst.Netzadapter);
+    // A lobby table listens where the lobby is reached from (u_.lobbyAdresse),
+    // never at the announced external address: behind a router that one is
+    // no address of this computer and cannot be bound. The player's adapter
+    // setting stays as it is for the next table in the local network.
+    std::string adapterText = t_.Einst.Netzadapter;
+    if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.IRCVerbindungSteht != 0)
+        adapterText = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
+    const QString adapter = U(adapterText);
     const auto port = static_cast<quint16>(t_.Einst.Serverport);
     if (!netz.Lauschen(port, adapter)) {
         Fehler(netz.LauschFehlertext());
         netz.LauschenBeenden();
         return false;
     }
-    const std::string eigene = EigeneLokaleAdresse(t_.Einst.Netzadapter);
+    const std::string eigene = EigeneLokaleAdresse(adapterText);
     n.Teilnehmer[1].TeilnehmerAdresse = eigene;
     n.Teilnehmer[1].TeilnehmerPort = t_.Einst.Serverport;
     if (eigene.empty() || eigene == "127.0.0.1") Melden("Warnung: Es besteht zur Zeit keine Netzwerkverbindung!", 64);
@@ -358,7 +363,9 @@ bool Netzanmeldung::ClientEinrichten() {
     const std::string adresse =
         n.InternetModus == -1 ? t_.Lobby.ServerAdresse : ServerAdresseAus(S(txtIPAdresse_->text()));
     const std::string wer = t_.Lobby.AngefragterNick.empty() ? adresse : t_.Lobby.AngefragterNick;
-    const auto port = static_cast<quint16>(t_.Einst.Serverport);
+    // A lobby table is reached at the port its host's answer named; the own
+    // port setting is for tables this program hosts.
+    const auto port = static_cast<quint16>(n.InternetModus == -1 ? t_.Lobby.GastgeberPort : t_.Einst.Serverport);
 
     laeuft_ = true;
     abbruch_ = false;

@@ -38,6 +38,9 @@ struct Anmeldeumgebung {
     // joined. Empty while the lobby has no windows: the choice is then shown
     // but cannot be taken.
     std::function<void(Netzanmeldung&)> internet;
+    // The address this computer reaches the lobby from (its IRC connection's
+    // local address), where a lobby table listens; empty: any address.
+    std::function<std::string()> lobbyAdresse;
     // The main window's network timers (the pump, the greeting, the settings
     // apply and the client's one-second timer), started and stopped together.
     std::function<void()> timerStarten;

@@ -1,0 +1,142 @@
+// Two programs meet in the lobby of a local ngircd, through their windows
+// alone: Anna logs on and opens a table, Bert sees it in the foyer, asks to
+// join, Anna accepts, and Bert sits at her table when the first deal comes.
+// Each program runs offscreen with its own config folder and plays itself
+// (the program's test run, VELOR_TESTLAUF).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "lobby/ngircd.h"
+#include "lobby/prozess.h"
+
+#ifdef DOZO_PROGRAMM
+
+namespace dozo {
+namespace {
+
+// One program with its own config folder and its answers.
+class Programmlauf {
+public:
+    Programmlauf(const QString& name, int ircPort, int serverport, const QMap<QString, QString>& antworten) {
+        QSettings reg(dir_.path() + "/Velor Dozorudizo/Velor Dozorudizo.ini", QSettings::IniFormat);
+        reg.beginGroup("Settings");
+        reg.setValue("IRCServer", "127.0.0.1");
+        reg.setValue("IRCPort", ircPort);
+        reg.setValue("Serverport", serverport);
+        reg.setValue("Netzhinweis", "nein");
+        reg.endGroup();
+        reg.sync();
+        QSettings lauf(Datei("testlauf.ini"), QSettings::IniFormat);
+        lauf.setValue("art", "internet");
+        lauf.setValue("name", name);
+        lauf.setValue("ergebnis", Datei("ergebnis.txt"));
+        // The lobby's waits at their real length: ngircd takes its time.
+        lauf.setValue("zeitfaktor", 1);
+        for (auto i = antworten.begin(); i != antworten.end(); ++i) lauf.setValue(i.key(), i.value());
+        lauf.sync();
+        proc_.setStandardOutputFile(QProcess::nullDevice());
+        proc_.setStandardErrorFile(Datei("bericht.txt"));
+    }
+    ~Programmlauf() { test::ProzessAnhalten(proc_); }
+
+    void Starten() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir_.path());
+        env.insert("VELOR_TESTLAUF", Datei("testlauf.ini"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        proc_.setProcessEnvironment(env);
+        proc_.start(DOZO_PROGRAMM, {});
+    }
+    QString Datei(const QString& name) const { return dir_.path() + "/" + name; }
+    // What the program said on stderr so far.
+    QByteArray Bericht() const {
+        QFile f(Datei("bericht.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool Gesagt(const QByteArray& zeile) const { return Bericht().contains(zeile); }
+    QStringList Ergebnis() const {
+        QFile f(Datei("ergebnis.txt"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    bool Fertig() const { return QFile::exists(Datei("ergebnis.txt")); }
+    QProcess& Prozess() { return proc_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess proc_;
+};
+
+bool WartenBis(const std::function<bool()>& bedingung, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString Zeile(const QStringList& z, const QString& anfang) {
+    for (const QString& s : z)
+        if (s.startsWith(anfang)) return s;
+    return {};
+}
+
+TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    // Bert's own game port differs from Anna's: he must connect to the port
+    // her answer names.
+    const int annasPort = test::FreierPort();
+    int bertsPort = test::FreierPort();
+    while (bertsPort == annasPort || bertsPort == annasPort + 1) bertsPort = test::FreierPort();
+    Programmlauf anna("Anna", server.Port(), annasPort,
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"bis", "austeilen"}});
+    Programmlauf bert("Bert", server.Port(), bertsPort, {{"rolle", "gast"}, {"tisch", "Anna"}, {"bis", "austeilen"}});
+
+    anna.Starten();
+    // Her table is open when her waiting window shows.
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus"); }, 45000)) << anna.Bericht().toStdString();
+    bert.Starten();
+    const bool fertig = WartenBis([&] { return anna.Fertig() && bert.Fertig(); }, 60000);
+    ASSERT_TRUE(fertig) << "Anna:\n" << anna.Bericht().toStdString() << "\nBert:\n" << bert.Bericht().toStdString();
+
+    const QStringList a = anna.Ergebnis();
+    const QStringList b = bert.Ergebnis();
+    // Anna found an empty foyer, opened her table and was asked by Bert.
+    EXPECT_EQ(Zeile(a, "foyer"), "foyer tische  leute Anna") << a.join('\n').toStdString();
+    EXPECT_EQ(Zeile(a, "anfrage"), "anfrage Bert");
+    // Bert saw her table; she had left the foyer for it.
+    EXPECT_EQ(Zeile(b, "foyer"), "foyer tische Tisch von Anna leute Bert") << b.join('\n').toStdString();
+    // Both hold a hand of the same deal: Anna at her seat 1, Bert opposite her
+    // (the first to join sits at 3).
+    const QString ah = Zeile(a, "ausgeteilt");
+    const QString bh = Zeile(b, "ausgeteilt");
+    ASSERT_TRUE(ah.startsWith("ausgeteilt sitz 1 spieler Anna karten ")) << ah.toStdString();
+    ASSERT_TRUE(bh.startsWith("ausgeteilt sitz 3 spieler Bert karten ")) << bh.toStdString();
+    QMap<int, int> zahl;
+    for (const QString& h : {ah, bh})
+        for (const QString& k : h.section(' ', 6).split(',')) ++zahl[k.toInt()];
+    for (auto i = zahl.begin(); i != zahl.end(); ++i) {
+        EXPECT_GE(i.key(), 1);
+        EXPECT_LE(i.value(), 2) << "card " << i.key() << " more than twice in two hands of one deal";
+    }
+    // Bert ends by himself, through the program's end with the lobby still open.
+    EXPECT_TRUE(bert.Prozess().waitForFinished(20000)) << bert.Bericht().toStdString();
+    EXPECT_EQ(bert.Prozess().exitStatus(), QProcess::NormalExit);
+}
+
+}  // namespace
+}  // namespace dozo
+
+#endif
