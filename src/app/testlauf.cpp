@@ -60,6 +60,7 @@ public:
         tisch_ = s.value("tisch").toString();
         adresse_ = s.value("adresse", "127.0.0.1").toString();
         bis_ = s.value("bis", "ende").toString();
+        hand_ = s.value("hand", "nein").toString() == "ja";
         qApp->installEventFilter(this);
         connect(&zug_, &QTimer::timeout, this, &Testlauf::Takt);
         zug_.start(50);
@@ -273,8 +274,10 @@ private:
             ImFoyer(f);
             return;
         }
+        if ((bis_ == "austeilen" || hand_) && !handGemeldet_ && QApplication::activeModalWidget() == nullptr)
+            handGemeldet_ = Ausgeteilt();
         if (bis_ == "austeilen") {
-            if (QApplication::activeModalWidget() == nullptr && Ausgeteilt()) {
+            if (handGemeldet_) {
                 Schreiben();
                 fertig_ = true;
             }
@@ -295,7 +298,7 @@ private:
     Netztisch& n_;
     Lobby& l_;
     QString art_, name_, host_, ergebnis_, rolle_, tisch_, adresse_, bis_, chat_;
-    bool foyerGeklickt_ = false;
+    bool foyerGeklickt_ = false, hand_ = false, handGemeldet_ = false;
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     bool fertig_ = false;
     QStringList protokoll_;

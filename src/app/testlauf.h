@@ -12,9 +12,9 @@
 // For the internet lobby (art "internet") it logs on in the foyer and either
 // opens a table ("rolle" "gastgeber": the address dialog gets "adresse", a
 // join request is accepted) or waits until the table of "tisch" shows and
-// asks to join it ("rolle" "gast"). With "bis" "austeilen" it ends when its
-// first deal lies on the table, instead of playing. Each step it saw goes
-// into the result file as a line.
+// asks to join it ("rolle" "gast"). Each step it saw goes into the result
+// file as a line; with "hand" "ja" also its first hand, and with "bis"
+// "austeilen" it ends there instead of playing.
 #include <memory>
 
 namespace dozo {

@@ -1,6 +1,7 @@
 // Two programs meet in the lobby of a local ngircd, through their windows
 // alone: Anna logs on and opens a table, Bert sees it in the foyer, asks to
-// join, Anna accepts, and Bert sits at her table when the first deal comes.
+// join, Anna accepts, Bert sits down at her table, and they play its first
+// game.
 // Each program runs offscreen with its own config folder and plays itself
 // (the program's test run, VELOR_TESTLAUF).
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -101,14 +103,14 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     int bertsPort = test::FreierPort();
     while (bertsPort == annasPort || bertsPort == annasPort + 1) bertsPort = test::FreierPort();
     Programmlauf anna("Anna", server.Port(), annasPort,
-                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"bis", "austeilen"}});
-    Programmlauf bert("Bert", server.Port(), bertsPort, {{"rolle", "gast"}, {"tisch", "Anna"}, {"bis", "austeilen"}});
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"hand", "ja"}, {"spiele", "1"}});
+    Programmlauf bert("Bert", server.Port(), bertsPort, {{"rolle", "gast"}, {"tisch", "Anna"}, {"hand", "ja"}, {"spiele", "1"}});
 
     anna.Starten();
     // Her table is open when her waiting window shows.
     ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus"); }, 45000)) << anna.Bericht().toStdString();
     bert.Starten();
-    const bool fertig = WartenBis([&] { return anna.Fertig() && bert.Fertig(); }, 60000);
+    const bool fertig = WartenBis([&] { return anna.Fertig() && bert.Fertig(); }, 110000);
     ASSERT_TRUE(fertig) << "Anna:\n" << anna.Bericht().toStdString() << "\nBert:\n" << bert.Bericht().toStdString();
 
     const QStringList a = anna.Ergebnis();
@@ -131,6 +133,15 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
         EXPECT_GE(i.key(), 1);
         EXPECT_LE(i.value(), 2) << "card " << i.key() << " more than twice in two hands of one deal";
     }
+    // Then they played the first game through, the same tricks on both tables.
+    const QStringList as = a.filter(QRegularExpression("^(stich|punkte) "));
+    EXPECT_EQ(as.filter("stich ").size(), 12) << a.join('\n').toStdString();
+    EXPECT_EQ(as.filter("punkte 1 ").size(), 1);
+    EXPECT_EQ(b.filter(QRegularExpression("^(stich|punkte) ")), as) << b.join('\n').toStdString();
+    // Her table listens where she reaches the lobby, here the loopback, and
+    // she is told so; nothing else needed a box.
+    EXPECT_EQ(a.filter("box "), QStringList{"box Warnung: Es besteht zur Zeit keine Netzwerkverbindung!"});
+    EXPECT_TRUE(b.filter("box ").isEmpty()) << b.join('\n').toStdString();
     // Bert ends by himself, through the program's end with the lobby still open.
     EXPECT_TRUE(bert.Prozess().waitForFinished(20000)) << bert.Bericht().toStdString();
     EXPECT_EQ(bert.Prozess().exitStatus(), QProcess::NormalExit);
