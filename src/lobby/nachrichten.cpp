@@ -240,4 +240,12 @@ void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& ab
     }
 }
 
+std::string FoyerzeileVomTisch(const Tisch& t, const std::string& text) {
+    std::string wort = text;
+    for (char& z : wort)
+        if (z == ' ') z = '_';
+    const std::string tisch = t.Netz.IstClient == -1 ? "(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_" : "";
+    return "PRIVMSG +" + t.Lobby.FoyerKanal + " " + TagChat + tisch + wort;
+}
+
 }  // namespace dozo

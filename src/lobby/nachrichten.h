@@ -41,6 +41,10 @@ std::optional<Zusage> ZusageLesen(const std::string& nutzlast, bool schleifeErla
 // and every control character dropped.
 std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text);
 
+// A line typed at a lobby table, copied into the foyer: to the foyer
+// channel, its blanks as "_"; a client's line names the host of its table.
+std::string FoyerzeileVomTisch(const Tisch& t, const std::string& text);
+
 // How many join requests a host takes: at most AnfragenJeFenster within
 // AnfrageFenster ms, and one per nick within AnfrageAbstand ms. Whether the
 // request of the nick is taken now (it is then counted).

@@ -198,6 +198,9 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
             // The buttons lie below the whole question.
             EXPECT_GT(d->Ja()->y(), d->Ignorierbox()->y() + d->Ignorierbox()->height() - 1);
             EXPECT_LE(d->Ja()->y() + d->Ja()->height(), d->height());
+            // The check box shows its whole text.
+            EXPECT_GE(d->Ignorierbox()->width(), d->Ignorierbox()->sizeHint().width());
+            EXPECT_LE(d->Ignorierbox()->x() + d->Ignorierbox()->width(), d->width());
             f.antworten(d);
         });
         int ign = 0;

@@ -46,6 +46,9 @@ struct Anmeldung {
         Netzanmeldung d(t, u, nullptr);
         d.show();
         d.Option(Startart::Internet)->click();
+        EXPECT_TRUE(d.Option(Startart::Internet)->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER"))
+            d.grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/netzanmeldung_internet.png");
         d.OkKlick();
     }
 };

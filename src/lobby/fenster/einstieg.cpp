@@ -8,8 +8,11 @@
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
 #include "lobby/fenster/versionsfenster.h"
+#include "lobby/nachrichten.h"
+#include "lobby/zeilen.h"
 #include "lobby/verbindung.h"
 #include "net/anmeldung.h"
+#include "net/fenster/chatfenster.h"
 #include "net/fenster/ipdialog.h"
 #include "net/fenster/netzanmeldung.h"
 #include "net/fenster/netztisch.h"
@@ -60,6 +63,19 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     port.ircSenden = [&t, &irc](const std::string& zeile) {
         if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
         irc.Senden(t, zeile);
+    };
+
+    // The chat window of a lobby table: the foyer beside the table's chat.
+    Chatlobby& c = netz.Chatlobbyanbindung();
+    c.verbunden = [&irc] { return irc.IRCSock().state() == QAbstractSocket::ConnectedState; };
+    c.befehl = [&t, &irc](const std::string& zeile) { irc.Senden(t, zeile); };
+    c.insFoyer = [&t, &irc](const std::string& text) { irc.Senden(t, FoyerzeileVomTisch(t, text)); };
+    c.tischinfo = [&t, &irc](const std::string& nick) { TischinfoErfragen(t, irc, nick); };
+    lobby.chatfensterZeichnen = [&netz] {
+        if (Chatfenster* f = netz.Chatanzeige()) {
+            f->Anordnen();
+            f->FoyerlisteZeigen();
+        }
     };
 
     // The program's end: waiting results files are mailed while the lobby

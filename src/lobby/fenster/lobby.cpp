@@ -109,6 +109,7 @@ void Lobby::TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, con
 
 void Lobby::LobbyZeichnen(const Tisch&) {
     if (foyer_) foyer_->Zeichnen();
+    if (chatfensterZeichnen) chatfensterZeichnen();
 }
 
 void Lobby::FoyerSchliessen(Tisch&) {

@@ -45,6 +45,9 @@ public:
     // Whether the table's chat window is shown (the accept dialog leaves its
     // note there when its time runs out).
     std::function<bool()> chatfensterSichtbar;
+    // The lobby's lists or its state changed while the table's chat window
+    // may show them (its foyer list, its layout).
+    std::function<void()> chatfensterZeichnen;
 
     // --- Lobbyanzeige -----------------------------------------------------
     void InfoZeigen(const Tisch& t, const std::string& text, int icon) override;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "table/boxen.h"
 
@@ -55,14 +56,18 @@ void Mitspielwunsch::Fuellen(const std::string& nick, const std::string& frage) 
     // The question begins with the nick.
     check1_->setText(U(frage.substr(0, frage.find(' '))) + QString::fromUtf8(" bis zum nächsten Programmstart ignorieren"));
     label1_->setText(U(frage));
-    label1_->setFixedWidth(293);
+    // As wide as the check box's whole text needs, a long nick included.
+    const int kasten = std::max(297, check1_->sizeHint().width());
+    const int breite = 18 + kasten + 15;
+    const int zeile = breite - 37;
+    label1_->setFixedWidth(zeile);
     label1_->adjustSize();
-    const int h = label1_->heightForWidth(293);
-    label1_->setGeometry(17, 10, 293, h > 0 ? h : label1_->height());
-    check1_->move(18, label1_->y() + label1_->height() + 10);
-    command1_->setGeometry(84, check1_->y() + check1_->height() + 10, 84, 24);
-    command2_->setGeometry(174, command1_->y(), 84, 24);
-    setFixedSize(330, 30 + label1_->height() + check1_->height() + command1_->height() + 38 - 30);
+    const int h = label1_->heightForWidth(zeile);
+    label1_->setGeometry(17, 10, zeile, h > 0 ? h : label1_->height());
+    check1_->setGeometry(18, label1_->y() + label1_->height() + 10, kasten, 39);
+    command1_->setGeometry(breite / 2 - 90, check1_->y() + check1_->height() + 10, 84, 24);
+    command2_->setGeometry(breite / 2 + 6, command1_->y(), 84, 24);
+    setFixedSize(breite, 30 + label1_->height() + check1_->height() + command1_->height() + 38 - 30);
 }
 
 bool Mitspielwunsch::Ignorieren() const { return check1_->isChecked(); }

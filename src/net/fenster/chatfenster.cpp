@@ -1,15 +1,19 @@
 #include "net/fenster/chatfenster.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "game/tisch.h"
 #include "net/chat.h"
@@ -38,12 +42,13 @@ const char* const Phrasen[] = {":-)",
                                "Bis bald"};
 }  // namespace
 
-Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haupt)
+Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haupt, Chatlobby lobby)
     : QWidget(haupt, Qt::Tool | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       t_(t),
       chat_(chat),
       reg_(reg),
-      haupt_(haupt) {
+      haupt_(haupt),
+      lobby_(std::move(lobby)) {
     setObjectName("frmchat");
     setWindowTitle(QString::fromUtf8("Chat"));
     if (haupt) setWindowIcon(haupt->windowIcon());
@@ -79,21 +84,111 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     gross.setPointSize(12);
     schrift_[1]->setFont(gross);
 
-    auto* g = new QGridLayout(this);
-    g->setContentsMargins(3, 3, 3, 3);
-    g->setSpacing(3);
-    g->addWidget(txtchattext_, 0, 0, 1, 4);
-    g->addWidget(txtSendText_, 1, 0);
-    g->addWidget(cmdSenden_, 1, 1);
-    g->addWidget(schrift_[0], 1, 2);
-    g->addWidget(schrift_[1], 1, 3);
-    g->setColumnStretch(0, 1);
-    g->setRowStretch(0, 1);
+    chkIgnorieren_ = new QCheckBox(QString::fromUtf8("&Nachrichten aus dem Foyer ignorieren"), this);
+    chkIgnorieren_->setObjectName("chkIgnorieren");
+    chkFoyer_ = new QCheckBox(QString::fromUtf8("&Nachrichten auch ins Foyer senden"), this);
+    chkFoyer_->setObjectName("chkFoyer");
+    label1_ = new QLabel(QString::fromUtf8("Foyer/(Tische)"), this);
+    label1_->setObjectName("Label1");
+    lstFoyer_ = new QListWidget(this);
+    lstFoyer_->setObjectName("lstFoyer");
+    lstFoyer_->setBackgroundRole(QPalette::Button);
+    lstFoyer_->setAutoFillBackground(true);
+    QPalette knopf = lstFoyer_->palette();
+    knopf.setColor(QPalette::Base, knopf.color(QPalette::Button));
+    lstFoyer_->setPalette(knopf);
+    connect(lstFoyer_, &QListWidget::itemDoubleClicked, this, [this] { FoyerDoppelklick(); });
+    connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) { t_.Lobby.ChatIgnorieren = an ? -1 : 0; });
+    // The host copies its lines into the foyer unless it unticks it; a
+    // client does only when it ticks it, and foyer lines are the host's.
+    if (t_.Netz.IstClient == -1) {
+        chkIgnorieren_->setChecked(false);
+        chkIgnorieren_->hide();
+    } else {
+        chkFoyer_->setChecked(true);
+        chkIgnorieren_->setChecked(false);
+    }
+    t_.Lobby.ChatIgnorieren = 0;
+    Anordnen();
 
     const bool grossWahl = reg_ ? EinstellungJaNein(*reg_, "Schrift", true) == -1 : true;
     schrift_[grossWahl ? 1 : 0]->setChecked(true);
     SchriftWaehlen(grossWahl);
     VerlaufZeigen();
+}
+
+bool Chatfenster::Lobbylayout() const { return t_.Lobby.LobbySpiel == -1 || t_.Lobby.LobbyChatOffen == -1; }
+
+void Chatfenster::Anordnen() {
+    const bool lobby = Lobbylayout();
+    const bool host = lobby && t_.Netz.IstServer == -1;
+    label1_->setVisible(lobby);
+    lstFoyer_->setVisible(lobby);
+    chkFoyer_->setVisible(lobby);
+    chkIgnorieren_->setVisible(host);
+    const int art = lobby ? (host ? 2 : 1) : 0;
+    if (art == layout_) return;
+    layout_ = art;
+    setMinimumSize(0, 0);
+    delete layout();
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(3, 2, 3, 3);
+    g->setSpacing(3);
+    g->setColumnStretch(0, 1);
+    if (!lobby) {
+        // The history above, the input line with the send and font buttons below.
+        g->addWidget(txtchattext_, 0, 0, 1, 4);
+        g->addWidget(txtSendText_, 1, 0);
+        g->addWidget(cmdSenden_, 1, 1);
+        g->addWidget(schrift_[0], 1, 2);
+        g->addWidget(schrift_[1], 1, 3);
+        g->setRowStretch(0, 1);
+        setMinimumSize(200, 110);
+        return;
+    }
+    // The history and the foyer list side by side, the list as wide as the
+    // send button below it; the check boxes under the input line, the font
+    // buttons under the send button.
+    g->addWidget(txtchattext_, 0, 0, 2, 1);
+    g->addWidget(label1_, 0, 1);
+    g->addWidget(lstFoyer_, 1, 1);
+    g->addWidget(txtSendText_, 2, 0);
+    g->addWidget(cmdSenden_, 2, 1);
+    auto* schriften = new QHBoxLayout;
+    schriften->setSpacing(1);
+    schriften->addStretch(1);
+    schriften->addWidget(schrift_[0]);
+    schriften->addWidget(schrift_[1]);
+    g->addLayout(schriften, 3, 1);
+    int zeile = 3;
+    if (host) g->addWidget(chkIgnorieren_, zeile++, 0);
+    g->addWidget(chkFoyer_, zeile, 0);
+    g->setRowStretch(1, 1);
+    lstFoyer_->setFixedWidth(cmdSenden_->sizeHint().width());
+    // The check boxes keep their whole texts.
+    g->activate();
+    setMinimumSize(g->minimumSize());
+}
+
+void Chatfenster::FoyerlisteZeigen() {
+    QStringList neu;
+    for (const std::string& e : t_.Lobby.ChatFoyerliste) neu << U(e);
+    QStringList alt;
+    for (int i = 0; i < lstFoyer_->count(); ++i) alt << lstFoyer_->item(i)->text();
+    if (neu == alt) return;
+    const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
+    lstFoyer_->clear();
+    lstFoyer_->addItems(neu);
+    const auto treffer = lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
+    if (!gewaehlt.isEmpty() && !treffer.isEmpty()) lstFoyer_->setCurrentItem(treffer.first());
+}
+
+void Chatfenster::FoyerDoppelklick() {
+    // "(nick)" is the table of that host; a plain nick is someone in the foyer.
+    QListWidgetItem* e = lstFoyer_->currentItem();
+    if (!e || !e->text().startsWith('(') || e->text().size() < 3 || !lobby_.tischinfo) return;
+    const QString nick = e->text().mid(1, e->text().size() - 2);
+    lobby_.tischinfo(nick.toStdString());
 }
 
 void Chatfenster::SchriftWaehlen(bool gross) {
@@ -122,11 +217,19 @@ void Chatfenster::Senden() {
     const QString eingabe = txtSendText_->currentText();
     if (eingabe.isEmpty()) return;
     setCursor(Qt::BusyCursor);
-    const std::string zeile = "<" + t_.Einst.Spielername[1] + "> " + eingabe.toStdString();
-    if (t_.Netz.IstClient == -1) {
-        chat_.SendeChatAnServer(zeile);
+    const std::string text = eingabe.toStdString();
+    const std::string zeile = "<" + t_.Einst.Spielername[1] + "> " + text;
+    const bool lobby = lobby_.verbunden && lobby_.verbunden();
+    if (text.rfind("irc:", 0) == 0) {
+        // A command for the lobby's server; the table sees nothing of it.
+        if (lobby && lobby_.befehl) lobby_.befehl(text.substr(4));
     } else {
-        for (int s = 2; s <= 4; ++s) chat_.SendeChatAnClient(s, zeile);
+        if (t_.Netz.IstClient == -1) {
+            chat_.SendeChatAnServer(zeile);
+        } else {
+            for (int s = 2; s <= 4; ++s) chat_.SendeChatAnClient(s, zeile);
+        }
+        if (lobby && chkFoyer_->isChecked() && lobby_.insFoyer) lobby_.insFoyer(text);
     }
     ChatZeileAnhaengen(t_, zeile);
     txtSendText_->setEditText({});
@@ -140,10 +243,33 @@ void Chatfenster::Schliessen() {
 }
 
 void Chatfenster::closeEvent(QCloseEvent* e) {
-    if (schliessen_ || t_.Prog.BeendenAngefordert != 0)
+    if (schliessen_ || t_.Prog.BeendenAngefordert != 0) {
+        t_.Lobby.LobbyChatOffen = 0;
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
+}
+
+void Chatfenster::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // At a lobby table the window shows the foyer: the lobby fills its list
+    // from the names it asks for now, and from its poll after that.
+    if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.LobbyChatOffen != -1) {
+        t_.Lobby.LobbyChatOffen = -1;
+        if (lobby_.verbunden && lobby_.verbunden() && lobby_.befehl) {
+            lobby_.befehl("NAMES +" + t_.Lobby.IRCRaum);
+            lobby_.befehl("NAMES +" + t_.Lobby.FoyerKanal);
+        }
+    }
+    Anordnen();
+    FoyerlisteZeigen();
+}
+
+void Chatfenster::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Lobby.LobbySpiel == -1)
+        t_.Lobby.LobbyChatOffen = -1;
 }
 
 void Chatfenster::keyPressEvent(QKeyEvent* e) {
@@ -156,8 +282,16 @@ void Chatfenster::keyPressEvent(QKeyEvent* e) {
 }
 
 void ChatfensterZeigen(Chatfenster& f) {
-    f.resize(250, 150);
-    f.setMinimumSize(200, 110);
+    f.Anordnen();
+    if (f.Lobbylayout()) {
+        // The foyer list beside the history; the host's check box below.
+        const bool host = f.Ignorieren()->isVisibleTo(&f);
+        const int hoehe = 166 + (host ? 0 : -f.Ignorieren()->sizeHint().height() - 2);
+        // No narrower than the whole texts of its check boxes need.
+        f.resize(std::max(265, f.minimumWidth()), std::max(hoehe, f.minimumHeight()));
+    } else {
+        f.resize(250, 150);
+    }
     const QScreen* bild = f.screen() ? f.screen() : QGuiApplication::primaryScreen();
     const QRect r = bild ? bild->availableGeometry() : QRect(0, 0, 1024, 768);
     f.move(r.left() + 20, r.top() + (r.height() - f.frameGeometry().height()) / 2);

@@ -1,6 +1,10 @@
 #pragma once
 // The table chat window (frmchat): the history of the table's chat, a line to
-// send with a list of ready phrases, and the font choice. It lives from the
+// send with a list of ready phrases, and the font choice. At a table reached
+// through the internet lobby it also shows the foyer's people and the open
+// tables ("(nick)", a double-click asks for the table's description), copies
+// the own lines into the foyer while "&Nachrichten auch ins Foyer senden" is
+// ticked, and lets the host ignore the foyer's lines. It lives from the
 // first time the game shows it until the program closes it; the player
 // cannot close it, only minimise it, and a new line brings it back while
 // the table is the active window.
@@ -8,7 +12,10 @@
 #include <functional>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,10 +25,30 @@ struct Tisch;
 class Chat;
 class Registrierung;
 
+// What the window reaches of the internet lobby at a table reached through
+// it. The program fills it when it has a lobby; empty, the window has none.
+struct Chatlobby {
+    // The lobby's connection stands.
+    std::function<bool()> verbunden;
+    // A raw command on the lobby's connection (the "irc:" input).
+    std::function<void(const std::string&)> befehl;
+    // A line of the table copied into the foyer, as the player typed it.
+    std::function<void(const std::string&)> insFoyer;
+    // Asks the host of a table for its description.
+    std::function<void(const std::string& nick)> tischinfo;
+};
+
 class Chatfenster : public QWidget {
     Q_OBJECT
 public:
-    Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haupt);
+    Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haupt, Chatlobby lobby = {});
+    // The lobby layout (with the foyer list and the check boxes) at a lobby
+    // table while the lobby is open, else the network-only one.
+    bool Lobbylayout() const;
+    // Lays the window out for its present layout; the size follows a change.
+    void Anordnen();
+    // The foyer list from t.Lobby.ChatFoyerliste.
+    void FoyerlisteZeigen();
     // The history shown again from t.Netz.Chatverlauf, the newest line in view.
     void VerlaufZeigen();
     // Sends the input line to the table and adds it to the history.
@@ -34,12 +61,18 @@ public:
     QPlainTextEdit* Verlauf() const { return txtchattext_; }
     QComboBox* Eingabe() const { return txtSendText_; }
     QPushButton* Abschicken() const { return cmdSenden_; }
+    QListWidget* Foyerliste() const { return lstFoyer_; }
+    QCheckBox* InsFoyer() const { return chkFoyer_; }
+    QCheckBox* Ignorieren() const { return chkIgnorieren_; }
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
     void keyPressEvent(class QKeyEvent* e) override;
+    void showEvent(class QShowEvent* e) override;
+    void changeEvent(class QEvent* e) override;
 
 private:
+    void FoyerDoppelklick();
     Tisch& t_;
     Chat& chat_;
     Registrierung* reg_;
@@ -48,12 +81,18 @@ private:
     QComboBox* txtSendText_;
     QPushButton* cmdSenden_;
     QPushButton* schrift_[2]{};
+    QCheckBox* chkIgnorieren_;
+    QCheckBox* chkFoyer_;
+    QLabel* label1_;
+    QListWidget* lstFoyer_;
+    Chatlobby lobby_;
+    int layout_ = -1;  // the layout last laid out: 0 network-only, 1 lobby, 2 lobby on the host
     bool schliessen_ = false;
 };
 
-// ChatfensterZeigen: loads the window when there is none, sizes it, puts it
-// 20 pixels from the screen's left edge, vertically centred, and shows it
-// beside the main window.
+// ChatfensterZeigen: sizes the window for its layout, puts it 20 pixels
+// from the screen's left edge, vertically centred, and shows it beside the
+// main window.
 void ChatfensterZeigen(Chatfenster& f);
 
 }  // namespace dozo

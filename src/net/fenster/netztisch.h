@@ -8,12 +8,13 @@
 #include <QTimer>
 #include <memory>
 
+#include "net/fenster/chatfenster.h"
+
 namespace dozo {
 
 class Programm;
 class NetzPort;
 class Chat;
-class Chatfenster;
 class Wartefenster;
 class Netzanmeldung;
 struct Anmeldeumgebung;
@@ -35,6 +36,8 @@ public:
 
     // What the new-partie dialog reaches; the lobby adds its internet choice here.
     Anmeldeumgebung& Umgebung() { return *umgebung_; }
+    // What the chat window reaches of the lobby; the lobby fills it in.
+    Chatlobby& Chatlobbyanbindung() { return chatlobby_; }
 
 private:
     void Verdrahten();
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<NetzPort> port_;
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Anmeldeumgebung> umgebung_;
+    Chatlobby chatlobby_;
     QTimer weiter_;
     Chatfenster* chatfenster_ = nullptr;
     Wartefenster* wartefenster_ = nullptr;

@@ -1,0 +1,166 @@
+// The table's chat window at a lobby table: the foyer beside the table's
+// chat, the own lines copied into the foyer, the table information by a
+// double-click, and the network-only layout once the lobby is left.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "lobby/lobbyhilfen.h"
+#include "lobby/nachrichten.h"
+#include "net/chat.h"
+#include "net/fenster/chatfenster.h"
+
+namespace dozo {
+namespace {
+
+struct Tischchat {
+    EigenerOrdner ordner;
+    Tisch t;
+    Chat chat{t};
+    QWidget haupt;
+    std::vector<std::string> befehle, insFoyer, tischinfos;
+    bool verbunden = true;
+
+    explicit Tischchat(bool host, bool lobby) {
+        test::ImFoyer(t);
+        t.Einst.Spielername[1] = "Anna";
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstServer = host ? -1 : 0;
+        t.Netz.IstClient = host ? 0 : -1;
+        t.Lobby.LobbySpiel = lobby ? -1 : 0;
+        haupt.resize(600, 400);
+        haupt.show();
+    }
+    Chatlobby Anbindung() {
+        Chatlobby c;
+        c.verbunden = [this] { return verbunden; };
+        c.befehl = [this](const std::string& z) { befehle.push_back(z); };
+        c.insFoyer = [this](const std::string& z) { insFoyer.push_back(z); };
+        c.tischinfo = [this](const std::string& n) { tischinfos.push_back(n); };
+        return c;
+    }
+};
+
+TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
+    struct Fall {
+        const char* name;
+        bool host, lobby;
+        bool liste, insFoyer, ignorieren;
+    };
+    const Fall faelle[] = {
+        {"lobby host", true, true, true, true, true},
+        {"lobby client", false, true, true, true, false},
+        {"local host", true, false, false, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tischchat c(f.host, f.lobby);
+        c.t.Netz.Chatverlauf = "\r\nHallo Anna - Willkommen im Dozorudizo-Foyer! \r\n<Bert> Hallo und Gut Blatt!";
+        c.t.Lobby.ChatFoyerliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
+        Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
+        ChatfensterZeigen(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (!qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER"))
+            EXPECT_TRUE(w.grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/chat_" +
+                                      QString(f.name).replace(' ', '_') + ".png"));
+        EXPECT_EQ(w.Lobbylayout(), f.lobby);
+        EXPECT_EQ(w.Foyerliste()->isVisible(), f.liste);
+        EXPECT_EQ(w.findChild<QLabel*>("Label1")->isVisible(), f.liste);
+        EXPECT_EQ(w.InsFoyer()->isVisible(), f.insFoyer);
+        EXPECT_EQ(w.Ignorieren()->isVisible(), f.ignorieren);
+        // The host copies its lines into the foyer by default, a client not.
+        if (f.lobby) EXPECT_EQ(w.InsFoyer()->isChecked(), f.host);
+        EXPECT_EQ(c.t.Lobby.LobbyChatOffen, f.lobby ? -1 : 0);
+        // Nothing lies outside the window or over another control.
+        const QRect innen = w.rect();
+        for (QWidget* k : {static_cast<QWidget*>(w.Verlauf()), static_cast<QWidget*>(w.Eingabe()),
+                           static_cast<QWidget*>(w.Abschicken())})
+            EXPECT_TRUE(innen.contains(k->geometry())) << k->objectName().toStdString();
+        if (f.liste) {
+            EXPECT_FALSE(w.Verlauf()->geometry().intersects(w.Foyerliste()->geometry()));
+            EXPECT_TRUE(innen.contains(w.Foyerliste()->geometry()));
+            EXPECT_TRUE(innen.contains(w.InsFoyer()->geometry()));
+        }
+        if (f.ignorieren) {
+            // The host's tick keeps the foyer's lines away.
+            w.Ignorieren()->click();
+            EXPECT_EQ(c.t.Lobby.ChatIgnorieren, -1);
+        }
+        w.Schliessen();
+    }
+}
+
+TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
+    Tischchat c(true, true);
+    Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
+    ChatfensterZeigen(w);
+    // The names the lobby asked for when the window came.
+    EXPECT_EQ(c.befehle, (std::vector<std::string>{"NAMES +REVUVO300", "NAMES +REVUVOFOYER"}));
+    c.befehle.clear();
+    c.t.Lobby.ChatFoyerliste = {"Zora", "Bert", "(Hugo)"};
+    w.FoyerlisteZeigen();
+    ASSERT_EQ(w.Foyerliste()->count(), 3);
+
+    w.Eingabe()->setEditText("Hallo ihr alle");
+    w.Abschicken()->click();
+    EXPECT_EQ(c.insFoyer, (std::vector<std::string>{"Hallo ihr alle"}));
+    EXPECT_TRUE(QString::fromStdString(c.t.Netz.Chatverlauf).endsWith("<Anna> Hallo ihr alle"));
+    // A command for the server goes there alone, and shows as typed.
+    w.Eingabe()->setEditText("irc:WHOIS Zora");
+    w.Abschicken()->click();
+    EXPECT_EQ(c.befehle, (std::vector<std::string>{"WHOIS Zora"}));
+    EXPECT_EQ(c.insFoyer.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(c.t.Netz.Chatverlauf).endsWith("<Anna> irc:WHOIS Zora"));
+    // Unticked, or with the lobby gone, the foyer hears nothing.
+    w.InsFoyer()->setChecked(false);
+    w.Eingabe()->setEditText("nur der Tisch");
+    w.Abschicken()->click();
+    w.InsFoyer()->setChecked(true);
+    c.verbunden = false;
+    w.Eingabe()->setEditText("auch nur der Tisch");
+    w.Abschicken()->click();
+    w.Eingabe()->setEditText("irc:QUIT");
+    w.Abschicken()->click();
+    EXPECT_EQ(c.insFoyer.size(), 1u);
+    EXPECT_EQ(c.befehle.size(), 1u);
+
+    // A double-click on a table asks its host; on a person, nothing.
+    for (int zeile : {0, 2}) {
+        w.Foyerliste()->setCurrentRow(zeile);
+        QListWidgetItem* e = w.Foyerliste()->currentItem();
+        emit w.Foyerliste()->itemDoubleClicked(e);
+    }
+    EXPECT_EQ(c.tischinfos, (std::vector<std::string>{"Hugo"}));
+
+    // The lobby is left: the window goes back to the table's chat alone.
+    c.t.Lobby.LobbySpiel = 0;
+    c.t.Lobby.LobbyChatOffen = 0;
+    w.Anordnen();
+    EXPECT_FALSE(w.Foyerliste()->isVisible());
+    EXPECT_FALSE(w.InsFoyer()->isVisible());
+    EXPECT_FALSE(w.Ignorieren()->isVisible());
+    EXPECT_TRUE(w.rect().contains(w.Abschicken()->geometry()));
+    w.Schliessen();
+}
+
+TEST(Tischchatfenster, DieFoyerzeileTraegtDenTischDesClients) {
+    Tisch t;
+    test::ImFoyer(t);
+    t.Netz.IstServer = -1;
+    EXPECT_EQ(FoyerzeileVomTisch(t, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*Gut_Blatt!");
+    t.Netz.IstServer = 0;
+    t.Netz.IstClient = -1;
+    t.Lobby.Tischgastgeber = "Hugo";
+    EXPECT_EQ(FoyerzeileVomTisch(t, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo)_Gut_Blatt!");
+}
+
+}  // namespace
+}  // namespace dozo
