@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "app/programme.h"
 #include "lobby/ngircd.h"
 #include "lobby/prozess.h"
 
@@ -99,7 +100,9 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     // Bert's own game port differs from Anna's: he must connect to the port
     // her answer names.
-    const int annasPort = test::FreierPort();
+    // Her table takes the game port and the next one for its chat.
+    const int annasPort = test::FreiesPortpaar();
+    ASSERT_GT(annasPort, 0);
     int bertsPort = test::FreierPort();
     while (bertsPort == annasPort || bertsPort == annasPort + 1) bertsPort = test::FreierPort();
     Programmlauf anna("Anna", server.Port(), annasPort,
