@@ -295,7 +295,12 @@ std::string ProgrammfehlerText(const Tisch& t, int nummer) {
            "Für Ihre Mühe bedanken wir uns!";
 }
 
-int ComputerkarteWaehlen(Tisch& t, int flag) { return ComputerkarteWaehlen(t, flag, Kartenroutinen{}); }
+int ComputerkarteWaehlen(Tisch& t, int flag) {
+    // Made once: the six function wrappers need not be built and torn down
+    // at every decision.
+    static const Kartenroutinen standard;
+    return ComputerkarteWaehlen(t, flag, standard);
+}
 
 int ComputerkarteWaehlen(Tisch& t, int flag, const Kartenroutinen& routinen) {
     const int s = t.AmZug;
