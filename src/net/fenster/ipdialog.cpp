@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHostInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -110,6 +111,16 @@ void IPDialog::EigeneAdresseSetzen(const std::string& ip) {
 void IPDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     aktiviert_ = true;
+}
+
+void IPDialog::keyPressEvent(QKeyEvent* e) {
+    // Escape is "&Abbrechen": the foyer then opens no table. Only the frame's
+    // close leaves without a word either way.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        abbrechen_->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void IPDialog::Gewaehlt(int index) {

@@ -14,6 +14,7 @@
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,7 +66,9 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     auto* label1 = new QLabel(QString::fromUtf8("&Wie heißt Du?"), this);
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName("txtName");
-    txtName_->setMaxLength(13);
+    // At most 13 characters typed; a longer stored name still reaches the
+    // check of "&Weiter" (a length limit of the box would cut it unseen).
+    txtName_->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,13}"), txtName_));
     label1->setBuddy(txtName_);
 
     auto* fraNetz = new QGroupBox(QString::fromUtf8("&Startoptionen"), this);

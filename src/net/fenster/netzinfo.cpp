@@ -49,6 +49,8 @@ Netzinfo::Netzinfo(const Tisch& t, Registrierung& reg, QWidget* haupt)
     g->addWidget(label3, 2, 1);
     g->addWidget(check1_, 3, 0, 1, 2);
     g->addWidget(command1, 4, 1, Qt::AlignRight);
+    // The note stands next to the symbol, not pushed off by the wide text above.
+    g->setColumnStretch(1, 1);
     g->setSizeConstraint(QLayout::SetFixedSize);
 }
 

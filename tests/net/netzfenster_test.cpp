@@ -1,0 +1,825 @@
+// The windows of the network table: the new-partie dialog's modes, its name
+// check and its connection attempt with "&Abbrechen"; the waiting window's
+// seats and status line; the address dialog's list and choice; the chat
+// window's send line. With DOZO_FOTOORDNER set, each window is also saved as
+// a picture for a look as a player would:
+//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
+//     build/tests/net/test_net --gtest_filter='Netzfotos.*'
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "game/tisch.h"
+#include "hilfen.h"
+#include "net/anmeldung.h"
+#include "net/chat.h"
+#include "net/fenster/chatfenster.h"
+#include "net/fenster/ipdialog.h"
+#include "net/fenster/netzanmeldung.h"
+#include "net/fenster/netzinfo.h"
+#include "net/fenster/wartefenster.h"
+#include "net/netzport.h"
+#include "netzhilfen.h"
+#include "table/registrierung.h"
+
+// Failures show the text, not its characters one by one.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace dozo {
+namespace {
+
+// A game port p whose chat port p + 1 is free as well, on 127.0.0.1.
+quint16 FreiesPortpaar() {
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        QTcpServer a;
+        if (!a.listen(QHostAddress("127.0.0.1"), 0)) continue;
+        const quint16 p = a.serverPort();
+        if (p >= 65535) continue;
+        QTcpServer b;
+        if (b.listen(QHostAddress("127.0.0.1"), static_cast<quint16>(p + 1))) return p;
+    }
+    ADD_FAILURE() << "no free pair of ports";
+    return 0;
+}
+
+// A port of 127.0.0.1 on which nobody listens.
+quint16 ToterPort() {
+    QTcpServer s;
+    EXPECT_TRUE(s.listen(QHostAddress("127.0.0.1"), 0));
+    return s.serverPort();
+}
+
+void Foto(QWidget* w, const QString& name) {
+    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png")) << name.toStdString();
+}
+
+// The program around the new-partie dialog: a table, the settings store,
+// the real sockets, and counters for what the dialog reaches outside itself.
+struct Programmrahmen {
+    Programmrahmen() {
+        t.ports.anzeige = &anzeige;
+        t.ports.zeit = &zeit;
+        t.Einst.Spielername = {"", "Hans", "Computer1", "Computer2", "Computer3"};
+        t.Einst.Serverport = FreiesPortpaar();
+        haupt.setObjectName("hfo");
+        haupt.resize(640, 480);
+        haupt.show();
+        // The dialog itself waits for the player, as in the program.
+        boxen.Bei("frmNetzanmeldung", [](QWidget*) {});
+        // Left over from the partie before: the dialog starts afresh.
+        t.Netz.IstServer = -1;
+        t.Netz.IstClient = -1;
+    }
+    ~Programmrahmen() {
+        netz.AllesSchliessen();
+        chat.AllesSchliessen();
+    }
+    Anmeldeumgebung Umgebung() {
+        Anmeldeumgebung u;
+        u.netz = &netz;
+        u.chat = &chat;
+        u.reg = &reg;
+        u.einstellungen = [this] { ++einstellungen; };
+        u.timerStarten = [this] { ++timerGestartet; };
+        u.timerStoppen = [this] { ++timerGestoppt; };
+        u.netzhinweis = [this] {
+            ++hinweise;
+            reihenfolge << "hinweis";
+        };
+        return u;
+    }
+    // The dialog shown as the game start shows it, answering its boxes.
+    std::unique_ptr<Netzanmeldung> Dialog(Anmeldeumgebung u) {
+        auto d = std::make_unique<Netzanmeldung>(t, std::move(u), &haupt);
+        d->open();
+        return d;
+    }
+    void BoxenMitschreiben() {
+        boxen.Bei("msg_anmeldung", [this](QWidget* w) {
+            auto* b = static_cast<QMessageBox*>(w);
+            texte.push_back(b->text().toStdString());
+            symbole << b->icon();
+            b->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    EigenerOrdner ordner;
+    Tisch t;
+    test::Zeuge anzeige;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    Registrierung reg{"Velor Dozorudizo"};
+    NetzPort netz{t};
+    Chat chat{t};
+    QWidget haupt;
+    Antworter boxen;
+    std::vector<std::string> texte;
+    QList<QMessageBox::Icon> symbole;
+    QStringList reihenfolge;
+    int hinweise = 0, einstellungen = 0, timerGestartet = 0, timerGestoppt = 0;
+};
+
+QLabel* Beschriftung(QWidget* d, QWidget* feld) {
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->buddy() == feld) return l;
+    return nullptr;
+}
+
+TEST(Netzanmeldung, AlleinGegenDenComputerIstVorgewaehlt) {
+    Programmrahmen p;
+    auto d = p.Dialog(p.Umgebung());
+    EXPECT_EQ(d->windowTitle(), "Neue Partie beginnen");
+    EXPECT_TRUE(d->Option(Startart::Lokal)->isChecked());
+    for (Startart art : {Startart::Server, Startart::Client, Startart::Internet})
+        EXPECT_FALSE(d->Option(art)->isChecked());
+    EXPECT_EQ(p.t.Netz.IstServer, 0);
+    EXPECT_EQ(p.t.Netz.IstClient, 0);
+    EXPECT_EQ(d->Name()->text(), "Hans");
+    EXPECT_FALSE(d->Adresse()->isEnabled());
+    EXPECT_FALSE(Beschriftung(d.get(), d->Adresse())->isEnabled());
+    EXPECT_EQ(d->Ok()->text(), "&Weiter");
+    EXPECT_EQ(d->Abbrechen()->text(), "&Beenden");
+    EXPECT_TRUE(d->Ok()->isDefault());
+    EXPECT_TRUE(d->IPAdresse()->text().startsWith("IP-Adresse: "));
+    EXPECT_TRUE(d->IPAdresse()->text().contains("\nComputername: "));
+}
+
+TEST(Netzanmeldung, JedeStartartMitIhrenEingaben) {
+    struct Fall {
+        Startart art;
+        int server, client, internet;
+        bool adresse;
+    };
+    const Fall faelle[] = {
+        {Startart::Server, -1, 0, 0, false},
+        {Startart::Client, 0, -1, 0, true},
+        {Startart::Internet, 0, 0, -1, false},
+        {Startart::Lokal, 0, 0, 0, false},
+        {Startart::Client, 0, -1, 0, true},
+        {Startart::Server, -1, 0, 0, false},
+    };
+    Programmrahmen p;
+    Anmeldeumgebung u = p.Umgebung();
+    u.internet = [](Netzanmeldung&) {};
+    auto d = p.Dialog(u);
+    // One dialog clicked through the modes in turn: each click undoes the one before.
+    for (const Fall& f : faelle) {
+        const int i = static_cast<int>(f.art);
+        d->Option(f.art)->click();
+        EXPECT_TRUE(d->Option(f.art)->isChecked()) << i;
+        EXPECT_EQ(p.t.Netz.IstServer, f.server) << i;
+        EXPECT_EQ(p.t.Netz.IstClient, f.client) << i;
+        EXPECT_EQ(p.t.Netz.InternetModus, f.internet) << i;
+        EXPECT_EQ(d->Adresse()->isEnabled(), f.adresse) << i;
+        EXPECT_EQ(Beschriftung(d.get(), d->Adresse())->isEnabled(), f.adresse) << i;
+        EXPECT_TRUE(d->Name()->isEnabled()) << i;
+        EXPECT_TRUE(d->Regeln()->isEnabled()) << i;
+        EXPECT_TRUE(d->Ok()->isEnabled()) << i;
+    }
+}
+
+TEST(Netzanmeldung, InternetNurMitFoyer) {
+    {
+        Programmrahmen p;
+        auto d = p.Dialog(p.Umgebung());
+        EXPECT_FALSE(d->Option(Startart::Internet)->isEnabled());
+        EXPECT_EQ(d->Option(Startart::Internet)->text(), "Live gegen Andere im Internet spielen");
+        d->Option(Startart::Internet)->click();
+        EXPECT_TRUE(d->Option(Startart::Lokal)->isChecked());
+        EXPECT_EQ(p.t.Netz.InternetModus, 0);
+    }
+    {
+        Programmrahmen p;
+        p.BoxenMitschreiben();
+        Anmeldeumgebung u = p.Umgebung();
+        int foyer = 0;
+        Netzanmeldung* gesehen = nullptr;
+        u.internet = [&](Netzanmeldung& d) {
+            ++foyer;
+            gesehen = &d;
+            p.reihenfolge << "foyer";
+        };
+        auto d = p.Dialog(u);
+        ASSERT_TRUE(d->Option(Startart::Internet)->isEnabled());
+        d->Option(Startart::Internet)->click();
+        // A refused name keeps the foyer closed.
+        d->Name()->setText("Spieler1");
+        d->Ok()->click();
+        EXPECT_EQ(foyer, 0);
+        EXPECT_EQ(p.texte.size(), 1u);
+        d->Name()->setText("Hans");
+        d->Ok()->click();
+        EXPECT_EQ(foyer, 1);
+        EXPECT_EQ(gesehen, d.get());
+        // The network hint comes before the foyer.
+        EXPECT_EQ(p.reihenfolge, QStringList({"hinweis", "foyer"}));
+    }
+}
+
+TEST(Netzanmeldung, NamenspruefungUeberWeiter) {
+    const std::string ungueltig =
+        " ist ungültig! Bitte nur Buchstaben und Zahlen eingeben!\nDas erste Zeichen muß ein Buchstabe sein!";
+    struct Fall {
+        Startart art;
+        QString name, adresse;
+        std::vector<std::string> boxen;
+        QString danach;
+    };
+    const Fall faelle[] = {
+        {Startart::Server, "", "", {"Der Name " + ungueltig, "Sie müssen einen Namen eingegeben!"}, ""},
+        {Startart::Server, "Spieler1", "",
+         {"Spieler1 ist kein gülter Name bei Netzwerkspielen! Bitte wählen Sie einen anderen Namen!"}, "Spieler1"},
+        {Startart::Server, "COMPUTERx", "", {"COMPUTERx ist kein gültiger Name!"}, "COMPUTERx"},
+        {Startart::Server, "Hans Peter", "", {"Der Name Hans Peter" + ungueltig}, "Hans Pete"},
+        {Startart::Client, "Maximilian123", "", {"Bitte den Namen oder die IP des Servers angeben!"}, "Maximilia"},
+        {Startart::Client, "Webmaster7", "gastgeber", {"Der Name Webmaster7" + ungueltig}, "Webmaster"},
+    };
+    for (const Fall& f : faelle) {
+        Programmrahmen p;
+        p.BoxenMitschreiben();
+        auto d = p.Dialog(p.Umgebung());
+        d->Option(f.art)->click();
+        d->Name()->setText(f.name);
+        d->Adresse()->setText(f.adresse);
+        d->Ok()->click();
+        EXPECT_EQ(p.texte, f.boxen) << f.name.toStdString();
+        EXPECT_EQ(d->Name()->text(), f.danach) << f.name.toStdString();
+        // Refused: the dialog stays with the chosen mode, nothing was opened.
+        EXPECT_TRUE(d->isVisible()) << f.name.toStdString();
+        EXPECT_TRUE(d->Option(f.art)->isChecked()) << f.name.toStdString();
+        EXPECT_EQ(p.hinweise, 0) << f.name.toStdString();
+        EXPECT_FALSE(p.netz.LauschtNoch()) << f.name.toStdString();
+        EXPECT_EQ(p.t.Netz.Netzspiel, 0) << f.name.toStdString();
+        EXPECT_EQ(p.timerGestartet, 0) << f.name.toStdString();
+    }
+}
+
+TEST(Netzanmeldung, GespeicherterNameUeberDreizehnZeichen) {
+    Programmrahmen p;
+    p.BoxenMitschreiben();
+    p.reg.Schreiben("StartNick", "Maximilian1234");
+    auto d = p.Dialog(p.Umgebung());
+    // Stored by an earlier run, the name comes whole; only typing is limited.
+    EXPECT_EQ(d->Name()->text(), "Maximilian1234");
+    d->Option(Startart::Server)->click();
+    d->Ok()->click();
+    EXPECT_EQ(p.texte, std::vector<std::string>{"Bitte nicht mehr als 13 Zeichen für Ihren Namen eingeben!"});
+    EXPECT_TRUE(d->isVisible());
+    d->Name()->clear();
+    QTest::keyClicks(d->Name(), "Abcdefghijklmnop");
+    EXPECT_EQ(d->Name()->text(), "Abcdefghijklm");
+}
+
+TEST(Netzanmeldung, LokalNimmtJedenNamen) {
+    for (const QString& name : {QString(""), QString("Spieler1"), QString("Computer"), QString("Hans Peter")}) {
+        Programmrahmen p;
+        p.BoxenMitschreiben();
+        auto d = p.Dialog(p.Umgebung());
+        d->Name()->setText(name);
+        d->Ok()->click();
+        EXPECT_TRUE(p.texte.empty()) << name.toStdString();
+        EXPECT_FALSE(d->isVisible()) << name.toStdString();
+        EXPECT_EQ(d->Antwort(), 0);
+        EXPECT_EQ(p.t.Netz.Netzspiel, 0);
+        EXPECT_EQ(p.hinweise, 0);
+        // An empty name leaves the one before.
+        EXPECT_EQ(p.t.Einst.Spielername[1], name.isEmpty() ? "Hans" : name.toStdString());
+    }
+}
+
+TEST(Netzanmeldung, HostNurAmLoopbackWarntUndLauschtDoch) {
+    Programmrahmen p;
+    p.BoxenMitschreiben();
+    p.t.Einst.Netzadapter = "127.0.0.1";
+    auto d = p.Dialog(p.Umgebung());
+    d->Option(Startart::Server)->click();
+    d->Name()->setText("Hans");
+    d->Ok()->click();
+    EXPECT_EQ(p.texte, std::vector<std::string>{"Warnung: Es besteht zur Zeit keine Netzwerkverbindung!"});
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->Antwort(), 0);
+    EXPECT_EQ(p.hinweise, 1);
+    EXPECT_EQ(p.timerGestartet, 1);
+    EXPECT_TRUE(p.netz.LauschtNoch());
+    EXPECT_EQ(p.netz.Lauschport(), p.t.Einst.Serverport);
+    EXPECT_EQ(p.chat.Lauschport(), p.t.Einst.Serverport + 1);
+    EXPECT_EQ(p.t.Netz.Netzspiel, -1);
+    EXPECT_EQ(p.t.Netz.SpielerVerbunden, 1);
+    EXPECT_EQ(p.t.Einst.Spielername, (std::array<std::string, 5>{"", "Hans", "Computer1", "Computer2", "Computer3"}));
+}
+
+TEST(Netzanmeldung, BelegterPortLaesstDenDialogOffen) {
+    for (int belegt : {0, 1}) {
+        Programmrahmen p;
+        p.BoxenMitschreiben();
+        p.t.Einst.Netzadapter = "127.0.0.1";
+        QTcpServer fremd;
+        ASSERT_TRUE(fremd.listen(QHostAddress("127.0.0.1"), static_cast<quint16>(p.t.Einst.Serverport + belegt)));
+        auto d = p.Dialog(p.Umgebung());
+        d->Option(Startart::Server)->click();
+        d->Ok()->click();
+        ASSERT_FALSE(p.texte.empty()) << belegt;
+        EXPECT_EQ(p.texte.back().rfind("Während der Verbindungsaufnahme ist folgender Fehler aufgetreten: \n\n<", 0), 0u)
+            << p.texte.back();
+        EXPECT_TRUE(d->isVisible()) << belegt;
+        EXPECT_EQ(p.t.Netz.Netzspiel, 0) << belegt;
+        EXPECT_FALSE(p.netz.LauschtNoch()) << belegt;
+        EXPECT_EQ(p.timerGestartet, 0) << belegt;
+        EXPECT_TRUE(d->Ok()->isEnabled()) << belegt;
+        EXPECT_EQ(d->Abbrechen()->text(), "&Beenden");
+    }
+}
+
+// A client's attempt at a host that does not answer, ended by the player.
+TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
+    enum Weg { Knopf, Escape, Schliessfeld };
+    for (Weg weg : {Knopf, Escape, Schliessfeld}) {
+        Programmrahmen p;
+        p.BoxenMitschreiben();
+        p.t.Einst.Serverport = ToterPort();
+        p.reg.Schreiben("Netzhinweis", "nein");
+        auto d = p.Dialog(p.Umgebung());
+        d->Option(Startart::Client)->click();
+        d->Name()->setText("Hans");
+        d->Adresse()->setText("Tisch [IP=127.0.0.1]");
+        std::optional<QString> status, knopf;
+        bool okWaehrend = true, nameWaehrend = true;
+        QObject::connect(d->findChild<QStatusBar*>("StatusBar"), &QStatusBar::messageChanged, d.get(),
+                         [&, weg](const QString& text) {
+                             if (text.isEmpty() || status) return;
+                             status = text;
+                             knopf = d->Abbrechen()->text();
+                             okWaehrend = d->Ok()->isEnabled();
+                             nameWaehrend = d->Name()->isEnabled();
+                             // The player acts once the attempt is on the screen.
+                             QTimer::singleShot(50, d.get(), [&, weg] {
+                                 if (weg == Knopf) d->Abbrechen()->click();
+                                 if (weg == Escape) QTest::keyClick(d.get(), Qt::Key_Escape);
+                                 if (weg == Schliessfeld) d->close();
+                             });
+                         });
+        QElapsedTimer uhr;
+        uhr.start();
+        d->Ok()->click();
+        EXPECT_LT(uhr.elapsed(), 5000) << weg;
+        EXPECT_EQ(status.value_or(""), "Verbinde mit Rechner 127.0.0.1. Bitte warten ...") << weg;
+        EXPECT_EQ(knopf.value_or(""), "&Abbrechen") << weg;
+        EXPECT_FALSE(okWaehrend) << weg;
+        EXPECT_FALSE(nameWaehrend) << weg;
+        // Ended without the unreachable box; the dialog is as before the attempt.
+        EXPECT_TRUE(p.texte.empty()) << weg;
+        EXPECT_TRUE(d->isVisible()) << weg;
+        EXPECT_EQ(d->Abbrechen()->text(), "&Beenden") << weg;
+        EXPECT_TRUE(d->Ok()->isEnabled()) << weg;
+        EXPECT_TRUE(d->Name()->isEnabled()) << weg;
+        EXPECT_TRUE(d->Adresse()->isEnabled()) << weg;
+        EXPECT_FALSE(d->Option(Startart::Internet)->isEnabled()) << weg;
+        EXPECT_TRUE(d->Status().isEmpty()) << weg;
+        EXPECT_EQ(p.t.Netz.Netzspiel, 0) << weg;
+        EXPECT_EQ(p.t.Netz.ClientVerbunden, 0) << weg;
+        EXPECT_EQ(p.timerGestartet, 0) << weg;
+        if (weg == Knopf) {
+            // Now the same button ends the program.
+            d->Abbrechen()->click();
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(d->Antwort(), 2);
+        }
+    }
+}
+
+TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
+    Programmrahmen p;
+    p.BoxenMitschreiben();
+    p.t.Einst.Serverport = ToterPort();
+    p.reg.Schreiben("Netzhinweis", "nein");
+    auto d = p.Dialog(p.Umgebung());
+    d->Option(Startart::Client)->click();
+    d->Name()->setText("Hans");
+    d->Adresse()->setText("127.0.0.1");
+    QElapsedTimer uhr;
+    uhr.start();
+    d->Ok()->click();
+    EXPECT_GE(uhr.elapsed(), 9500);
+    EXPECT_EQ(p.texte, std::vector<std::string>{"Der Rechner 127.0.0.1 konnte nicht erreicht werden!"});
+    EXPECT_EQ(p.symbole, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->Abbrechen()->text(), "&Beenden");
+    EXPECT_TRUE(d->Ok()->isEnabled());
+    EXPECT_EQ(p.t.Netz.Netzspiel, 0);
+    // Only an address that led to a connection is kept for next time.
+    EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-");
+}
+
+// --- The waiting window ------------------------------------------------------------
+
+struct Warterahmen {
+    explicit Warterahmen(bool client, bool lobby = false) {
+        t.ports.anzeige = &anzeige;
+        t.Lobby.LobbySpiel = lobby ? -1 : 0;
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstServer = client ? 0 : -1;
+        t.Netz.IstClient = client ? -1 : 0;
+        t.Einst.Spielername = {"", "Hans", "Computer1", "Computer2", "Computer3"};
+        haupt.setObjectName("hfo");
+        haupt.resize(640, 480);
+        haupt.show();
+        Wartebefehle b;
+        b.programmEnde = [this] { ++ende; };
+        b.lobbyOffen = [lobby] { return lobby; };
+        w = std::make_unique<Wartefenster>(t, b, &haupt);
+        w->show();
+    }
+    std::vector<QString> Sitze() const {
+        std::vector<QString> s;
+        for (int i = 1; i <= 4; ++i) s.push_back(w->Sitz(i)->text());
+        return s;
+    }
+    Tisch t;
+    test::Zeuge anzeige;
+    QWidget haupt;
+    std::unique_ptr<Wartefenster> w;
+    int ende = 0;
+};
+
+TEST(Wartefenster, SitzeWennSpielerKommenUndGehen) {
+    struct Schritt {
+        int sitz;
+        std::string name;
+        std::vector<QString> sitze;
+    };
+    const Schritt schritte[] = {
+        {3, "Grete", {"Du selbst", "Dein PC", "Grete", "Dein PC"}},
+        {2, "Otto", {"Du selbst", "Otto", "Grete", "Dein PC"}},
+        {4, "Lisa", {"Du selbst", "Otto", "Grete", "Lisa"}},
+        // Abmelden names a seat given back "Computer" + number.
+        {3, "Computer2", {"Du selbst", "Otto", "Dein PC", "Lisa"}},
+        {2, "Computer1", {"Du selbst", "Dein PC", "Dein PC", "Lisa"}},
+    };
+    Warterahmen r(false);
+    EXPECT_EQ(r.w->windowTitle(), "Auf Mitspieler warten");
+    EXPECT_EQ(r.Sitze(), (std::vector<QString>{"Du selbst", "Dein PC", "Dein PC", "Dein PC"}));
+    for (const Schritt& s : schritte) {
+        r.t.Einst.Spielername[static_cast<std::size_t>(s.sitz)] = s.name;
+        r.w->NamenZeigen();
+        EXPECT_EQ(r.Sitze(), s.sitze) << s.name;
+    }
+}
+
+TEST(Wartefenster, ClientSiehtSichSelbstUndDenGastgeber) {
+    Warterahmen r(true);
+    EXPECT_EQ(r.w->Starten()->text(), "&Beenden");
+    EXPECT_FALSE(r.w->Weitere()->isVisible());
+    EXPECT_EQ(r.w->Status(), "Warte bis Spiel vom Server gestartet wird ...");
+    r.t.Einst.Spielername = {"", "Otto", "Computer1", "Gastgeber", "Computer3"};
+    r.w->NamenZeigen();
+    EXPECT_EQ(r.Sitze(), (std::vector<QString>{"Otto", "Dein PC", "Gastgeber", "Dein PC"}));
+}
+
+TEST(Wartefenster, Statuszeile) {
+    Warterahmen r(false);
+    EXPECT_EQ(r.w->Status(), "Warte auf Mitspieler ...");
+    EXPECT_EQ(r.w->Starten()->text(), "&Spiel starten");
+    EXPECT_FALSE(r.w->Weitere()->isVisible());
+    // The greeting shows its line and gives the one before back.
+    const std::string vorher = r.w->StatusSetzen("Anmeldung läuft! Bitte warten...");
+    EXPECT_EQ(vorher, "Warte auf Mitspieler ...");
+    EXPECT_EQ(r.w->Status(), "Anmeldung läuft! Bitte warten...");
+    EXPECT_EQ(r.w->StatusSetzen(vorher), "Anmeldung läuft! Bitte warten...");
+    EXPECT_EQ(r.w->Status(), "Warte auf Mitspieler ...");
+}
+
+TEST(Wartefenster, SchliessfeldWieDerKnopf) {
+    {
+        Warterahmen r(false);
+        r.w->close();
+        EXPECT_EQ(r.t.Netz.SofortStarten, -1);
+        EXPECT_FALSE(r.w->isVisible());
+        EXPECT_EQ(r.ende, 0);
+    }
+    {
+        // On a client the end command asks; the window stays while the player stays.
+        Warterahmen r(true);
+        r.w->close();
+        EXPECT_EQ(r.ende, 1);
+        EXPECT_EQ(r.t.Netz.SofortStarten, 0);
+        EXPECT_TRUE(r.w->isVisible());
+    }
+}
+
+// --- The address dialog ------------------------------------------------------------
+
+const std::vector<LokaleAdresse> Adressen = {
+    {"localhost", "127.0.0.1"},          {"fritz.box", "192.168.178.20"}, {"", "10.1.2.3"},
+    {"router.example.net", "203.0.113.5"}, {"", "100.64.0.9"},           {"", "169.254.7.7"},
+    {"", "198.51.100.7"},                 {"", "172.20.0.1"},
+};
+
+struct IPRahmen {
+    IPRahmen() {
+        boxen.Bei("frmIP", [](QWidget*) {});
+        haupt.setObjectName("hfo");
+        haupt.resize(640, 480);
+        haupt.show();
+    }
+    std::unique_ptr<IPDialog> Dialog(const std::vector<LokaleAdresse>& a) {
+        auto d = std::make_unique<IPDialog>(t, a, &haupt);
+        d->open();
+        return d;
+    }
+    Tisch t;
+    QWidget haupt;
+    Antworter boxen;
+};
+
+QStringList Eintraege(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+TEST(IPDialog, ListeOhnePrivateAdressenUndDieWahl) {
+    IPRahmen r;
+    auto d = r.Dialog(Adressen);
+    EXPECT_EQ(d->windowTitle(), "Externe IP-Adresse");
+    EXPECT_EQ(Eintraege(d->Liste()),
+              QStringList({"DNS: router.example.net  IP: 203.0.113.5", "DNS:   IP: 198.51.100.7"}));
+    // Proposed and stored at once: a cancel keeps it.
+    EXPECT_EQ(d->Adresse()->text(), "203.0.113.5");
+    EXPECT_EQ(r.t.Lobby.EigeneIP, "203.0.113.5");
+    d->Liste()->setCurrentIndex(1);
+    EXPECT_EQ(d->Adresse()->text(), "198.51.100.7");
+    d->Liste()->setCurrentIndex(0);
+    EXPECT_EQ(d->Adresse()->text(), "203.0.113.5");
+    d->Liste()->setCurrentIndex(1);
+    d->Ok()->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(d->Abgebrochen());
+    EXPECT_EQ(r.t.Lobby.EigeneIP, "198.51.100.7");
+}
+
+TEST(IPDialog, AbbrechenBehaeltDenVorschlag) {
+    enum Weg { Knopf, Escape, Schliessfeld };
+    for (Weg weg : {Knopf, Escape, Schliessfeld}) {
+        IPRahmen r;
+        auto d = r.Dialog(Adressen);
+        d->Adresse()->setText("198.51.100.99");
+        if (weg == Knopf) d->Abbrechen()->click();
+        if (weg == Escape) QTest::keyClick(d->Adresse(), Qt::Key_Escape);
+        if (weg == Schliessfeld) d->close();
+        EXPECT_FALSE(d->isVisible()) << weg;
+        // Escape is the cancel button; only the frame leaves without cancelling.
+        EXPECT_EQ(d->Abgebrochen(), weg != Schliessfeld) << weg;
+        // The box is not read: the proposal stored at load stays.
+        EXPECT_EQ(r.t.Lobby.EigeneIP, "203.0.113.5") << weg;
+    }
+}
+
+TEST(IPDialog, EchoDerVersionspruefungBleibt) {
+    struct Fall {
+        std::string vorher;
+        QString box, danach;
+    };
+    const Fall faelle[] = {
+        {"198.51.100.200", "198.51.100.200", "198.51.100.200"},
+        // A private address from before gives way to the first listed one.
+        {"192.168.1.4", "203.0.113.5", "203.0.113.5"},
+        {"", "203.0.113.5", "203.0.113.5"},
+    };
+    for (const Fall& f : faelle) {
+        IPRahmen r;
+        r.t.Lobby.EigeneIP = f.vorher;
+        auto d = r.Dialog(Adressen);
+        EXPECT_EQ(d->Adresse()->text(), f.box) << f.vorher;
+        d->Ok()->click();
+        EXPECT_EQ(r.t.Lobby.EigeneIP, f.danach.toStdString()) << f.vorher;
+    }
+}
+
+TEST(IPDialog, OkPrueftDieEingabe) {
+    struct Fall {
+        QString eingabe;
+        bool angenommen;
+        std::string eigeneIP;
+    };
+    const Fall faelle[] = {
+        {"198.51.100.7", true, "198.51.100.7"},
+        // An empty box leaves the address as it was.
+        {"", true, "10.9.9.9"},
+        {"gastgeber.de", false, "10.9.9.9"},
+        {"1.2.3.4.5", false, "10.9.9.9"},
+        {"...", false, "10.9.9.9"},
+        {"300.1.1.1", false, "10.9.9.9"},
+    };
+    for (const Fall& f : faelle) {
+        IPRahmen r;
+        QStringList texte;
+        r.boxen.Bei("msg_ip", [&texte](QWidget* w) {
+            auto* b = static_cast<QMessageBox*>(w);
+            texte << b->text();
+            b->button(QMessageBox::Ok)->click();
+        });
+        r.t.Lobby.EigeneIP = "10.9.9.9";
+        // A computer with only private addresses lists nothing.
+        auto d = r.Dialog({{"localhost", "127.0.0.1"}, {"", "192.168.0.2"}});
+        EXPECT_EQ(d->Liste()->count(), 0);
+        d->Adresse()->setText(f.eingabe);
+        d->Ok()->click();
+        EXPECT_EQ(d->isVisible(), !f.angenommen) << f.eingabe.toStdString();
+        EXPECT_EQ(texte, f.angenommen ? QStringList() : QStringList{"Die angegebene IP-Adresse ist ungültig!"})
+            << f.eingabe.toStdString();
+        EXPECT_EQ(r.t.Lobby.EigeneIP, f.eigeneIP) << f.eingabe.toStdString();
+        EXPECT_FALSE(d->Abgebrochen());
+    }
+}
+
+// --- The chat window ---------------------------------------------------------------
+
+struct Chatrahmen : test::Zeuge {
+    Chatrahmen() {
+        t.ports.anzeige = this;
+        t.Einst.Spielername = {"", "Hans", "Grete", "Otto", "Computer3"};
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstServer = -1;
+        haupt.setObjectName("hfo");
+        haupt.resize(640, 480);
+        haupt.show();
+        f = std::make_unique<Chatfenster>(t, chat, &reg, &haupt);
+    }
+    void ChatverlaufZeigen(const Tisch&) override {
+        if (f) f->VerlaufZeigen();
+    }
+    EigenerOrdner ordner;
+    Tisch t;
+    Registrierung reg{"Velor Dozorudizo"};
+    Chat chat{t};
+    QWidget haupt;
+    std::unique_ptr<Chatfenster> f;
+};
+
+TEST(Chatfenster, EigeneZeileInDenVerlauf) {
+    Chatrahmen r;
+    ChatfensterZeigen(*r.f);
+    EXPECT_EQ(r.f->windowTitle(), "Chat");
+    EXPECT_EQ(r.f->size(), QSize(250, 150));
+    EXPECT_FALSE(r.f->Abschicken()->isEnabled());
+    r.f->Eingabe()->setEditText("Hallo und Gut Blatt!");
+    EXPECT_TRUE(r.f->Abschicken()->isEnabled());
+    r.f->Abschicken()->click();
+    EXPECT_EQ(r.t.Netz.Chatverlauf, "\r\n<Hans> Hallo und Gut Blatt!");
+    EXPECT_EQ(r.f->Verlauf()->toPlainText(), "<Hans> Hallo und Gut Blatt!");
+    EXPECT_TRUE(r.f->Eingabe()->currentText().isEmpty());
+    EXPECT_FALSE(r.f->Abschicken()->isEnabled());
+    // Its close box is refused: only the program closes it.
+    r.f->close();
+    EXPECT_TRUE(r.f->isVisible());
+}
+
+TEST(Chatfenster, F2StartetNurDenWartendenGastgeber) {
+    struct Fall {
+        int server, client, stand, sofort;
+    };
+    const Fall faelle[] = {{-1, 0, 3, -1}, {-1, 0, 2, 0}, {0, -1, 3, 0}};
+    for (const Fall& f : faelle) {
+        Chatrahmen r;
+        r.t.Netz.IstServer = f.server;
+        r.t.Netz.IstClient = f.client;
+        r.t.Netz.Sitzungsstand = f.stand;
+        ChatfensterZeigen(*r.f);
+        // Typed while the input line has the focus.
+        QTest::keyClick(r.f->Eingabe()->lineEdit(), Qt::Key_F2);
+        EXPECT_EQ(r.t.Netz.SofortStarten, f.sofort) << f.server << " " << f.stand;
+    }
+}
+
+// --- The network hint -------------------------------------------------------------
+
+TEST(Netzinfo, HakenEntscheidetObErWiederkommt) {
+    struct Fall {
+        bool haken;
+        bool knopf;  // closed by "&Schließen", else from its frame
+        const char* wert;
+    };
+    const Fall faelle[] = {{true, true, "nein"}, {false, true, "ja"}, {true, false, "nein"}, {false, false, "ja"}};
+    for (const Fall& f : faelle) {
+        EigenerOrdner ordner;
+        Tisch t;
+        Registrierung reg("Velor Dozorudizo");
+        Antworter boxen;
+        bool gesehen = false;
+        boxen.Bei("frmNetzinfo", [&](QWidget* w) {
+            gesehen = true;
+            auto* d = static_cast<Netzinfo*>(w);
+            EXPECT_EQ(d->windowTitle(), "Velor Dozorudizo- Netzwerkspiele");
+            EXPECT_TRUE(d->Haken()->isChecked());
+            d->Haken()->setChecked(f.haken);
+            if (f.knopf)
+                KnopfDruecken(d, QString::fromUtf8("&Schließen"));
+            else
+                d->close();
+        });
+        NetzinfoZeigen(t, reg, nullptr);
+        EXPECT_TRUE(gesehen);
+        EXPECT_EQ(reg.Lesen("Netzhinweis", "-"), f.wert) << f.haken << f.knopf;
+    }
+}
+
+// --- Pictures ----------------------------------------------------------------------
+
+TEST(Netzfotos, DieFensterDesNetztisches) {
+    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) GTEST_SKIP() << "DOZO_FOTOORDNER not set";
+    {
+        Programmrahmen p;
+        Anmeldeumgebung u = p.Umgebung();
+        u.internet = [](Netzanmeldung&) {};
+        auto d = p.Dialog(u);
+        const std::pair<Startart, const char*> arten[] = {{Startart::Lokal, "anmeldung_lokal"},
+                                                          {Startart::Internet, "anmeldung_internet"},
+                                                          {Startart::Server, "anmeldung_server"},
+                                                          {Startart::Client, "anmeldung_client"}};
+        for (const auto& [art, name] : arten) {
+            d->Option(art)->click();
+            if (art == Startart::Client) d->Adresse()->setText("Tisch von Grete [IP=192.168.178.20]");
+            Foto(d.get(), name);
+        }
+        Programmrahmen q;
+        auto ohne = q.Dialog(q.Umgebung());
+        Foto(ohne.get(), "anmeldung_ohne_internet");
+    }
+    {
+        // While the client's connection is attempted.
+        Programmrahmen p;
+        p.t.Einst.Serverport = ToterPort();
+        p.reg.Schreiben("Netzhinweis", "nein");
+        auto d = p.Dialog(p.Umgebung());
+        d->Option(Startart::Client)->click();
+        d->Adresse()->setText("192.168.178.20");
+        QObject::connect(d->findChild<QStatusBar*>("StatusBar"), &QStatusBar::messageChanged, d.get(),
+                         [&](const QString& text) {
+                             if (text.isEmpty()) return;
+                             QTimer::singleShot(1500, d.get(), [&] {
+                                 Foto(d.get(), "anmeldung_verbinden");
+                                 d->Abbrechen()->click();
+                             });
+                         });
+        d->Ok()->click();
+    }
+    {
+        Antworter boxen;
+        boxen.Bei("frmNetzinfo", [](QWidget* w) {
+            Foto(w, "netzinfo");
+            static_cast<QDialog*>(w)->accept();
+        });
+        EigenerOrdner ordner;
+        Tisch t;
+        Registrierung reg("Velor Dozorudizo");
+        NetzinfoZeigen(t, reg, nullptr);
+    }
+    {
+        Warterahmen r(false);
+        r.t.Einst.Spielername[3] = "Grete";
+        r.w->NamenZeigen();
+        Foto(r.w.get(), "wartefenster_host");
+        Warterahmen c(true);
+        c.t.Einst.Spielername = {"", "Grete", "Computer1", "Hans", "Computer3"};
+        c.w->NamenZeigen();
+        Foto(c.w.get(), "wartefenster_client");
+        Warterahmen l(false, true);
+        l.t.Einst.Spielername[2] = "Grete";
+        l.w->NamenZeigen();
+        l.w->activateWindow();
+        Foto(l.w.get(), "wartefenster_lobby");
+    }
+    {
+        Chatrahmen r;
+        ChatfensterZeigen(*r.f);
+        for (const char* z : {"*** Willkommen in der Dozorudizo-Runde ***", "*** Grete hat sich angemeldet ***",
+                              "<Grete> Hallo und Gut Blatt!", "<Hans> Bin gleich wieder da",
+                              "<Otto> Noch warten oder anfangen?"})
+            ChatZeileAnhaengen(r.t, z);
+        r.f->Eingabe()->setEditText("Gut gespielt!");
+        Foto(r.f.get(), "chatfenster");
+    }
+    {
+        IPRahmen r;
+        auto d = r.Dialog(Adressen);
+        Foto(d.get(), "ipdialog");
+    }
+}
+
+}  // namespace
+}  // namespace dozo
