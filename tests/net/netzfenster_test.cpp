@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTest>
@@ -402,27 +403,98 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
     }
 }
 
+// A host whose game port takes the connection and says nothing, while its
+// chat port does not answer.
+struct StummerHost {
+    StummerHost() : port(FreiesPortpaar()) {
+        EXPECT_TRUE(server.listen(QHostAddress("127.0.0.1"), port));
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            angenommen = server.nextPendingConnection();
+            if (beiVerbindung) beiVerbindung();
+        });
+    }
+    // Whether the game connection taken is closed again (waits for it a while).
+    bool Getrennt() {
+        if (!angenommen) return false;
+        if (angenommen->state() == QAbstractSocket::UnconnectedState) return true;
+        QSignalSpy zu(angenommen, &QAbstractSocket::disconnected);
+        return zu.wait(3000);
+    }
+    quint16 port;
+    QTcpServer server;
+    QTcpSocket* angenommen = nullptr;
+    std::function<void()> beiVerbindung;
+};
+
+// Both waits end after ten seconds, the chat connection's too.
 TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
+    for (bool spielVerbunden : {false, true}) {
+        Programmrahmen p;
+        p.BoxenMitschreiben();
+        std::optional<StummerHost> host;
+        if (spielVerbunden) {
+            host.emplace();
+            p.t.Einst.Serverport = host->port;
+        } else {
+            p.t.Einst.Serverport = ToterPort();
+        }
+        p.reg.Schreiben("Netzhinweis", "nein");
+        auto d = p.Dialog(p.Umgebung());
+        d->Option(Startart::Client)->click();
+        d->Name()->setText("Hans");
+        d->Adresse()->setText("127.0.0.1");
+        QElapsedTimer uhr;
+        uhr.start();
+        d->Ok()->click();
+        EXPECT_GE(uhr.elapsed(), 9500) << spielVerbunden;
+        EXPECT_LT(uhr.elapsed(), 15000) << spielVerbunden;
+        EXPECT_EQ(p.texte, std::vector<std::string>{"Der Rechner 127.0.0.1 konnte nicht erreicht werden!"})
+            << spielVerbunden;
+        EXPECT_EQ(p.symbole, QList<QMessageBox::Icon>{QMessageBox::NoIcon}) << spielVerbunden;
+        EXPECT_TRUE(d->isVisible()) << spielVerbunden;
+        EXPECT_EQ(d->Abbrechen()->text(), "&Beenden") << spielVerbunden;
+        EXPECT_TRUE(d->Ok()->isEnabled()) << spielVerbunden;
+        EXPECT_EQ(p.t.Netz.Netzspiel, 0) << spielVerbunden;
+        EXPECT_EQ(p.t.Netz.ClientVerbunden, 0) << spielVerbunden;
+        EXPECT_EQ(p.timerGestartet, 0) << spielVerbunden;
+        // Only an address that led to a connection is kept for next time.
+        EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-") << spielVerbunden;
+        // No game connection is left open without its chat.
+        if (spielVerbunden) EXPECT_TRUE(host->Getrennt());
+    }
+}
+
+TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
     Programmrahmen p;
     p.BoxenMitschreiben();
-    p.t.Einst.Serverport = ToterPort();
+    StummerHost host;
+    p.t.Einst.Serverport = host.port;
     p.reg.Schreiben("Netzhinweis", "nein");
     auto d = p.Dialog(p.Umgebung());
     d->Option(Startart::Client)->click();
     d->Name()->setText("Hans");
     d->Adresse()->setText("127.0.0.1");
+    int spielVerbunden = 0;
+    host.beiVerbindung = [&] {
+        QTimer::singleShot(300, d.get(), [&] {
+            spielVerbunden = p.t.Netz.ClientVerbunden;
+            d->Abbrechen()->click();
+        });
+    };
     QElapsedTimer uhr;
     uhr.start();
     d->Ok()->click();
-    EXPECT_GE(uhr.elapsed(), 9500);
-    EXPECT_EQ(p.texte, std::vector<std::string>{"Der Rechner 127.0.0.1 konnte nicht erreicht werden!"});
-    EXPECT_EQ(p.symbole, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+    EXPECT_EQ(spielVerbunden, -1);
+    EXPECT_LT(uhr.elapsed(), 5000);
+    EXPECT_TRUE(p.texte.empty());
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->Abbrechen()->text(), "&Beenden");
     EXPECT_TRUE(d->Ok()->isEnabled());
+    EXPECT_TRUE(d->Name()->isEnabled());
     EXPECT_EQ(p.t.Netz.Netzspiel, 0);
-    // Only an address that led to a connection is kept for next time.
-    EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-");
+    EXPECT_EQ(p.t.Netz.ClientVerbunden, 0);
+    EXPECT_EQ(p.timerGestartet, 0);
+    EXPECT_TRUE(host.Getrennt());
 }
 
 // --- The waiting window ------------------------------------------------------------
