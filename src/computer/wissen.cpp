@@ -63,9 +63,10 @@ std::array<int, 5> ZeilenZaehlen(const Tisch& t, int partei) {
 
 // Three Kontra seats with a silent solo at the table: the fourth is the soloist.
 void NachKontrazahlErgaenzen(Tisch& t) {
+    if (t.StilleHochzeit == 0) return;
     const auto kontra = ZeilenZaehlen(t, KontraPartei);
     for (int i = 1; i <= 4; ++i) {
-        if (kontra[i] != 3 || t.StilleHochzeit == 0) continue;
+        if (kontra[i] != 3) continue;
         for (int j = 1; j <= 4; ++j)
             if (t.Wissen.ParteiVermutung[i][j] != KontraPartei) t.Wissen.ParteiVermutung[i][j] = Solist;
     }
