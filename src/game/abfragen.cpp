@@ -603,11 +603,11 @@ struct Rangmenge {
 
 // The pull succeeds when the seat's last card is still the top of what is
 // left: an equal Dolle under "second beats first" only counts when no
-// opponent holds one.
-int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int obenRang, int gegnerDollen) {
+// opponent holds one (counted only when that case arises).
+int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int obenRang) {
     if (letzte < 1 || Rang(t, letzte) < obenRang) return 0;
     const bool dollenfall = IstDolle(t, letzte) && ZweiteDolleSchlaegtErste(t);
-    if (dollenfall && gegnerDollen != 0) return 0;
+    if (dollenfall && GegnerDollenZaehlen(t, sitz) != 0) return 0;
     Melden(t, "Abziehen", [&] {
         return "Spieler" + std::to_string(sitz) +
                (dollenfall ? " kann Trumpf abziehen, da meine Gegner über keine Dolle verfügen!"
@@ -630,7 +630,6 @@ int KannTrumpfAbziehen(Tisch& t) {
     if (eigene == 0 || fremde == 0) return 0;
     if (uebrig > eigene && fremde > eigene) return 0;
     const int runden = std::min(fremde, uebrig);
-    const int gegnerDollen = GegnerDollenZaehlen(t, s);
 
     int letzte = 0;
     for (int r = 1; r <= runden; ++r) {
@@ -642,7 +641,7 @@ int KannTrumpfAbziehen(Tisch& t) {
             fremd &= ~Bit(Niedrigste(t, fremd));
         }
     }
-    return AbziehenErgebnis(t, s, letzte, Rang(t, Hoechste(t, eigen | fremd)), gegnerDollen);
+    return AbziehenErgebnis(t, s, letzte, Rang(t, Hoechste(t, eigen | fremd)));
 }
 
 namespace {
@@ -650,8 +649,7 @@ namespace {
 // The rounds of KannFarbeAbziehen once the hands are counted: each other
 // hand gives its lowest card while the seat plays its highest.
 template <class Andere>
-int FarbeAbziehenRunden(const Tisch& t, int sitz, Rangliste& eigen, std::array<Andere, 3>& andere, int meiste,
-                        int gegnerDollen) {
+int FarbeAbziehenRunden(const Tisch& t, int sitz, Rangliste& eigen, std::array<Andere, 3>& andere, int meiste) {
     auto obenRang = [&] {
         int r = eigen.obenRang();
         for (const Andere& a : andere) r = std::max(r, a.obenRang());
@@ -664,7 +662,7 @@ int FarbeAbziehenRunden(const Tisch& t, int sitz, Rangliste& eigen, std::array<A
             for (Andere& a : andere) a.untenWeg();
         }
     }
-    return AbziehenErgebnis(t, sitz, eigen.oben(), obenRang(), gegnerDollen);
+    return AbziehenErgebnis(t, sitz, eigen.oben(), obenRang());
 }
 
 }  // namespace
@@ -682,15 +680,13 @@ int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
         if (n > eigene) return 0;
         meiste = std::max(meiste, n);
     }
-    const int gegnerDollen = GegnerDollenZaehlen(t, sitz);
-
     Rangliste eigen(t, eigenBits);
     // The other hands only matter by their orders.
     std::array<Rangmenge, 3> andere{Rangmenge(t, hand[0]), Rangmenge(t, hand[1]), Rangmenge(t, hand[2])};
     if (andere[0].gueltig && andere[1].gueltig && andere[2].gueltig)
-        return FarbeAbziehenRunden(t, sitz, eigen, andere, meiste, gegnerDollen);
+        return FarbeAbziehenRunden(t, sitz, eigen, andere, meiste);
     std::array<Rangliste, 3> liste{Rangliste(t, hand[0]), Rangliste(t, hand[1]), Rangliste(t, hand[2])};
-    return FarbeAbziehenRunden(t, sitz, eigen, liste, meiste, gegnerDollen);
+    return FarbeAbziehenRunden(t, sitz, eigen, liste, meiste);
 }
 
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
