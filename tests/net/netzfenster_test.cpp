@@ -637,6 +637,10 @@ TEST(IPDialog, ListeOhnePrivateAdressenUndDieWahl) {
     EXPECT_EQ(d->Adresse()->text(), "198.51.100.7");
     d->Liste()->setCurrentIndex(0);
     EXPECT_EQ(d->Adresse()->text(), "203.0.113.5");
+    // A typed address gives way when the shown entry is chosen again.
+    d->Adresse()->setText("198.51.100.99");
+    emit d->Liste()->activated(0);
+    EXPECT_EQ(d->Adresse()->text(), "203.0.113.5");
     d->Liste()->setCurrentIndex(1);
     d->Ok()->click();
     EXPECT_FALSE(d->isVisible());

@@ -93,6 +93,8 @@ IPDialog::IPDialog(Tisch& t, const std::vector<LokaleAdresse>& adressen, QWidget
     for (const LokaleAdresse& a : adressen)
         if (!PrivateAdresse(a.ip)) combo1_->addItem(Eintrag(a), U(a.ip));
     connect(combo1_, &QComboBox::currentIndexChanged, this, &IPDialog::Gewaehlt);
+    // Choosing the entry already shown fills the box again, after a typed address too.
+    connect(combo1_, &QComboBox::activated, this, &IPDialog::Gewaehlt);
     if (combo1_->count() > 0) {
         combo1_->setCurrentIndex(0);
         Gewaehlt(0);
