@@ -194,6 +194,34 @@ TEST(Netzanmeldung, JedeStartartMitIhrenEingaben) {
     }
 }
 
+TEST(Netzanmeldung, EinstellungenMitDemEigenenZug) {
+    Programmrahmen p;
+    Anmeldeumgebung u = p.Umgebung();
+    int amZug = 0;
+    u.einstellungen = [&] { amZug = p.t.AmZug; };
+    p.t.AmZug = 3;
+    auto d = p.Dialog(u);
+    EXPECT_EQ(d->Regeln()->text(), "&Einstellungen");
+    d->Regeln()->click();
+    // The settings treat the player as the one to move, and only while open.
+    EXPECT_EQ(amZug, 1);
+    EXPECT_EQ(p.t.AmZug, 3);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST(Netzanmeldung, NamensfeldMarkiertBeimKlick) {
+    Programmrahmen p;
+    auto d = p.Dialog(p.Umgebung());
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get(), 3000));
+    d->Regeln()->setFocus();
+    d->Name()->deselect();
+    QTest::mouseClick(d->Name(), Qt::LeftButton, {}, QPoint(4, d->Name()->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d->Name()->hasFocus());
+    EXPECT_EQ(d->Name()->selectedText(), "Hans");
+}
+
 TEST(Netzanmeldung, InternetNurMitFoyer) {
     {
         Programmrahmen p;

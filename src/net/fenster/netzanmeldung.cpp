@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHostInfo>
@@ -33,6 +34,27 @@ namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
+
+// The whole name is selected whenever its box gets the focus, by a click too,
+// so a new name is typed over the old one.
+class GanzMarkieren : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Not when the window itself comes back to the front: the player's
+        // selection stays as it was.
+        if (e->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            auto* feld = static_cast<QLineEdit*>(o);
+            // After the click that brought the focus has placed the cursor.
+            QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
+        }
+        return false;
+    }
+};
 
 // A connection attempt gives up after this long.
 constexpr int Verbindungsfrist = 10000;
@@ -66,6 +88,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     auto* label1 = new QLabel(QString::fromUtf8("&Wie heißt Du?"), this);
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName("txtName");
+    txtName_->installEventFilter(new GanzMarkieren(txtName_));
     // At most 13 characters typed; a longer stored name still reaches the
     // check of "&Weiter" (a length limit of the box would cut it unseen).
     txtName_->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,13}"), txtName_));
