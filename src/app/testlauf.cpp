@@ -106,6 +106,8 @@ private:
         }
         // The foyer is played from the tick, when its lists have come.
         if (n == "frmIRCAnmeldung" || n == "frmchat") return;
+        // The results mailing closes by itself when it is done.
+        if (n == "frmErgebnisse") return;
         // The host's rules come with the settings dialog open: the player has seen them.
         if (n == "einstellform") return Druecken(w, "&Abbrechen");  // the host's start follows the players, see Takt
         if (n == "msg_solo" || n == "msg_jn" || n == "JaNein") return Druecken(w, "&Nein");

@@ -1,7 +1,7 @@
 // Two programs meet in the lobby of a local ngircd, through their windows
 // alone: Anna logs on and opens a table, Bert sees it in the foyer, asks to
 // join, Anna accepts, Bert sits down at her table, and they play its first
-// game.
+// game; at his end Bert mails the results file waiting in his folder.
 // Each program runs offscreen with its own config folder and plays itself
 // (the program's test run, VELOR_TESTLAUF).
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include "app/programme.h"
+#include "lobby/dienste.h"
 #include "lobby/ngircd.h"
 #include "lobby/prozess.h"
 
@@ -28,9 +29,11 @@ namespace {
 // One program with its own config folder and its answers.
 class Programmlauf {
 public:
-    Programmlauf(const QString& name, int ircPort, int serverport, const QMap<QString, QString>& antworten) {
+    Programmlauf(const QString& name, int ircPort, int serverport, const QMap<QString, QString>& antworten,
+                 const QMap<QString, QString>& einstellungen = {}) {
         QSettings reg(dir_.path() + "/Velor Dozorudizo/Velor Dozorudizo.ini", QSettings::IniFormat);
         reg.beginGroup("Settings");
+        for (auto i = einstellungen.begin(); i != einstellungen.end(); ++i) reg.setValue(i.key(), i.value());
         reg.setValue("IRCServer", "127.0.0.1");
         reg.setValue("IRCPort", ircPort);
         reg.setValue("Serverport", serverport);
@@ -107,7 +110,21 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     while (bertsPort == annasPort || bertsPort == annasPort + 1) bertsPort = test::FreierPort();
     Programmlauf anna("Anna", server.Port(), annasPort,
                       {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"hand", "ja"}, {"spiele", "1"}});
-    Programmlauf bert("Bert", server.Port(), bertsPort, {{"rolle", "gast"}, {"tisch", "Anna"}, {"hand", "ja"}, {"spiele", "1"}});
+    // Bert has a results file waiting; his program's end mails it while
+    // the lobby still stands.
+    test::Postfach post;
+    const bool mitPost = test::PythonModulDa("aiosmtpd") && post.Starten();
+    QMap<QString, QString> postwerte;
+    if (mitPost)
+        postwerte = {{"SMTPServer", "127.0.0.1"},
+                     {"SMTPPort", QString::number(post.Port())},
+                     {"Absenderadresse", "bert@example.org"},
+                     {"Ergebnisadresse", "turnier@example.org"}};
+    Programmlauf bert("Bert", server.Port(), bertsPort,
+                      {{"rolle", "gast"}, {"tisch", "Anna"}, {"hand", "ja"}, {"spiele", "1"}}, postwerte);
+    const QString ergebnisdatei = bert.Datei("velor-dozorudizo/LMXT1201.QRT");
+    QDir().mkpath(bert.Datei("velor-dozorudizo"));
+    test::DateiSchreiben(ergebnisdatei, "Turnier 12\r\nBert 3\r\n");
 
     anna.Starten();
     // Her table is open when her waiting window shows.
@@ -148,6 +165,15 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     // Bert ends by himself, through the program's end with the lobby still open.
     EXPECT_TRUE(bert.Prozess().waitForFinished(20000)) << bert.Bericht().toStdString();
     EXPECT_EQ(bert.Prozess().exitStatus(), QProcess::NormalExit);
+    if (mitPost) {
+        EXPECT_TRUE(bert.Gesagt("fenster Turnierfrage")) << bert.Bericht().right(3000).toStdString();
+        EXPECT_EQ(post.Mails().size(), 1);
+        EXPECT_FALSE(QFile::exists(ergebnisdatei));
+    } else {
+        // Without a mail server nothing is offered, and the file stays.
+        EXPECT_FALSE(bert.Gesagt("fenster Turnierfrage"));
+        EXPECT_TRUE(QFile::exists(ergebnisdatei));
+    }
 }
 
 }  // namespace

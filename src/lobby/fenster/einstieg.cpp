@@ -60,6 +60,12 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     // The table's lines to the lobby. A joiner's foyer stopped the lobby's
     // timer; the table's first lines start it again, so the server's pings
     // and the table's requests are answered while the table plays.
+    // The host's start without late joiners, and its "no further players",
+    // leave the lobby.
+    port.lobbyAbmelden = [&irc] {
+        irc.IRCAbmelden();
+        irc.IRCTimer().stop();
+    };
     port.ircSenden = [&t, &irc](const std::string& zeile) {
         if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
         irc.Senden(t, zeile);

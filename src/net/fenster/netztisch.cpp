@@ -87,7 +87,10 @@ void Netztisch::Verdrahten() {
     t.ports.netz = &port;
     port.ChatAnschliessen(*chat_);
     chat_->sofortBeenden = [this] { p_.SofortBeenden(0); };
-    port.sofortBeenden = [this] { p_.SofortBeenden(0); };
+    // A table that ends under the player (the host gone) still ends the
+    // program by its shutdown: a lobby player's restart into the foyer and
+    // the results mailing happen there. It asks nothing.
+    port.sofortBeenden = [this] { p_.SubPrgBeenden(-1); };
     port.programmEnde = [this] { p_.SubPrgBeenden(-1); };
     port.einstellungenUebernehmen = [&f] {
         if (f.einstellungen) f.einstellungen->EinstUebernehmen();
