@@ -11,12 +11,13 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "app/programme.h"
 #include "lobby/dienste.h"
 #include "lobby/ngircd.h"
 #include "lobby/prozess.h"
@@ -81,6 +82,17 @@ private:
     QProcess proc_;
 };
 
+// A game port with its chat port beside it, both free, below the ports the
+// system hands out to the sockets of other tests meanwhile.
+int FreiesPaar() {
+    for (int versuch = 0; versuch < 200; ++versuch) {
+        const auto p = static_cast<quint16>(20000 + QRandomGenerator::global()->bounded(10000));
+        QTcpServer a, b;
+        if (a.listen(QHostAddress::Any, p) && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
+    }
+    return 0;
+}
+
 bool WartenBis(const std::function<bool()>& bedingung, int ms) {
     QElapsedTimer uhr;
     uhr.start();
@@ -104,10 +116,10 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     // Bert's own game port differs from Anna's: he must connect to the port
     // her answer names.
     // Her table takes the game port and the next one for its chat.
-    const int annasPort = test::FreiesPortpaar();
+    const int annasPort = FreiesPaar();
     ASSERT_GT(annasPort, 0);
-    int bertsPort = test::FreierPort();
-    while (bertsPort == annasPort || bertsPort == annasPort + 1) bertsPort = test::FreierPort();
+    int bertsPort = FreiesPaar();
+    while (bertsPort >= annasPort - 1 && bertsPort <= annasPort + 1) bertsPort = FreiesPaar();
     Programmlauf anna("Anna", server.Port(), annasPort,
                       {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"hand", "ja"}, {"spiele", "1"}});
     // Bert has a results file waiting; his program's end mails it while

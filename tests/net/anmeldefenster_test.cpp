@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTcpServer>
 
 #include "game/tisch.h"
@@ -13,10 +14,20 @@
 #include "net/fenster/netzanmeldung.h"
 #include "net/netzhilfen.h"
 #include "net/netzport.h"
-#include "lobby/prozess.h"
 
 namespace dozo {
 namespace {
+
+// A game port with its chat port beside it, both free, away from the ports
+// the system hands out to other tests listening on "any port" meanwhile.
+int FreiesPaar() {
+    for (int versuch = 0; versuch < 200; ++versuch) {
+        const auto p = static_cast<quint16>(20000 + QRandomGenerator::global()->bounded(10000));
+        QTcpServer a, b;
+        if (a.listen(QHostAddress::Any, p) && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
+    }
+    return 0;
+}
 
 struct Anmeldung {
     Tisch t;
@@ -55,7 +66,7 @@ struct Anmeldung {
 
 TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnouncedAddress) {
     Anmeldung m;
-    m.t.Einst.Serverport = test::FreierPort();
+    m.t.Einst.Serverport = FreiesPaar();
     m.t.Einst.Netzadapter = "";
     // The announced address is the router's, no address of this computer.
     m.u.lobbyAdresse = [] { return std::string("127.0.0.1"); };
@@ -77,8 +88,9 @@ TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnounce
 TEST(Internetanmeldung, AJoinerConnectsToThePortTheHostNamedNotItsOwn) {
     Anmeldung m;
     QTcpServer spiel, chat, eigener;
-    ASSERT_TRUE(spiel.listen(QHostAddress::LocalHost, 0));
-    ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(spiel.serverPort() + 1)));
+    const auto paar = static_cast<quint16>(FreiesPaar());
+    ASSERT_TRUE(spiel.listen(QHostAddress::LocalHost, paar));
+    ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(paar + 1)));
     ASSERT_TRUE(eigener.listen(QHostAddress::LocalHost, 0));
     m.t.Einst.Serverport = eigener.serverPort();
     m.Weiter([&] {
