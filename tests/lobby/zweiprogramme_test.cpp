@@ -1,7 +1,7 @@
 // Two programs meet in the lobby of a local ngircd, through their windows
 // alone: Anna logs on and opens a table, Bert sees it in the foyer, asks to
 // join, Anna accepts, Bert sits down at her table, and they play its first
-// game; at his end Bert mails the results file waiting in his folder.
+// game and chat; at his end Bert mails the results file waiting in his folder.
 // Each program runs offscreen with its own config folder and plays itself
 // (the program's test run, VELOR_TESTLAUF).
 #include <gtest/gtest.h>
@@ -121,7 +121,8 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     int bertsPort = FreiesPaar();
     while (bertsPort >= annasPort - 1 && bertsPort <= annasPort + 1) bertsPort = FreiesPaar();
     Programmlauf anna("Anna", server.Port(), annasPort,
-                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"hand", "ja"}, {"spiele", "1"}});
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"hand", "ja"}, {"spiele", "1"},
+                       {"chat", "Gut Blatt!"}});
     // Bert has a results file waiting; his program's end mails it while
     // the lobby still stands.
     test::Postfach post;
@@ -133,7 +134,7 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
                      {"Absenderadresse", "bert@example.org"},
                      {"Ergebnisadresse", "turnier@example.org"}};
     Programmlauf bert("Bert", server.Port(), bertsPort,
-                      {{"rolle", "gast"}, {"tisch", "Anna"}, {"hand", "ja"}, {"spiele", "1"}}, postwerte);
+                      {{"rolle", "gast"}, {"tisch", "Anna"}, {"hand", "ja"}, {"spiele", "1"}, {"chat", "Danke, gleichfalls"}}, postwerte);
     const QString ergebnisdatei = bert.Datei("velor-dozorudizo/LMXT1201.QRT");
     QDir().mkpath(bert.Datei("velor-dozorudizo"));
     test::DateiSchreiben(ergebnisdatei, "Turnier 12\r\nBert 3\r\n");
@@ -170,6 +171,11 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     EXPECT_EQ(as.filter("stich ").size(), 12) << a.join('\n').toStdString();
     EXPECT_EQ(as.filter("punkte 1 ").size(), 1);
     EXPECT_EQ(b.filter(QRegularExpression("^(stich|punkte) ")), as) << b.join('\n').toStdString();
+    // They chatted at the table while they played; each sees both lines.
+    for (const QStringList* z : {&a, &b}) {
+        EXPECT_TRUE(z->contains("chat <Anna> Gut Blatt!")) << z->join('\n').toStdString();
+        EXPECT_TRUE(z->contains("chat <Bert> Danke, gleichfalls")) << z->join('\n').toStdString();
+    }
     // Her table listens where she reaches the lobby, here the loopback, and
     // she is told so; nothing else needed a box.
     EXPECT_EQ(a.filter("box "), QStringList{"box Warnung: Es besteht zur Zeit keine Netzwerkverbindung!"});
