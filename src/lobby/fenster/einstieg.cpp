@@ -1,6 +1,5 @@
 #include "lobby/fenster/einstieg.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "game/tisch.h"
@@ -35,7 +34,6 @@ void InternetBetreten(Tisch& t, Lobby& lobby, Netzanmeldung& dialog, QWidget* ha
     L.RaumNamenKomplett = 0;
     L.RaumNamensliste.clear();
     lobby.FoyerZeigen();
-    QApplication::restoreOverrideCursor();
 }
 
 void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
