@@ -7,26 +7,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
 
-namespace dozo::test {
+#include "lobby/prozess.h"
 
-// A game port whose chat port (the next one) is free too.
-inline int FreiesPortpaar() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress::Any, 0)) continue;
-        const int p = a.serverPort();
-        if (p >= 65535) continue;
-        QTcpServer b;
-        if (b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
+namespace dozo::test {
 
 struct Programmlauf {
     QString name;

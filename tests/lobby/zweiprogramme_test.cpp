@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QRegularExpression>
 #include <QSettings>
@@ -82,17 +81,6 @@ private:
     QProcess proc_;
 };
 
-// A game port with its chat port beside it, both free, below the ports the
-// system hands out to the sockets of other tests meanwhile.
-int FreiesPaar() {
-    for (int versuch = 0; versuch < 200; ++versuch) {
-        const auto p = static_cast<quint16>(20000 + QRandomGenerator::global()->bounded(10000));
-        QTcpServer a, b;
-        if (a.listen(QHostAddress::Any, p) && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
-
 bool WartenBis(const std::function<bool()>& bedingung, int ms) {
     QElapsedTimer uhr;
     uhr.start();
@@ -116,10 +104,10 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     // Bert's own game port differs from Anna's: he must connect to the port
     // her answer names.
     // Her table takes the game port and the next one for its chat.
-    const int annasPort = FreiesPaar();
+    const int annasPort = test::FreiesPortpaar();
     ASSERT_GT(annasPort, 0);
-    int bertsPort = FreiesPaar();
-    while (bertsPort >= annasPort - 1 && bertsPort <= annasPort + 1) bertsPort = FreiesPaar();
+    int bertsPort = test::FreiesPortpaar();
+    while (bertsPort >= annasPort - 1 && bertsPort <= annasPort + 1) bertsPort = test::FreiesPortpaar();
     Programmlauf anna("Anna", server.Port(), annasPort,
                       {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"hand", "ja"}, {"spiele", "1"},
                        {"chat", "Gut Blatt!"}});

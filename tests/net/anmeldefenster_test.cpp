@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTcpServer>
 
 #include "game/tisch.h"
@@ -13,21 +12,11 @@
 #include "net/chat.h"
 #include "net/fenster/netzanmeldung.h"
 #include "net/netzhilfen.h"
+#include "lobby/prozess.h"
 #include "net/netzport.h"
 
 namespace dozo {
 namespace {
-
-// A game port with its chat port beside it, both free, away from the ports
-// the system hands out to other tests listening on "any port" meanwhile.
-int FreiesPaar() {
-    for (int versuch = 0; versuch < 200; ++versuch) {
-        const auto p = static_cast<quint16>(20000 + QRandomGenerator::global()->bounded(10000));
-        QTcpServer a, b;
-        if (a.listen(QHostAddress::Any, p) && b.listen(QHostAddress::Any, static_cast<quint16>(p + 1))) return p;
-    }
-    return 0;
-}
 
 struct Anmeldung {
     Tisch t;
@@ -66,7 +55,7 @@ struct Anmeldung {
 
 TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnouncedAddress) {
     Anmeldung m;
-    m.t.Einst.Serverport = FreiesPaar();
+    m.t.Einst.Serverport = test::FreiesPortpaar();
     m.t.Einst.Netzadapter = "";
     // The announced address is the router's, no address of this computer.
     m.u.lobbyAdresse = [] { return std::string("127.0.0.1"); };
@@ -88,7 +77,7 @@ TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnounce
 TEST(Internetanmeldung, AJoinerConnectsToThePortTheHostNamedNotItsOwn) {
     Anmeldung m;
     QTcpServer spiel, chat, eigener;
-    const auto paar = static_cast<quint16>(FreiesPaar());
+    const auto paar = static_cast<quint16>(test::FreiesPortpaar());
     ASSERT_TRUE(spiel.listen(QHostAddress::LocalHost, paar));
     ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(paar + 1)));
     ASSERT_TRUE(eigener.listen(QHostAddress::LocalHost, 0));

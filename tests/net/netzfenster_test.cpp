@@ -26,6 +26,7 @@
 
 #include "game/tisch.h"
 #include "hilfen.h"
+#include "lobby/prozess.h"
 #include "net/anmeldung.h"
 #include "net/chat.h"
 #include "net/fenster/chatfenster.h"
@@ -43,18 +44,10 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace dozo {
 namespace {
 
-// A game port p whose chat port p + 1 is free as well, on 127.0.0.1.
 quint16 FreiesPortpaar() {
-    for (int versuch = 0; versuch < 50; ++versuch) {
-        QTcpServer a;
-        if (!a.listen(QHostAddress("127.0.0.1"), 0)) continue;
-        const quint16 p = a.serverPort();
-        if (p >= 65535) continue;
-        QTcpServer b;
-        if (b.listen(QHostAddress("127.0.0.1"), static_cast<quint16>(p + 1))) return p;
-    }
-    ADD_FAILURE() << "no free pair of ports";
-    return 0;
+    const int p = test::FreiesPortpaar();
+    if (p == 0) ADD_FAILURE() << "no free pair of ports";
+    return static_cast<quint16>(p);
 }
 
 // A port of 127.0.0.1 on which nobody listens.
