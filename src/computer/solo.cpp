@@ -183,14 +183,36 @@ int VerlustaugenSchaetzen(Tisch& t, int sitz, int spielart) {
 
 namespace {
 
+// The give-aways of each plain suit under the suit types 1..4, counted once:
+// a suit that is not trump holds the same cards with the same order values in
+// each of these types (checked where the cards are decoded), and the weighing
+// moves no card between them.
+struct Fehlfarben {
+    std::array<bool, 5> da{};
+    std::array<int, 5> stiche{};
+    std::array<int, 5> augen{};
+};
+
 // The estimate under the game type the cards are decoded for now.
-int SpielwertBilden(Tisch& t, int sitz, int spielart) {
+int SpielwertBilden(Tisch& t, int sitz, int spielart, Fehlfarben* fehl = nullptr) {
     const int abziehen = (spielart == 8) ? -1 : KannFarbeAbziehen(t, sitz, spielart);
+    const bool farbspiel = fehl != nullptr && spielart >= 1 && spielart <= 4;
     int stiche = 0, augen = 0;
     for (int k = 1; k <= 4; ++k) {
         if (k == spielart) continue;
+        const auto i = static_cast<std::size_t>(k);
         int s = 0, a = 0;
-        AbgabeZaehlen(t, sitz, k, s, a);
+        if (farbspiel && fehl->da[i]) {
+            s = fehl->stiche[i];
+            a = fehl->augen[i];
+        } else {
+            AbgabeZaehlen(t, sitz, k, s, a);
+            if (farbspiel) {
+                fehl->da[i] = true;
+                fehl->stiche[i] = s;
+                fehl->augen[i] = a;
+            }
+        }
         stiche += s;
         augen += a;
     }
@@ -216,9 +238,10 @@ int SicheresSoloFinden(Tisch& t, int sitz, bool& offen, Typmasken& tm) {
     const int vorher = t.Spielart;
     int v[9] = {};
     int sichere = 0;
+    Fehlfarben fehl;
     for (int c = 1; c <= 8; ++c) {
         if (t.Spielart != c) ArtSetzen(t, c, tm);
-        v[c] = SpielwertBilden(t, sitz, c);
+        v[c] = SpielwertBilden(t, sitz, c, &fehl);
         if (v[c] < 120) ++sichere;
     }
     // Without the rule the Damen-Buben-Solo still counts, but is never chosen.

@@ -91,6 +91,24 @@ constexpr auto kRangTafel = [] {
     return w;
 }();
 
+// The solo weighing counts a plain suit's give-aways once for all four suit
+// types: that holds because a suit that is not trump has the same cards with
+// the same order values in each of them.
+constexpr bool FehlfarbeGleichInFarbspielen() {
+    for (int c = 1; c <= 25; ++c)
+        for (int k = 1; k <= 4; ++k)
+            for (int a = 1; a <= 4; ++a)
+                for (int b = 1; b <= 4; ++b) {
+                    if (a == k || b == k) continue;
+                    const Ordnungswert x = kRangTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(a)];
+                    const Ordnungswert y = kRangTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(b)];
+                    if ((x.Farbklasse == k) != (y.Farbklasse == k)) return false;
+                    if (x.Farbklasse == k && x.Rangwert != y.Rangwert) return false;
+                }
+    return true;
+}
+static_assert(FehlfarbeGleichInFarbspielen());
+
 }  // namespace
 
 Ordnungswert RangBestimmen(int code, int t) {
