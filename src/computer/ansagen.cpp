@@ -1,5 +1,6 @@
 #include "computer/ansagen.h"
 
+#include <array>
 #include <string>
 
 #include "computer/erklaerung.h"
@@ -157,12 +158,36 @@ Ansagebewertung AnsageBewerten(Tisch& t, int s, bool melden) {
 
 bool NochKeineKarte(const Tisch& t) { return t.FertigeStiche == 0 && t.StichKartenzahl == 0; }
 
+// What the score is weighed on and may differ between two questions of one
+// seat; the hands only change with a card played, which the moment counts.
+std::array<int, 26> Ansageschluessel(const Tisch& t, int s) {
+    std::array<int, 26> k{s, t.FertigeStiche, t.StichKartenzahl, t.AmZug, t.Spielart, t.SoloSpiel,
+                          t.Ansagefaktor, t.LimitAngesagt, t.HochzeitAktiv, t.Schweinebesitzer};
+    std::size_t i = 10;
+    for (int j = 1; j <= 4; ++j) {
+        k[i++] = t.Spieler[j].Stichaugen;
+        k[i++] = t.Spieler[j].Partei;
+        k[i++] = t.Spieler[j].Limitgebot;
+        k[i++] = t.Wissen.ParteiVermutung[s][j];
+    }
+    return k;
+}
+
 }  // namespace
 
 int KontraReEntscheiden(Tisch& t, int sitz) {
     if (sitz < 1 || sitz > 4 || NochKeineKarte(t)) return 0;
     const Maskenzeit masken(t);
-    return AnsageBewerten(t, sitz, true).Antwort;
+    const Ansagebewertung r = AnsageBewerten(t, sitz, true);
+    // In explanation mode the limit question weighs anew: its look-ahead
+    // tells what it finds.
+    Ansagemerker& m = t.Zensus.Ansage;
+    m.Gueltig = !t.Erklaerungsmodus();
+    m.Schluessel = Ansageschluessel(t, sitz);
+    m.Wert = r.Wert;
+    m.Antwort = r.Antwort;
+    m.Spielwert = r.Spielwert;
+    return r.Antwort;
 }
 
 int Ansagewert(Tisch& t, int sitz) {
@@ -186,7 +211,16 @@ int LimitEntscheiden(Tisch& t, int s) {
                                                                              : t.Spieler[k].KontraAngesagt != 0);
     if (seiteGesagt) S = -20;
     S += (b > 0 && pv[s][1] == b) ? 1 : -7;
-    const Ansagebewertung bewertung = AnsageBewerten(t, s, false);
+    Ansagemerker& m = t.Zensus.Ansage;
+    Ansagebewertung bewertung;
+    if (m.Gueltig && !t.Erklaerungsmodus() && m.Schluessel == Ansageschluessel(t, s)) {
+        bewertung.Wert = m.Wert;
+        bewertung.Antwort = m.Antwort;
+        bewertung.Spielwert = m.Spielwert;
+    } else {
+        bewertung = AnsageBewerten(t, s, false);
+    }
+    m.Gueltig = false;
     S += augen(s) + bewertung.Wert;
     if (b > 0) {
         S += (b == Solist && t.SoloSpiel != 0) ? -16 : 7;

@@ -85,6 +85,7 @@ void NachRezahlErgaenzen(Tisch& t) {
 }  // namespace
 
 void ParteiwissenAktualisieren(Tisch& t) {
+    t.Zensus.Ansage.Gueltig = false;
     SichereParteien(t);
     TrumpfloseAlsKontra(t);
     NachKontrazahlErgaenzen(t);

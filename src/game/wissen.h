@@ -64,6 +64,26 @@ struct Handmasken {
     std::array<std::uint64_t, 5> Alle{};   // seat: every card in hand
 };
 
+// The announcement score of the last Kontra/Re question, kept for the limit
+// question that follows it for the same seat in the same move, which weighs
+// the same score again. Valid only while nothing it was weighed on has
+// changed (the key) and until the party knowledge is updated, which every
+// card and every announcement does. Like the masks it belongs to the live
+// table: a copy starts without it.
+struct Ansagemerker {
+    Ansagemerker() = default;
+    Ansagemerker(const Ansagemerker&) {}
+    Ansagemerker& operator=(const Ansagemerker&) {
+        Gueltig = false;
+        return *this;
+    }
+    bool Gueltig = false;
+    std::array<int, 26> Schluessel{};
+    int Wert = 0;
+    int Antwort = 0;
+    int Spielwert = -1;
+};
+
 // Values of the last computer decision: rebuilt at every choice, never saved.
 struct Entscheidungswerte {
     int TruempfeImSpiel = 0;
@@ -77,6 +97,7 @@ struct Entscheidungswerte {
     // fallback chose it. Written whether or not explanation mode is on.
     std::string Regelcode;
     mutable Handmasken Masken;
+    Ansagemerker Ansage;
 };
 
 }  // namespace dozo

@@ -167,4 +167,38 @@ TEST(LimitEntscheiden, ScoreIsNeverTakenFromAnEarlierDecision) {
     EXPECT_TRUE(l.zufall.Aufgebraucht());
 }
 
+// The limit question that follows the Kontra/Re question of the same move
+// answers as if asked alone, also when what the score is weighed on changed
+// in between.
+TEST(LimitEntscheiden, AfterTheKontraQuestionAnswersAsAlone) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(Tisch&);
+    };
+    const Fall faelle[] = {
+        {"nothing", [](Tisch&) {}},
+        {"an announcement doubled the game", [](Tisch& t) { t.Ansagefaktor = 2; }},
+        {"the seat's eyes", [](Tisch& t) { t.Spieler[2].Stichaugen = 10; }},
+        {"the partner's eyes", [](Tisch& t) { t.Spieler[4].Stichaugen = 0; }},
+        {"the party belief", [](Tisch& t) { t.Wissen.ParteiVermutung[2][4] = 0; }},
+        {"a limit bid", [](Tisch& t) {
+             t.LimitAngesagt = -1;
+             t.Spieler[1].Limitgebot = 90;
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lage allein, danach;
+        for (Lage* l : {&allein, &danach}) {
+            l->Augen(30, 100, 0, 110);
+            l->zufall.Erwarten(0.7);
+        }
+        KontraReEntscheiden(danach.t, 2);
+        f.aendern(allein.t);
+        f.aendern(danach.t);
+        EXPECT_EQ(LimitEntscheiden(danach.t, 2), LimitEntscheiden(allein.t, 2));
+        EXPECT_EQ(danach.t.Wissen, allein.t.Wissen);
+    }
+}
+
 }  // namespace
