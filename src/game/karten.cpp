@@ -195,6 +195,13 @@ constexpr auto kDekodierTafel = [] {
     return w;
 }();
 
+// An empty slot has no class, kind or eyes; it keeps its order value.
+void LeerenPlatzSetzen(Kartenplatz& p) {
+    p.Farbklasse = 0;
+    p.Kartenart = 0;
+    p.Kartenaugen = 0;
+}
+
 }  // namespace
 
 void KartenFuerSpielart(Tisch& t, int spielart) {
@@ -203,10 +210,7 @@ void KartenFuerSpielart(Tisch& t, int spielart) {
             Kartenplatz& p = t.Platz(i);
             const int c = p.Kartencode;
             if (c < 1 || c > 25) {
-                // An empty slot keeps its order value.
-                p.Farbklasse = 0;
-                p.Kartenart = 0;
-                p.Kartenaugen = 0;
+                LeerenPlatzSetzen(p);
                 continue;
             }
             const Dekodiert& d = kDekodierTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(spielart)];
@@ -219,9 +223,7 @@ void KartenFuerSpielart(Tisch& t, int spielart) {
         Kartenplatz& p = t.Platz(i);
         const int c = p.Kartencode;
         if (c < 1 || c > 25) {
-            p.Farbklasse = 0;
-            p.Kartenart = 0;
-            p.Kartenaugen = 0;
+            LeerenPlatzSetzen(p);
             continue;
         }
         if (c == JokerCode) {
