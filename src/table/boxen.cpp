@@ -107,6 +107,16 @@ Zeigeart FehlbedienungZeigeart(int boxen, int automatic) {
     return automatic == -1 ? Zeigeart::Automatisch : Zeigeart::Modal;
 }
 
+QMessageBox::Icon Boxsymbol(int stil) {
+    switch (stil & 0x70) {
+        case 16: return QMessageBox::Critical;
+        case 32: return QMessageBox::Question;
+        case 48: return QMessageBox::Warning;
+        case 64: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
 QPoint FormZentrierenPunkt(QSize form, const QRect& haupt, bool hauptMinimiert, bool istHaupt,
                            const QRect& s, int versatz) {
     const int w = form.width(), h = form.height();

@@ -3,6 +3,7 @@
 // box and the solo question, with the rules of when and how they show and
 // the placement of every dialog over the main window.
 #include <QDialog>
+#include <QMessageBox>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,11 @@ class QPushButton;
 namespace dozo {
 
 struct Tisch;
+
+// The icon of a message box by the box style number, as the game's plain
+// notes give it (16 stop, 32 question, 48 warning, 64 information; the
+// button bits below 16 do not count).
+QMessageBox::Icon Boxsymbol(int stil);
 
 // How a hint box shows: not at all, closing by itself after a while without
 // an OK button, or modal until OK.

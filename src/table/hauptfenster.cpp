@@ -23,19 +23,6 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 
 bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
 
-// The message box of the system kind, as the game flow's plain notes use it;
-// the icon is given by the box style number (16 stop, 32 question, 48 warning,
-// 64 information).
-QMessageBox::Icon Boxsymbol(int stil) {
-    switch (stil & 0x70) {
-        case 16: return QMessageBox::Critical;
-        case 32: return QMessageBox::Question;
-        case 48: return QMessageBox::Warning;
-        case 64: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
-    }
-}
-
 }  // namespace
 
 Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {

@@ -50,16 +50,6 @@ constexpr QSize Standardgroesse{695, 515};
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
-QMessageBox::Icon Boxsymbol(int stil) {
-    switch (stil) {
-        case 16: return QMessageBox::Critical;
-        case 32: return QMessageBox::Question;
-        case 48: return QMessageBox::Warning;
-        case 64: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
-    }
-}
-
 [[noreturn]] void SofortBeenden(int code) {
     // Nothing may run after the shutdown: no destructor, no frame of a wait
     // that would return into the game. What must last is written already.

@@ -12,21 +12,12 @@
 #include "lobby/verbindung.h"
 #include "lobby/versionskontrolle.h"
 #include "table/registrierung.h"
+#include "table/boxen.h"
 
 namespace dozo {
 
 namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
-
-QMessageBox::Icon Boxsymbol(int icon) {
-    switch (icon) {
-        case 16: return QMessageBox::Critical;
-        case 32: return QMessageBox::Question;
-        case 48: return QMessageBox::Warning;
-        case 64: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
-    }
-}
 }  // namespace
 
 Lobby::Lobby(Tisch& t, QWidget* haupt, Registrierung& reg)

@@ -27,6 +27,7 @@
 #include "net/netzport.h"
 #include "table/registrierung.h"
 #include "table/serverbild.h"
+#include "table/boxen.h"
 
 namespace dozo {
 
@@ -58,15 +59,6 @@ protected:
 
 // A connection attempt gives up after this long.
 constexpr int Verbindungsfrist = 10000;
-
-QMessageBox::Icon Boxsymbol(int stil) {
-    switch (stil) {
-        case 16: return QMessageBox::Critical;
-        case 48: return QMessageBox::Warning;
-        case 64: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
-    }
-}
 
 }  // namespace
 
