@@ -3,6 +3,7 @@
 // by position, beliefs, known voids and whether the winning card can still
 // be beaten.
 #include <string>
+#include <string_view>
 
 #include "computer/erklaerung.h"
 #include "computer/routinen.h"
@@ -13,23 +14,32 @@
 
 namespace dozo {
 
-void ErklaerungZeigen(Tisch& t, const std::string& text) {
-    const std::string code = t.Zensus.Regelcode;
-    Erklaeren(t, Kanal::Label, "abwerfen", "", text);
-    t.Zensus.Regelcode = code;
-}
-
 namespace {
+
+// A reason that the message shows behind "Mld.(abwerfen):" and its code.
+struct Mldgrund {
+    std::string_view code;
+    std::string_view grund;
+};
+
+Mldgrund Mld(std::string_view code, std::string_view grund) { return {code, grund}; }
 
 // One rule's outcome: smear (H) or throw (C), its code and its reason.
 struct Regel {
     bool schmieren;
-    std::string code;
-    std::string text;
+    std::string_view code;
+    std::string_view text;
+    std::string_view mld;  // not empty: the text is shown behind "Mld.(abwerfen):" and this code
+
+    std::string Meldung() const {
+        return mld.empty() ? std::string(text) : Verkettet({"Mld.(abwerfen):", mld, " ", text});
+    }
 };
 
-Regel Schmieren(const std::string& code, const std::string& text) { return {true, code, text}; }
-Regel Werfen(const std::string& code, const std::string& text) { return {false, code, text}; }
+Regel Schmieren(std::string_view code, std::string_view text) { return {true, code, text, {}}; }
+Regel Werfen(std::string_view code, std::string_view text) { return {false, code, text, {}}; }
+Regel Schmieren(std::string_view code, Mldgrund m) { return {true, code, m.grund, m.code}; }
+Regel Werfen(std::string_view code, Mldgrund m) { return {false, code, m.grund, m.code}; }
 
 struct Lage {
     int s = 0;
@@ -105,8 +115,6 @@ Regel Zweithand(Tisch& t, const Lage& l) {
     }
     return Schmieren("ZH2.3c", "Zweithand: Buttere Höchste , da der Stich noch meiner Partei gehört, die Höchste der ausgesp. Farbe liegt und Hinterhand bedienen muß!");
 }
-
-std::string Mld(const std::string& code, const std::string& grund) { return "Mld.(abwerfen):" + code + " " + grund; }
 
 Regel Dritthand(Tisch& t, const Lage& l) {
     const int s = l.s;
@@ -224,7 +232,7 @@ int abwerfen(Tisch& t) {
     int pick = 0;
     if (w.Karte > 0 && t.StichKartenzahl >= 1 && t.StichKartenzahl <= 3) {
         l.wTop = WinnerIstTop(t, l.W, l.Wc);
-        Regel r{false, "", ""};
+        Regel r{false, {}, {}, {}};
         switch (t.StichKartenzahl) {
             case 1: r = Zweithand(t, l); break;
             case 2: r = Dritthand(t, l); break;
@@ -233,10 +241,11 @@ int abwerfen(Tisch& t) {
         pick = r.schmieren ? l.H : l.C;
         if (pick > 0) {
             if (t.StichKartenzahl == 1) {
+                // The second seat's reason goes to the label, as a remark without code.
                 t.Zensus.Regelcode = r.code;
-                ErklaerungZeigen(t, r.text);
+                Hinweisen(t, Kanal::Label, "abwerfen", [&] { return r.Meldung(); });
             } else {
-                Erklaeren(t, Kanal::Box, "abwerfen", r.code, r.text);
+                Erklaeren(t, Kanal::Box, "abwerfen", r.code, [&] { return r.Meldung(); });
             }
         }
     }

@@ -3,6 +3,7 @@
 // the trick) and its cheapest one; a fixed decision tree per position in the
 // trick chooses between them.
 #include <string>
+#include <string_view>
 
 #include "computer/erklaerung.h"
 #include "computer/routinen.h"
@@ -19,12 +20,12 @@ namespace {
 // (empty: the leaf shows nothing).
 struct Blatt {
     bool hoch;
-    const char* code;
-    std::string text;
+    std::string_view code;
+    std::string_view text;
 };
 
-Blatt Hoch(const char* code, const std::string& grund) { return {true, code, grund}; }
-Blatt Klein(const char* code, const std::string& grund) { return {false, code, grund}; }
+Blatt Hoch(std::string_view code, std::string_view grund) { return {true, code, grund}; }
+Blatt Klein(std::string_view code, std::string_view grund) { return {false, code, grund}; }
 
 // What every position reads.
 struct Lage {
@@ -258,15 +259,15 @@ Blatt Hinterhand(Tisch& t, const Lage& l) {
 
 // The texts of the marriage announcer begin otherwise than the rest.
 std::string Meldetext(const Blatt& b) {
-    const std::string code = b.code;
-    const std::string mitgift =
+    const std::string_view code = b.code;
+    const std::string_view mitgift =
         " Stich gehört zwar Feind. Er oder der Gewinner des Stichs wird aber zum Freund werden, wenn ich ihm "
         "quasi als Mitgift eine Hohe zu seinem (unseren) Stich zulege Ich bin der Ausrufer der Hochzeit!";
-    if (code == "ZH0136" || code == "DH0236") return "Mld.(stechen_oder_abwerfen)." + code + mitgift;
+    if (code == "ZH0136" || code == "DH0236") return Verkettet({"Mld.(stechen_oder_abwerfen).", code, mitgift});
     if (code == "HH02")
         return "Mld.HH02 Stich gehört zwar Feind. Er kann nun aber zum Freund werden, wenn ich ihm quasi als "
                "Mitgift eine Hohe zu seinem (unseren) Stich zulege Ich bin der Ausrufer der Hochzeit!";
-    return "Mld." + code + " " + b.text;
+    return Verkettet({"Mld.", code, " ", b.text});
 }
 
 }  // namespace
@@ -300,7 +301,7 @@ int FarbeBedienen(Tisch& t) {
     }
 
     int karte = b.hoch ? l.H : l.C;
-    if (std::string(b.code) == "HH-Hoechste" && t.Spielart == 8 && l.hTop) {
+    if (b.code == "HH-Hoechste" && t.Spielart == 8 && l.hTop) {
         // Without trumps the top card of a suit is as good as a trump: take
         // the trick just so and keep it.
         const int knapp = NiedrigsteHoehereFinden(t, l.s, l.led, l.oL);
@@ -310,10 +311,9 @@ int FarbeBedienen(Tisch& t) {
         }
     }
 
-    const bool mitText = !b.text.empty() || std::string(b.code) == "ZH0136" ||
-                         std::string(b.code) == "DH0236" || std::string(b.code) == "HH02";
+    const bool mitText = !b.text.empty() || b.code == "ZH0136" || b.code == "DH0236" || b.code == "HH02";
     if (mitText)
-        Erklaeren(t, Kanal::Box, "FarbeBedienen", b.code, Meldetext(b));
+        Erklaeren(t, Kanal::Box, "FarbeBedienen", b.code, [&] { return Meldetext(b); });
     else
         t.Zensus.Regelcode = b.code;
     return karte;

@@ -1,5 +1,7 @@
 #include "computer/erklaerung.h"
 
+#include <cstring>
+
 #include "game/tisch.h"
 
 namespace dozo {
@@ -8,13 +10,22 @@ namespace dozo {
 // explanation mode.
 void Erklaeren(Tisch& t, Kanal k, std::string_view routine, std::string_view code, std::string_view text) {
     t.Zensus.Regelcode = code;
-    if (t.Erklaerungsmodus() && t.ports.erklaerung)
-        t.ports.erklaerung->Meldung(k, std::string(routine), std::string(code), std::string(text));
+    if (Erklaerend(t)) t.ports.erklaerung->Meldung(k, std::string(routine), std::string(code), std::string(text));
 }
 
 void Hinweisen(Tisch& t, Kanal k, std::string_view routine, std::string_view text) {
-    if (t.Erklaerungsmodus() && t.ports.erklaerung)
-        t.ports.erklaerung->Meldung(k, std::string(routine), "", std::string(text));
+    if (Erklaerend(t)) t.ports.erklaerung->Meldung(k, std::string(routine), "", std::string(text));
+}
+
+bool Erklaerend(const Tisch& t) { return t.Erklaerungsmodus() && t.ports.erklaerung; }
+
+std::string Verkettet(std::initializer_list<std::string_view> teile) {
+    std::size_t n = 0;
+    for (const std::string_view s : teile) n += s.size();
+    std::string o;
+    o.reserve(n);
+    for (const std::string_view s : teile) o += s;
+    return o;
 }
 
 std::string Stichposition(const Tisch& t) {
@@ -22,5 +33,21 @@ std::string Stichposition(const Tisch& t) {
     const int n = t.StichKartenzahl;
     return (n >= 0 && n <= 3) ? namen[n] : "";
 }
+
+Codemerker::Codemerker(const Tisch& t) {
+    const std::string& c = t.Zensus.Regelcode;
+    if (c.size() <= Platz) {
+        std::memcpy(zeichen_, c.data(), c.size());
+        laenge_ = static_cast<unsigned char>(c.size());
+    } else {
+        lang_ = c;
+    }
+}
+
+std::string_view Codemerker::Code() const {
+    return lang_.empty() ? std::string_view(zeichen_, laenge_) : std::string_view(lang_);
+}
+
+void Codemerker::Zuruecklegen(Tisch& t) const { t.Zensus.Regelcode = Code(); }
 
 }  // namespace dozo

@@ -69,10 +69,9 @@ const char* const Routine = "stechen_oder_abwerfen";
 
 // A message that explains a step without being the rule that chose the card:
 // the rule code already recorded stays.
-void Hinweis(Tisch& t, Kanal k, const std::string& text) {
-    const std::string code = t.Zensus.Regelcode;
-    Erklaeren(t, k, Routine, "", text);
-    t.Zensus.Regelcode = code;
+template <class Text>
+void Hinweis(Tisch& t, Kanal k, Text&& text) {
+    Hinweisen(t, k, Routine, std::forward<Text>(text));
 }
 
 bool IstTrumpf(const Tisch& t, int slot) { return slot > 0 && t.Platz(slot).Farbklasse == t.Spielart; }
@@ -221,9 +220,10 @@ int UebertrumpfenVermeiden(Tisch& t, int pick) {
         r = droht(hh) ? hinterhandDroht() : 0;
     }
     if (r > 0 && r != pick)
-        Hinweis(t, Kanal::Box,
-                "Steche mit " + std::to_string(r) + ". Karte statt mit " + std::to_string(pick) +
-                    ". Karte, weil bei der " + std::to_string(pick) + ". Karte ein hohes Risiko des Übertrumpfens besteht!");
+        Hinweis(t, Kanal::Box, [&] {
+            return "Steche mit " + std::to_string(r) + ". Karte statt mit " + std::to_string(pick) +
+                   ". Karte, weil bei der " + std::to_string(pick) + ". Karte ein hohes Risiko des Übertrumpfens besteht!";
+        });
     return r;
 }
 
@@ -260,9 +260,10 @@ int TrumpfaugenRetten(Tisch& t, int pick) {
     const int m = SchmiertrumpfWaehlen(t, s);
     if (!KarteInHand(t, s, m) || Rang(t, m) <= w.Rang) return 0;
     if (m != pick)
-        Hinweis(t, Kanal::Box,
-                "Rette Augen von Trumpf! Hätte normalerweise " + std::to_string(pick) + ". Karte genommen. Nehme jetzt " +
-                    std::to_string(m) + ". Karte!");
+        Hinweis(t, Kanal::Box, [&] {
+            return "Rette Augen von Trumpf! Hätte normalerweise " + std::to_string(pick) + ". Karte genommen. Nehme jetzt " +
+                   std::to_string(m) + ". Karte!";
+        });
     return m;
 }
 
@@ -286,9 +287,10 @@ int LetztenStichRetten(Tisch& t, int sitz, int pick) {
     if (t.Zensus.Stichwert >= augen) return pick;
     const int r = BilligsteFehlkarteFinden(t, sitz);
     if (!KarteInHand(t, sitz, r)) return pick;
-    Hinweis(t, Kanal::Box,
-            "Nehme lieber " + std::to_string(r) + " Karte als bisher ausgewählte " + std::to_string(pick) +
-                " Karte, um den letzten Stich für meine Partei zu retten!");
+    Hinweis(t, Kanal::Box, [&] {
+        return "Nehme lieber " + std::to_string(r) + " Karte als bisher ausgewählte " + std::to_string(pick) +
+               " Karte, um den letzten Stich für meine Partei zu retten!";
+    });
     return r;
 }
 
@@ -338,7 +340,10 @@ int StechwahlVerfeinern(Tisch& t, int pick, int s0, int m0) {
     if (s < 1 || s > 4 || !KarteInHand(t, s, pick)) return 0;
     const int trumpf = t.Spielart;
     const int pos = Position(t);
-    std::string code = t.Zensus.Regelcode;
+    // The refiners are probes: the code recorded is the rule's, or the last
+    // refiner's that replaced the card.
+    const Codemerker regel(t);
+    const char* code = nullptr;
 
     // A refiner's card replaces the pick only when it is a card the seat holds.
     auto ersetzen = [&](int r, const char* name) {
@@ -401,7 +406,10 @@ int StechwahlVerfeinern(Tisch& t, int pick, int s0, int m0) {
 
     ersetzen(MitDolleUebernehmen(t, pick), "MitDolleUebernehmen");
     ersetzen(SchweinehirtEndspielPruefen(t, pick), "SchweinehirtEndspielPruefen");
-    t.Zensus.Regelcode = code;
+    if (code)
+        t.Zensus.Regelcode = code;
+    else
+        regel.Zuruecklegen(t);
     return pick;
 }
 

@@ -66,9 +66,6 @@ int SchweinehirtEndspielPruefen(Tisch& t, int pick);
 // 0 when it holds no plain card.
 int AsZumSchmierenWaehlen(Tisch& t, int sitz);
 
-// Writes a reason into the main window's explanation label (explanation mode).
-void ErklaerungZeigen(Tisch& t, const std::string& text);
-
 // Small readings shared by the follow routines. They read the deal as it is
 // now, so a class that no hand holds any more answers 0 ("none"), never a
 // value left over from an earlier decision.

@@ -36,16 +36,10 @@ bool TrumpfInHand(const Tisch& t, int sitz, int slot) {
 }
 
 int AsProbe(Tisch& t, int sitz) {
-    const std::string code = t.Zensus.Regelcode;
+    const Codemerker code(t);
     const int as = AsAusspielen(t, sitz);
-    t.Zensus.Regelcode = code;
+    code.Zuruecklegen(t);
     return as;
-}
-
-int Gewaehlt(Tisch& t, const std::string& routine, const std::string& code, const std::string& text,
-             int karte) {
-    if (karte > 0) Erklaeren(t, Kanal::Box, routine, code, text);
-    return karte;
 }
 
 namespace {
@@ -59,25 +53,26 @@ const char* const ZusatzTrumpf =
 Stechwahl::Stechwahl(Tisch& t, const Grundtafel& gruende)
     : t_(t), gruende_(gruende), k_(KandidatenBestimmen(t, t.AmZug)) {}
 
-std::string Stechwahl::Grund(const std::string& code) const {
+std::string_view Stechwahl::Grund(const std::string& code) const {
     const auto it = gruende_.find(code);
-    return it == gruende_.end() ? std::string() : it->second;
+    return it == gruende_.end() ? std::string_view() : std::string_view(it->second);
 }
 
-std::string Stechwahl::Text(const std::string& code, const std::string& grund) const {
+std::string Stechwahl::Text(std::string_view code, std::string_view grund) const {
     // Four nailing texts of the third seat carry a colon before the code.
     const bool doppelpunkt = code == "DH23" || code == "DH38" || code == "DH56" || code == "DH70";
-    return std::string("Mld.(stechen_oder_abwerfen)") + (doppelpunkt ? ":" : ".") + code + " " + grund;
+    return Verkettet({"Mld.(stechen_oder_abwerfen)", doppelpunkt ? ":" : ".", code, " ", grund});
 }
 
 int Stechwahl::Karte(const std::string& code, int karte) {
-    return Gewaehlt(t_, "stechen_oder_abwerfen", code, Text(code, Grund(code)), karte);
+    return Gewaehlt(t_, "stechen_oder_abwerfen", code, [&] { return Text(code, Grund(code)); }, karte);
 }
 
 int Stechwahl::Ersatz(const std::string& code, const std::string& vorlage, const char* zusatz, int karte) {
-    const auto it = gruende_.find(code);
-    const std::string grund = it != gruende_.end() ? it->second : Grund(vorlage) + " " + zusatz;
-    return Gewaehlt(t_, "stechen_oder_abwerfen", code, Text(code, grund), karte);
+    return Gewaehlt(t_, "stechen_oder_abwerfen", code, [&] {
+        const auto it = gruende_.find(code);
+        return Text(code, it != gruende_.end() ? it->second : Verkettet({Grund(vorlage), " ", zusatz}));
+    }, karte);
 }
 
 int Stechwahl::SchmierOderTrumpf(const std::string& c1, const std::string& c2) {
@@ -110,8 +105,8 @@ const char* const Routine = "Trumpf_bedienen";
 constexpr int UnterDolle = 0xffffff;
 constexpr int FuchsRang = 32;
 
-int Regel(Tisch& t, const std::string& code, const std::string& grund, int karte) {
-    return Gewaehlt(t, Routine, code, "Mld.(Trumpf_bedienen):" + code + " " + grund, karte);
+int Regel(Tisch& t, std::string_view code, std::string_view grund, int karte) {
+    return Gewaehlt(t, Routine, code, [&] { return Verkettet({"Mld.(Trumpf_bedienen):", code, " ", grund}); }, karte);
 }
 
 bool KannUebertrumpfen(const Tisch& t, int x, int rang) {
@@ -339,11 +334,12 @@ int Angeln(Tisch& t, const Trumpflage& l, int pick) {
         oben = Rang(t, HoechsteImSpielFinden(t, l.Trumpf));
     }
     if (oben != Rang(t, pick) || Rang(t, l.X) <= l.W) return 0;
-    const std::string x = std::to_string(l.X), p = std::to_string(pick);
-    Hinweisen(t, Kanal::Box, Routine,
-              "Werfe " + x + ". Karte statt " + p + ". Karte! Mit der bisher ausgewählten " + p +
-                  ".Karte kann ich den Stich nicht mitnehmen! Wenn ich den Stich jedoch mit der " + x +
-                  ".Karte angele, bin ich mit der " + p + ". Karte immer noch am Höchsten vom Spiel!");
+    Hinweisen(t, Kanal::Box, Routine, [&] {
+        const std::string x = std::to_string(l.X), p = std::to_string(pick);
+        return "Werfe " + x + ". Karte statt " + p + ". Karte! Mit der bisher ausgewählten " + p +
+               ".Karte kann ich den Stich nicht mitnehmen! Wenn ich den Stich jedoch mit der " + x +
+               ".Karte angele, bin ich mit der " + p + ". Karte immer noch am Höchsten vom Spiel!";
+    });
     return l.X;
 }
 
@@ -361,8 +357,9 @@ int AlteErkennenLassen(Tisch& t, const Trumpflage& l, int pick) {
     if (!partner || l.W >= KreuzdameRang) return 0;
     const int alte = KarteMitRangFinden(t, s, l.Trumpf, KreuzdameRang);
     if (alte <= 0 || alte == pick) return 0;
-    Hinweisen(t, Kanal::Box, Routine,
-              "Werfe Alte statt " + std::to_string(pick) + ". Karte um mich meinem Partner erkennen zu geben!");
+    Hinweisen(t, Kanal::Box, Routine, [&] {
+        return "Werfe Alte statt " + std::to_string(pick) + ". Karte um mich meinem Partner erkennen zu geben!";
+    });
     return alte;
 }
 

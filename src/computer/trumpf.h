@@ -4,8 +4,10 @@
 // third seat, the refiners of a trump follow, and the small readings and the
 // reporting that these routines share.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include "computer/erklaerung.h"
 #include "computer/stechen.h"
 
 namespace dozo {
@@ -68,9 +70,13 @@ bool TrumpfInHand(const Tisch& t, int sitz, int slot);
 // is no decision of its own, so the rule code recorded so far stays.
 int AsProbe(Tisch& t, int sitz);
 
-// Reports the rule that chose the card (when there is one) and returns it.
-int Gewaehlt(Tisch& t, const std::string& routine, const std::string& code, const std::string& text,
-             int karte);
+// Reports the rule that chose the card (when there is one) and returns it;
+// the text comes as is or is built by text() in explanation mode only.
+template <class Text>
+int Gewaehlt(Tisch& t, std::string_view routine, std::string_view code, Text&& text, int karte) {
+    if (karte > 0) Erklaeren(t, Kanal::Box, routine, code, std::forward<Text>(text));
+    return karte;
+}
 
 // Reasons of a ruff-or-discard position routine by rule code. A code that
 // stands for the second card of a fallback pair needs no entry: its text is
@@ -95,8 +101,9 @@ public:
     // just/plain/least: the just-higher trump, else plain/least.
     int HoeherOderFarbeOderTrumpf(const std::string& c1, const std::string& c2, const std::string& c3);
 
-    std::string Text(const std::string& code, const std::string& grund) const;
-    std::string Grund(const std::string& code) const;
+    std::string Text(std::string_view code, std::string_view grund) const;
+    // The reason of the code; empty when the table has none.
+    std::string_view Grund(const std::string& code) const;
 
 private:
     int Ersatz(const std::string& code, const std::string& vorlage, const char* zusatz, int karte);

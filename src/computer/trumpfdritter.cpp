@@ -1,6 +1,6 @@
 // Following a trump lead in third position: two cards lie, only the fourth
 // seat plays after this one.
-#include <string>
+#include <string_view>
 
 #include "computer/erklaerung.h"
 #include "computer/trumpf.h"
@@ -18,8 +18,8 @@ const char* const Routine = "Trumpf_bedienen";
 constexpr int UnterDolle = 0xffffff;
 constexpr int FuchsRang = 32;
 
-int Regel(Tisch& t, const std::string& code, const std::string& grund, int karte) {
-    return Gewaehlt(t, Routine, code, "Mld.(Trumpf_bedienen):" + code + " " + grund, karte);
+int Regel(Tisch& t, std::string_view code, std::string_view grund, int karte) {
+    return Gewaehlt(t, Routine, code, [&] { return Verkettet({"Mld.(Trumpf_bedienen):", code, " ", grund}); }, karte);
 }
 
 bool Hochzeitsstich(const Tisch& t) {
@@ -59,7 +59,7 @@ const char* const GrundDolleAufDolle =
 // The smear trump S goes to a partner in fourth seat who is to take the
 // trick; a fox is not given away where the opponents may still catch it, and
 // a Dolle is not thrown under a Dolle that beats it.
-int SchmierenPruefen(Tisch& t, const Trumpflage& l, const Pruefcodes& c, const std::string& sonst) {
+int SchmierenPruefen(Tisch& t, const Trumpflage& l, const Pruefcodes& c, std::string_view sonst) {
     const int s = l.Sitz;
     if (GegnerTrumpfMoeglich(t) == -1 && l.HH != t.Schweinebesitzer && t.SoloSpiel == 0) {
         if (Rang(t, l.S) == FuchsRang) {
