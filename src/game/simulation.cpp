@@ -2,6 +2,7 @@
 #include "game/simulation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <deque>
 
@@ -121,6 +122,13 @@ void Zeichenkette(std::string& o, const std::string& s) {
         }
     }
     o += '"';
+}
+
+// The number in decimal, as std::to_string writes it.
+void Zahl(std::string& o, int v) {
+    char buf[16];
+    const auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, v);
+    o.append(buf, ende);
 }
 
 void Feld(std::string& o, const char* name) {
@@ -250,7 +258,8 @@ Simspiel Simulation::SpielSpielen() {
         }
 
         Simspiel s = Aufnahme(t, p.anzeige.blatt, KeinEinwurf);
-        const std::vector<Simkarte>& karten = p.anzeige.karten;
+        // The cards seen are taken over into the record; Neu() empties the list.
+        std::vector<Simkarte>& karten = p.anzeige.karten;
         // A settled game logs the parties its settlement counted (a marriage may
         // find its partner in the last trick, or none at all); a game that
         // stopped early those of its last card.
@@ -262,22 +271,27 @@ Simspiel Simulation::SpielSpielen() {
         // The settlement may already have cleared the trick count; the cards seen
         // and the trick log remain.
         const int stiche = std::min(static_cast<int>(karten.size() / 4), t.Kartenzahl / 4);
+        s.Stiche.reserve(static_cast<std::size_t>(std::max(stiche, 0)));
         for (int k = 1; k <= stiche; ++k) {
-            Simstich st;
+            Simstich& st = s.Stiche.emplace_back();
             st.Ausspieler = t.Protokoll[k].ProtokollAusspieler;
             st.Gewinner = t.Protokoll[k].ProtokollGewinner;
+            st.Karten.reserve(4);
             for (int i = 0; i < 4; ++i) {
-                const Simkarte& c = karten[static_cast<std::size_t>((k - 1) * 4 + i)];
-                st.Karten.push_back(c);
+                Simkarte& c = karten[static_cast<std::size_t>((k - 1) * 4 + i)];
                 st.Augen += AugenVon(c.Code);
+                st.Karten.push_back(std::move(c));
             }
-            s.Stiche.push_back(std::move(st));
         }
         s.Sonderpunkte = p.anzeige.punkte;
         // A settled game leaves its next step; its values stay until the next settlement.
         PartieFelder(s, t, p.anzeige.partie, abgerechnet ? t.Abrechnung.Spielnummer : t.Spielnummer,
                      p.anzeige.ansagen, abgerechnet);
         // A thrown-in deal is a game of the log, before the one that was played.
+        if (p.anzeige.eingeworfen.empty()) {
+            s.Nummer = ++p.spiel;
+            return s;
+        }
         for (Simspiel& e : p.anzeige.eingeworfen) p.warteschlange.push_back(std::move(e));
         p.warteschlange.push_back(std::move(s));
     }
@@ -307,21 +321,39 @@ Simspiel Aufnahme(const Tisch& t, const std::array<std::vector<int>, 5>& blatt, 
         s.Parteien[sitz] = t.Spieler[sitz].Partei;
         if (t.Spieler[sitz].Partei == Solist) s.Solist = sitz;
     }
+    // The deal's four keys and the partie's five or six.
+    s.Felder.reserve(10);
     static const char* const einwuerfe[4] = {"null", "\"Neunen\"", "\"Koenige\"", "\"Armut\""};
     s.Felder.emplace_back("eingeworfen", einwuerfe[(einwurf >= 1 && einwurf <= 3) ? einwurf : 0]);
     const bool hochzeit = t.HochzeitAktiv == -1;
-    s.Felder.emplace_back("hochzeit", "{\"spieler\":" + std::to_string(hochzeit ? t.HochzeitWahl[1] : 0) +
-                                          ",\"bedingung\":" + std::to_string(hochzeit ? t.HochzeitBedingung : 0) +
-                                          ",\"klaerungsstich\":" + std::to_string(hochzeit ? t.Klaerungsstich : 0) +
-                                          "}");
+    std::string h;
+    h.reserve(64);
+    h += "{\"spieler\":";
+    Zahl(h, hochzeit ? t.HochzeitWahl[1] : 0);
+    h += ",\"bedingung\":";
+    Zahl(h, hochzeit ? t.HochzeitBedingung : 0);
+    h += ",\"klaerungsstich\":";
+    Zahl(h, hochzeit ? t.Klaerungsstich : 0);
+    h += '}';
+    s.Felder.emplace_back("hochzeit", std::move(h));
     s.Felder.emplace_back("schweine", std::to_string(t.Schweinebesitzer));
     s.Felder.emplace_back("supersau", std::to_string(t.Supersaubesitzer));
     return s;
 }
 
+void Liste(std::string& o, const std::array<int, 5>& w) {
+    for (int sitz = 1; sitz <= 4; ++sitz) {
+        o += sitz == 1 ? '[' : ',';
+        Zahl(o, w[sitz]);
+    }
+    o += ']';
+}
+
 std::string Liste(const std::array<int, 5>& w) {
-    return '[' + std::to_string(w[1]) + ',' + std::to_string(w[2]) + ',' + std::to_string(w[3]) + ',' +
-           std::to_string(w[4]) + ']';
+    std::string o;
+    o.reserve(48);
+    Liste(o, w);
+    return o;
 }
 
 // The partie's keys of the log line: the partie and game number, the
@@ -331,17 +363,26 @@ void PartieFelder(Simspiel& s, const Tisch& t, int partie, int spielnummer, cons
                   bool abgerechnet) {
     s.Felder.emplace_back("partie", std::to_string(partie));
     s.Felder.emplace_back("spielnummer", std::to_string(spielnummer));
-    std::string a = "[";
+    std::string a;
+    a.reserve(2 + 64 * ansagen.size());
+    a += '[';
     for (const Simansage& n : ansagen) {
         if (a.size() > 1) a += ',';
-        a += "{\"trick\":" + std::to_string(n.Stich) + ",\"seat\":" + std::to_string(n.Sitz) + ",\"art\":";
-        if (n.Art == 0)
-            a += "\"Limit\",\"stufe\":" + std::to_string(n.Gebot);
-        else
+        a += "{\"trick\":";
+        Zahl(a, n.Stich);
+        a += ",\"seat\":";
+        Zahl(a, n.Sitz);
+        a += ",\"art\":";
+        if (n.Art == 0) {
+            a += "\"Limit\",\"stufe\":";
+            Zahl(a, n.Gebot);
+        } else {
             a += n.Art == 1 ? "\"Kontra\"" : "\"Re\"";
+        }
         a += '}';
     }
-    s.Felder.emplace_back("ansagen", a + ']');
+    a += ']';
+    s.Felder.emplace_back("ansagen", std::move(a));
     std::array<int, 5> gesamt{};
     for (int sitz = 1; sitz <= 4; ++sitz) gesamt[sitz] = t.Mitspieler[sitz].Gesamtpunkte;
     if (!abgerechnet) {
@@ -350,18 +391,32 @@ void PartieFelder(Simspiel& s, const Tisch& t, int partie, int spielnummer, cons
         return;
     }
     const Abrechnungswerte& r = t.Abrechnung;
+    std::string e;
+    e.reserve(192);
     auto proPartei = [&](auto feld) {
-        std::string o = "{";
-        for (int p = 1; p <= 3; ++p)
-            o += (p > 1 ? ",\"" : "\"") + std::to_string(p) + "\":" + std::to_string(feld(t.Parteien[p]));
-        return o + '}';
+        e += '{';
+        for (int p = 1; p <= 3; ++p) {
+            e += p > 1 ? ",\"" : "\"";
+            Zahl(e, p);
+            e += "\":";
+            Zahl(e, feld(t.Parteien[p]));
+        }
+        e += '}';
     };
-    s.Felder.emplace_back(
-        "ergebnis", "{\"augen\":" + proPartei([](const Parteistand& p) { return p.ParteiAugen; }) +
-                        ",\"stiche\":" + proPartei([](const Parteistand& p) { return p.ParteiStiche; }) +
-                        ",\"gewinner\":" + std::to_string(r.Gewinnerpartei) + ",\"wert\":" +
-                        std::to_string(r.Spielwert) + ",\"punkte\":" + Liste(r.Punkte) +
-                        ",\"doppelt\":" + (r.Doppelt != 0 ? "true" : "false") + '}');
+    e += "{\"augen\":";
+    proPartei([](const Parteistand& p) { return p.ParteiAugen; });
+    e += ",\"stiche\":";
+    proPartei([](const Parteistand& p) { return p.ParteiStiche; });
+    e += ",\"gewinner\":";
+    Zahl(e, r.Gewinnerpartei);
+    e += ",\"wert\":";
+    Zahl(e, r.Spielwert);
+    e += ",\"punkte\":";
+    Liste(e, r.Punkte);
+    e += ",\"doppelt\":";
+    e += r.Doppelt != 0 ? "true" : "false";
+    e += '}';
+    s.Felder.emplace_back("ergebnis", std::move(e));
     // The totals as the end box showed them, before "&Neue Partie" cleared them.
     s.Felder.emplace_back("gesamt", Liste(r.Gesamtpunkte));
 }
