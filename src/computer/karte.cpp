@@ -177,15 +177,6 @@ void ZufallsfaktorWuerfeln(Tisch& t) {
 
 namespace {
 
-// The census of the suit classes 1..7 (entry 0 unused).
-using Klassenzensen = std::array<Klassenzensus, 8>;
-
-Klassenzensen KlassenErheben(const Tisch& t) {
-    Klassenzensen k{};
-    for (int c = 1; c <= 7; ++c) k[static_cast<std::size_t>(c)] = KlasseErheben(t, t.AmZug, c);
-    return k;
-}
-
 // The trump census from the census of the trump class.
 void TrumpfZensusAus(Tisch& t, const Klassenzensus& k) {
     const int s = t.AmZug;
@@ -260,7 +251,7 @@ void FarbZensusAus(Tisch& t, const Klassenzensen& klassen) {
 
 void TrumpfZensusErheben(Tisch& t) { TrumpfZensusAus(t, KlasseErheben(t, t.AmZug, t.Spielart)); }
 
-void FarbZensusErheben(Tisch& t) { FarbZensusAus(t, KlassenErheben(t)); }
+void FarbZensusErheben(Tisch& t) { FarbZensusAus(t, KlassenErheben(t, t.AmZug)); }
 
 int FolgekarteWaehlen(Tisch& t, const Kartenroutinen& r) {
     const int s = t.AmZug;
@@ -317,14 +308,14 @@ int ComputerkarteWaehlen(Tisch& t, int flag, const Kartenroutinen& routinen) {
     Klassenzensen klassen{};
     bool erhoben = false;
     Schritt(t, [&] {
-        klassen = KlassenErheben(t);
+        klassen = KlassenErheben(t, s);
         erhoben = true;
         const int trumpf = t.Spielart;
         TrumpfZensusAus(t, trumpf >= 1 && trumpf <= 7 ? klassen[static_cast<std::size_t>(trumpf)]
                                                       : KlasseErheben(t, s, trumpf));
     });
     Schritt(t, [&] {
-        if (!erhoben) klassen = KlassenErheben(t);
+        if (!erhoben) klassen = KlassenErheben(t, s);
         FarbZensusAus(t, klassen);
     });
 

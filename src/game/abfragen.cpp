@@ -364,6 +364,53 @@ Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse) {
     return z;
 }
 
+Klassenzensen KlassenErheben(const Tisch& t, int sitz) {
+    Klassenzensen k{};
+    const Handmasken& m = t.Zensus.Masken;
+    if (sitz < 1 || sitz > 4 || m.Tiefe == 0) {
+        for (int c = 1; c <= 7; ++c) k[static_cast<std::size_t>(c)] = KlasseErheben(t, sitz, c);
+        return k;
+    }
+    // Every decision asks all seven classes: the masks are looked at once,
+    // and one walk over the seat's own cards gives both choices and the
+    // highest own order value.
+    if (!m.Gelesen) MaskenLesen(t);
+    const auto s = static_cast<std::size_t>(sitz);
+    for (std::size_t c = 1; c <= 7; ++c) {
+        const std::uint64_t eigen = m.Klasse[s][c];
+        const std::uint64_t fremd = (m.Klasse[1][c] | m.Klasse[2][c] | m.Klasse[3][c] | m.Klasse[4][c]) & ~eigen;
+        Klassenzensus& z = k[c];
+        z.Eigene = Anzahl(eigen);
+        z.ImSpiel = z.Eigene + Anzahl(fremd);
+        z.HoechsterFremderRang = HoechsterRang(t, fremd);
+        if (eigen == 0) {
+            z.HoechsterRang = z.HoechsterFremderRang;
+            continue;
+        }
+        std::uint64_t bits = eigen;
+        const int erste = __builtin_ctzll(bits);
+        const Kartenplatz* wert = &t.Platz(erste);
+        const Kartenplatz* billig = wert;
+        z.Wertvollste = z.Billigste = erste;
+        int eigenerRang = wert->Rangwert;
+        for (bits &= bits - 1; bits != 0; bits &= bits - 1) {
+            const int i = __builtin_ctzll(bits);
+            const Kartenplatz& p = t.Platz(i);
+            if (Wertvoller(p, *wert)) {
+                z.Wertvollste = i;
+                wert = &p;
+            }
+            if (Billiger(p, *billig)) {
+                z.Billigste = i;
+                billig = &p;
+            }
+            eigenerRang = std::max(eigenerRang, p.Rangwert);
+        }
+        z.HoechsterRang = fremd == 0 ? eigenerRang : std::max(eigenerRang, z.HoechsterFremderRang);
+    }
+    return k;
+}
+
 // --- Counters and sums ------------------------------------------------------
 
 int HatFarbe(const Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse) != 0 ? -1 : 0; }

@@ -9,6 +9,7 @@
 // The look-aheads mark the cards they play in thought with Kartenort 3 and
 // put every mark back before they return, also when they fail; apart from
 // that nothing of the deal changes.
+#include <array>
 #include <cstdint>
 
 namespace dozo {
@@ -82,6 +83,10 @@ struct Klassenzensus {
     int HoechsterFremderRang = 0;
 };
 Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse);
+// The census of the classes 1..7 for the seat (entry 0 unused), each entry
+// as KlasseErheben gives it.
+using Klassenzensen = std::array<Klassenzensus, 8>;
+Klassenzensen KlassenErheben(const Tisch& t, int sitz);
 
 // --- Counters and sums ------------------------------------------------------
 int HatFarbe(const Tisch& t, int sitz, int klasse);
