@@ -264,13 +264,17 @@ bool NachFarbenSortieren(Tisch& t, int e, int trumpf) {
     if (a < 1 || e > 48 || !AllesImBlatt(t, a, e)) return false;
     std::array<int, 49> key{};
     for (int i = a; i <= e; ++i) key[i] = (t.Platz(i).Farbklasse == trumpf) ? 9 : t.Platz(i).Farbklasse;
+    // A pass that moves nothing leaves nothing for the passes after it.
     for (int pass = 1; pass <= n4 - 1; ++pass) {
+        bool bewegt = false;
         for (int i = e; i > a; --i) {
             if (key[i - 1] < key[i]) {
                 std::swap(key[i - 1], key[i]);
                 std::swap(t.Platz(i - 1).Kartencode, t.Platz(i).Kartencode);
+                bewegt = true;
             }
         }
+        if (!bewegt) break;
     }
     MaskenAufbauen(t);
     return true;
@@ -281,14 +285,17 @@ bool NachRangSortieren(Tisch& t, int e) {
     const int a = e - n4 + 1;
     if (a < 1 || e > 48 || !AllesImBlatt(t, a, e)) return false;
     for (int pass = 1; pass <= n4 - 1; ++pass) {
+        bool bewegt = false;
         for (int i = e; i > a; --i) {
             Kartenplatz& lo = t.Platz(i - 1);
             Kartenplatz& hi = t.Platz(i);
             if (lo.Farbklasse == hi.Farbklasse && lo.Rangwert < hi.Rangwert) {
                 std::swap(lo.Rangwert, hi.Rangwert);
                 std::swap(lo.Kartencode, hi.Kartencode);
+                bewegt = true;
             }
         }
+        if (!bewegt) break;
     }
     MaskenAufbauen(t);
     return true;
