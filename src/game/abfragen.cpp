@@ -693,23 +693,25 @@ int KannTrumpfAbziehen(Tisch& t) {
 
 namespace {
 
-// The rounds of KannFarbeAbziehen once the hands are counted: each other
-// hand gives its lowest card while the seat plays its highest.
-template <class Andere>
-int FarbeAbziehenRunden(const Tisch& t, int sitz, Rangliste& eigen, std::array<Andere, 3>& andere, int meiste) {
-    auto obenRang = [&] {
-        int r = eigen.obenRang();
-        for (const Andere& a : andere) r = std::max(r, a.obenRang());
-        return r;
+// The rounds of KannFarbeAbziehen: each other hand gives its lowest card
+// while the seat plays its highest. A hand that gives its lowest keeps its
+// highest card to the last, so in round r the top of what is left is the
+// seat's r-th card or the highest card of a hand that had r cards or more:
+// the rounds need each hand's highest card and count only.
+int FarbeAbziehenRunden(const Tisch& t, int sitz, const Rangliste& eigen, const std::array<int, 3>& anzahl,
+                        const std::array<int, 3>& oben, int meiste) {
+    // An empty hand counts with order 0, as everywhere in these rounds.
+    auto andereOben = [&](int r) {
+        int o = anzahl[0] >= r ? oben[0] : 0;
+        for (std::size_t a = 1; a < 3; ++a) o = std::max(o, anzahl[a] >= r ? oben[a] : 0);
+        return o;
     };
-    for (int r = 1; r <= meiste; ++r) {
-        if (eigen.obenRang() < obenRang()) return 0;
-        if (r < meiste) {
-            eigen.obenWeg();
-            for (Andere& a : andere) a.untenWeg();
-        }
-    }
-    return AbziehenErgebnis(t, sitz, eigen.oben(), obenRang());
+    for (int r = 1; r <= meiste; ++r)
+        if (eigen.rang[static_cast<std::size_t>(r - 1)] < andereOben(r)) return 0;
+    // The seat's card of the last round, against what is still left then.
+    const auto k = static_cast<std::size_t>(meiste > 0 ? meiste - 1 : 0);
+    const int rest = andereOben(meiste > 0 ? meiste : 1);
+    return AbziehenErgebnis(t, sitz, eigen.slot[k], std::max(eigen.rang[k], rest));
 }
 
 }  // namespace
@@ -718,22 +720,21 @@ int KannFarbeAbziehen(Tisch& t, int sitz, int klasse) {
     const std::uint64_t eigenBits = Hand(t, sitz, klasse);
     const int eigene = Anzahl(eigenBits);
     if (eigene == 0) return 0;
-    std::array<std::uint64_t, 3> hand{};
+    std::array<int, 3> anzahl{};
+    std::array<int, 3> oben{};
     int meiste = 0;
     for (int i = 1, k = 0; i <= 4; ++i) {
         if (i == sitz) continue;
-        hand[static_cast<std::size_t>(k++)] = Hand(t, i, klasse);
-        const int n = Anzahl(hand[static_cast<std::size_t>(k - 1)]);
+        const std::uint64_t hand = Hand(t, i, klasse);
+        const int n = Anzahl(hand);
         if (n > eigene) return 0;
+        anzahl[static_cast<std::size_t>(k)] = n;
+        oben[static_cast<std::size_t>(k)] = HoechsterRang(t, hand);
+        ++k;
         meiste = std::max(meiste, n);
     }
-    Rangliste eigen(t, eigenBits);
-    // The other hands only matter by their orders.
-    std::array<Rangmenge, 3> andere{Rangmenge(t, hand[0]), Rangmenge(t, hand[1]), Rangmenge(t, hand[2])};
-    if (andere[0].gueltig && andere[1].gueltig && andere[2].gueltig)
-        return FarbeAbziehenRunden(t, sitz, eigen, andere, meiste);
-    std::array<Rangliste, 3> liste{Rangliste(t, hand[0]), Rangliste(t, hand[1]), Rangliste(t, hand[2])};
-    return FarbeAbziehenRunden(t, sitz, eigen, liste, meiste);
+    const Rangliste eigen(t, eigenBits);
+    return FarbeAbziehenRunden(t, sitz, eigen, anzahl, oben, meiste);
 }
 
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse) {
