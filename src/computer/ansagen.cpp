@@ -36,8 +36,9 @@ Ansagebewertung AnsageBewerten(Tisch& t, int s, bool melden) {
     const auto& pv = t.Wissen.ParteiVermutung;
     const int b = pv[s][s];
     auto augen = [&](int k) { return t.Spieler[k].Stichaugen; };
-    auto melde = [&](const std::string& text) {
-        if (melden) Hinweisen(t, Kanal::Box, Routine, text);
+    // A text or a function that builds it in explanation mode.
+    auto melde = [&](auto&& text) {
+        if (melden) Hinweisen(t, Kanal::Box, Routine, std::forward<decltype(text)>(text));
     };
     Ansagebewertung r;
     int& A = r.Wert;
@@ -59,8 +60,10 @@ Ansagebewertung AnsageBewerten(Tisch& t, int s, bool melden) {
             if (pv[s][k] == b) {
                 A += augen(k);
             } else if (pv[s][k] > 0 && limit && c > 0 && pv[s][c] != b && A >= d && A > 0) {
-                melde("Gebe Kontra, weil gegnerisches Limit von " + std::to_string(t.Spieler[k].Limitgebot) +
-                      " bereits erreicht!");
+                melde([&] {
+                    return "Gebe Kontra, weil gegnerisches Limit von " + std::to_string(t.Spieler[k].Limitgebot) +
+                           " bereits erreicht!";
+                });
                 r.Antwort = -1;
                 return r;
             } else {
@@ -75,8 +78,10 @@ Ansagebewertung AnsageBewerten(Tisch& t, int s, bool melden) {
             if (pv[s][k] == b) continue;
             summe += augen(k);
             if (summe + 11 >= d && c > 0 && pv[s][c] == b) {
-                melde("Spieler" + std::to_string(s) +
-                      " denkt: (Gegner)? überschreiten Limit meiner Partei! Gebe daher kein Kontra!");
+                melde([&] {
+                    return "Spieler" + std::to_string(s) +
+                           " denkt: (Gegner)? überschreiten Limit meiner Partei! Gebe daher kein Kontra!";
+                });
                 r.Antwort = 0;
                 return r;
             }

@@ -66,7 +66,7 @@ inline bool ImBlattVon(const Tisch& t, int s, int slot) {
 inline int AnzahlVorletzterStich(const Tisch& t) { return t.ProSitz() - 2; }
 
 // Before each lead the main-window caption goes back to the program title.
-inline void AusspielTitelZuruecksetzen(Tisch& t, const std::string& routine) {
+inline void AusspielTitelZuruecksetzen(Tisch& t, std::string_view routine) {
     Erklaeren(t, Kanal::Titel, routine, "", t.Prog.Programmtitel);
 }
 

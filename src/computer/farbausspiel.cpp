@@ -39,7 +39,7 @@ bool GegnerLassenAsDurch(Tisch& t, int s, int c, bool riskant) {
 }
 
 int AsWaehlen(Tisch& t, int s, bool riskant) {
-    const std::string sitz = std::to_string(s);
+    auto sitz = [s] { return std::to_string(s); };
     const char* const code = riskant ? "VH014" : "VH004";
     int asse[5] = {};
     for (int c = 1; c <= 4; ++c)
@@ -58,8 +58,9 @@ int AsWaehlen(Tisch& t, int s, bool riskant) {
         if (laenge >= 6 || (laenge == 5 && farbspiel)) return 0;
         if (c == 2 && ((laenge >= 3 && farbspiel) || (laenge >= 4 && !farbspiel))) return 0;
         if (!GegnerLassenAsDurch(t, s, c, riskant)) return 0;
-        Erklaeren(t, Kanal::Titel, kRoutine, code,
-                  riskant ? std::string("As riskieren!") : "Spieler" + sitz + " hat sein einziges As ausgespielt!");
+        Erklaeren(t, Kanal::Titel, kRoutine, code, [&] {
+            return riskant ? std::string("As riskieren!") : "Spieler" + sitz() + " hat sein einziges As ausgespielt!";
+        });
         return karte;
     }
 
@@ -75,8 +76,9 @@ int AsWaehlen(Tisch& t, int s, bool riskant) {
             }
         }
         if (beste > 0) {
-            Erklaeren(t, Kanal::Titel, kRoutine, std::string(code) + "b",
-                      "Spieler" + sitz + " hat sein am wenigsten besetzte einfache As ausgespielt!");
+            Erklaeren(t, Kanal::Titel, kRoutine, riskant ? "VH014b" : "VH004b", [&] {
+                return "Spieler" + sitz() + " hat sein am wenigsten besetzte einfache As ausgespielt!";
+            });
             return KarteMitArtFinden(t, s, beste, As);
         }
     }
@@ -86,8 +88,8 @@ int AsWaehlen(Tisch& t, int s, bool riskant) {
         const int laenge = FarbeZaehlen(t, s, c);
         if (laenge >= 5 || (c == 2 && laenge >= 3)) continue;
         if (!GegnerLassenAsDurch(t, s, c, false)) continue;
-        Erklaeren(t, Kanal::Titel, kRoutine, std::string(code) + "c",
-                  "Spieler" + sitz + " hat nur irgendein  D o p p e l - A s  ausgespielt!");
+        Erklaeren(t, Kanal::Titel, kRoutine, riskant ? "VH014c" : "VH004c",
+                  [&] { return "Spieler" + sitz() + " hat nur irgendein  D o p p e l - A s  ausgespielt!"; });
         return KarteMitArtFinden(t, s, c, As);
     }
     return 0;
@@ -98,25 +100,27 @@ int AsWaehlen(Tisch& t, int s, bool riskant) {
 void ParteienOffenlegen(Tisch& t, int s, int partner, bool hinterhand) {
     const int ps = t.Spieler[s].Partei;
     const int pp = t.Spieler[partner].Partei;
-    const std::string rufzeichen = hinterhand ? "!" : "";
+    const char* const rufzeichen = hinterhand ? "!" : "";
     const char* const code = hinterhand ? "VH011a" : "VH012a";
     for (int d = 1; d <= 4; ++d) {
         if (d == s) continue;
         int& ueberS = t.Wissen.ParteiVermutung[d][s];
         if (ueberS != ps) {
             ueberS = ps;
-            Erklaeren(t, Kanal::Box, kRoutine, code,
-                      "Spieler" + std::to_string(d) + " vermutet Ausspieler " + std::to_string(s) +
-                          "der Fehlkarte in der Partei " + std::to_string(ps) + rufzeichen);
+            Erklaeren(t, Kanal::Box, kRoutine, code, [&] {
+                return "Spieler" + std::to_string(d) + " vermutet Ausspieler " + std::to_string(s) +
+                       "der Fehlkarte in der Partei " + std::to_string(ps) + rufzeichen;
+            });
         }
         int& ueberP = t.Wissen.ParteiVermutung[d][partner];
         if (ueberP != pp) {
             ueberP = pp;
-            Erklaeren(t, Kanal::Box, kRoutine, code,
-                      "Spieler" + std::to_string(d) +
-                          (hinterhand ? " vermutet in Hinterhand stechenden Partner" : " vermutet stechenden Partner") +
-                          std::to_string(partner) + " des Ausspielers" + std::to_string(s) +
-                          " der Fehlkarte in der Partei " + std::to_string(pp) + rufzeichen);
+            Erklaeren(t, Kanal::Box, kRoutine, code, [&] {
+                return "Spieler" + std::to_string(d) +
+                       (hinterhand ? " vermutet in Hinterhand stechenden Partner" : " vermutet stechenden Partner") +
+                       std::to_string(partner) + " des Ausspielers" + std::to_string(s) +
+                       " der Fehlkarte in der Partei " + std::to_string(pp) + rufzeichen;
+            });
         }
     }
 }
@@ -124,12 +128,12 @@ void ParteienOffenlegen(Tisch& t, int s, int partner, bool hinterhand) {
 // The leader's code is what it proposed; its boxes must not take its place.
 class CodeMerken {
 public:
-    explicit CodeMerken(Tisch& t) : t_(t), code_(t.Zensus.Regelcode) {}
-    ~CodeMerken() { t_.Zensus.Regelcode = code_; }
+    explicit CodeMerken(Tisch& t) : t_(t), code_(t) {}
+    ~CodeMerken() { code_.Zuruecklegen(t_); }
 
 private:
     Tisch& t_;
-    std::string code_;
+    Codemerker code_;
 };
 
 }  // namespace

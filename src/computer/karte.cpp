@@ -162,8 +162,9 @@ void SchweinehirtErkennen(Tisch& t) {
         if (i == s || KaroAsseZaehlen(t, i, 32) != 2) continue;
         t.Schweinebesitzer = i;
         KaroAsseUmstufen(t, i, 32, SchweinRang);
-        Hinweisen(t, Kanal::Box, "ComputerkarteWaehlen",
-                  "Spieler " + std::to_string(s) + " merkt, daß Spieler " + std::to_string(i) + "  ein Schweinehirt ist !!!");
+        Hinweisen(t, Kanal::Box, "ComputerkarteWaehlen", [&] {
+            return "Spieler " + std::to_string(s) + " merkt, daß Spieler " + std::to_string(i) + "  ein Schweinehirt ist !!!";
+        });
     }
 }
 
@@ -212,10 +213,11 @@ void TrumpfZensusAus(Tisch& t, const Klassenzensus& k) {
     for (int i = 1; i <= 4; ++i) {
         if (i == s || i == hirt) continue;
         frei[s][i] = -1;
-        Hinweisen(t, Kanal::Box, "ComputerkarteWaehlen",
-                  " Ich, Spieler (" + std::to_string(s) + ") weiß jetzt, daß Spieler " + std::to_string(i) +
-                      " kein Trumpf hat, weil ich alle Trümpfe ggf. außer den Schweinen habe, und Spieler " +
-                      std::to_string(i) + " kein Schweinehirt ist!");
+        Hinweisen(t, Kanal::Box, "ComputerkarteWaehlen", [&] {
+            return " Ich, Spieler (" + std::to_string(s) + ") weiß jetzt, daß Spieler " + std::to_string(i) +
+                   " kein Trumpf hat, weil ich alle Trümpfe ggf. außer den Schweinen habe, und Spieler " +
+                   std::to_string(i) + " kein Schweinehirt ist!";
+        });
     }
 }
 

@@ -117,9 +117,9 @@ int AsZumSchmierenWaehlen(Tisch& t, int sitz) {
     if (sitz < 1 || sitz > 4) return 0;
     // Naming the smear card decides nothing yet: neither the lead rule asked
     // as a probe nor the double-ace note may pass for the rule that chose.
-    const std::string code = t.Zensus.Regelcode;
+    const Codemerker code(t);
     const int wahl = SchmierkarteWaehlen(t, sitz);
-    t.Zensus.Regelcode = code;
+    code.Zuruecklegen(t);
     return wahl;
 }
 

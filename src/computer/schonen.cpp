@@ -31,18 +31,21 @@ std::string Nr(int slot) { return std::to_string(slot); }
 // the card; then the refinement's code tells why.
 class Regelcode {
 public:
-    explicit Regelcode(Tisch& t) : t_(t), alt_(t.Zensus.Regelcode) {}
-    void Setzen(const std::string& code) { neu_ = code; }
+    explicit Regelcode(Tisch& t) : t_(t), alt_(t) {}
+    void Setzen(std::string_view code) { neu_ = code; }
     bool Leer() const { return neu_.empty(); }
     // Called with the final answer and the proposal.
     void Abschliessen(int ergebnis, int vorschlag) {
-        t_.Zensus.Regelcode = (ergebnis > 0 && ergebnis != vorschlag && !neu_.empty()) ? neu_ : alt_;
+        if (ergebnis > 0 && ergebnis != vorschlag && !neu_.empty())
+            t_.Zensus.Regelcode = neu_;
+        else
+            alt_.Zuruecklegen(t_);
     }
 
 private:
     Tisch& t_;
-    std::string alt_;
-    std::string neu_;
+    Codemerker alt_;
+    std::string_view neu_;  // a literal
 };
 
 // Trumps of seat i, one more for a card it has already put into the trick.
@@ -179,8 +182,9 @@ int FigurSchonenSchritte(Tisch& t, int p, Regelcode& code) {
     if (f > 0 && code.Leer()) code.Setzen("FS06");
 
     if (f != 0 && f != p)
-        Erklaeren(t, Kanal::Box, kSchonen, "FS06",
-                  "Schone Figur! Hätte jetzt normalerweise ." + Nr(p) + " genommen. Nehme jetzt " + Nr(f) + ".Karte!");
+        Erklaeren(t, Kanal::Box, kSchonen, "FS06", [&] {
+            return "Schone Figur! Hätte jetzt normalerweise ." + Nr(p) + " genommen. Nehme jetzt " + Nr(f) + ".Karte!";
+        });
 
     // A Dozorudizo now is worth more than a special point later.
     if (!ausspiel && t.Zensus.Stichwert > 29 && (f == 0 || Augen(t, f) < 10) && Augen(t, p) > 9) {

@@ -306,9 +306,10 @@ int SoloWaehlen(Tisch& t, int sitz) {
     const int sicher = SicheresSoloFinden(t, sitz, offen, tm);
     if (sicher > 0) {
         if (offen || t.Spielart != sicher) ArtSetzen(t, sicher, tm);
-        Hinweisen(t, Kanal::Box, "SoloWaehlen",
-                  "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
-                      std::to_string(sicher) + " gefunden!");
+        Hinweisen(t, Kanal::Box, "SoloWaehlen", [&] {
+            return "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
+                   std::to_string(sicher) + " gefunden!";
+        });
         if (sitz == t.StilleHochzeit && sicher == 1) t.Wissen.Solokandidat = sitz;
         // The solo lead of a game without trumps starts from the long suit; a
         // sure one needs it as much as an unsure one.
@@ -337,17 +338,19 @@ int SoloWaehlen(Tisch& t, int sitz) {
         return 0;
     }
     if (t.Spielart != antwort) ArtSetzen(t, antwort, tm);
-    Hinweisen(t, Kanal::Box, "SoloWaehlen", "Sage unsicheres Solo der Farbe " + std::to_string(antwort) + " an!");
+    Hinweisen(t, Kanal::Box, "SoloWaehlen",
+              [&] { return "Sage unsicheres Solo der Farbe " + std::to_string(antwort) + " an!"; });
     return antwort;
 }
 
 int HochzeitEntscheiden(Tisch& t, int sitz) {
     const Maskenzeit masken(t);
     if (sitz == t.Wissen.Solokandidat) {
-        Hinweisen(t, Kanal::Box, "HochzeitEntscheiden",
-                  "Spieler" + std::to_string(sitz) +
-                      " spielt lieber ein Stilles Solo, anstatt einen Partner mitzunehmen, weil er sowieso Karo- Solo "
-                      "angesagt hätte!");
+        Hinweisen(t, Kanal::Box, "HochzeitEntscheiden", [&] {
+            return "Spieler" + std::to_string(sitz) +
+                   " spielt lieber ein Stilles Solo, anstatt einen Partner mitzunehmen, weil er sowieso Karo- Solo "
+                   "angesagt hätte!";
+        });
         return 0;
     }
     const int erste = t.StichKarten[1];

@@ -18,7 +18,10 @@ namespace {
 const char* const Routine = "Trumpf_bedienen";
 constexpr int FuchsRang = 32;
 
-void Hinweis(Tisch& t, const std::string& text) { Hinweisen(t, Kanal::Box, Routine, text); }
+template <class Text>
+void Hinweis(Tisch& t, Text&& text) {
+    Hinweisen(t, Kanal::Box, Routine, std::forward<Text>(text));
+}
 
 // Order value of the card winning the trick so far; 0 when none lies.
 int Spitzenrang(const Tisch& t) {
@@ -144,7 +147,6 @@ int VorletztenStichAbwaegen(Tisch& t, int sitz, int pick) {
     Vorausschau v(t);
     v.Beiseite(pick);
     const int o = HoechsteKarteFinden(t, sitz, trumpf);
-    const std::string oSlot = std::to_string(o);
 
     const bool zweiDollen = e == DolleRang && g == DolleRang && t.Regeln.HerzZehn == 0;
     if (e >= g && !zweiDollen) {
@@ -176,21 +178,22 @@ int VorletztenStichAbwaegen(Tisch& t, int sitz, int pick) {
     if (!gegnerHatM || m >= g) return 0;
 
     const int bisher = Augen(t, pick);
-    const std::string rechnung =
-        "Meine Bisherige " + std::to_string(bisher) + "und der Wert der aktuellen Stich " + std::to_string(stichwert) +
+    auto rechnung = [&] {
+        return "Meine Bisherige " + std::to_string(bisher) + "und der Wert der aktuellen Stich " + std::to_string(stichwert) +
         " minus " + "dem letzten Stich " + std::to_string(summe) + "und meine andere Karte " + std::to_string(j) +
         " bringt weniger Augen  " + " als die Augen des letzten Stichs" + std::to_string(summe) + " + meine Bisherige " +
         std::to_string(bisher) + " abzüglich meiner anderen Karte" + std::to_string(j) +
         " + die Augen des aktuellen Stichs" + std::to_string(stichwert) +
         "Da der letzte Stich normalerweise von den Gegnern kassiert wird " + "werfe ich nunmehr doch besser die " +
-        oSlot + ". Karte!";
+        std::to_string(o) + ". Karte!";
+    };
     if (t.SoloSpiel != 0) {
-        Hinweis(t, "Es wird ein Solo gespielt! " + rechnung);
+        Hinweis(t, [&] { return "Es wird ein Solo gespielt! " + rechnung(); });
         return o;
     }
     const int fuechse = FuechseImStichZaehlen(t);
     if (fuechse == 0) {
-        Hinweis(t, "Aktueller Stich enthält keinen Fuchs! " + rechnung);
+        Hinweis(t, [&] { return "Aktueller Stich enthält keinen Fuchs! " + rechnung(); });
         return o;
     }
 
@@ -199,17 +202,22 @@ int VorletztenStichAbwaegen(Tisch& t, int sitz, int pick) {
         if (t.Spieler[x].Partei == t.Spieler[sitz].Partei) gewonnen += t.Spieler[x].Stichaugen;
     const int u = (bisher + stichwert + gewonnen) / 30;
     const int w = (bisher + summe + gewonnen) / 30;
-    Hinweis(t, "1.=" + std::to_string(u) + " :  2.=" + std::to_string(w));
-    const std::string vorn = "Aktueller Stich enthält " + std::to_string(fuechse) + " Füchse! ";
+    Hinweis(t, [&] { return "1.=" + std::to_string(u) + " :  2.=" + std::to_string(w); });
+    auto vorn = [&](const char* rest) {
+        return "Aktueller Stich enthält " + std::to_string(fuechse) + " Füchse! " + rest;
+    };
     if (w - u >= fuechse) {
-        Hinweis(t, vorn + "Es würden jedoch durch Mitnahme der Füchse " +
-                       "nicht mehr Punkte gerettet, als durch Überschreiten " +
-                       "von zusätzlichen Gewinnstufen erzielt werden, " + "wenn ich den letzten Stich mitnehme! " +
-                       "Vielleicht verhindere ich hierdurch auch noch Sonderpunkt des Gegners im letzten Stich.");
+        Hinweis(t, [&] {
+            return vorn("Es würden jedoch durch Mitnahme der Füchse "
+                        "nicht mehr Punkte gerettet, als durch Überschreiten "
+                        "von zusätzlichen Gewinnstufen erzielt werden, "
+                        "wenn ich den letzten Stich mitnehme! "
+                        "Vielleicht verhindere ich hierdurch auch noch Sonderpunkt des Gegners im letzten Stich.");
+        });
         return o;
     }
     if (u == w) {
-        Hinweis(t, vorn + "Rette Fuchs, da mit letztem oder vorletztem Stich die selbe Gewinnstufe erreicht wird.");
+        Hinweis(t, [&] { return vorn("Rette Fuchs, da mit letztem oder vorletztem Stich die selbe Gewinnstufe erreicht wird."); });
         return pick;
     }
     // The foxes outweigh the stages won, but the stages differ: the foxes are
@@ -218,10 +226,10 @@ int VorletztenStichAbwaegen(Tisch& t, int sitz, int pick) {
     const bool gewinntJetzt = bisher + stichwert + gewonnen >= noetig;
     const bool gewinntZuletzt = bisher + summe + gewonnen >= noetig;
     if (gewinntZuletzt && !gewinntJetzt) {
-        Hinweis(t, vorn + "Rette Fuchs nicht, da ich nur mit dem letztem Stich das Spiel gewinnen kann!");
+        Hinweis(t, [&] { return vorn("Rette Fuchs nicht, da ich nur mit dem letztem Stich das Spiel gewinnen kann!"); });
         return o;
     }
-    Hinweis(t, vorn + "Rette Fuchs, da sich mit dem letztem oder vorletztem Stich am Spielergebnis nichts mehr ändert.");
+    Hinweis(t, [&] { return vorn("Rette Fuchs, da sich mit dem letztem oder vorletztem Stich am Spielergebnis nichts mehr ändert."); });
     return pick;
 }
 

@@ -48,7 +48,8 @@ void TrumpfloseAlsKontra(Tisch& t) {
                 text = " bediente kein Trumpf mehr. Er wird daher von allen Spielern sicher in der Partei OHNE vermutet!";
             }
             if (pv[i][j] != KontraPartei && t.Erklaerungsmodus())
-                Hinweisen(t, Kanal::Box, "ParteiwissenAktualisieren", "Spieler" + std::to_string(j) + text);
+                Hinweisen(t, Kanal::Box, "ParteiwissenAktualisieren",
+                          [&] { return "Spieler" + std::to_string(j) + text; });
             pv[i][j] = KontraPartei;
         }
     }

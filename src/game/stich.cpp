@@ -39,8 +39,10 @@ int NiedrigsterImSpiel(const Tisch& t, int klasse) {
     return best;
 }
 
-void Melden(Tisch& t, const std::string& text) {
-    if (t.Erklaerungsmodus()) t.ports.erklaerung->Meldung(Kanal::Box, "StichAuswerten", "", text);
+// text() builds the message, in explanation mode only.
+template <class Text>
+void Melden(Tisch& t, Text&& text) {
+    if (t.Erklaerungsmodus()) t.ports.erklaerung->Meldung(Kanal::Box, "StichAuswerten", "", text());
 }
 
 // The cards of the trick as the evaluation sees them.
@@ -123,9 +125,11 @@ void Buttern(Tisch& t, const Stichbild& b, int k, int gewinner) {
         t.Wissen.ParteiVermutung[o][gewinner] = t.Spieler[gewinner].Partei;
     }
     if (t.Wissen.ParteiVermutung[1][s] != vorher)
-        Melden(t, "Alle vermuten den an " + std::to_string(k) + ".Stelle " + std::to_string(c.Kartenaugen) +
-                      " Augen butternden Spieler " + std::to_string(s) + " in der Partei des Gewinners " +
-                      std::to_string(gewinner) + " des Stichs, aber  n u r , wenn das auch richtig ist!");
+        Melden(t, [&] {
+            return "Alle vermuten den an " + std::to_string(k) + ".Stelle " + std::to_string(c.Kartenaugen) +
+                   " Augen butternden Spieler " + std::to_string(s) + " in der Partei des Gewinners " +
+                   std::to_string(gewinner) + " des Stichs, aber  n u r , wenn das auch richtig ist!";
+        });
 }
 
 bool ButterKarte(const Kartenplatz& c) { return c.Rangwert < DolleRang && c.Kartenaugen > 4; }
@@ -230,8 +234,10 @@ void DollenbluffPruefen(Tisch& t, const Stichbild& b, int gp) {
     for (int o = 1; o <= 2; ++o) {
         if (w.ParteiVermutung[o][gewinner] != 0 || w.Risikolaune > 50) continue;
         w.ParteiVermutung[o][gewinner] = KontraPartei;
-        Melden(t, "Spieler " + std::to_string(o) + " läßt sich bluffen und vermutet Spieler " +
-                      std::to_string(gewinner) + " nunmehr in der Kontra-Partei!");
+        Melden(t, [&] {
+            return "Spieler " + std::to_string(o) + " läßt sich bluffen und vermutet Spieler " +
+                   std::to_string(gewinner) + " nunmehr in der Kontra-Partei!";
+        });
     }
 }
 
@@ -244,8 +250,10 @@ void FigurensoloLeereSchliessen(Tisch& t, const Stichbild& b, int gp) {
         if (HaeltKlasse(t, s, T)) return;
         for (int o = 1; o <= 4; ++o) {
             t.Wissen.TrumpfFrei[o][s] = -1;
-            Melden(t, "Spieler " + std::to_string(o) + " denkt daher über Spieler " + std::to_string(s) +
-                          ", daß er kein Trumpf mehr hat!");
+            Melden(t, [&] {
+                return "Spieler " + std::to_string(o) + " denkt daher über Spieler " + std::to_string(s) +
+                       ", daß er kein Trumpf mehr hat!";
+            });
         }
     };
     for (int k = 2; k <= 4; ++k) {
@@ -256,9 +264,11 @@ void FigurensoloLeereSchliessen(Tisch& t, const Stichbild& b, int gp) {
         if (h == 0) {
             trumpffrei(s);
         } else if (h <= c.Rangwert) {
-            Melden(t, "Spieler " + std::to_string(s) + " legte eine Karte im Rang (" + std::to_string(c.Rangwert) +
-                          " ) zu, die nunmehr der höchsten Trumpfkarte des Spiels = " + std::to_string(h) +
-                          " entsprechen würde oder sogar höher wäre!");
+            Melden(t, [&] {
+                return "Spieler " + std::to_string(s) + " legte eine Karte im Rang (" + std::to_string(c.Rangwert) +
+                       " ) zu, die nunmehr der höchsten Trumpfkarte des Spiels = " + std::to_string(h) +
+                       " entsprechen würde oder sogar höher wäre!";
+            });
             trumpffrei(s);
         }
     }
