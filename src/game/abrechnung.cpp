@@ -1,7 +1,9 @@
 #include "game/abrechnung.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/befehle.h"
@@ -17,8 +19,14 @@ namespace {
 
 std::string Zahl(int n) { return std::to_string(n); }
 
-bool EndetMit(const std::string& s, const std::string& ende) {
-    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+// The texts are put together piece by piece in one string each, so that a
+// settlement allocates little more than the texts it keeps.
+void Dazu(std::string& o, std::initializer_list<std::string_view> teile) {
+    for (const std::string_view teil : teile) o += teil;
+}
+
+bool EndetMit(std::string_view s, std::string_view ende) {
+    return s.size() >= ende.size() && s.substr(s.size() - ende.size()) == ende;
 }
 
 // The side against the Kontra party: the soloist in a solo or a silent solo.
@@ -50,8 +58,9 @@ int Grundwert(int gebot, const Stufen& v) {
     }
 }
 
-std::string Wertphrase(int gebot, const Stufen& v, bool gewonnen) {
-    std::string p = gewonnen ? "Spiel einfach gewonnen" : "Spiel einfach";
+// Appends the phrase to p.
+void Wertphrase(std::string& p, int gebot, const Stufen& v, bool gewonnen) {
+    p += gewonnen ? "Spiel einfach gewonnen" : "Spiel einfach";
     if (gebot <= 90) p += ", keine 90, keine 90 angesagt";
     if (gebot <= 60) p += ", keine 60, keine 60 angesagt";
     if (gebot <= 30) p += ", keine 30, keine 30 angesagt";
@@ -60,17 +69,20 @@ std::string Wertphrase(int gebot, const Stufen& v, bool gewonnen) {
     if (gebot > 60 && v.unter60) p += ", keine 60";
     if (gebot > 30 && v.unter30) p += ", keine 30";
     if (gebot > 0 && v.schwarz) p += (!gewonnen && gebot == 30) ? ", keinen Stich" : ", kein Stich";
-    return p;
 }
 
-std::string Spielername(const Tisch& t, int s) { return t.Einst.Spielername[static_cast<std::size_t>(s)]; }
+const std::string& Spielername(const Tisch& t, int s) { return t.Einst.Spielername[static_cast<std::size_t>(s)]; }
 
 std::string Standtext(const Tisch& t, int zahl, const std::vector<int>& sieger) {
     const std::string& LF = t.Prog.Zeilenumbruch;
     if (zahl == 0) {
+        std::string o;
+        o.reserve(48);
         if (t.Einst.Abr_Option == 1)
-            return "Zwischenstand nach " + Zahl(t.Spielnummer) + " Spiel" + (t.Spielnummer > 1 ? "en" : "") + ":";
-        return "Zwischenstand nach " + Zahl(t.Spielnummer) + " von " + Zahl(t.Einst.Ende_nach) + " Spielen:";
+            Dazu(o, {"Zwischenstand nach ", Zahl(t.Spielnummer), " Spiel", t.Spielnummer > 1 ? "en" : "", ":"});
+        else
+            Dazu(o, {"Zwischenstand nach ", Zahl(t.Spielnummer), " von ", Zahl(t.Einst.Ende_nach), " Spielen:"});
+        return o;
     }
     if (sieger.empty() || sieger.size() >= 4) return "";
     const int T = t.Mitspieler[static_cast<std::size_t>(sieger[0])].Gesamtpunkte;
@@ -226,94 +238,87 @@ void SpielAbrechnen(Tisch& t) {
     // 12. The texts: one running text, cut into the three of the end box.
     const bool gewonnen = mensch == G;
     const bool einGegner = mensch != Solist && andere == Solist;
-    const std::string gegnerzeile = einGegner ? "Ihr Gegner erhält" : "Ihre Gegner erhalten";
+    const std::string_view gegnerzeile = einGegner ? "Ihr Gegner erhält" : "Ihre Gegner erhalten";
     const Parteistand gewinner = t.Parteien[static_cast<std::size_t>(G)];
-    const std::string S = mensch == Solist ? "Sie haben" : "Ihre Partei hat";
+    const std::string_view S = mensch == Solist ? "Sie haben" : "Ihre Partei hat";
     std::string lauf;
-    if (gewonnen)
-        lauf = gewinner.ParteiStiche == stiche ? S + " alle Stiche gewonnen!"
-                                               : S + " mit " + Zahl(gewinner.ParteiAugen) + " Augen gewonnen!";
-    else
-        lauf = verlierer.ParteiStiche > 0 ? S + " mit " + Zahl(verlierer.ParteiAugen) + " Augen verloren!"
-                                          : S + " schwarz verloren!";
+    lauf.reserve(640);
+    if (gewonnen) {
+        if (gewinner.ParteiStiche == stiche)
+            Dazu(lauf, {S, " alle Stiche gewonnen!"});
+        else
+            Dazu(lauf, {S, " mit ", Zahl(gewinner.ParteiAugen), " Augen gewonnen!"});
+    } else if (verlierer.ParteiStiche > 0) {
+        Dazu(lauf, {S, " mit ", Zahl(verlierer.ParteiAugen), " Augen verloren!"});
+    } else {
+        Dazu(lauf, {S, " schwarz verloren!"});
+    }
     lauf += LF;
-    if (!gewonnen) lauf += gegnerzeile + ":" + LF;
+    if (!gewonnen) Dazu(lauf, {gegnerzeile, ":", LF});
 
-    lauf += Wertphrase(gebot, stufen, gewonnen);
+    Wertphrase(lauf, gebot, stufen, gewonnen);
     if (G == KontraPartei)
         lauf += andere == Solist ? ", gegen den Solospieler gewonnen" : ", gegen die Alten gewonnen";
     else if (G == Solist)
         lauf += ", Solo";
-    lauf += (wert == 1 ? " ist " : " sind ") + Zahl(wert) + PunktWort(wert);
+    Dazu(lauf, {wert == 1 ? " ist " : " sind ", Zahl(wert), PunktWort(wert)});
     if (t.Ansagefaktor == 4) {
-        lauf += ", Verdoppelung jeweils durch Kontra und Re = " + Zahl(4 * wert) + PunktWort(4 * wert);
+        Dazu(lauf, {", Verdoppelung jeweils durch Kontra und Re = ", Zahl(4 * wert), PunktWort(4 * wert)});
     } else if (t.Ansagefaktor == 2) {
         bool kontra = false;
         for (int s = 1; s <= 4; ++s) kontra = kontra || t.Spieler[s].KontraAngesagt != 0;
-        lauf += (kontra ? ", Verdoppelung durch Kontra = " : ", Verdoppelung durch Re = ") + Zahl(2 * wert) +
-                PunktWort(2 * wert);
+        Dazu(lauf, {kontra ? ", Verdoppelung durch Kontra = " : ", Verdoppelung durch Re = ", Zahl(2 * wert),
+                    PunktWort(2 * wert)});
     }
     if (sg > 1)
-        lauf += " + " + Zahl(sg) + " erzielte Sonderpunkte = " + Zahl(v + sg) + PunktWort(v + sg) + ". ";
+        Dazu(lauf, {" + ", Zahl(sg), " erzielte Sonderpunkte = ", Zahl(v + sg), PunktWort(v + sg), ". "});
     else if (sg == 1)
-        lauf += " + einen erzielten Sonderpunkt = " + Zahl(v + 1) + PunktWort(v + 1) + ". ";
+        Dazu(lauf, {" + einen erzielten Sonderpunkt = ", Zahl(v + 1), PunktWort(v + 1), ". "});
     if (!EndetMit(lauf, ". ")) lauf += ". ";
     if (sv > 0) {
+        Dazu(lauf, {LF, "Abzüglich "});
         if (gewonnen) {
-            lauf += LF + "Abzüglich " +
-                    (sv == 1 ? std::string(" des Sonderpunktes Ihrer Gegner ")
-                             : " der " + Zahl(sv) + " Sonderpunkte Ihrer Gegner ") +
-                    " hat Ihre Partei " +
-                    (w != 0 ? "mit " + Zahl(w) + (std::abs(w) == 1 ? " Punkt " : " Punkten ") : std::string()) +
-                    (w == 0 ? "einen kalten Schlag! " : w > 0 ? "gewonnen! " : "verloren! ");
+            if (sv == 1)
+                lauf += " des Sonderpunktes Ihrer Gegner ";
+            else
+                Dazu(lauf, {" der ", Zahl(sv), " Sonderpunkte Ihrer Gegner "});
+            lauf += " hat Ihre Partei ";
+            if (w != 0) Dazu(lauf, {"mit ", Zahl(w), std::abs(w) == 1 ? " Punkt " : " Punkten "});
+            lauf += w == 0 ? "einen kalten Schlag! " : w > 0 ? "gewonnen! " : "verloren! ";
         } else {
-            lauf += LF + "Abzüglich " +
-                    (sv == 1 ? std::string("des von Ihrer Partei erzielten Sonderpunktes ")
-                             : "der von Ihrer Partei erzielten " + Zahl(sv) + " Sonderpunkte ") +
-                    "hat Ihre Partei mit " + Zahl(std::abs(w)) + PunktWort(w) + (std::abs(w) != 1 ? "n" : "") + " " +
-                    (w == 0 ? "remis gespielt (sogenannter kalter Schlag)! " : w < 0 ? "gewonnen! " : "verloren! ");
+            if (sv == 1)
+                lauf += "des von Ihrer Partei erzielten Sonderpunktes ";
+            else
+                Dazu(lauf, {"der von Ihrer Partei erzielten ", Zahl(sv), " Sonderpunkte "});
+            Dazu(lauf, {"hat Ihre Partei mit ", Zahl(std::abs(w)), PunktWort(w), std::abs(w) != 1 ? "n" : "", " ",
+                        w == 0 ? "remis gespielt (sogenannter kalter Schlag)! " : w < 0 ? "gewonnen! " : "verloren! "});
         }
     }
-    if (w != 0 && a.Doppelt != 0)
-        lauf += std::string(std::abs(w) > 1 ? LF + "Diese Punkte werden" : "Der Punkt wird") +
-                " verdoppelt, da das Spiel zuvor mit einem kalten Schlag endete!";
+    if (w != 0 && a.Doppelt != 0) {
+        if (std::abs(w) > 1)
+            Dazu(lauf, {LF, "Diese Punkte werden"});
+        else
+            lauf += "Der Punkt wird";
+        lauf += " verdoppelt, da das Spiel zuvor mit einem kalten Schlag endete!";
+    }
     if (!vorbei && t.NaechstesDoppelt != 0)
         lauf += "Die Punkte des nächsten Spiels werden daher verdoppelt!";
     else
         t.NaechstesDoppelt = 0;  // a partie never hands a doubled game to the next one
 
-    const std::size_t bruch = lauf.find(LF);
-    const std::string erste = lauf.substr(0, bruch);
-    std::string rest = bruch == std::string::npos ? std::string() : lauf.substr(bruch + LF.size());
+    const std::string_view alles = lauf;
+    const std::size_t bruch = alles.find(LF);
+    const std::string_view erste = alles.substr(0, bruch);
+    std::string_view rest = bruch == std::string_view::npos ? std::string_view() : alles.substr(bruch + LF.size());
     if (!gewonnen) {
         const std::size_t b2 = rest.find(LF);
-        rest = b2 == std::string::npos ? std::string() : rest.substr(b2 + LF.size());
+        rest = b2 == std::string_view::npos ? std::string_view() : rest.substr(b2 + LF.size());
     }
 
     // The points sentence names the side the points were credited to: after a
     // reversal that is the side that lost the game, with the value as credited.
     const bool erhalten = t.Spieler[1].Partei == G;
-    std::string satz;
-    bool mitSatz = true;
-    if (erhalten) {
-        if (a.Spielwert == 0) {  // a kalter Schlag
-            satz = "(Spielwert: " + Zahl(a.Spielwert) + PunktWort(a.Spielwert) + ")";
-        } else if (t.SoloSpiel != 0) {
-            satz = "Sie erhalten " + Zahl(betrag) + PunktWort(betrag) + ".";
-        } else if (t.StilleHochzeit != 0) {
-            mitSatz = false;
-        } else {
-            int partner = 0;
-            for (int s = 2; s <= 4 && partner == 0; ++s)
-                if (t.Spieler[s].Partei == t.Spieler[1].Partei) partner = s;
-            satz = partner == 0 ? "Sie erhalten " + Zahl(betrag) + PunktWort(betrag) + "."
-                                : "Sie und " + Spielername(t, partner) + " erhalten je " + Zahl(betrag) +
-                                      PunktWort(betrag) + ".";
-        }
-    } else {
-        satz = gegnerzeile + (einGegner ? " " : " jeweils ") + Zahl(betrag) + PunktWort(betrag) + ".";
-    }
-    std::string limitzeile;
+    std::string_view limitzeile;
     if (bieter > 0) {
         const bool eigenes = a.Limitpartei == mensch;
         if (gewonnen)
@@ -325,8 +330,32 @@ void SpielAbrechnen(Tisch& t) {
                          : einGegner ? "Ihr Gegner hat sein Limitgebot eingehalten!"
                                      : "Ihre Gegner haben Ihr Limitgebot einhalten können!";
     }
-    a.Ergebnistext = erste + (bieter > 0 ? LF + limitzeile : std::string()) + (mitSatz ? LF + satz : std::string());
-    a.Abrechnungstext = "Abrechnung:" + LF + rest;
+    std::string& e = a.Ergebnistext;
+    e.reserve(erste.size() + limitzeile.size() + 128);
+    e += erste;
+    if (bieter > 0) Dazu(e, {LF, limitzeile});
+    // The points sentence, on a line of its own.
+    if (erhalten) {
+        if (a.Spielwert == 0) {  // a kalter Schlag
+            Dazu(e, {LF, "(Spielwert: ", Zahl(a.Spielwert), PunktWort(a.Spielwert), ")"});
+        } else if (t.SoloSpiel != 0) {
+            Dazu(e, {LF, "Sie erhalten ", Zahl(betrag), PunktWort(betrag), "."});
+        } else if (t.StilleHochzeit != 0) {
+            // no sentence
+        } else {
+            int partner = 0;
+            for (int s = 2; s <= 4 && partner == 0; ++s)
+                if (t.Spieler[s].Partei == t.Spieler[1].Partei) partner = s;
+            if (partner == 0)
+                Dazu(e, {LF, "Sie erhalten ", Zahl(betrag), PunktWort(betrag), "."});
+            else
+                Dazu(e, {LF, "Sie und ", Spielername(t, partner), " erhalten je ", Zahl(betrag), PunktWort(betrag), "."});
+        }
+    } else {
+        Dazu(e, {LF, gegnerzeile, einGegner ? " " : " jeweils ", Zahl(betrag), PunktWort(betrag), "."});
+    }
+    a.Abrechnungstext.reserve(16 + rest.size());
+    Dazu(a.Abrechnungstext, {"Abrechnung:", LF, rest});
     a.Standtext = Standtext(t, zahl, sieger);
 
     // The human's side got the points (after a reversal): clip 56, else 57.
