@@ -28,10 +28,11 @@ void TischPausieren(Tisch& t, int hundertstel) {
     t.ports.zeit->Ruhen(hundertstel * 10);
 }
 
-std::vector<std::pair<int, int>> AusteilPakete(int n) {
-    std::vector<std::pair<int, int>> pakete;
+Austeilpakete AusteilPakete(int n) {
+    Austeilpakete pakete;
     for (int erster : {1, 5, 9})
-        for (int p = erster; p <= n - 3; p += 12) pakete.emplace_back(p, std::min(p + 3, n));
+        for (int p = erster; p <= n - 3 && pakete.Zahl < pakete.Paket.size(); p += 12)
+            pakete.Paket[pakete.Zahl++] = {p, std::min(p + 3, n)};
     return pakete;
 }
 

@@ -2,6 +2,8 @@
 // The table in motion, as far as the game decides it: the pauses of the game
 // flow, the deal shown packet by packet, where the four trick cards wait and
 // where a collected trick goes. The window draws what these routines decide.
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,15 @@ void TischPausieren(Tisch& t, int hundertstel);
 
 // The packets of the deal in the order they are laid: three rounds from the
 // slots 1, 5 and 9, each packet four slots, the next packet 12 slots on, as
-// long as a packet starts at most 3 slots before the last card.
-std::vector<std::pair<int, int>> AusteilPakete(int kartenzahl);
+// long as a packet starts at most 3 slots before the last card. Kept in place:
+// a deal allocates nothing for them.
+struct Austeilpakete {
+    std::array<std::pair<int, int>, 12> Paket{};  // three rounds of four packets at most
+    std::size_t Zahl = 0;
+    const std::pair<int, int>* begin() const { return Paket.data(); }
+    const std::pair<int, int>* end() const { return Paket.data() + Zahl; }
+};
+Austeilpakete AusteilPakete(int kartenzahl);
 
 // Shows the dealt hands packet by packet. Only the first showing of a deal
 // (Austeilstand 0, brisk play off) plays the deal's sound and pauses after

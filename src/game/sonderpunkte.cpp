@@ -53,8 +53,10 @@ struct Wertung {
         Sprechen(t, punkte == 2 ? 12 : 13, true);
         Sprechen(t, clip, t.Einst.Boxen != -1);
     }
-    void Box(int icon, const std::string& titel, const std::string& text) {
-        if (t.Einst.Boxen == -1) t.ports.anzeige->InfoMitTitel(t, icon, titel, text);
+    // text() builds the box's text, only when boxes are shown.
+    template <class Text>
+    void Box(int icon, const char* titel, Text&& text) {
+        if (t.Einst.Boxen == -1) t.ports.anzeige->InfoMitTitel(t, icon, titel, text());
     }
 
     std::string NamensForm() const { return W == 1 ? "Sie" : Name(t, W); }
@@ -95,7 +97,7 @@ struct Wertung {
         t.ports.anzeige->SonderpunktGewertet(t, W, Dozorudizo, 1);
         Icon(Dozorudizo);
         Ansage(1, 19);
-        Box(Dozorudizo, "Dozorudizo!", "Sonderpunkt für " + NameOderPartei(false) + ".");
+        Box(Dozorudizo, "Dozorudizo!", [&] { return "Sonderpunkt für " + NameOderPartei(false) + "."; });
     }
 
     void DolleWerten() {
@@ -127,13 +129,13 @@ struct Wertung {
         Gutschreiben(GefangeneDolle, punkt);
         if (!gezeigt) {
             Sprechen(t, 40, true);
-            Box(DolleImStich, "Geschlagene Dolle im Stich!", "Eventuell Sonderpunkt für " + Name(t, W) + ".");
+            Box(DolleImStich, "Geschlagene Dolle im Stich!", [&] { return "Eventuell Sonderpunkt für " + Name(t, W) + "."; });
             VorlaeufigesIcon(DolleImStich, besitzer);
         } else if (punkt == 1) {
             Icon(GefangeneDolle);
             Protokollieren(GefangeneDolle, 1);
             Ansage(1, 46);
-            Box(GefangeneDolle, "Gefangene Dolle!", "1 Sonderpunkt für " + NameOderPartei(true) + ".");
+            Box(GefangeneDolle, "Gefangene Dolle!", [&] { return "1 Sonderpunkt für " + NameOderPartei(true) + "."; });
         }
     }
 
@@ -163,20 +165,18 @@ struct Wertung {
                 }
             if (l == 1) {
                 Ansage(1, 14);
-                Box(GefangenerFuchs, "Gefangener Fuchs!", "1 Sonderpunkt für " + ParteiForm(false) + ".");
+                Box(GefangenerFuchs, "Gefangener Fuchs!", [&] { return "1 Sonderpunkt für " + ParteiForm(false) + "."; });
             } else if (l == 2) {
                 Ansage(2, 15);
-                Box(GefangenerFuchs, "Gefangene Füchse!", "2 Sonderpunkte für " + ParteiForm(false) + ".");
+                Box(GefangenerFuchs, "Gefangene Füchse!", [&] { return "2 Sonderpunkte für " + ParteiForm(false) + "."; });
             }
         }
         if (n == 0) return;
         Sprechen(t, n == 2 ? 39 : 20, t.Einst.Boxen != -1);
-        std::string text;
-        if (W == 1)
-            text = n == 2 ? "Eventuell Sonderpunkte für Sie." : "Eventuell ein Sonderpunkt für Sie.";
-        else
-            text = (n == 2 ? "Eventuell Sonderpunkte für " : "Eventuell ein Sonderpunkt für ") + Name(t, W) + ".";
-        Box(FuchsImStich, n == 2 ? "Zwei Füchse im Stich!" : "Fuchs im Stich!", text);
+        Box(FuchsImStich, n == 2 ? "Zwei Füchse im Stich!" : "Fuchs im Stich!", [&] {
+            if (W == 1) return std::string(n == 2 ? "Eventuell Sonderpunkte für Sie." : "Eventuell ein Sonderpunkt für Sie.");
+            return (n == 2 ? "Eventuell Sonderpunkte für " : "Eventuell ein Sonderpunkt für ") + Name(t, W) + ".";
+        });
         for (int i = 1; i <= n; ++i) VorlaeufigesIcon(FuchsImStich, ungezeigt[i]);
     }
 
@@ -189,7 +189,7 @@ struct Wertung {
         Icon(Herzstich);
         Protokollieren(Herzstich, 1);
         Ansage(1, deutsch ? 42 : 41);
-        Box(Herzstich, deutsch ? "Rotstich!" : "Herzstich!", "1 Sonderpunkt für " + NameOderPartei(true) + ".");
+        Box(Herzstich, deutsch ? "Rotstich!" : "Herzstich!", [&] { return "1 Sonderpunkt für " + NameOderPartei(true) + "."; });
     }
 
     void KarlchenWerten() {
@@ -212,7 +212,7 @@ struct Wertung {
         Sprechen(t, zahl == 2 ? 18 : 17, true);
         if (ParteiBox())
             Box(Karlchen, zahl == 2 ? "Doppel-Karlchen!" : "Karlchen Müller!",
-                (zahl == 2 ? "2 Sonderpunkte" : "1 Sonderpunkt") + FuerPartei());
+                [&] { return (zahl == 2 ? "2 Sonderpunkte" : "1 Sonderpunkt") + FuerPartei(); });
     }
 
     void LetzterFuchsWerten() {
@@ -235,7 +235,7 @@ struct Wertung {
         Sprechen(t, 16, true);
         if (ParteiBox())
             Box(FuchsImStich, zahl == 2 ? "Doppel-Fuchs im letzten Stich!" : "Fuchs im letzten Stich!",
-                (zahl == 2 ? "2 Sonderpunkte" : "1 Sonderpunkt") + FuerPartei());
+                [&] { return (zahl == 2 ? "2 Sonderpunkte" : "1 Sonderpunkt") + FuerPartei(); });
     }
 };
 

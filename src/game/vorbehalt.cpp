@@ -17,7 +17,7 @@ bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
-std::string Bedingungswort(int bedingung) {
+const char* Bedingungswort(int bedingung) {
     if (bedingung == ErsterStich) return "ersten Stichs";
     if (bedingung == ErsterFehlstich) return "ersten Fehlstichs";
     return "ersten Trumpfstichs";
@@ -88,9 +88,19 @@ void SoloinfoSetzen(Tisch& t, int spielart) {
 }
 
 std::string HochzeitText(const Tisch& t, int sitz, int bedingung) {
-    const std::string kopf =
-        (sitz == 1) ? std::string("Sie heiraten den Gewinner ") : t.Einst.Spielername[sitz] + " heiratet den Gewinner ";
-    return kopf + t.Prog.Zeilenumbruch + " des " + Bedingungswort(bedingung) + "! ";
+    std::string text;
+    text.reserve(64 + t.Einst.Spielername[sitz].size() + t.Prog.Zeilenumbruch.size());
+    if (sitz == 1) {
+        text += "Sie heiraten den Gewinner ";
+    } else {
+        text += t.Einst.Spielername[sitz];
+        text += " heiratet den Gewinner ";
+    }
+    text += t.Prog.Zeilenumbruch;
+    text += " des ";
+    text += Bedingungswort(bedingung);
+    text += "! ";
+    return text;
 }
 
 void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
@@ -289,13 +299,30 @@ std::string SoloFrageText(const Tisch& t) {
     static const char* const position[5] = {"", "Vorhand", "Hinterhand", "Dritthand", "Zweithand"};
     const std::string& lf = t.Prog.Zeilenumbruch;
     const int vh = (t.AmZug >= 1 && t.AmZug <= 4) ? t.AmZug : 1;
-    std::string text = (vh == 1) ? "Sie haben" : "Sie sitzen in";
-    text += std::string(" ") + position[vh] + ".";
-    if (vh != 1 && t.Einst.Vh_Solo == -1) text += lf + "Als Solospieler würden Sie Vorhand erhalten.";
-    text += lf + lf;
-    if (vh == 4) text += t.Einst.Spielername[4] + " hat kein Solospiel angesagt!" + lf + lf;
-    if (vh == 2 || vh == 3)
-        text += "Die in der Reihenfolge vor Ihnen sitzenden Spieler haben kein Solospiel angesagt." + lf + lf;
+    // One string, large enough for the longest question.
+    std::string text;
+    text.reserve(224 + 6 * lf.size() + t.Einst.Spielername[4].size());
+    text += (vh == 1) ? "Sie haben" : "Sie sitzen in";
+    text += ' ';
+    text += position[vh];
+    text += '.';
+    if (vh != 1 && t.Einst.Vh_Solo == -1) {
+        text += lf;
+        text += "Als Solospieler würden Sie Vorhand erhalten.";
+    }
+    text += lf;
+    text += lf;
+    if (vh == 4) {
+        text += t.Einst.Spielername[4];
+        text += " hat kein Solospiel angesagt!";
+        text += lf;
+        text += lf;
+    }
+    if (vh == 2 || vh == 3) {
+        text += "Die in der Reihenfolge vor Ihnen sitzenden Spieler haben kein Solospiel angesagt.";
+        text += lf;
+        text += lf;
+    }
     text += "Erwägen Sie ein Solospiel anzusagen?";
     return text;
 }

@@ -14,11 +14,13 @@ namespace {
 
 using Pakete = std::vector<std::pair<int, int>>;
 
+Pakete Liste(const Austeilpakete& p) { return {p.begin(), p.end()}; }
+
 TEST(Austeilen, PacketOrderWith48And40Cards) {
-    EXPECT_EQ(AusteilPakete(48), (Pakete{{1, 4}, {13, 16}, {25, 28}, {37, 40},
+    EXPECT_EQ(Liste(AusteilPakete(48)), (Pakete{{1, 4}, {13, 16}, {25, 28}, {37, 40},
                                          {5, 8}, {17, 20}, {29, 32}, {41, 44},
                                          {9, 12}, {21, 24}, {33, 36}, {45, 48}}));
-    EXPECT_EQ(AusteilPakete(40), (Pakete{{1, 4}, {13, 16}, {25, 28}, {37, 40},
+    EXPECT_EQ(Liste(AusteilPakete(40)), (Pakete{{1, 4}, {13, 16}, {25, 28}, {37, 40},
                                          {5, 8}, {17, 20}, {29, 32},
                                          {9, 12}, {21, 24}, {33, 36}}));
     for (int n : {40, 48}) {
