@@ -114,8 +114,10 @@ Ansagebewertung AnsageBewerten(Tisch& t, int s, bool melden) {
             }
     int asse = 0, zehnen = 0;
     for (int k = 1; k <= 4; ++k) {
-        asse += FarbArtZaehlen(t, s, k, As);
-        zehnen += FarbArtZaehlen(t, s, k, Zehn);
+        int a = 0, z = 0;
+        AsseUndZehnenZaehlen(t, s, k, a, z);
+        asse += a;
+        zehnen += z;
     }
     if (solo)
         A += partei == Solist ? 10 * asse : 5 * asse + zehnen;

@@ -422,6 +422,16 @@ int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art) {
     return std::min(n, 2);
 }
 
+void AsseUndZehnenZaehlen(const Tisch& t, int sitz, int klasse, int& asse, int& zehnen) {
+    int a = 0, z = 0;
+    JedeKarte(t, Hand(t, sitz, klasse), [&](int, const Kartenplatz& p) {
+        a += p.Kartenart == As ? 1 : 0;
+        z += p.Kartenart == Zehn ? 1 : 0;
+    });
+    asse = std::min(a, 2);
+    zehnen = std::min(z, 2);
+}
+
 int RangZaehlen(const Tisch& t, int sitz, int rang) {
     return Zaehlen(t, Hand(t, sitz, AlleKlassen), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }

@@ -93,6 +93,9 @@ int HatFarbe(const Tisch& t, int sitz, int klasse);
 int FarbeZaehlen(const Tisch& t, int sitz, int klasse);
 // Counting stops at 2.
 int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art);
+// The aces and the tens of the class in one walk, each counted as
+// FarbArtZaehlen counts it.
+void AsseUndZehnenZaehlen(const Tisch& t, int sitz, int klasse, int& asse, int& zehnen);
 int RangZaehlen(const Tisch& t, int sitz, int rang);
 int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang);
 int RangSummeBilden(const Tisch& t, int sitz, int klasse);
