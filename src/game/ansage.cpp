@@ -118,10 +118,12 @@ int KontraReAnsagen(Tisch& t, int sitz, int erzwungen) {
                 TonAbspielen(t, kontra ? 10 : 11, warten != 0);
             }
             if (t.Einst.Boxen == -1) {
+                Anzeige& a = *t.ports.anzeige;
+                const bool lesbar = a.ZeigtTexte();
                 if (kontra)
-                    t.ports.anzeige->InfoMitTitel(t, 1, "Kontra-Ansage!", Name(t, sitz) + " gibt Kontra!");
+                    a.InfoMitTitel(t, 1, lesbar ? "Kontra-Ansage!" : "", lesbar ? Name(t, sitz) + " gibt Kontra!" : "");
                 else
-                    t.ports.anzeige->InfoMitTitel(t, 11, "RE-Ausruf!", Name(t, sitz) + " ruft Re aus!");
+                    a.InfoMitTitel(t, 11, lesbar ? "RE-Ausruf!" : "", lesbar ? Name(t, sitz) + " ruft Re aus!" : "");
             }
             Stichprotokoll* p = AktuellerStich(t);
             if (kontra) {

@@ -85,6 +85,10 @@ public:
 class Anzeige {
 public:
     virtual ~Anzeige() = default;
+    // Whether the information boxes and the solo question are read. A display
+    // that shows nothing (the simulator's) answers false: their texts are then
+    // not put together and come empty.
+    virtual bool ZeigtTexte() const { return true; }
     // Information box: titled with the program title; icon as in the boxes of the table.
     virtual void InfoZeigen(const Tisch& t, const std::string& text, int icon) {}
     // Question with Ja/Nein: -1 yes, 0 no (also when closed without a button).

@@ -34,6 +34,7 @@ void PartieFelder(Simspiel& s, const Tisch& t, int partie, int spielnummer, cons
 // computer seat decides, so every seat plays alike.
 class Beobachter : public Anzeige {
 public:
+    bool ZeigtTexte() const override { return false; }
     std::vector<Simkarte> karten;
     std::vector<Simsonderpunkt> punkte;
     Tisch* tisch = nullptr;
@@ -349,9 +350,9 @@ void Liste(std::string& o, const std::array<int, 5>& w) {
     o += ']';
 }
 
+// Four small totals fit into the string itself.
 std::string Liste(const std::array<int, 5>& w) {
     std::string o;
-    o.reserve(48);
     Liste(o, w);
     return o;
 }

@@ -53,10 +53,15 @@ struct Wertung {
         Sprechen(t, punkte == 2 ? 12 : 13, true);
         Sprechen(t, clip, t.Einst.Boxen != -1);
     }
-    // text() builds the box's text, only when boxes are shown.
+    // text() builds the box's text, only when boxes are shown and read.
     template <class Text>
     void Box(int icon, const char* titel, Text&& text) {
-        if (t.Einst.Boxen == -1) t.ports.anzeige->InfoMitTitel(t, icon, titel, text());
+        if (t.Einst.Boxen != -1) return;
+        Anzeige& a = *t.ports.anzeige;
+        if (a.ZeigtTexte())
+            a.InfoMitTitel(t, icon, titel, text());
+        else
+            a.InfoMitTitel(t, icon, "", "");
     }
 
     std::string NamensForm() const { return W == 1 ? "Sie" : Name(t, W); }

@@ -114,7 +114,8 @@ void SitzFragen(Tisch& t, int sitz, bool umwandeln) {
 
 void MenschFragen(Tisch& t) {
     t.ports.anzeige->UeberlegtLoeschen(t);
-    if (t.ports.anzeige->SoloFrageStellen(t, SoloFrageText(t)) == 6) SoloFragen(t);
+    Anzeige& a = *t.ports.anzeige;
+    if (a.SoloFrageStellen(t, a.ZeigtTexte() ? SoloFrageText(t) : std::string()) == 6) SoloFragen(t);
     t.ports.anzeige->Mauszeiger(t, true);
 }
 
