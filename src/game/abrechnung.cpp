@@ -73,17 +73,17 @@ void Wertphrase(std::string& p, int gebot, const Stufen& v, bool gewonnen) {
 
 const std::string& Spielername(const Tisch& t, int s) { return t.Einst.Spielername[static_cast<std::size_t>(s)]; }
 
+// Appends the standing after a game that did not end the partie.
+void Zwischenstand(std::string& o, const Tisch& t) {
+    if (t.Einst.Abr_Option == 1)
+        Dazu(o, {"Zwischenstand nach ", Zahl(t.Spielnummer), " Spiel", t.Spielnummer > 1 ? "en" : "", ":"});
+    else
+        Dazu(o, {"Zwischenstand nach ", Zahl(t.Spielnummer), " von ", Zahl(t.Einst.Ende_nach), " Spielen:"});
+}
+
+// The standing at the end of the partie.
 std::string Standtext(const Tisch& t, int zahl, const std::vector<int>& sieger) {
     const std::string& LF = t.Prog.Zeilenumbruch;
-    if (zahl == 0) {
-        std::string o;
-        o.reserve(48);
-        if (t.Einst.Abr_Option == 1)
-            Dazu(o, {"Zwischenstand nach ", Zahl(t.Spielnummer), " Spiel", t.Spielnummer > 1 ? "en" : "", ":"});
-        else
-            Dazu(o, {"Zwischenstand nach ", Zahl(t.Spielnummer), " von ", Zahl(t.Einst.Ende_nach), " Spielen:"});
-        return o;
-    }
     if (sieger.empty() || sieger.size() >= 4) return "";
     const int T = t.Mitspieler[static_cast<std::size_t>(sieger[0])].Gesamtpunkte;
     const bool sie = sieger[0] == 1;
@@ -356,7 +356,12 @@ void SpielAbrechnen(Tisch& t) {
     }
     a.Abrechnungstext.reserve(16 + rest.size());
     Dazu(a.Abrechnungstext, {"Abrechnung:", LF, rest});
-    a.Standtext = Standtext(t, zahl, sieger);
+    // Written in place: the text keeps its room from one settlement to the next.
+    a.Standtext.clear();
+    if (zahl == 0)
+        Zwischenstand(a.Standtext, t);
+    else
+        a.Standtext = Standtext(t, zahl, sieger);
 
     // The human's side got the points (after a reversal): clip 56, else 57.
     if (!vorbei && t.Einst.Sprachausgabe == -1)
