@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -78,9 +79,73 @@ std::string ChatzeileBereinigen(const std::string& utf8) {
     return ZeichenKuerzen(s, MaxChatzeile);
 }
 
+std::string Chatrahmen(const std::string& utf8) {
+    std::string b = NachAnsi(utf8);
+    std::replace_if(b.begin(), b.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    b += "\r\n";
+    return b;
+}
+
+void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen) {
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        if (!ueberlang_) {
+            // Never more than one byte beyond the longest line is held.
+            offen_.append(bytes.substr(0, std::min(lf, MaxChatzeile + 1 - offen_.size())));
+            if (offen_.size() > MaxChatzeile) {
+                offen_.resize(MaxChatzeile);
+                zeilen.push_back(std::move(offen_));
+                offen_.clear();
+                ueberlang_ = true;
+            }
+        }
+        if (lf == std::string_view::npos) return;
+        if (!ueberlang_) {
+            if (!offen_.empty() && offen_.back() == '\r') offen_.pop_back();
+            if (!offen_.empty()) zeilen.push_back(std::move(offen_));
+        }
+        Leeren();
+        bytes.remove_prefix(lf + 1);
+    }
+}
+
+void Chatzeilen::Leeren() {
+    offen_.clear();
+    ueberlang_ = false;
+}
+
 Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {}
 
 Chat::~Chat() { AllesSchliessen(); }
+
+void Chat::Schliessen(Leitung& l) {
+    Wegwerfen(l.s);
+    l.eingang.Leeren();
+    l.liest = false;
+}
+
+void Chat::Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile) {
+    // A line's handling may run the event loop (the relay does). A read of
+    // the same connection that comes in meanwhile leaves the bytes to this
+    // one, so the lines keep their order; a connection closed or replaced
+    // meanwhile takes its unread lines with it.
+    if (!l.s || l.liest) return;
+    l.liest = true;
+    const QPointer<QTcpSocket> s = l.s;
+    std::vector<std::string> zeilen;
+    char block[4096];
+    while (s && l.s == s.data() && s->bytesAvailable() > 0) {
+        const qint64 n = s->read(block, sizeof block);
+        if (n <= 0) break;
+        zeilen.clear();
+        l.eingang.Aufnehmen(std::string_view(block, static_cast<std::size_t>(n)), zeilen);
+        for (const std::string& z : zeilen) {
+            zeile(z);
+            if (!s || l.s != s.data()) return;
+        }
+    }
+    l.liest = false;
+}
 
 void Chat::Aktivitaet() {
     AktivitaetsbildWaehlen(t_);
@@ -115,10 +180,10 @@ void Chat::LauschenBeenden() {
     lauscher_ = nullptr;
 }
 
-bool Chat::SitzVerbunden(int sitz) const { return sitz >= 2 && sitz <= 4 && Offen(sitze_[sitz]); }
+bool Chat::SitzVerbunden(int sitz) const { return sitz >= 2 && sitz <= 4 && Offen(sitze_[sitz].s); }
 
 void Chat::SitzSchliessen(int sitz) {
-    if (sitz >= 2 && sitz <= 4) Wegwerfen(sitze_[sitz]);
+    if (sitz >= 2 && sitz <= 4) Schliessen(sitze_[sitz]);
 }
 
 bool Chat::AnfrageErlaubt() const {
@@ -134,7 +199,7 @@ bool Chat::SitzOhneChat(const std::string& adresse) const {
     for (int s = 2; s <= 4; ++s) {
         const MitspielerEintrag& m = t_.Mitspieler[s];
         if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && t_.Netz.Sitzadresse[s] == adresse &&
-            Geschlossen(sitze_[s]))
+            Geschlossen(sitze_[s].s))
             return true;
     }
     return false;
@@ -149,6 +214,7 @@ void Chat::Anfrage() {
             continue;
         }
         neu->setParent(this);
+        neu->setReadBufferSize(Lesepuffer);
         offen_.emplace_back(neu, QByteArray());
         connect(neu, &QTcpSocket::readyRead, this, [this, neu] { SchluesselDaten(neu); });
         connect(neu, &QTcpSocket::disconnected, this, [this, neu] { Verwerfen(neu); });
@@ -184,9 +250,9 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
     for (int sitz = 2; sitz <= 4; ++sitz) {
         const MitspielerEintrag& m = t_.Mitspieler[sitz];
         if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && t_.Netz.Sitzadresse[sitz] == adresse &&
-            t_.Netz.ChatSchluessel[sitz] == schluessel && Geschlossen(sitze_[sitz])) {
+            t_.Netz.ChatSchluessel[sitz] == schluessel && Geschlossen(sitze_[sitz].s)) {
             offen_.erase(it);
-            Zuordnen(s, sitz, s->readAll());
+            Zuordnen(s, sitz);
             return;
         }
     }
@@ -194,25 +260,24 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
     Verwerfen(s);
 }
 
-void Chat::Zuordnen(QTcpSocket* s, int sitz, const QByteArray& rest) {
+void Chat::Zuordnen(QTcpSocket* s, int sitz) {
     s->disconnect(this);
-    Wegwerfen(sitze_[sitz]);
-    sitze_[sitz] = s;
+    Schliessen(sitze_[sitz]);
+    sitze_[sitz].s = s;
     connect(s, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
     connect(s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
-    if (!rest.isEmpty()) Zeile(sitz, rest);
+    // What came after the key, if anything.
+    SitzDaten(sitz);
 }
 
 void Chat::SitzDaten(int sitz) {
-    QTcpSocket* s = sitze_[sitz];
-    if (!s) return;
-    Zeile(sitz, s->readAll());
+    Lesen(sitze_[sitz], [this, sitz](const std::string& z) { Zeile(sitz, z); });
 }
 
-void Chat::Zeile(int sitz, const QByteArray& roh) {
+void Chat::Zeile(int sitz, const std::string& roh) {
     Tisch& t = t_;
     Aktivitaet();
-    std::string text = ChatzeileBereinigen(AusAnsi(std::string_view(roh.constData(), roh.size())));
+    std::string text = ChatzeileBereinigen(AusAnsi(roh));
     // A line speaks for its writer: one that does not begin with the
     // writer's own name gets it put in front.
     const std::string kopf = "<" + t.Einst.Spielername[sitz] + "> ";
@@ -228,14 +293,14 @@ void Chat::Zeile(int sitz, const QByteArray& roh) {
 void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten) {
     if (sitz < 2 || sitz > 4) return;
     Aktivitaet();
-    QTcpSocket* s = sitze_[sitz];
+    QTcpSocket* s = sitze_[sitz].s;
     if (!Offen(s)) {
         AktivitaetEnde();
         return;
     }
     const MitspielerEintrag& m = t_.Mitspieler[sitz];
     if (m.IstComputer == 0 || m.WartetAufSpiel == -1) {
-        const std::string bytes = NachAnsi(text);
+        const std::string bytes = Chatrahmen(text);
         s->write(bytes.data(), static_cast<qint64>(bytes.size()));
         s->flush();
     }
@@ -249,29 +314,32 @@ void Chat::Verbinden(const QString& host, quint16 port) {
     ClientSchliessen();
     schluessel_.clear();
     schluesselGesendet_ = false;
-    client_ = new QTcpSocket(this);
-    connect(client_, &QTcpSocket::connected, this, [this] {
+    client_.s = new QTcpSocket(this);
+    client_.s->setReadBufferSize(Lesepuffer);
+    connect(client_.s, &QTcpSocket::connected, this, [this] {
         t_.Netz.ChatClientVerbunden = -1;
         // The greeting may have brought the key before the connection stood.
         SchluesselSenden(schluessel_);
         QCoreApplication::processEvents();
     });
-    connect(client_, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
-    connect(client_, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
-    connect(client_, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
-    client_->connectToHost(host, port);
+    connect(client_.s, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
+    connect(client_.s, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
+    connect(client_.s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
+    client_.s->connectToHost(host, port);
 }
 
-bool Chat::Verbunden() const { return Offen(client_); }
+bool Chat::Verbunden() const { return Offen(client_.s); }
 
-void Chat::ClientSchliessen() { Wegwerfen(client_); }
+void Chat::ClientSchliessen() { Schliessen(client_); }
 
 void Chat::ClientDaten() {
-    if (!client_) return;
+    Lesen(client_, [this](const std::string& z) { ClientZeile(z); });
+}
+
+void Chat::ClientZeile(const std::string& roh) {
     Tisch& t = t_;
     Aktivitaet();
-    const QByteArray roh = client_->readAll();
-    const std::string text = ChatzeileBereinigen(AusAnsi(std::string_view(roh.constData(), roh.size())));
+    const std::string text = ChatzeileBereinigen(AusAnsi(roh));
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, Chatklang, false);
     ChatZeileAnhaengen(t, text);
     AktivitaetEnde();
@@ -279,8 +347,10 @@ void Chat::ClientDaten() {
 
 void Chat::ClientGetrennt() {
     // The host closed the table's chat. The game goes on: only the game
-    // connection's close ends it.
-    Wegwerfen(client_);
+    // connection's close ends it. Lines that came before the close are
+    // still shown.
+    ClientDaten();
+    Schliessen(client_);
 }
 
 void Chat::SchluesselSenden(const std::string& schluessel) {
@@ -289,23 +359,23 @@ void Chat::SchluesselSenden(const std::string& schluessel) {
         schluessel_ = schluessel;
         schluesselGesendet_ = false;
     }
-    if (schluesselGesendet_ || !Offen(client_)) return;
-    client_->write(schluessel_.data(), static_cast<qint64>(schluessel_.size()));
-    client_->flush();
+    if (schluesselGesendet_ || !Offen(client_.s)) return;
+    client_.s->write(schluessel_.data(), static_cast<qint64>(schluessel_.size()));
+    client_.s->flush();
     schluesselGesendet_ = true;
 }
 
 void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
     Tisch& t = t_;
     Aktivitaet();
-    const std::string bytes = NachAnsi(text);
-    if (!Offen(client_) ||
-        client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(client_), InfoSymbol);
+    const std::string bytes = Chatrahmen(text);
+    if (!Offen(client_.s) ||
+        client_.s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(client_.s), InfoSymbol);
         if (sofortBeenden) sofortBeenden();
         return;
     }
-    client_->flush();
+    client_.s->flush();
     if (!ohneWarten) QCoreApplication::processEvents();
     AktivitaetEnde();
 }
@@ -313,8 +383,8 @@ void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
 void Chat::AllesSchliessen() {
     for (auto& [s, schon] : offen_) Wegwerfen(s);
     offen_.clear();
-    for (int s = 2; s <= 4; ++s) Wegwerfen(sitze_[s]);
-    Wegwerfen(client_);
+    for (int s = 2; s <= 4; ++s) Schliessen(sitze_[s]);
+    Schliessen(client_);
     LauschenBeenden();
 }
 

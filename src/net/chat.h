@@ -1,9 +1,10 @@
 #pragma once
 // The table chat: a second TCP connection per client, beside the game
-// connection. A chat line is plain text, one send one line, no tag and no
-// terminator; each arrival of data is shown as one line of the history
-// (t.Netz.Chatverlauf). The host shows what a client writes and relays it to
-// the other remote humans; a client shows what the host sends.
+// connection. A chat line is plain text ended by CR LF, no tag; each line
+// that arrives is one line of the history (t.Netz.Chatverlauf), however TCP
+// cut or joined the bytes on the way. The host shows what a client writes and
+// relays it to the other remote humans; a client shows what the host sends.
+// The client's connection begins with its key (fixed length, no line end).
 //
 // Lines travel as Windows-1252 bytes and are UTF-8 inside the program.
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,30 @@ void ChatZeileAnhaengen(Tisch& t, const std::string& text);
 // after its first MaxChatzeile characters.
 inline constexpr std::size_t MaxChatzeile = 500;
 std::string ChatzeileBereinigen(const std::string& utf8);
+
+// A line as it goes on the wire: Windows-1252, a line break inside it made a
+// blank (the receiver would blank it anyway, and so it stays one line), CR LF
+// at its end.
+std::string Chatrahmen(const std::string& utf8);
+
+// The receive side of one chat connection: collects the bytes as they arrive
+// and cuts them into lines at LF, a CR before it dropped. It holds at most
+// one line's bytes: a line that grows beyond MaxChatzeile bytes (in
+// Windows-1252 one byte is one character) is handed on at once, cut there,
+// and the rest of it up to its line end is dropped. An empty line carries
+// nothing and is dropped.
+class Chatzeilen {
+public:
+    // Appends the lines the bytes complete, in order, to zeilen.
+    void Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen);
+    void Leeren();
+    // Bytes held of the line begun.
+    std::size_t Gehalten() const { return offen_.size(); }
+
+private:
+    std::string offen_;
+    bool ueberlang_ = false;  // dropping the rest of a cut line
+};
 
 // An address as text, an IPv4 address mapped into IPv6 written as IPv4, so
 // that the listeners and the lobby compare alike.
@@ -64,6 +90,9 @@ public:
     // How soon a chat connection from an address without a seat is closed.
     static constexpr int Adressfrist = 200;
     static constexpr std::size_t MaxOffen = 3;
+    // Most bytes a chat connection buffers unread; beyond, TCP makes the
+    // peer wait.
+    static constexpr qint64 Lesepuffer = 16 * 1024;
     // Closes the chat connection of a seat (the player was removed).
     void SitzSchliessen(int sitz);
     // One line to the client on the seat, when its chat connection is open and
@@ -90,6 +119,16 @@ public:
     std::function<void()> sofortBeenden;
 
 private:
+    // A chat connection and what it brought of the line begun.
+    struct Leitung {
+        QTcpSocket* s = nullptr;
+        Chatzeilen eingang;
+        bool liest = false;  // Lesen of this connection is under way further up
+    };
+    static void Schliessen(Leitung& l);
+    // Reads what the connection brought and hands each complete line to
+    // zeile, in order, once.
+    void Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile);
     void Anfrage();
     void SitzDaten(int sitz);
     void ClientDaten();
@@ -99,16 +138,17 @@ private:
     // no chat connection yet.
     bool SitzOhneChat(const std::string& adresse) const;
     void SchluesselDaten(QTcpSocket* s);
-    void Zuordnen(QTcpSocket* s, int sitz, const QByteArray& rest);
+    void Zuordnen(QTcpSocket* s, int sitz);
     void Verwerfen(QTcpSocket* s);
-    void Zeile(int sitz, const QByteArray& roh);
+    void Zeile(int sitz, const std::string& roh);
+    void ClientZeile(const std::string& roh);
     void Aktivitaet();
     void AktivitaetEnde();
 
     Tisch& t_;
     QTcpServer* lauscher_ = nullptr;
-    std::array<QTcpSocket*, 5> sitze_{};
-    QTcpSocket* client_ = nullptr;
+    std::array<Leitung, 5> sitze_{};
+    Leitung client_;
     // Host: chat connections accepted but not yet paired, with what they
     // sent so far (at most the key).
     std::vector<std::pair<QTcpSocket*, QByteArray>> offen_;

@@ -3,6 +3,7 @@
 // showing the host's, and the ends of the connection.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <memory>
@@ -95,8 +96,10 @@ TEST_F(ChatTest, AClientsLineReachesTheHostAndTheOtherHumansOnly) {
 }
 
 TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
+    host.t.Einst.Spielername[2] = "A";
     Programm& a = Anmelden(2);
-    // A raw peer on seat 3 writes Windows-1252 bytes with a line break in them.
+    // A raw peer on seat 3 writes Windows-1252 bytes with control
+    // characters in them, and a line that claims another writer.
     host.t.Einst.Spielername[3] = "B";
     const std::string schluessel = Spielverbindung(3);
     QTcpSocket roh;
@@ -104,16 +107,25 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     ASSERT_TRUE(roh.waitForConnected(5000));
     roh.write(schluessel.c_str());
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(3); }, 5000));
-    roh.write("<B> gr\xfc\xdf\r\n<Host> falsch\x81");
+    roh.write("<B> gr\xfc\xdf\t\x7f<Host> falsch\x81\r\n<Host> auch falsch\r\n");
     roh.flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<B> grüß  <Host> falsch "); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(a, "<B> grüß  <Host> falsch "); }, 5000));
+    for (const char* zeile : {"<B> grüß  <Host> falsch ", "<B> <Host> auch falsch"}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, zeile); }, 5000)) << zeile;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(a, zeile); }, 5000)) << zeile;
+    }
 
-    // What the host sends is Windows-1252 on the wire.
-    host.chat.SendeChatAnClient(3, "Bedingungen für Partieende wurden vom Server geändert!");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return roh.bytesAvailable() > 0; }, 5000));
-    QTest::qWait(50);
-    EXPECT_EQ(roh.readAll(), QByteArray("Bedingungen f\xfcr Partieende wurden vom Server ge\xe4ndert!"));
+    // What the host sends is Windows-1252 on the wire, one line ended by
+    // CR LF; a line break inside it does not make two.
+    host.chat.SendeChatAnClient(3, "Bedingungen für Partieende\r\nwurden vom Server geändert!");
+    QByteArray gelesen;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        gelesen += roh.readAll();
+        return gelesen.endsWith('\n');
+    }, 5000));
+    EXPECT_EQ(gelesen, QByteArray("Bedingungen f\xfcr Partieende  wurden vom Server ge\xe4ndert!\r\n"));
+    // So does a client's.
+    a.chat.SendeChatAnServer("<A> eins\nzwei");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<A> eins zwei"); }, 5000));
 
     // An endless line is cut, and speaks for its writer.
     const std::size_t vorher = host.t.Netz.Chatverlauf.size();
@@ -129,6 +141,117 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
         laengste = std::max(laengste, e - a);
     }
     EXPECT_LE(laengste, MaxChatzeile);
+}
+
+// The lines of a history, oldest first.
+std::vector<std::string> Zeilen(const Programm& p) {
+    std::vector<std::string> z;
+    const std::string& v = p.t.Netz.Chatverlauf;
+    for (std::size_t a = 0; a < v.size();) {
+        a += 2;  // the CR LF before every line
+        const std::size_t e = std::min(v.find("\r\n", a), v.size());
+        z.push_back(v.substr(a, e - a));
+        a = e;
+    }
+    return z;
+}
+
+// How TCP may cut and join the bytes of a chat stream: the writes of the
+// sending end, each left to arrive on its own before the next, and the lines
+// the receiving end must show, each once, in order. The lines begin with
+// their writer's name, so the host puts nothing in front.
+struct Teilungsfall {
+    const char* was;
+    std::vector<QByteArray> schuebe;
+    std::vector<std::string> zeilen;
+};
+const std::string Lang = "<B> " + std::string(MaxChatzeile - 4, 'x');
+const std::vector<Teilungsfall> Teilungen = {
+    {"two lines in one read", {"<B> eins\r\n<B> zwei\r\n"}, {"<B> eins", "<B> zwei"}},
+    {"one line in two reads", {"<B> gr\xfc", "\xdf euch\r\n"}, {"<B> grüß euch"}},
+    {"the line end apart from its line", {"<B> eins", "\r\n<B> zwei", "\r\n"}, {"<B> eins", "<B> zwei"}},
+    {"CR and LF in two reads", {"<B> eins\r", "\n"}, {"<B> eins"}},
+    {"a line and the start of the next", {"<B> eins\r\n<B> zw", "ei\r\n"}, {"<B> eins", "<B> zwei"}},
+    {"a bare LF ends a line, an empty line is none", {"<B> eins\n\r\n\n<B> zwei\n"}, {"<B> eins", "<B> zwei"}},
+    {"an overlong line without line end, cut once",
+     {QByteArray::fromStdString(Lang) + QByteArray(3000, 'y'), QByteArray(3000, 'y'), "y\r\n<B> danach\r\n"},
+     {Lang, "<B> danach"}},
+    {"a line of the longest length and its line end apart",
+     {QByteArray::fromStdString(Lang), "\r", "\n<B> danach\r\n"},
+     {Lang, "<B> danach"}},
+};
+
+TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
+    host.t.Einst.Spielername[3] = "B";
+    Programm& a = Anmelden(2);  // sees what the host relays
+    QTcpServer rohhost;
+    ASSERT_TRUE(rohhost.listen(QHostAddress::LocalHost, 0));
+    auto schreiben = [](QTcpSocket& s, const Teilungsfall& f, const QByteArray& vorweg) {
+        s.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        for (std::size_t i = 0; i < f.schuebe.size(); ++i) {
+            s.write((i == 0 ? vorweg : QByteArray()) + f.schuebe[i]);
+            s.flush();
+            QTest::qWait(100);
+        }
+    };
+    auto gezeigt = [](const Programm& p, const Teilungsfall& f) {
+        QTest::qWaitFor([&] { return Zeilen(p).size() >= f.zeilen.size(); }, 5000);
+        QTest::qWait(100);  // time for a line too many
+        return Zeilen(p);
+    };
+    for (const Teilungsfall& f : Teilungen) {
+        // The host hears a raw client on seat 3, whose key comes in the
+        // first write, and relays to seat 2.
+        host.t.Netz.Chatverlauf.clear();
+        a.t.Netz.Chatverlauf.clear();
+        host.chat.SitzSchliessen(3);
+        const std::string schluessel = Spielverbindung(3);
+        QTcpSocket gast;
+        gast.connectToHost("127.0.0.1", host.chat.Lauschport());
+        ASSERT_TRUE(gast.waitForConnected(5000));
+        schreiben(gast, f, QByteArray::fromStdString(schluessel));
+        EXPECT_TRUE(host.chat.SitzVerbunden(3)) << f.was;
+        EXPECT_EQ(gezeigt(host, f), f.zeilen) << "host: " << f.was;
+        EXPECT_EQ(gezeigt(a, f), f.zeilen) << "relayed: " << f.was;
+
+        // A client hears a raw host.
+        Programm c;
+        c.t.Netz.IstClient = -1;
+        c.chat.Verbinden("127.0.0.1", rohhost.serverPort());
+        ASSERT_TRUE(rohhost.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> h(rohhost.nextPendingConnection());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.chat.Verbunden(); }, 5000));
+        schreiben(*h, f, {});
+        EXPECT_EQ(gezeigt(c, f), f.zeilen) << "client: " << f.was;
+    }
+}
+
+TEST(Chatzeilen, TheSameLinesAtEverySplitAndNoMoreThanALineHeld) {
+    const std::string strom = "<A> eins\r\n<B> zwei\n\r\n" + std::string(700, 'x') + "\r\n<C> drei\r\n";
+    const std::vector<std::string> erwartet = {"<A> eins", "<B> zwei", std::string(MaxChatzeile, 'x'), "<C> drei"};
+    for (std::size_t teil = 0; teil <= strom.size(); ++teil) {
+        Chatzeilen e;
+        std::vector<std::string> z;
+        e.Aufnehmen(std::string_view(strom).substr(0, teil), z);
+        e.Aufnehmen(std::string_view(strom).substr(teil), z);
+        EXPECT_EQ(z, erwartet) << "split at " << teil;
+        EXPECT_EQ(e.Gehalten(), 0u);
+    }
+    Chatzeilen e;
+    std::vector<std::string> z;
+    for (char c : strom) e.Aufnehmen(std::string_view(&c, 1), z);
+    EXPECT_EQ(z, erwartet) << "byte by byte";
+
+    // Endless bytes without a line end: one cut line, and the buffer stays small.
+    z.clear();
+    const std::string block(1000, 'x');
+    for (int i = 0; i < 1000; ++i) {
+        e.Aufnehmen(block, z);
+        ASSERT_LE(e.Gehalten(), MaxChatzeile);
+    }
+    EXPECT_EQ(z, std::vector<std::string>{std::string(MaxChatzeile, 'x')});
+    e.Aufnehmen("\r\nnach\r\n", z);
+    EXPECT_EQ(z.back(), "nach") << "the next line counts again";
 }
 
 TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {

@@ -351,7 +351,7 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     }
     Fremder richtig(chat.Lauschport());
     h.t.Einst.Spielername[3] = "Bert";
-    EXPECT_TRUE(richtig.Senden(Bytes(schluessel + "<Gastgeber> ich bin der Gastgeber")));
+    EXPECT_TRUE(richtig.Senden(Bytes(schluessel + "<Gastgeber> ich bin der Gastgeber\r\n")));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3) && !h.t.Netz.Chatverlauf.empty(); }, Anlauf));
     EXPECT_EQ(h.t.Netz.Chatverlauf, "\r\n<Bert> <Gastgeber> ich bin der Gastgeber")
         << "a line speaks for its writer";
@@ -360,7 +360,7 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     ASSERT_TRUE(zweiter.Bereit());
     zweiter.Senden(Bytes(schluessel));
     test::Laufen(300);
-    EXPECT_TRUE(richtig.Senden("<Bert> noch da"));
+    EXPECT_TRUE(richtig.Senden("<Bert> noch da\r\n"));
     EXPECT_TRUE(Warten([&] { return h.t.Netz.Chatverlauf.find("<Bert> noch da") != std::string::npos; }, Anlauf));
 }
 
