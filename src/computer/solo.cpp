@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "computer/erklaerung.h"
 #include "game/abfragen.h"
@@ -13,16 +15,6 @@ namespace dozo {
 
 namespace {
 
-// The hands' masks of each game type the weighing decoded: a decode moves no
-// card and comes out the same whatever came before it, so a type decoded
-// again takes its masks from here instead of reading every slot again.
-struct Typmasken {
-    int zuletzt = 0;  // the type of the last decode while nothing else changed the deal; 0 none
-    std::array<bool, 9> da{};
-    std::array<Tafel2<std::uint64_t, 5, 9>, 9> klasse;
-    std::array<std::array<std::uint64_t, 5>, 9> alle;
-};
-
 // Switches the game type and recomputes every card's class and order value.
 void ArtSetzen(Tisch& t, int spielart) {
     t.Spielart = spielart;
@@ -30,22 +22,96 @@ void ArtSetzen(Tisch& t, int spielart) {
     MaskenAufbauen(t);
 }
 
-void ArtSetzen(Tisch& t, int spielart, Typmasken& tm) {
+// Why the kept decodes (t.Deutungen) may stand for a fresh decode: a decode
+// of type 1..8 reads nothing but each slot's code, writes only class, kind,
+// order value and eyes, and keeps an empty slot's order value. Slots that
+// agree in code, place, owner and an empty slot's order value therefore come
+// out of it the same, whatever stood in them before. Each switch checks
+// exactly these fields against the slots the decodes were kept from and
+// starts afresh on any difference, so no place that changes the deal has to
+// report it (another deal, a played card, a loaded game, a client's cards
+// all show in these fields). An order value changed after a decode, as for
+// the raised pigs, is no input: the decode overwrites it as before. The masks
+// read from the slots depend on their code, place and class and on the cards
+// per seat; a type's masks are kept only when they were read while the slots
+// stood byte for byte as its kept decode, inside a decision (Tiefe > 0),
+// where every change of a card's place reaches the masks.
+
+constexpr std::size_t kSlotbytes = sizeof(Kartenplatz) * 48;
+static_assert(std::has_unique_object_representations_v<Kartenplatz>, "slots are compared byte for byte");
+
+bool LeererPlatz(int code) { return code < 1 || code > 25; }
+
+// The slots stand exactly as the kept decode of the type in force.
+bool WieGemerkt(const Tisch& t) {
+    const Deutungsvorrat& d = t.Deutungen;
+    if (!d.Gueltig || d.Kartenzahl != t.Kartenzahl || t.Spielart < 1 || t.Spielart > 8) return false;
+    const auto a = static_cast<std::size_t>(t.Spielart);
+    return d.Da[a] && std::memcmp(&t.Spielblatt[1], d.Blatt[a].data(), kSlotbytes) == 0;
+}
+
+// The slots hold what the kept decodes were made from.
+bool SchluesselPasst(const Tisch& t) {
+    const Deutungsvorrat& d = t.Deutungen;
+    if (!d.Gueltig || d.Kartenzahl != t.Kartenzahl) return false;
+    for (std::size_t i = 0; i < 48; ++i) {
+        const Kartenplatz& p = t.Spielblatt[i + 1];
+        const Kartenplatz& k = d.Schluessel[i];
+        if (p.Kartencode != k.Kartencode || p.Kartenort != k.Kartenort || p.Besitzer != k.Besitzer) return false;
+        if (LeererPlatz(p.Kartencode) && p.Rangwert != k.Rangwert) return false;
+    }
+    return true;
+}
+
+// While the slots stand as the kept decode of the type in force: its masks
+// kept once they were read, and put in place where they are kept.
+void MaskenMerken(Tisch& t) {
+    Deutungsvorrat& d = t.Deutungen;
+    const Handmasken& m = t.Zensus.Masken;
+    const auto a = static_cast<std::size_t>(t.Spielart);
+    if (m.Tiefe == 0 || !m.Gelesen || d.MaskenDa[a]) return;
+    d.Klasse[a] = m.Klasse;
+    d.Alle[a] = m.Alle;
+    d.MaskenDa[a] = true;
+}
+
+void MaskenEinsetzen(Tisch& t) {
+    const Deutungsvorrat& d = t.Deutungen;
     Handmasken& m = t.Zensus.Masken;
-    const auto z = static_cast<std::size_t>(tm.zuletzt);
-    if (z != 0 && m.Tiefe > 0 && m.Gelesen && !tm.da[z]) {
-        tm.klasse[z] = m.Klasse;
-        tm.alle[z] = m.Alle;
-        tm.da[z] = true;
+    const auto a = static_cast<std::size_t>(t.Spielart);
+    if (m.Tiefe == 0 || !d.MaskenDa[a]) return;
+    m.Klasse = d.Klasse[a];
+    m.Alle = d.Alle[a];
+    m.Gelesen = true;
+}
+
+// ArtSetzen for the weighing, from the kept decode where there is one.
+void ArtSetzenGemerkt(Tisch& t, int spielart) {
+    const bool wieGemerkt = WieGemerkt(t);
+    if (wieGemerkt) MaskenMerken(t);
+    if (spielart < 1 || spielart > 8) {
+        ArtSetzen(t, spielart);
+        return;
     }
-    ArtSetzen(t, spielart);
-    tm.zuletzt = spielart >= 1 && spielart <= 8 ? spielart : 0;
-    const auto a = static_cast<std::size_t>(tm.zuletzt);
-    if (a != 0 && m.Tiefe > 0 && tm.da[a]) {
-        m.Klasse = tm.klasse[a];
-        m.Alle = tm.alle[a];
-        m.Gelesen = true;
+    Deutungsvorrat& d = t.Deutungen;
+    if (!wieGemerkt && !SchluesselPasst(t)) {
+        d.Gueltig = true;
+        d.Kartenzahl = t.Kartenzahl;
+        std::memcpy(d.Schluessel.data(), &t.Spielblatt[1], kSlotbytes);
+        d.Da.fill(false);
+        d.MaskenDa.fill(false);
     }
+    const auto a = static_cast<std::size_t>(spielart);
+    t.Spielart = spielart;
+    if (d.Da[a]) {
+        std::memcpy(&t.Spielblatt[1], d.Blatt[a].data(), kSlotbytes);
+    } else {
+        KartenFuerSpielart(t, spielart);
+        std::memcpy(d.Blatt[a].data(), &t.Spielblatt[1], kSlotbytes);
+        d.Da[a] = true;
+    }
+    MaskenAufbauen(t);
+    MaskenEinsetzen(t);
 }
 
 // For these rules a seat leads when it is to move or the soloist leads anyway.
@@ -90,13 +156,13 @@ int VolleZaehlen(const Tisch& t, int sitz, int klasse) {
     return FarbArtZaehlen(t, sitz, klasse, Zehn) + FarbArtZaehlen(t, sitz, klasse, As);
 }
 
-int UnsicheresFarbsolo(Tisch& t, int sitz, Typmasken& tm) {
+int UnsicheresFarbsolo(Tisch& t, int sitz) {
     bool frei = false;
     for (int k = 1; k <= 4; ++k) frei = frei || FarbeZaehlen(t, sitz, k) == 0;
     if (!frei || KarteMitArtFinden(t, sitz, 2, Zehn) == 0) return 0;
     const int b = LaengsteFarbe(t, sitz);
     if (b == 0) return 0;
-    ArtSetzen(t, b, tm);
+    ArtSetzenGemerkt(t, b);
     if (VolleZaehlen(t, sitz, b) <= 2 || FarbeZaehlen(t, sitz, b) < 10) return 0;
     int antwort = b;
     if (sitz == t.StilleHochzeit && b == 1) {
@@ -123,15 +189,15 @@ int UnsicheresFarbsolo(Tisch& t, int sitz, Typmasken& tm) {
 
 // The jack solo (5) or the queen solo (6): more than four of the kind and
 // more than three aces; a seat that does not lead needs more than five.
-int FigurenSolo(Tisch& t, int sitz, int spielart, int art, Typmasken& tm) {
-    ArtSetzen(t, spielart, tm);
+int FigurenSolo(Tisch& t, int sitz, int spielart, int art) {
+    ArtSetzenGemerkt(t, spielart);
     const int figuren = ArtenZaehlen(t, sitz, art);
     if (figuren > 4 && ArtenZaehlen(t, sitz, As) > 3 && (Fuehrt(t, sitz) || figuren > 5)) return spielart;
     return 0;
 }
 
-int OhneTrumpf(Tisch& t, int sitz, Typmasken& tm) {
-    ArtSetzen(t, 8, tm);
+int OhneTrumpf(Tisch& t, int sitz) {
+    ArtSetzenGemerkt(t, 8);
     int asse = 0;
     int zehnen = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -233,14 +299,14 @@ int SpielwertBilden(Tisch& t, int sitz, int spielart, Fehlfarben* fehl = nullptr
 // the one sure type (the type in force then back), it leaves the cards
 // decoded for type 7 and sets offen: the caller decodes the type it goes on
 // with.
-int SicheresSoloFinden(Tisch& t, int sitz, bool& offen, Typmasken& tm) {
+int SicheresSoloFinden(Tisch& t, int sitz, bool& offen) {
     offen = false;
     const int vorher = t.Spielart;
     int v[9] = {};
     int sichere = 0;
     Fehlfarben fehl;
     for (int c = 1; c <= 8; ++c) {
-        if (t.Spielart != c) ArtSetzen(t, c, tm);
+        if (t.Spielart != c) ArtSetzenGemerkt(t, c);
         v[c] = SpielwertBilden(t, sitz, c, &fehl);
         if (v[c] < 120) ++sichere;
     }
@@ -248,12 +314,12 @@ int SicheresSoloFinden(Tisch& t, int sitz, bool& offen, Typmasken& tm) {
     if (t.Einst.DaBu_Solo != -1) v[7] = 1111;
 
     if (sichere == 1) {
-        if (t.Spielart != vorher) ArtSetzen(t, vorher, tm);
+        if (t.Spielart != vorher) ArtSetzenGemerkt(t, vorher);
         for (int c = 1; c <= 8; ++c)
             if (v[c] < 120) return c;
         return 0;
     }
-    ArtSetzen(t, 7, tm);
+    ArtSetzenGemerkt(t, 7);
     offen = true;
     int antwort = 0;
     if (sichere >= 2) {
@@ -291,21 +357,22 @@ int SpielwertSchaetzen(Tisch& t, int sitz, int spielart) {
 
 int SicheresSoloSuchen(Tisch& t, int sitz) {
     bool offen = false;
-    Typmasken tm;
-    const int antwort = SicheresSoloFinden(t, sitz, offen, tm);
-    if (offen) ArtSetzen(t, 1, tm);
+    const int antwort = SicheresSoloFinden(t, sitz, offen);
+    if (offen) ArtSetzenGemerkt(t, 1);
     return antwort;
 }
 
 int SoloWaehlen(Tisch& t, int sitz) {
     const Maskenzeit masken(t);
+    // The type in force is weighed as the cards stand; when they stand as its
+    // kept decode, so do its masks.
+    if (WieGemerkt(t)) MaskenEinsetzen(t);
     // Left at type 7, the weighing would go on with type 1: the next decode
     // replaces that one.
     bool offen = false;
-    Typmasken tm;
-    const int sicher = SicheresSoloFinden(t, sitz, offen, tm);
+    const int sicher = SicheresSoloFinden(t, sitz, offen);
     if (sicher > 0) {
-        if (offen || t.Spielart != sicher) ArtSetzen(t, sicher, tm);
+        if (offen || t.Spielart != sicher) ArtSetzenGemerkt(t, sicher);
         Hinweisen(t, Kanal::Box, "SoloWaehlen", [&] {
             return "Spieler" + std::to_string(sitz) + " hat  s i c h e r e s  Solo bei Trumpf = " +
                    std::to_string(sicher) + " gefunden!";
@@ -318,26 +385,26 @@ int SoloWaehlen(Tisch& t, int sitz) {
     }
 
     // Left at type 7 the cards already stand as a fresh decode of it.
-    if (!offen) ArtSetzen(t, 7, tm);
-    int antwort = UnsicheresFarbsolo(t, sitz, tm);
+    if (!offen) ArtSetzenGemerkt(t, 7);
+    int antwort = UnsicheresFarbsolo(t, sitz);
     if (antwort < 0) {
-        ArtSetzen(t, 1, tm);
+        ArtSetzenGemerkt(t, 1);
         return 0;
     }
     if (antwort == 0 && t.Einst.DaBu_Solo == -1) {
         const int figuren = ArtenZaehlen(t, sitz, Dame | Bube);
         if (figuren >= 10 && (Fuehrt(t, sitz) || figuren >= 11)) antwort = 7;
     }
-    if (antwort == 0) antwort = FigurenSolo(t, sitz, 5, Bube, tm);
-    if (antwort == 0) antwort = FigurenSolo(t, sitz, 6, Dame, tm);
-    if (antwort == 0) antwort = OhneTrumpf(t, sitz, tm);
+    if (antwort == 0) antwort = FigurenSolo(t, sitz, 5, Bube);
+    if (antwort == 0) antwort = FigurenSolo(t, sitz, 6, Dame);
+    if (antwort == 0) antwort = OhneTrumpf(t, sitz);
     if (antwort == 8) t.Wissen.LangfarbeOhneTrumpf = LaengsteFarbe(t, sitz);
 
     if (antwort == 0) {
-        ArtSetzen(t, 1, tm);
+        ArtSetzenGemerkt(t, 1);
         return 0;
     }
-    if (t.Spielart != antwort) ArtSetzen(t, antwort, tm);
+    if (t.Spielart != antwort) ArtSetzenGemerkt(t, antwort);
     Hinweisen(t, Kanal::Box, "SoloWaehlen",
               [&] { return "Sage unsicheres Solo der Farbe " + std::to_string(antwort) + " an!"; });
     return antwort;

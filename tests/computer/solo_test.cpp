@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "computer/solo.h"
+#include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/regeln.h"
 #include "game/starthilfe.h"
@@ -96,6 +100,43 @@ TEST(SoloWaehlen, TheSilentMarriageSeatWithAKaroSoloPlaysSilently) {
         t.StichKartenzahl = 1;
         t.StichKarten[1] = t.ErsterSlot(1);
         EXPECT_EQ(HochzeitEntscheiden(t, 2), 0) << f.hand;
+    }
+}
+
+// The weighing keeps each game type's decode for the next question of the
+// deal. Whatever changed since, the next question answers and leaves the
+// table exactly as on a table that never weighed.
+TEST(SoloWaehlen, TheNextQuestionWeighsTheDealAsItStandsNow) {
+    struct Fall {
+        const char* name;
+        std::function<void(Tisch&)> aendern;
+    };
+    const Fall faelle[] = {
+        {"nothing changed", [](Tisch&) {}},
+        {"the next deal",
+         [](Tisch& t) { Legen(t, {"", "", "KrN PiK HeA KaZ KrD PiB HeN KaK PiA HeK KrZ KaN", "", ""}); }},
+        {"a jack given to another hand for its plain card",
+         [](Tisch& t) { std::swap(t.Platz(t.ErsterSlot(2)).Kartencode, t.Platz(t.LetzterSlot(4)).Kartencode); }},
+        {"a jack of the hand played", [](Tisch& t) { t.Platz(t.ErsterSlot(2)).Kartenort = Gespielt; }},
+    };
+    for (const auto& f : faelle) {
+        Tisch t;
+        SpielregelnFestlegen(t);
+        Legen(t, {"", "", "KrB KrB PiB PiB HeB HeB KaB KaB KrA PiA HeA KaA", "", ""});
+        t.AmZug = 2;
+        // The first question, and the deal put back as the question does.
+        const auto blatt = t.Spielblatt;
+        ASSERT_EQ(SoloWaehlen(t, 2), 5) << f.name;
+        t.Spielblatt = blatt;
+        t.Spielart = 1;
+        MaskenAufbauen(t);
+
+        f.aendern(t);
+        Tisch frisch = t;  // a copy starts without the kept decodes
+        EXPECT_EQ(SoloWaehlen(t, 2), SoloWaehlen(frisch, 2)) << f.name;
+        EXPECT_TRUE(t.Spielblatt == frisch.Spielblatt) << f.name;
+        EXPECT_EQ(t.Spielart, frisch.Spielart) << f.name;
+        EXPECT_TRUE(t.Wissen == frisch.Wissen) << f.name;
     }
 }
 
