@@ -1,8 +1,10 @@
 // Who wins a trick, and what every observer may conclude from its cards.
 #include "game/stich.h"
 
+#include <cstdint>
 #include <string>
 
+#include "game/abfragen.h"
 #include "game/symbole.h"
 #include "game/tisch.h"
 
@@ -15,26 +17,29 @@ int Naechster(int sitz) { return sitz % 4 + 1; }
 // Seat of play position p (1 = the lead) when the trick was led by `leader`.
 int SitzAnPosition(int leader, int p) { return (leader + p - 2) % 4 + 1; }
 
-bool HaeltKlasse(const Tisch& t, int sitz, int klasse) {
-    for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i)
-        if (t.Platz(i).Kartenort == ImBlatt && t.Platz(i).Farbklasse == klasse) return true;
-    return false;
+// The hands' bit sets hold the in-hand slots of each class (kept while the
+// move loop runs, read from the slots otherwise), so these questions walk a
+// few cards instead of every slot.
+bool HaeltKlasse(const Tisch& t, int sitz, int klasse) { return Handbits(t, sitz, klasse) != 0; }
+
+std::uint64_t KlasseImSpiel(const Tisch& t, int klasse) {
+    return Handbits(t, 1, klasse) | Handbits(t, 2, klasse) | Handbits(t, 3, klasse) | Handbits(t, 4, klasse);
 }
 
 // Order value of the highest / lowest card of the class still in any hand; 0 when none.
 int HoechsterImSpiel(const Tisch& t, int klasse) {
     int best = 0;
-    for (int i = 1; i <= t.Kartenzahl; ++i) {
-        const Kartenplatz& p = t.Platz(i);
-        if (p.Kartenort == ImBlatt && p.Farbklasse == klasse && p.Rangwert > best) best = p.Rangwert;
+    for (std::uint64_t b = KlasseImSpiel(t, klasse); b != 0; b &= b - 1) {
+        const Kartenplatz& p = t.Platz(__builtin_ctzll(b));
+        if (p.Rangwert > best) best = p.Rangwert;
     }
     return best;
 }
 int NiedrigsterImSpiel(const Tisch& t, int klasse) {
     int best = 0;
-    for (int i = 1; i <= t.Kartenzahl; ++i) {
-        const Kartenplatz& p = t.Platz(i);
-        if (p.Kartenort == ImBlatt && p.Farbklasse == klasse && (best == 0 || p.Rangwert < best)) best = p.Rangwert;
+    for (std::uint64_t b = KlasseImSpiel(t, klasse); b != 0; b &= b - 1) {
+        const Kartenplatz& p = t.Platz(__builtin_ctzll(b));
+        if (best == 0 || p.Rangwert < best) best = p.Rangwert;
     }
     return best;
 }
