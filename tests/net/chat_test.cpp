@@ -195,7 +195,8 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
         }
     };
     auto gezeigt = [](const Programm& p, const Teilungsfall& f) {
-        QTest::qWaitFor([&] { return Zeilen(p).size() >= f.zeilen.size(); }, 5000);
+        // A wait that runs out shows in the comparison of the lines.
+        static_cast<void>(QTest::qWaitFor([&] { return Zeilen(p).size() >= f.zeilen.size(); }, 5000));
         QTest::qWait(100);  // time for a line too many
         return Zeilen(p);
     };
