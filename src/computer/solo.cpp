@@ -153,7 +153,9 @@ int LaengsteFarbe(const Tisch& t, int sitz) {
 
 // Tens plus aces of a class, each kind counted up to 2.
 int VolleZaehlen(const Tisch& t, int sitz, int klasse) {
-    return FarbArtZaehlen(t, sitz, klasse, Zehn) + FarbArtZaehlen(t, sitz, klasse, As);
+    int asse = 0, zehnen = 0;
+    AsseUndZehnenZaehlen(t, sitz, klasse, asse, zehnen);
+    return zehnen + asse;
 }
 
 int UnsicheresFarbsolo(Tisch& t, int sitz) {
@@ -201,8 +203,10 @@ int OhneTrumpf(Tisch& t, int sitz) {
     int asse = 0;
     int zehnen = 0;
     for (int k = 1; k <= 4; ++k) {
-        asse += FarbArtZaehlen(t, sitz, k, As);
-        zehnen += FarbArtZaehlen(t, sitz, k, Zehn);
+        int a = 0, z = 0;
+        AsseUndZehnenZaehlen(t, sitz, k, a, z);
+        asse += a;
+        zehnen += z;
     }
     int antwort = (asse + zehnen > 9 && asse > 5) ? 8 : 0;
 

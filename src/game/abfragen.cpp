@@ -345,23 +345,48 @@ int HoechsterRang(const Tisch& t, std::uint64_t bits) {
 
 }  // namespace
 
-Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse) {
+namespace {
+
+// The census of a class from the seat's own cards and the other hands' cards
+// of it. One walk over the own cards gives both finders' choices (the first
+// slot strictly better) and the highest own order value. Inlined: the card
+// decision asks it for seven classes in a row.
+[[gnu::always_inline]] inline Klassenzensus ZensusAus(const Tisch& t, std::uint64_t eigen, std::uint64_t fremd) {
     Klassenzensus z;
-    const std::uint64_t eigen = Hand(t, sitz, klasse);
-    const std::uint64_t fremd = Haende(t, sitz, true, klasse);
     z.Eigene = Anzahl(eigen);
     z.ImSpiel = z.Eigene + Anzahl(fremd);
-    // Both finders' choices in one walk: the first slot strictly better.
-    JedeKarte(t, eigen, [&](int i, const Kartenplatz& p) {
-        if (z.Wertvollste == 0 || Wertvoller(p, t.Platz(z.Wertvollste))) z.Wertvollste = i;
-        if (z.Billigste == 0 || Billiger(p, t.Platz(z.Billigste))) z.Billigste = i;
-    });
     z.HoechsterFremderRang = HoechsterRang(t, fremd);
-    const int eigenerRang = HoechsterRang(t, eigen);
-    z.HoechsterRang = eigen == 0 ? z.HoechsterFremderRang
-                      : fremd == 0 ? eigenerRang
-                                   : std::max(eigenerRang, z.HoechsterFremderRang);
+    if (eigen == 0) {
+        z.HoechsterRang = z.HoechsterFremderRang;
+        return z;
+    }
+    std::uint64_t bits = eigen;
+    const int erste = __builtin_ctzll(bits);
+    const Kartenplatz* wert = &t.Platz(erste);
+    const Kartenplatz* billig = wert;
+    z.Wertvollste = z.Billigste = erste;
+    int eigenerRang = wert->Rangwert;
+    for (bits &= bits - 1; bits != 0; bits &= bits - 1) {
+        const int i = __builtin_ctzll(bits);
+        const Kartenplatz& p = t.Platz(i);
+        if (Wertvoller(p, *wert)) {
+            z.Wertvollste = i;
+            wert = &p;
+        }
+        if (Billiger(p, *billig)) {
+            z.Billigste = i;
+            billig = &p;
+        }
+        eigenerRang = std::max(eigenerRang, p.Rangwert);
+    }
+    z.HoechsterRang = fremd == 0 ? eigenerRang : std::max(eigenerRang, z.HoechsterFremderRang);
     return z;
+}
+
+}  // namespace
+
+Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse) {
+    return ZensusAus(t, Hand(t, sitz, klasse), Haende(t, sitz, true, klasse));
 }
 
 Klassenzensen KlassenErheben(const Tisch& t, int sitz) {
@@ -371,42 +396,13 @@ Klassenzensen KlassenErheben(const Tisch& t, int sitz) {
         for (int c = 1; c <= 7; ++c) k[static_cast<std::size_t>(c)] = KlasseErheben(t, sitz, c);
         return k;
     }
-    // Every decision asks all seven classes: the masks are looked at once,
-    // and one walk over the seat's own cards gives both choices and the
-    // highest own order value.
+    // Every decision asks all seven classes: the masks are looked at once.
     if (!m.Gelesen) MaskenLesen(t);
     const auto s = static_cast<std::size_t>(sitz);
     for (std::size_t c = 1; c <= 7; ++c) {
         const std::uint64_t eigen = m.Klasse[s][c];
-        const std::uint64_t fremd = (m.Klasse[1][c] | m.Klasse[2][c] | m.Klasse[3][c] | m.Klasse[4][c]) & ~eigen;
-        Klassenzensus& z = k[c];
-        z.Eigene = Anzahl(eigen);
-        z.ImSpiel = z.Eigene + Anzahl(fremd);
-        z.HoechsterFremderRang = HoechsterRang(t, fremd);
-        if (eigen == 0) {
-            z.HoechsterRang = z.HoechsterFremderRang;
-            continue;
-        }
-        std::uint64_t bits = eigen;
-        const int erste = __builtin_ctzll(bits);
-        const Kartenplatz* wert = &t.Platz(erste);
-        const Kartenplatz* billig = wert;
-        z.Wertvollste = z.Billigste = erste;
-        int eigenerRang = wert->Rangwert;
-        for (bits &= bits - 1; bits != 0; bits &= bits - 1) {
-            const int i = __builtin_ctzll(bits);
-            const Kartenplatz& p = t.Platz(i);
-            if (Wertvoller(p, *wert)) {
-                z.Wertvollste = i;
-                wert = &p;
-            }
-            if (Billiger(p, *billig)) {
-                z.Billigste = i;
-                billig = &p;
-            }
-            eigenerRang = std::max(eigenerRang, p.Rangwert);
-        }
-        z.HoechsterRang = fremd == 0 ? eigenerRang : std::max(eigenerRang, z.HoechsterFremderRang);
+        const std::uint64_t alle = m.Klasse[1][c] | m.Klasse[2][c] | m.Klasse[3][c] | m.Klasse[4][c];
+        k[c] = ZensusAus(t, eigen, alle & ~eigen);
     }
     return k;
 }
