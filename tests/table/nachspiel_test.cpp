@@ -871,6 +871,17 @@ TEST(SpielinfoFensterTest, ShowsTheTextsOfTheGame) {
     EXPECT_EQ(f.Punkte()->text(), "0 Punkte\n1 Punkt\n0 Punkte\n0 Punkte");
     EXPECT_EQ(f.Ende()->text(), "Partieende nach 24 Spielen");
     Foto(f, "spielinfo");
+
+    // Every name is shown whole, a long one and one with an umlaut too.
+    t.Einst.Spielername = {"", "Jürgen", "Maximilian-Theodor", "Bert", "Ömer"};
+    SpielinfoFenster lang(t, nullptr);
+    lang.show();
+    QTest::qWait(20);
+    const QLabel* namen = lang.Namen();
+    const QRect text = QFontMetrics(namen->font()).boundingRect(QRect(0, 0, 2000, 2000), 0, namen->text());
+    EXPECT_GE(namen->contentsRect().width(), text.width());
+    EXPECT_GE(namen->contentsRect().height(), text.height());
+    Foto(lang, "spielinfo_lange_namen");
 }
 
 }  // namespace
