@@ -169,6 +169,8 @@ public:
     virtual void NamenRahmen(const Tisch& t, int sitz) {}
     // The status line text ("Bitte warten!", "<name> überlegt...").
     virtual void Statustext(const Tisch& t, const std::string& text) {}
+    // The text the status line shows now, so that a passing notice can put it back.
+    virtual std::string StatustextLesen(const Tisch& t) const { return {}; }
     // Empties the label that says which player is thinking.
     virtual void UeberlegtLoeschen(const Tisch& t) {}
     // The game menus enabled (true) or disabled while a card is played.

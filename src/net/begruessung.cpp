@@ -116,6 +116,8 @@ void StatuszeileSetzen(Tisch& t, std::string& text) {
 }
 
 void RegelnMelden(Tisch& t) {
+    // A passing notice: what the players were told before comes back after it.
+    const std::string vorher = t.ports.anzeige->StatustextLesen(t);
     std::string status = "Benachrichtige Spieler über geänderte Regeln";
     StatuszeileSetzen(t, status);
     for (int s = 2; s <= 4; ++s) {
@@ -124,6 +126,7 @@ void RegelnMelden(Tisch& t) {
         EinstellungenSenden(t, s);
     }
     t.Netz.RegelnGeaendert = 0;
+    t.ports.anzeige->Statustext(t, vorher);
 }
 
 }  // namespace dozo

@@ -74,8 +74,10 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     status_ = new QStatusBar(this);
     status_->setObjectName("StatusBar1");
     status_->setSizeGripEnabled(false);
-    status_->showMessage(client ? QString::fromUtf8("Warte bis Spiel vom Server gestartet wird ...")
-                                : QString::fromUtf8("Warte auf Mitspieler ..."));
+    // A client that joined a running partie was told so before the window came.
+    status_->showMessage(!client                          ? QString::fromUtf8("Warte auf Mitspieler ...")
+                         : t.Netz.WarteAufNaechstes != 0 ? QString::fromUtf8("Warte auf nächstes Spiel...")
+                                                          : QString::fromUtf8("Warte bis Spiel vom Server gestartet wird ..."));
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(command1_);
