@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -67,6 +68,8 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
     chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
     chatSchluessel = [&chat](const std::string& k) { chat.SchluesselSenden(k); };
+    // A seat that leaves its chat unread is lost as one that leaves its game unread.
+    chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
 }
 
 // --- Sockets ------------------------------------------------------------------
@@ -106,11 +109,15 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     t_.Netz.ClientVerbunden = 0;
     t_.Netz.Empfangspuffer[1].clear();
     t_.Netz.ChatSchluessel[1].clear();
+    verbindungGescheitert_ = false;
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
     connect(client_, &QTcpSocket::readyRead, this, &NetzPort::ClientDaten);
     connect(client_, &QTcpSocket::disconnected, this, &NetzPort::ClientGetrennt);
     connect(client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        // A refused or unreachable host is known at once, not only when
+        // the setup's wait runs out.
+        if (t_.Netz.ClientVerbunden != -1) verbindungGescheitert_ = true;
         // A closed connection is the disconnected event's, not an error.
         if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
     });
@@ -121,6 +128,7 @@ void NetzPort::SitzSchliessen(int sitz) {
     QTcpSocket* s = sitze_[sitz];
     if (!s) return;
     sitze_[sitz] = nullptr;
+    verloren_[sitz] = false;
     disconnect(s, nullptr, this, nullptr);
     s->abort();
     s->deleteLater();
@@ -336,6 +344,14 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     t.ports.anzeige->NetzbildZeigen(t, true);
     QTcpSocket* s = sitze_[sitz];
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    // A seat that stopped reading is on its way out: what is meant for it is
+    // dropped without a box of its own.
+    if (verloren_[sitz]) return 0;
+    if (s && s->state() == QAbstractSocket::ConnectedState &&
+        s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        Verloren(sitz);
+        return 0;
+    }
     if (!s || s->state() != QAbstractSocket::ConnectedState ||
         s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // The message is lost; a lost connection is the socket events' business.
@@ -355,6 +371,14 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    if (client_ && client_->state() == QAbstractSocket::ConnectedState &&
+        client_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        // A host that reads nothing more is as good as gone.
+        disconnect(client_, nullptr, this, nullptr);
+        client_->abort();
+        ClientGetrennt();
+        return 0;
+    }
     if (!client_ || client_->state() != QAbstractSocket::ConnectedState ||
         client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // A client without its host cannot go on.
@@ -367,6 +391,24 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
+}
+
+void NetzPort::Verloren(int sitz) {
+    if (sitz < 2 || sitz > 4 || verloren_[sitz] || !sitze_[sitz]) return;
+    verloren_[sitz] = true;
+    // Removed from the event loop, not from inside the send: the caller may
+    // be in the middle of a sequence of sends to several seats.
+    QTimer::singleShot(0, this, [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
+        if (!s || sitze_[sitz] != s.data()) return;
+        vonGegenseite_[sitz] = false;
+        Abmelden(sitz, true);
+        SitzSchliessen(sitz);
+    });
+}
+
+qint64 NetzPort::Unversandt(int verbindung) const {
+    const QTcpSocket* s = verbindung == 1 ? client_ : verbindung >= 2 && verbindung <= 4 ? sitze_[verbindung] : nullptr;
+    return s ? s->bytesToWrite() : 0;
 }
 
 void NetzPort::AnRemoteSenden(const std::string& tag, const std::string& daten) {

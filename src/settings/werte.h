@@ -28,10 +28,6 @@ struct Wertregel {
 // 0 would end the partie before it began.
 inline constexpr int EndeBeiKleinste = 1;
 inline constexpr int EndeBeiGroesste = 999;
-// A TCP port.
-inline constexpr int PortKleinste = 1;
-inline constexpr int PortGroesste = 65535;
-
 bool WertErlaubt(const Wertregel& r, int wert);
 
 // A text key as the readers take it: the default when missing, at most 253

@@ -3,6 +3,7 @@
 // to a real client. Whatever is refused leaves the table as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "fremder.h"
@@ -370,6 +371,85 @@ TEST(Chatverlauf, BleibtBeschraenkt) {
     EXPECT_LE(t.Netz.Chatverlauf.size(), MaxChatverlauf);
     EXPECT_EQ(t.Netz.Chatverlauf.rfind("\r\n<Mallory> ", 0), 0u) << "only whole lines are kept";
     EXPECT_NE(t.Netz.Chatverlauf.find("4999"), std::string::npos) << "the newest line is kept";
+}
+
+// --- A peer that stops reading ----------------------------------------------------------
+
+// What waits unsent toward a peer that reads nothing stays within the bound,
+// however much the table has to say; past it the peer is removed as a
+// vanished player is. Measured by the bound, not by time.
+TEST(Langsamleser, SpielverbindungBleibtBeschraenktUndDerSpielerWirdEntfernt) {
+    test::Hosttisch h;
+    Fremder taub(h.Port(), Fremder::Taub{});
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    const int sitz = h.t.Netz.AngenommenerSitz;
+    h.port.Begruessung().stop();
+    h.t.Einst.Spielername[sitz] = "Bert";
+    const std::string daten(90, 'x');
+    long long hoechstens = 0;
+    // A sequence of sends that takes no input between them, as a deal does;
+    // the removal follows from the event loop.
+    bool abgelehnt = false;
+    for (int i = 0; i < 1000000 && !abgelehnt; ++i) {
+        abgelehnt = h.port.SendeServerdaten(h.t, sitz, "Xyzzy", daten) == 0;
+        hoechstens = std::max<long long>(hoechstens, h.port.Unversandt(sitz));
+    }
+    EXPECT_TRUE(abgelehnt);
+    EXPECT_EQ(h.port.SendeServerdaten(h.t, sitz, "Xyzzy", daten), 0) << "nothing more is queued";
+    Warten([&] { return h.t.Mitspieler[sitz].IstComputer != 0; });
+    EXPECT_LE(hoechstens, MaxUnversandt);
+    EXPECT_GT(hoechstens, MaxUnversandt / 2) << "the peer really stopped reading";
+    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1);
+    EXPECT_FALSE(h.port.SitzVerbunden(sitz));
+    EXPECT_EQ(h.t.Einst.Spielername[sitz], "Computer" + std::to_string(sitz - 1));
+    EXPECT_EQ(h.a.boxen, std::vector<std::string>{"Die Verbindung zu Spieler Bert wurde getrennt!"})
+        << "one box, and none for the sends refused meanwhile";
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1) << "the table goes on";
+}
+
+// The chat relay: one player opens its chat and stops reading, another
+// writes as fast as it can. The host keeps no more than the bound for the
+// slow one, removes it, and the writer plays on.
+TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
+    test::Hosttisch h;
+    Chat chat{h.t};
+    h.port.ChatAnschliessen(chat);
+    ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+    Fremder spielLangsam(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    ASSERT_EQ(h.t.Netz.AngenommenerSitz, 3);
+    Fremder chatLangsam(chat.Lauschport(), Fremder::Taub{});
+    ASSERT_TRUE(chatLangsam.Senden(Bytes(h.t.Netz.ChatSchluessel[3])));
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3); }, Anlauf));
+    Fremder spielSchnell(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf));
+    ASSERT_EQ(h.t.Netz.AngenommenerSitz, 2);
+    Fremder chatSchnell(chat.Lauschport());
+    ASSERT_TRUE(chatSchnell.Senden(Bytes(h.t.Netz.ChatSchluessel[2])));
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(2); }, Anlauf));
+    h.port.Begruessung().stop();
+    h.t.Einst.Spielername[2] = "Schnell";
+    h.t.Einst.Spielername[3] = "Langsam";
+
+    std::string block;
+    for (int i = 0; i < 200; ++i) block += "<Schnell> " + std::string(400, 'a' + i % 26) + "\r\n";
+    long long hoechstens = 0;
+    for (int runde = 0; runde < 400 && h.t.Mitspieler[3].IstComputer == 0; ++runde) {
+        ASSERT_TRUE(chatSchnell.Senden(Bytes(block)));
+        Warten([&] {
+            hoechstens = std::max<long long>(hoechstens, chat.Unversandt(3));
+            return h.t.Mitspieler[3].IstComputer != 0;
+        }, 20);
+    }
+    EXPECT_LE(hoechstens, MaxUnversandt);
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, -1) << "the slow reader is removed";
+    EXPECT_FALSE(h.port.SitzVerbunden(3));
+    EXPECT_FALSE(chat.SitzVerbunden(3));
+    ASSERT_FALSE(h.a.boxen.empty());
+    EXPECT_EQ(h.a.boxen.front(), "Die Verbindung zu Spieler Langsam wurde getrennt!");
+    EXPECT_EQ(h.t.Mitspieler[2].IstComputer, 0) << "the writer plays on";
+    EXPECT_TRUE(h.port.SitzVerbunden(2));
+    EXPECT_TRUE(chat.SitzVerbunden(2));
 }
 
 // --- A raw host and a real client ------------------------------------------------------
