@@ -138,7 +138,11 @@ void NetzPort::AllesSchliessen() {
     pumpe_.stop();
     begruessung_.stop();
     einstellung_.stop();
-    for (int s = 2; s <= 4; ++s) SitzSchliessen(s);
+    for (int s = 2; s <= 4; ++s) {
+        SitzSchliessen(s);
+        namenlos_[s] = false;
+        namensfrist_[s] = 0;
+    }
     LauschenBeenden();
     if (client_) {
         disconnect(client_, nullptr, this, nullptr);
@@ -179,12 +183,13 @@ void NetzPort::NeueVerbindung() {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
-        bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
-                        (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
-        if (annehmen && t.Lobby.LobbySpiel == -1) annehmen = ZulassungEinloesen(neu->peerAddress());
+        const bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
+                              (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
         // The count and the seats may disagree: then no seat is free, and the
-        // request is turned away like one on a full table.
-        const int sitz = annehmen ? FreierSitz(t) : 0;
+        // request is turned away like one on a full table, at once and
+        // without touching the table or a lobby admission.
+        int sitz = annehmen ? FreierSitz(t) : 0;
+        if (sitz != 0 && t.Lobby.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) sitz = 0;
         if (sitz == 0) {
             neu->abort();
             neu->deleteLater();
@@ -200,6 +205,8 @@ void NetzPort::NeueVerbindung() {
         t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
         t.Netz.ChatSchluessel[sitz] = NeuerSchluessel();
         vonGegenseite_[sitz] = false;
+        namenlos_[sitz] = false;
+        namensfrist_[sitz] = 0;
         sitze_[sitz] = neu;
         neu->setParent(this);
         connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
@@ -307,6 +314,10 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     Tisch& t = t_;
     if (VerarbeiteClientdaten(t, sitz, text)) {
         t.Netz.Abgelehnt[sitz] = 0;
+        if (text.rfind("Name:", 0) == 0) {
+            namenlos_[sitz] = false;
+            namensfrist_[sitz] = 0;
+        }
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep
@@ -315,8 +326,18 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     if (++t.Netz.Abgelehnt[sitz] >= MaxAbgelehnt) Abmelden(sitz, true);
 }
 
+void NetzPort::NamensfristenPruefen() {
+    if (!IstHost(t_)) return;
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    for (int s = 2; s <= 4; ++s)
+        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s]) Abmelden(s, false);
+}
+
 void NetzPort::PumpenTick() {
     Tisch& t = t_;
+    // A connection that let its name's time pass is closed first, whatever
+    // else holds the pump back: it was nobody at the table, nothing is shown.
+    NamensfristenPruefen();
     // One message at a time: a tick that comes while a message is being
     // applied (its card played, its box shown) leaves the next one for later,
     // so no message is taken in the middle of another one's moment.
@@ -438,6 +459,10 @@ void NetzPort::SitzFehler(int sitz) {
     const std::string fehler = Fehlertext(s);
     SitzSchliessen(sitz);
     if (!Empfaenger(t, sitz) || wirdAbgemeldet_[sitz]) return;
+    if (namenlos_[sitz]) {
+        Abmelden(sitz, false);
+        return;
+    }
     t.ports.anzeige->InfoZeigen(t,
                                 "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
                                     "Der Computer übernimmt die Rolle von " + t.Einst.Spielername[sitz] + " !",
@@ -524,6 +549,7 @@ bool NetzPort::AlleBegruesst() const {
 
 void NetzPort::BegruessungsTick() {
     Tisch& t = t_;
+    NamensfristenPruefen();
     if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
     for (int s : {3, 2, 4}) {
         if (begruessungOffen_[s] <= 0) continue;
@@ -544,8 +570,13 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
     const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
     // A player who left before his greeting is not greeted: the seat is the
     // computer's again and keeps its name.
-    if (Empfaenger(t, sitz))
+    if (Empfaenger(t, sitz)) {
         BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
+        // From the name question on, the connection has its time for the
+        // answer, and is nobody at the table until it comes.
+        namenlos_[sitz] = true;
+        namensfrist_[sitz] = t.ports.zeit->Jetzt() + Namensfrist;
+    }
     begruessungOffen_[sitz] = 0;
     if (wartend) wartefensterStatus(vorher);
     begruessungLaeuft_ = false;
@@ -657,6 +688,13 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     Anzeige& a = *t.ports.anzeige;
     const std::string name = t.Einst.Spielername[sitz];
     const std::string neu = Computername(sitz);
+    // A connection that never gave its name was nobody at the table: it
+    // goes without a box, a notice or a word to the others.
+    if (namenlos_[sitz]) {
+        NamenlosSchliessen(sitz);
+        wirdAbgemeldet_[sitz] = false;
+        return;
+    }
 
     if (zeigen)
         a.InfoZeigen(t,
@@ -723,6 +761,27 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     wirdAbgemeldet_[sitz] = false;
 }
 
+void NetzPort::NamenlosSchliessen(int sitz) {
+    Tisch& t = t_;
+    namenlos_[sitz] = false;
+    namensfrist_[sitz] = 0;
+    t.Mitspieler[sitz].IstComputer = -1;
+    t.Mitspieler[sitz].WartetAufSpiel = 0;
+    begruessungOffen_[sitz] = 0;
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Empfangspuffer[sitz].clear();
+    t.Netz.Abgelehnt[sitz] = 0;
+    t.Netz.Sitzadresse[sitz].clear();
+    t.Netz.ChatSchluessel[sitz].clear();
+    t.Einst.Spielername[sitz] = Computername(sitz);
+    if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) t.ports.anzeige->LauschenZeigen(t, true);
+    t.ports.anzeige->NamenAnzeigen(t);
+    SitzSchliessen(sitz);
+    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    vonGegenseite_[sitz] = false;
+}
+
 // --- The host's table commands ------------------------------------------------------------------
 
 void NetzPort::NetzstartKlick() {
@@ -739,6 +798,10 @@ void NetzPort::NetzstartKlick() {
         if (lobbyAbmelden) lobbyAbmelden();
         begruessung_.stop();
     }
+    // The first deal goes to named players only: a connection that has not
+    // given its name by now is closed, and the computer plays its seat.
+    for (int s = 2; s <= 4; ++s)
+        if (namenlos_[s] && Empfaenger(t, s)) Abmelden(s, false);
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (!offen) {
