@@ -145,11 +145,21 @@ std::vector<Fall> Faelle() {
          {}},
         {"user and host holding PORT", ":Hugo!PORT1@PORT.example PRIVMSG Bob :LMXFOK198.51.100.2PORT7005\r\n",
          Gefragt, [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 7005); }, {}},
-        {"acceptance of a low port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT25\r\n", Gefragt,
+        // No table listens on a system port, nor on the last one, whose chat
+        // port would not exist: a forged answer cannot aim at a mail server.
+        {"acceptance aimed at a mail server", ":Hugo!h@h PRIVMSG Bob :LMXFOK203.0.113.9PORT25\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance of the last system port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1023\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance of the lowest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1024\r\n", Gefragt,
          [](const Tisch& t, const Lobbyboxen&) {
-             EXPECT_EQ(t.Lobby.GastgeberPort, 25);
+             EXPECT_EQ(t.Lobby.GastgeberPort, 1024);
              EXPECT_EQ(t.Einst.Serverport, 7011);
          },
+         {}},
+        {"acceptance of the highest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65534\r\n", Gefragt,
+         [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 65534); }, {}},
+        {"acceptance of the last port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65535\r\n", Gefragt, Abgelehnt,
          {}},
         {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          Unbeantwortet, {}},

@@ -105,6 +105,11 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(sitz); }));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return plaudern.empfangen.contains("Willkommen in der Dozorudizo-Runde"); }));
+    spiel->Senden("Name:Carl~&~");
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[sitz] == "Carl";
+    }));
     spiel.reset();
     ASSERT_TRUE(Warten([&] { return plaudern.s.state() == QAbstractSocket::UnconnectedState; }))
         << "the chat connection of a removed player is closed too";
@@ -166,10 +171,14 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     h.port.Begruessung().setInterval(100);
     h.port.Pumpe().setInterval(20);
     QTimer start;
+    bool gesendet = false;
     QObject::connect(&start, &QTimer::timeout, [&] {
         // "&Spiel starten" once the player has been greeted and named itself.
-        if (g && g->empfangen.contains("Name?x~&~") && !g->empfangen.contains("Name:")) {
+        if (!g || !g->empfangen.contains("Name?x~&~")) return;
+        if (!gesendet) {
             g->Senden("Name:Carl~&~");
+            gesendet = true;
+        } else if (h.t.Einst.Spielername[h.t.Netz.AngenommenerSitz] == "Carl") {
             h.t.Netz.SofortStarten = -1;
         }
     });

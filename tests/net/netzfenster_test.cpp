@@ -388,18 +388,19 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
                              knopf = d->Abbrechen()->text();
                              okWaehrend = d->Ok()->isEnabled();
                              nameWaehrend = d->Name()->isEnabled();
-                             // The player acts once the attempt is on the screen.
-                             QTimer::singleShot(50, d.get(), [&, weg] {
-                                 if (weg == Knopf) d->Abbrechen()->click();
-                                 if (weg == Escape) QTest::keyClick(d.get(), Qt::Key_Escape);
-                                 if (weg == Schliessfeld) d->close();
-                             });
+                             // The player acts as soon as the attempt is on the
+                             // screen, before the refusal of the dead port comes.
+                             if (weg == Knopf) d->Abbrechen()->click();
+                             if (weg == Escape) QTest::keyClick(d.get(), Qt::Key_Escape);
+                             if (weg == Schliessfeld) d->close();
                          });
         QElapsedTimer uhr;
         uhr.start();
         d->Ok()->click();
         EXPECT_LT(uhr.elapsed(), 5000) << weg;
-        EXPECT_EQ(status.value_or(""), "Verbinde mit Rechner 127.0.0.1. Bitte warten ...") << weg;
+        EXPECT_EQ(status.value_or(""), "Verbinde mit Rechner 127.0.0.1, Port " + QString::number(p.t.Einst.Serverport) +
+                                           ". Bitte warten ...")
+            << weg;
         EXPECT_EQ(knopf.value_or(""), "&Abbrechen") << weg;
         EXPECT_FALSE(okWaehrend) << weg;
         EXPECT_FALSE(nameWaehrend) << weg;
@@ -447,8 +448,9 @@ struct StummerHost {
     std::function<void()> beiVerbindung;
 };
 
-// Both waits end after ten seconds, the chat connection's too.
-TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
+// A refused game or chat connection is reported as soon as the socket
+// tells, not after the ten seconds a silent host is given.
+TEST(Netzanmeldung, AbgewiesenerRechnerWirdSofortGemeldet) {
     for (bool spielVerbunden : {false, true}) {
         Programmrahmen p;
         p.BoxenMitschreiben();
@@ -467,8 +469,7 @@ TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
         QElapsedTimer uhr;
         uhr.start();
         d->Ok()->click();
-        EXPECT_GE(uhr.elapsed(), 9500) << spielVerbunden;
-        EXPECT_LT(uhr.elapsed(), 15000) << spielVerbunden;
+        EXPECT_LT(uhr.elapsed(), 5000) << spielVerbunden;
         EXPECT_EQ(p.texte, std::vector<std::string>{"Der Rechner 127.0.0.1 konnte nicht erreicht werden!"})
             << spielVerbunden;
         EXPECT_EQ(p.symbole, QList<QMessageBox::Icon>{QMessageBox::NoIcon}) << spielVerbunden;
@@ -496,8 +497,9 @@ TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
     d->Name()->setText("Hans");
     d->Adresse()->setText("127.0.0.1");
     int spielVerbunden = 0;
+    // Before the chat's refusal, which follows the game connection at once.
     host.beiVerbindung = [&] {
-        QTimer::singleShot(300, d.get(), [&] {
+        QTimer::singleShot(0, d.get(), [&] {
             spielVerbunden = p.t.Netz.ClientVerbunden;
             d->Abbrechen()->click();
         });
