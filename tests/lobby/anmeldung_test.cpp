@@ -47,7 +47,7 @@ struct Programm {
     // The logon sequence of the foyer window.
     void Anmelden() {
         // A server that never answers must not hold the test for good.
-        QTimer::singleShot(20000, [this] { t.Lobby.FoyerfensterOffen = 0; });
+        QTimer::singleShot(20000, &waechter, [this] { t.Lobby.FoyerfensterOffen = 0; });
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden}) {
             if (t.Lobby.Abbruchmarke == "Abbruch") return;
@@ -73,6 +73,8 @@ struct Programm {
     QtZeit zeit;
     Lobbyboxen anz;
     std::unique_ptr<IRCVerbindung> irc;
+    // The context of what the program's test arms; it ends with the program.
+    QObject waechter;
 };
 
 class Anmeldung : public ::testing::Test {
@@ -242,10 +244,10 @@ public:
     using Regel = std::function<void(Skriptserver&, const QByteArray& zeile)>;
     explicit Skriptserver(Regel regel) : regel_(std::move(regel)) {
         server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             kunde_ = server_.nextPendingConnection();
             if (beiVerbindung) beiVerbindung(*this);
-            QObject::connect(kunde_, &QTcpSocket::readyRead, [this] {
+            QObject::connect(kunde_, &QTcpSocket::readyRead, &server_, [this] {
                 const QByteArray neu = kunde_->readAll();
                 empfangen += neu;
                 rest_ += neu;
@@ -268,10 +270,12 @@ public:
     QByteArray empfangen;
 
 private:
-    QTcpServer server_;
     QTcpSocket* kunde_ = nullptr;
     QByteArray rest_;
     Regel regel_;
+    // Last, so it and its connection go first: no line is read into what
+    // is already gone.
+    QTcpServer server_;
 };
 
 // The welcome on the NICK, as a server would send it.
@@ -334,7 +338,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         Programm p(server.Port(), "Bob", 0.01);
         std::size_t groessterPuffer = 0;
         QTimer messer;
-        QObject::connect(&messer, &QTimer::timeout,
+        QObject::connect(&messer, &QTimer::timeout, &messer,
                          [&] { groessterPuffer = std::max(groessterPuffer, p.t.Lobby.IRCPuffer.size()); });
         messer.start(1);
         p.Anmelden();

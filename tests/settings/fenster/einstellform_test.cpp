@@ -540,7 +540,7 @@ TEST(Einstellform, ModalOfflineModelessInANetworkGame) {
         a.t.Netz.IstServer = -1;
         a.Oeffnen();
         bool gemeldet = false;
-        QObject::connect(a.f.get(), &Einstellform::Geschlossen, [&](bool mit) { gemeldet = mit; });
+        QObject::connect(a.f.get(), &Einstellform::Geschlossen, a.f.get(), [&](bool mit) { gemeldet = mit; });
         EXPECT_FALSE(a.f->Zeigen());
         EXPECT_TRUE(a.f->isVisible());
         EXPECT_FALSE(a.f->isModal());
