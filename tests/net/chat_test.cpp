@@ -74,7 +74,9 @@ struct ChatTest : ::testing::Test {
         Programm& p = *c;
         clients.push_back(std::move(c));
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.t.Netz.ChatClientVerbunden == -1; }, 5000));
-        if (sitz >= 2) EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
+        if (sitz >= 2) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
+        }
         return p;
     }
     Programm& Anmelden(int sitz) { return Anmelden(sitz, Spielverbindung(sitz)); }
@@ -147,7 +149,6 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<A> eins zwei"); }, 5000));
 
     // An endless line is cut, and speaks for its writer.
-    const std::size_t vorher = host.t.Netz.Chatverlauf.size();
     roh.write(QByteArray(3000, 'x'));
     roh.flush();
     roh.write("\r\n<B> Marke\r\n");

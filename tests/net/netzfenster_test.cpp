@@ -478,7 +478,9 @@ TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
         // Only an address that led to a connection is kept for next time.
         EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-") << spielVerbunden;
         // No game connection is left open without its chat.
-        if (spielVerbunden) EXPECT_TRUE(host->Getrennt());
+        if (spielVerbunden) {
+            EXPECT_TRUE(host->Getrennt());
+        }
     }
 }
 

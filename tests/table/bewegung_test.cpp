@@ -36,8 +36,6 @@ using namespace dozo;
 
 namespace {
 
-bool Fotos() { return !qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER"); }
-
 void Foto(const QString& name) { BildschirmFoto(name); }
 
 TEST(Bewegung, TheSlidingCardsWayEndsOnItsTargetInSteps) {

@@ -579,8 +579,12 @@ void Setzen(Aufbau& a, const Schritt& s) {
 void Pruefen(Aufbau& a, const Stand& s) {
     QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(s.name));
     ASSERT_NE(b, nullptr) << s.name;
-    if (s.an >= 0) EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
-    if (s.frei >= 0) EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+    if (s.an >= 0) {
+        EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
+    }
+    if (s.frei >= 0) {
+        EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+    }
 }
 
 TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
