@@ -267,10 +267,10 @@ public:
     using Regel = std::function<void(Skriptserver&, const QByteArray& zeile)>;
     explicit Skriptserver(Regel regel) : regel_(std::move(regel)) {
         server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             kunde_ = server_.nextPendingConnection();
             if (beiVerbindung) beiVerbindung(*this);
-            QObject::connect(kunde_, &QTcpSocket::readyRead, [this] {
+            QObject::connect(kunde_, &QTcpSocket::readyRead, &server_, [this] {
                 const QByteArray neu = kunde_->readAll();
                 empfangen += neu;
                 rest_ += neu;
@@ -293,10 +293,12 @@ public:
     QByteArray empfangen;
 
 private:
-    QTcpServer server_;
     QTcpSocket* kunde_ = nullptr;
     QByteArray rest_;
     Regel regel_;
+    // Last, so it and its connection go first: no line is read into what
+    // is already gone.
+    QTcpServer server_;
 };
 
 // The welcome on the NICK, as a server would send it.
@@ -359,7 +361,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         Programm p(server.Port(), "Bob", 0.01);
         std::size_t groessterPuffer = 0;
         QTimer messer;
-        QObject::connect(&messer, &QTimer::timeout,
+        QObject::connect(&messer, &QTimer::timeout, &messer,
                          [&] { groessterPuffer = std::max(groessterPuffer, p.t.Lobby.IRCPuffer.size()); });
         messer.start(1);
         p.Anmelden();

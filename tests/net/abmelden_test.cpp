@@ -172,7 +172,7 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     h.port.Pumpe().setInterval(20);
     QTimer start;
     bool gesendet = false;
-    QObject::connect(&start, &QTimer::timeout, [&] {
+    QObject::connect(&start, &QTimer::timeout, &start, [&] {
         // "&Spiel starten" once the player has been greeted and named itself.
         if (!g || !g->empfangen.contains("Name?x~&~")) return;
         if (!gesendet) {
@@ -194,7 +194,7 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     }
     // The later games have their ready handshake.
     QTimer bereit;
-    QObject::connect(&bereit, &QTimer::timeout, [&] {
+    QObject::connect(&bereit, &QTimer::timeout, &bereit, [&] {
         if (g->empfangen.contains("SBerex~&~") && !g->empfangen.contains("CBere")) g->Senden("CBerex~&~");
     });
     bereit.start(10);
@@ -256,7 +256,7 @@ TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     h.t.Mitspieler[1].Gesamtpunkte = 12;
     h.t.Mitspieler[3].Gesamtpunkte = -12;
     QTimer bereit;
-    QObject::connect(&bereit, &QTimer::timeout, [&] {
+    QObject::connect(&bereit, &QTimer::timeout, &bereit, [&] {
         if (g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere")) g.Senden("CBerex~&~");
         h.port.PumpenTick();
     });
@@ -285,7 +285,7 @@ TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
     // Without the early answer the wait would never end: the test ends it.
     QTimer notbremse;
     notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [&] { h.t.Prog.BeendenAngefordert = -1; });
+    QObject::connect(&notbremse, &QTimer::timeout, &notbremse, [&] { h.t.Prog.BeendenAngefordert = -1; });
     notbremse.start(3000);
     h.port.SpielHandshake(h.t);
     EXPECT_EQ(h.t.Prog.BeendenAngefordert, 0);

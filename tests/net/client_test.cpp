@@ -229,7 +229,9 @@ TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
             if (h >= 2) {
                 const bool eigen = h == d.eigener;
                 EXPECT_EQ(VerarbeiteServerdaten(neu, "Name" + std::to_string(h) + "Jörg"), !eigen);
-                if (!eigen) EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
+                if (!eigen) {
+                    EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
+                }
                 EXPECT_EQ(neu.Einst.Spielername[1], "Spieler1");
             }
         }
@@ -963,7 +965,9 @@ TEST_F(Client, BeforePlayTheSoloQuestionIsAnsweredAndAHostSoloTaken) {
     EXPECT_EQ(t.AmZug, 3);
     // Every Bube is trump now.
     for (int i = 1; i <= 48; ++i)
-        if (t.Platz(i).Kartenart == Bube) EXPECT_EQ(t.Platz(i).Farbklasse, 5);
+        if (t.Platz(i).Kartenart == Bube) {
+            EXPECT_EQ(t.Platz(i).Farbklasse, 5);
+        }
 }
 
 TEST_F(Client, ASoloReportedBeforeAnyQuestionIsNotAsked) {

@@ -338,7 +338,10 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
         EXPECT_TRUE(h.t.Netz.Chatverlauf.empty());
     }
     Fremder spiel(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    // The greeting, which clears the seat's name until the client gives its
+    // own, runs on the host's tick after the seat is taken: the name below
+    // must come after it.
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && h.port.AlleBegruesst(); }, Anlauf));
     const std::string schluessel = h.t.Netz.ChatSchluessel[3];
     ASSERT_TRUE(SchluesselForm(schluessel));
     // The wrong key: closed at once.

@@ -50,12 +50,9 @@ quint16 FreiesPortpaar() {
     return static_cast<quint16>(p);
 }
 
-// A port of 127.0.0.1 on which nobody listens.
-quint16 ToterPort() {
-    QTcpServer s;
-    EXPECT_TRUE(s.listen(QHostAddress("127.0.0.1"), 0));
-    return s.serverPort();
-}
+// A port of 127.0.0.1 on which nobody listens: claimed for this program,
+// and outside the range the system gives to other sockets.
+quint16 ToterPort() { return FreiesPortpaar(); }
 
 void Foto(QWidget* w, const QString& name) {
     if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
@@ -430,7 +427,7 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
 struct StummerHost {
     StummerHost() : port(FreiesPortpaar()) {
         EXPECT_TRUE(server.listen(QHostAddress("127.0.0.1"), port));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             angenommen = server.nextPendingConnection();
             if (beiVerbindung) beiVerbindung();
         });
@@ -482,7 +479,9 @@ TEST(Netzanmeldung, AbgewiesenerRechnerWirdSofortGemeldet) {
         // Only an address that led to a connection is kept for next time.
         EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-") << spielVerbunden;
         // No game connection is left open without its chat.
-        if (spielVerbunden) EXPECT_TRUE(host->Getrennt());
+        if (spielVerbunden) {
+            EXPECT_TRUE(host->Getrennt());
+        }
     }
 }
 

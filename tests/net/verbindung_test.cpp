@@ -58,7 +58,9 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         EXPECT_EQ(c.a.fragen.size(), f.fragen);
         EXPECT_EQ(c.t.Netz.Netzspiel, 0);
         EXPECT_EQ(c.chatZu, 1);
-        if (f.fragen) EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u);
+        if (f.fragen) {
+            EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u);
+        }
     }
 }
 

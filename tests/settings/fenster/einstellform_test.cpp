@@ -540,7 +540,7 @@ TEST(Einstellform, ModalOfflineModelessInANetworkGame) {
         a.t.Netz.IstServer = -1;
         a.Oeffnen();
         bool gemeldet = false;
-        QObject::connect(a.f.get(), &Einstellform::Geschlossen, [&](bool mit) { gemeldet = mit; });
+        QObject::connect(a.f.get(), &Einstellform::Geschlossen, a.f.get(), [&](bool mit) { gemeldet = mit; });
         EXPECT_FALSE(a.f->Zeigen());
         EXPECT_TRUE(a.f->isVisible());
         EXPECT_FALSE(a.f->isModal());
@@ -579,8 +579,12 @@ void Setzen(Aufbau& a, const Schritt& s) {
 void Pruefen(Aufbau& a, const Stand& s) {
     QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(s.name));
     ASSERT_NE(b, nullptr) << s.name;
-    if (s.an >= 0) EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
-    if (s.frei >= 0) EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+    if (s.an >= 0) {
+        EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
+    }
+    if (s.frei >= 0) {
+        EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+    }
 }
 
 TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
