@@ -257,6 +257,10 @@ def partie(args, variante, ausfall, saat, nummer):
         return ergebnis
     hs = spiele(h)
     ergebnis["spiele"] = len(hs)
+    # What was played: solos by kind, and the throw-ins the seats chose.
+    ergebnis["soli"] = sum(1 for z in h if WERTUNG.match(z) and WERTUNG.match(z).group(3) == "1")
+    ergebnis["einwuerfe"] = sum(stderr_text(l).count("TESTLAUF einwurf ") for l in alle)
+    ergebnis["ansagen"] = sum(stderr_text(l).count("TESTLAUF ansage ") for l in alle)
     if len(hs) != spiele_n:
         ergebnis["ende"] = False
         ergebnis["grund"] = f"{len(hs)} statt {spiele_n} Spiele"
@@ -296,7 +300,8 @@ def main():
     a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
     args = a.parse_args()
     rnd = random.Random(args.saat)
-    summe = {"partien": 0, "spiele": 0, "abweichungen": 0, "regelfehler": 0, "unvollendet": 0}
+    summe = {"partien": 0, "spiele": 0, "abweichungen": 0, "regelfehler": 0, "unvollendet": 0, "soli": 0,
+             "einwuerfe": 0, "ansagen": 0}
     nummer = 0
     for variante in args.varianten.split(","):
         if variante not in VARIANTEN:
@@ -309,9 +314,13 @@ def main():
             summe["spiele"] += e["spiele"]
             summe["abweichungen"] += e["abweichungen"]
             summe["regelfehler"] += e["regelfehler"]
+            summe["soli"] += e.get("soli", 0)
+            summe["einwuerfe"] += e.get("einwuerfe", 0)
+            summe["ansagen"] += e.get("ansagen", 0)
             if not e["ende"]:
                 summe["unvollendet"] += 1
-            print(f"Partie {nummer} {variante} {e.get('ausfall', '')}: {e['spiele']} Spiele, "
+            print(f"Partie {nummer} {variante} {e.get('ausfall', '')}: {e['spiele']} Spiele "
+                  f"({e.get('soli', 0)} Soli, {e.get('einwuerfe', 0)} Einwürfe, {e.get('ansagen', 0)} Ansagen), "
                   f"{e['abweichungen']} Abweichungen, {e['regelfehler']} Regelfehler"
                   + ("" if e["ende"] else f", nicht beendet ({e['grund']}) {e['ordner']}"), flush=True)
             for m in e.get("meldungen", [])[:10]:
@@ -319,7 +328,8 @@ def main():
             if e["ende"] and not e["abweichungen"] and not e["regelfehler"] and not args.behalten:
                 subprocess.run(["rm", "-rf", e["ordner"]])
     print(f"Summe: {summe['partien']} Partien, {summe['spiele']} Spiele, {summe['abweichungen']} Abweichungen, "
-          f"{summe['regelfehler']} Regelfehler, {summe['unvollendet']} nicht beendet")
+          f"{summe['regelfehler']} Regelfehler, {summe['unvollendet']} nicht beendet; "
+          f"{summe['soli']} Soli, {summe['einwuerfe']} Einwürfe, {summe['ansagen']} Ansagen der Spieler")
     return 0 if not summe["abweichungen"] and not summe["regelfehler"] and not summe["unvollendet"] else 1
 
 

@@ -194,6 +194,7 @@ private:
         Hauptfenster& f = p_.fenster();
         if (QAction* a = f.Aktion("m_kontra_geben"); a && a->isEnabled() && KontraReErlaubt(t, 1) == -1 &&
                                                        t.ports.computer->KontraReEntscheiden(t, 1) == -1) {
+            std::fprintf(stderr, "TESTLAUF ansage kontra/re\n");
             QTimer::singleShot(0, a, &QAction::trigger);
             return true;
         }
@@ -201,6 +202,7 @@ private:
             const int r = t.ports.computer->LimitEntscheiden(t, 1);
             if (r >= 0 && r <= 3)
                 if (QAction* a = f.Aktion(QString("m_unter%1").arg(r * 30)); a && a->isEnabled()) {
+                    std::fprintf(stderr, "TESTLAUF ansage limit %d\n", r * 30);
                     QTimer::singleShot(0, a, &QAction::trigger);
                     return true;
                 }
