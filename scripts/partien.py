@@ -216,14 +216,16 @@ def partie(args, variante, ausfall, saat, nummer):
     alle = [host] + gaeste
     opfer = rnd.choice(gaeste) if ausfall != "keiner" else None
     # The moment: a random trick of a random game.
-    moment = f"TESTLAUF stiche {rnd.randint(1, max(1, spiele_n - 1))} {rnd.randint(1, 12)}\n"
+    moment = (rnd.randint(1, max(1, spiele_n - 1)), rnd.randint(1, 12))
     getan, fortgesetzt = False, False
     halt_bis = 0.0
     beginn = time.time()
     while time.time() - beginn < args.frist:
         if all(l["proc"].poll() is not None for l in alle):
             break
-        if opfer and not getan and moment in stderr_text(opfer):
+        # The driver reports its progress at its ticks: a trick may be skipped.
+        if opfer and not getan and any((int(g), int(n)) >= moment for g, n in
+                                       re.findall(r"TESTLAUF stiche (\d+) (\d+)\n", stderr_text(opfer))):
             if ausfall == "toeten":
                 opfer["proc"].send_signal(signal.SIGKILL)
             else:
