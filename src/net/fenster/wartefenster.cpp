@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "game/tisch.h"
+#include "table/hilfe.h"
 
 namespace dozo {
 
@@ -55,6 +56,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     cmdSpielStarten_->setObjectName("cmdSpielStarten");
     cmdSpielStarten_->setDefault(true);
     connect(cmdSpielStarten_, &QPushButton::clicked, this, &Wartefenster::StartenKlick);
+    HilfekontextSetzen(cmdSpielStarten_, client ? 1266 : 1267);
     command1_ = new QPushButton(QString::fromUtf8("&Zum Foyer"), this);
     command1_->setObjectName("Command1");
     command1_->hide();
