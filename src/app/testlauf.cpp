@@ -1,6 +1,7 @@
 #include "testlauf.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QListWidget>
 #include <QApplication>
 #include <QDialog>
@@ -17,9 +18,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "game/abfragen.h"
+#include "game/ansage.h"
+#include "game/einwerfen.h"
 #include "game/mensch.h"
 #include "game/nachspiel.h"
 #include "game/tisch.h"
+#include "game/spielen.h"
 #include "net/fenster/chatfenster.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
@@ -110,11 +115,14 @@ private:
         if (n == "frmErgebnisse") return;
         // The host's rules come with the settings dialog open: the player has seen them.
         if (n == "einstellform") return Druecken(w, "&Abbrechen");  // the host's start follows the players, see Takt
-        if (n == "msg_solo" || n == "msg_jn" || n == "JaNein") return Druecken(w, "&Nein");
-        if (n == "rufbox") {
-            if (auto* k = w->findChild<QPushButton*>("kn_ok")) k->click();
-            return;
-        }
+        // The questions of a game are answered as the computer player of
+        // this seat would decide them, so that solos, throw-ins, marriages
+        // and announcements come up between programs as at a computer seat.
+        if (n == "msg_solo") return Druecken(w, SoloGewaehlt() > 0 ? "&Ja" : "&Nein");
+        if (n == "solobox") return SoloAnsagen(w);
+        if (n == "msg_jn") return Druecken(w, Einwerfen(w) ? "&Ja" : "&Nein");
+        if (n == "JaNein") return Druecken(w, "&Nein");
+        if (n == "rufbox") return Heiraten(w);
         if (n == "msg_zeitueberschreitung") return Druecken(w, "&Wiederholen");
         if (n == "Endbox") return Spielende(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -128,6 +136,78 @@ private:
             else d->accept();
         }
         (void)t;
+    }
+
+    // The solo the computer player would announce from this hand; its choice
+    // weighs the solos in the deal itself, so the deal is put back after it.
+    int SoloGewaehlt() {
+        Tisch& t = p_.tisch();
+        const auto blatt = t.Spielblatt;
+        const int spielart = t.Spielart;
+        soloTyp_ = t.ports.computer->SoloWaehlen(t, 1);
+        t.Spielblatt = blatt;
+        MaskenAufbauen(t);
+        t.Spielart = spielart;
+        if (soloTyp_ < 1 || soloTyp_ > 8) soloTyp_ = 0;
+        return soloTyp_;
+    }
+
+    void SoloAnsagen(QWidget* w) {
+        auto* option = w->findChild<QRadioButton*>(QString("Option3D1_%1").arg(soloTyp_));
+        if (soloTyp_ > 0 && option && option->isEnabled()) {
+            option->click();
+            std::fprintf(stderr, "TESTLAUF solo %d\n", soloTyp_);
+            if (auto* k = w->findChild<QPushButton*>("kn_solo_ansagen")) return k->click();
+        }
+        if (auto* k = w->findChild<QPushButton*>("kn_kein_solo")) k->click();
+    }
+
+    // A throw-in question: its kind by the words of the question.
+    bool Einwerfen(QWidget* w) {
+        int art = KeinEinwurf;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            const QString text = l->text();
+            if (!text.startsWith("Sie haben")) continue;
+            if (text.contains("Neunen!")) art = NeunenEinwurf;
+            else if (text.contains(QString::fromUtf8("Könige!"))) art = KoenigeEinwurf;
+            else if (text.contains(QString::fromUtf8("Trümpfe!"))) art = ArmutEinwurf;
+        }
+        const bool ja = art != KeinEinwurf && ComputerWirftEin(p_.tisch(), 1, art);
+        if (ja) std::fprintf(stderr, "TESTLAUF einwurf %d\n", art);
+        return ja;
+    }
+
+    void Heiraten(QWidget* w) {
+        Tisch& t = p_.tisch();
+        const int b = t.ports.computer->HochzeitEntscheiden(t, 1);
+        if (auto* o = w->findChild<QRadioButton*>(QString("opt_ausruf_%1").arg(b)); o && o->isEnabled()) o->click();
+        if (auto* k = w->findChild<QPushButton*>("kn_ok")) k->click();
+    }
+
+    // Before its card the seat announces as its computer player would: once
+    // per trick it is asked, through the menu items a player uses.
+    bool Ansagen() {
+        Tisch& t = p_.tisch();
+        const int stich = t.Spielnummer * 100 + t.FertigeStiche;
+        if (stich == angesagtBei_) return false;
+        angesagtBei_ = stich;
+        Hauptfenster& f = p_.fenster();
+        if (QAction* a = f.Aktion("m_kontra_geben"); a && a->isEnabled() && KontraReErlaubt(t, 1) == -1 &&
+                                                       t.ports.computer->KontraReEntscheiden(t, 1) == -1) {
+            std::fprintf(stderr, "TESTLAUF ansage kontra/re\n");
+            QTimer::singleShot(0, a, &QAction::trigger);
+            return true;
+        }
+        if (LimitErlaubt(t, 1) == -1 && t.LimitAngesagt != -1) {
+            const int r = t.ports.computer->LimitEntscheiden(t, 1);
+            if (r >= 0 && r <= 3)
+                if (QAction* a = f.Aktion(QString("m_unter%1").arg(r * 30)); a && a->isEnabled()) {
+                    std::fprintf(stderr, "TESTLAUF ansage limit %d\n", r * 30);
+                    QTimer::singleShot(0, a, &QAction::trigger);
+                    return true;
+                }
+        }
+        return false;
     }
 
     void Anmelden(Netzanmeldung* d) {
@@ -168,6 +248,22 @@ private:
                        .arg(karte[3])
                        .arg(karte[4]));
         }
+        // What the settlement made of the game, per host seat: the kind of
+        // game, each seat's party, trick eyes and the points credited.
+        std::array<int, 5> partei{}, augen{}, gutschrift{};
+        for (int l = 1; l <= 4; ++l) {
+            const auto h = static_cast<std::size_t>(Hostsitz(l));
+            partei[h] = t.Abrechnung.Parteien[static_cast<std::size_t>(l)];
+            augen[h] = t.Spieler[l].Stichaugen;
+            gutschrift[h] = t.Abrechnung.Punkte[static_cast<std::size_t>(l)];
+        }
+        Melden(QString("wertung %1 art %2 solo %3 parteien %4 %5 %6 %7 augen %8 %9 %10 %11 gutschrift %12 %13 %14 %15")
+                   .arg(gespielt_)
+                   .arg(t.Spielart)
+                   .arg(t.SoloSpiel == -1 ? 1 : 0)
+                   .arg(partei[1]).arg(partei[2]).arg(partei[3]).arg(partei[4])
+                   .arg(augen[1]).arg(augen[2]).arg(augen[3]).arg(augen[4])
+                   .arg(gutschrift[1]).arg(gutschrift[2]).arg(gutschrift[3]).arg(gutschrift[4]));
         std::array<int, 5> punkte{};
         for (int l = 1; l <= 4; ++l)
             punkte[static_cast<std::size_t>(Hostsitz(l))] = t.Mitspieler[static_cast<std::size_t>(l)].Gesamtpunkte;
@@ -287,13 +383,20 @@ private:
         }
         if (QApplication::activeModalWidget() != nullptr) return;
         if (t.AmZug != 1 || t.StichKartenzahl >= 4 || !p_.fenster().Flaeche().HaendeGezeigt()) return;
-        for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
-            if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) {
-                // Clicked from the event loop, not from this tick: the card may
-                // run the whole rest of the game, end box included.
-                QTimer::singleShot(0, this, [this, i] { emit p_.fenster().Flaeche().KarteGeklickt(i); });
-                return;
-            }
+        if (t.Netz.IstClient == -1 && t.Netz.ZugFreigegeben == 0) return;
+        if (Ansagen()) return;
+        // The card the computer player would play here, else the first that follows suit.
+        int karte = ZugkarteWaehlen(t);
+        if (karte < t.ErsterSlot(1) || karte > t.LetzterSlot(1) || t.Platz(karte).Kartenort != ImBlatt ||
+            BedienpflichtPruefen(t, karte) != 0) {
+            karte = 0;
+            for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && karte == 0; ++i)
+                if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) karte = i;
+        }
+        if (karte == 0) return;
+        // Clicked from the event loop, not from this tick: the card may run
+        // the whole rest of the game, end box included.
+        QTimer::singleShot(0, this, [this, karte] { emit p_.fenster().Flaeche().KarteGeklickt(karte); });
     }
 
     Programm& p_;
@@ -302,6 +405,7 @@ private:
     QString art_, name_, host_, ergebnis_, rolle_, tisch_, adresse_, bis_, chat_;
     bool foyerGeklickt_ = false, hand_ = false, handGemeldet_ = false;
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
+    int soloTyp_ = 0, angesagtBei_ = -1;
     bool fertig_ = false;
     QStringList protokoll_;
     QTimer zug_;

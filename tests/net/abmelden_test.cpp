@@ -1,9 +1,13 @@
 // A player leaves the host's table; the host's table commands.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "net/chat.h"
+#include "net/client.h"
 #include "net/hostparser.h"
 #include "netzhilfen.h"
 
@@ -238,6 +242,59 @@ TEST(Netzstart, ZwischenDenSpielenSagtDerGastgeberWorauf) {
         EXPECT_TRUE(regeln) << "the settings command is enabled during the wait";
         EXPECT_EQ(g.Nachrichten().front(), neuePartie ? "NeuePx" : "SBerex");
     }
+}
+
+// A host greets nobody while its player has a box open. A late joiner waits
+// for its seat meanwhile: while the host's player thinks ten minutes over
+// the solo question no time-out box comes, and the table is joined.
+TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
+    // A clock that jumps to the next planned event.
+    struct Sprunguhr : Zeit {
+        std::multimap<long long, std::function<void()>> plan;
+        bool WartenBis(const std::function<bool()>& bedingung, int ms) override {
+            const long long ende = ms < 0 ? LLONG_MAX : Jetzt() + ms;
+            while (!bedingung()) {
+                auto it = plan.begin();
+                if (it == plan.end() || it->first > ende) {
+                    if (ms < 0) return false;
+                    Vorstellen(ende - Jetzt());
+                    return bedingung();
+                }
+                if (it->first > Jetzt()) Vorstellen(it->first - Jetzt());
+                auto f = std::move(it->second);
+                plan.erase(it);
+                f();
+            }
+            return true;
+        }
+    } uhr;
+    struct Anzeige : test::Zeuge {
+        std::vector<long long> zeitBoxen;
+        Zeit* uhr = nullptr;
+        int NochmalVersuchenFrage(const Tisch&, const std::string&) override {
+            zeitBoxen.push_back(uhr->Jetzt());
+            return 2;
+        }
+        void ProgrammSofortBeenden(Tisch&) override {}
+    } a;
+    a.uhr = &uhr;
+    Tisch t;
+    NetzPort port{t};
+    t.ports.anzeige = &a;
+    t.ports.zeit = &uhr;
+    t.ports.netz = &port;
+    t.Netz.IstClient = -1;
+    port.anmeldungZeigen = [&t] {
+        t.Netz.Netzspiel = -1;
+        return 0;
+    };
+    uhr.plan.emplace(10 * 60000, [&t] { VerarbeiteServerdaten(t, "CompN2"); });
+    uhr.plan.emplace(10 * 60000 + 5000, [&t] { VerarbeiteServerdaten(t, "Vorha1"); });
+    port.TischEinrichten(t);
+    EXPECT_TRUE(a.zeitBoxen.empty()) << a.zeitBoxen.front();
+    EXPECT_EQ(t.Netz.EigenerServerSitz, 2);
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
 }
 
 TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
