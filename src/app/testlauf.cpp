@@ -126,6 +126,11 @@ private:
         if (n == "frmErgebnisse") return;
         // The host's rules come with the settings dialog open: the player has seen them.
         if (n == "einstellform") return Druecken(w, "&Abbrechen");  // the host's start follows the players, see Takt
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && n == "JaNein" &&
+                                                        box->text().contains(QString::fromUtf8("zurück ins Foyer"))) {
+            Melden("box " + QString(box->text()).replace('\n', ' '));
+            return Druecken(w, zurueck_ ? "&Ja" : "&Nein");
+        }
         if (n == "msg_solo" || n == "msg_jn" || n == "JaNein") return Druecken(w, "&Nein");
         if (n == "rufbox") {
             if (auto* k = w->findChild<QPushButton*>("kn_ok")) k->click();
@@ -135,8 +140,6 @@ private:
         if (n == "Endbox") return Spielende(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             Melden("box " + QString(box->text()).replace('\n', ' '));
-            if (n == "JaNein" && zurueck_ && box->text().contains(QString::fromUtf8("zurück ins Foyer")))
-                return Druecken(w, "&Ja");
             if (QAbstractButton* b = box->defaultButton()) b->click();
             else if (!box->buttons().isEmpty()) box->buttons().first()->click();
             return;

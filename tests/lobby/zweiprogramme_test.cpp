@@ -292,11 +292,13 @@ TEST(Zweiprogramme, FoyerchatAmTischUndWegZurueckNachServerausfall) {
     const qint64 neu = pid.open(QIODevice::ReadOnly) ? pid.readAll().toLongLong() : 0;
     const QStringList b = bert.Ergebnis();
     EXPECT_EQ(b.filter("stich ").size(), 12) << b.join('\n').toStdString();
-    EXPECT_EQ(b.filter("box "), QStringList{QString::fromUtf8(
-                                    "box Die Verbindung zum Server ist unterbrochen! Möchten Sie ins Foyer zurückkehren "
-                                    "oder das Programm beenden?  Mit \"Ja\" zurück ins Foyer; mit \"Nein\" Programm "
-                                    "beenden!")})
-        << b.join('\n').toStdString();
+    // No box held up his game; after it, his host's end asked him.
+    EXPECT_TRUE(b.filter("box ").isEmpty()) << b.join('\n').toStdString();
+    EXPECT_TRUE(bert.Gesagt(QString::fromUtf8("TESTLAUF meldung box Die Verbindung zum Server ist unterbrochen! Möchten "
+                                              "Sie ins Foyer zurückkehren oder das Programm beenden?  Mit \"Ja\" zurück "
+                                              "ins Foyer; mit \"Nein\" Programm beenden!")
+                                .toUtf8()))
+        << bert.Bericht().right(3000).toStdString();
     // The restarted program logged on to the server that came back, under
     // the same nick, and found the foyer without Anna's table.
     QFile f(bert.Datei("ergebnis.txt.neu"));
