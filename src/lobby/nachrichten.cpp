@@ -1,13 +1,12 @@
 #include "lobby/nachrichten.h"
 
-#include <QHostAddress>
-#include <QString>
 #include <algorithm>
 
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "lobby/zeilen.h"
+#include "settings/adresse.h"
 
 namespace dozo {
 
@@ -153,14 +152,9 @@ std::optional<Zusage> ZusageLesen(const std::string& c, bool schleifeErlaubt) {
     if (pp == std::string::npos) return std::nullopt;
     const std::string adresse = c.substr(start, pp - start);
     const std::string port = c.substr(pp + 4);
-    QHostAddress a;
-    if (!a.setAddress(QString::fromStdString(adresse)) || a.protocol() != QAbstractSocket::IPv4Protocol)
-        return std::nullopt;
-    // Dotted text only: no short forms such as "10.1" or a bare number.
-    if (a.toString().toStdString() != adresse) return std::nullopt;
-    if ((a.isLoopback() && !schleifeErlaubt) || a.isNull() || a == QHostAddress(QHostAddress::AnyIPv4) || a.isBroadcast() ||
-        a.isMulticast())
-        return std::nullopt;
+    // The same reader as the host's own address check: what it may send, this takes.
+    const auto a = IPv4Lesen(adresse);
+    if (!a || (IPv4ImNetz(*a, 0x7F000000u, 8) && !schleifeErlaubt)) return std::nullopt;
     if (!NurZiffern(port) || port.size() > 5) return std::nullopt;
     const int p = std::stoi(port);
     if (p < 1 || p > 65535) return std::nullopt;
@@ -233,7 +227,8 @@ void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& ab
     if (L.MitspielAntwort == -1) {
         // The table takes the accepted player's game connection, and only that.
         if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
-        const std::string eigene = L.EigeneIP.empty() ? aus.LokaleAdresse() : L.EigeneIP;
+        // Only an address the joiner's reader takes; else the connection's own.
+        const std::string eigene = IPv4Gueltig(L.EigeneIP) ? L.EigeneIP : aus.LokaleAdresse();
         aus.Senden(t, an + TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
     } else {
         aus.Senden(t, an + TagNein);

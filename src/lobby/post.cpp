@@ -144,7 +144,13 @@ void Postversand::DatenDa() {
         bool ok = false;
         const int code = zeile.left(3).toInt(&ok);
         if (!ok) continue;
-        if (zeile.size() == 3 || zeile[3] == ' ') antworten_.push_back(code);
+        if (zeile.size() != 3 && zeile[3] != ' ') continue;
+        if (offen_ == 0) {
+            vorzeitig_ = true;
+            continue;
+        }
+        --offen_;
+        antworten_.push_back(code);
     }
     if (puffer_.size() > Puffergrenze || antworten_.size() > 16) {
         fehler_ = true;
@@ -156,7 +162,7 @@ void Postversand::DatenDa() {
 
 Postversand::Warten Postversand::WarteAufAntwort(int& code) {
     code = 0;
-    if (antworten_.empty() && !fehler_ && !abbruch_) {
+    if (antworten_.empty() && !vorzeitig_ && !fehler_ && !abbruch_) {
         QEventLoop schleife;
         QTimer frist;
         frist.setSingleShot(true);
@@ -167,6 +173,9 @@ Postversand::Warten Postversand::WarteAufAntwort(int& code) {
         schleife_ = nullptr;
     }
     if (abbruch_) return Warten::Abbruch;
+    // The server is out of step: whatever it answered may belong to a
+    // command it has not read yet.
+    if (vorzeitig_) return Warten::Vorzeitig;
     if (!antworten_.empty()) {
         code = antworten_.front();
         antworten_.pop_front();
@@ -176,10 +185,12 @@ Postversand::Warten Postversand::WarteAufAntwort(int& code) {
 }
 
 void Postversand::Wecken() {
-    if (schleife_ && (!antworten_.empty() || fehler_ || abbruch_)) schleife_->quit();
+    if (schleife_ && (!antworten_.empty() || vorzeitig_ || fehler_ || abbruch_)) schleife_->quit();
 }
 
 bool Postversand::Befehl(const QByteArray& zeile) {
+    // Every command that goes out is owed one reply.
+    ++offen_;
     return sock_.write(zeile) == zeile.size();
 }
 
@@ -195,6 +206,9 @@ Postversand::Ausgang Postversand::MailSenden(const std::string& server, int port
     abbruch_ = false;
     puffer_.clear();
     antworten_.clear();
+    vorzeitig_ = false;
+    // The greeting is the reply to the connect.
+    offen_ = 1;
     const QByteArray nachricht = Nachricht(m, QDateTime::currentDateTime(), Mailer);
 
     StatusZeigen("Verbinde...");
@@ -230,7 +244,7 @@ Postversand::Ausgang Postversand::MailSenden(const std::string& server, int port
         }
         if (w == Warten::Abbruch) {
             ausgang = Ausgang::Abgebrochen;
-        } else if (w == Warten::Antwort) {
+        } else if (w == Warten::Antwort || w == Warten::Vorzeitig) {
             StatusZeigen("SMTP Error! Falscher Rückgabewert");
             ausgang = Ausgang::Abgelehnt;
         } else if (w == Warten::Fehler) {

@@ -2,6 +2,9 @@
 // One plain SMTP mail at a time: HELO, MAIL, RCPT and DATA, each sent only
 // after the server's reply to the one before; the message with CR LF line
 // ends and dot-stuffing; sent only when the server answers 250 to the data.
+// Without pipelining a server answers one reply per command: a reply that
+// comes while no command awaits one ends the dialogue as refused, so no
+// early "250" can stand for the message before the server has read it.
 // Every reply has a time limit, and a cancel ends the dialogue at once.
 #include <QByteArray>
 #include <QDateTime>
@@ -55,7 +58,7 @@ public:
     std::function<void(const std::string&)> Status;
 
 private:
-    enum class Warten { Antwort, Fehler, Zeit, Abbruch };
+    enum class Warten { Antwort, Vorzeitig, Fehler, Zeit, Abbruch };
     // Waits for the next whole reply; its code (0 when none came) in code.
     Warten WarteAufAntwort(int& code);
     bool Befehl(const QByteArray& zeile);
@@ -67,6 +70,10 @@ private:
     QTcpSocket sock_;
     QByteArray puffer_;
     std::deque<int> antworten_;
+    // Commands sent (the greeting counts as one at the connect) whose reply
+    // has not come yet.
+    int offen_ = 0;
+    bool vorzeitig_ = false;  // a reply came that no command asked for
     bool fehler_ = false;
     bool abbruch_ = false;
     bool beschaeftigt_ = false;

@@ -59,7 +59,7 @@ IRCVerbindung::~IRCVerbindung() {
 
 bool IRCVerbindung::Senden(Tisch& t, const std::string& befehl) {
     if (sock_.state() != QAbstractSocket::ConnectedState) return false;
-    const auto draht = Drahtzeile(befehl);
+    const auto draht = Drahtzeile(befehl, utf8_);
     if (!draht) return false;
     return sock_.write(draht->data(), static_cast<qint64>(draht->size())) == static_cast<qint64>(draht->size());
 }
@@ -96,6 +96,8 @@ void IRCVerbindung::IRCVerbinden() {
     L.IRCPuffer.clear();
     L.Abbruchmarke.clear();
     gegenstelleGetrennt_ = false;
+    // Each server says anew what it speaks.
+    utf8_ = false;
     timer_.start();
     if (port_ < 1 || port_ > 65535 || server_.empty()) {
         t_.ports.lobby->InfoZeigen(t_,

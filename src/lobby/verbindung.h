@@ -29,6 +29,7 @@ public:
 
     bool Senden(Tisch& t, const std::string& befehl) override;
     std::string LokaleAdresse() const override;
+    void Utf8Angekuendigt() override { utf8_ = true; }
 
     // Leaves the lobby: closes the connection, clears the lobby game flags
     // and the buffer.
@@ -63,6 +64,8 @@ private:
     bool gegenstelleGetrennt_ = false;
     // Our own close is no event of the other side.
     bool schliesseSelbst_ = false;
+    // This server asked for UTF-8; until it says so, Windows-1252.
+    bool utf8_ = false;
 };
 
 }  // namespace dozo

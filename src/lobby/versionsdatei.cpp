@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/tisch.h"
+#include "settings/adresse.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -194,27 +195,9 @@ bool MeldungZeigen(const Versionsangaben& a, const std::string& nichtMehrZeigen)
     return *a.MeldungId == "0000" || *a.MeldungId != nichtMehrZeigen;
 }
 
-bool IstIPv4(const std::string& text) {
-    int teile = 0;
-    std::size_t i = 0;
-    while (true) {
-        int wert = 0;
-        std::size_t ziffern = 0;
-        for (; i < text.size() && Ziffer(text[i]); ++i) {
-            if (++ziffern > 3) return false;
-            wert = wert * 10 + (text[i] - '0');
-        }
-        if (ziffern == 0 || wert > 255) return false;
-        ++teile;
-        if (i == text.size()) return teile == 4;
-        if (text[i] != '.' || teile == 4) return false;
-        ++i;
-    }
-}
-
 std::optional<std::string> AdresseAusEcho(const std::string& text) {
     auto adresse = Zwischen(text, "<IP>", "<EndeIP>");
-    if (!adresse || !IstIPv4(*adresse)) return std::nullopt;
+    if (!adresse || !IPv4Gueltig(*adresse)) return std::nullopt;
     return adresse;
 }
 

@@ -39,11 +39,8 @@ void VersionsangabenUebernehmen(Tisch& t, const Versionsangaben& a);
 bool MeldungZeigen(const Versionsangaben& a, const std::string& nichtMehrZeigen);
 
 // The address of an echo "<IP>a.b.c.d<EndeIP>"; nothing when the tags are
-// missing or between them stands no dotted IPv4 address.
+// missing or between them stands no address IPv4Lesen takes.
 std::optional<std::string> AdresseAusEcho(const std::string& text);
-
-// Four numbers 0..255 joined by dots, nothing else.
-bool IstIPv4(const std::string& text);
 
 // Every line end (CR LF, a bare CR or a bare LF) as the one line feed the
 // text boxes take; other control characters but the tab are dropped.

@@ -200,9 +200,10 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
 
 }  // namespace
 
-std::optional<std::string> Drahtzeile(const std::string& befehl) {
+std::optional<std::string> Drahtzeile(const std::string& befehl, bool utf8) {
     if (befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return std::nullopt;
-    std::string draht = NachAnsi(befehl) + "\r\n";
+    if (utf8 && !IstUtf8(befehl)) return std::nullopt;
+    std::string draht = (utf8 ? befehl : NachAnsi(befehl)) + "\r\n";
     if (draht.size() > IRCZeilenlaenge) return std::nullopt;
     return draht;
 }
@@ -223,6 +224,22 @@ std::optional<std::string> ZeileNehmen(std::string& puffer) {
     if (roh.size() > IRCZeilenlaenge - 2) return std::string();
     // No IRC line holds a NUL: a nick with one could pose as another.
     if (roh.find('\0') != std::string::npos) return std::string();
+    if (IstUtf8(roh)) {
+        // U+0080..U+009F are C2 80..C2 9F; in well-formed UTF-8 a C2 byte
+        // always starts a character.
+        std::string text;
+        text.reserve(roh.size());
+        for (std::size_t i = 0; i < roh.size(); ++i) {
+            const auto b = static_cast<unsigned char>(roh[i]);
+            if (b == 0xC2 && i + 1 < roh.size() && static_cast<unsigned char>(roh[i + 1]) <= 0x9F) {
+                text += '\x1a';
+                ++i;
+            } else {
+                text += roh[i];
+            }
+        }
+        return text;
+    }
     for (char& c : roh) {
         switch (static_cast<unsigned char>(c)) {
             case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: c = '\x1a'; break;
@@ -299,6 +316,14 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
         if (!anMich) return;
         L.NickAngenommen = -1;
         L.NickAbgelehnt = 0;
+    } else if (n.Befehl == "005") {
+        // ":server 005 nick TOKEN=value ... :are supported"; only the
+        // server's own line to this nick tells how it wants text written.
+        if (!anMich || n.Praefix.find('!') != std::string::npos) return;
+        for (std::size_t i = 1; i < n.Parameter.size(); ++i) {
+            const std::string wort = Gross(n.Parameter[i]);
+            if (wort == "CHARSET=UTF-8" || wort == "CHARSET=UTF8") aus.Utf8Angekuendigt();
+        }
     } else if (n.Befehl == "432" || n.Befehl == "433") {
         // Before the welcome the server names the nick "*"; either way the
         // nick sent last was refused.

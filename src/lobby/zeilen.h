@@ -26,19 +26,25 @@ public:
     virtual bool Senden(Tisch& t, const std::string& befehl) = 0;
     // The local address of the connection as dotted text; empty when none.
     virtual std::string LokaleAdresse() const { return {}; }
+    // The server announced that it speaks UTF-8 (CHARSET in its 005 reply):
+    // the commands of this connection go out in UTF-8 from now on.
+    virtual void Utf8Angekuendigt() {}
 };
 
-// The bytes of a command on the wire: Windows-1252 followed by CR LF.
-// Nothing when it would break the line or smuggle in a second one: a CR, LF
-// or NUL in it, or longer than an IRC line.
-std::optional<std::string> Drahtzeile(const std::string& befehl);
+// The bytes of a command on the wire: Windows-1252, or UTF-8 for a server
+// that announced it, followed by CR LF. Nothing when it would break the
+// line or smuggle in a second one: a CR, LF or NUL in it, or longer than an
+// IRC line; in UTF-8 also a command that is no well-formed UTF-8.
+std::optional<std::string> Drahtzeile(const std::string& befehl, bool utf8 = false);
 
-// Takes the next line off the receive buffer (Windows-1252 bytes): the text
-// before the first carriage return or line feed (a CR LF is one line end),
-// converted to UTF-8. Nothing while no line end has come. A line longer than
-// IRC allows, or one holding a NUL, comes back empty (dropped); a partial
-// line that has already grown past the limit is cut, so the buffer stays
-// bounded. The bytes Windows-1252 leaves undefined become the control
+// Takes the next line off the receive buffer: the text before the first
+// carriage return or line feed (a CR LF is one line end), as UTF-8. A line
+// that is well-formed UTF-8 is taken as such, any other as Windows-1252;
+// plain ASCII reads the same either way. Nothing while no line end has
+// come. A line longer than IRC allows, or one holding a NUL, comes back
+// empty (dropped); a partial line that has already grown past the limit is
+// cut, so the buffer stays bounded. The bytes Windows-1252 leaves undefined,
+// and the C1 control characters of a UTF-8 line, become the control
 // character U+001A, which no nick and no shown text takes.
 std::optional<std::string> ZeileNehmen(std::string& puffer);
 // Whether the buffer holds a complete line.
@@ -66,8 +72,8 @@ IRCNachricht ZeileZerlegen(const std::string& zeile);
 bool HatSteuerzeichen(const std::string& utf8);
 
 // The line parser: takes at most one line off t.Lobby.IRCPuffer and acts on
-// it (the welcome, a refused nick, the own join of the tables channel, the
-// names lists, PING, and the lobby's private messages).
+// it (the welcome, the server's charset, a refused nick, the own join of the
+// tables channel, the names lists, PING, and the lobby's private messages).
 void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
 // partial line past the limit is cut.

@@ -1,6 +1,5 @@
 #include "net/anmeldung.h"
 
-#include <QHostAddress>
 #include <QString>
 #include <algorithm>
 #include <cctype>
@@ -68,32 +67,15 @@ std::string ServerAdresseAus(const std::string& eingabe) {
     return rest;
 }
 
-bool IPv4Gueltig(const std::string& adresse) {
-    int teile = 0;
-    std::size_t i = 0;
-    while (true) {
-        std::size_t ziffern = 0;
-        int wert = 0;
-        while (i < adresse.size() && adresse[i] >= '0' && adresse[i] <= '9' && ziffern < 4) {
-            wert = wert * 10 + (adresse[i] - '0');
-            ++i;
-            ++ziffern;
-        }
-        if (ziffern == 0 || ziffern > 3 || wert > 255) return false;
-        ++teile;
-        if (i == adresse.size()) return teile == 4;
-        if (adresse[i] != '.' || teile == 4) return false;
-        ++i;
-    }
-}
-
 bool PrivateAdresse(const std::string& adresse) {
-    if (!IPv4Gueltig(adresse)) return true;
-    const QHostAddress a(QString::fromStdString(adresse));
-    static const char* const netze[] = {"10.0.0.0/8",    "172.16.0.0/12", "192.168.0.0/16",
-                                        "100.64.0.0/10", "169.254.0.0/16", "127.0.0.0/8"};
-    return std::any_of(std::begin(netze), std::end(netze),
-                       [&a](const char* n) { return a.isInSubnet(QHostAddress::parseSubnet(n)); });
+    const auto a = IPv4Lesen(adresse);
+    if (!a) return true;
+    static constexpr struct {
+        std::uint32_t netz;
+        int bits;
+    } netze[] = {{0x0A000000u, 8},  {0xAC100000u, 12}, {0xC0A80000u, 16},
+                 {0x64400000u, 10}, {0xA9FE0000u, 16}, {0x7F000000u, 8}};
+    return std::any_of(std::begin(netze), std::end(netze), [&](const auto& n) { return IPv4ImNetz(*a, n.netz, n.bits); });
 }
 
 }  // namespace dozo

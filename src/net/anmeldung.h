@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/adresse.h"
+
 namespace dozo {
 
 struct Tisch;
@@ -33,12 +35,9 @@ std::string ServerAdresseAus(const std::string& eingabe);
 
 // Whether a dotted IPv4 address belongs to a private (10/8, 172.16/12,
 // 192.168/16), shared (100.64/10), link-local (169.254/16) or loopback (127/8)
-// range: other players on the internet cannot reach it. Anything that is no
-// IPv4 address counts as private too.
+// range: other players on the internet cannot reach it. Anything that
+// IPv4Lesen does not take counts as private too.
 bool PrivateAdresse(const std::string& adresse);
-
-// Four decimal numbers 0..255 joined by dots.
-bool IPv4Gueltig(const std::string& adresse);
 
 // One address of this computer: its reverse name (may be empty) and the dotted address.
 struct LokaleAdresse {

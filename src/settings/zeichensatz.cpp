@@ -33,8 +33,14 @@ void Anhaengen(std::string& aus, char32_t z) {
 }
 
 // One character of a UTF-8 text from position i on; i moves past it.
-// Broken sequences give U+FFFD and consume one byte.
-char32_t Naechstes(std::string_view s, std::size_t& i) {
+// Broken sequences give U+FFFD and consume one byte; kaputt, when given,
+// is then set.
+char32_t Naechstes(std::string_view s, std::size_t& i, bool* kaputt = nullptr) {
+    auto Bruch = [&] {
+        if (kaputt) *kaputt = true;
+        ++i;
+        return char32_t{0xFFFD};
+    };
     const auto b = static_cast<unsigned char>(s[i]);
     int folge = 0;
     char32_t z = 0;
@@ -51,28 +57,32 @@ char32_t Naechstes(std::string_view s, std::size_t& i) {
         folge = 3;
         z = b & 0x07;
     } else {
-        ++i;
-        return 0xFFFD;
+        return Bruch();
     }
-    if (i + folge >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
+    if (i + folge >= s.size()) return Bruch();
     for (int k = 1; k <= folge; ++k) {
         const auto f = static_cast<unsigned char>(s[i + k]);
-        if ((f & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
+        if ((f & 0xC0) != 0x80) return Bruch();
         z = (z << 6) | (f & 0x3F);
     }
     constexpr std::array<char32_t, 4> kleinste{0, 0x80, 0x800, 0x10000};
+    if (z < kleinste[folge] || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
+        // An overlong form or no character: the whole sequence is one U+FFFD.
+        if (kaputt) *kaputt = true;
+        i += folge + 1;
+        return 0xFFFD;
+    }
     i += folge + 1;
-    if (z < kleinste[folge] || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return 0xFFFD;
     return z;
 }
 
 }  // namespace
+
+bool IstUtf8(std::string_view text) {
+    bool kaputt = false;
+    for (std::size_t i = 0; i < text.size() && !kaputt;) Naechstes(text, i, &kaputt);
+    return !kaputt;
+}
 
 std::string NachAnsi(std::string_view utf8) {
     std::string aus;

@@ -10,6 +10,10 @@ namespace dozo {
 // as the Windows conversion without best fit does; broken UTF-8 too.
 std::string NachAnsi(std::string_view utf8);
 
+// Whether the text is well-formed UTF-8: no broken or overlong sequence,
+// no surrogate, nothing beyond U+10FFFF.
+bool IstUtf8(std::string_view text);
+
 // Windows-1252 to UTF-8. The five bytes the code page leaves undefined map to
 // the control characters of the same number, so every byte survives a round
 // trip.

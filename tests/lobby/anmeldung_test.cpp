@@ -47,7 +47,7 @@ struct Programm {
     // The logon sequence of the foyer window.
     void Anmelden() {
         // A server that never answers must not hold the test for good.
-        QTimer::singleShot(20000, [this] { t.Lobby.FoyerfensterOffen = 0; });
+        QTimer::singleShot(20000, irc.get(), [this] { t.Lobby.FoyerfensterOffen = 0; });
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden}) {
             if (t.Lobby.Abbruchmarke == "Abbruch") return;
@@ -173,6 +173,31 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
     ASSERT_EQ(p.anz.boxen.size(), 1u);
     EXPECT_EQ(p.anz.boxen[0].substr(0, 50), "Die Verbindung wurde von der Gegenstelle getrennt.");
+}
+
+// ngIRCd announces UTF-8: the program writes its umlauts so, and reads an
+// IRC client's UTF-8 as it was meant.
+TEST_F(Anmeldung, UmlauteWieDerServerSieAnsagt) {
+    Programm p(server.Port(), "Ann");
+    p.Anmelden();
+    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+
+    QTcpSocket roh;
+    QByteArray empfangen;
+    QObject::connect(&roh, &QTcpSocket::readyRead, &roh, [&] { empfangen += roh.readAll(); });
+    roh.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.Port()));
+    ASSERT_TRUE(p.Warten([&] { return roh.state() == QAbstractSocket::ConnectedState; }));
+    roh.write("NICK Roh\r\nUSER roh 0 * :Roh\r\nJOIN +REVUVOFOYER\r\n");
+    ASSERT_TRUE(p.Warten([&] { return empfangen.contains(" 366 Roh +REVUVOFOYER "); })) << empfangen.toStdString();
+
+    roh.write("PRIVMSG +REVUVOFOYER :*CHATE*Gr\xc3\xbc\xc3\x9f_aus_K\xc3\xb6ln\r\n");
+    ASSERT_TRUE(p.Warten([&] { return p.t.Lobby.FoyerChat.find("<Roh>") != std::string::npos; }));
+    EXPECT_EQ(p.t.Lobby.FoyerChat, "\r\n<Roh> Grüß aus Köln");
+
+    ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG +REVUVOFOYER *CHATE*Schöne_Grüße"));
+    ASSERT_TRUE(p.Warten([&] { return empfangen.contains("*CHATE*"); }));
+    EXPECT_TRUE(empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*Sch\xc3\xb6ne_Gr\xc3\xbc\xc3\x9f" "e\r\n"))
+        << empfangen.toStdString();
 }
 
 // Needs no server: nothing listens on the port.

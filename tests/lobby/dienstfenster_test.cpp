@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "dienste.h"
 #include "game/tisch.h"
 #include "hilfen.h"
+#include "lobby/fenster/dienstbox.h"
 #include "lobby/fenster/ergebnisfenster.h"
 #include "lobby/fenster/versionsfenster.h"
 #include "table/registrierung.h"
@@ -91,25 +97,69 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
     a.Starten(QByteArray(Versionsdatei).replace("40000/", "40100/").replace("<LumoMeldung>", "<X>"));
     a.t.Lobby.Herstellerseite = "dozo.example";
     QString text;
+    QRect rahmen;
     a.antworter.Bei("Updateinfo", [&](QWidget* w) {
-        text = static_cast<QMessageBox*>(w)->text();
+        text = static_cast<Zeilenbox*>(w)->Text();
+        rahmen = w->frameGeometry();
         BildschirmFoto("updateinfo");
         KnopfDruecken(w, "&Ja");
     });
     EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
-    EXPECT_TRUE(text.contains("http://dozo.example/download/download.html"));
+    // The box stands on the screen with the address whole; on a screen as
+    // wide as the offscreen one, every line as the text has it.
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(rahmen)) << rahmen.width();
+    EXPECT_TRUE(text.contains("\nhttp://dozo.example/download/download.html\n") ||
+                text.contains(" http://dozo.example/download/download.html\n"))
+        << text.toStdString();
+    if (schirm.width() >= 800) EXPECT_EQ(text, QString::fromStdString(UpdateText(a.t)));
     EXPECT_EQ(a.geoeffnet, QStringList{"http://dozo.example/download/download.html"});
+
+    a.antworter.Bei("Updateinfo", [&](QWidget* w) { KnopfDruecken(w, "&Nein"); });
+    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_EQ(a.geoeffnet.size(), 1);
 
     // Without the maker's web site the box only tells; the lobby stays closed
     // for the rest of the run without a second fetch.
     a.t.Lobby.Herstellerseite.clear();
     a.antworter.Bei("Updateinfo", [&](QWidget* w) {
-        text = static_cast<QMessageBox*>(w)->text();
+        text = static_cast<Zeilenbox*>(w)->Text();
         KnopfDruecken(w, "&OK");
     });
     EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
     EXPECT_FALSE(text.contains("Download"));
     EXPECT_EQ(a.geoeffnet.size(), 1);
+}
+
+// The Update-Info text laid out for screens from wide to far too narrow:
+// a line that fits stays as written, a longer one breaks only at blanks,
+// and the address is never cut.
+TEST(Updatebox, LinesBreakOnlyAtBlanksAndTheAddressStaysWhole) {
+    Tisch t;
+    t.Lobby.Herstellerseite = "dozo.example";
+    const QString text = QString::fromStdString(UpdateText(t));
+    const QString adresse = "http://dozo.example/download/download.html";
+    const QFontMetrics fm(QApplication::font());
+    int breiteste = 0;
+    for (const QString& z : text.split('\n')) breiteste = std::max(breiteste, fm.horizontalAdvance(z));
+    const int adressbreite = fm.horizontalAdvance(adresse);
+    for (const int breite : {breiteste + 200, breiteste, breiteste - 1, adressbreite + 1, adressbreite - 1, 1}) {
+        SCOPED_TRACE(breite);
+        const QStringList zeilen = GanzeZeilen(text, fm, breite);
+        // Only blanks became line ends; nothing was lost, added or moved.
+        EXPECT_EQ(zeilen.join(' '), QString(text).replace('\n', ' '));
+        EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(adresse); }));
+        for (const QString& z : zeilen)
+            EXPECT_TRUE(fm.horizontalAdvance(z) <= breite || !z.contains(' ')) << z.toStdString();
+        for (const QString& z : text.split('\n'))
+            if (fm.horizontalAdvance(z) <= breite) EXPECT_TRUE(zeilen.contains(z)) << z.toStdString();
+        // A sentence broken in two leaves no word alone on a line.
+        const qsizetype satz = zeilen.indexOf(QRegularExpression("Sollte( .*)?"));
+        ASSERT_GE(satz, 0);
+        if (!zeilen[satz].endsWith("erscheinen,") && zeilen[satz + 1].endsWith("erscheinen,") && breite > 100)
+            EXPECT_TRUE(zeilen[satz + 1].contains(' ')) << zeilen[satz + 1].toStdString();
+    }
+    EXPECT_EQ(GanzeZeilen(text, fm, breiteste).join('\n'), text);
 }
 
 TEST(Versionsfenster, MaintenanceKeepsTheLobbyClosed) {

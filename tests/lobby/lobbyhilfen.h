@@ -14,12 +14,14 @@ namespace dozo::test {
 class Mitschrift : public IRCAusgang {
 public:
     bool Senden(Tisch& t, const std::string& befehl) override {
-        if (!Drahtzeile(befehl)) return false;
+        if (!Drahtzeile(befehl, utf8)) return false;
         gesendet.push_back(befehl);
         return true;
     }
     std::string LokaleAdresse() const override { return adresse; }
+    void Utf8Angekuendigt() override { utf8 = true; }
     std::vector<std::string> gesendet;
+    bool utf8 = false;
     std::string adresse = "192.0.2.7";
 };
 

@@ -8,7 +8,9 @@
 #include "game/ports.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/nachrichten.h"
+#include "lobby/versionsdatei.h"
 #include "lobby/zeilen.h"
+#include "net/anmeldung.h"
 
 namespace dozo {
 namespace {
@@ -203,6 +205,52 @@ TEST(Lobbynachrichten, TagTabelle) {
         VerarbeiteIRCZeile(t, aus);
         if (f.pruefen) f.pruefen(t, anz);
         EXPECT_EQ(aus.gesendet, f.gesendet);
+    }
+}
+
+// Each form of an address through every place that reads or writes one:
+// the address dialog, the echo of the own address check, the host's answer
+// to an accepted request and the joiner's reading of it. A form that one of
+// them takes, all take, and the joiner connects to what the host named; a
+// form they refuse the host does not send, it names its connection's own.
+TEST(Lobbynachrichten, AdresseGiltUeberallGleich) {
+    const struct {
+        const char* form;
+        bool gilt;
+        bool privat;
+    } faelle[] = {
+        {"198.51.100.2", true, false},     {"8.1.2.3", true, false},          {"10.1.2.3", true, true},
+        {"43.13.1.81", true, false},       {"0.0.0.1", true, false},          {"1.0.0.0", true, false},
+        {"223.255.255.255", true, false},  {"255.255.255.254", true, false},  {"127.0.0.1", true, true},
+        {"010.1.2.3", false, true},        {"43.13.1.081", false, true},      {"1.2.3.00", false, true},
+        {"0.0.0.0", false, true},          {"255.255.255.255", false, true},  {"224.0.0.1", false, true},
+        {"239.255.255.255", false, true},  {"256.1.2.3", false, true},        {"1.2.3", false, true},
+        {"1.2.3.4.5", false, true},        {"1.2.3.4 ", false, true},         {"+1.2.3.4", false, true},
+        {"0x7f.0.0.1", false, true},       {"1.2.3.0004", false, true},       {"", false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.form);
+        EXPECT_EQ(IPv4Gueltig(f.form), f.gilt);
+        EXPECT_EQ(AdresseAusEcho(std::string("<IP>") + f.form + "<EndeIP>").has_value(), f.gilt);
+        EXPECT_EQ(PrivateAdresse(f.form), f.privat);
+
+        Tisch host;
+        Lobbyboxen anz;
+        anz.antwort = -1;
+        host.ports.lobby = &anz;
+        test::ImFoyer(host);
+        host.Einst.Serverport = 7011;
+        host.Lobby.EigeneIP = f.form;
+        Mitschrift aus;
+        MitspielanfrageBeantworten(host, aus, "Ann");
+        const std::string genannt = f.gilt ? f.form : aus.adresse;
+        ASSERT_EQ(aus.gesendet, std::vector<std::string>{"PRIVMSG Ann LMXFOK" + genannt + "PORT7011"});
+        // The joiner reads the text as its parser hands it over; a lobby on
+        // this machine may name it.
+        const auto zusage = ZusageLesen(Gross(aus.gesendet[0].substr(12)), true);
+        ASSERT_TRUE(zusage);
+        EXPECT_EQ(zusage->Adresse, genannt);
+        EXPECT_EQ(ZusageLesen(std::string("LMXFOK") + f.form + "PORT7011", true).has_value(), f.gilt);
     }
 }
 

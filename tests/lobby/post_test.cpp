@@ -141,6 +141,97 @@ TEST_F(Ergebnisversand, ASilentServerTimesOutAndACancelStopsEverything) {
     EXPECT_TRUE(QFile::exists(Pfad("LMXT122.QRT")));
 }
 
+// A mail server on a script: its greeting at the connect, then for each
+// line it receives the bytes it answers (nothing for most lines). What it
+// received is kept, line by line.
+class Skriptserver {
+public:
+    using Antwort = std::function<QByteArray(const QByteArray& zeile)>;
+    Skriptserver(QByteArray gruss, Antwort antwort) : gruss_(std::move(gruss)), antwort_(std::move(antwort)) {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->setParent(&server_);
+                s->write(gruss_);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    puffer_ += s->readAll();
+                    qsizetype ende;
+                    while ((ende = puffer_.indexOf("\r\n")) >= 0) {
+                        const QByteArray zeile = puffer_.left(ende);
+                        puffer_.remove(0, ende + 2);
+                        erhalten << zeile;
+                        s->write(antwort_(zeile));
+                    }
+                });
+            }
+        });
+    }
+    bool Starten() { return server_.listen(QHostAddress::LocalHost, 0); }
+    int Port() const { return server_.serverPort(); }
+    bool Erhalten(const QByteArray& anfang) const {
+        return std::any_of(erhalten.begin(), erhalten.end(), [&](const QByteArray& z) { return z.startsWith(anfang); });
+    }
+    QList<QByteArray> erhalten;
+
+private:
+    QTcpServer server_;
+    QByteArray gruss_;
+    Antwort antwort_;
+    QByteArray puffer_;
+};
+
+// What a server without pipelining answers to each command, and to the
+// end of the message.
+QByteArray Schrittweise(const QByteArray& zeile) {
+    if (zeile.startsWith("HELO")) return "250-mail.test\r\n250 8BITMIME\r\n";
+    if (zeile.startsWith("MAIL") || zeile.startsWith("RCPT")) return "250 ok\r\n";
+    if (zeile == "DATA") return "354 go ahead\r\n";
+    if (zeile == ".") return "250 queued\r\n";
+    if (zeile == "QUIT") return "221 bye\r\n";
+    return {};
+}
+
+TEST_F(Ergebnisversand, RepliesAheadOfTheirCommandsKeepTheFile) {
+    const QByteArray alles = "220 a\r\n250 b\r\n250 c\r\n250 d\r\n354 e\r\n250 f\r\n";
+    struct {
+        const char* name;
+        QByteArray gruss;
+        Skriptserver::Antwort antwort;
+        bool gesendet;
+        const char* nichtErhalten;  // a line that must not have reached the server
+    } faelle[] = {
+        {"one reply to each command", "220 mail.test\r\n", Schrittweise, true, nullptr},
+        {"every reply at the connect", alles, [](const QByteArray&) { return QByteArray(); }, false, "DATA"},
+        {"the rest at once after HELO", "220 a\r\n",
+         [](const QByteArray& z) { return z.startsWith("HELO") ? QByteArray("250\r\n250\r\n250\r\n354\r\n250\r\n") : QByteArray(); },
+         false, "MAIL"},
+        {"the end of the message acknowledged with the go-ahead", "220 a\r\n",
+         [](const QByteArray& z) { return z == "DATA" ? QByteArray("354 go\r\n250 queued\r\n") : Schrittweise(z); },
+         false, "Subject:"},
+    };
+    for (auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Skriptserver server(f.gruss, f.antwort);
+        ASSERT_TRUE(server.Starten());
+        t.Lobby.SMTPPort = server.Port();
+        anz = Aufzeichnung{};
+        test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis2);
+        EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), f.gesendet ? 1 : 0);
+        EXPECT_EQ(QFile::exists(Pfad("LMXT121.QRT")), !f.gesendet);
+        if (f.gesendet) {
+            EXPECT_TRUE(server.Erhalten("<BEGINN>"));
+            EXPECT_EQ(anz.status.back(), "Nachricht verschickt !");
+            EXPECT_TRUE(anz.boxen.empty());
+        } else {
+            EXPECT_FALSE(server.Erhalten(f.nichtErhalten));
+            EXPECT_NE(std::find(anz.status.begin(), anz.status.end(), "SMTP Error! Falscher Rückgabewert"),
+                      anz.status.end());
+            EXPECT_EQ(std::find(anz.status.begin(), anz.status.end(), "Nachricht verschickt !"), anz.status.end());
+            EXPECT_EQ(anz.boxen, std::vector<std::string>{"Fehler beim Versenden aufgetreten"});
+        }
+        QFile::remove(Pfad("LMXT121.QRT"));
+    }
+}
+
 TEST(Turnierdateien, TheOfferLooksForLmTheMailingForLmxt12) {
     QTemporaryDir d;
     const std::string o = d.path().toStdString();

@@ -223,6 +223,73 @@ TEST(Zeilenparser, AnsiTextWirdUtf8) {
     EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Jörg> Grüß Gott");
 }
 
+// A line is read as UTF-8 where it is well-formed UTF-8, else as the
+// Windows-1252 of the older programs; the server's announcement decides
+// only how the own lines are written.
+TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
+    const struct {
+        const char* name;
+        std::string empfangen;
+        std::string gezeigt;
+    } lesen[] = {
+        {"UTF-8 text", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xc3\xbc\xc3\x9f_Gott\r\n", "\r\n<Ann> Grüß Gott"},
+        {"UTF-8 nick", ":J\xc3\xb6rg!j@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo\r\n", "\r\n<Jörg> Hallo"},
+        {"four-byte character", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*\xf0\x9f\x82\xa1\r\n", "\r\n<Ann> 🂡"},
+        {"Windows-1252 text", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xfc\xdf\r\n", "\r\n<Ann> Grüß"},
+        {"UTF-8 and a 1252 byte in one line", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*\xc3\xbc\xfc\r\n",
+         "\r\n<Ann> Ã¼ü"},
+        {"an overlong slash is no UTF-8", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*a\xc0\xaf" "b\r\n", "\r\n<Ann> aÀ¯b"},
+        {"a cut character at the end", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xc3\r\n", "\r\n<Ann> GrÃ"},
+        {"C1 controls in UTF-8 are not shown", ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*a\xc2\x85\xc2\x9b\xc2\xa0z\r\n",
+         "\r\n<Ann> a\xc2\xa0z"},
+        {"a C1 control in a UTF-8 nick", ":An\xc2\x9bn!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", ""},
+    };
+    for (const auto& f : lesen) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        Mitschrift aus;
+        t.Lobby.IRCPuffer = f.empfangen;
+        VerarbeiteIRCZeile(t, aus);
+        EXPECT_EQ(t.Lobby.FoyerChat, f.gezeigt);
+    }
+
+    const struct {
+        const char* name;
+        std::string zeile;
+        bool utf8;
+    } ankuendigung[] = {
+        {"ngIRCd's reply", ":irc.test 005 Bob RFC2812 IRCD=ngIRCd CHARSET=UTF-8 CASEMAPPING=ascii :are supported\r\n",
+         true},
+        {"in lower case, without the hyphen", ":irc.test 005 Bob charset=utf8 :are supported\r\n", true},
+        {"another charset", ":irc.test 005 Bob CHARSET=ISO-8859-1 :are supported\r\n", false},
+        {"a reply without a charset", ":irc.test 005 Bob NICKLEN=9 :are supported\r\n", false},
+        {"to another nick", ":irc.test 005 Cid CHARSET=UTF-8 :are supported\r\n", false},
+        {"from a user", ":Eve!e@h 005 Bob CHARSET=UTF-8 :are supported\r\n", false},
+        {"written into a message", ":Eve!e@h PRIVMSG Bob :005 Bob CHARSET=UTF-8\r\n", false},
+    };
+    for (const auto& f : ankuendigung) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        Mitschrift aus;
+        t.Lobby.IRCPuffer = f.zeile;
+        VerarbeiteIRCZeile(t, aus);
+        EXPECT_EQ(aus.utf8, f.utf8);
+    }
+
+    EXPECT_EQ(Drahtzeile("PRIVMSG +F *CHATE*Grüß", true), std::string("PRIVMSG +F *CHATE*Gr\xc3\xbc\xc3\x9f\r\n"));
+    EXPECT_EQ(Drahtzeile("PRIVMSG +F *CHATE*Grüß", false), std::string("PRIVMSG +F *CHATE*Gr\xfc\xdf\r\n"));
+    // The limit counts bytes on the wire: 256 umlauts fit in Windows-1252, not in UTF-8.
+    std::string umlaute;
+    for (int i = 0; i < 255; ++i) umlaute += "ü";
+    EXPECT_TRUE(Drahtzeile(umlaute, true));
+    EXPECT_FALSE(Drahtzeile(umlaute + "ü", true));
+    EXPECT_TRUE(Drahtzeile(umlaute + "ü", false));
+    // What is no UTF-8 does not go out as if it were.
+    EXPECT_FALSE(Drahtzeile("PRIVMSG +F x\xfcy", true));
+}
+
 TEST(Drahtzeile, NurSichereZeilenGehenRaus) {
     struct {
         const char* name;

@@ -120,7 +120,7 @@ TEST(Adressen, PrivateBereicheUndIhreRaender) {
 
 TEST(Adressen, IPv4Gueltig) {
     const std::pair<const char*, bool> faelle[] = {
-        {"1.2.3.4", true},    {"0.0.0.0", true},     {"255.255.255.255", true}, {"010.1.1.1", true},
+        {"1.2.3.4", true},    {"0.0.0.0", false},    {"255.255.255.255", false}, {"010.1.1.1", false},
         {"256.0.0.1", false}, {"1.2.3.256", false},  {"1.2.3", false},          {"1.2.3.4.5", false},
         {"...", false},       {"1..2.3", false},     {".1.2.3", false},         {"1.2.3.4.", false},
         {"a.b.c.d", false},   {"", false},           {"1.2.3.0004", false},     {" 1.2.3.4", false},

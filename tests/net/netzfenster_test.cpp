@@ -721,6 +721,9 @@ TEST(IPDialog, OkPrueftDieEingabe) {
         {"1.2.3.4.5", false, "10.9.9.9"},
         {"...", false, "10.9.9.9"},
         {"300.1.1.1", false, "10.9.9.9"},
+        // Forms a joiner could not read back.
+        {"010.1.2.3", false, "10.9.9.9"},
+        {"255.255.255.255", false, "10.9.9.9"},
     };
     for (const Fall& f : faelle) {
         IPRahmen r;

@@ -160,7 +160,8 @@ bool LobbyZulassen(Tisch& t, QWidget* haupt, Registrierung* reg, const Seitenoef
     }
     if (L.NeuesteVersion != 0 && L.NeuesteVersion > t.Prog.Versionsnummer) {
         const std::string seite = DownloadSeite(t);
-        if (DienstBox(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t)), !seite.empty())) {
+        // Its address and its sentences must not be cut: the box keeps its lines whole.
+        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t)), !seite.empty())) {
             if (oeffnen)
                 oeffnen(U(seite));
             else
