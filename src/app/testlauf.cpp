@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSettings>
@@ -40,6 +42,8 @@
 
 namespace dozo {
 
+bool Neugestartet();
+
 namespace {
 
 void Druecken(QWidget* w, const QString& text) {
@@ -66,6 +70,17 @@ public:
         adresse_ = s.value("adresse", "127.0.0.1").toString();
         bis_ = s.value("bis", "ende").toString();
         hand_ = s.value("hand", "nein").toString() == "ja";
+        zurueck_ = s.value("zurueck", "nein").toString() == "ja";
+        insFoyer_ = s.value("insfoyer", "nein").toString() == "ja";
+        bleiben_ = s.value("bleiben", "nein").toString() == "ja";
+        nachlaufTakte_ = s.value("nachlauf", 1200).toInt();
+        // The program started again on the way back into the foyer: it logs
+        // on by itself, reports the foyer it found and ends there.
+        if (Neugestartet()) {
+            rolle_ = "zurueck";
+            bleiben_ = false;
+            ergebnis_ += ".neu";
+        }
         qApp->installEventFilter(this);
         connect(&zug_, &QTimer::timeout, this, &Testlauf::Takt);
         zug_.start(50);
@@ -95,7 +110,8 @@ private:
         std::fprintf(stderr, "TESTLAUF fenster %s\n", qPrintable(n));
         Tisch& t = p_.tisch();
         if (n == "Willkommen") return Druecken(w, "&Weiter");
-        if (n == "frmNetzanmeldung") return Anmelden(static_cast<Netzanmeldung*>(w));
+        // A restarted program's dialog goes on by itself with the nick it kept.
+        if (n == "frmNetzanmeldung") return Neugestartet() ? void() : Anmelden(static_cast<Netzanmeldung*>(w));
         if (n == "frmNetzinfo") return Druecken(w, QString::fromUtf8("&Schließen"));
         if (n == "frmAnmeldestatus") return;
         if (n == "frmIP") {
@@ -115,6 +131,11 @@ private:
         if (n == "frmErgebnisse") return;
         // The host's rules come with the settings dialog open: the player has seen them.
         if (n == "einstellform") return Druecken(w, "&Abbrechen");  // the host's start follows the players, see Takt
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && n == "JaNein" &&
+                                                        box->text().contains(QString::fromUtf8("zurück ins Foyer"))) {
+            Melden("box " + QString(box->text()).replace('\n', ' '));
+            return Druecken(w, zurueck_ ? "&Ja" : "&Nein");
+        }
         // The questions of a game are answered as the computer player of
         // this seat would decide them, so that solos, throw-ins, marriages
         // and announcements come up between programs as at a computer seat.
@@ -126,7 +147,7 @@ private:
         if (n == "msg_zeitueberschreitung") return Druecken(w, "&Wiederholen");
         if (n == "Endbox") return Spielende(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            Melden("box " + box->text().replace('\n', ' '));
+            Melden("box " + QString(box->text()).replace('\n', ' '));
             if (QAbstractButton* b = box->defaultButton()) b->click();
             else if (!box->buttons().isEmpty()) box->buttons().first()->click();
             return;
@@ -267,6 +288,7 @@ private:
         std::array<int, 5> punkte{};
         for (int l = 1; l <= 4; ++l)
             punkte[static_cast<std::size_t>(Hostsitz(l))] = t.Mitspieler[static_cast<std::size_t>(l)].Gesamtpunkte;
+        if (t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1) Melden(QString("servermenue ") + (n_.Port().ServermenueOeffnen(true) ? "ja" : "nein"));
         Melden(QString("punkte %1 %2 %3 %4 %5").arg(gespielt_).arg(punkte[1]).arg(punkte[2]).arg(punkte[3]).arg(punkte[4]));
         if (gespielt_ < spiele_) {
             if (auto* k = box->findChild<QPushButton*>("Entscheidung1")) k->click();
@@ -280,6 +302,15 @@ private:
     // join the table it was told of once that shows.
     void ImFoyer(Foyerfenster* f) {
         if (foyerGeklickt_ || QApplication::activeModalWidget() != f) return;
+        if (rolle_ == "zurueck") {
+            if (f->lstFoyer()->count() == 0) return;
+            foyerGeklickt_ = true;
+            Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
+            Schreiben();
+            QTimer::singleShot(0, f->cmdAbbruch(), &QPushButton::click);
+            fertig_ = true;
+            return;
+        }
         if (rolle_ == "gastgeber") {
             if (!f->cmdSelbstWarten()->isEnabled() || f->lstFoyer()->count() == 0) return;
             foyerGeklickt_ = true;
@@ -339,6 +370,13 @@ private:
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",
                          t.Netz.Empfangspuffer[1].substr(0, 40).c_str());
+        // The table chat's new lines, for a test that waits on them.
+        if (t.Netz.Chatverlauf.size() != gezeigterChat_) {
+            if (t.Netz.Chatverlauf.size() < gezeigterChat_) gezeigterChat_ = 0;
+            for (const QString& z : QString::fromStdString(t.Netz.Chatverlauf.substr(gezeigterChat_)).split("\r\n", Qt::SkipEmptyParts))
+                std::fprintf(stderr, "TESTLAUF chat %s\n", qPrintable(z));
+            gezeigterChat_ = t.Netz.Chatverlauf.size();
+        }
         if (t.FertigeStiche != gemeldeteStiche_) {
             // Progress for the test that watches: game and trick count.
             gemeldeteStiche_ = t.FertigeStiche;
@@ -348,6 +386,8 @@ private:
         if (!chat_.isEmpty() && gemeldeteStiche_ >= 1 && gespielt_ == 0)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* c = qobject_cast<Chatfenster*>(w); c && c->isVisible()) {
+                    if (insFoyer_)
+                        if (auto* k = c->findChild<QCheckBox*>("chkFoyer")) k->setChecked(true);
                     c->Eingabe()->setEditText(chat_);
                     c->Abschicken()->click();
                     chat_.clear();
@@ -356,7 +396,9 @@ private:
             // The host gives its players a moment to see the last card, then
             // closes the table; a client ends when its host is gone.
             ++nachlauf_;
-            if ((t.Netz.IstClient != -1 && nachlauf_ > 60) || nachlauf_ > 1200) p_.SubPrgBeenden(-1);
+            // A client told to stay waits for its host's end and the question it brings.
+            if ((t.Netz.IstClient != -1 && nachlauf_ > 60 && !bleiben_) || nachlauf_ > nachlaufTakte_)
+                p_.SubPrgBeenden(-1);
             return;
         }
         if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && t.Netz.IstServer == -1) {
@@ -407,11 +449,16 @@ private:
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     int soloTyp_ = 0, angesagtBei_ = -1;
     bool fertig_ = false;
+    bool zurueck_ = false, bleiben_ = false, insFoyer_ = false;
+    std::size_t gezeigterChat_ = 0;
+    int nachlaufTakte_ = 1200;
     QStringList protokoll_;
     QTimer zug_;
 };
 
 }  // namespace
+
+bool Neugestartet() { return qEnvironmentVariableIntValue("VELOR_TESTLAUF_NEU") == 1; }
 
 bool TestlaufGewuenscht() { return !qEnvironmentVariableIsEmpty("VELOR_TESTLAUF"); }
 
@@ -422,6 +469,21 @@ void TestlaufOptionen(Startoptionen& o) {
     o.zeitfaktor = s.value("zeitfaktor", 0.25).toDouble();
     o.mitTon = false;
     o.saat = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT") + 1);
+    // The restart into the foyer: the new program is marked as such, and its
+    // process number is left beside the result file for the test to end it.
+    const QString pidDatei = s.value("ergebnis").toString() + ".pid";
+    o.neuStarten = [pidDatei](const QString& programm) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VELOR_TESTLAUF_NEU", "1");
+        p.setProcessEnvironment(env);
+        p.setProgram(programm);
+        qint64 pid = 0;
+        if (!p.startDetached(&pid)) return false;
+        QFile f(pidDatei);
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(pid));
+        return true;
+    };
 }
 
 void TestlaufVorbereiten(Programm& p, Netztisch& n, Lobby& l) {

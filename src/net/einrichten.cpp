@@ -97,10 +97,9 @@ void NetzPort::TischEinrichten(Tisch& t) {
         if (Beendet(t) || t.Netz.Netzspiel != -1) return;
         if (wartefensterZeigen) wartefensterZeigen();
         ChatfensterZeigen(t);
-        if (LobbyOffen() && ircSenden) {
-            ircSenden("PART +" + t.Lobby.FoyerKanal);
-            ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);
-        }
+        // The client keeps its seat in the foyer's channel, from where its
+        // copies of the table's lines are taken.
+        if (LobbyOffen() && ircSenden) ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);
     }
     t.Einst.Einsammeln = 0;
     t.Einst.Automatic = -1;

@@ -508,7 +508,9 @@ void NetzPort::LauschFehler() {
 void NetzPort::ClientGetrennt() {
     Tisch& t = t_;
     if (t.Netz.ClientVerbunden != -1) return;
-    if (LobbyOffen()) {
+    // A table reached through the lobby leads back into it, whether or not
+    // the lobby's server is still there: the restart logs on afresh.
+    if (t.Lobby.LobbySpiel == -1) {
         // The shutdown writes the nick for the restart into the lobby.
         if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
     } else {
@@ -528,7 +530,7 @@ void NetzPort::ClientFehler() {
     Tisch& t = t_;
     if (t.Netz.Netzspiel != -1) return;  // the setup's connect wait notices it by its time-out
     if (client_) disconnect(client_, nullptr, this, nullptr);
-    if (LobbyOffen()) {
+    if (t.Lobby.LobbySpiel == -1) {
         if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
     } else {
         t.ports.anzeige->InfoZeigen(t,

@@ -167,12 +167,13 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
     EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
     EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
-    // The lobby is gone; the table and its host role stay.
+    // The lobby is gone; the table, its host role and its way back into the
+    // foyer stay, and no box stops the game: the table's chat says it.
     EXPECT_EQ(p.t.Netz.IstServer, -1);
-    EXPECT_EQ(p.t.Lobby.LobbySpiel, 0);
+    EXPECT_EQ(p.t.Lobby.LobbySpiel, -1);
     EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
-    ASSERT_EQ(p.anz.boxen.size(), 1u);
-    EXPECT_EQ(p.anz.boxen[0].substr(0, 50), "Die Verbindung wurde von der Gegenstelle getrennt.");
+    EXPECT_TRUE(p.anz.boxen.empty());
+    EXPECT_EQ(p.t.Netz.Chatverlauf.find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
 }
 
 // ngIRCd announces UTF-8: the program writes its umlauts so, and reads an

@@ -384,6 +384,13 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
 
+    // A table player's copy of its own line comes back from the foyer: the
+    // table has it already.
+    t.Einst.Spielername[1] = "Ann Kurz";
+    t.Lobby.IRCPuffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Ann_Kurz)_Hallo\r\n";
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(netz.an.size(), 2u);
+
     // Ignoring the foyer, or this nick, shows and passes on nothing.
     t.Lobby.Ignorierliste = {"Ann"};
     t.Lobby.IgnorierZahl = 1;

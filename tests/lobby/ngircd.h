@@ -43,6 +43,13 @@ public:
         return false;
     }
     void Anhalten() { ProzessAnhalten(proc_); }
+    // The server back on the port it had, as after an outage.
+    bool Neustarten() {
+        Anhalten();
+        proc_.start(Programm(), {"-n", "-f", dir_.path() + "/ngircd.conf"});
+        if (!proc_.waitForStarted(5000)) return false;
+        return BereitAmPort(proc_, port_, 15000);
+    }
     ~Ngircd() { Anhalten(); }
     int Port() const { return port_; }
     // What ngircd said, for a start that failed.
