@@ -216,6 +216,7 @@ TEST(Zweiprogramme, NachAbsageAnEinemLaufendenTischMitspielen) {
     // Bert's game runs: his first trick is done.
     ASSERT_TRUE(WartenBis([&] { return bert.Gesagt("TESTLAUF stiche 1 1"); }, 45000)) << berichte();
     carl.Starten();
+    ASSERT_TRUE(carl.Prozess().waitForStarted(10000));
     ASSERT_TRUE(WartenBis([&] { return carl.Gesagt("TESTLAUF meldung abgelehnt Anna"); }, 45000)) << berichte();
     EXPECT_TRUE(anna.Gesagt("TESTLAUF meldung anfrage Carl"));
     const QByteArray dabei = QString::fromUtf8("TESTLAUF chat Ab dem nächsten Spiel bist du dabei!").toUtf8();
@@ -225,11 +226,13 @@ TEST(Zweiprogramme, NachAbsageAnEinemLaufendenTischMitspielen) {
     EXPECT_TRUE(bert.Gesagt("TESTLAUF meldung anfrage Carl"));
     // He is still there a few of his own reports later, and Bert never lost him.
     const int stand = carl.Bericht().count("TESTLAUF stand ");
+    // The test runs no event loop: only a wait tells it that the process ended.
+    bool weg = false;
     ASSERT_TRUE(WartenBis([&] { return carl.Bericht().count("TESTLAUF stand ") >= stand + 3 ||
-                                       carl.Prozess().state() == QProcess::NotRunning; },
+                                       (weg = carl.Prozess().waitForFinished(0)); },
                           30000))
         << berichte();
-    EXPECT_EQ(carl.Prozess().state(), QProcess::Running) << berichte();
+    EXPECT_FALSE(weg) << "exit " << carl.Prozess().exitCode() << "\n" << berichte();
     EXPECT_FALSE(bert.Gesagt("ist abgemeldet")) << berichte();
     EXPECT_FALSE(carl.Gesagt("TESTLAUF meldung box")) << berichte();
 }
