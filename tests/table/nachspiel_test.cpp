@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/verdrahtung.h"
 #include "game/abrechnung.h"
 #include "game/spielen.h"
 #include "game/spieltisch.h"
@@ -313,7 +314,7 @@ TEST_F(WebTest, TheSettingsDecideWhichPagesOpen) {
 
 // A program whose end is only recorded, so the test goes on after it.
 struct Testprogramm {
-    Testprogramm() : p(Mit()) {}
+    Testprogramm() : p(Mit()) { EinstellungenEinsetzen(p); }
     Startoptionen Mit() {
         Startoptionen o;
         o.prozessBeenden = [this](int code) { endcode = code; };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/verdrahtung.h"
 #include "game/mensch.h"
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -25,6 +26,7 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     int endcode = -99;
     o.prozessBeenden = [&](int code) { endcode = code; };
     Programm p(o);
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
 
     Antworter a;
