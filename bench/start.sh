@@ -3,12 +3,16 @@
 # process to the first paint of the table, and the memory in use once the
 # first deal is on the table. Runs the program several times in a virtual X
 # server (or offscreen when there is none) with its own empty config folder
-# and the welcome window switched off, and prints each run and the median.
+# and the welcome window switched off; the program itself takes a local game
+# in "Neue Partie beginnen". Prints each run and the median. A run that has
+# not reported after FRIST seconds (60 by default) is ended and the script
+# fails.
 #   bench/start.sh [runs]        BUILD_DIR=build by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 programm=${BUILD_DIR:-build}/velor-dozorudizo
 laeufe=${1:-7}
+frist=${FRIST:-60}
 [ -x "$programm" ] || { echo "Programm fehlt: $programm (erst bauen)" >&2; exit 2; }
 
 lauf() {
@@ -18,9 +22,12 @@ lauf() {
   printf '[Optionen]\r\nWillkommen= 0\r\n' >"$ordner/velor-dozorudizo/ridad301.ini"
   local start
   start=$(date +%s%N)
-  local ausgabe
-  ausgabe=$(XDG_CONFIG_HOME="$ordner" VELOR_MESSUNG=1 "$@" "$programm" 2>&1 >/dev/null || true)
+  local ausgabe rc=0
+  ausgabe=$(XDG_CONFIG_HOME="$ordner" VELOR_MESSUNG=1 timeout -k 5 "$frist" "$programm" 2>&1 >/dev/null) || rc=$?
   rm -rf "$ordner"
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+    echo "Lauf nach $frist s abgebrochen:" >&2; echo "$ausgabe" >&2; return 1
+  fi
   local fenster speicher
   fenster=$(sed -n 's/^MESSUNG fenster_ns=//p' <<<"$ausgabe")
   speicher=$(sed -n 's/^MESSUNG speicher_kb=//p' <<<"$ausgabe")
@@ -36,7 +43,8 @@ fi
 
 zeiten=(); speicher=()
 for ((i = 1; i <= laeufe; i++)); do
-  read -r ms mb < <(lauf)
+  ergebnis=$(lauf) || exit 1
+  read -r ms mb <<<"$ergebnis"
   echo "Lauf $i: erstes Fenster nach $ms ms, Speicher nach dem ersten Geben $mb MB"
   zeiten+=("$ms"); speicher+=("$mb")
 done

@@ -1,14 +1,19 @@
 #include "messung.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 
 #include "game/tisch.h"
+#include "net/fenster/netzanmeldung.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
 #include "table/tischflaeche.h"
@@ -61,6 +66,25 @@ private:
     Programm& p_;
 };
 
+// Every new partie begins with the dialog "Neue Partie beginnen"; the
+// measurement takes a local game there, as a player alone would.
+class LokalesSpiel : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "frmNetzanmeldung") {
+            QPointer<Netzanmeldung> d(static_cast<Netzanmeldung*>(o));
+            // Once the dialog's own show has run: it sets its options there.
+            QTimer::singleShot(0, this, [d] {
+                if (!d || !d->isVisible()) return;
+                d->Option(Startart::Lokal)->click();
+                d->Ok()->click();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 ErsterAnstrich* anstrich = nullptr;
 
 }  // namespace
@@ -70,6 +94,7 @@ bool MessungGewuenscht() { return !qEnvironmentVariableIsEmpty("VELOR_MESSUNG");
 void MessungVorbereiten(Programm& p) {
     anstrich = new ErsterAnstrich(p);
     p.fenster().Flaeche().installEventFilter(anstrich);
+    qApp->installEventFilter(new LokalesSpiel(qApp));
 }
 
 }  // namespace dozo

@@ -176,6 +176,8 @@ int FrageObArmut(Tisch& t) {
 
 int EinwerfenAbwarten(Tisch& t) {
     if (t.Regeln.Neunerwerfen != -1 && t.Regeln.Koenigewerfen != -1 && t.Regeln.Armut != -1) return 0;
+    Anzeige& a = *t.ports.anzeige;
+    a.Statustext(t, "Warte, ob einer der Mitspieler passen möchte...");
     // The host's notice or "NoPas" sets WerfenEntschieden; its questions come
     // as WerfenFrage 1, 2 or 3 meanwhile.
     while (t.Netz.WerfenEntschieden == 0 && !ClientwartenAbbrechen(t)) {
@@ -185,6 +187,7 @@ int EinwerfenAbwarten(Tisch& t) {
             if (frage == KoenigeEinwurf) FrageObKoenigewerfen(t);
             if (frage == ArmutEinwurf) FrageObArmut(t);
             t.Netz.WerfenFrage = 0;
+            a.Statustext(t, "Bitte warten ...");
             continue;
         }
         HostAbwarten(
@@ -192,6 +195,7 @@ int EinwerfenAbwarten(Tisch& t) {
     }
     if (t.Netz.NeuGeben != -1 || ClientwartenAbbrechen(t)) return 0;
     t.NeuGebenLaeuft = -1;
+    a.Statustext(t, "Spiel wurde eingepasst, es wird neu gegeben...");
     if (t.Netz.NeunenGeworfen >= 2)
         NeunenZeigen(t, t.Netz.NeunenGeworfen);
     else if (t.Netz.KoenigeGeworfen >= 2)

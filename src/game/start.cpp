@@ -459,7 +459,8 @@ bool NeuePartieEinleiten(Tisch& t) {
         t.Partiebeginn = 2;
         t.Prog.KartenbildVorher = t.Einst.Kartenbild;
         int antwort = 0;
-        if (t.Netz.NeustartNick.empty() && t.Einst.Willkommen == -1) {
+        // The welcome window writes 1 for "show again"; every value but 0 means show.
+        if (t.Netz.NeustartNick.empty() && t.Einst.Willkommen != 0) {
             for (;;) {
                 antwort = anz.WillkommenZeigen(t);
                 if (antwort != 2 || t.Prog.BeendenAngefordert != 0) break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -39,38 +40,9 @@ int HostsitzBeimClient(int sitz) {
 }
 
 std::string EinstellungenText(const Einstellungen& e) {
-    const std::array<int, 30> werte{e.Solis,
-                                    e.Sopu_Fuchs,
-                                    e.Sopu_doppelfuchs,
-                                    e.Sopu_karlchen,
-                                    e.Sopu_doppelkarlchen,
-                                    e.Sopu_lumo_b_Solo,
-                                    e.Sopu_Dollenschlag,
-                                    e.Sopu_Herzstich,
-                                    e.DaBu_Solo,
-                                    e.Neunerwerfen,
-                                    e.Koenigewerfen,
-                                    e.Armut,
-                                    e.Scharfer_Lumo,
-                                    e.Zwei_Schweine,
-                                    e.Schweine_ansagen,
-                                    e.Schweine_b_TrSolo,
-                                    e.Supersau,
-                                    e.Stille_befoerderung,
-                                    e.Vh_Solo,
-                                    e.Hh_n_solo,
-                                    e.Abr_Option,
-                                    e.Ende_bei,
-                                    e.Ende_nach,
-                                    e.Joker,
-                                    e.Bockrunden,
-                                    e.HerzZehn,
-                                    e.KontraReZugelassen,
-                                    e.LimitZugelassen,
-                                    e.Limit,
-                                    e.Kontra};
     std::string s(96, ' ');
-    for (std::size_t k = 0; k < werte.size(); ++k) Feld(s, 3 * k + 1, werte[k], 3);
+    for (const Regelfeld& f : Regelfelder)
+        if (f.netz.platz >= 0) Feld(s, 3 * static_cast<std::size_t>(f.netz.platz) + 1, e.*f.feld, 3);
     return s;
 }
 
@@ -116,6 +88,8 @@ void StatuszeileSetzen(Tisch& t, std::string& text) {
 }
 
 void RegelnMelden(Tisch& t) {
+    // A passing notice: what the players were told before comes back after it.
+    const std::string vorher = t.ports.anzeige->StatustextLesen(t);
     std::string status = "Benachrichtige Spieler über geänderte Regeln";
     StatuszeileSetzen(t, status);
     for (int s = 2; s <= 4; ++s) {
@@ -124,6 +98,7 @@ void RegelnMelden(Tisch& t) {
         EinstellungenSenden(t, s);
     }
     t.Netz.RegelnGeaendert = 0;
+    t.ports.anzeige->Statustext(t, vorher);
 }
 
 }  // namespace dozo

@@ -289,7 +289,11 @@ bool NetzPort::PufferAuswerten(int verbindung) {
     if (IstHost(t)) {
         if (verbindung >= 2) SitzNachricht(verbindung, text);
     } else {
-        VerarbeiteServerdaten(t, text);
+        const bool angenommen = VerarbeiteServerdaten(t, text);
+        // A late joiner learns in the waiting window why nothing starts yet;
+        // a window shown after the message reads the flag itself.
+        if (angenommen && text.rfind("Waite", 0) == 0 && wartefensterStatus)
+            wartefensterStatus("Warte auf nächstes Spiel...");
         if (!t.Netz.ChatSchluessel[1].empty() && chatSchluessel) chatSchluessel(t.Netz.ChatSchluessel[1]);
     }
     return true;
@@ -543,10 +547,17 @@ void NetzPort::SpielHandshake(Tisch& t) {
         return;
     }
     if (!IstHost(t)) return;
+    Anzeige& a = *t.ports.anzeige;
     if (t.NeuePartieMelden == -1) {
         t.NeuePartieMelden = 0;
+        a.Statustext(t, "Neue Partie wird gestartet...");
         AnRemoteSenden("NeueP", "x");
     }
+    a.Statustext(t, "Warte bis alle Mitspieler bereit sind...");
+    // While the others get ready the host may change the rules; the game
+    // start disables the command again before the deal and tells the
+    // players what changed.
+    a.Menuepunkt(t, "m_regeln", true);
     for (int s = 2; s <= 4; ++s) {
         if (t.Mitspieler[s].WartetAufSpiel != -1) continue;
         SendeServerdaten(t, s, "Lfdsp", std::to_string(t.Spielnummer));

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/regeln.h"
 #include "game/tisch.h"
 #include "settings/fehlertext.h"
 #include "settings/profil.h"
@@ -401,6 +402,42 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     }
     if (v > 21)
         for (int i = 97; i <= 384; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);
+    // Games the file has no line for were not played in its partie; the
+    // scores of the game before the load must not show in its list.
+    if (g.lesen)
+        for (int i = v > 21 ? 385 : v > 2 ? 97 : 1; i <= 384; ++i) t.Spielpunkte[static_cast<std::size_t>(i)] = 0;
+}
+
+// The game's rules a file of an older version lacks. Up to version 20 only
+// the first few are in it; a deal of that program took the others from the
+// settings, which a file of version 20 holds. Before that the rules did not
+// exist, so the game had their defaults. The Karlchen rule is in no file:
+// it is the settings' too. Nothing is kept from the game before the load.
+void RegelnErgaenzen(Tisch& t, int v) {
+    Spielregeln& r = t.Regeln;
+    if (v > 20) {
+        // A double Karlchen the game played needs the Karlchen rule itself.
+        r.Sopu_karlchen = r.Sopu_doppelkarlchen == -1 ? -1 : t.Einst.Sopu_karlchen;
+        return;
+    }
+    if (v < 20 && t.Einst.HerzZehn != 0) t.Einst.Sopu_Dollenschlag = 0;
+    const Spielregeln gelesen = r;
+    if (v == 20) {
+        Tisch deal;
+        deal.Einst = t.Einst;
+        SpielregelnFestlegen(deal);
+        r = deal.Regeln;
+    } else {
+        r = Spielregeln{};
+    }
+    for (int Spielregeln::* f : {&Spielregeln::Joker, &Spielregeln::HerzZehn, &Spielregeln::LimitZugelassen,
+                                 &Spielregeln::KontraReZugelassen, &Spielregeln::Kontra, &Spielregeln::Limit,
+                                 &Spielregeln::Vh_Solo})
+        r.*f = gelesen.*f;
+    // The deal tells the card count: in one of 40 cards slot 11 is already seat 2's.
+    t.Kartenzahl = t.Platz(11).Besitzer == 2 ? 40 : 48;
+    r.Scharfer_Lumo = t.Kartenzahl == 40 ? -1 : 0;
+    RegelnBereinigen(r);
 }
 
 // Items 46 and 47.
@@ -534,14 +571,8 @@ int PartieLesen(Tisch& t, Tafelangaben& tafel, std::string_view inhalt) {
     Gang g(std::move(zeilen), v);
     try {
         Posten(g, neu, neueTafel);
-        if (v > 20) {
-            neu.Kartenzahl = neu.Regeln.Scharfer_Lumo != 0 ? 40 : 48;
-        } else {
-            // These files lack the game's rules; the deal tells the card
-            // count: in one of 40 cards slot 11 is already seat 2's.
-            neu.Kartenzahl = neu.Platz(11).Besitzer == 2 ? 40 : 48;
-            neu.Regeln.Scharfer_Lumo = neu.Kartenzahl == 40 ? -1 : 0;
-        }
+        if (v > 20) neu.Kartenzahl = neu.Regeln.Scharfer_Lumo != 0 ? 40 : 48;
+        RegelnErgaenzen(neu, v);
         if (v < 24) {
             for (int n = 1; n <= 12; ++n)
                 for (int s = 1; s <= 4; ++s) {

@@ -10,6 +10,7 @@
 
 #include "game/tisch.h"
 #include "game/zug.h"
+#include "table/hilfe.h"
 #include "table/symbolbilder.h"
 
 namespace dozo {
@@ -260,6 +261,7 @@ SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, 
     nein_->setDefault(true);
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
     connect(hilfe_, &QPushButton::clicked, this, [this] { t_.ports.anzeige->HilfeZeigen(t_, 102, {}); });
+    HilfekontextSetzen(this, 102);
     connect(ja_, &QPushButton::clicked, this, [this] {
         antwort_ = 6;
         accept();

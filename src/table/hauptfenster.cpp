@@ -272,6 +272,8 @@ void Hauptfenster::NamenRahmen(const Tisch& t, int nr) {
 
 void Hauptfenster::Statustext(const Tisch&, const std::string& text) { statusBar()->showMessage(U(text)); }
 
+std::string Hauptfenster::StatustextLesen(const Tisch&) const { return statusBar()->currentMessage().toStdString(); }
+
 void Hauptfenster::StatusleisteZeigen(const Tisch&, bool sichtbar) { statusBar()->setVisible(sichtbar); }
 
 void Hauptfenster::Spielmenues(const Tisch& t, bool frei) {

@@ -67,6 +67,7 @@ public:
     void StichkartenAnordnen(const Tisch& t) override;
     void NamenRahmen(const Tisch& t, int sitz) override;
     void Statustext(const Tisch& t, const std::string& text) override;
+    std::string StatustextLesen(const Tisch& t) const override;
     void StatusleisteZeigen(const Tisch& t, bool sichtbar) override;
     void Spielmenues(const Tisch& t, bool frei) override;
     void Menuepunkt(const Tisch& t, const std::string& name, bool frei) override;

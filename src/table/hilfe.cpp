@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -175,7 +177,6 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     : QWidget(haupt, Qt::Window), index_(std::move(index)) {
     setObjectName("hilfe");
     setWindowTitle(titel + " - Hilfe");
-    resize(820, 600);
 
     inhalt_ = new QTreeWidget;
     inhalt_->setObjectName("hilfe_inhalt");
@@ -234,11 +235,22 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     teiler->addWidget(reiter_);
     teiler->addWidget(browser_);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({230, 590});
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(teiler);
     Filtern({});
+
+    // The contents open wide enough for every title at its indentation, with
+    // room for a scroll bar; the page keeps its width beside them. The pane
+    // may be narrowed by the splitter afterwards.
+    const QAbstractItemView* ansicht = inhalt_;
+    const int titelbreite = ansicht->sizeHintForColumn(0) + 2 * inhalt_->frameWidth() +
+                            inhalt_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    inhalt_->setMinimumWidth(titelbreite);
+    const int links = std::max(230, reiter_->minimumSizeHint().width());
+    inhalt_->setMinimumWidth(0);
+    teiler->setSizes({links, 590});
+    resize(links + teiler->handleWidth() + 590 + 8, 600);
 }
 
 void HilfeFenster::Filtern(const QString& text) {
@@ -378,6 +390,38 @@ void HilfeKontext(QWidget* haupt, int kontext) {
 void HilfeSchliessen(QWidget* haupt) {
     if (!haupt) return;
     if (auto* h = haupt->findChild<HilfeFenster*>(QString(), Qt::FindDirectChildrenOnly)) h->close();
+}
+
+namespace {
+constexpr const char* KontextEigenschaft = "hilfekontext";
+}  // namespace
+
+int Hilfekontext(const QWidget* w) {
+    // Up to the window and no further: a box opened over a window with a
+    // context has no help of its own.
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (const int k = w->property(KontextEigenschaft).toInt(); k > 0) return k;
+    return 0;
+}
+
+void HilfekontextSetzen(QWidget* w, int kontext) {
+    if (!w) return;
+    w->setProperty(KontextEigenschaft, kontext);
+    // One F1 key per window, for all its controls.
+    QWidget* fenster = w->window();
+    if (fenster->findChild<QShortcut*>("hilfetaste", Qt::FindDirectChildrenOnly)) return;
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
+    taste->setObjectName("hilfetaste");
+    taste->setContext(Qt::WindowShortcut);
+    QObject::connect(taste, &QShortcut::activated, fenster, [fenster] {
+        QWidget* fokus = QApplication::focusWidget();
+        const int k = Hilfekontext(fokus && fokus->window() == fenster ? fokus : fenster);
+        if (k <= 0) return;
+        // The help is the main window's, as the help buttons open it.
+        QWidget* haupt = fenster;
+        while (haupt->parentWidget()) haupt = haupt->parentWidget()->window();
+        HilfeKontext(haupt, k);
+    });
 }
 
 // --- Web pages ------------------------------------------------------------------

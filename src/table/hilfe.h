@@ -119,6 +119,15 @@ void HilfeStichwort(QWidget* haupt, const QString& stichwort);
 void HilfeKontext(QWidget* haupt, int kontext);
 void HilfeSchliessen(QWidget* haupt);
 
+// F1: a window or a control in it may carry a help context. F1 in that window
+// opens the help at the context of the control with the focus, or of the
+// nearest widget around it in the same window that has one, as the window's
+// help button does; with none, F1 does nothing there. Set once the widget
+// lies in its window.
+void HilfekontextSetzen(QWidget* w, int kontext);
+// The context F1 opens for a widget with the focus; 0 when none.
+int Hilfekontext(const QWidget* w);
+
 // --- Web pages ------------------------------------------------------------------
 
 // The three web pages of the help menu and the settings ("Settings" of the

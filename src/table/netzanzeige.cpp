@@ -66,6 +66,7 @@ void Hauptfenster::NetzbildZeigen(const Tisch& t, bool sichtbar) {
 void Hauptfenster::LauschenZeigen(const Tisch&, bool sichtbar) { lauschen_->setVisible(sichtbar); }
 
 void Hauptfenster::NamenAnzeigen(const Tisch&) {
+    flaeche_->NamenPruefen();
     flaeche_->update();
     emit NamenGezeigt();
 }

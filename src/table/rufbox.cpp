@@ -12,6 +12,7 @@
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/symbolbilder.h"
 
 namespace dozo {
@@ -63,6 +64,7 @@ RufBox::RufBox(const Tisch& t, QWidget* haupt)
     hilfe_->setObjectName("Command1");
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
     connect(hilfe_, &QPushButton::clicked, this, [&t] { t.ports.anzeige->HilfeZeigen(t, 142, {}); });
+    HilfekontextSetzen(this, 142);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(ok_);

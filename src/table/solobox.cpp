@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/kartenbilder.h"
 
 namespace dozo {
@@ -56,6 +57,7 @@ SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     hilfe_->setObjectName("Command1");
     hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
     connect(hilfe_, &QPushButton::clicked, this, [this] { t_.ports.anzeige->HilfeZeigen(t_, 103, {}); });
+    HilfekontextSetzen(this, 103);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(ansagen_);
     knoepfe->addWidget(keinSolo_);

@@ -32,7 +32,24 @@ QSize TischFlaeche::Kartengroesse() const { return t_.Einst.Gk == -1 ? GrosseKar
 
 int TischFlaeche::Hebung() const { return Runden(15 * t_.Prog.Kartenfaktor); }
 
+QString TischFlaeche::Beschriftung(int s) const {
+    QString name = QString::fromStdString(t_.Einst.Spielername[static_cast<std::size_t>(s)]);
+    if (t_.Mitspieler[static_cast<std::size_t>(s)].WartetAufSpiel == -1) name += "**";
+    return name;
+}
+
+bool TischFlaeche::NamenVeraltet() const {
+    for (int s = 1; s <= 4; ++s)
+        if (gelegteNamen_[static_cast<std::size_t>(s)] != Beschriftung(s)) return true;
+    return false;
+}
+
 void TischFlaeche::Anordnen() {
+    Auslegen();
+    update();
+}
+
+void TischFlaeche::Auslegen() {
     // Moving pieces may raise further resize events; one layout at a time.
     if (ordnetAn_) return;
     ordnetAn_ = true;
@@ -51,8 +68,11 @@ void TischFlaeche::Anordnen() {
     QFont fett = font();
     fett.setBold(true);
     const QFontMetrics fm(fett);
-    for (int s = 1; s <= 4; ++s)
-        e.nameB[s] = fm.horizontalAdvance(QString::fromStdString(t_.Einst.Spielername[s])) + 12;
+    // Each label as wide as its name; a name that changes later lays the table out anew.
+    for (int s = 1; s <= 4; ++s) {
+        gelegteNamen_[static_cast<std::size_t>(s)] = Beschriftung(s);
+        e.nameB[s] = fm.horizontalAdvance(gelegteNamen_[static_cast<std::size_t>(s)]) + 12;
+    }
     e.nameH = fm.height() + 4;
     // Room for three digits of eyes.
     e.punkteB = QFontMetrics(font()).horizontalAdvance("000") + 10;
@@ -69,7 +89,6 @@ void TischFlaeche::Anordnen() {
     stichBezug_ = bezug;
     stichLage_ = StichkartenLage(lage_.breite, lage_.hoehe, g.width(), g.height(), bezug);
     ordnetAn_ = false;
-    update();
 }
 
 void TischFlaeche::resizeEvent(QResizeEvent*) {
@@ -133,12 +152,17 @@ void TischFlaeche::NameZeichnen(QPainter& m, int s) {
     } else {
         m.setPen(Farbe(t_.Einst.Vordergrund));
     }
-    QString name = QString::fromStdString(t_.Einst.Spielername[s]);
-    if (t_.Mitspieler[s].WartetAufSpiel == -1) name += "**";
-    m.drawText(r, Qt::AlignCenter, name);
+    m.drawText(r, Qt::AlignCenter, Beschriftung(s));
+}
+
+void TischFlaeche::NamenPruefen() {
+    if (haende_ && t_.Partiebeginn != 99 && NamenVeraltet()) Anordnen();
 }
 
 void TischFlaeche::paintEvent(QPaintEvent*) {
+    // A name changed since the layout (a seat taken or given to the computer)
+    // gets a label of its own width before anything is drawn.
+    if (haende_ && t_.Partiebeginn != 99 && NamenVeraltet()) Auslegen();
     QPainter m(this);
     m.fillRect(rect(), Farbe(t_.Einst.Hintergrund));
     const qreal dpr = devicePixelRatioF();
@@ -256,6 +280,7 @@ int TischFlaeche::ZeigerBei(QPoint p) const {
 bool TischFlaeche::InfoknopfBei(QPoint p) const { return haende_ && Q(lage_.infoknopf).contains(p); }
 
 void TischFlaeche::mousePressEvent(QMouseEvent* e) {
+    NamenPruefen();
     const QPoint p = e->position().toPoint();
     if (e->button() == Qt::LeftButton && InfoknopfBei(p)) {
         emit InfoGeklickt();

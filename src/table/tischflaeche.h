@@ -4,6 +4,7 @@
 // seat 1's cards, on the pointers and on the table. It only draws and keeps
 // what the table shows (which cards lie in the trick images, which name is
 // framed, which card the hint raised); the game flow decides what a click means.
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -55,6 +56,11 @@ public:
     // The seat's name label framed (true) or plain.
     void Rahmen(int sitz, bool ja);
     bool Gerahmt(int sitz) const { return rahmen_[sitz]; }
+    // The name labels laid out anew when a seat's name (or its waiting mark)
+    // differs from the one its label was made for, and drawn again.
+    void NamenPruefen();
+    // The text of a seat's name label.
+    QString Beschriftung(int sitz) const;
     // The hint arrow over the slot, the card raised; 0 takes both away.
     void TipPfeil(int slot);
     int TipSlot() const { return tip_; }
@@ -74,6 +80,9 @@ protected:
 
 private:
     void NameZeichnen(class QPainter& m, int sitz);
+    // The layout without the repaint Anordnen asks for.
+    void Auslegen();
+    bool NamenVeraltet() const;
     void InfoknopfZeichnen(class QPainter& m);
     int Hebung() const;
     Tisch& t_;
@@ -85,6 +94,7 @@ private:
     std::array<int, 5> stich_{};
     std::array<Rechteck, 5> stichLage_{};
     std::array<bool, 5> rahmen_{};
+    std::array<QString, 5> gelegteNamen_{};
     int tip_ = 0;
     bool ordnetAn_ = false;
     int stichVerdeckt_ = 0;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/einwerfen.h"
 #include "game/starthilfe.h"
 #include "game/tisch.h"
@@ -133,6 +139,62 @@ TEST(EinwerfenPruefen, ARemoteSeatIsAskedAndItsAnswerCounts) {
         if (antwort == -1) {
             EXPECT_EQ(netz.an3.back(), "Neune3");
         }
+    }
+}
+
+// A client waits for the host's decision and says what it waits for: for
+// the others at first, for the host once its own question is answered, and
+// for the new deal when the host threw the deal in.
+TEST(EinwerfenAbwarten, TheStatusLineTellsWhatTheClientWaitsFor) {
+    const std::string warte = "Warte, ob einer der Mitspieler passen möchte...";
+    const std::string bitte = "Bitte warten ...";
+    const std::string neu = "Spiel wurde eingepasst, es wird neu gegeben...";
+    using Status = std::vector<std::pair<std::string, std::size_t>>;
+    struct Fall {
+        const char* name;
+        bool gefragt, eingeworfen;
+        Status status;  // text, boxes shown before it
+    } faelle[] = {
+        {"nobody throws in", false, false, {{warte, 0}}},
+        {"asked, declined, nobody throws in", true, false, {{warte, 0}, {bitte, 1}}},
+        {"asked, then seat 2 throws in", true, true, {{warte, 0}, {bitte, 1}, {neu, 1}}},
+        {"seat 2 throws in unasked", false, true, {{warte, 0}, {neu, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Starttisch s;
+        Tisch& t = s.t;
+        Legen(t, {"", "KrN KrN PiN PiN HeN HeZ HeZ KrD KrD PiD PiD KaA",
+                  "HeN KaN KaN KaB KaB HeB HeB PiB PiB KrB KrB KaZ", "", ""});
+        t.Regeln.Neunerwerfen = -1;
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstClient = -1;
+        // The host's messages, one at each wait, as its dispatcher stores them.
+        struct Hostzeit : Zeit {
+            Tisch* t = nullptr;
+            std::deque<std::function<void()>> nachrichten;
+            bool WartenBis(const std::function<bool()>& b, int) override {
+                if (b()) return true;
+                if (nachrichten.empty()) {
+                    t->Prog.BeendenAngefordert = -1;
+                } else {
+                    nachrichten.front()();
+                    nachrichten.pop_front();
+                }
+                return b();
+            }
+        } zeit;
+        zeit.t = &t;
+        t.ports.zeit = &zeit;
+        if (f.gefragt) zeit.nachrichten.push_back([&t] { t.Netz.WerfenFrage = NeunenEinwurf; });
+        zeit.nachrichten.push_back([&t, &f] {
+            t.Netz.WerfenEntschieden = -1;
+            t.Netz.NeuGeben = f.eingeworfen ? -1 : 0;
+            if (f.eingeworfen) t.Netz.NeunenGeworfen = 2;
+        });
+        EXPECT_EQ(EinwerfenAbwarten(t), f.eingeworfen ? -1 : 0);
+        EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+        EXPECT_EQ(s.anzeige.Status, f.status);
     }
 }
 

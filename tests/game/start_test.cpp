@@ -484,6 +484,37 @@ TEST(NeuePartie, WelcomeWindowEndsTheProgramOrShowsTheSettingsFirst) {
     }
 }
 
+TEST(NeuePartie, TheWelcomeWindowShowsForEverySettingButZero) {
+    struct Zaehler : Skriptanzeige {
+        int gezeigt = 0;
+        int WillkommenZeigen(Tisch&) override {
+            ++gezeigt;
+            return 0;
+        }
+    };
+    struct Fall {
+        int willkommen;
+        std::string neustartNick;
+        int gezeigt;
+    } faelle[] = {
+        {-1, "", 1},
+        {1, "", 1},  // as the welcome window itself writes "show again"
+        {7, "", 1},
+        {0, "", 0},
+        {1, "Wanderer", 0},  // a restart into the lobby goes straight on
+    };
+    for (const Fall& f : faelle) {
+        Starttisch s;
+        Zaehler z;
+        s.t.ports.anzeige = &z;
+        s.t.Partiebeginn = 3;
+        s.t.Einst.Willkommen = f.willkommen;
+        s.t.Netz.NeustartNick = f.neustartNick;
+        m_neue_partie_click(s.t);
+        EXPECT_EQ(z.gezeigt, f.gezeigt) << f.willkommen << " " << f.neustartNick;
+    }
+}
+
 TEST(NeuePartie, AGameLoadedAtProgramStartIsFollowedByTheNextSeat) {
     struct Lader : Skriptanzeige {
         int gelesen = 0;

@@ -122,6 +122,8 @@ public:
     std::vector<int> SpielnummerBeimEinpassen;
     std::vector<std::pair<int, int>> Icons;  // seat, kind
     std::vector<std::string> Soloeinfragen;  // the solo question texts
+    // The status line's texts, each with the number of Protokoll entries before it.
+    std::vector<std::pair<std::string, std::size_t>> Status;
     std::function<void(Tisch&)> BeimSoloDialog;
 
     static int Nimm(std::deque<int>& q, int sonst) {
@@ -163,6 +165,7 @@ public:
         Icons.emplace_back(sitz, art);
         return 0;
     }
+    void Statustext(const Tisch&, const std::string& text) override { Status.emplace_back(text, Protokoll.size()); }
 };
 
 // A computer player whose solo and marriage answers are scripted per seat; it

@@ -194,6 +194,43 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     ASSERT_TRUE(Warten([&] { return g->empfangen.contains("ABerex~&~"); }));
 }
 
+// Between the games the host tells its player what it waits for, and the
+// settings may be changed while the others get ready.
+TEST(Netzstart, ZwischenDenSpielenSagtDerGastgeberWorauf) {
+    for (const bool neuePartie : {true, false}) {
+        SCOPED_TRACE(neuePartie);
+        Hosttisch h;
+        Gast g(h.Port());
+        h.Hinzu(g);
+        h.port.BegruessungsTick();
+        ASSERT_TRUE(Warten([&] { return g.empfangen.contains("Name?x~&~"); }));
+        g.empfangen.clear();
+        h.t.Netz.Sitzungsstand = 2;
+        h.t.NeuePartieMelden = neuePartie ? -1 : 0;
+        h.a.menue["m_regeln"] = false;
+        h.a.status.clear();
+        // What the host's player saw while the client got ready.
+        std::vector<std::string> status;
+        bool regeln = false;
+        QTimer bereit;
+        QObject::connect(&bereit, &QTimer::timeout, [&] {
+            h.port.PumpenTick();
+            if (!g.empfangen.contains("SBerex~&~") || g.empfangen.contains("CBere")) return;
+            status = h.a.status;
+            regeln = h.a.menue["m_regeln"];
+            g.Senden("CBerex~&~");
+        });
+        bereit.start(10);
+        h.port.SpielHandshake(h.t);
+        ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
+        std::vector<std::string> erwartet{"Warte bis alle Mitspieler bereit sind..."};
+        if (neuePartie) erwartet.insert(erwartet.begin(), "Neue Partie wird gestartet...");
+        EXPECT_EQ(status, erwartet);
+        EXPECT_TRUE(regeln) << "the settings command is enabled during the wait";
+        EXPECT_EQ(g.Nachrichten().front(), neuePartie ? "NeuePx" : "SBerex");
+    }
+}
+
 TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     Hosttisch h;
     h.t.Lobby.LobbySpiel = -1;

@@ -596,6 +596,60 @@ TEST(Wartefenster, Statuszeile) {
     EXPECT_EQ(r.w->Status(), "Warte auf Mitspieler ...");
 }
 
+// A client that joins a running partie reads in its waiting window that it
+// waits for the next game, whether the host's word comes after the window
+// or before it; one that joins before the start waits for the start.
+TEST(Wartefenster, NachzueglerWartetAufDasNaechsteSpiel) {
+    struct Fall {
+        const char* name;
+        bool nachzuegler, fensterZuerst;
+        QString status;
+    } faelle[] = {
+        {"late, the window first", true, true, QString::fromUtf8("Warte auf nächstes Spiel...")},
+        {"late, the word first", true, false, QString::fromUtf8("Warte auf nächstes Spiel...")},
+        {"before the start", false, true, "Warte bis Spiel vom Server gestartet wird ..."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::Hosttisch h;
+        if (f.nachzuegler) {
+            h.t.Lobby.LobbySpiel = -1;
+            h.t.Netz.NachzueglerErlaubt = -1;
+            h.t.Netz.Sitzungsstand = 2;
+            h.port.BeitrittZulassen(h.t, "127.0.0.1");
+        }
+        Tisch t;
+        test::Zeuge a;
+        QtZeit zeit{&t.Prog.BeendenAngefordert};
+        NetzPort port{t};
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        t.Netz.Netzspiel = -1;
+        t.Netz.IstClient = -1;
+        t.Einst.Spielername[1] = "Bert";
+        QWidget haupt;
+        std::unique_ptr<Wartefenster> w;
+        port.wartefensterStatus = [&w](const std::string& text) { return w ? w->StatusSetzen(text) : std::string(); };
+        auto zeigen = [&] {
+            w = std::make_unique<Wartefenster>(t, Wartebefehle{}, &haupt);
+            w->show();
+        };
+        port.Verbinden("127.0.0.1", h.Port());
+        ASSERT_TRUE(test::Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && t.Netz.ClientVerbunden == -1; }));
+        h.port.BegruessungsTick();
+        ASSERT_TRUE(test::Warten([&] { return t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+        // One message at a time, as the pump takes them; the window comes
+        // once the own seat is known, as the game start shows it.
+        for (int i = 0; i < 20 && port.PufferAuswerten(1); ++i)
+            if (f.fensterZuerst && !w && t.Netz.EigenerServerSitz != 0) zeigen();
+        ASSERT_EQ(t.Netz.WarteAufNaechstes, f.nachzuegler ? -1 : 0);
+        if (!w) zeigen();
+        EXPECT_EQ(w->Status(), f.status);
+        port.AllesSchliessen();
+    }
+}
+
 TEST(Wartefenster, SchliessfeldWieDerKnopf) {
     {
         Warterahmen r(false);

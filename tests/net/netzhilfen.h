@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,9 @@ struct Zeuge : Anzeige {
         return antwort;
     }
     void Statustext(const Tisch&, const std::string& text) override { status.push_back(text); }
+    std::string StatustextLesen(const Tisch&) const override { return status.empty() ? "" : status.back(); }
+    std::map<std::string, bool> menue;  // each item's last state
+    void Menuepunkt(const Tisch&, const std::string& name, bool frei) override { menue[name] = frei; }
     void LauschenZeigen(const Tisch&, bool an) override { lauschen.push_back(an); }
     void StatusleisteZeigen(const Tisch&, bool an) override { statusleiste.push_back(an); }
     void NetzbildZeigen(const Tisch&, bool an) override {

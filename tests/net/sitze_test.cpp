@@ -203,6 +203,23 @@ TEST(Sitze, StatuszeileImInternetspiel) {
     }
 }
 
+// The notice of changed rules passes; the line shown before comes back.
+TEST(Sitze, RegelnMeldenGibtDieStatuszeileZurueck) {
+    Hosttisch h;
+    test::Schreiber n;
+    h.t.ports.netz = &n;
+    h.t.Mitspieler[3].IstComputer = 0;
+    h.t.Netz.RegelnGeaendert = -1;
+    h.a.Statustext(h.t, "Warte bis alle Mitspieler bereit sind...");
+    RegelnMelden(h.t);
+    EXPECT_EQ(h.a.status, (std::vector<std::string>{"Warte bis alle Mitspieler bereit sind...",
+                                                    "Benachrichtige Spieler über geänderte Regeln",
+                                                    "Warte bis alle Mitspieler bereit sind..."}));
+    ASSERT_EQ(n.chat.size(), 1u);
+    EXPECT_EQ(n.chat[0], (std::pair<int, std::string>{3, "Das Spiel wird mit den angezeigten Regeln gespielt!"}));
+    EXPECT_EQ(h.t.Netz.RegelnGeaendert, 0);
+}
+
 TEST(Sitze, RegelnUndVerteilung) {
     Einstellungen e;
     e.Solis = -1;

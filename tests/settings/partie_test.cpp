@@ -328,7 +328,7 @@ TEST(Partiedatei, ReaderFillsInAndAcceptsFlagWords) {
 }
 
 // Versions 20 to 25 leave out the items of later versions; what they leave
-// out is set as the format says or kept from the running program.
+// out is set as the format says, never kept from the game before the load.
 TEST(Partiedatei, OlderVersionsAreRead) {
     auto l = Finden([](const Tisch& t) { return t.FertigeStiche == 6 && t.StichKartenzahl == 1; },
                     [](Laufend& l) { l.t.Einst.Zwei_Schweine = l.t.Einst.Schweine_ansagen = -1; });
@@ -358,16 +358,16 @@ TEST(Partiedatei, OlderVersionsAreRead) {
     struct Fall {
         int v;
         std::vector<std::string> zeilen;
-        bool schweine, solis, punkte, regeln;  // taken from the file
+        bool schweine, solis, punkte;  // taken from the file
     };
     const auto z25 = ohne(z26, 1446, 1447);
     const auto z24 = ohne(z25, 1434, 1446);
     const auto z23 = alsSlots(z24);
     const auto z21 = ohne(z23, 1146, 1434);
     const auto z20 = ohne(z21, 1130, 1146);
-    const Fall faelle[] = {{25, z25, true, false, true, true}, {24, z24, false, false, true, true},
-                           {23, z23, false, false, true, true}, {22, z23, false, false, true, true},
-                           {21, z21, false, false, false, true}, {20, z20, false, false, false, false}};
+    const Fall faelle[] = {{25, z25, true, false, true}, {24, z24, false, false, true},
+                           {23, z23, false, false, true}, {22, z23, false, false, true},
+                           {21, z21, false, false, false}, {20, z20, false, false, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.v);
         auto z = f.zeilen;
@@ -382,8 +382,10 @@ TEST(Partiedatei, OlderVersionsAreRead) {
         for (int n = 1; n <= 12; ++n) EXPECT_EQ(u.Protokoll[n].ProtokollKarten, t.Protokoll[n].ProtokollKarten);
         EXPECT_EQ(u.Protokoll[2].ProtokollSchweine, f.schweine ? 3 : 0);
         EXPECT_EQ(u.Einst.Solis, f.solis ? 0 : -1);
-        EXPECT_EQ(u.Spielpunkte[200], f.punkte ? 17 : 5);
-        EXPECT_EQ(u.Regeln.Zwei_Schweine, f.regeln ? -1 : 0);
+        EXPECT_EQ(u.Spielpunkte[200], f.punkte ? 17 : 0);
+        // The game's rules: from the file, or up to version 20 from the
+        // settings it holds, as the deal took them.
+        EXPECT_EQ(u.Regeln, t.Regeln);
         EXPECT_EQ(u.Spielblatt, t.Spielblatt);
     }
 }
@@ -548,6 +550,84 @@ TEST(Partiedatei, AVersion20FileTakesItsCardCountFromItsDeal) {
             EXPECT_EQ(u.Kartenzahl, ohneNeunen ? 40 : 48);
             EXPECT_EQ(u.Regeln.Scharfer_Lumo, ohneNeunen ? -1 : 0);
         }
+    }
+}
+
+// The lines of a file of an older version: the items it lacks left out,
+// the trick log by slots before version 24. Versions 1 and 2 end after the
+// game number; versions 3 to 9 are not made here.
+std::vector<std::string> AlsVersion(const Tisch& t, int v) {
+    auto z = Zeilen(PartieInhalt(t, {}));
+    const std::size_t ende = v > 21 ? 1434 : v > 20 ? 1146 : v > 19 ? 1130 : v > 9 ? 1107 : 938;
+    z.erase(z.begin() + static_cast<long>(ende), z.end());
+    z[0] = "LUMO-PARTIE" + std::to_string(v);
+    for (int n = 1; n <= 12; ++n)
+        for (int s = 1; s <= 4; ++s) {
+            const int code = t.Protokoll[n].ProtokollKarten[s];
+            int slot = 0;
+            for (int i = 1; i <= 48 && slot == 0 && code != 0; ++i)
+                if (t.Platz(i).Kartencode == code) slot = i;
+            z[779 + (n - 1) * 13 + 2 + (s - 1)] = " " + std::to_string(slot) + " ";
+        }
+    return z;
+}
+
+// An older file loaded over a game of other rules brings its own: those it
+// holds, those its settings gave the deal, or the defaults of a time
+// without them. Saved and loaded again over yet another game, nothing
+// flips (a Dollenschlag kept beside the file's Herz-Zehn would).
+TEST(Partiedatei, AnOlderFileBringsItsOwnRulesAndKeepsThem) {
+    auto l = Finden([](const Tisch& t) { return t.FertigeStiche == 3 && t.StichKartenzahl == 0; },
+                    [](Laufend& l) {
+                        Einstellungen& e = l.t.Einst;
+                        e.Sopu_Fuchs = e.Neunerwerfen = e.Zwei_Schweine = e.Schweine_ansagen = -1;
+                        e.Sopu_karlchen = 0;
+                    });
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->t.Regeln.HerzZehn, -1);
+    // The game before the load: the Dollenschlag instead of the Herz-Zehn,
+    // the Supersau, the Karlchen, 12 games scored.
+    auto vorher = [](Tisch& u) {
+        Einstellungen& e = u.Einst;
+        e.HerzZehn = 0;
+        e.Sopu_Dollenschlag = e.Supersau = e.Stille_befoerderung = e.Sopu_karlchen = -1;
+        SpielregelnFestlegen(u);
+        for (int i = 1; i <= 384; ++i) u.Spielpunkte[static_cast<std::size_t>(i)] = 3;
+    };
+    l->t.Spielpunkte[5] = 7;
+    Spielregeln ohne = Spielregeln{};
+    for (int Spielregeln::* f : {&Spielregeln::Joker, &Spielregeln::HerzZehn, &Spielregeln::LimitZugelassen,
+                                 &Spielregeln::KontraReZugelassen, &Spielregeln::Kontra, &Spielregeln::Limit,
+                                 &Spielregeln::Vh_Solo})
+        ohne.*f = l->t.Regeln.*f;
+    struct Fall {
+        int v;
+        Spielregeln regeln;
+        int punkteBis;  // the scores the file holds
+    } faelle[] = {{21, l->t.Regeln, 96}, {20, l->t.Regeln, 96}, {19, ohne, 96}, {2, ohne, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.v);
+        const std::string datei = Verbinden(AlsVersion(l->t, f.v));
+        Tisch u;
+        u.Prog.Programmmodus = 1;
+        vorher(u);
+        Tafelangaben tafel;
+        ASSERT_EQ(PartieLesen(u, tafel, datei), PartieGelesen);
+        EXPECT_EQ(u.Regeln, f.regeln);
+        EXPECT_EQ(u.Kartenzahl, 48);
+        for (int i = 1; i <= 384; ++i)
+            EXPECT_EQ(u.Spielpunkte[static_cast<std::size_t>(i)],
+                      i <= f.punkteBis ? l->t.Spielpunkte[static_cast<std::size_t>(i)] : 0)
+                << "score " << i;
+        if (f.v < 20) EXPECT_EQ(u.Einst.Sopu_Dollenschlag, 0) << "the settings beside the file's Herz-Zehn";
+
+        const std::string gespeichert = PartieInhalt(u, tafel);
+        Tisch w;
+        vorher(w);
+        ASSERT_EQ(PartieLesen(w, tafel, gespeichert), PartieGelesen);
+        EXPECT_EQ(w.Regeln, u.Regeln);
+        EXPECT_EQ(w.Einst, u.Einst);
+        EXPECT_EQ(PartieInhalt(w, tafel), gespeichert);
     }
 }
 

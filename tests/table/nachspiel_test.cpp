@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -14,10 +15,12 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 #include "app/verdrahtung.h"
 #include "game/abrechnung.h"
+#include "game/karten.h"
 #include "game/spielen.h"
 #include "game/spieltisch.h"
 #include "game/tisch.h"
@@ -34,6 +37,13 @@
 #include "table/programm.h"
 #include "table/spielinfo.h"
 #include "table/stichanz.h"
+#include "lobby/fenster/foyer.h"
+#include "lobby/verbindung.h"
+#include "net/fenster/wartefenster.h"
+#include "settings/fenster/einstellform.h"
+#include "table/registrierung.h"
+#include "table/rufbox.h"
+#include "table/solobox.h"
 
 using namespace dozo;
 using namespace dozo::test;
@@ -69,7 +79,7 @@ struct Hilfeaufrufe {
 
 Hilfeaufrufe AufrufeDerQuellen() {
     Hilfeaufrufe a;
-    const QRegularExpression kontext(R"re(Hilfe(?:Kontext|Zeigen)\s*\([^,()]+,\s*(\d+))re");
+    const QRegularExpression kontext(R"re(Hilfe(?:Kontext|Zeigen|kontextSetzen)\s*\([^,()]+,\s*(\d+))re");
     const QRegularExpression stichwort(
         R"re((?:HilfeStichwort\s*\([^,()]+|HilfeZeigen\s*\([^,()]+,\s*0)\s*,\s*"([^"]+)")re");
     QDirIterator it(QStringLiteral(DOZO_QUELLORDNER) + "/src", {"*.cpp", "*.h"}, QDir::Files,
@@ -189,6 +199,83 @@ TEST_F(HilfeTest, ContentsKeywordAndContextOpenTheirPage) {
     QTest::keyClick(h->Suchfeld(), Qt::Key_Return);
     EXPECT_EQ(h->Seite(), h->Index().Stichwortseite(h->Trefferliste()->item(0)->text()));
     Foto(*h, "hilfe_index");
+}
+
+TEST_F(HilfeTest, TheContentsShowEveryTitleWhole) {
+    HilfeInhalt(&haupt);
+    HilfeFenster* h = Fenster();
+    ASSERT_TRUE(h);
+    QTreeWidget* inhalt = h->Inhaltsliste();
+    QTest::qWait(20);
+    // The widest title at its indentation fits beside the scroll bar: no "…".
+    EXPECT_GE(inhalt->viewport()->width(), static_cast<QAbstractItemView*>(inhalt)->sizeHintForColumn(0));
+    EXPECT_TRUE(haupt.screen()->availableGeometry().contains(h->frameGeometry()));
+    Foto(*h, "hilfe_inhaltsbreite");
+}
+
+// F1 in a window the help has a topic for opens the help there, as the window's
+// help button does; a box shown over such a window has no topic of its own.
+TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
+    haupt.resize(640, 480);
+    haupt.show();
+    Tisch t;
+    t.Prog.HilfeVerfuegbar = -1;
+    for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, 1);
+    Kartenbilder bilder;
+    Registrierung reg("Velor Dozorudizo");
+    IRCVerbindung irc(t);
+    struct Fall {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> fenster;
+        const char* fokus;  // object name of the control with the focus; empty: the window
+        int kontext;
+        const char* seite;
+    };
+    auto warten = [&](bool client) {
+        t.Netz.IstClient = client ? -1 : 0;
+        t.Netz.IstServer = client ? 0 : -1;
+        return std::make_unique<Wartefenster>(t, Wartebefehle{}, &haupt);
+    };
+    const Fall faelle[] = {
+        {"solo question", [&] { return std::make_unique<SoloFrageBox>(t, &haupt); }, "", 102, "solodialog.html"},
+        {"solo dialog", [&] { return std::make_unique<SoloBox>(t, bilder, &haupt); }, "", 103, "solodialog.html"},
+        {"marriage dialog", [&] { return std::make_unique<RufBox>(t, &haupt); }, "", 142, "hochzeitsdialog.html"},
+        {"settings", [&] { return std::make_unique<Einstellform>(t, &haupt, Einstellumgebung{}); }, "", 134,
+         "einstellungen.html"},
+        {"foyer", [&] { return std::make_unique<Foyerfenster>(t, irc, reg, &haupt); }, "txtSendetext", 1500,
+         "lobby.html"},
+        {"host waiting", [&] { return warten(false); }, "cmdSpielStarten", 1267, "warten.html"},
+        {"client waiting", [&] { return warten(true); }, "cmdSpielStarten", 1266, "warten.html"},
+    };
+    for (const Fall& f : faelle) {
+        HilfeSchliessen(&haupt);
+        std::unique_ptr<QWidget> w = f.fenster();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())) << f.name;
+        QWidget* fokus = *f.fokus ? w->findChild<QWidget*>(f.fokus) : w.get();
+        ASSERT_TRUE(fokus) << f.name;
+        fokus->setFocus();
+        EXPECT_EQ(Hilfekontext(fokus), f.kontext) << f.name;
+        QTest::keyClick(fokus, Qt::Key_F1);
+        HilfeFenster* h = Fenster();
+        ASSERT_TRUE(h);
+        EXPECT_TRUE(h->isVisible()) << f.name;
+        EXPECT_EQ(h->Seite(), f.seite) << f.name;
+        h->close();
+
+        // A box over the window asks nothing of the help.
+        QMessageBox box(QMessageBox::Information, "x", "y", QMessageBox::Ok, w.get());
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box)) << f.name;
+        QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_F1);
+        EXPECT_FALSE(h->isVisible()) << f.name;
+        box.close();
+        w->close();
+    }
 }
 
 TEST_F(HilfeTest, OnlyOurOwnPagesAreFollowed) {
@@ -785,6 +872,17 @@ TEST(SpielinfoFensterTest, ShowsTheTextsOfTheGame) {
     EXPECT_EQ(f.Punkte()->text(), "0 Punkte\n1 Punkt\n0 Punkte\n0 Punkte");
     EXPECT_EQ(f.Ende()->text(), "Partieende nach 24 Spielen");
     Foto(f, "spielinfo");
+
+    // Every name is shown whole, a long one and one with an umlaut too.
+    t.Einst.Spielername = {"", "Jürgen", "Maximilian-Theodor", "Bert", "Ömer"};
+    SpielinfoFenster lang(t, nullptr);
+    lang.show();
+    QTest::qWait(20);
+    const QLabel* namen = lang.Namen();
+    const QRect text = QFontMetrics(namen->font()).boundingRect(QRect(0, 0, 2000, 2000), 0, namen->text());
+    EXPECT_GE(namen->contentsRect().width(), text.width());
+    EXPECT_GE(namen->contentsRect().height(), text.height());
+    Foto(lang, "spielinfo_lange_namen");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "table/programm.h"
 #include "table/registrierung.h"
 #include "table/tischflaeche.h"
+#include "table/willkommen.h"
 
 using namespace dozo;
 
@@ -309,6 +311,27 @@ TEST_F(ProgrammTest, RestartIntoTheLobbyFindsTheNickOnDisk) {
     ASSERT_TRUE(naechster.p.FormLoad());
     EXPECT_EQ(naechster.p.tisch().Netz.NeustartNick, "Wanderer");
     EXPECT_EQ(naechster.p.registrierung().Lesen("Restart", "?"), "");
+}
+
+TEST_F(ProgrammTest, TheWelcomeWindowComesBackUntilItsBoxIsTicked) {
+    // Three starts as a player makes them: the box left clear, then ticked, then nothing shows.
+    struct Lauf {
+        bool ankreuzen;
+        int gezeigt;
+    } laeufe[] = {{false, 1}, {false, 1}, {true, 1}, {false, 0}};
+    for (const Lauf& l : laeufe) {
+        Testprogramm tp;
+        Antworter a;
+        SpielboxenBeantworten(a);
+        a.Bei("Willkommen", [&](QWidget* w) {
+            static_cast<WillkommenFenster*>(w)->Haken()->setChecked(l.ankreuzen);
+            KnopfDruecken(w, "&Weiter");
+        });
+        ASSERT_TRUE(tp.p.Starten());
+        EXPECT_EQ(a.Anzahl("Willkommen"), l.gezeigt) << EigenerOrdner::Lesen(ordner.IniDatei()).toStdString();
+        EXPECT_EQ(tp.p.tisch().Spielnummer, 1);
+        tp.p.SubPrgBeenden(0);
+    }
 }
 
 TEST_F(ProgrammTest, ExplanationModeIsReachedThroughItsHiddenItem) {

@@ -13,6 +13,7 @@
 #include "table/hauptfenster.h"
 #include "table/programm.h"
 #include "table/tischflaeche.h"
+#include <QImage>
 
 using namespace dozo;
 
@@ -108,3 +109,121 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
 
 }  // namespace
 
+
+namespace {
+
+// A card the follow rule refuses goes back into the hand row: the table looks
+// as it did before the click, and every card is hit where it shows.
+TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
+    struct Fall {
+        const char* name;
+        int boxen, automatic;
+    } faelle[] = {{"box with OK", -1, 0}, {"box that closes itself", -1, -1}, {"tone only", 0, 0}};
+    for (const Fall& fall : faelle) {
+        EigenerOrdner ordner;
+        Startoptionen o;
+        o.zeitfaktor = 0.02;
+        o.saat = 11;
+        o.prozessBeenden = [](int) {};
+        Programm p(o);
+        Tisch& t = p.tisch();
+        Antworter a;
+        SpielboxenBeantworten(a);
+        a.Bei("msg_Fehlbedient", [](QWidget* w) {
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisible()) b->click();
+        });
+        ASSERT_TRUE(p.Starten()) << fall.name;
+        t.Einst.Boxen = fall.boxen;
+        t.Einst.Automatic = fall.automatic;
+        TischFlaeche& tisch = p.fenster().Flaeche();
+        bool geprueft = false;
+        for (int runde = 0; runde < 4000 && t.Spielnummer == 1 && !geprueft; ++runde) {
+            if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0 || t.KlickLaeuft != 0) {
+                QTest::qWait(2);
+                continue;
+            }
+            int falsch = 0, richtig = 0;
+            for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i) {
+                if (t.Platz(i).Kartenort != ImBlatt) continue;
+                if (BedienpflichtPruefen(t, i) == -1 && falsch == 0) falsch = i;
+                if (BedienpflichtPruefen(t, i) == 0 && richtig == 0) richtig = i;
+            }
+            if (falsch == 0) {
+                const QRect r = tisch.KartenRechteck(richtig);
+                QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
+                continue;
+            }
+            QTest::qWait(20);
+            const QImage vorher = tisch.grab().toImage();
+            std::vector<std::pair<int, QRect>> lage;
+            for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i) lage.emplace_back(i, tisch.KartenRechteck(i));
+            const QRect r = tisch.KartenRechteck(falsch);
+            QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return t.KlickLaeuft == 0; }, 5000)) << fall.name;
+            QTest::qWait(20);
+            EXPECT_EQ(tisch.TipSlot(), 0) << fall.name;
+            for (const auto& [i, vor] : lage) {
+                EXPECT_EQ(tisch.KartenRechteck(i), vor) << fall.name << ": slot " << i;
+                // The left edge of each shown card is that card's.
+                if (!vor.isEmpty()) EXPECT_EQ(tisch.SlotBei(vor.topLeft() + QPoint(3, vor.height() / 2)), i) << fall.name;
+            }
+            EXPECT_TRUE(tisch.grab().toImage() == vorher) << fall.name << ": the table looks different after the refusal";
+            geprueft = true;
+        }
+        EXPECT_TRUE(geprueft) << fall.name << ": no card to refuse in the first game";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every name label is as wide as its name, also after the name changed in the
+// middle of a game: a seat taken by a player, or given back to the computer.
+TEST(Spiel, NameLabelsFollowTheirNames) {
+    EigenerOrdner ordner;
+    Startoptionen o;
+    o.zeitfaktor = 0.02;
+    o.saat = 11;
+    o.prozessBeenden = [](int) {};
+    Programm p(o);
+    Tisch& t = p.tisch();
+    Antworter a;
+    SpielboxenBeantworten(a);
+    ASSERT_TRUE(p.Starten());
+    TischFlaeche& tisch = p.fenster().Flaeche();
+    QFont fett = tisch.font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    auto passt = [&](int s) {
+        const Rechteck r = tisch.Lage().namen[static_cast<std::size_t>(s)];
+        const int noetig = fm.horizontalAdvance(tisch.Beschriftung(s));
+        return ::testing::AssertionResult(r.b >= noetig) << "seat " << s << " \"" << tisch.Beschriftung(s).toStdString()
+                                                         << "\": label " << r.b << " wide, name " << noetig;
+    };
+    struct Schritt {
+        int sitz;
+        const char* name;
+        bool wartet;
+    } schritte[] = {
+        {3, "", false},            // a seat whose player has not yet given a name
+        {3, "Computer2", false},   // handed to the computer
+        {2, "Jürgen-Maximilian", false},
+        {4, "Gast3", true},        // a late joiner waiting for the next game
+        {2, "Computer1", false},
+    };
+    for (const Schritt& s : schritte) {
+        t.Einst.Spielername[static_cast<std::size_t>(s.sitz)] = s.name;
+        t.Mitspieler[static_cast<std::size_t>(s.sitz)].WartetAufSpiel = s.wartet ? -1 : 0;
+        p.fenster().NamenAnzeigen(t);
+        for (int sitz = 1; sitz <= 4; ++sitz) EXPECT_TRUE(passt(sitz)) << "after " << s.name;
+    }
+    // A name set without a word to the window is laid out before it is drawn.
+    t.Einst.Spielername[3] = "Maximiliane";
+    tisch.grab();
+    EXPECT_TRUE(passt(3));
+    BildschirmFoto("namen");
+}
+
+}  // namespace

@@ -26,6 +26,7 @@
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/registrierung.h"
 
 namespace dozo {
@@ -193,6 +194,7 @@ Foyerfenster::Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWi
         t_.ports.anzeige->HilfeZeigen(t_, 1500, "");
         txtSendetext_->setFocus();
     });
+    HilfekontextSetzen(this, 1500);
 
     // Load.
     setWindowTitle("Spieler im Internet treffen");

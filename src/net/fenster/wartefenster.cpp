@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "game/tisch.h"
+#include "table/hilfe.h"
 
 namespace dozo {
 
@@ -55,6 +56,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     cmdSpielStarten_->setObjectName("cmdSpielStarten");
     cmdSpielStarten_->setDefault(true);
     connect(cmdSpielStarten_, &QPushButton::clicked, this, &Wartefenster::StartenKlick);
+    HilfekontextSetzen(cmdSpielStarten_, client ? 1266 : 1267);
     command1_ = new QPushButton(QString::fromUtf8("&Zum Foyer"), this);
     command1_->setObjectName("Command1");
     command1_->hide();
@@ -72,8 +74,10 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     status_ = new QStatusBar(this);
     status_->setObjectName("StatusBar1");
     status_->setSizeGripEnabled(false);
-    status_->showMessage(client ? QString::fromUtf8("Warte bis Spiel vom Server gestartet wird ...")
-                                : QString::fromUtf8("Warte auf Mitspieler ..."));
+    // A client that joined a running partie was told so before the window came.
+    status_->showMessage(!client                          ? QString::fromUtf8("Warte auf Mitspieler ...")
+                         : t.Netz.WarteAufNaechstes != 0 ? QString::fromUtf8("Warte auf nächstes Spiel...")
+                                                          : QString::fromUtf8("Warte bis Spiel vom Server gestartet wird ..."));
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(command1_);

@@ -33,6 +33,7 @@
 #include "settings/optionen.h"
 #include "settings/profil.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
 #include "table/registrierung.h"
@@ -607,6 +608,7 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
     connect(d.Command7, &QPushButton::clicked, this, [this] {
         if (t_.ports.anzeige) t_.ports.anzeige->HilfeZeigen(t_, 134, {});
     });
+    HilfekontextSetzen(this, 134);
     connect(d.Command5, &QPushButton::clicked, this, [this] {
         if (EinstellungenEinlesen(t_, this)) DialogFuellen();
     });
