@@ -266,6 +266,7 @@ struct Lobbywerte {
     std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
     std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
+    std::vector<std::string> Tischhosts;      // the nicks the last table list named
     std::string FoyerChat;                    // the foyer window's chat log
     int ChatIgnorieren = 0;                   // the chat window ignores the foyer
     std::string Statuszeile;                  // the foyer window's status bar

@@ -152,8 +152,10 @@ std::optional<Zusage> ZusageLesen(const std::string& c, bool schleifeErlaubt) {
     const auto a = IPv4Lesen(adresse);
     if (!a || (IPv4ImNetz(*a, 0x7F000000u, 8) && !schleifeErlaubt)) return std::nullopt;
     if (!NurZiffern(port) || port.size() > 5) return std::nullopt;
+    // Only a port a table of ours can listen on: a forged answer must not
+    // aim the greeting at a mail or web server.
     const int p = std::stoi(port);
-    if (p < 1 || p > 65535) return std::nullopt;
+    if (!SpielportGueltig(p)) return std::nullopt;
     return Zusage{adresse, p};
 }
 

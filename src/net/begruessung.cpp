@@ -74,8 +74,8 @@ void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const 
     if (t.Mitspieler[sitz].WartetAufSpiel == -1) n.SendeServerdaten(t, sitz, "Waite", "x");
     for (int s = 2; s <= 4; ++s)
         if (s != sitz) n.SendeServerdaten(t, sitz, "Name" + std::to_string(s), t.Einst.Spielername[s]);
-    // The name arrives with the client's answer.
-    t.Einst.Spielername[sitz].clear();
+    // The seat keeps its computer's name until the client's answer brings
+    // its own, so no label, box or status line shows an empty one.
     n.SendeChatAnClient(t, sitz, "*** Willkommen in der Dozorudizo-Runde ***");
     EinstellungenSenden(t, sitz);
     n.SendeServerdaten(t, sitz, "Name?", "x");

@@ -11,10 +11,6 @@
 
 namespace dozo {
 
-// A TCP port.
-inline constexpr int PortKleinste = 1;
-inline constexpr int PortGroesste = 65535;
-
 bool WertErlaubt(const Wertregel& r, int wert);
 
 // A text key as the readers take it: the default when missing, at most 253

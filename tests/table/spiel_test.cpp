@@ -126,6 +126,7 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
         o.saat = 11;
         o.prozessBeenden = [](int) {};
         Programm p(o);
+        EinstellungenEinsetzen(p);
         Tisch& t = p.tisch();
         Antworter a;
         SpielboxenBeantworten(a);
@@ -188,6 +189,7 @@ TEST(Spiel, NameLabelsFollowTheirNames) {
     o.saat = 11;
     o.prozessBeenden = [](int) {};
     Programm p(o);
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Antworter a;
     SpielboxenBeantworten(a);
