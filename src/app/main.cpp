@@ -1,10 +1,11 @@
 // Velor Dozorudizo: the program window and the game behind it.
 #include <QApplication>
 
-#include "lobby/fenster/einstieg.h"
+#include "app/einstieg.h"
+#include "app/netztisch.h"
+#include "app/verdrahtung.h"
 #include "lobby/fenster/lobby.h"
 #include "messung.h"
-#include "net/fenster/netztisch.h"
 #include "settings/fenster/sprache.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     dozo::Startoptionen optionen;
     if (dozo::TestlaufGewuenscht()) dozo::TestlaufOptionen(optionen);
     dozo::Programm programm(optionen);
+    // The settings dialog and the save and load commands.
+    dozo::EinstellungenEinsetzen(programm);
     // The internet lobby: its windows are the lobby's port.
     dozo::Lobby lobby(programm.tisch(), &programm.fenster(), programm.registrierung());
     // The network table and its windows stand beside the program's table;

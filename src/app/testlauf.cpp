@@ -33,7 +33,7 @@
 #include "lobby/fenster/mitspielen.h"
 #include "net/fenster/ipdialog.h"
 #include "net/fenster/netzanmeldung.h"
-#include "net/fenster/netztisch.h"
+#include "app/netztisch.h"
 #include "net/fenster/wartefenster.h"
 #include "net/netzport.h"
 #include "table/hauptfenster.h"

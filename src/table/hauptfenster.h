@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "table/anschluesse.h"
 
 class QAction;
 class QLabel;
@@ -24,12 +25,13 @@ class TischFlaeche;
 class SoloFrageBox;
 class Tischbewegung;
 
-class Hauptfenster : public QMainWindow, public Anzeige {
+class Hauptfenster : public QMainWindow, public Anzeige, public Tischbild {
     Q_OBJECT
 public:
     Hauptfenster(Tisch& t, Kartenbilder& bilder);
     ~Hauptfenster() override;
-    TischFlaeche& Flaeche() { return *flaeche_; }
+    TischFlaeche& Flaeche() override { return *flaeche_; }
+    QWidget& Fenster() override { return *this; }
     // The menu item of the given name (m_neue_partie, m_ende, ...); nullptr when unknown.
     QAction* Aktion(const QString& name) const { return aktionen_.value(name); }
     // A menu by name (m_spiel, m_limit, m_hilfe; the pop-ups m_server, m_netzspieler, m_vermutung).
@@ -39,7 +41,7 @@ public:
     void Verbinden(const QString& name, std::function<void()> befehl);
     bool Verfuegbar(const QString& name) const { return befehle_.contains(name); }
     // Enables or disables an item, never one without a command.
-    void Freigeben(const QString& name, bool frei);
+    void Freigeben(const QString& name, bool frei) override;
 
     // What the window does when the program is to end (the shutdown routine).
     void BeimBeenden(std::function<void()> f) { beenden_ = std::move(f); }
@@ -91,10 +93,11 @@ public:
     void VertragZeigen(const Tisch& t, const std::string& text) override;
     void SoloPruefungAnzeigen(const Tisch& t, int sitz, int start) override;
     void UeberlegtLoeschen(const Tisch& t) override;
-    Tischbewegung& Bewegung() { return *bewegung_; }
+    Tischbewegung& Bewegung() override { return *bewegung_; }
     const Tischbewegung& Bewegung() const { return *bewegung_; }
 
-    // --- Saving and loading a game (settings/fenster/partiedialog.cpp) -------
+    // --- Saving and loading a game: the commands the program's start sets in
+    void PartieEinsetzen(std::unique_ptr<Partiezugang> p) { partie_ = std::move(p); }
     void PartieSpeichern(Tisch& t) override;
     std::string LadedateiWaehlen(const Tisch& t) override;
     int PartieDateiLesen(Tisch& t, const std::string& pfad) override;
@@ -124,11 +127,10 @@ public:
     // How the program ends at once (a client that gave up on its host).
     void BeimSofortBeenden(std::function<void()> f) { sofortBeenden_ = std::move(f); }
 
-    // --- The settings command (settings/fenster/uebernehmen.cpp) ------------
+    // --- The settings command, which the program owns; nullptr: none -------
+    void EinstellungenAnschliessen(Einstellzugang* e) { einstellungen_ = e; }
     void EinstellungenZeigen(Tisch& t) override;
     void EinstellungenSchliessen(Tisch& t) override;
-    // The settings command and its apply sequence; nullptr until it is set up.
-    class Einstellungsbefehl* einstellungen = nullptr;
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
@@ -163,7 +165,8 @@ private:
     std::unique_ptr<SoloFrageBox> solo_;
     std::unique_ptr<Tischbewegung> bewegung_;
     std::vector<Qt::CursorShape> zeigerVorPause_;
-    std::unique_ptr<class Partiedialog> partie_;
+    std::unique_ptr<Partiezugang> partie_;
+    Einstellzugang* einstellungen_ = nullptr;
     QLabel* netzbild_ = nullptr;
     QLabel* lauschen_ = nullptr;
     std::function<void()> sofortBeenden_;

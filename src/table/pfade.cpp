@@ -45,11 +45,7 @@ QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const
 
 QStringList DatenOrdner() {
     const QString bin = ProgrammOrdner();
-    QStringList o{bin + "/../share/velor-dozorudizo", bin + "/data"};
-#ifdef DOZO_QUELLORDNER
-    o << QStringLiteral(DOZO_QUELLORDNER) + "/data";
-#endif
-    return Bereinigt(o);
+    return Bereinigt({bin + "/../share/velor-dozorudizo", bin + "/data"});
 }
 
 QString DatenDatei(const QString& name) {

@@ -1,9 +1,9 @@
 #pragma once
 // Where the program finds its data files: the card decks, the sound file, the
-// help. Only beside the installed program (and, for a build that runs from its
-// build tree, in the source tree's data folder), never in the working folder:
-// a file of the same name in whatever folder the user started from must not
-// be taken for ours.
+// help. Only beside the program, found from the executable's own place (the
+// share folder of an installation, or the data folder the build lays beside
+// it), never in the working folder: a file of the same name in whatever
+// folder the user started from must not be taken for ours.
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +19,8 @@ QString ProgrammOrdner();
 QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const QString& heim);
 
 // The folders searched for a data file of the program, in order: the share
-// folder of an installation beside the executable's bin folder, a data folder
-// beside the executable, and the source tree's data folder of a build.
+// folder of an installation beside the executable's bin folder, and a data
+// folder beside the executable (where the build puts it).
 QStringList DatenOrdner();
 
 // Absolute path of the program's own data file (a path relative to its data

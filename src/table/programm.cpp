@@ -25,7 +25,7 @@
 #include "game/tisch.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
-#include "settings/fenster/uebernehmen.h"
+#include "table/anschluesse.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
 #include "table/hilfe.h"
@@ -116,7 +116,7 @@ struct Programm::Teile {
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
     std::unique_ptr<Ton> ton;
-    std::unique_ptr<Einstellungsbefehl> einstellungen;
+    std::unique_ptr<Einstellzugang> einstellungen;
 };
 
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
@@ -134,7 +134,22 @@ Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     BefehleVerbinden();
 }
 
-Programm::~Programm() = default;
+Programm::~Programm() {
+    // The settings command goes before the window that still points at it.
+    d_->fenster.EinstellungenAnschliessen(nullptr);
+}
+
+void Programm::EinstellungenEinsetzen(std::unique_ptr<Einstellzugang> e) {
+    Hauptfenster& f = d_->fenster;
+    d_->einstellungen = std::move(e);
+    f.EinstellungenAnschliessen(d_->einstellungen.get());
+    f.Verbinden("m_regeln", [this] { Spielschritt([this] { d_->einstellungen->m_regeln_click(); }); });
+    // Like the other game commands it waits for the game menus to offer it.
+    f.Freigeben("m_regeln", false);
+}
+
+Einstellzugang* Programm::Einstellungen() { return d_->einstellungen.get(); }
+const Startoptionen& Programm::Optionen() const { return d_->optionen; }
 
 Tisch& Programm::tisch() { return d_->t; }
 Hauptfenster& Programm::fenster() { return d_->fenster; }
@@ -172,16 +187,6 @@ void Programm::BefehleVerbinden() {
     f.Verbinden("MnuBoss", [&f] { f.BossKommt(); });
     f.Verbinden("m_ende", [this] { SubPrgBeenden(0); });
     f.Verbinden("m_info", [&t, &f] { willkommen_zeigen(t, &f, 0); });
-    // The settings command: its dialog, and the table brought in line afterwards.
-    Einstellumgebung umgebung;
-    umgebung.registrierung = &d_->reg;
-    umgebung.bilder = &d_->bilder;
-    if (d_->optionen.bildschirm) umgebung.bildschirm = *d_->optionen.bildschirm;
-    d_->einstellungen = std::make_unique<Einstellungsbefehl>(t, f, umgebung,
-                                                             d_->optionen.deckOrdner.value_or(DeckOrdner()));
-    f.Verbinden("m_regeln", [this] { Spielschritt([this] { d_->einstellungen->m_regeln_click(); }); });
-    // Like the other game commands it waits for the game menus to offer it.
-    f.Freigeben("m_regeln", false);
     HilfemenueEinrichten(f, t);
     LetzterStichBefehl(f, t);
     f.Verbinden("m_msgboxen_zeigen", [&t, &f] {

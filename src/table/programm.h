@@ -17,6 +17,7 @@
 namespace dozo {
 
 struct Tisch;
+class Einstellzugang;
 class Hauptfenster;
 class Kartenbilder;
 class Registrierung;
@@ -84,6 +85,14 @@ public:
     bool SchrittLaeuft() const { return tiefe_ > 0; }
     // The process ends at once, without the shutdown (a client whose host is gone).
     void SofortBeenden(int code);
+
+    // The settings command (its dialog stands above the table): the program
+    // owns it, the menu item and the main window call it.
+    void EinstellungenEinsetzen(std::unique_ptr<Einstellzugang> e);
+    // The settings command; nullptr until it is set in.
+    Einstellzugang* Einstellungen();
+    // The options the program was started with.
+    const Startoptionen& Optionen() const;
 
     Tisch& tisch();
     Hauptfenster& fenster();

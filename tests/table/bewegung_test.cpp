@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/verdrahtung.h"
 #include "common/blatt.h"
 #include "game/karten.h"
 #include "game/mensch.h"
@@ -173,6 +174,7 @@ struct Fenstertisch {
         o.mitTon = false;
         o.saat = 5;
         p = std::make_unique<Programm>(o);
+        EinstellungenEinsetzen(*p);
         EXPECT_TRUE(p->FormLoad());
         Tisch& t = p->tisch();
         if (kartenbild != t.Einst.Kartenbild) {
@@ -568,6 +570,7 @@ TEST_P(GanzesSpiel, AGameIsPlayedToItsEnd) {
     int endcode = -99;
     o.prozessBeenden = [&](int code) { endcode = code; };
     Programm p(o);
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Antworter a;
     SpielboxenBeantworten(a);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/verdrahtung.h"
 #include "game/tisch.h"
 #include "game/zug.h"
 #include "hilfen.h"
@@ -53,6 +54,7 @@ void Beenden(const Fall& f, const QString& ordner) {
     Startoptionen o;
     o.saat = 3;
     Programm p(o);
+    EinstellungenEinsetzen(p);
     // The user closes the main window while the game waits.
     QTimer::singleShot(200, &p.fenster(), [&p] { p.fenster().close(); });
     f.warten(p);

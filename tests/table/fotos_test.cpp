@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/verdrahtung.h"
 #include "game/mensch.h"
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -54,6 +55,7 @@ TEST(Bildschirmfotos, WelcomeWindowAndAGameAtEachCardSize) {
     o.saat = 21;
     o.prozessBeenden = [](int) {};
     Programm p(o);
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Antworter a;
     a.Bei("Willkommen", [](QWidget* w) {

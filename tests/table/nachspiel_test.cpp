@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "app/verdrahtung.h"
 #include "game/abrechnung.h"
 #include "game/karten.h"
 #include "game/spielen.h"
@@ -400,7 +401,7 @@ TEST_F(WebTest, TheSettingsDecideWhichPagesOpen) {
 
 // A program whose end is only recorded, so the test goes on after it.
 struct Testprogramm {
-    Testprogramm() : p(Mit()) {}
+    Testprogramm() : p(Mit()) { EinstellungenEinsetzen(p); }
     Startoptionen Mit() {
         Startoptionen o;
         o.prozessBeenden = [this](int code) { endcode = code; };

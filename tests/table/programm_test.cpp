@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "app/verdrahtung.h"
 #include "game/tisch.h"
 #include "hilfen.h"
 #include "table/hauptfenster.h"
@@ -31,7 +32,7 @@ void Speichern(const QString& schluessel, const QString& wert) {
 
 // A program whose end is only recorded, so the test goes on after it.
 struct Testprogramm {
-    explicit Testprogramm(Startoptionen o = {}) : p(Mit(std::move(o), this)) {}
+    explicit Testprogramm(Startoptionen o = {}) : p(Mit(std::move(o), this)) { EinstellungenEinsetzen(p); }
     static Startoptionen Mit(Startoptionen o, Testprogramm* selbst) {
         o.prozessBeenden = [selbst](int code) { selbst->endcode = code; };
         if (!o.neuStarten) o.neuStarten = [](const QString&) { return true; };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/verdrahtung.h"
 #include "game/mensch.h"
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -27,6 +28,7 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     int endcode = -99;
     o.prozessBeenden = [&](int code) { endcode = code; };
     Programm p(o);
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
 
     Antworter a;
@@ -129,6 +131,7 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
         o.saat = 11;
         o.prozessBeenden = [](int) {};
         Programm p(o);
+        EinstellungenEinsetzen(p);
         Tisch& t = p.tisch();
         Antworter a;
         SpielboxenBeantworten(a);
@@ -196,6 +199,7 @@ TEST(Spiel, NameLabelsFollowTheirNames) {
     o.saat = 11;
     o.prozessBeenden = [](int) {};
     Programm p(o);
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Antworter a;
     SpielboxenBeantworten(a);

@@ -7,7 +7,6 @@
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
 #include "table/animation.h"
-#include "table/hauptfenster.h"
 #include "table/kommentar.h"
 #include "table/tischflaeche.h"
 
@@ -63,23 +62,23 @@ void Partiedialog::PartieSpeichern() {
     if (t.AmZug != 1) return;
     // A cancelled comment box saves nothing and keeps the game's comment;
     // a confirmed one, empty or not, is the comment the file keeps.
-    const auto kommentar = KommentarEingeben(t, &f_);
+    const auto kommentar = KommentarEingeben(t, &f_.Fenster());
     if (!kommentar) return;
     t.Prog.Spielkommentar = *kommentar;
-    const QString datei = PartiedateiWaehlen(t, &f_, true);
+    const QString datei = PartiedateiWaehlen(t, &f_.Fenster(), true);
     if (datei.isEmpty()) return;
     const std::string pfad = QFile::encodeName(datei).toStdString();
     t.Prog.Programmordner = PartieOrdner(pfad);
     std::string fehler;
     if (PartieSchreiben(t, Tafel(), pfad, fehler)) return;
-    Meldung(t, &f_, QMessageBox::Information, U(t.Prog.Programmtitel),
+    Meldung(t, &f_.Fenster(), QMessageBox::Information, U(t.Prog.Programmtitel),
             QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(t.Prog.Zeilenumbruch) +
                 QString::fromUtf8("Bitte ggf. auf einem anderen Datenträger sichern!"),
             "Speicherfehler");
 }
 
 std::string Partiedialog::LadedateiWaehlen() {
-    const QString datei = PartiedateiWaehlen(t_, &f_, false);
+    const QString datei = PartiedateiWaehlen(t_, &f_.Fenster(), false);
     return datei.isEmpty() ? std::string() : QFile::encodeName(datei).toStdString();
 }
 
@@ -96,7 +95,7 @@ int Partiedialog::PartieDateiLesen(const std::string& pfad) {
 
 void Partiedialog::GeladenePartieAnzeigen() {
     Tisch& t = t_;
-    Hauptfenster& f = f_;
+    Tischbild& f = f_;
     TischFlaeche& tisch = f.Flaeche();
     Tischbewegung& b = f.Bewegung();
 
@@ -137,34 +136,11 @@ void Partiedialog::GeladenePartieAnzeigen() {
     tisch.update();
 
     if (!t.Prog.Spielkommentar.empty())
-        Meldung(t, &f, QMessageBox::Information, U(t.Prog.Programmtitel + "-Spielbeschreibung"),
+        Meldung(t, &f.Fenster(), QMessageBox::Information, U(t.Prog.Programmtitel + "-Spielbeschreibung"),
                 U(t.Prog.Spielkommentar), "Spielbeschreibung");
 
     t.Menues.Automatik.Aktiv = -1;
     f.MenuesAktualisieren(t);
 }
-
-}  // namespace dozo
-
-// --- The main window's part ----------------------------------------------------
-
-namespace dozo {
-
-namespace {
-Partiedialog& Dialog(std::unique_ptr<Partiedialog>& p, Tisch& t, Hauptfenster& f) {
-    if (!p) p = std::make_unique<Partiedialog>(t, f);
-    return *p;
-}
-}  // namespace
-
-void Hauptfenster::PartieSpeichern(Tisch& t) { Dialog(partie_, t, *this).PartieSpeichern(); }
-
-std::string Hauptfenster::LadedateiWaehlen(const Tisch&) { return Dialog(partie_, t_, *this).LadedateiWaehlen(); }
-
-int Hauptfenster::PartieDateiLesen(Tisch& t, const std::string& pfad) {
-    return Dialog(partie_, t, *this).PartieDateiLesen(pfad);
-}
-
-void Hauptfenster::GeladenePartieAnzeigen(Tisch& t) { Dialog(partie_, t, *this).GeladenePartieAnzeigen(); }
 
 }  // namespace dozo

@@ -7,39 +7,39 @@
 #include <string>
 
 #include "settings/partie.h"
+#include "table/anschluesse.h"
 
 class QWidget;
 
 namespace dozo {
 
 struct Tisch;
-class Hauptfenster;
 
 // "Dozorudizo-Partie speichern" / "Dozorudizo-Partie laden": the path
 // chosen, empty when cancelled. Opens in Programmordner.
 QString PartiedateiWaehlen(const Tisch& t, QWidget* haupt, bool speichern);
 
-class Partiedialog {
+class Partiedialog : public Partiezugang {
 public:
-    Partiedialog(Tisch& t, Hauptfenster& f) : t_(t), f_(f) {}
+    Partiedialog(Tisch& t, Tischbild& f) : t_(t), f_(f) {}
 
     // The save command (menu "Partie &speichern unter...", the end box's
     // "&Speichern"): only while seat 1 is to move; the comment box, then the
     // save dialog and the file. A failed write is reported.
-    void PartieSpeichern();
+    void PartieSpeichern() override;
     // The load command's open dialog.
-    std::string LadedateiWaehlen();
+    std::string LadedateiWaehlen() override;
     // The reader on the chosen file: -1 read, 0 refused, 99 not a saved
     // game. Throws Partiefehler when the file cannot be read at all.
-    int PartieDateiLesen(const std::string& pfad);
+    int PartieDateiLesen(const std::string& pfad) override;
     // The table drawn again from the loaded game, its comment shown, and
     // seat 1's play enabled.
-    void GeladenePartieAnzeigen();
+    void GeladenePartieAnzeigen() override;
 
 private:
     Tafelangaben Tafel() const;
     Tisch& t_;
-    Hauptfenster& f_;
+    Tischbild& f_;
 };
 
 }  // namespace dozo

@@ -15,7 +15,6 @@ using dozo::zug::IstHost;
 using dozo::zug::Netzspiel;
 #include "table/animation.h"
 #include "table/boxen.h"
-#include "table/hauptfenster.h"
 #include "table/kartenbilder.h"
 #include "table/tischflaeche.h"
 
@@ -35,16 +34,14 @@ QString MitNeuemNamen(const QString& text, const char* wort, const std::string& 
 
 }  // namespace
 
-Einstellungsbefehl::Einstellungsbefehl(Tisch& t, Hauptfenster& f, Einstellumgebung u, QStringList deckOrdner)
-    : t_(t), f_(f), u_(std::move(u)), deckOrdner_(std::move(deckOrdner)) {
+Einstellungsbefehl::Einstellungsbefehl(Tisch& t, Tischbild& f, Einstellumgebung u, QStringList deckOrdner)
+    : t_(t), bild_(f), f_(f.Fenster()), u_(std::move(u)), deckOrdner_(std::move(deckOrdner)) {
     timer2_.setObjectName("Timer2");
     timer2_.setInterval(1000);
     connect(&timer2_, &QTimer::timeout, this, &Einstellungsbefehl::Timer2Tick);
-    f.einstellungen = this;
 }
 
 Einstellungsbefehl::~Einstellungsbefehl() {
-    if (f_.einstellungen == this) f_.einstellungen = nullptr;
     delete dialog_.data();
 }
 
@@ -148,7 +145,7 @@ void Einstellungsbefehl::EinstUebernehmen() {
         Anwenden();
     } catch (const std::exception&) {
         // What was applied stays; the table is drawn again from the state.
-        f_.Flaeche().Anordnen();
+        bild_.Flaeche().Anordnen();
     }
 }
 
@@ -160,7 +157,7 @@ bool Einstellungsbefehl::NamenUebernehmen() {
     if (!geaendert) return false;
     // The name labels and the icons beside them stand where the new names need them.
     TischAnordnen();
-    Tischbewegung& b = f_.Bewegung();
+    Tischbewegung& b = bild_.Bewegung();
     if (!b.Solotext().isEmpty() && b.Solotext().contains("spielt")) {
         int solist = 0;
         for (int s = 1; s <= 4 && solist == 0; ++s)
@@ -178,7 +175,7 @@ bool Einstellungsbefehl::NamenUebernehmen() {
 }
 
 bool Einstellungsbefehl::BilderLaden() {
-    Kartenbilder& bilder = f_.Bewegung().Bilder();
+    Kartenbilder& bilder = bild_.Bewegung().Bilder();
     const bool gut = KartenbilderLaden(t_, bilder, deckOrdner_, [this](const QString& text, bool warnung) {
         QMessageBox box(warnung ? QMessageBox::Warning : QMessageBox::Critical, U(t_.Prog.Programmtitel), text,
                         QMessageBox::Ok, &f_);
@@ -191,12 +188,12 @@ bool Einstellungsbefehl::BilderLaden() {
     return gut;
 }
 
-void Einstellungsbefehl::TischAnordnen() { f_.Flaeche().Anordnen(); }
+void Einstellungsbefehl::TischAnordnen() { bild_.Flaeche().Anordnen(); }
 
 void Einstellungsbefehl::Anwenden() {
     Tisch& t = t_;
     const Einstellungen& e = t.Einst;
-    TischFlaeche& flaeche = f_.Flaeche();
+    TischFlaeche& flaeche = bild_.Flaeche();
 
     // 1. Names.
     NamenUebernehmen();
@@ -273,16 +270,6 @@ void Einstellungsbefehl::Anwenden() {
         t.Netz.ServerEndeNach = 0;
         t.Netz.ServerEndeBei = 0;
     }
-}
-
-// --- The main window's part ------------------------------------------------
-
-void Hauptfenster::EinstellungenZeigen(Tisch&) {
-    if (einstellungen) einstellungen->m_regeln_click();
-}
-
-void Hauptfenster::EinstellungenSchliessen(Tisch&) {
-    if (einstellungen) einstellungen->DialogSchliessen();
 }
 
 }  // namespace dozo

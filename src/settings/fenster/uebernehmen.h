@@ -12,35 +12,35 @@
 #include <string>
 
 #include "settings/fenster/einstellform.h"
+#include "table/anschluesse.h"
 
 namespace dozo {
 
 struct Tisch;
-class Hauptfenster;
 
-class Einstellungsbefehl : public QObject {
+class Einstellungsbefehl : public QObject, public Einstellzugang {
     Q_OBJECT
 public:
     // deckOrdner: where the card decks are looked for when the deck changes.
-    Einstellungsbefehl(Tisch& t, Hauptfenster& f, Einstellumgebung u, QStringList deckOrdner);
+    Einstellungsbefehl(Tisch& t, Tischbild& f, Einstellumgebung u, QStringList deckOrdner);
     ~Einstellungsbefehl() override;
 
     // The command. Offline the dialog is modal and the changes are applied
     // when it closes; in a network game it is modeless and the changes come
     // through the one-second timer. A call while one runs returns at once; a
     // call at a moment the dialog may not open returns without a word.
-    void m_regeln_click();
+    void m_regeln_click() override;
 
     // The apply sequence without the dialog, comparing the live settings with
     // the snapshots the command took when it opened the dialog.
-    void EinstUebernehmen();
+    void EinstUebernehmen() override;
 
     // -1 while the command runs.
     int EinstellungenAktiv() const { return aktiv_; }
     // The open dialog of a network game, nullptr when none.
     Einstellform* Dialog() const { return dialog_; }
     // Closes an open dialog (the host's rules came on a client); nothing is taken.
-    void DialogSchliessen();
+    void DialogSchliessen() override;
 
     // The main window's one-second timer of a network game: the settings
     // dialog starts it when it closes; a tick with changes pending stops it
@@ -56,7 +56,9 @@ private:
     bool BilderLaden();
     void TischAnordnen();
     Tisch& t_;
-    Hauptfenster& f_;
+    Tischbild& bild_;
+    // The main window as the widget the dialog and the boxes stand on.
+    QWidget& f_;
     Einstellumgebung u_;
     QStringList deckOrdner_;
     int aktiv_ = 0;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/verdrahtung.h"
 #include "game/mensch.h"
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -92,6 +93,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
     QString partner;
     {
         Programm p(Optionen(21));
+        EinstellungenEinsetzen(p);
         Tisch& t = p.tisch();
         Hauptfenster& f = p.fenster();
         Antworter a;
@@ -152,6 +154,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
     }
 
     Programm p(Optionen(77));
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Hauptfenster& f = p.fenster();
     TischFlaeche& tisch = f.Flaeche();
@@ -266,6 +269,7 @@ TEST(Partiefenster, SavedAtTheEndBoxLoadedDealsTheNextGame) {
     int spielnummer = 0, vorhand = 0, soloVorhand = 0;
     {
         Programm p(Optionen(33));
+        EinstellungenEinsetzen(p);
         Tisch& t = p.tisch();
         Antworter a;
         int endboxen = 0;
@@ -290,6 +294,7 @@ TEST(Partiefenster, SavedAtTheEndBoxLoadedDealsTheNextGame) {
     }
 
     Programm p(Optionen(5));
+    EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Hauptfenster& f = p.fenster();
     Antworter a;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/verdrahtung.h"
 #include "game/karten.h"
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
@@ -57,7 +58,7 @@ struct Einstellungstisch : ::testing::Test {
         KartenAufschluesseln(t);
         t.AmZug = 1;
         f.KartenAusteilen(t);
-        ASSERT_NE(f.einstellungen, nullptr);
+        ASSERT_NE(einstellungen, nullptr);
         t.ports.netz = &netz;
     }
     // Seat 3 plays a Herz solo, its caption on the table.
@@ -78,6 +79,7 @@ struct Einstellungstisch : ::testing::Test {
     }
     EigenerOrdner ordner;
     Programm p{Optionen()};
+    Einstellungsbefehl* einstellungen = &EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Hauptfenster& f = p.fenster();
     TischFlaeche& flaeche = f.Flaeche();
@@ -101,7 +103,7 @@ TEST_F(Einstellungstisch, OfflineCardSizeDeckAndBackReachTheTable) {
     f.Aktion("m_regeln")->setEnabled(true);
     f.Aktion("m_regeln")->trigger();
     EXPECT_EQ(dialoge, 1);
-    EXPECT_EQ(f.einstellungen->EinstellungenAktiv(), 0);
+    EXPECT_EQ(einstellungen->EinstellungenAktiv(), 0);
     EXPECT_DOUBLE_EQ(t.Prog.Kartenfaktor, 1.0);
     EXPECT_EQ(flaeche.Kartengroesse(), NormaleKarte);
     EXPECT_EQ(flaeche.Lage().karten[1].b, NormaleKarte.width()) << "laid out again for the small faces";
@@ -115,7 +117,7 @@ TEST_F(Einstellungstisch, OfflineCardSizeDeckAndBackReachTheTable) {
     // And back: large cards make the window at least 800 x 600 and lay it out anew.
     f.resize(640, 480);
     BeimDialog([this] { t.Einst.Gk = -1; });
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_DOUBLE_EQ(t.Prog.Kartenfaktor, 1.3142858);
     EXPECT_EQ(flaeche.Lage().karten[1].b, GrosseKarte.width());
     EXPECT_GE(f.frameGeometry().width(), 800);
@@ -125,7 +127,7 @@ TEST_F(Einstellungstisch, OfflineCardSizeDeckAndBackReachTheTable) {
 TEST_F(Einstellungstisch, ARenamedPlayerIsRenamedInTheSoloAndTheMarriageText) {
     SoloVonSitz3();
     BeimDialog([this] { t.Einst.Spielername[3] = "Carla"; });
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_EQ(f.Bewegung().Solotext(), QString::fromUtf8(" Carla spielt ein\n Herz-Solo! "));
     EXPECT_GE(flaeche.Lage().namen[3].b, QFontMetrics(flaeche.font()).horizontalAdvance("Carla"))
         << "the name label is laid out for the new name";
@@ -139,7 +141,7 @@ TEST_F(Einstellungstisch, ARenamedPlayerIsRenamedInTheSoloAndTheMarriageText) {
     f.VertragZeigen(t, HochzeitText(t, 2, 5));
     ASSERT_TRUE(f.Bewegung().Partnertext().startsWith("Spieler2 heiratet"));
     BeimDialog([this] { t.Einst.Spielername[2] = "Bruno"; });
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_TRUE(f.Bewegung().Partnertext().startsWith(" Bruno heiratet den Gewinner"))
         << f.Bewegung().Partnertext().toStdString();
 
@@ -151,29 +153,29 @@ TEST_F(Einstellungstisch, ARenamedPlayerIsRenamedInTheSoloAndTheMarriageText) {
     SoloinfoSetzen(t, 3);
     const QString eigen = f.Bewegung().Solotext();
     BeimDialog([this] { t.Einst.Spielername[1] = "Ich"; });
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_EQ(f.Bewegung().Solotext(), eigen);
 }
 
 TEST_F(Einstellungstisch, TheCommandRunsOnceAtATimeAndOnlyWhenSeatOneMayAct) {
     int zweiterAktiv = 0;
     BeimDialog([this, &zweiterAktiv] {
-        zweiterAktiv = f.einstellungen->EinstellungenAktiv();
+        zweiterAktiv = einstellungen->EinstellungenAktiv();
         // A second command while the first one runs returns at once.
-        f.einstellungen->m_regeln_click();
+        einstellungen->m_regeln_click();
     });
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(zweiterAktiv, -1);
-    EXPECT_EQ(f.einstellungen->EinstellungenAktiv(), 0);
+    EXPECT_EQ(einstellungen->EinstellungenAktiv(), 0);
 
     t.AmZug = 3;  // a computer seat is to move: the dialog does not open
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     ASSERT_TRUE(Nachgelaufen());  // a dialog shown would have been answered by now
     EXPECT_EQ(dialoge, 1);
     t.AmZug = 0;
     t.Netz.RegelnGeaendert = -1;
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_EQ(dialoge, 2);
     EXPECT_EQ(t.Netz.RegelnGeaendert, 0) << "cleared when the dialog opens";
 
@@ -182,7 +184,7 @@ TEST_F(Einstellungstisch, TheCommandRunsOnceAtATimeAndOnlyWhenSeatOneMayAct) {
         t.Einst.Ende_nach = 8;
         t.Netz.PartieendeGeaendert = -1;
     });
-    f.einstellungen->m_regeln_click();
+    einstellungen->m_regeln_click();
     EXPECT_EQ(t.Netz.PartieendeGeaendert, 0);
     EXPECT_TRUE(netz.gesendet.empty());
 }
@@ -195,7 +197,7 @@ TEST_F(Einstellungstisch, AHostAppliesAtTheTimerTickAndTellsItsRemotePlayers) {
     t.Mitspieler[2].IstComputer = 0;
     t.Mitspieler[3].IstComputer = -1;
     t.Mitspieler[4].IstComputer = 0;
-    Einstellungsbefehl& b = *f.einstellungen;
+    Einstellungsbefehl& b = *einstellungen;
     b.m_regeln_click();
     ASSERT_NE(b.Dialog(), nullptr);
     EXPECT_TRUE(b.Dialog()->isVisible()) << "modeless: play goes on";
@@ -228,7 +230,7 @@ TEST_F(Einstellungstisch, AHostAppliesAtTheTimerTickAndTellsItsRemotePlayers) {
 TEST_F(Einstellungstisch, AClientTakesTheHostsEndOfPartieAndNewRulesReopenTheDialog) {
     t.Netz.Netzspiel = -1;
     t.Netz.IstClient = -1;
-    Einstellungsbefehl& b = *f.einstellungen;
+    Einstellungsbefehl& b = *einstellungen;
     b.m_regeln_click();
     EXPECT_EQ(b.Dialog(), nullptr) << "neither the host's rules came nor may the client play";
 
@@ -261,7 +263,7 @@ TEST_F(Einstellungstisch, AClientTakesTheHostsEndOfPartieAndNewRulesReopenTheDia
 
 TEST_F(Einstellungstisch, TheTimerDoesNothingWithoutChangesPending) {
     t.Netz.Netzspiel = -1;
-    Einstellungsbefehl& b = *f.einstellungen;
+    Einstellungsbefehl& b = *einstellungen;
     b.Timer2().start();
     b.Timer2Tick();
     EXPECT_TRUE(b.Timer2().isActive()) << "nothing pending: it keeps running";

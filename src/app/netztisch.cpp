@@ -1,4 +1,4 @@
-#include "net/fenster/netztisch.h"
+#include "app/netztisch.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,7 +12,7 @@
 #include "net/fenster/netzinfo.h"
 #include "net/fenster/wartefenster.h"
 #include "net/netzport.h"
-#include "settings/fenster/uebernehmen.h"
+#include "table/anschluesse.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
 #include "table/registrierung.h"
@@ -92,8 +92,8 @@ void Netztisch::Verdrahten() {
     // the results mailing happen there. It asks nothing.
     port.sofortBeenden = [this] { p_.SubPrgBeenden(-1); };
     port.programmEnde = [this] { p_.SubPrgBeenden(-1); };
-    port.einstellungenUebernehmen = [&f] {
-        if (f.einstellungen) f.einstellungen->EinstUebernehmen();
+    port.einstellungenUebernehmen = [this] {
+        if (Einstellzugang* e = p_.Einstellungen()) e->EinstUebernehmen();
     };
     port.netzadapterLesen = [this] { return p_.registrierung().Lesen("Netzadapter", "").toStdString(); };
     port.chatfensterSchliessen = [this] {
@@ -111,8 +111,8 @@ void Netztisch::Verdrahten() {
     u.netz = &port;
     u.chat = chat_.get();
     u.reg = &p_.registrierung();
-    u.einstellungen = [&f] {
-        if (f.einstellungen) f.einstellungen->m_regeln_click();
+    u.einstellungen = [this] {
+        if (Einstellzugang* e = p_.Einstellungen()) e->m_regeln_click();
     };
     u.timerStarten = [this] { TimerStarten(); };
     u.timerStoppen = [this] { TimerStoppen(); };

@@ -1,4 +1,4 @@
-#include "lobby/fenster/einstieg.h"
+#include "app/einstieg.h"
 
 #include <QLineEdit>
 
@@ -14,7 +14,7 @@
 #include "net/fenster/chatfenster.h"
 #include "net/fenster/ipdialog.h"
 #include "net/fenster/netzanmeldung.h"
-#include "net/fenster/netztisch.h"
+#include "app/netztisch.h"
 #include "net/netzport.h"
 #include "settings/ordner.h"
 #include "table/hauptfenster.h"

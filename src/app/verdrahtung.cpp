@@ -1,0 +1,28 @@
+#include "app/verdrahtung.h"
+
+#include <memory>
+
+#include "settings/fenster/partiedialog.h"
+#include "settings/fenster/uebernehmen.h"
+#include "table/hauptfenster.h"
+#include "table/pfade.h"
+#include "table/programm.h"
+
+namespace dozo {
+
+Einstellungsbefehl& EinstellungenEinsetzen(Programm& p) {
+    Hauptfenster& f = p.fenster();
+    const Startoptionen& o = p.Optionen();
+    // The settings command: its dialog, and the table brought in line afterwards.
+    Einstellumgebung umgebung;
+    umgebung.registrierung = &p.registrierung();
+    umgebung.bilder = &p.bilder();
+    if (o.bildschirm) umgebung.bildschirm = *o.bildschirm;
+    auto befehl = std::make_unique<Einstellungsbefehl>(p.tisch(), f, umgebung, o.deckOrdner.value_or(DeckOrdner()));
+    Einstellungsbefehl& b = *befehl;
+    p.EinstellungenEinsetzen(std::move(befehl));
+    f.PartieEinsetzen(std::make_unique<Partiedialog>(p.tisch(), f));
+    return b;
+}
+
+}  // namespace dozo
