@@ -10,7 +10,7 @@
 #   bench/start.sh [runs]        BUILD_DIR=build by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-programm=${BUILD_DIR:-build}/velor-dozorudizo
+programm=${BUILD_DIR:-build}/velor-dozorudizo-test
 laeufe=${1:-7}
 frist=${FRIST:-60}
 [ -x "$programm" ] || { echo "Programm fehlt: $programm (erst bauen)" >&2; exit 2; }

@@ -8,7 +8,7 @@ files are compared game by game; each trick is checked for the follow rule
 and its winner. Optionally one client is killed (-9) or stopped for a while
 at a random moment.
 
-    scripts/partien.py --programm build/velor-dozorudizo --partien 4 --spiele 10
+    scripts/partien.py --programm build/velor-dozorudizo-test --partien 4 --spiele 10
     scripts/partien.py --programm ... --varianten normal,einwurf --ausfall toeten
 
 Exit status 0 when every party ended and no file differs from the host's

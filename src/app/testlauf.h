@@ -1,5 +1,6 @@
 #pragma once
-// The switch of the end-to-end tests of the network table: with
+// The switch of the end-to-end tests of the network table, carried only by
+// the test build's program (velor-dozorudizo-test): with
 // VELOR_TESTLAUF naming a file of answers, the program plays itself through
 // its real windows. It fills the new-partie dialog (mode, name, host), starts
 // the table once the given number of players sat down, answers the solo,

@@ -1,7 +1,8 @@
 #pragma once
-// Copies of the program that play themselves (the VELOR_TESTLAUF switch):
-// each gets its own settings folder with its game port, a file of answers,
-// and writes every trick and the totals of its games into a result file.
+// Copies of the test build's program that play themselves (the VELOR_TESTLAUF
+// switch): each gets its own settings folder with its game port, a file of
+// answers, and writes every trick and the totals of its games into a result
+// file.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

@@ -21,6 +21,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "lobby/befehle.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/verbindung.h"
@@ -67,15 +68,10 @@ QIcon Fragezeichen() {
     return QIcon(p);
 }
 
-void Ersetzen(std::string& s, char von, char zu) {
-    for (char& c : s)
-        if (c == von) c = zu;
-}
-
 }  // namespace
 
 Foyerfenster::Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
-    : QDialog(haupt), t_(t), irc_(irc), reg_(reg), haupt_(haupt) {
+    : QDialog(haupt), t_(t), irc_(irc), reg_(reg), haupt_(haupt), anfrage_(new Mitspielanfrage(t, irc, this)) {
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -260,8 +256,7 @@ void Foyerfenster::Aktivieren() {
         if (entladen_) return;
         if (L.Abbruchmarke != "Abbruch") {
             L.FoyerChat += "\r\nHallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ";
-            irc_.Senden(t_, "NAMES +" + L.IRCRaum);
-            irc_.Senden(t_, "NAMES +" + L.FoyerKanal);
+            ListenAnfordern(t_, irc_);
             Zeichnen();
         }
     }
@@ -364,12 +359,11 @@ void Foyerfenster::cmdAnmelden_Click() {
     L.AngefragterNick = nick;
     L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + t_.Prog.Zeilenumbruch + "Warte auf Antwort...";
     Zeichnen();
-    irc_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
-    L.AnfrageWartet = -1;
-    t_.ports.zeit->WartenBis([&] { return L.AnfrageBeantwortet == -1 || L.Abbruchmarke == "xAbbruch" || entladen_; },
-                             Anfragefrist);
-    L.AnfrageWartet = 0;
-    if (L.Abbruchmarke == "xAbbruch") L.Abbruchmarke.clear();
+    anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); });
+}
+
+void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vorher) {
+    auto& L = t_.Lobby;
     if (entladen_) return;
     const std::string& lf = t_.Prog.Zeilenumbruch;
     if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
@@ -407,7 +401,7 @@ void Foyerfenster::cmdAnmelden_Click() {
     cmdSelbstWarten_->setEnabled(true);
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
-    irc_.Senden(t_, "NAMES +" + L.IRCRaum);
+    TischlisteAnfordern(t_, irc_);
     unsetCursor();
     L.MitspielAnfrageOffen = 0;
     Zeichnen();
@@ -451,8 +445,7 @@ void Foyerfenster::cmdSelbstWarten_Click() {
     // from outside would refuse the table's copies, and the foyer's lines
     // reach the table only there. The others see it as a table, not as a guest.
     t_.Netz.IstServer = -1;
-    irc_.Senden(t_, "NAMES +" + L.IRCRaum);
-    irc_.Senden(t_, "NAMES +" + L.FoyerKanal);
+    ListenAnfordern(t_, irc_);
     foyerAktiviert_ = false;
     unsetCursor();
     L.LobbySpiel = -1;
@@ -463,34 +456,24 @@ void Foyerfenster::cmdSelbstWarten_Click() {
 }
 
 void Foyerfenster::cmdSenden_Click() {
-    auto& L = t_.Lobby;
-    const std::string eingabe = S(txtSendetext_->text());
-    if (eingabe.rfind("ircd:", 0) == 0) {
-        irc_.Senden(t_, eingabe.substr(5));
+    std::string ziel;
+    if (opt_[1]->isChecked() && lstFoyer_->currentItem())
+        ziel = S(lstFoyer_->currentItem()->text());
+    else if (opt_[2]->isChecked() && opt_[2]->isEnabled())
+        ziel = TischNick();
+    else
+        ziel = "+" + t_.Lobby.FoyerKanal;
+    const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
+    switch (FoyerzeileSenden(t_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
+    case Foyereingabe::AnServer:
         txtSendetext_->clear();
         return;
-    }
-    if (eingabe.empty()) {
+    case Foyereingabe::Leer:
         txtSendetext_->setFocus();
         return;
+    case Foyereingabe::Gezeigt:
+        break;
     }
-    if (eingabe.rfind("irc:", 0) == 0) {
-        if (irc_.IRCSock().state() == QAbstractSocket::ConnectedState) irc_.Senden(t_, eingabe.substr(4));
-    } else {
-        std::string ziel;
-        if (opt_[1]->isChecked() && lstFoyer_->currentItem())
-            ziel = S(lstFoyer_->currentItem()->text());
-        else if (opt_[2]->isChecked() && opt_[2]->isEnabled())
-            ziel = TischNick();
-        else
-            ziel = "+" + L.FoyerKanal;
-        // A nick with its channel mark ("+Vic", "@Op") is written to without it.
-        if (!ziel.empty() && ziel[0] != '+' && ziel.find_first_of("@+") == 0) ziel.erase(0, 1);
-        std::string text = eingabe;
-        Ersetzen(text, ' ', '_');
-        irc_.Senden(t_, "PRIVMSG " + ziel + " " + TagChat + text);
-    }
-    L.FoyerChat += "\r\n<" + L.EigenerNick + "> " + eingabe;
     txtSendetext_->clear();
     Zeichnen();
     txtSendetext_->setFocus();
@@ -566,6 +549,7 @@ void Foyerfenster::closeEvent(QCloseEvent* e) {
 void Foyerfenster::Entladen() {
     if (entladen_) return;
     entladen_ = true;
+    anfrage_->Abbrechen();
     t_.Lobby.AnfrageWartet = 0;
     t_.Lobby.FoyerfensterOffen = 0;
     foyerAktiviert_ = false;

@@ -27,14 +27,12 @@ namespace dozo {
 
 struct Tisch;
 class IRCVerbindung;
+class Mitspielanfrage;
 class Registrierung;
 
 class Foyerfenster : public QDialog {
     Q_OBJECT
 public:
-    // How long a join request waits for the host's answer.
-    static constexpr int Anfragefrist = 60000;
-
     Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt);
     ~Foyerfenster() override;
 
@@ -79,6 +77,8 @@ private:
     void Aktivieren();
     void IRCAnmelden();
     void cmdAnmelden_Click();
+    // The rest of the join command once its request has ended.
+    void AnfrageBeendet(const std::string& nick, const std::string& vorher);
     void cmdSelbstWarten_Click();
     void cmdSenden_Click();
     void cmdTischInfo_Click();
@@ -94,6 +94,7 @@ private:
     IRCVerbindung& irc_;
     Registrierung& reg_;
     QWidget* haupt_;
+    Mitspielanfrage* anfrage_;
     QLabel* labStatus_;
     QToolButton* command1_;
     QLabel* labWartende_;

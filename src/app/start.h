@@ -1,0 +1,25 @@
+#pragma once
+// The start of the program: the table, the network table and the internet
+// lobby wired together, then the event loop. The shipped program starts it
+// bare; the test build's program passes in what it adds (its self-play
+// driver and timing hook), so the two differ in nothing else.
+#include <functional>
+
+namespace dozo {
+
+class Programm;
+class Netztisch;
+class Lobby;
+struct Startoptionen;
+
+struct Startzusaetze {
+    // Changes the start options before the table is made.
+    std::function<void(Startoptionen&)> optionen;
+    // Runs once everything is wired, before the table starts.
+    std::function<void(Programm&, Netztisch&, Lobby&)> vorbereiten;
+};
+
+// Returns the program's exit code.
+int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze = {});
+
+}  // namespace dozo

@@ -1,0 +1,80 @@
+#include "lobby/befehle.h"
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "lobby/nachrichten.h"
+#include "lobby/zeilen.h"
+
+namespace dozo {
+
+namespace {
+
+void Ersetzen(std::string& s, char von, char zu) {
+    for (char& c : s)
+        if (c == von) c = zu;
+}
+
+}  // namespace
+
+void ListenAnfordern(Tisch& t, IRCAusgang& aus) {
+    aus.Senden(t, "NAMES +" + t.Lobby.IRCRaum);
+    aus.Senden(t, "NAMES +" + t.Lobby.FoyerKanal);
+}
+
+void TischlisteAnfordern(Tisch& t, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + t.Lobby.IRCRaum); }
+
+Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
+                              bool verbunden) {
+    auto& L = t.Lobby;
+    if (eingabe.rfind("ircd:", 0) == 0) {
+        aus.Senden(t, eingabe.substr(5));
+        return Foyereingabe::AnServer;
+    }
+    if (eingabe.empty()) return Foyereingabe::Leer;
+    if (eingabe.rfind("irc:", 0) == 0) {
+        if (verbunden) aus.Senden(t, eingabe.substr(4));
+    } else {
+        std::string ziel = empfaenger;
+        // A nick with its channel mark ("+Vic", "@Op") is written to without it.
+        if (!ziel.empty() && ziel[0] != '+' && ziel.find_first_of("@+") == 0) ziel.erase(0, 1);
+        std::string text = eingabe;
+        Ersetzen(text, ' ', '_');
+        aus.Senden(t, "PRIVMSG " + ziel + " " + TagChat + text);
+    }
+    L.FoyerChat += "\r\n<" + L.EigenerNick + "> " + eingabe;
+    return Foyereingabe::Gezeigt;
+}
+
+Mitspielanfrage::Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern)
+    : QObject(eltern), t_(t), aus_(aus), takt_(this) {
+    takt_.setInterval(25);
+    connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
+}
+
+void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
+    beendet_ = std::move(beendet);
+    abgebrochen_ = false;
+    aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
+    t_.Lobby.AnfrageWartet = -1;
+    beginn_ = t_.ports.zeit->Jetzt();
+    takt_.start();
+    // An answer that is already there ends it without a tick.
+    Pruefen();
+}
+
+void Mitspielanfrage::Pruefen() {
+    auto& L = t_.Lobby;
+    if (!takt_.isActive()) return;
+    if (L.AnfrageBeantwortet != -1 && L.Abbruchmarke != "xAbbruch" && !abgebrochen_ &&
+        t_.ports.zeit->Jetzt() - beginn_ < Frist)
+        return;
+    takt_.stop();
+    L.AnfrageWartet = 0;
+    if (L.Abbruchmarke == "xAbbruch") L.Abbruchmarke.clear();
+    // The continuation may start the next request.
+    auto beendet = std::move(beendet_);
+    beendet_ = nullptr;
+    if (beendet) beendet();
+}
+
+}  // namespace dozo

@@ -1,0 +1,64 @@
+#pragma once
+// What the foyer says to the IRC server: the list refreshes, a line of its
+// chat box, and a join request to a table's host. The window only gathers
+// the input and shows the outcome; nothing here waits.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+namespace dozo {
+
+struct Tisch;
+class IRCAusgang;
+
+// Asks for the names of the tables channel and of the foyer's channel; the
+// lists follow from the replies.
+void ListenAnfordern(Tisch& t, IRCAusgang& aus);
+// Asks for the names of the tables channel alone.
+void TischlisteAnfordern(Tisch& t, IRCAusgang& aus);
+
+// What became of a line typed into the foyer's chat box.
+enum class Foyereingabe {
+    Leer,       // nothing typed: nothing sent
+    AnServer,   // "ircd:" + command, sent as it is and not shown
+    Gezeigt,    // sent and added to the foyer chat as the own line
+};
+// "ircd:" + command goes to the server as it is; "irc:" + command goes to
+// it while `verbunden`; any other line goes to `empfaenger` (a nick, a nick with
+// its channel mark, or "+" + channel) as a chat line, its blanks as "_".
+// Shown lines are added to t.Lobby.FoyerChat under the own nick.
+Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
+                              bool verbunden);
+
+// A join request to a table's host. It is sent at once; the end (the
+// host's answer in t.Lobby.AnfrageBeantwortet, the cancel marker "xAbbruch",
+// Abbrechen, or Frist on the time port's clock) is noticed on a 25 ms tick
+// and reported once through the continuation, so no handler waits for it.
+class Mitspielanfrage : public QObject {
+public:
+    // How long a join request waits for the host's answer.
+    static constexpr int Frist = 60000;
+
+    Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern = nullptr);
+
+    // Sends the request to `nick`; while it runs t.Lobby.AnfrageWartet is -1.
+    // At its end AnfrageWartet is 0 again, a cancel marker "xAbbruch" is
+    // cleared and `beendet` is called.
+    void Stellen(const std::string& nick, std::function<void()> beendet);
+    // Ends a running request at the next tick.
+    void Abbrechen() { abgebrochen_ = true; }
+    bool Laeuft() const { return takt_.isActive(); }
+
+private:
+    void Pruefen();
+
+    Tisch& t_;
+    IRCAusgang& aus_;
+    QTimer takt_;
+    long long beginn_ = 0;
+    bool abgebrochen_ = false;
+    std::function<void()> beendet_;
+};
+
+}  // namespace dozo

@@ -1,0 +1,107 @@
+// The foyer's commands to the server, without its window: the chat box's
+// lines and the join request that ends by itself.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "lobby/befehle.h"
+#include "lobby/lobbyhilfen.h"
+
+namespace dozo {
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+TEST(Foyerbefehle, ZeilenDesChatfelds) {
+    const struct {
+        const char* name;
+        std::string eingabe, ziel;
+        bool verbunden;
+        Foyereingabe ergebnis;
+        Zeilen gesendet;
+        std::string chat;
+    } faelle[] = {
+        {"nothing typed sends nothing", "", "+REVUVOFOYER", true, Foyereingabe::Leer, {}, ""},
+        {"a server command goes out unshown", "ircd:WHOIS Ann", "+REVUVOFOYER", true, Foyereingabe::AnServer,
+         {"WHOIS Ann"}, ""},
+        {"an irc command goes out and is shown", "irc:WHOIS Ann", "+REVUVOFOYER", true, Foyereingabe::Gezeigt,
+         {"WHOIS Ann"}, "\r\n<Bob> irc:WHOIS Ann"},
+        {"an irc command while not connected is only shown", "irc:WHOIS Ann", "+REVUVOFOYER", false,
+         Foyereingabe::Gezeigt, {}, "\r\n<Bob> irc:WHOIS Ann"},
+        {"a line to the foyer carries its blanks as underscores", "Hallo ihr beiden", "+REVUVOFOYER", true,
+         Foyereingabe::Gezeigt, {"PRIVMSG +REVUVOFOYER *CHATE*Hallo_ihr_beiden"}, "\r\n<Bob> Hallo ihr beiden"},
+        {"an operator is written to without the mark", "Hi", "@Op", true, Foyereingabe::Gezeigt,
+         {"PRIVMSG Op *CHATE*Hi"}, "\r\n<Bob> Hi"},
+        {"a line that breaks the command is refused and still shown", "Hi\rQUIT", "Ann", true,
+         Foyereingabe::Gezeigt, {}, "\r\n<Bob> Hi\rQUIT"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        test::Mitschrift aus;
+        EXPECT_EQ(FoyerzeileSenden(t, aus, f.eingabe, f.ziel, f.verbunden), f.ergebnis);
+        EXPECT_EQ(aus.gesendet, f.gesendet);
+        EXPECT_EQ(t.Lobby.FoyerChat, f.chat);
+    }
+}
+
+TEST(Foyerbefehle, ListenAnfordern) {
+    Tisch t;
+    test::ImFoyer(t);
+    test::Mitschrift aus;
+    ListenAnfordern(t, aus);
+    TischlisteAnfordern(t, aus);
+    EXPECT_EQ(aus.gesendet, (Zeilen{"NAMES +REVUVO300", "NAMES +REVUVOFOYER", "NAMES +REVUVO300"}));
+}
+
+// A join request ends once, by whichever comes first, and leaves the lobby
+// as the foyer expects to find it afterwards.
+TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
+    const struct {
+        const char* name;
+        std::function<void(Tisch&, Zeit&, Mitspielanfrage&)> beenden;
+        std::string markeDanach;
+    } faelle[] = {
+        {"the host's answer", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.AnfrageBeantwortet = -1; }, ""},
+        {"the cancel of the request", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.Abbruchmarke = "xAbbruch"; },
+         ""},
+        {"leaving the lobby keeps its marker",
+         [](Tisch& t, Zeit&, Mitspielanfrage& a) {
+             t.Lobby.Abbruchmarke = "Abbruch";
+             a.Abbrechen();
+         },
+         "Abbruch"},
+        {"the time running out", [](Tisch&, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        Zeit uhr;
+        t.ports.zeit = &uhr;
+        test::Mitschrift aus;
+        auto anfrage = std::make_unique<Mitspielanfrage>(t, aus);
+        int beendet = 0;
+        anfrage->Stellen("Hugo", [&] { ++beendet; });
+        EXPECT_EQ(aus.gesendet, Zeilen{"PRIVMSG Hugo LMXFMITSP"});
+        EXPECT_EQ(t.Lobby.AnfrageWartet, -1);
+        // One millisecond before its time.
+        uhr.Vorstellen(Mitspielanfrage::Frist - 1);
+        EXPECT_EQ(beendet, 0);
+        EXPECT_TRUE(anfrage->Laeuft());
+        f.beenden(t, uhr, *anfrage);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return beendet > 0; }, 5000));
+        EXPECT_EQ(beendet, 1);
+        EXPECT_FALSE(anfrage->Laeuft());
+        EXPECT_EQ(t.Lobby.AnfrageWartet, 0);
+        EXPECT_EQ(t.Lobby.Abbruchmarke, f.markeDanach);
+    }
+}
+
+}  // namespace
+}  // namespace dozo
