@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/regelfelder.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
 #include "settings/fehlertext.h"
@@ -162,6 +163,37 @@ private:
     std::vector<std::string_view> zeilen_;
     std::size_t pos_ = 0;
 };
+
+// The special rules a file holds from version 20 on, after the players'
+// styles: as the settings have them, in the order the settings file writes
+// them...
+using E = Einstellungen;
+constexpr std::array<int E::*, 17> Sonderregeln = {
+    &E::Sopu_Fuchs, &E::Sopu_doppelfuchs, &E::Sopu_karlchen, &E::Sopu_doppelkarlchen, &E::Sopu_lumo_b_Solo,
+    &E::Sopu_Dollenschlag, &E::Sopu_Herzstich, &E::DaBu_Solo, &E::Neunerwerfen, &E::Koenigewerfen, &E::Armut,
+    &E::Scharfer_Lumo, &E::Zwei_Schweine, &E::Schweine_ansagen, &E::Schweine_b_TrSolo, &E::Supersau,
+    &E::Stille_befoerderung,
+};
+// ...and from version 21 on as the game in the file plays them: announced
+// pigs stand before two pigs here, and the Karlchen has no line, as the
+// game takes it from the settings.
+constexpr std::array<int E::*, 16> SonderregelnDerPartie = {
+    &E::Sopu_Fuchs, &E::Sopu_doppelfuchs, &E::Sopu_doppelkarlchen, &E::Sopu_lumo_b_Solo, &E::Sopu_Dollenschlag,
+    &E::Sopu_Herzstich, &E::DaBu_Solo, &E::Neunerwerfen, &E::Koenigewerfen, &E::Armut, &E::Scharfer_Lumo,
+    &E::Schweine_ansagen, &E::Zwei_Schweine, &E::Schweine_b_TrSolo, &E::Supersau, &E::Stille_befoerderung,
+};
+
+// The rule in force a setting becomes at a deal.
+constexpr int Spielregeln::* InKraft(int E::* feld) {
+    for (const Regelfeld& f : Regelfelder)
+        if (f.feld == feld) return f.inKraft;
+    return nullptr;
+}
+static_assert([] {
+    for (int E::* f : SonderregelnDerPartie)
+        if (InKraft(f) == nullptr) return false;
+    return true;
+}());
 
 bool IstZweierpotenz(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -374,31 +406,13 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         for (int s = 1; s <= 4; ++s) g.Zahl(t.Spieler[s].SchweineGezeigt, 0, 2);
         g.Zahl(t.Schweinebesitzer, 0, 4);
         g.Zahl(t.Supersaubesitzer, 0, 4);
-        for (int* f : {&e.Sopu_Fuchs, &e.Sopu_doppelfuchs, &e.Sopu_karlchen, &e.Sopu_doppelkarlchen,
-                       &e.Sopu_lumo_b_Solo, &e.Sopu_Dollenschlag}) {
-            g.Schalter(*f);
-        }
+        for (int E::* f : Sonderregeln) g.Schalter(e.*f);
         // The Dolle cannot be beaten by the other Dolle when the first one wins.
         if (g.lesen && e.HerzZehn != 0) e.Sopu_Dollenschlag = 0;
-        for (int* f : {&e.Sopu_Herzstich, &e.DaBu_Solo, &e.Neunerwerfen, &e.Koenigewerfen, &e.Armut,
-                       &e.Scharfer_Lumo, &e.Zwei_Schweine, &e.Schweine_ansagen, &e.Schweine_b_TrSolo, &e.Supersau,
-                       &e.Stille_befoerderung}) {
-            g.Schalter(*f);
-        }
     }
     if (v > 20) {
-        // The game's own rules: Schweine_ansagen before Zwei_Schweine here,
-        // and no Sopu_karlchen.
-        for (int* f : {&r.Sopu_Fuchs, &r.Sopu_doppelfuchs, &r.Sopu_doppelkarlchen, &r.Sopu_lumo_b_Solo,
-                       &r.Sopu_Dollenschlag}) {
-            g.Flagge(*f);
-        }
+        for (int E::* f : SonderregelnDerPartie) g.Flagge(r.*InKraft(f));
         if (g.lesen && r.HerzZehn != 0) r.Sopu_Dollenschlag = 0;
-        for (int* f : {&r.Sopu_Herzstich, &r.DaBu_Solo, &r.Neunerwerfen, &r.Koenigewerfen, &r.Armut,
-                       &r.Scharfer_Lumo, &r.Schweine_ansagen, &r.Zwei_Schweine, &r.Schweine_b_TrSolo, &r.Supersau,
-                       &r.Stille_befoerderung}) {
-            g.Flagge(*f);
-        }
     }
     if (v > 21)
         for (int i = 97; i <= 384; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);

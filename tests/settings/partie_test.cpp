@@ -631,6 +631,92 @@ TEST(Partiedatei, AnOlderFileBringsItsOwnRulesAndKeepsThem) {
     }
 }
 
+// The special rules stand each on its own line: among the live settings
+// from version 20 on, among the game's own from version 21 on (there the
+// pig rules swap places and the Karlchen has none). A file of every
+// version from 20 on is read into the field of its line, and saved and
+// read again it keeps it.
+TEST(Partiedatei, EachSpecialRuleHasItsLineInEveryVersion) {
+    auto l = Finden([](const Tisch& t) { return t.FertigeStiche == 2 && t.StichKartenzahl == 1; });
+    ASSERT_NE(l, nullptr);
+    using E = Einstellungen;
+    using R = Spielregeln;
+    struct Fall {
+        const char* name;
+        int E::* einst;
+        std::size_t einstZeile;
+        int R::* regel;  // nullptr: the game's rule has no line
+        std::size_t regelZeile;
+    } faelle[] = {
+        {"Fuchs", &E::Sopu_Fuchs, 1113, &R::Sopu_Fuchs, 1130},
+        {"Doppelfuchs", &E::Sopu_doppelfuchs, 1114, &R::Sopu_doppelfuchs, 1131},
+        {"Karlchen", &E::Sopu_karlchen, 1115, nullptr, 0},
+        {"Doppelkarlchen", &E::Sopu_doppelkarlchen, 1116, &R::Sopu_doppelkarlchen, 1132},
+        {"Dozorudizo bei Solo", &E::Sopu_lumo_b_Solo, 1117, &R::Sopu_lumo_b_Solo, 1133},
+        {"Dollenschlag", &E::Sopu_Dollenschlag, 1118, &R::Sopu_Dollenschlag, 1134},
+        {"Herzstich", &E::Sopu_Herzstich, 1119, &R::Sopu_Herzstich, 1135},
+        {"Damen-Buben-Solo", &E::DaBu_Solo, 1120, &R::DaBu_Solo, 1136},
+        {"Neunerwerfen", &E::Neunerwerfen, 1121, &R::Neunerwerfen, 1137},
+        {"Koenigewerfen", &E::Koenigewerfen, 1122, &R::Koenigewerfen, 1138},
+        {"Armut", &E::Armut, 1123, &R::Armut, 1139},
+        {"Scharfer", &E::Scharfer_Lumo, 1124, &R::Scharfer_Lumo, 1140},
+        {"Zwei Schweine", &E::Zwei_Schweine, 1125, &R::Zwei_Schweine, 1142},
+        {"Schweine ansagen", &E::Schweine_ansagen, 1126, &R::Schweine_ansagen, 1141},
+        {"Schweine bei Trumpfsolo", &E::Schweine_b_TrSolo, 1127, &R::Schweine_b_TrSolo, 1143},
+        {"Supersau", &E::Supersau, 1128, &R::Supersau, 1144},
+        {"Stille Befoerderung", &E::Stille_befoerderung, 1129, &R::Stille_befoerderung, 1145},
+    };
+    // Every rule off, and the Herz-Zehn too, which would clear the Dollenschlag.
+    Tisch grund = l->t;
+    grund.Einst.HerzZehn = grund.Regeln.HerzZehn = 0;
+    for (const Fall& f : faelle) {
+        grund.Einst.*f.einst = 0;
+        if (f.regel) grund.Regeln.*f.regel = 0;
+    }
+    // The file of version v: the trick log by slots before version 24.
+    auto alsVersion = [](const Tisch& t, int v) {
+        if (v < 24) return Verbinden(AlsVersion(t, v));
+        auto z = Zeilen(PartieInhalt(t, {}));
+        z.erase(z.begin() + (v > 25 ? 1447 : v > 24 ? 1446 : 1434), z.end());
+        z[0] = "LUMO-PARTIE" + std::to_string(v);
+        return Verbinden(z);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const bool alsRegel : {false, true}) {
+            if (alsRegel && !f.regel) continue;
+            SCOPED_TRACE(alsRegel ? "the game's rule" : "the setting");
+            Tisch t = grund;
+            if (alsRegel)
+                t.Regeln.*f.regel = -1;
+            else
+                t.Einst.*f.einst = -1;
+            const auto z = Zeilen(PartieInhalt(t, {}));
+            ASSERT_EQ(z.size(), 1447u);
+            const std::size_t zeile = alsRegel ? f.regelZeile : f.einstZeile;
+            for (std::size_t i = 1113; i <= 1145; ++i) EXPECT_EQ(z[i], i == zeile ? "-1 " : " 0 ") << "line " << i;
+            // The game's own deck rule must match its deal of 48 cards to be read.
+            if (alsRegel && f.regel == &R::Scharfer_Lumo) continue;
+            for (int v = alsRegel ? 21 : 20; v <= Partieformat; ++v) {
+                SCOPED_TRACE(v);
+                Tisch u;
+                Tafelangaben tafel;
+                ASSERT_EQ(PartieLesen(u, tafel, alsVersion(t, v)), PartieGelesen);
+                for (const Fall& g : faelle) {
+                    EXPECT_EQ(u.Einst.*g.einst, !alsRegel && &g == &f ? -1 : 0) << g.name;
+                    if (g.regel && v > 20) EXPECT_EQ(u.Regeln.*g.regel, alsRegel && &g == &f ? -1 : 0) << g.name;
+                }
+                const std::string gespeichert = PartieInhalt(u, tafel);
+                Tisch w;
+                ASSERT_EQ(PartieLesen(w, tafel, gespeichert), PartieGelesen);
+                EXPECT_EQ(w.Einst, u.Einst);
+                EXPECT_EQ(w.Regeln, u.Regeln);
+                EXPECT_EQ(PartieInhalt(w, tafel), gespeichert);
+            }
+        }
+    }
+}
+
 // In the explanation mode files of every version are read: a version 19
 // file lacks the pigs and the rules of items 41 to 47.
 TEST(Partiedatei, ExplanationModeReadsOldFiles) {
