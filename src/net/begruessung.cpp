@@ -66,19 +66,29 @@ void VerteilungSenden(Tisch& t) {
 void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz) {
     if (sitz < 2 || sitz > 4) return;
     Netz& n = *t.ports.netz;
-    n.SendeServerdaten(t, sitz, "Netzt", std::to_string(t.Einst.Netztempo));
-    n.SendeServerdaten(t, sitz, "Serve", servertext);
-    n.SendeServerdaten(t, sitz, "CompN", eigenerSitz);
+    BegruessungSenden(
+        t, sitz, servertext, eigenerSitz, t.Netz.ChatSchluessel[sitz], t.Mitspieler[sitz].WartetAufSpiel == -1,
+        [&](const std::string& tag, const std::string& daten) { n.SendeServerdaten(t, sitz, tag, daten); },
+        [&](const std::string& text) { n.SendeChatAnClient(t, sitz, text); });
+}
+
+void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz,
+                       const std::string& schluessel, bool nachzuegler, const Begruessungsbote& senden,
+                       const std::function<void(const std::string&)>& plaudern) {
+    if (sitz < 2 || sitz > 4) return;
+    senden("Netzt", std::to_string(t.Einst.Netztempo));
+    senden("Serve", servertext);
+    senden("CompN", eigenerSitz);
     // The key the client's chat connection must begin with.
-    if (!t.Netz.ChatSchluessel[sitz].empty()) n.SendeServerdaten(t, sitz, "Chatk", t.Netz.ChatSchluessel[sitz]);
-    if (t.Mitspieler[sitz].WartetAufSpiel == -1) n.SendeServerdaten(t, sitz, "Waite", "x");
+    if (!schluessel.empty()) senden("Chatk", schluessel);
+    if (nachzuegler) senden("Waite", "x");
     for (int s = 2; s <= 4; ++s)
-        if (s != sitz) n.SendeServerdaten(t, sitz, "Name" + std::to_string(s), t.Einst.Spielername[s]);
+        if (s != sitz) senden("Name" + std::to_string(s), t.Einst.Spielername[s]);
     // The seat keeps its computer's name until the client's answer brings
     // its own, so no label, box or status line shows an empty one.
-    n.SendeChatAnClient(t, sitz, "*** Willkommen in der Dozorudizo-Runde ***");
-    EinstellungenSenden(t, sitz);
-    n.SendeServerdaten(t, sitz, "Name?", "x");
+    plaudern("*** Willkommen in der Dozorudizo-Runde ***");
+    senden("Einst", EinstellungenText(t.Einst));
+    senden("Name?", "x");
 }
 
 void StatuszeileSetzen(Tisch& t, std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the host tells its clients besides the play itself: the greeting of a
 // new connection, the rules and the deal, and the choice of a seat.
+#include <functional>
 #include <string>
 
 namespace dozo {
@@ -29,6 +30,13 @@ void VerteilungSenden(Tisch& t);
 // The greeting sequence to the seat: pace, host, own seat, [waiting], the
 // other seats' names, the welcome chat line, the rules, the name question.
 void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz);
+// The same sequence for a connection that is not on the seat yet: its chat
+// key and whether it joins a running partie are its own, and each message
+// goes out through senden (tag, payload), the chat line through plaudern.
+using Begruessungsbote = std::function<void(const std::string&, const std::string&)>;
+void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz,
+                       const std::string& schluessel, bool nachzuegler, const Begruessungsbote& senden,
+                       const std::function<void(const std::string&)>& plaudern);
 
 // Host, game start: the clients learn that the rules changed and get them.
 void RegelnMelden(Tisch& t);

@@ -203,7 +203,7 @@ bool Chat::SitzOhneChat(const std::string& adresse) const {
             Geschlossen(sitze_[s].s))
             return true;
     }
-    return false;
+    return beiseite && beiseite(adresse, {});
 }
 
 void Chat::Anfrage() {
@@ -257,8 +257,24 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
             return;
         }
     }
+    // A key of a game connection that waits for its seat: it waits too,
+    // within its key's time.
+    if (beiseite && beiseite(adresse, schluessel)) return;
     // A wrong key: no chat connection of this table.
     Verwerfen(s);
+}
+
+void Chat::Nachholen(int sitz) {
+    if (sitz < 2 || sitz > 4 || !Geschlossen(sitze_[sitz].s)) return;
+    for (auto it = offen_.begin(); it != offen_.end(); ++it) {
+        QTcpSocket* s = it->first;
+        if (it->second.toStdString() != t_.Netz.ChatSchluessel[sitz] ||
+            Adresstext(s->peerAddress()) != t_.Netz.Sitzadresse[sitz])
+            continue;
+        offen_.erase(it);
+        Zuordnen(s, sitz);
+        return;
+    }
 }
 
 void Chat::Zuordnen(QTcpSocket* s, int sitz) {

@@ -121,6 +121,12 @@ public:
     // Host: the seat's chat connection left too much unread and was closed;
     // the seat's player is to be removed.
     std::function<void(int)> sitzVerloren;
+    // Host: whether a game connection from the address waits beside the
+    // table for its name, with this chat key (an empty key: any).
+    std::function<bool(const std::string&, const std::string&)> beiseite;
+    // Host: such a connection took the seat; its chat connection, waiting
+    // with the seat's key, is paired now.
+    void Nachholen(int sitz);
 
     // The shutdown without its question: a client cannot go on once its chat
     // connection fails.

@@ -1,6 +1,7 @@
 #include "net/netzport.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSettings>
@@ -60,6 +61,7 @@ NetzPort::~NetzPort() {
         if (s) disconnect(s, nullptr, this, nullptr);
     if (client_) disconnect(client_, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
+    for (const Anwaerter& a : anwaerter_) disconnect(a.s, nullptr, this, nullptr);
 }
 
 void NetzPort::ChatAnschliessen(Chat& chat) {
@@ -68,6 +70,14 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
     chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
     chatSchluessel = [&chat](const std::string& k) { chat.SchluesselSenden(k); };
+    chatSitzNachholen = [&chat](int sitz) { chat.Nachholen(sitz); };
+    // The chat connection of one beside the table waits with its key until
+    // that connection takes a seat.
+    chat.beiseite = [this](const std::string& adresse, const std::string& schluessel) {
+        return std::any_of(anwaerter_.begin(), anwaerter_.end(), [&](const Anwaerter& a) {
+            return a.adresse == adresse && (schluessel.empty() || a.schluessel == schluessel);
+        });
+    };
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
 }
@@ -143,6 +153,7 @@ void NetzPort::AllesSchliessen() {
         namenlos_[s] = false;
         namensfrist_[s] = 0;
     }
+    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     LauschenBeenden();
     if (client_) {
         disconnect(client_, nullptr, this, nullptr);
@@ -183,45 +194,207 @@ void NetzPort::NeueVerbindung() {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
-        const bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
-                              (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
-        // The count and the seats may disagree: then no seat is free, and the
-        // request is turned away like one on a full table, at once and
-        // without touching the table or a lobby admission.
-        int sitz = annehmen ? FreierSitz(t) : 0;
-        if (sitz != 0 && t.Lobby.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) sitz = 0;
-        if (sitz == 0) {
+        const bool annehmen = t.Netz.Netzspiel == -1 && (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
+        // A free seat takes the connection; when every open seat is held by
+        // one without a name, it waits beside the table for its own. Past
+        // that, or past the bound of nameless ones (the count and the seats
+        // may disagree too), it is turned away at once, without touching the
+        // table or a lobby admission.
+        int sitz = annehmen && t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
+        bool daneben = false;
+        if (annehmen && sitz == 0)
+            for (int s = 2; s <= 4; ++s) daneben = daneben || OhneNamen(s);
+        bool nehmen = (sitz != 0 || daneben) && NamenloseZahl() < MaxNamenlose;
+        if (nehmen && t.Lobby.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
+        if (!nehmen) {
             neu->abort();
             neu->deleteLater();
             continue;
         }
-        begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
-        if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
-        SitzSchliessen(sitz);
-        t.Netz.AngenommenerSitz = sitz;
-        t.Netz.Empfangspuffer[sitz].clear();
-        t.Netz.OffeneFragen[sitz] = 0;
-        t.Netz.Abgelehnt[sitz] = 0;
-        t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
-        t.Netz.ChatSchluessel[sitz] = NeuerSchluessel();
-        vonGegenseite_[sitz] = false;
-        namenlos_[sitz] = false;
-        namensfrist_[sitz] = 0;
-        sitze_[sitz] = neu;
-        neu->setParent(this);
-        connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
-        connect(neu, &QTcpSocket::disconnected, this, [this, sitz] { SitzGetrennt(sitz); });
-        connect(neu, &QTcpSocket::errorOccurred, this, [this, sitz](QAbstractSocket::SocketError e) {
-            if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
-        });
-        if (OffenerLobbytisch())
-            t.Mitspieler[sitz].WartetAufSpiel = -1;
+        if (sitz != 0)
+            Setzen(sitz, neu, NeuerSchluessel());
         else
-            t.Mitspieler[sitz].IstComputer = 0;
-        if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
-        // Data that came with the connection is already waiting.
-        if (neu->bytesAvailable() > 0) SitzDaten(sitz);
+            AnwaerterAufnehmen(neu);
     }
+}
+
+void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel) {
+    Tisch& t = t_;
+    begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
+    if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
+    SitzSchliessen(sitz);
+    t.Netz.AngenommenerSitz = sitz;
+    t.Netz.Empfangspuffer[sitz].clear();
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Abgelehnt[sitz] = 0;
+    t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
+    t.Netz.ChatSchluessel[sitz] = schluessel;
+    vonGegenseite_[sitz] = false;
+    namenlos_[sitz] = false;
+    namensfrist_[sitz] = 0;
+    sitze_[sitz] = neu;
+    neu->setParent(this);
+    connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
+    connect(neu, &QTcpSocket::disconnected, this, [this, sitz] { SitzGetrennt(sitz); });
+    connect(neu, &QTcpSocket::errorOccurred, this, [this, sitz](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
+    });
+    if (OffenerLobbytisch())
+        t.Mitspieler[sitz].WartetAufSpiel = -1;
+    else
+        t.Mitspieler[sitz].IstComputer = 0;
+    if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
+    // Data that came with the connection is already waiting.
+    if (neu->bytesAvailable() > 0) SitzDaten(sitz);
+}
+
+bool NetzPort::OhneNamen(int sitz) const {
+    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && (begruessungOffen_[sitz] > 0 || namenlos_[sitz]);
+}
+
+std::size_t NetzPort::NamenloseZahl() const {
+    std::size_t n = anwaerter_.size();
+    for (int s = 2; s <= 4; ++s) n += OhneNamen(s) ? 1 : 0;
+    return n;
+}
+
+// --- Connections beside the table -------------------------------------------------
+
+NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
+    for (Anwaerter& a : anwaerter_)
+        if (a.s == s) return &a;
+    return nullptr;
+}
+
+void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
+    neu->setParent(this);
+    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0});
+    connect(neu, &QTcpSocket::readyRead, this, [this, neu] { AnwaerterDaten(neu); });
+    connect(neu, &QTcpSocket::disconnected, this, [this, neu] { AnwaerterSchliessen(neu); });
+    connect(neu, &QTcpSocket::errorOccurred, this, [this, neu](QAbstractSocket::SocketError) { AnwaerterSchliessen(neu); });
+    if (!begruessung_.isActive()) begruessung_.start();
+    if (neu->bytesAvailable() > 0) AnwaerterDaten(neu);
+}
+
+void NetzPort::AnwaerterDaten(QTcpSocket* s) {
+    Anwaerter* a = AnwaerterVon(s);
+    if (!a) return;
+    const QByteArray eingang = s->readAll();
+    if (!PufferAnhaengen(a->puffer, std::string_view(eingang.constData(), eingang.size()))) AnwaerterSchliessen(s);
+}
+
+void NetzPort::AnwaerterSchliessen(QTcpSocket* s) {
+    // It was nobody at the table: nothing is shown, nothing of a seat changes.
+    auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [s](const Anwaerter& a) { return a.s == s; });
+    if (it == anwaerter_.end()) return;
+    anwaerter_.erase(it);
+    disconnect(s, nullptr, this, nullptr);
+    s->abort();
+    s->deleteLater();
+}
+
+bool NetzPort::AnwaerterBegruessen() {
+    Tisch& t = t_;
+    auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [](const Anwaerter& a) { return a.sitz == 0; });
+    if (it == anwaerter_.end()) return false;
+    QTcpSocket* s = it->s;
+    // The seat it is told: one whose holder has no name yet, the first of
+    // 3, 2, 4 that no other connection beside the table was told, so that
+    // several real players who come together get seats of their own.
+    int sitz = 0;
+    for (int k : {3, 2, 4}) {
+        if (!OhneNamen(k)) continue;
+        const bool erzaehlt = std::any_of(anwaerter_.begin(), anwaerter_.end(), [k](const Anwaerter& a) { return a.sitz == k; });
+        if (!erzaehlt) {
+            sitz = k;
+            break;
+        }
+        if (sitz == 0) sitz = k;
+    }
+    if (sitz == 0) {
+        // A seat came free meanwhile: the connection takes it as any other
+        // newcomer, or no seat is open any more.
+        const int frei = t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
+        if (frei == 0) {
+            AnwaerterSchliessen(s);
+            return true;
+        }
+        const std::string schluessel = it->schluessel;
+        const std::string schon = it->puffer;
+        disconnect(s, nullptr, this, nullptr);
+        anwaerter_.erase(it);
+        Setzen(frei, s, schluessel);
+        t.Netz.Empfangspuffer[frei] = schon;
+        NeuenSpielerBegruessen(frei, begruessungOffen_[frei]);
+        return true;
+    }
+    it->sitz = sitz;
+    begruessungLaeuft_ = true;
+    const bool lief = begruessung_.isActive();
+    begruessung_.stop();
+    const bool wartend = t.Netz.Sitzungsstand == 3 && wartefensterStatus;
+    const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
+    const QPointer<QTcpSocket> ziel(s);
+    const auto senden = [&](const std::string& tag, const std::string& daten) {
+        // Every send yields: the connection may be gone after any of them.
+        if (!ziel || !AnwaerterVon(ziel.data()) || ziel->state() != QAbstractSocket::ConnectedState) return;
+        const std::string bytes = NachAnsi(Rahmen(tag, daten));
+        if (ziel->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+            AnwaerterSchliessen(ziel.data());
+            return;
+        }
+        ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        ziel->flush();
+        Ausruhen();
+    };
+    // Its chat connection is paired only once it sits at the table.
+    BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
+                      it->schluessel, OffenerLobbytisch(), senden, [](const std::string&) {});
+    if (ziel)
+        if (Anwaerter* a = AnwaerterVon(ziel.data())) a->frist = t.ports.zeit->Jetzt() + Namensfrist;
+    if (wartend) wartefensterStatus(vorher);
+    begruessungLaeuft_ = false;
+    if (lief) begruessung_.start();
+    return true;
+}
+
+void NetzPort::AnwaerterPumpen() {
+    for (std::size_t i = 0; i < anwaerter_.size(); ++i) {
+        Anwaerter& a = anwaerter_[i];
+        if (a.sitz == 0 || a.puffer.find(Endezeichen) == std::string::npos) continue;
+        std::string nachricht;
+        NachrichtSchneiden(a.puffer, nachricht);
+        AnwaerterEinsetzen(a.s, AusAnsi(nachricht));
+        return;  // one message a tick; the list may have changed
+    }
+}
+
+void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
+    Tisch& t = t_;
+    Anwaerter* a = AnwaerterVon(s);
+    if (!a) return;
+    const int sitz = a->sitz;
+    // Before its name a connection has nothing to say; and once the seat's
+    // holder has given its name, the seat is gone.
+    const bool frei = sitz >= 2 && sitz <= 4 && !sitze_[sitz] && t.Mitspieler[sitz].IstComputer == -1 &&
+                      t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
+    if (text.rfind("Name:", 0) != 0 || !(OhneNamen(sitz) || frei)) {
+        AnwaerterSchliessen(s);
+        return;
+    }
+    const Anwaerter bleibt = *a;
+    disconnect(s, nullptr, this, nullptr);
+    anwaerter_.erase(anwaerter_.begin() + (a - anwaerter_.data()));
+    // The holder that kept silent gives way, without a word.
+    if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
+    Setzen(sitz, s, bleibt.schluessel);
+    begruessungOffen_[sitz] = 0;
+    t.Netz.Empfangspuffer[sitz] = bleibt.puffer;
+    t.Netz.OffeneFragen[sitz] = NamensFrage;
+    namenlos_[sitz] = true;
+    namensfrist_[sitz] = bleibt.frist;
+    SitzNachricht(sitz, text);
+    if (chatSitzNachholen) chatSitzNachholen(sitz);
 }
 
 // --- Players let in by the lobby ------------------------------------------------
@@ -335,6 +508,10 @@ void NetzPort::NamensfristenPruefen() {
     const long long jetzt = t_.ports.zeit->Jetzt();
     for (int s = 2; s <= 4; ++s)
         if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s]) Abmelden(s, false);
+    std::vector<QTcpSocket*> vorbei;
+    for (const Anwaerter& a : anwaerter_)
+        if (a.frist != 0 && jetzt >= a.frist) vorbei.push_back(a.s);
+    for (QTcpSocket* s : vorbei) AnwaerterSchliessen(s);
 }
 
 void NetzPort::PumpenTick() {
@@ -359,6 +536,7 @@ void NetzPort::PumpenTick() {
     }
     for (int s = 2; s <= 4; ++s)
         if (Empfaenger(t, s)) PufferAuswerten(s);
+    AnwaerterPumpen();
 }
 
 // --- Sending ------------------------------------------------------------------------
@@ -500,6 +678,7 @@ void NetzPort::LauschFehler() {
         t.Netz.OffeneFragen[s] = 0;
         t.Netz.Empfangspuffer[s].clear();
     }
+    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     if (chatLauschenBeenden) chatLauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
@@ -557,6 +736,7 @@ void NetzPort::BegruessungsTick() {
     Tisch& t = t_;
     NamensfristenPruefen();
     if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
+    if (begruessungLaeuft_) return;
     for (int s : {3, 2, 4}) {
         if (begruessungOffen_[s] <= 0) continue;
         t.Lobby.AnnahmeGesperrt = -1;
@@ -564,6 +744,10 @@ void NetzPort::BegruessungsTick() {
         t.Lobby.AnnahmeGesperrt = 0;
         return;
     }
+    // The seats' connections first; then one beside the table.
+    t.Lobby.AnnahmeGesperrt = -1;
+    AnwaerterBegruessen();
+    t.Lobby.AnnahmeGesperrt = 0;
 }
 
 void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
@@ -815,6 +999,7 @@ void NetzPort::NetzstartKlick() {
     // given its name by now is closed, and the computer plays its seat.
     for (int s = 2; s <= 4; ++s)
         if (namenlos_[s] && Empfaenger(t, s)) Abmelden(s, false);
+    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (!offen) {

@@ -116,6 +116,9 @@ public:
     // host's chat listener closed, the chat window closed.
     std::function<void(int, const std::string&)> chatAnClient;
     std::function<void(int)> chatSitzSchliessen;
+    // A connection from beside the table took the seat: its chat connection,
+    // waiting with the key, is paired now.
+    std::function<void(int)> chatSitzNachholen;
     std::function<void()> chatLauschenBeenden;
     std::function<void()> chatClientSchliessen;
     std::function<void()> chatfensterSchliessen;
@@ -173,6 +176,13 @@ public:
     static constexpr long long Namensfrist = 10000;
     // Whether the seat's connection has not given its name yet.
     bool Namenlos(int sitz) const { return sitz >= 2 && sitz <= 4 && namenlos_[sitz]; }
+    // Most connections without a name at once, on the seats and beside the
+    // table together: one more than the open seats, so that three silent
+    // ones leave room for a real player, and few enough that the greetings,
+    // one per tick, reach each of them within a few seconds.
+    static constexpr std::size_t MaxNamenlose = 4;
+    // Connections that wait beside the table for their name.
+    std::size_t Beiseite() const { return anwaerter_.size(); }
 
     // Refused messages one after the other after which a seat is removed.
     static constexpr int MaxAbgelehnt = 5;
@@ -191,6 +201,20 @@ private:
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
+    // Whether the seat's connection has no name yet (greeted or not).
+    bool OhneNamen(int sitz) const;
+    std::size_t NamenloseZahl() const;
+    // A connection beside the table: taken in, greeted with a seat whose
+    // holder has no name yet, and seated when its name comes.
+    void AnwaerterAufnehmen(QTcpSocket* neu);
+    void AnwaerterDaten(QTcpSocket* s);
+    void AnwaerterSchliessen(QTcpSocket* s);
+    bool AnwaerterBegruessen();
+    void AnwaerterPumpen();
+    void AnwaerterEinsetzen(QTcpSocket* s, const std::string& text);
+    // Seats a connection on a free seat: it is the seat's until its name
+    // comes or its time runs out.
+    void Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel);
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
@@ -234,6 +258,19 @@ private:
     std::array<long long, 5> namensfrist_{};
     // The seat's removal for unread data is on its way.
     std::array<bool, 5> verloren_{};
+    // A connection that came while every open seat was held by one without
+    // a name. It holds no seat; its greeting tells it the seat of such a
+    // holder, and its name takes that seat from the holder.
+    struct Anwaerter {
+        QTcpSocket* s = nullptr;
+        std::string puffer;
+        std::string schluessel;
+        std::string adresse;
+        int sitz = 0;         // the seat its greeting told; 0 before
+        long long frist = 0;  // until when its name may come, from its greeting
+    };
+    std::vector<Anwaerter> anwaerter_;
+    Anwaerter* AnwaerterVon(const QTcpSocket* s);
     Servermenue menue_;
     struct Zulassung {
         std::string adresse;

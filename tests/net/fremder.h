@@ -42,6 +42,8 @@ public:
         return QByteArray::fromHex(QByteArray::fromStdString(a.substr(7)).trimmed());
     }
     bool Schliessen() { return Befehl("zu") == "ok"; }
+    // Whether the other side closed the connection (a reading stranger only).
+    bool Geschlossen() { return Befehl("ende") == "ende ja"; }
     // Answers once the script runs its commands: its connection stands.
     bool Bereit() { return Befehl("warten 0") == "ok"; }
 

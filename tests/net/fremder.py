@@ -13,6 +13,7 @@ Commands, one a line:
     lesen         prints "gelesen HEX" with all bytes received since the last
     warten MS     sleeps
     zu            closes the connection
+    ende          prints "ende ja" once the other side closed, else "ende nein"
 Every command is answered with a line ("ok" or "gelesen ..."), so the test
 knows it ran. The script ends at the end of its input, and by itself after
 60 seconds at the latest, so that no test leaves it behind.
@@ -49,14 +50,17 @@ def main():
     s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
     empfangen = bytearray()
     sperre = threading.Lock()
+    geschlossen = threading.Event()
 
     def lesen():
         while True:
             try:
                 teil = s.recv(65536)
             except OSError:
+                geschlossen.set()
                 return
             if not teil:
+                geschlossen.set()
                 return
             with sperre:
                 empfangen.extend(teil)
@@ -79,6 +83,8 @@ def main():
         elif befehl == "warten":
             time.sleep(int(rest) / 1000.0)
             print("ok", flush=True)
+        elif befehl == "ende":
+            print("ende", "ja" if geschlossen.is_set() else "nein", flush=True)
         elif befehl == "zu":
             s.close()
             print("ok", flush=True)

@@ -420,45 +420,90 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     std::vector<std::unique_ptr<Fremder>> stumme;
     for (int i = 0; i < 3; ++i) stumme.push_back(std::make_unique<Fremder>(h.Port()));
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 4; }, Anlauf));
-    // Past the three open seats: turned away at once, the table untouched.
-    {
-        Fremder vierter(h.Port());
-        ASSERT_TRUE(vierter.Bereit());
-        test::Laufen(200);
-    }
+    // Every open seat is held by one without a name: a real player who
+    // comes now waits beside the table, not for the strangers' time.
+    Echter c(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
+    // Past the bound of nameless connections: turned away at once, the table untouched.
+    Fremder vierter(h.Port());
+    ASSERT_TRUE(Warten([&] { return vierter.Geschlossen(); }, Anlauf));
+    EXPECT_EQ(h.port.Beiseite(), 1u);
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
     for (int i = 0; i < 3; ++i) h.port.BegruessungsTick();
     EXPECT_TRUE(h.port.AlleBegruesst());
     // Greeted and silent: every seat keeps a name, none is empty.
     EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
-    zeit.sprung = NetzPort::Namensfrist - 1000;
-    h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
-    zeit.sprung = NetzPort::Namensfrist + 1;
-    h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
-    for (int s = 2; s <= 4; ++s) {
-        EXPECT_FALSE(h.port.SitzVerbunden(s)) << s;
-        EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
-    }
-    EXPECT_TRUE(h.a.boxen.empty()) << "nobody was at the table: no box";
-    EXPECT_EQ(h.t.Netz.Chatverlauf.find("abgemeldet"), std::string::npos);
-    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
-
-    Echter c(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    // The next tick greets the real player with the first silent seat, as
+    // any client is greeted; its name takes the seat from the silent one.
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    EXPECT_EQ(c.t.Netz.Empfangspuffer[1].rfind("Netzt", 0), 0u) << "the greeting begins as every greeting";
+    EXPECT_NE(c.t.Netz.Empfangspuffer[1].find("~&~CompN3~&~"), std::string::npos);
     ASSERT_TRUE(c.Antworten());
+    EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
     ASSERT_TRUE(Warten([&] {
         h.port.PumpenTick();
         return h.t.Einst.Spielername[3] == "Bert";
     }));
     EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
+    EXPECT_TRUE(h.port.SitzVerbunden(3));
     EXPECT_FALSE(h.port.Namenlos(3));
+    EXPECT_EQ(h.port.Beiseite(), 0u);
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    EXPECT_TRUE(h.a.boxen.empty());
+    EXPECT_EQ(h.t.Netz.Chatverlauf.find("abgemeldet"), std::string::npos);
+
+    zeit.sprung = NetzPort::Namensfrist - 1000;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
+    zeit.sprung = NetzPort::Namensfrist + 1;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    for (int s : {2, 4}) {
+        EXPECT_FALSE(h.port.SitzVerbunden(s)) << s;
+        EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
+    }
+    EXPECT_TRUE(h.a.boxen.empty()) << "nobody was at the table: no box";
+    EXPECT_EQ(h.t.Netz.Chatverlauf.find("abgemeldet"), std::string::npos);
+    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Bert", "Computer3"}));
     zeit.sprung += 2 * NetzPort::Namensfrist;
     h.port.PumpenTick();
     EXPECT_TRUE(h.port.SitzVerbunden(3)) << "a named player has no name deadline";
+}
+
+// One beside the table that keeps silent after its greeting is closed at
+// its time, and one that says anything but its name at once; the seat's
+// holder keeps the seat meanwhile.
+TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
+    for (const bool redet : {false, true}) {
+        SCOPED_TRACE(redet);
+        test::Hosttisch h;
+        Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+        h.t.ports.zeit = &zeit;
+        h.port.Begruessung().stop();
+        std::vector<std::unique_ptr<Fremder>> stumme;
+        for (int i = 0; i < 3; ++i) stumme.push_back(std::make_unique<Fremder>(h.Port()));
+        ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 4; }, Anlauf));
+        Fremder daneben(h.Port());
+        ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1; }, Anlauf));
+        for (int i = 0; i < 4; ++i) h.port.BegruessungsTick();
+        ASSERT_TRUE(Warten([&] { return daneben.Lesen().contains("Name?x~&~"); }));
+        if (redet) {
+            ASSERT_TRUE(daneben.Senden(Bytes("CBerex~&~")));
+            ASSERT_TRUE(Warten([&] {
+                h.port.PumpenTick();
+                return h.port.Beiseite() == 0;
+            }));
+        } else {
+            zeit.sprung = NetzPort::Namensfrist + 1;
+            h.port.BegruessungsTick();
+            EXPECT_EQ(h.port.Beiseite(), 0u);
+        }
+        EXPECT_TRUE(Warten([&] { return daneben.Geschlossen(); }, Anlauf));
+        if (redet) EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "the holders keep their seats within their time";
+        EXPECT_TRUE(h.a.boxen.empty());
+    }
 }
 
 // Half a name that never ends holds nothing: the start deals to the named
@@ -480,13 +525,27 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
     h.port.BegruessungsTick();
     ASSERT_TRUE(halb.Senden(Bytes("Name:Hal")));
     ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[2] == "Name:Hal"; }));
+    // Seat 4 taken by a silent one, and one more beside the table with half
+    // its name.
+    Fremder stumm(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 4; }, Anlauf));
+    h.port.BegruessungsTick();
+    Fremder daneben(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1; }, Anlauf));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return daneben.Lesen().contains("Name?x~&~"); }));
+    ASSERT_TRUE(daneben.Senden(Bytes("Name:Ha")));
     h.port.NetzstartKlick();
     EXPECT_EQ(h.t.Netz.Sitzungsstand, 2) << "the start is not held";
+    EXPECT_EQ(h.port.Beiseite(), 0u);
+    EXPECT_TRUE(Warten([&] { return daneben.Geschlossen() && stumm.Geschlossen(); }, Anlauf));
+    EXPECT_EQ(h.t.Mitspieler[4].IstComputer, -1);
     EXPECT_EQ(h.t.Mitspieler[2].IstComputer, -1);
     EXPECT_FALSE(h.port.SitzVerbunden(2));
     EXPECT_EQ(h.t.Einst.Spielername[2], "Computer1");
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
     EXPECT_TRUE(h.a.boxen.empty());
+    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Bert", "Computer3"}));
     EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0) << "the named player is dealt to";
     EXPECT_TRUE(h.port.SitzVerbunden(3));
 }

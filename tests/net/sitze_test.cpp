@@ -30,9 +30,10 @@ TEST(Sitze, ReihenfolgeDreiZweiVierUndVollerTisch) {
     EXPECT_EQ(h.port.BegruessungOffen(4), 2);
     EXPECT_TRUE(h.port.Begruessung().isActive());
 
+    // None of the three has given its name: a fourth waits beside the table.
     Gast vierter(h.Port());
-    EXPECT_TRUE(Warten([&] { return vierter.s.state() == QAbstractSocket::UnconnectedState; }))
-        << "a full table turns the connection away";
+    EXPECT_TRUE(vierter.Verbunden());
+    EXPECT_TRUE(Warten([&] { return h.port.Beiseite() == 1; }));
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
 
     h.port.Abmelden(3, false);
