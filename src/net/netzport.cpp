@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include "game/netzbild.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/begruessung.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int InfoSymbol = 64;
 constexpr int KritischSymbol = 16;
 
-bool IstHost(const Tisch& t) { return t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return t.Netz.IstClient == -1; }
 bool Empfaenger(const Tisch& t, int sitz) {
     return t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1;
 }
