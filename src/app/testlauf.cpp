@@ -1,6 +1,7 @@
 #include "testlauf.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QListWidget>
 #include <QApplication>
 #include <QDialog>
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSettings>
@@ -17,9 +20,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "game/abfragen.h"
+#include "game/ansage.h"
+#include "game/einwerfen.h"
 #include "game/mensch.h"
 #include "game/nachspiel.h"
 #include "game/tisch.h"
+#include "game/spielen.h"
 #include "net/fenster/chatfenster.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
@@ -34,6 +41,8 @@
 #include "table/tischflaeche.h"
 
 namespace dozo {
+
+bool Neugestartet();
 
 namespace {
 
@@ -61,6 +70,17 @@ public:
         adresse_ = s.value("adresse", "127.0.0.1").toString();
         bis_ = s.value("bis", "ende").toString();
         hand_ = s.value("hand", "nein").toString() == "ja";
+        zurueck_ = s.value("zurueck", "nein").toString() == "ja";
+        insFoyer_ = s.value("insfoyer", "nein").toString() == "ja";
+        bleiben_ = s.value("bleiben", "nein").toString() == "ja";
+        nachlaufTakte_ = s.value("nachlauf", 1200).toInt();
+        // The program started again on the way back into the foyer: it logs
+        // on by itself, reports the foyer it found and ends there.
+        if (Neugestartet()) {
+            rolle_ = "zurueck";
+            bleiben_ = false;
+            ergebnis_ += ".neu";
+        }
         qApp->installEventFilter(this);
         connect(&zug_, &QTimer::timeout, this, &Testlauf::Takt);
         zug_.start(50);
@@ -90,7 +110,8 @@ private:
         std::fprintf(stderr, "TESTLAUF fenster %s\n", qPrintable(n));
         Tisch& t = p_.tisch();
         if (n == "Willkommen") return Druecken(w, "&Weiter");
-        if (n == "frmNetzanmeldung") return Anmelden(static_cast<Netzanmeldung*>(w));
+        // A restarted program's dialog goes on by itself with the nick it kept.
+        if (n == "frmNetzanmeldung") return Neugestartet() ? void() : Anmelden(static_cast<Netzanmeldung*>(w));
         if (n == "frmNetzinfo") return Druecken(w, QString::fromUtf8("&Schließen"));
         if (n == "frmAnmeldestatus") return;
         if (n == "frmIP") {
@@ -110,15 +131,23 @@ private:
         if (n == "frmErgebnisse") return;
         // The host's rules come with the settings dialog open: the player has seen them.
         if (n == "einstellform") return Druecken(w, "&Abbrechen");  // the host's start follows the players, see Takt
-        if (n == "msg_solo" || n == "msg_jn" || n == "JaNein") return Druecken(w, "&Nein");
-        if (n == "rufbox") {
-            if (auto* k = w->findChild<QPushButton*>("kn_ok")) k->click();
-            return;
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && n == "JaNein" &&
+                                                        box->text().contains(QString::fromUtf8("zurück ins Foyer"))) {
+            Melden("box " + QString(box->text()).replace('\n', ' '));
+            return Druecken(w, zurueck_ ? "&Ja" : "&Nein");
         }
+        // The questions of a game are answered as the computer player of
+        // this seat would decide them, so that solos, throw-ins, marriages
+        // and announcements come up between programs as at a computer seat.
+        if (n == "msg_solo") return Druecken(w, SoloGewaehlt() > 0 ? "&Ja" : "&Nein");
+        if (n == "solobox") return SoloAnsagen(w);
+        if (n == "msg_jn") return Druecken(w, Einwerfen(w) ? "&Ja" : "&Nein");
+        if (n == "JaNein") return Druecken(w, "&Nein");
+        if (n == "rufbox") return Heiraten(w);
         if (n == "msg_zeitueberschreitung") return Druecken(w, "&Wiederholen");
         if (n == "Endbox") return Spielende(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            Melden("box " + box->text().replace('\n', ' '));
+            Melden("box " + QString(box->text()).replace('\n', ' '));
             if (QAbstractButton* b = box->defaultButton()) b->click();
             else if (!box->buttons().isEmpty()) box->buttons().first()->click();
             return;
@@ -128,6 +157,78 @@ private:
             else d->accept();
         }
         (void)t;
+    }
+
+    // The solo the computer player would announce from this hand; its choice
+    // weighs the solos in the deal itself, so the deal is put back after it.
+    int SoloGewaehlt() {
+        Tisch& t = p_.tisch();
+        const auto blatt = t.Spielblatt;
+        const int spielart = t.Spielart;
+        soloTyp_ = t.ports.computer->SoloWaehlen(t, 1);
+        t.Spielblatt = blatt;
+        MaskenAufbauen(t);
+        t.Spielart = spielart;
+        if (soloTyp_ < 1 || soloTyp_ > 8) soloTyp_ = 0;
+        return soloTyp_;
+    }
+
+    void SoloAnsagen(QWidget* w) {
+        auto* option = w->findChild<QRadioButton*>(QString("Option3D1_%1").arg(soloTyp_));
+        if (soloTyp_ > 0 && option && option->isEnabled()) {
+            option->click();
+            std::fprintf(stderr, "TESTLAUF solo %d\n", soloTyp_);
+            if (auto* k = w->findChild<QPushButton*>("kn_solo_ansagen")) return k->click();
+        }
+        if (auto* k = w->findChild<QPushButton*>("kn_kein_solo")) k->click();
+    }
+
+    // A throw-in question: its kind by the words of the question.
+    bool Einwerfen(QWidget* w) {
+        int art = KeinEinwurf;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            const QString text = l->text();
+            if (!text.startsWith("Sie haben")) continue;
+            if (text.contains("Neunen!")) art = NeunenEinwurf;
+            else if (text.contains(QString::fromUtf8("Könige!"))) art = KoenigeEinwurf;
+            else if (text.contains(QString::fromUtf8("Trümpfe!"))) art = ArmutEinwurf;
+        }
+        const bool ja = art != KeinEinwurf && ComputerWirftEin(p_.tisch(), 1, art);
+        if (ja) std::fprintf(stderr, "TESTLAUF einwurf %d\n", art);
+        return ja;
+    }
+
+    void Heiraten(QWidget* w) {
+        Tisch& t = p_.tisch();
+        const int b = t.ports.computer->HochzeitEntscheiden(t, 1);
+        if (auto* o = w->findChild<QRadioButton*>(QString("opt_ausruf_%1").arg(b)); o && o->isEnabled()) o->click();
+        if (auto* k = w->findChild<QPushButton*>("kn_ok")) k->click();
+    }
+
+    // Before its card the seat announces as its computer player would: once
+    // per trick it is asked, through the menu items a player uses.
+    bool Ansagen() {
+        Tisch& t = p_.tisch();
+        const int stich = t.Spielnummer * 100 + t.FertigeStiche;
+        if (stich == angesagtBei_) return false;
+        angesagtBei_ = stich;
+        Hauptfenster& f = p_.fenster();
+        if (QAction* a = f.Aktion("m_kontra_geben"); a && a->isEnabled() && KontraReErlaubt(t, 1) == -1 &&
+                                                       t.ports.computer->KontraReEntscheiden(t, 1) == -1) {
+            std::fprintf(stderr, "TESTLAUF ansage kontra/re\n");
+            QTimer::singleShot(0, a, &QAction::trigger);
+            return true;
+        }
+        if (LimitErlaubt(t, 1) == -1 && t.LimitAngesagt != -1) {
+            const int r = t.ports.computer->LimitEntscheiden(t, 1);
+            if (r >= 0 && r <= 3)
+                if (QAction* a = f.Aktion(QString("m_unter%1").arg(r * 30)); a && a->isEnabled()) {
+                    std::fprintf(stderr, "TESTLAUF ansage limit %d\n", r * 30);
+                    QTimer::singleShot(0, a, &QAction::trigger);
+                    return true;
+                }
+        }
+        return false;
     }
 
     void Anmelden(Netzanmeldung* d) {
@@ -168,9 +269,26 @@ private:
                        .arg(karte[3])
                        .arg(karte[4]));
         }
+        // What the settlement made of the game, per host seat: the kind of
+        // game, each seat's party, trick eyes and the points credited.
+        std::array<int, 5> partei{}, augen{}, gutschrift{};
+        for (int l = 1; l <= 4; ++l) {
+            const auto h = static_cast<std::size_t>(Hostsitz(l));
+            partei[h] = t.Abrechnung.Parteien[static_cast<std::size_t>(l)];
+            augen[h] = t.Spieler[l].Stichaugen;
+            gutschrift[h] = t.Abrechnung.Punkte[static_cast<std::size_t>(l)];
+        }
+        Melden(QString("wertung %1 art %2 solo %3 parteien %4 %5 %6 %7 augen %8 %9 %10 %11 gutschrift %12 %13 %14 %15")
+                   .arg(gespielt_)
+                   .arg(t.Spielart)
+                   .arg(t.SoloSpiel == -1 ? 1 : 0)
+                   .arg(partei[1]).arg(partei[2]).arg(partei[3]).arg(partei[4])
+                   .arg(augen[1]).arg(augen[2]).arg(augen[3]).arg(augen[4])
+                   .arg(gutschrift[1]).arg(gutschrift[2]).arg(gutschrift[3]).arg(gutschrift[4]));
         std::array<int, 5> punkte{};
         for (int l = 1; l <= 4; ++l)
             punkte[static_cast<std::size_t>(Hostsitz(l))] = t.Mitspieler[static_cast<std::size_t>(l)].Gesamtpunkte;
+        if (t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1) Melden(QString("servermenue ") + (n_.Port().ServermenueOeffnen(true) ? "ja" : "nein"));
         Melden(QString("punkte %1 %2 %3 %4 %5").arg(gespielt_).arg(punkte[1]).arg(punkte[2]).arg(punkte[3]).arg(punkte[4]));
         if (gespielt_ < spiele_) {
             if (auto* k = box->findChild<QPushButton*>("Entscheidung1")) k->click();
@@ -184,6 +302,15 @@ private:
     // join the table it was told of once that shows.
     void ImFoyer(Foyerfenster* f) {
         if (foyerGeklickt_ || QApplication::activeModalWidget() != f) return;
+        if (rolle_ == "zurueck") {
+            if (f->lstFoyer()->count() == 0) return;
+            foyerGeklickt_ = true;
+            Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
+            Schreiben();
+            QTimer::singleShot(0, f->cmdAbbruch(), &QPushButton::click);
+            fertig_ = true;
+            return;
+        }
         if (rolle_ == "gastgeber") {
             if (!f->cmdSelbstWarten()->isEnabled() || f->lstFoyer()->count() == 0) return;
             foyerGeklickt_ = true;
@@ -243,6 +370,13 @@ private:
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",
                          t.Netz.Empfangspuffer[1].substr(0, 40).c_str());
+        // The table chat's new lines, for a test that waits on them.
+        if (t.Netz.Chatverlauf.size() != gezeigterChat_) {
+            if (t.Netz.Chatverlauf.size() < gezeigterChat_) gezeigterChat_ = 0;
+            for (const QString& z : QString::fromStdString(t.Netz.Chatverlauf.substr(gezeigterChat_)).split("\r\n", Qt::SkipEmptyParts))
+                std::fprintf(stderr, "TESTLAUF chat %s\n", qPrintable(z));
+            gezeigterChat_ = t.Netz.Chatverlauf.size();
+        }
         if (t.FertigeStiche != gemeldeteStiche_) {
             // Progress for the test that watches: game and trick count.
             gemeldeteStiche_ = t.FertigeStiche;
@@ -252,6 +386,8 @@ private:
         if (!chat_.isEmpty() && gemeldeteStiche_ >= 1 && gespielt_ == 0)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* c = qobject_cast<Chatfenster*>(w); c && c->isVisible()) {
+                    if (insFoyer_)
+                        if (auto* k = c->findChild<QCheckBox*>("chkFoyer")) k->setChecked(true);
                     c->Eingabe()->setEditText(chat_);
                     c->Abschicken()->click();
                     chat_.clear();
@@ -260,7 +396,9 @@ private:
             // The host gives its players a moment to see the last card, then
             // closes the table; a client ends when its host is gone.
             ++nachlauf_;
-            if ((t.Netz.IstClient != -1 && nachlauf_ > 60) || nachlauf_ > 1200) p_.SubPrgBeenden(-1);
+            // A client told to stay waits for its host's end and the question it brings.
+            if ((t.Netz.IstClient != -1 && nachlauf_ > 60 && !bleiben_) || nachlauf_ > nachlaufTakte_)
+                p_.SubPrgBeenden(-1);
             return;
         }
         if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && t.Netz.IstServer == -1) {
@@ -287,13 +425,20 @@ private:
         }
         if (QApplication::activeModalWidget() != nullptr) return;
         if (t.AmZug != 1 || t.StichKartenzahl >= 4 || !p_.fenster().Flaeche().HaendeGezeigt()) return;
-        for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
-            if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) {
-                // Clicked from the event loop, not from this tick: the card may
-                // run the whole rest of the game, end box included.
-                QTimer::singleShot(0, this, [this, i] { emit p_.fenster().Flaeche().KarteGeklickt(i); });
-                return;
-            }
+        if (t.Netz.IstClient == -1 && t.Netz.ZugFreigegeben == 0) return;
+        if (Ansagen()) return;
+        // The card the computer player would play here, else the first that follows suit.
+        int karte = ZugkarteWaehlen(t);
+        if (karte < t.ErsterSlot(1) || karte > t.LetzterSlot(1) || t.Platz(karte).Kartenort != ImBlatt ||
+            BedienpflichtPruefen(t, karte) != 0) {
+            karte = 0;
+            for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && karte == 0; ++i)
+                if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) karte = i;
+        }
+        if (karte == 0) return;
+        // Clicked from the event loop, not from this tick: the card may run
+        // the whole rest of the game, end box included.
+        QTimer::singleShot(0, this, [this, karte] { emit p_.fenster().Flaeche().KarteGeklickt(karte); });
     }
 
     Programm& p_;
@@ -302,12 +447,18 @@ private:
     QString art_, name_, host_, ergebnis_, rolle_, tisch_, adresse_, bis_, chat_;
     bool foyerGeklickt_ = false, hand_ = false, handGemeldet_ = false;
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
+    int soloTyp_ = 0, angesagtBei_ = -1;
     bool fertig_ = false;
+    bool zurueck_ = false, bleiben_ = false, insFoyer_ = false;
+    std::size_t gezeigterChat_ = 0;
+    int nachlaufTakte_ = 1200;
     QStringList protokoll_;
     QTimer zug_;
 };
 
 }  // namespace
+
+bool Neugestartet() { return qEnvironmentVariableIntValue("VELOR_TESTLAUF_NEU") == 1; }
 
 bool TestlaufGewuenscht() { return !qEnvironmentVariableIsEmpty("VELOR_TESTLAUF"); }
 
@@ -318,6 +469,21 @@ void TestlaufOptionen(Startoptionen& o) {
     o.zeitfaktor = s.value("zeitfaktor", 0.25).toDouble();
     o.mitTon = false;
     o.saat = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT") + 1);
+    // The restart into the foyer: the new program is marked as such, and its
+    // process number is left beside the result file for the test to end it.
+    const QString pidDatei = s.value("ergebnis").toString() + ".pid";
+    o.neuStarten = [pidDatei](const QString& programm) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VELOR_TESTLAUF_NEU", "1");
+        p.setProcessEnvironment(env);
+        p.setProgram(programm);
+        qint64 pid = 0;
+        if (!p.startDetached(&pid)) return false;
+        QFile f(pidDatei);
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(pid));
+        return true;
+    };
 }
 
 void TestlaufVorbereiten(Programm& p, Netztisch& n, Lobby& l) {

@@ -2,12 +2,13 @@
 // The switch of the end-to-end tests of the network table: with
 // VELOR_TESTLAUF naming a file of answers, the program plays itself through
 // its real windows. It fills the new-partie dialog (mode, name, host), starts
-// the table once the given number of players sat down, answers every box as
-// a player who wants no solo would, plays seat 1's first card that follows
-// suit by the same click a player makes, and after the given number of games
-// writes every trick and the totals (in the host's seat numbers) into a file
-// and ends. The pauses and the network timers run faster. Nothing of this
-// runs unless the variable is set.
+// the table once the given number of players sat down, answers the solo,
+// throw-in and marriage questions, announces and plays seat 1's card as the
+// computer player of the seat would (by the same clicks a player makes), and
+// after the given number of games writes every trick, the settlement and the
+// totals (in the host's seat numbers) into a file and ends. The pauses and
+// the network timers run faster. Nothing of this runs unless the variable is
+// set.
 //
 // For the internet lobby (art "internet") it logs on in the foyer and either
 // opens a table ("rolle" "gastgeber": the address dialog gets "adresse", a

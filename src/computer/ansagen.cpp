@@ -5,6 +5,7 @@
 
 #include "computer/erklaerung.h"
 #include "computer/solo.h"
+#include "game/ablage.h"
 #include "game/abfragen.h"
 #include "game/tisch.h"
 
@@ -167,6 +168,9 @@ bool NochKeineKarte(const Tisch& t) { return t.FertigeStiche == 0 && t.StichKart
 
 // What the score is weighed on and may differ between two questions of one
 // seat; the hands only change with a card played, which the moment counts.
+// The leads per suit class (Wissen.FarbeAngespielt) are weighed too but need
+// no place: they grow only when a card opens a trick, and that card moves the
+// moment (FertigeStiche, StichKartenzahl) the key already holds.
 std::array<int, 26> Ansageschluessel(const Tisch& t, int s) {
     std::array<int, 26> k{s, t.FertigeStiche, t.StichKartenzahl, t.AmZug, t.Spielart, t.SoloSpiel,
                           t.Ansagefaktor, t.LimitAngesagt, t.HochzeitAktiv, t.Schweinebesitzer};
@@ -188,7 +192,7 @@ int KontraReEntscheiden(Tisch& t, int sitz) {
     const Ansagebewertung r = AnsageBewerten(t, sitz, true);
     // In explanation mode the limit question weighs anew: its look-ahead
     // tells what it finds.
-    Ansagemerker& m = t.Zensus.Ansage;
+    Ansagemerker& m = t.Ablage->Ansage;
     m.Gueltig = !t.Erklaerungsmodus();
     m.Schluessel = Ansageschluessel(t, sitz);
     m.Wert = r.Wert;
@@ -218,7 +222,7 @@ int LimitEntscheiden(Tisch& t, int s) {
                                                                              : t.Spieler[k].KontraAngesagt != 0);
     if (seiteGesagt) S = -20;
     S += (b > 0 && pv[s][1] == b) ? 1 : -7;
-    Ansagemerker& m = t.Zensus.Ansage;
+    Ansagemerker& m = t.Ablage->Ansage;
     Ansagebewertung bewertung;
     if (m.Gueltig && !t.Erklaerungsmodus() && m.Schluessel == Ansageschluessel(t, s)) {
         bewertung.Wert = m.Wert;

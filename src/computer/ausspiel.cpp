@@ -21,6 +21,20 @@ namespace {
 
 const char* const kRoutine = "AusspielWaehlen";
 
+// The trump counter lead weighs the sum of the seat's trump order values (one
+// Alte in hand). Between one Dolle with the Alte and two Dollen the seat gives
+// a Karo-Zehn to draw the other side's Dolle, but only when its lesser trumps
+// weigh more than a Herz-Dame and two Karo-Damen beyond those two, plus a
+// step for each point of the game's risk mood.
+constexpr int kDolleUndAlte = DolleRang + KreuzdameRang;
+constexpr int kZweiDollen = 2 * DolleRang;
+constexpr int kZehnOpferSockel = kDolleUndAlte + 0x60000;
+constexpr int kZehnOpferLaunenschritt = 2222;
+// With both Dollen and the Alte, up to the weight of a second Alte, the seat
+// leads its Fuchs instead.
+constexpr int kZweiDollenUndAlte = kZweiDollen + KreuzdameRang;
+constexpr int kZweiDollenUndZweiAlte = kZweiDollen + 2 * KreuzdameRang;
+
 int Unstechbare(Tisch& t) { return UnstechbareHoechsteAusspielen(t, t.AmZug); }
 int AsSpielen(Tisch& t) { return AsAusspielen(t, t.AmZug); }
 int AlteFruehZeigen(Tisch& t) { return AlteZeigen(t, 4); }
@@ -103,15 +117,15 @@ int TrumpfZaehlerAusspielen(Tisch& t) {
     if (GegnerTrumpfMoeglich(t) != -1 || t.Regeln.Joker != 0 || t.SoloSpiel != 0) return 0;
     if (t.Spieler[s].KreuzdamenImBlatt != 1) return 0;
     const int a = RangSummeBilden(t, s, t.Spielart);
-    if (a > 0x1400000 && a < 0x2000000) {
-        if (a <= 2222 * t.Wissen.Risikolaune + 0x1460000) return 0;
+    if (a > kDolleUndAlte && a < kZweiDollen) {
+        if (a <= kZehnOpferLaunenschritt * t.Wissen.Risikolaune + kZehnOpferSockel) return 0;
         const int zehn = KarteMitRangFinden(t, s, t.Spielart, 16);
         if (zehn > 0)
             Erklaeren(t, Kanal::Box, kRoutine, "VH005a",
                       "Opfere Karo-Zehn für gegnerische Dolle, um mit meinen Trümpfen freie Bahn zu haben!");
         return zehn;
     }
-    if (a > 0x2400000 && a < 0x2800000) {
+    if (a > kZweiDollenUndAlte && a < kZweiDollenUndZweiAlte) {
         const int fuchs = KarteMitArtFinden(t, s, t.Spielart, As);
         if (fuchs > 0) {
             const int anders = FigurSchonen(t, fuchs);

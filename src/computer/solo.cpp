@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "computer/erklaerung.h"
+#include "game/ablage.h"
 #include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/tisch.h"
@@ -22,7 +23,7 @@ void ArtSetzen(Tisch& t, int spielart) {
     MaskenAufbauen(t);
 }
 
-// Why the kept decodes (t.Deutungen) may stand for a fresh decode: a decode
+// Why the kept decodes (t.Ablage->Deutungen) may stand for a fresh decode: a decode
 // of type 1..8 reads nothing but each slot's code, writes only class, kind,
 // order value and eyes, and keeps an empty slot's order value. Slots that
 // agree in code, place, owner and an empty slot's order value therefore come
@@ -44,7 +45,7 @@ bool LeererPlatz(int code) { return code < 1 || code > 25; }
 
 // The slots stand exactly as the kept decode of the type in force.
 bool WieGemerkt(const Tisch& t) {
-    const Deutungsvorrat& d = t.Deutungen;
+    const Deutungsvorrat& d = t.Ablage->Deutungen;
     if (!d.Gueltig || d.Kartenzahl != t.Kartenzahl || t.Spielart < 1 || t.Spielart > 8) return false;
     const auto a = static_cast<std::size_t>(t.Spielart);
     return d.Da[a] && std::memcmp(&t.Spielblatt[1], d.Blatt[a].data(), kSlotbytes) == 0;
@@ -52,7 +53,7 @@ bool WieGemerkt(const Tisch& t) {
 
 // The slots hold what the kept decodes were made from.
 bool SchluesselPasst(const Tisch& t) {
-    const Deutungsvorrat& d = t.Deutungen;
+    const Deutungsvorrat& d = t.Ablage->Deutungen;
     if (!d.Gueltig || d.Kartenzahl != t.Kartenzahl) return false;
     for (std::size_t i = 0; i < 48; ++i) {
         const Kartenplatz& p = t.Spielblatt[i + 1];
@@ -66,8 +67,8 @@ bool SchluesselPasst(const Tisch& t) {
 // While the slots stand as the kept decode of the type in force: its masks
 // kept once they were read, and put in place where they are kept.
 void MaskenMerken(Tisch& t) {
-    Deutungsvorrat& d = t.Deutungen;
-    const Handmasken& m = t.Zensus.Masken;
+    Deutungsvorrat& d = t.Ablage->Deutungen;
+    const Handmasken& m = t.Ablage->Masken;
     const auto a = static_cast<std::size_t>(t.Spielart);
     if (m.Tiefe == 0 || !m.Gelesen || d.MaskenDa[a]) return;
     d.Klasse[a] = m.Klasse;
@@ -76,8 +77,8 @@ void MaskenMerken(Tisch& t) {
 }
 
 void MaskenEinsetzen(Tisch& t) {
-    const Deutungsvorrat& d = t.Deutungen;
-    Handmasken& m = t.Zensus.Masken;
+    const Deutungsvorrat& d = t.Ablage->Deutungen;
+    Handmasken& m = t.Ablage->Masken;
     const auto a = static_cast<std::size_t>(t.Spielart);
     if (m.Tiefe == 0 || !d.MaskenDa[a]) return;
     m.Klasse = d.Klasse[a];
@@ -93,7 +94,7 @@ void ArtSetzenGemerkt(Tisch& t, int spielart) {
         ArtSetzen(t, spielart);
         return;
     }
-    Deutungsvorrat& d = t.Deutungen;
+    Deutungsvorrat& d = t.Ablage->Deutungen;
     if (!wieGemerkt && !SchluesselPasst(t)) {
         d.Gueltig = true;
         d.Kartenzahl = t.Kartenzahl;

@@ -10,9 +10,11 @@
 // card's place, so the guard keeps the places it changed; only a switch of
 // the game type decodes every card anew, so the whole deal is kept then.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <new>
 
+#include "game/ablage.h"
 #include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/tisch.h"
@@ -36,7 +38,7 @@ public:
             BlattSichern();
             // The masks of that deal come back with it, so whoever keeps
             // them need not read them again.
-            const Handmasken& m = t.Zensus.Masken;
+            const Handmasken& m = t.Ablage->Masken;
             maskenGemerkt_ = m.Tiefe > 0 && m.Gelesen;
             if (maskenGemerkt_) {
                 klasse_ = m.Klasse;
@@ -75,12 +77,12 @@ public:
         // A deal kept from the start is the whole answer.
         if (blattGesichert_) t_.Spielblatt = ablage_.blatt;
         for (std::uint64_t b = ganz_ ? 0 : gemerkt_; b != 0; b &= b - 1) {
-            const int i = __builtin_ctzll(b);
+            const int i = std::countr_zero(b);
             t_.Platz(i).Kartenort = orte_[static_cast<std::size_t>(i)];
             if (!blattGesichert_) MaskeNachfuehren(t_, i);
         }
         if (blattGesichert_) {
-            Handmasken& m = t_.Zensus.Masken;
+            Handmasken& m = t_.Ablage->Masken;
             if (ganz_ && maskenGemerkt_ && m.Tiefe > 0) {
                 m.Klasse = klasse_;
                 m.Alle = alle_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "computer/erklaerung.h"
+#include "game/ablage.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -86,7 +87,7 @@ void NachRezahlErgaenzen(Tisch& t) {
 }  // namespace
 
 void ParteiwissenAktualisieren(Tisch& t) {
-    t.Zensus.Ansage.Gueltig = false;
+    t.Ablage->Ansage.Gueltig = false;
     SichereParteien(t);
     TrumpfloseAlsKontra(t);
     NachKontrazahlErgaenzen(t);

@@ -20,7 +20,7 @@ struct Tisch;
 // The seat's cards in hand of the class (0..8), or of every class (klasse -1),
 // as a bit set of slots (bit i is slot i); 0 for a seat outside 1..4.
 std::uint64_t Handbits(const Tisch& t, int sitz, int klasse);
-// While one lives, the hands' bit sets (t.Zensus.Masken) are kept and read
+// While one lives, the hands' bit sets (t.Ablage->Masken) are kept and read
 // instead of the slots; it may be nested. Whoever changes a card's place or
 // class meanwhile tells the masks: MaskeNachfuehren after a card's Kartenort
 // changed, MaskenAufbauen after the cards were decoded anew.

@@ -75,4 +75,13 @@ struct Einstellungen {
     bool operator==(const Einstellungen&) const = default;
 };
 
+// The game ports a network table listens on: none of the system's ports
+// below 1024, where no table of ours sits (a mail or web server does), and
+// one free above it, as the chat listens on the game port + 1.
+inline constexpr int SpielportKleinste = 1024;
+inline constexpr int SpielportGroesste = 65534;
+inline constexpr bool SpielportGueltig(long long port) {
+    return port >= SpielportKleinste && port <= SpielportGroesste;
+}
+
 }  // namespace dozo

@@ -187,7 +187,7 @@ int EinwerfenAbwarten(Tisch& t) {
             continue;
         }
         HostAbwarten(
-            t, 120, [&t] { return t.Netz.WerfenEntschieden != 0 || t.Netz.WerfenFrage != 0; }, Aufgeben::Sofort);
+            t, Hostfrist, [&t] { return t.Netz.WerfenEntschieden != 0 || t.Netz.WerfenFrage != 0; }, Aufgeben::Sofort);
     }
     if (t.Netz.NeuGeben != -1 || ClientwartenAbbrechen(t)) return 0;
     t.NeuGebenLaeuft = -1;

@@ -14,6 +14,13 @@ struct Tisch;
 // loop waits for a card before it asks to remove the player.
 inline constexpr int Antwortfrist = 240000;
 
+// How long a client waits for its host's next message in a game or between
+// two games, in seconds. Before it sends, the host may be waiting for each of
+// up to three other players in turn, each for as long as Antwortfrist, and
+// its own player may be busy with a box meanwhile: the client's patience
+// outlasts all of that, so a table whose host is fine is never given up.
+inline constexpr int Hostfrist = 3 * (Antwortfrist / 1000) + 60;
+
 // How long a client waits for its host to start the table, in seconds: a
 // host may wait a good while for its players before it starts.
 inline constexpr int Startfrist = 900;

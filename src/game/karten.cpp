@@ -1,8 +1,6 @@
 #include "game/karten.h"
 
 #include <array>
-#include <cstddef>
-#include <cstring>
 #include <utility>
 
 #include "game/abfragen.h"
@@ -169,16 +167,13 @@ void KartenAufschluesseln(Tisch& t) {
 
 namespace {
 
-// A decoded card as the four fields of the slot hold it, in their order.
+// A decoded card: the four fields of a slot a decode sets.
 struct Dekodiert {
     int Farbklasse;
     int Kartenart;
     int Rangwert;
     int Kartenaugen;
 };
-static_assert(offsetof(Kartenplatz, Kartenart) == offsetof(Kartenplatz, Farbklasse) + sizeof(int) &&
-              offsetof(Kartenplatz, Rangwert) == offsetof(Kartenplatz, Farbklasse) + 2 * sizeof(int) &&
-              offsetof(Kartenplatz, Kartenaugen) == offsetof(Kartenplatz, Farbklasse) + 3 * sizeof(int));
 
 // Every card decoded and ordered under every game type 1..8: the solo
 // weighing decodes the deal for one type after the other.
@@ -214,7 +209,10 @@ void KartenFuerSpielart(Tisch& t, int spielart) {
                 continue;
             }
             const Dekodiert& d = kDekodierTafel[static_cast<std::size_t>(c)][static_cast<std::size_t>(spielart)];
-            std::memcpy(&p.Farbklasse, &d, sizeof d);
+            p.Farbklasse = d.Farbklasse;
+            p.Kartenart = d.Kartenart;
+            p.Rangwert = d.Rangwert;
+            p.Kartenaugen = d.Kartenaugen;
         }
         MaskenAufbauen(t);
         return;

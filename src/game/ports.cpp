@@ -33,7 +33,6 @@ std::uint64_t SaatZufall::Naechste() {
 double SaatZufall::Rnd() { return static_cast<double>(Naechste() >> 11) * 0x1.0p-53; }
 
 Ports KopflosePorts() {
-    static SaatZufall zufall(1);
     static Zeit zeit;
     static Ton ton;
     static Anzeige anzeige;
@@ -41,7 +40,7 @@ Ports KopflosePorts() {
     static Netz netz;
     static Computerspieler computer;
     static Lobbyanzeige lobby;
-    return Ports{&zufall, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer, &lobby};
+    return Ports{nullptr, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer, &lobby};
 }
 
 }  // namespace dozo

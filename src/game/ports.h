@@ -376,6 +376,36 @@ struct Ports {
 };
 
 // Headless instances shared by every state that was given no port of its own.
+// They hold no random source: a table draws on its own (Tischports).
 Ports KopflosePorts();
+
+// A table's ports: the headless ones until the owner sets its own, and a
+// random source of the table's own, so that what one table draws never
+// depends on what another drew before it. A copy of a table draws on from
+// the state its original had reached, on its own source, never on the
+// original's.
+struct Tischports : Ports {
+    SaatZufall EigenerZufall{1};
+
+    Tischports() : Ports(KopflosePorts()) { zufall = &EigenerZufall; }
+    Tischports(const Tischports& o) : Ports(o), EigenerZufall(o.EigenerZufall) { Umhaengen(o); }
+    Tischports& operator=(const Tischports& o) {
+        if (this != &o) {
+            Ports::operator=(o);
+            EigenerZufall = o.EigenerZufall;
+            Umhaengen(o);
+        }
+        return *this;
+    }
+    Tischports& operator=(const Ports& p) {
+        Ports::operator=(p);
+        return *this;
+    }
+
+private:
+    void Umhaengen(const Tischports& o) {
+        if (o.zufall == &o.EigenerZufall) zufall = &EigenerZufall;
+    }
+};
 
 }  // namespace dozo

@@ -1,5 +1,6 @@
 #include "game/regeln.h"
 
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -38,28 +39,10 @@ void RegelnBereinigen(Spielregeln& r) {
 void SpielregelnFestlegen(Tisch& t) {
     const Einstellungen& e = t.Einst;
     Spielregeln& r = t.Regeln;
-    r.Joker = Flag(e.Joker);
-    r.HerzZehn = Flag(e.HerzZehn);
-    r.Vh_Solo = Flag(e.Vh_Solo);
-    r.Sopu_Fuchs = Flag(e.Sopu_Fuchs);
-    r.Sopu_doppelfuchs = Flag(e.Sopu_doppelfuchs);
-    r.Sopu_karlchen = e.Sopu_karlchen;
-    r.Sopu_doppelkarlchen = Flag(e.Sopu_doppelkarlchen);
-    r.Sopu_lumo_b_Solo = Flag(e.Sopu_lumo_b_Solo);
-    r.Sopu_Dollenschlag = Flag(e.Sopu_Dollenschlag);
-    r.Sopu_Herzstich = Flag(e.Sopu_Herzstich);
-    r.DaBu_Solo = Flag(e.DaBu_Solo);
-    r.Neunerwerfen = Flag(e.Neunerwerfen);
-    r.Koenigewerfen = Flag(e.Koenigewerfen);
-    r.Armut = Flag(e.Armut);
-    r.Scharfer_Lumo = Flag(e.Scharfer_Lumo);
-    r.Zwei_Schweine = Flag(e.Zwei_Schweine);
-    r.Schweine_ansagen = Flag(e.Schweine_ansagen);
-    r.Schweine_b_TrSolo = Flag(e.Schweine_b_TrSolo);
-    r.Supersau = Flag(e.Supersau);
-    r.Stille_befoerderung = Flag(e.Stille_befoerderung);
-    r.Kontra = e.Kontra;
-    r.Limit = e.Limit;
+    for (const Regelfeld& f : Regelfelder) {
+        if (f.uebernahme == Uebernahme::Flagge) r.*f.inKraft = Flag(e.*f.feld);
+        if (f.uebernahme == Uebernahme::Wert) r.*f.inKraft = e.*f.feld;
+    }
     // The allowed flags follow the deadlines they belong to.
     r.KontraReZugelassen = e.Kontra > 0 ? -1 : 0;
     r.LimitZugelassen = e.Limit > 0 ? -1 : 0;

@@ -16,7 +16,7 @@ struct Spielregeln {
     int Vh_Solo = 0;
     int Sopu_Fuchs = 0;
     int Sopu_doppelfuchs = 0;
-    int Sopu_karlchen = -1;  // copied unchanged: any value but 0 counts as on
+    int Sopu_karlchen = -1;  // any value but 0 counts as on
     int Sopu_doppelkarlchen = 0;
     int Sopu_lumo_b_Solo = 0;
     int Sopu_Dollenschlag = 0;

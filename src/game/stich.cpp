@@ -1,6 +1,7 @@
 // Who wins a trick, and what every observer may conclude from its cards.
 #include "game/stich.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -30,7 +31,7 @@ std::uint64_t KlasseImSpiel(const Tisch& t, int klasse) {
 int HoechsterImSpiel(const Tisch& t, int klasse) {
     int best = 0;
     for (std::uint64_t b = KlasseImSpiel(t, klasse); b != 0; b &= b - 1) {
-        const Kartenplatz& p = t.Platz(__builtin_ctzll(b));
+        const Kartenplatz& p = t.Platz(std::countr_zero(b));
         if (p.Rangwert > best) best = p.Rangwert;
     }
     return best;
@@ -38,7 +39,7 @@ int HoechsterImSpiel(const Tisch& t, int klasse) {
 int NiedrigsterImSpiel(const Tisch& t, int klasse) {
     int best = 0;
     for (std::uint64_t b = KlasseImSpiel(t, klasse); b != 0; b &= b - 1) {
-        const Kartenplatz& p = t.Platz(__builtin_ctzll(b));
+        const Kartenplatz& p = t.Platz(std::countr_zero(b));
         if (best == 0 || p.Rangwert < best) best = p.Rangwert;
     }
     return best;

@@ -6,6 +6,7 @@
 // 1..4, slot 1..48, trick 1..12, suit class 1..7); index 0 is unused.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,31 +41,6 @@ struct Kartenplatz {
     int Rangwert = 0;     // order value, a power of two
     int Kartenaugen = 0;  // eyes
     bool operator==(const Kartenplatz&) const = default;
-};
-
-// The deal as each game type 1..8 decodes it, with the hands' masks read
-// from that decode, kept for the solo weighing: every seat asked in one deal
-// (and the simulator's question for seat 1) weighs the same types on the same
-// cards. Only the solo weighing uses it, and only while the slots still hold
-// what it was decoded from (Schluessel: each slot's code, place and owner,
-// and the order value of an empty slot, which a decode keeps); on anything
-// else it starts afresh. Like the masks it belongs to the live table: a copy
-// starts without it.
-struct Deutungsvorrat {
-    Deutungsvorrat() = default;
-    Deutungsvorrat(const Deutungsvorrat&) {}
-    Deutungsvorrat& operator=(const Deutungsvorrat&) {
-        Gueltig = false;
-        return *this;
-    }
-    bool Gueltig = false;
-    int Kartenzahl = 0;                      // the masks read Kartenzahl / 4 slots per seat
-    std::array<Kartenplatz, 48> Schluessel;  // slots 1..48 as they were decoded from
-    std::array<bool, 9> Da{};                // game type: Blatt holds its decode
-    std::array<std::array<Kartenplatz, 48>, 9> Blatt;
-    std::array<bool, 9> MaskenDa{};  // game type: its masks are kept
-    std::array<Tafel2<std::uint64_t, 5, 9>, 9> Klasse;
-    std::array<std::array<std::uint64_t, 5>, 9> Alle;
 };
 
 struct Spielerstand {
@@ -290,6 +266,7 @@ struct Lobbywerte {
     std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
     std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
+    std::vector<std::string> Tischhosts;      // the nicks the last table list named
     std::string FoyerChat;                    // the foyer window's chat log
     int ChatIgnorieren = 0;                   // the chat window ignores the foyer
     std::string Statuszeile;                  // the foyer window's status bar
@@ -372,9 +349,29 @@ struct Abrechnungswerte {
     std::string Standtext;
 };
 
-struct Tisch {
-    Tisch() : ports(KopflosePorts()) {}
+struct Zwischenwerte;  // game/ablage.h
 
+// The computer players' scratch beside the table: what one decision keeps
+// to save itself work (the hands' bit sets, the last announcement score, the
+// solo weighing's decodes). It belongs to the live table, not to what the
+// table holds: a copy starts with its own empty scratch, and a table that
+// takes another's contents keeps its own and forgets what it kept. Held
+// apart so that neither the table's size nor every file that includes it
+// follows the caches.
+class Rechenablage {
+public:
+    Rechenablage();
+    ~Rechenablage();
+    Rechenablage(const Rechenablage&);
+    Rechenablage& operator=(const Rechenablage&);
+    Zwischenwerte* operator->() const { return w_.get(); }
+    Zwischenwerte& operator*() const { return *w_; }
+
+private:
+    std::unique_ptr<Zwischenwerte> w_;
+};
+
+struct Tisch {
     // The deal: slots 1..48; only 1..Kartenzahl hold cards.
     std::array<Kartenplatz, 49> Spielblatt{};
     int Kartenzahl = 48;
@@ -460,12 +457,12 @@ struct Tisch {
     Spielregeln Regeln;
     Computerwissen Wissen;
     Entscheidungswerte Zensus;
-    Deutungsvorrat Deutungen;
+    Rechenablage Ablage;
     Netzwerte Netz;
     Lobbywerte Lobby;
     Programmwerte Prog;
 
-    Ports ports;
+    Tischports ports;
 
     // Seat s owns the slots Erster(s)..Letzter(s).
     int ProSitz() const { return Kartenzahl / 4; }

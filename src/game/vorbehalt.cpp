@@ -150,7 +150,9 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
         t.Netz.ZugFreigegeben = 0;
         bool jetzt;
         if (IstClient(t))
-            jetzt = t.StichKartenzahl < 2;
+            // The host has married already when its message comes; a card of
+            // the trick that overtook the message changes nothing about that.
+            jetzt = true;
         else if (RemoterMensch(t, sitz))
             jetzt = t.StichKartenzahl < 2;
         else
@@ -258,6 +260,15 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
         const bool nachErsterKarte = t.StichKartenzahl == 1 && t.AmZug != 2;
         if (!vorEigenerKarte && !nachErsterKarte) return;
     }
+    // A host's sends turn the event loop: a card clicked meanwhile would reach
+    // a client before the marriage does, and that client would score the
+    // game as a silent solo. The click waits until every seat has the news.
+    struct Klicksperre {
+        Tisch& t;
+        int vorher;
+        explicit Klicksperre(Tisch& tisch) : t(tisch), vorher(tisch.KlickLaeuft) { t.KlickLaeuft = -1; }
+        ~Klicksperre() { t.KlickLaeuft = vorher; }
+    } sperre(t);
     int b = erzwungen ? t.HochzeitBedingung : t.ports.anzeige->HochzeitDialog(t);
     if (!HochzeitBedingungErlaubt(b)) b = StillesSolo;
     t.HochzeitBedingung = b;

@@ -39,51 +39,6 @@ struct Computerwissen {
     bool operator==(const Computerwissen&) const = default;
 };
 
-// Which slots of each hand hold a card of each suit class, as bit sets (bit i
-// is slot i), so that a question about a hand reads a word instead of walking
-// the deal. Kept only while a computer decision runs (Tiefe > 0): set up when
-// it starts, changed wherever it marks a card as played in thought or puts it
-// back, and set up anew when it decodes the cards for another game type
-// (read from the slots at the first question after that, so a question may
-// fill them although it reads the table only). Outside a decision every
-// question reads the slots themselves.
-//
-// The masks belong to the live table, not to what it holds: a copy of a table
-// starts without them, and a table that takes another's contents keeps its own
-// scope and reads its hands anew.
-struct Handmasken {
-    Handmasken() = default;
-    Handmasken(const Handmasken&) {}
-    Handmasken& operator=(const Handmasken&) {
-        Gelesen = false;
-        return *this;
-    }
-    int Tiefe = 0;
-    bool Gelesen = false;
-    Tafel2<std::uint64_t, 5, 9> Klasse{};  // seat, suit class 0..8
-    std::array<std::uint64_t, 5> Alle{};   // seat: every card in hand
-};
-
-// The announcement score of the last Kontra/Re question, kept for the limit
-// question that follows it for the same seat in the same move, which weighs
-// the same score again. Valid only while nothing it was weighed on has
-// changed (the key) and until the party knowledge is updated, which every
-// card and every announcement does. Like the masks it belongs to the live
-// table: a copy starts without it.
-struct Ansagemerker {
-    Ansagemerker() = default;
-    Ansagemerker(const Ansagemerker&) {}
-    Ansagemerker& operator=(const Ansagemerker&) {
-        Gueltig = false;
-        return *this;
-    }
-    bool Gueltig = false;
-    std::array<int, 26> Schluessel{};
-    int Wert = 0;
-    int Antwort = 0;
-    int Spielwert = -1;
-};
-
 // Values of the last computer decision: rebuilt at every choice, never saved.
 struct Entscheidungswerte {
     int TruempfeImSpiel = 0;
@@ -96,8 +51,6 @@ struct Entscheidungswerte {
     // Explanation code of the rule that chose the last card; empty when the
     // fallback chose it. Written whether or not explanation mode is on.
     std::string Regelcode;
-    mutable Handmasken Masken;
-    Ansagemerker Ansage;
 };
 
 }  // namespace dozo

@@ -33,6 +33,16 @@ bool HatNamen(const std::string& gesammelt) {
     return false;
 }
 
+// A table's host stays in the foyer's channel, and so does a player at a
+// table: it is shown as its table, and a program at a table does not show
+// itself among the foyer's guests.
+bool KeinFoyergast(const Tisch& t, const std::string& nick) {
+    const auto& L = t.Lobby;
+    const std::string g = Gross(nick);
+    if (L.LobbyChatOffen == -1 && g == Gross(L.EigenerNick)) return true;
+    return std::any_of(L.Tischhosts.begin(), L.Tischhosts.end(), [&](const std::string& h) { return Gross(h) == g; });
+}
+
 }  // namespace
 
 std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
@@ -67,6 +77,7 @@ void FoyerlisteFuellen(Tisch& t) {
     auto& L = t.Lobby;
     if (L.FoyerNamensliste.empty() || !HatNamen(L.FoyerNamensliste)) return;
     for (const auto& nick : NamenAusAntworten(L.FoyerNamensliste)) {
+        if (KeinFoyergast(t, nick)) continue;
         if (L.LobbyChatOffen == -1)
             L.ChatFoyerliste.push_back(nick);
         else
@@ -80,7 +91,11 @@ void FoyerlisteFuellen(Tisch& t) {
 void TischlisteFuellen(Tisch& t) {
     auto& L = t.Lobby;
     if (L.RaumNamensliste.empty() || !HatNamen(L.RaumNamensliste)) return;
-    for (const auto& nick : NamenAusAntworten(L.RaumNamensliste)) {
+    L.Tischhosts = NamenAusAntworten(L.RaumNamensliste);
+    // The foyer's list may have come first: the hosts leave it now.
+    std::erase_if(L.Foyerliste, [&](const std::string& n) { return KeinFoyergast(t, n); });
+    std::erase_if(L.ChatFoyerliste, [&](const std::string& n) { return KeinFoyergast(t, n); });
+    for (const auto& nick : L.Tischhosts) {
         if (L.LobbyChatOffen == -1) {
             const std::string eintrag = "(" + nick + ")";
             if (std::find(L.ChatFoyerliste.begin(), L.ChatFoyerliste.end(), eintrag) == L.ChatFoyerliste.end())

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ports.h"
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "lobby/zeilen.h"
@@ -65,22 +66,17 @@ std::string Tischbeschreibung(const Tisch& t) {
         s += "SPLFTG";
     else
         s += "NETWAIT";
-    if (E.Supersau != 0) s += "SUPERSAU";
-    if (E.Schweine_ansagen != 0)
-        s += "ANS2SCHW";
-    else if (E.Zwei_Schweine != 0)
-        s += "2SCHWEINE";
-    if (E.KontraReZugelassen != 0) s += "KONTRA";
-    if (E.LimitZugelassen != 0) s += "LIMITS";
-    if (E.Neunerwerfen != 0) s += "NEUNER";
-    if (E.Koenigewerfen != 0) s += "KOENIG";
-    if (E.Armut != 0) s += "ARMUT";
-    if (E.Sopu_Fuchs != 0) s += "FLS";
-    if (E.Sopu_doppelfuchs != 0) s += "DOPPELF";
-    if (E.Sopu_karlchen != 0) s += "KARLCH";
-    if (E.Sopu_doppelkarlchen != 0) s += "DKARL";
-    if (E.Sopu_Dollenschlag != 0) s += "DOLLENS";
-    if (E.Sopu_Herzstich != 0) s += "HERZSTICH";
+    for (int platz = 0;; ++platz) {
+        const char* wort = nullptr;
+        bool gibt = false;
+        for (const Regelfeld& f : Regelfelder) {
+            if (f.lobbyplatz != platz) continue;
+            gibt = true;
+            if (E.*f.feld != 0) wort = f.lobbywort;
+        }
+        if (!gibt) break;
+        if (wort) s += wort;
+    }
     s += "VERSION" + t.Prog.Versionstext;
     return s;
 }
@@ -156,8 +152,10 @@ std::optional<Zusage> ZusageLesen(const std::string& c, bool schleifeErlaubt) {
     const auto a = IPv4Lesen(adresse);
     if (!a || (IPv4ImNetz(*a, 0x7F000000u, 8) && !schleifeErlaubt)) return std::nullopt;
     if (!NurZiffern(port) || port.size() > 5) return std::nullopt;
+    // Only a port a table of ours can listen on: a forged answer must not
+    // aim the greeting at a mail or web server.
     const int p = std::stoi(port);
-    if (p < 1 || p > 65535) return std::nullopt;
+    if (!SpielportGueltig(p)) return std::nullopt;
     return Zusage{adresse, p};
 }
 

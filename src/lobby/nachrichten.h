@@ -33,7 +33,8 @@ struct Zusage {
 };
 // Reads "LMXFOK" + address + "PORT" + port from an upper-case payload. Only
 // an address IPv4Lesen takes (not this machine's loopback unless the lobby
-// itself runs on it) and a port 1..65535 written as plain digits are taken.
+// itself runs on it) and a game port (SpielportGueltig) written as plain
+// digits are taken.
 std::optional<Zusage> ZusageLesen(const std::string& nutzlast, bool schleifeErlaubt = false);
 
 // A foyer chat line for a log: "<" + nick + mitte + text, every "_" a blank

@@ -4,6 +4,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "game/verlauf.h"
 #include "lobby/listen.h"
 #include "settings/zeichensatz.h"
 
@@ -247,14 +248,32 @@ void IRCVerbindung::Abbauen() {
     auto& L = t_.Lobby;
     timer_.stop();
     L.Abbruchmarke.clear();
+    // A table opened in the lobby plays on without the server and stays a
+    // lobby table: its way back into the foyer (the server menu, the question
+    // when the host leaves) restarts the program, which logs on afresh.
+    const bool amTisch = L.FoyerfensterOffen != -1 && L.LobbySpiel == -1 &&
+                         (t_.Netz.IstServer == -1 || t_.Netz.IstClient == -1);
+    const int nachzuegler = t_.Netz.NachzueglerErlaubt;
     if (gegenstelleGetrennt_) {
         gegenstelleGetrennt_ = false;
-        t_.ports.lobby->InfoZeigen(t_,
-                                     "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
-                                     "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!",
-                                     InfoSymbol);
+        // In the middle of a game no box stops the play; the table's chat says it.
+        if (amTisch)
+            ChatverlaufAnhaengen(t_, "*** Die Verbindung zum IRC-Server wurde getrennt. Das Spiel geht weiter; "
+                                     "zurück ins Foyer geht es mit einer neuen Anmeldung. ***");
+        else
+            t_.ports.lobby->InfoZeigen(t_,
+                                         "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
+                                         "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!",
+                                         InfoSymbol);
     }
     IRCAbmelden();
+    if (amTisch) {
+        L.LobbySpiel = -1;
+        t_.Netz.NachzueglerErlaubt = nachzuegler;
+        // What the foyer looked like is no longer known.
+        L.ChatFoyerliste.clear();
+        L.Tischhosts.clear();
+    }
     L.IRCPuffer.clear();
     L.IRCVerbindungSteht = 0;
     L.Tischliste.clear();

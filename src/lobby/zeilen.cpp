@@ -25,6 +25,8 @@ bool NickZeichen(unsigned char c, bool erstes) {
     return (c >= '0' && c <= '9') || c == '-';
 }
 
+bool Beginnt(const std::string& text, const std::string& anfang) { return text.rfind(anfang, 0) == 0; }
+
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
 void LogAnhaengen(std::string& log, const std::string& zeile) {
@@ -54,6 +56,11 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
     }
     if (t.Lobby.LobbyChatOffen != -1 || t.Netz.IstServer != -1) return;
     if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
+    // A player of this table copied its line into the foyer: the table has it already.
+    std::string eigenerTisch = "(Am_Tisch_" + t.Einst.Spielername[1] + ")_";
+    for (char& z : eigenerTisch)
+        if (z == ' ') z = '_';
+    if (Beginnt(text, eigenerTisch)) return;
     const std::string zeile = Chatzeile(absender, " aus dem Foyer> ", text);
     ChatverlaufAnhaengen(t, zeile);
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
@@ -61,6 +68,28 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
         const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
         if (m.IstComputer != 0 && m.WartetAufSpiel == 0) continue;
         t.ports.netz->SendeChatAnClient(t, sitz, zeile);
+    }
+}
+
+// The server's refusal of a line this program sent with PRIVMSG: it goes
+// into the chat the player is looking at, so nothing is lost without a word.
+void AbweisungZeigen(Tisch& t, const IRCNachricht& n) {
+    auto& L = t.Lobby;
+    const int nummer = std::stoi(n.Befehl);
+    std::string ziel = n.Parameter.size() >= 3 ? n.Parameter[1] : std::string();
+    if (HatSteuerzeichen(ziel) || Zeichenzahl(ziel) > 64) ziel.clear();
+    std::string wer = ziel.empty() ? "die Nachricht" : "die Nachricht an " + ziel;
+    if (!ziel.empty() && Gross(ziel) == Gross("+" + L.FoyerKanal)) wer = "die Nachricht ins Foyer";
+    std::string zeile;
+    if (nummer == 401 && !ziel.empty() && wer != "die Nachricht ins Foyer")
+        zeile = "*** " + ziel + " ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***";
+    else
+        zeile = "*** Der IRC-Server hat " + wer + " abgewiesen (Fehler " + n.Befehl + "). ***";
+    if (L.FoyerfensterOffen == -1) {
+        LogAnhaengen(L.FoyerChat, zeile);
+        t.ports.lobby->LobbyZeichnen(t);
+    } else {
+        ChatverlaufAnhaengen(t, zeile);
     }
 }
 
@@ -104,7 +133,6 @@ void TischinfoEmpfangen(Tisch& t, const std::string& nutzlast, const std::string
     t.ports.lobby->TischinfoZeigen(t, "Tisch von " + absender, L.Tischinfo);
 }
 
-bool Beginnt(const std::string& text, const std::string& anfang) { return text.rfind(anfang, 0) == 0; }
 
 // A table of the lobby is hosted here: only then are join and table
 // information requests answered.
@@ -322,6 +350,10 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
             L.RaumNamenKomplett = -1;
         else if (kanal == foyer)
             L.FoyerNamenKomplett = -1;
+    } else if (n.Befehl == "401" || n.Befehl == "403" || n.Befehl == "404" || n.Befehl == "407" ||
+               n.Befehl == "411" || n.Befehl == "412" || n.Befehl == "413" || n.Befehl == "414") {
+        // Only the server's own reply to this nick; a user cannot send numerics.
+        if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, n);
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
         // The server wants its token back; a token that cannot go out in
         // one line gets a bare PONG.

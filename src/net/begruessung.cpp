@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -39,38 +40,9 @@ int HostsitzBeimClient(int sitz) {
 }
 
 std::string EinstellungenText(const Einstellungen& e) {
-    const std::array<int, 30> werte{e.Solis,
-                                    e.Sopu_Fuchs,
-                                    e.Sopu_doppelfuchs,
-                                    e.Sopu_karlchen,
-                                    e.Sopu_doppelkarlchen,
-                                    e.Sopu_lumo_b_Solo,
-                                    e.Sopu_Dollenschlag,
-                                    e.Sopu_Herzstich,
-                                    e.DaBu_Solo,
-                                    e.Neunerwerfen,
-                                    e.Koenigewerfen,
-                                    e.Armut,
-                                    e.Scharfer_Lumo,
-                                    e.Zwei_Schweine,
-                                    e.Schweine_ansagen,
-                                    e.Schweine_b_TrSolo,
-                                    e.Supersau,
-                                    e.Stille_befoerderung,
-                                    e.Vh_Solo,
-                                    e.Hh_n_solo,
-                                    e.Abr_Option,
-                                    e.Ende_bei,
-                                    e.Ende_nach,
-                                    e.Joker,
-                                    e.Bockrunden,
-                                    e.HerzZehn,
-                                    e.KontraReZugelassen,
-                                    e.LimitZugelassen,
-                                    e.Limit,
-                                    e.Kontra};
     std::string s(96, ' ');
-    for (std::size_t k = 0; k < werte.size(); ++k) Feld(s, 3 * k + 1, werte[k], 3);
+    for (const Regelfeld& f : Regelfelder)
+        if (f.netz.platz >= 0) Feld(s, 3 * static_cast<std::size_t>(f.netz.platz) + 1, e.*f.feld, 3);
     return s;
 }
 
@@ -102,8 +74,8 @@ void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const 
     if (t.Mitspieler[sitz].WartetAufSpiel == -1) n.SendeServerdaten(t, sitz, "Waite", "x");
     for (int s = 2; s <= 4; ++s)
         if (s != sitz) n.SendeServerdaten(t, sitz, "Name" + std::to_string(s), t.Einst.Spielername[s]);
-    // The name arrives with the client's answer.
-    t.Einst.Spielername[sitz].clear();
+    // The seat keeps its computer's name until the client's answer brings
+    // its own, so no label, box or status line shows an empty one.
     n.SendeChatAnClient(t, sitz, "*** Willkommen in der Dozorudizo-Runde ***");
     EinstellungenSenden(t, sitz);
     n.SendeServerdaten(t, sitz, "Name?", "x");

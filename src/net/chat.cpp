@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "game/verlauf.h"
+#include "net/rahmen.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -301,6 +302,14 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten)
     const MitspielerEintrag& m = t_.Mitspieler[sitz];
     if (m.IstComputer == 0 || m.WartetAufSpiel == -1) {
         const std::string bytes = Chatrahmen(text);
+        if (s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+            // A reader that stopped reading gets no more lines: it is taken
+            // for lost, and so is its seat.
+            Schliessen(sitze_[sitz]);
+            if (sitzVerloren) sitzVerloren(sitz);
+            AktivitaetEnde();
+            return;
+        }
         s->write(bytes.data(), static_cast<qint64>(bytes.size()));
         s->flush();
     }
@@ -325,6 +334,10 @@ void Chat::Verbinden(const QString& host, quint16 port) {
     connect(client_.s, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
     connect(client_.s, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
     connect(client_.s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
+    verbindungGescheitert_ = false;
+    connect(client_.s, &QTcpSocket::errorOccurred, this, [this] {
+        if (t_.Netz.ChatClientVerbunden != -1) verbindungGescheitert_ = true;
+    });
     client_.s->connectToHost(host, port);
 }
 
@@ -369,6 +382,13 @@ void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
     Tisch& t = t_;
     Aktivitaet();
     const std::string bytes = Chatrahmen(text);
+    if (Offen(client_.s) && client_.s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        // A host that reads no chat any more has closed it as far as this
+        // table goes; the game goes on, as when the host closes the chat.
+        Schliessen(client_);
+        AktivitaetEnde();
+        return;
+    }
     if (!Offen(client_.s) ||
         client_.s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(client_.s), InfoSymbol);
@@ -378,6 +398,11 @@ void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
     client_.s->flush();
     if (!ohneWarten) QCoreApplication::processEvents();
     AktivitaetEnde();
+}
+
+qint64 Chat::Unversandt(int sitz) const {
+    const QTcpSocket* s = sitz == 1 ? client_.s : sitz >= 2 && sitz <= 4 ? sitze_[sitz].s : nullptr;
+    return s ? s->bytesToWrite() : 0;
 }
 
 void Chat::AllesSchliessen() {

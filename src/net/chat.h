@@ -103,6 +103,8 @@ public:
     // --- Client ------------------------------------------------------------------
     void Verbinden(const QString& host, quint16 port);
     bool Verbunden() const;
+    // The connection attempt failed (refused, unreachable).
+    bool VerbindungGescheitert() const { return verbindungGescheitert_; }
     void ClientSchliessen();
     // One line to the host. A failed send shows "Netzwerkfehler" and ends the
     // program through sofortBeenden.
@@ -113,6 +115,12 @@ public:
 
     // Every chat connection and the listener closed (the shutdown).
     void AllesSchliessen();
+    // Bytes that wait unsent on the seat's chat connection (1: the client's).
+    qint64 Unversandt(int sitz) const;
+
+    // Host: the seat's chat connection left too much unread and was closed;
+    // the seat's player is to be removed.
+    std::function<void(int)> sitzVerloren;
 
     // The shutdown without its question: a client cannot go on once its chat
     // connection fails.
@@ -155,6 +163,7 @@ private:
     // Client: the key and whether it went out on this connection.
     std::string schluessel_;
     bool schluesselGesendet_ = false;
+    bool verbindungGescheitert_ = false;
     std::string fehler_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/abfragen.h"
 #include "game/ansage.h"
 #include "game/karten.h"
+#include "game/regelfelder.h"
 #include "game/regeln.h"
 #include "game/spielen.h"
 #include "game/start.h"
@@ -82,68 +83,24 @@ bool NameGueltig(const std::string& name) {
 
 // --- The rules message --------------------------------------------------------
 
-struct Regelfeld {
-    int Einstellungen::*feld;
-    int min;
-    int max;
-};
-
-// The 30 fields in their order on the wire. Flags are -1 or 0, or 1 as a
-// host's settings file may hold it (off, as everywhere only -1 is on); the
-// deadlines of the announcements are trick numbers.
-const std::array<Regelfeld, 30>& Regelfelder() {
-    using E = Einstellungen;
-    static const std::array<Regelfeld, 30> felder{{
-        {&E::Solis, -1, 1},
-        {&E::Sopu_Fuchs, -1, 1},
-        {&E::Sopu_doppelfuchs, -1, 1},
-        {&E::Sopu_karlchen, -1, 1},
-        {&E::Sopu_doppelkarlchen, -1, 1},
-        {&E::Sopu_lumo_b_Solo, -1, 1},
-        {&E::Sopu_Dollenschlag, -1, 1},
-        {&E::Sopu_Herzstich, -1, 1},
-        {&E::DaBu_Solo, -1, 1},
-        {&E::Neunerwerfen, -1, 1},
-        {&E::Koenigewerfen, -1, 1},
-        {&E::Armut, -1, 1},
-        {&E::Scharfer_Lumo, -1, 1},
-        {&E::Zwei_Schweine, -1, 1},
-        {&E::Schweine_ansagen, -1, 1},
-        {&E::Schweine_b_TrSolo, -1, 1},
-        {&E::Supersau, -1, 1},
-        {&E::Stille_befoerderung, -1, 1},
-        {&E::Vh_Solo, -1, 1},
-        {&E::Hh_n_solo, -1, 1},
-        {&E::Abr_Option, 1, 2},
-        {&E::Ende_bei, 0, 999},
-        {&E::Ende_nach, 1, 999},
-        {&E::Joker, -1, 1},
-        {&E::Bockrunden, -1, 1},
-        {&E::HerzZehn, -1, 1},
-        {&E::KontraReZugelassen, -1, 1},
-        {&E::LimitZugelassen, -1, 1},
-        {&E::Limit, 0, 12},
-        {&E::Kontra, 0, 12},
-    }};
-    return felder;
-}
-
 bool RegelnUebernehmen(Tisch& t, const std::string& daten) {
     if (daten.size() != 96) return false;
     for (std::size_t i = 90; i < 96; ++i)
         if (daten[i] != ' ') return false;
     // All fields are read before any is taken: a message with one bad field
     // leaves the settings as they were.
-    std::array<int, 30> werte{};
-    const auto& felder = Regelfelder();
-    for (std::size_t k = 0; k < felder.size(); ++k) {
+    std::array<int, Netzfelder> werte{};
+    for (const Regelfeld& f : Regelfelder) {
+        if (f.netz.platz < 0) continue;
+        const auto k = static_cast<std::size_t>(f.netz.platz);
         const std::string_view feld(daten.data() + 3 * k, 3);
         if (feld[0] == ' ') return false;  // left-aligned on the wire
-        const auto w = Zahl(feld, felder[k].min, felder[k].max);
+        const auto w = Zahl(feld, f.netz.min, f.netz.max);
         if (!w) return false;
         werte[k] = *w;
     }
-    for (std::size_t k = 0; k < felder.size(); ++k) t.Einst.*(felder[k].feld) = werte[k];
+    for (const Regelfeld& f : Regelfelder)
+        if (f.netz.platz >= 0) t.Einst.*f.feld = werte[static_cast<std::size_t>(f.netz.platz)];
 
     Anzeige& a = *t.ports.anzeige;
     a.EinstellungenSchliessen(t);

@@ -71,7 +71,8 @@ void WarteAufAlleBereit(Tisch& t) {
     if (t.Netz.AlleBereit != 0) return;
     if (t.Netz.IstServer != -1) {
         // A client waits for "ABere" as for every other message of its host.
-        HostAbwarten(t, 60, [&t] { return t.Netz.AlleBereit != 0 || t.Netz.Netzspiel != -1; }, Aufgeben::Sofort);
+        HostAbwarten(t, Hostfrist, [&t] { return t.Netz.AlleBereit != 0 || t.Netz.Netzspiel != -1; },
+                     Aufgeben::Sofort);
         return;
     }
     // The host counts the players at its table. A player who does not get
@@ -148,11 +149,11 @@ std::string NamePruefen(Tisch& t) {
 namespace {
 bool BereitMelden(Tisch& t) {
     t.ports.netz->SendeClientdaten(t, "CBere", "x");
-    WarteAufServerBereit(t, 60);
+    WarteAufServerBereit(t, Hostfrist);
     if (ClientwartenAbbrechen(t)) return false;
     WarteAufAlleBereit(t);
     if (ClientwartenAbbrechen(t)) return false;
-    WarteAufVorhand(t, 30);
+    WarteAufVorhand(t, Hostfrist);
     return !ClientwartenAbbrechen(t);
 }
 }  // namespace
@@ -218,11 +219,11 @@ void ClientVorSpiel(Tisch& t) {
     a.Statustext(t, "Warte auf Soloanfrage ...");
     t.ports.zeit->WartenBis([&] { return n.HandGezeigt != 0 || Beendet(t); }, -1);
     if (ClientwartenAbbrechen(t)) return;
-    WarteAufSoloanfrage(t, 120);
+    WarteAufSoloanfrage(t, Hostfrist);
     if (ClientwartenAbbrechen(t)) return;
     if (t.SoloSpiel != -1 && n.ErsterAusspielerErhalten == 0 && n.NetzSolospieler == 0) SoloSP1(t);
     if (ClientwartenAbbrechen(t)) return;
-    WarteAufAusspieler(t, 120);
+    WarteAufAusspieler(t, Hostfrist);
     if (ClientwartenAbbrechen(t)) return;
     const int solist = n.NetzSolospieler;
     if (solist < 1 || solist > 4) return;

@@ -1,6 +1,7 @@
 // The set-up of a network table at a new partie outside a running network
 // game: the sockets of the last table closed, the new-partie dialog, the
 // waiting window, and the wait until the host starts the first game.
+#include "game/frist.h"
 #include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/client.h"
@@ -13,8 +14,9 @@ namespace {
 bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
 
 // How long a client waits for the host's greeting before it asks whether to
-// go on waiting: as long as for the host's ready answer.
-constexpr int SitzFrist = 60;
+// go on waiting: the host greets nobody while its player has a box open or
+// while it waits for its other players, so as long as for any host message.
+constexpr int SitzFrist = Hostfrist;
 
 }  // namespace
 
@@ -98,10 +100,9 @@ void NetzPort::TischEinrichten(Tisch& t) {
         if (Beendet(t) || t.Netz.Netzspiel != -1) return;
         if (wartefensterZeigen) wartefensterZeigen();
         ChatfensterZeigen(t);
-        if (LobbyOffen() && ircSenden) {
-            ircSenden("PART +" + t.Lobby.FoyerKanal);
-            ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);
-        }
+        // The client keeps its seat in the foyer's channel, from where its
+        // copies of the table's lines are taken.
+        if (LobbyOffen() && ircSenden) ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);
     }
     t.Einst.Einsammeln = 0;
     t.Einst.Automatic = -1;
@@ -115,7 +116,10 @@ void NetzPort::TischEinrichten(Tisch& t) {
     // The first game begins without a ready handshake: the host's start
     // command ends its wait, and the client's ends with the first player the
     // host sends after the deal.
-    if (IstHost(t)) StartAbwarten();
+    // The table set up as host waits for its start command even when its
+    // listening socket closed while the waiting window opened: it is no
+    // client, and its player leaves the wait with the start or the close.
+    if (t.Netz.IstServer == -1) StartAbwarten();
     else ClientAufStartWarten(t);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (Beendet(t)) return;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -66,6 +67,8 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
     chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
     chatSchluessel = [&chat](const std::string& k) { chat.SchluesselSenden(k); };
+    // A seat that leaves its chat unread is lost as one that leaves its game unread.
+    chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
 }
 
 // --- Sockets ------------------------------------------------------------------
@@ -105,11 +108,15 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     t_.Netz.ClientVerbunden = 0;
     t_.Netz.Empfangspuffer[1].clear();
     t_.Netz.ChatSchluessel[1].clear();
+    verbindungGescheitert_ = false;
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
     connect(client_, &QTcpSocket::readyRead, this, &NetzPort::ClientDaten);
     connect(client_, &QTcpSocket::disconnected, this, &NetzPort::ClientGetrennt);
     connect(client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        // A refused or unreachable host is known at once, not only when
+        // the setup's wait runs out.
+        if (t_.Netz.ClientVerbunden != -1) verbindungGescheitert_ = true;
         // A closed connection is the disconnected event's, not an error.
         if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
     });
@@ -120,6 +127,7 @@ void NetzPort::SitzSchliessen(int sitz) {
     QTcpSocket* s = sitze_[sitz];
     if (!s) return;
     sitze_[sitz] = nullptr;
+    verloren_[sitz] = false;
     disconnect(s, nullptr, this, nullptr);
     s->abort();
     s->deleteLater();
@@ -129,7 +137,11 @@ void NetzPort::AllesSchliessen() {
     pumpe_.stop();
     begruessung_.stop();
     einstellung_.stop();
-    for (int s = 2; s <= 4; ++s) SitzSchliessen(s);
+    for (int s = 2; s <= 4; ++s) {
+        SitzSchliessen(s);
+        namenlos_[s] = false;
+        namensfrist_[s] = 0;
+    }
     LauschenBeenden();
     if (client_) {
         disconnect(client_, nullptr, this, nullptr);
@@ -170,12 +182,13 @@ void NetzPort::NeueVerbindung() {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
-        bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
-                        (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
-        if (annehmen && t.Lobby.LobbySpiel == -1) annehmen = ZulassungEinloesen(neu->peerAddress());
+        const bool annehmen = t.Netz.SpielerVerbunden != 4 && t.Netz.Netzspiel == -1 &&
+                              (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
         // The count and the seats may disagree: then no seat is free, and the
-        // request is turned away like one on a full table.
-        const int sitz = annehmen ? FreierSitz(t) : 0;
+        // request is turned away like one on a full table, at once and
+        // without touching the table or a lobby admission.
+        int sitz = annehmen ? FreierSitz(t) : 0;
+        if (sitz != 0 && t.Lobby.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) sitz = 0;
         if (sitz == 0) {
             neu->abort();
             neu->deleteLater();
@@ -191,6 +204,8 @@ void NetzPort::NeueVerbindung() {
         t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
         t.Netz.ChatSchluessel[sitz] = NeuerSchluessel();
         vonGegenseite_[sitz] = false;
+        namenlos_[sitz] = false;
+        namensfrist_[sitz] = 0;
         sitze_[sitz] = neu;
         neu->setParent(this);
         connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
@@ -302,6 +317,10 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     Tisch& t = t_;
     if (VerarbeiteClientdaten(t, sitz, text)) {
         t.Netz.Abgelehnt[sitz] = 0;
+        if (text.rfind("Name:", 0) == 0) {
+            namenlos_[sitz] = false;
+            namensfrist_[sitz] = 0;
+        }
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep
@@ -310,8 +329,18 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     if (++t.Netz.Abgelehnt[sitz] >= MaxAbgelehnt) Abmelden(sitz, true);
 }
 
+void NetzPort::NamensfristenPruefen() {
+    if (!IstHost(t_)) return;
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    for (int s = 2; s <= 4; ++s)
+        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s]) Abmelden(s, false);
+}
+
 void NetzPort::PumpenTick() {
     Tisch& t = t_;
+    // A connection that let its name's time pass is closed first, whatever
+    // else holds the pump back: it was nobody at the table, nothing is shown.
+    NamensfristenPruefen();
     // One message at a time: a tick that comes while a message is being
     // applied (its card played, its box shown) leaves the next one for later,
     // so no message is taken in the middle of another one's moment.
@@ -339,6 +368,14 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     t.ports.anzeige->NetzbildZeigen(t, true);
     QTcpSocket* s = sitze_[sitz];
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    // A seat that stopped reading is on its way out: what is meant for it is
+    // dropped without a box of its own.
+    if (verloren_[sitz]) return 0;
+    if (s && s->state() == QAbstractSocket::ConnectedState &&
+        s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        Verloren(sitz);
+        return 0;
+    }
     if (!s || s->state() != QAbstractSocket::ConnectedState ||
         s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // The message is lost; a lost connection is the socket events' business.
@@ -358,6 +395,14 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    if (client_ && client_->state() == QAbstractSocket::ConnectedState &&
+        client_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        // A host that reads nothing more is as good as gone.
+        disconnect(client_, nullptr, this, nullptr);
+        client_->abort();
+        ClientGetrennt();
+        return 0;
+    }
     if (!client_ || client_->state() != QAbstractSocket::ConnectedState ||
         client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // A client without its host cannot go on.
@@ -370,6 +415,24 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
+}
+
+void NetzPort::Verloren(int sitz) {
+    if (sitz < 2 || sitz > 4 || verloren_[sitz] || !sitze_[sitz]) return;
+    verloren_[sitz] = true;
+    // Removed from the event loop, not from inside the send: the caller may
+    // be in the middle of a sequence of sends to several seats.
+    QTimer::singleShot(0, this, [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
+        if (!s || sitze_[sitz] != s.data()) return;
+        vonGegenseite_[sitz] = false;
+        Abmelden(sitz, true);
+        SitzSchliessen(sitz);
+    });
+}
+
+qint64 NetzPort::Unversandt(int verbindung) const {
+    const QTcpSocket* s = verbindung == 1 ? client_ : verbindung >= 2 && verbindung <= 4 ? sitze_[verbindung] : nullptr;
+    return s ? s->bytesToWrite() : 0;
 }
 
 void NetzPort::AnRemoteSenden(const std::string& tag, const std::string& daten) {
@@ -399,6 +462,10 @@ void NetzPort::SitzFehler(int sitz) {
     const std::string fehler = Fehlertext(s);
     SitzSchliessen(sitz);
     if (!Empfaenger(t, sitz) || wirdAbgemeldet_[sitz]) return;
+    if (namenlos_[sitz]) {
+        Abmelden(sitz, false);
+        return;
+    }
     t.ports.anzeige->InfoZeigen(t,
                                 "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
                                     "Der Computer übernimmt die Rolle von " + t.Einst.Spielername[sitz] + " !",
@@ -440,7 +507,9 @@ void NetzPort::LauschFehler() {
 void NetzPort::ClientGetrennt() {
     Tisch& t = t_;
     if (t.Netz.ClientVerbunden != -1) return;
-    if (LobbyOffen()) {
+    // A table reached through the lobby leads back into it, whether or not
+    // the lobby's server is still there: the restart logs on afresh.
+    if (t.Lobby.LobbySpiel == -1) {
         // The shutdown writes the nick for the restart into the lobby.
         if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
     } else {
@@ -460,7 +529,7 @@ void NetzPort::ClientFehler() {
     Tisch& t = t_;
     if (t.Netz.Netzspiel != -1) return;  // the setup's connect wait notices it by its time-out
     if (client_) disconnect(client_, nullptr, this, nullptr);
-    if (LobbyOffen()) {
+    if (t.Lobby.LobbySpiel == -1) {
         if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
     } else {
         t.ports.anzeige->InfoZeigen(t,
@@ -485,6 +554,7 @@ bool NetzPort::AlleBegruesst() const {
 
 void NetzPort::BegruessungsTick() {
     Tisch& t = t_;
+    NamensfristenPruefen();
     if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
     for (int s : {3, 2, 4}) {
         if (begruessungOffen_[s] <= 0) continue;
@@ -505,8 +575,13 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
     const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
     // A player who left before his greeting is not greeted: the seat is the
     // computer's again and keeps its name.
-    if (Empfaenger(t, sitz))
+    if (Empfaenger(t, sitz)) {
         BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
+        // From the name question on, the connection has its time for the
+        // answer, and is nobody at the table until it comes.
+        namenlos_[sitz] = true;
+        namensfrist_[sitz] = t.ports.zeit->Jetzt() + Namensfrist;
+    }
     begruessungOffen_[sitz] = 0;
     if (wartend) wartefensterStatus(vorher);
     begruessungLaeuft_ = false;
@@ -625,6 +700,13 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     Anzeige& a = *t.ports.anzeige;
     const std::string name = t.Einst.Spielername[sitz];
     const std::string neu = Computername(sitz);
+    // A connection that never gave its name was nobody at the table: it
+    // goes without a box, a notice or a word to the others.
+    if (namenlos_[sitz]) {
+        NamenlosSchliessen(sitz);
+        wirdAbgemeldet_[sitz] = false;
+        return;
+    }
 
     if (zeigen)
         a.InfoZeigen(t,
@@ -691,6 +773,27 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     wirdAbgemeldet_[sitz] = false;
 }
 
+void NetzPort::NamenlosSchliessen(int sitz) {
+    Tisch& t = t_;
+    namenlos_[sitz] = false;
+    namensfrist_[sitz] = 0;
+    t.Mitspieler[sitz].IstComputer = -1;
+    t.Mitspieler[sitz].WartetAufSpiel = 0;
+    begruessungOffen_[sitz] = 0;
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Empfangspuffer[sitz].clear();
+    t.Netz.Abgelehnt[sitz] = 0;
+    t.Netz.Sitzadresse[sitz].clear();
+    t.Netz.ChatSchluessel[sitz].clear();
+    t.Einst.Spielername[sitz] = Computername(sitz);
+    if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) t.ports.anzeige->LauschenZeigen(t, true);
+    t.ports.anzeige->NamenAnzeigen(t);
+    SitzSchliessen(sitz);
+    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    vonGegenseite_[sitz] = false;
+}
+
 // --- The host's table commands ------------------------------------------------------------------
 
 void NetzPort::NetzstartKlick() {
@@ -707,6 +810,10 @@ void NetzPort::NetzstartKlick() {
         if (lobbyAbmelden) lobbyAbmelden();
         begruessung_.stop();
     }
+    // The first deal goes to named players only: a connection that has not
+    // given its name by now is closed, and the computer plays its seat.
+    for (int s = 2; s <= 4; ++s)
+        if (namenlos_[s] && Empfaenger(t, s)) Abmelden(s, false);
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (!offen) {

@@ -56,6 +56,8 @@ public:
     bool LauschtNoch() const;
     // Client: connects the game connection to the host.
     void Verbinden(const QString& host, quint16 port);
+    // Client: the connection attempt failed (refused, unreachable, no such host).
+    bool VerbindungGescheitert() const { return verbindungGescheitert_; }
     // Every game connection closed (the shutdown).
     void AllesSchliessen();
     // Whether the seat's game connection is open.
@@ -162,6 +164,16 @@ public:
     void Abmelden(Tisch& t, int sitz) override { Abmelden(sitz, false); }
     void BeitrittZulassen(Tisch& t, const std::string& adresse) override;
 
+    // Bytes that wait unsent toward the connection (1 a client's link to its
+    // host, 2..4 the host's seats).
+    qint64 Unversandt(int verbindung) const;
+
+    // How long a greeted connection has for its name: an honest client
+    // answers the greeting's name question within a moment.
+    static constexpr long long Namensfrist = 10000;
+    // Whether the seat's connection has not given its name yet.
+    bool Namenlos(int sitz) const { return sitz >= 2 && sitz <= 4 && namenlos_[sitz]; }
+
     // Refused messages one after the other after which a seat is removed.
     static constexpr int MaxAbgelehnt = 5;
     // How long, and how many at once, the lobby's admissions stay open.
@@ -177,6 +189,14 @@ private:
     void ClientGetrennt();
     void ClientFehler();
     void SitzSchliessen(int sitz);
+    // Connections past their name's time are closed without a word.
+    void NamensfristenPruefen();
+    // The seat of a connection that never gave its name, back to the
+    // computer with nothing shown.
+    void NamenlosSchliessen(int sitz);
+    // The seat's peer left more than MaxUnversandt unread: it is removed
+    // as a vanished player is, from the event loop.
+    void Verloren(int sitz);
     // Host: one message of a seat to the parser; refusals are counted.
     void SitzNachricht(int sitz, const std::string& text);
     // Host of a lobby table: whether the lobby let a player in from this
@@ -204,10 +224,16 @@ private:
     std::array<int, 5> begruessungOffen_{};
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;
+    bool verbindungGescheitert_ = false;
     // The other side closed the seat's connection (the box says so).
     std::array<bool, 5> vonGegenseite_{};
     // The seat is being removed: its box is open, a second removal waits.
     std::array<bool, 5> wirdAbgemeldet_{};
+    // The seat's connection has not given its name yet, and until when it may.
+    std::array<bool, 5> namenlos_{};
+    std::array<long long, 5> namensfrist_{};
+    // The seat's removal for unread data is on its way.
+    std::array<bool, 5> verloren_{};
     Servermenue menue_;
     struct Zulassung {
         std::string adresse;

@@ -18,6 +18,12 @@ inline constexpr std::size_t MaxOffeneNachricht = 1024;
 // Most a buffer may hold at all, complete messages included: the pump cuts
 // only one message every half second, so a peer that floods is dropped.
 inline constexpr std::size_t MaxPuffer = 64 * 1024;
+// Most bytes that may wait unsent toward a peer, on a game or a chat
+// connection (the socket's own write buffer included). A whole game's
+// messages to one seat come to a few kilobytes, and a chat line to at most
+// half a kilobyte: a peer that leaves this much unread has stopped reading
+// and is taken for lost, so it cannot fill the sender's memory.
+inline constexpr long long MaxUnversandt = 64 * 1024;
 
 // tag + payload + terminator.
 std::string Rahmen(std::string_view tag, std::string_view daten);

@@ -82,9 +82,12 @@ bool PunktetextGueltig(const std::string& text) {
     return ziffer && wert >= EndeBeiKleinste && wert <= EndeBeiGroesste;
 }
 
-bool PorttextGueltig(const std::string& text) {
+Portbefund PorttextPruefen(const std::string& text, bool verlassen) {
     const double wert = Zahlenwert(text);
-    return wert >= PortKleinste && wert < PortGroesste + 1;
+    if (wert < 1) return Portbefund::NichtPositiv;
+    if (wert >= SpielportGroesste + 1) return Portbefund::ZuGross;
+    if (verlassen && wert < SpielportKleinste) return Portbefund::ZuKlein;
+    return Portbefund::Gut;
 }
 
 Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei) {

@@ -37,8 +37,12 @@ inline constexpr int EndeNachEintraege = 24;
 // The points limit box takes a number that the setting can hold, 1 to 999
 // to the nearest whole number; an empty box, 0 or anything else it refuses.
 bool PunktetextGueltig(const std::string& text);
-// The port box takes a number of 1 to 65535 (its leading digits).
-bool PorttextGueltig(const std::string& text);
+// What the port box makes of its text (its leading digits). While it is
+// typed, only what no further digit can mend is refused: nothing above
+// zero, or more than the highest game port. Once the box is left, a port
+// below the lowest game port is refused too (SpielportGueltig).
+enum class Portbefund { Gut, NichtPositiv, ZuGross, ZuKlein };
+Portbefund PorttextPruefen(const std::string& text, bool verlassen);
 
 // The edit copy as the user's INI file keeps it. In a network game the
 // names and styles are the table's, and the hint boxes, brisk play and the

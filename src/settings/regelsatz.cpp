@@ -1,6 +1,5 @@
 #include "settings/regelsatz.h"
 
-#include <array>
 #include <cerrno>
 
 #include "settings/optionen.h"
@@ -13,75 +12,12 @@ namespace {
 
 constexpr const char* Abschnitt = "Optionen";
 
-struct Schluessel {
-    const char* name;  // as read; names match without case
-    int Einstellungen::*feld;
-    Wertregel regel;
-    // A key older files hold instead, read when `name` is missing.
-    const char* frueher = nullptr;
-};
-
-using E = Einstellungen;
-
-// The keys after the names and styles, in the order they are read.
 // Pflichtsolo is read by the key it is written with; a file that holds only
 // the older "Solo" gives that one.
-constexpr std::array<Schluessel, 49> Schluesselliste{{
-    {"Abr_Option", &E::Abr_Option, {Wertart::Bereich, 1, 2}},
-    {"Sprachausgabe", &E::Sprachausgabe, {Wertart::Schalter}},
-    {"Geräusch", &E::Geraeusch, {Wertart::Schalter}},
-    {"Signal", &E::Signal, {Wertart::Schalter}},
-    {"Ende_bei", &E::Ende_bei, {Wertart::Bereich, EndeBeiKleinste, EndeBeiGroesste}},
-    {"Ende_nach", &E::Ende_nach, {Wertart::Spielzahl}},
-    {"Vorhand", &E::Vorhand, {Wertart::Bereich, 0, 1}},
-    {"Kontra", &E::Kontra, {Wertart::Bereich, 0, 5}},
-    {"Limit", &E::Limit, {Wertart::Bereich, 0, 5}},
-    {"HerzZehn", &E::HerzZehn, {Wertart::Schalter}},
-    {"Joker", &E::Joker, {Wertart::Schalter}},
-    {"Pflichtsolo", &E::Pflichtsolo, {Wertart::Schalter}, "Solo"},
-    {"Vh_Solo", &E::Vh_Solo, {Wertart::Schalter}},
-    {"Hh_n_Solo", &E::Hh_n_solo, {Wertart::Schalter}},
-    {"Bockrunden", &E::Bockrunden, {Wertart::Schalter}},
-    {"Animation", &E::Animation, {Wertart::Schalter}},
-    {"Kartenbild", &E::Kartenbild, {Wertart::Bereich, 1, 2}},
-    {"Rückseite", &E::Rueckseite, {Wertart::Bereich, 1, 8}},
-    {"Boxen", &E::Boxen, {Wertart::Schalter}},
-    {"Automatic", &E::Automatic, {Wertart::Schalter}},
-    {"Iconen", &E::Iconen, {Wertart::Schalter}},
-    {"Karten", &E::Karten, {Wertart::Schalter}},
-    {"Einsammeln", &E::Einsammeln, {Wertart::Schalter}},
-    {"Willkommen", &E::Willkommen, {Wertart::Beliebig}},
-    {"Sopu_Fuchs", &E::Sopu_Fuchs, {Wertart::Schalter}},
-    {"Sopu_doppelfuchs", &E::Sopu_doppelfuchs, {Wertart::Schalter}},
-    {"Sopu_karlchen", &E::Sopu_karlchen, {Wertart::Schalter}},
-    {"Sopu_doppelkarlchen", &E::Sopu_doppelkarlchen, {Wertart::Schalter}},
-    {"Sopu_lumo_b_Solo", &E::Sopu_lumo_b_Solo, {Wertart::Schalter}},
-    {"Sopu_Dollenschlag", &E::Sopu_Dollenschlag, {Wertart::Schalter}},
-    {"Sopu_Herzstich", &E::Sopu_Herzstich, {Wertart::Schalter}},
-    {"DaBu_Solo", &E::DaBu_Solo, {Wertart::Schalter}},
-    {"Neunerwerfen", &E::Neunerwerfen, {Wertart::Schalter}},
-    {"Koenigewerfen", &E::Koenigewerfen, {Wertart::Schalter}},
-    {"Armut", &E::Armut, {Wertart::Schalter}},
-    {"Scharfer_Lumo", &E::Scharfer_Lumo, {Wertart::Schalter}},
-    {"Zwei_Schweine", &E::Zwei_Schweine, {Wertart::Schalter}},
-    {"Schweine_ansagen", &E::Schweine_ansagen, {Wertart::Schalter}},
-    {"Schweine_b_TrSolo", &E::Schweine_b_TrSolo, {Wertart::Schalter}},
-    {"Supersau", &E::Supersau, {Wertart::Schalter}},
-    {"Stille_befoerderung", &E::Stille_befoerderung, {Wertart::Schalter}},
-    {"Vollbild", &E::Vollbild, {Wertart::Schalter}},
-    {"Augen_zeigen", &E::Augen_zeigen, {Wertart::Schalter}},
-    {"Partei_zeigen", &E::Partei_zeigen, {Wertart::Schalter}},
-    {"Solis", &E::Solis, {Wertart::Schalter}},
-    {"gK", &E::Gk, {Wertart::Schalter}},
-    {"eF", &E::Ef, {Wertart::Schalter}},
-    {"Hintergrund", &E::Hintergrund, {Wertart::Farbe}},
-    {"Vordergrund", &E::Vordergrund, {Wertart::Farbe}},
-}};
-
-int Lesen(const Profildatei& p, const Schluessel& s, int vorgabe) {
-    const char* name = s.name;
-    if (s.frueher && !p.Wert(Abschnitt, name)) name = s.frueher;
-    return ProfilWert(p, Abschnitt, name, s.regel, vorgabe);
+int Lesen(const Profildatei& p, const Regelfeld& f, int vorgabe) {
+    const char* name = f.schluessel;
+    if (f.frueher && !p.Wert(Abschnitt, name)) name = f.frueher;
+    return ProfilWert(p, Abschnitt, name, f.regel, vorgabe);
 }
 
 }  // namespace
@@ -110,7 +46,9 @@ Regelsatzantwort EinstellungsdateiLesen(Tisch& t, Einstellungen& arbeitskopie, c
         const int stil = ProfilWert(p, Abschnitt, "charakter" + std::to_string(s), {Wertart::Beliebig}, live);
         neu.Spielstil[s] = IstStil(stil) ? stil : live;
     }
-    for (const Schluessel& s : Schluesselliste) neu.*s.feld = Lesen(p, s, neu.*s.feld);
+    // Every stored key, those the start does not read as well.
+    for (const Regelfeld& f : Regelfelder)
+        if (f.schluessel) neu.*f.feld = Lesen(p, f, neu.*f.feld);
     if (!(t.ports.ton != nullptr && t.ports.ton->Verfuegbar())) {
         neu.Sprachausgabe = 0;
         neu.Geraeusch = 0;

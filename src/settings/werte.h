@@ -6,31 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/regelfelder.h"
 #include "settings/profil.h"
 
 namespace dozo {
-
-enum class Wertart {
-    Schalter,   // -1, 0 or 1 (the rules copy treats only -1 as on)
-    Bereich,    // lo..hi
-    Spielzahl,  // 4..96 in steps of 4
-    Farbe,      // an RGB value read as a numeric literal
-    Beliebig,   // any number ("Willkommen": any non-zero is on)
-};
-
-struct Wertregel {
-    Wertart art = Wertart::Schalter;
-    int lo = 0;
-    int hi = 0;
-};
-
-// The points that end a partie: the box holds three digits, and a limit of
-// 0 would end the partie before it began.
-inline constexpr int EndeBeiKleinste = 1;
-inline constexpr int EndeBeiGroesste = 999;
-// A TCP port.
-inline constexpr int PortKleinste = 1;
-inline constexpr int PortGroesste = 65535;
 
 bool WertErlaubt(const Wertregel& r, int wert);
 

@@ -302,7 +302,9 @@ TEST(Kartenwahl, PigView) {
         t.Schweinebesitzer = f.schweinebesitzer;
         t.Supersaubesitzer = f.supersau;
         if (f.gezeigt) t.Spieler[f.gezeigt].SchweineGezeigt = 1;
-        if (art == 1) ASSERT_EQ(t.Platz(Slot(t, 1, 1)).Rangwert, SchweinRang);
+        if (art == 1) {
+            ASSERT_EQ(t.Platz(Slot(t, 1, 1)).Rangwert, SchweinRang);
+        }
         for (int k : f.schweinVorher) t.Platz(Slot(t, k / 100, k % 100)).Rangwert = SchweinRang;
         t.AmZug = f.amZug;
         ComputerkarteWaehlen(t, -1);
@@ -313,7 +315,9 @@ TEST(Kartenwahl, PigView) {
                 std::find(f.schweinNachher.begin(), f.schweinNachher.end(), k) != f.schweinNachher.end();
             EXPECT_EQ(p.Rangwert, erhoben ? SchweinRang : 32) << f.name << " card " << k;
         }
-        if (art == 1) EXPECT_EQ(t.Platz(Slot(t, 1, 1)).Rangwert, SchweinRang) << f.name << ": the joker";
+        if (art == 1) {
+            EXPECT_EQ(t.Platz(Slot(t, 1, 1)).Rangwert, SchweinRang) << f.name << ": the joker";
+        }
         EXPECT_EQ(t.Schweinebesitzer, f.besitzerNachher) << f.name;
     }
 }

@@ -163,7 +163,9 @@ TEST(FigurSchonen, WhenTheFigureIsSparedAndForWhat) {
         const Tisch vorher = t;
         const int r = FigurSchonen(t, p);
         EXPECT_EQ(Antwort(t, r), f.ergebnis);
-        if (r > 0) EXPECT_EQ(t.Platz(r).Kartenort, ImBlatt);
+        if (r > 0) {
+            EXPECT_EQ(t.Platz(r).Kartenort, ImBlatt);
+        }
         // Whatever it looked ahead at, the deal and the seat to move are as before.
         EXPECT_EQ(t.Spielblatt, vorher.Spielblatt);
         EXPECT_EQ(t.AmZug, vorher.AmZug);

@@ -37,7 +37,9 @@ void Pruefen(const std::vector<Fall>& faelle, int (*routine)(Tisch&)) {
         const int karte = routine(t);
         EXPECT_EQ(Name(t, karte), f.karte);
         EXPECT_EQ(t.Zensus.Regelcode, f.code);
-        if (karte > 0) EXPECT_TRUE(KarteErlaubt(t, karte));
+        if (karte > 0) {
+            EXPECT_TRUE(KarteErlaubt(t, karte));
+        }
         EXPECT_TRUE(t.Spielblatt == vorher) << "the deal changed";
     }
 }

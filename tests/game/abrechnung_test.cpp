@@ -354,7 +354,9 @@ TEST(SpielAbrechnen, PerGameTableIsNeverWrittenPastItsEnd) {
         for (std::size_t i = 0; i < t.Spielpunkte.size(); ++i)
             if (t.Spielpunkte[i] != vorher[i]) geschrieben = geschrieben ? geschrieben : static_cast<int>(i);
         EXPECT_EQ(geschrieben, f.eintrag);
-        if (f.eintrag) EXPECT_EQ(t.Spielpunkte[static_cast<std::size_t>(f.eintrag + 2)], 1);
+        if (f.eintrag) {
+            EXPECT_EQ(t.Spielpunkte[static_cast<std::size_t>(f.eintrag + 2)], 1);
+        }
         EXPECT_EQ(box.abr, f.spielnummer > 96 ? 1 : f.abrOption);
         EXPECT_EQ(t.Einst.Abr_Option, f.abrOption);  // restored after the box
     }

@@ -80,9 +80,10 @@ TEST(Partie, PointsAndTotalsOfSeededParties) {
                     summe[sitz] += a.Punkte[sitz];
                     EXPECT_EQ(a.Gesamtpunkte[sitz], summe[sitz]) << "seat " << sitz;
                 }
-                if (wert > 0)
+                if (wert > 0) {
                     for (int sitz = 1; sitz <= 4; ++sitz)
                         EXPECT_EQ(a.Punkte[sitz], s.Parteien[sitz] == nehmer ? wert : 0) << "seat " << sitz;
+                }
                 const int andere = s.Solist ? 3 : 2;
                 EXPECT_EQ(t.Parteien[1].ParteiAugen + t.Parteien[andere].ParteiAugen, 240);
                 EXPECT_EQ(t.Parteien[1].ParteiStiche + t.Parteien[andere].ParteiStiche, s.Kartenzahl / 4);

@@ -185,7 +185,9 @@ TEST(ZeitAbwarten, EighthsOfASecondHalvedWithBriskPlay) {
         t.Netz.ZuegigErzwungen = f.erzwungen;
         EXPECT_TRUE(ZeitAbwarten(t, f.achtel));
         EXPECT_EQ(uhr.Jetzt(), f.ms) << f.achtel << " eighths, brisk " << f.karten << "/" << f.erzwungen;
-        if (f.ms > 0) EXPECT_EQ(uhr.sperre, std::vector<int>{-1}) << "clicks are kept out while it waits";
+        if (f.ms > 0) {
+            EXPECT_EQ(uhr.sperre, std::vector<int>{-1}) << "clicks are kept out while it waits";
+        }
         EXPECT_EQ(t.PauseLaeuft, 0);
         EXPECT_EQ(sanduhr.an, (std::vector<bool>{true, false}));
     }

@@ -74,10 +74,11 @@ void SpielPruefen(const Simspiel& s) {
             ASSERT_NE(it, rest[c.Sitz].end()) << "seat " << c.Sitz << " played " << c.Code << " twice or not dealt";
             rest[c.Sitz].erase(it);
             // It follows the class led whenever the seat still held that class.
-            if (p > 0 && RangBestimmen(c.Code, s.Spielart).Farbklasse != angespielt)
+            if (p > 0 && RangBestimmen(c.Code, s.Spielart).Farbklasse != angespielt) {
                 for (const int r : rest[c.Sitz])
                     EXPECT_NE(RangBestimmen(r, s.Spielart).Farbklasse, angespielt)
                         << "seat " << c.Sitz << " threw " << c.Code << " holding " << r;
+            }
             stichaugen += AugenVon(c.Code);
         }
         EXPECT_EQ(st.Augen, stichaugen);

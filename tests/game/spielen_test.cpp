@@ -70,7 +70,9 @@ TEST_P(Schweine, NurKaroAsseDesHirten) {
     EXPECT_EQ(st.anzeige.entfernt, f.entfernt);
     const bool clip = std::count(st.ton.clips.begin(), st.ton.clips.end(), std::pair<int, bool>{47, false}) == 1;
     EXPECT_EQ(clip, !f.icons.empty());
-    if (f.schwein && f.angesagt == 0 && f.sitz != 1) EXPECT_EQ(st.t.Protokoll[1].ProtokollSchweine, f.sitz);
+    if (f.schwein && f.angesagt == 0 && f.sitz != 1) {
+        EXPECT_EQ(st.t.Protokoll[1].ProtokollSchweine, f.sitz);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,8 +133,9 @@ TEST(KarteSpielen, HochzeitWirdNurDurchDenRichtigenStichGeklaert) {
         EXPECT_EQ(st.t.Hochzeitspartner, f.geklaert ? 2 : 0);
         EXPECT_EQ(std::count(st.ton.clips.begin(), st.ton.clips.end(), std::pair<int, bool>{38, true}),
                   f.geklaert ? 1 : 0);
-        if (f.geklaert)
+        if (f.geklaert) {
             for (const int s : {1, 4}) EXPECT_EQ(st.t.Spieler[s].GezeigtePartei, KontraPartei);
+        }
     }
 }
 
@@ -152,7 +155,9 @@ TEST(KarteSpielen, NetzspielOhneKartengeraeuschUndMitZweiSekundenVorDemEinsammel
         ASSERT_EQ(st.anzeige.eingesammeltUm.size(), 1u);
         const auto karten = std::count(st.ton.clips.begin(), st.ton.clips.end(), std::pair<int, bool>{48, false});
         EXPECT_EQ(karten, netz ? 0 : 4);
-        if (netz) EXPECT_GE(st.anzeige.eingesammeltUm[0] - gelegt, 2000);
+        if (netz) {
+            EXPECT_GE(st.anzeige.eingesammeltUm[0] - gelegt, 2000);
+        }
     }
 }
 

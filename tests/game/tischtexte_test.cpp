@@ -126,7 +126,9 @@ TEST(Dialogwahl, AKaroSoloWithPigsShowsBothKaroAcesOnTop) {
     EXPECT_EQ(mit.t.Platz(1).Kartencode, KaroAsCode);
     EXPECT_EQ(mit.t.Platz(2).Kartencode, KaroAsCode);
     for (int i = 1; i <= 12; ++i)
-        if (mit.t.Platz(i).Kartencode == KaroAsCode) EXPECT_EQ(mit.t.Platz(i).Rangwert, 32) << "slot " << i;
+        if (mit.t.Platz(i).Kartencode == KaroAsCode) {
+            EXPECT_EQ(mit.t.Platz(i).Rangwert, 32) << "slot " << i;
+        }
 
     Soloblatt herz;
     herz.t.Einst.Schweine_b_TrSolo = -1;

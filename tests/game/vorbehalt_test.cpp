@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/mensch.h"
 #include "game/spielen.h"
 #include "game/start.h"
 #include "game/starthilfe.h"
@@ -179,6 +180,56 @@ TEST(Hochzeit, TheHumanIsAskedAtOneMomentOfTheFirstTrick) {
         EXPECT_EQ(!s.anzeige.Protokoll.empty(), f.gefragt) << f.name;
         EXPECT_EQ(t.HochzeitAktiv, f.gefragt ? -1 : 0) << f.name;
     }
+}
+
+// The host holds both club queens; seat 4, a lost seat the computer took,
+// led trick 1. Each send of the marriage turns the event loop, and the user
+// clicks a card during the first one: that card must not reach the second
+// seat before the marriage, or that seat scores a silent solo.
+TEST(Hochzeit, AHostsCardClickedWhileItsMarriageGoesOutWaitsForIt) {
+    struct Sender : Netz {
+        Tisch* t = nullptr;
+        int slot = 0;
+        std::vector<std::string> gesendet;  // "<seat>:<tag><payload>"
+        int SendeServerdaten(Tisch&, int sitz, const std::string& tag, const std::string& daten) override {
+            gesendet.push_back(std::to_string(sitz) + ":" + tag + daten);
+            if (tag == "Hochz" && sitz == 2) KarteAngeklickt(*t, slot);
+            // A remote card is not waited for here: the table closes instead.
+            if (tag == "Kart?") t->Prog.BeendenAngefordert = -1;
+            return -1;
+        }
+    } netz;
+    Starttisch s;
+    Tisch& t = s.t;
+    t.ports.netz = &netz;
+    netz.t = &t;
+    Legen(t, {"", "KrD KrD PiA", "PiK", "PiN", "PiZ"});
+    SpielregelnFestlegen(t);
+    ParteienErmitteln(t);
+    t.Netz.Netzspiel = -1;
+    t.Netz.IstServer = -1;
+    for (int sitz = 2; sitz <= 4; ++sitz) {
+        t.Mitspieler[sitz].IstComputer = sitz == 4 ? -1 : 0;
+        t.Spieler[sitz].SoloGefragt = 1;
+    }
+    t.Vorhandspieler = 4;
+    t.AmZug = 4;
+    auto slot = [&](int sitz, const std::string& karte) {
+        for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i)
+            if (t.Platz(i).Kartencode == Karte(karte) && t.Platz(i).Kartenort == ImBlatt) return i;
+        return 0;
+    };
+    KarteSpielen(t, slot(4, "PiZ"));
+    ASSERT_EQ(t.AmZug, 1);
+    netz.slot = slot(1, "PiA");
+    netz.gesendet.clear();
+    s.anzeige.HochzeitAntworten = {5};
+    HochzeitFragen(t);
+    EXPECT_EQ(netz.gesendet, (std::vector<std::string>{"2:Hochz15", "3:Hochz15"}));
+    EXPECT_EQ(t.Platz(netz.slot).Kartenort, ImBlatt);
+    EXPECT_EQ(t.StichKartenzahl, 1);
+    // Once the news is out the click is free again.
+    EXPECT_EQ(t.KlickLaeuft, 0);
 }
 
 TEST(Hochzeit, TheHumansChoice) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/tisch.h"
 
@@ -129,3 +130,47 @@ TEST(KreuzdamenImBlatt, OneMoreWhenAnotherSeatPlaysTheOther) {
 }
 
 }  // namespace
+
+// A table that was given no random source of its own draws on one that
+// belongs to it alone: what one table draws never moves another's sequence,
+// and a copy (or an assignment) goes on from its original's state on its
+// own source, never on the original's.
+TEST(Tischzufall, EachTableDrawsOnItsOwnSource) {
+    auto ziehen = [](Tisch& t) {
+        std::array<double, 4> z{};
+        for (double& x : z) x = t.ports.zufall->Rnd();
+        return z;
+    };
+    Tisch a, b, frisch;
+    ziehen(a);
+    EXPECT_EQ(ziehen(b), ziehen(frisch));
+
+    Tisch kopie = a;
+    EXPECT_EQ(kopie.ports.zufall, &kopie.ports.EigenerZufall);
+    Tisch zugewiesen;
+    zugewiesen = a;
+    EXPECT_EQ(zugewiesen.ports.zufall, &zugewiesen.ports.EigenerZufall);
+    const auto vonA = ziehen(a);
+    EXPECT_EQ(ziehen(kopie), vonA);
+    EXPECT_EQ(ziehen(zugewiesen), vonA);
+
+    // A source the owner set stays shared by the copy, as the owner meant it.
+    SaatZufall eigene(9);
+    a.ports.zufall = &eigene;
+    Tisch zweite = a;
+    EXPECT_EQ(zweite.ports.zufall, &eigene);
+}
+
+// The computer players' scratch is the table's own: a copy starts with an
+// empty one instead of the original's kept masks.
+TEST(Rechenablage, ACopyStartsWithItsOwnEmptyScratch) {
+    Tisch a = MitKreuzdamen({0, 1, 1, 0, 0});
+    {
+        const Maskenzeit zeit(a);
+        Handbits(a, 1, -1);
+        Tisch kopie = a;
+        EXPECT_EQ(Handbits(kopie, 1, -1), Handbits(a, 1, -1));
+        kopie.Platz(1).Kartenort = Gespielt;
+        EXPECT_NE(Handbits(kopie, 1, -1), Handbits(a, 1, -1));
+    }
+}

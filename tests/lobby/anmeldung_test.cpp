@@ -167,12 +167,13 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
     EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
     EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
-    // The lobby is gone; the table and its host role stay.
+    // The lobby is gone; the table, its host role and its way back into the
+    // foyer stay, and no box stops the game: the table's chat says it.
     EXPECT_EQ(p.t.Netz.IstServer, -1);
-    EXPECT_EQ(p.t.Lobby.LobbySpiel, 0);
+    EXPECT_EQ(p.t.Lobby.LobbySpiel, -1);
     EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
-    ASSERT_EQ(p.anz.boxen.size(), 1u);
-    EXPECT_EQ(p.anz.boxen[0].substr(0, 50), "Die Verbindung wurde von der Gegenstelle getrennt.");
+    EXPECT_TRUE(p.anz.boxen.empty());
+    EXPECT_EQ(p.t.Netz.Chatverlauf.find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
 }
 
 // ngIRCd announces UTF-8: the program writes its umlauts so, and reads an
@@ -267,10 +268,10 @@ public:
     using Regel = std::function<void(Skriptserver&, const QByteArray& zeile)>;
     explicit Skriptserver(Regel regel) : regel_(std::move(regel)) {
         server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             kunde_ = server_.nextPendingConnection();
             if (beiVerbindung) beiVerbindung(*this);
-            QObject::connect(kunde_, &QTcpSocket::readyRead, [this] {
+            QObject::connect(kunde_, &QTcpSocket::readyRead, &server_, [this] {
                 const QByteArray neu = kunde_->readAll();
                 empfangen += neu;
                 rest_ += neu;
@@ -293,10 +294,12 @@ public:
     QByteArray empfangen;
 
 private:
-    QTcpServer server_;
     QTcpSocket* kunde_ = nullptr;
     QByteArray rest_;
     Regel regel_;
+    // Last, so it and its connection go first: no line is read into what
+    // is already gone.
+    QTcpServer server_;
 };
 
 // The welcome on the NICK, as a server would send it.
@@ -359,7 +362,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         Programm p(server.Port(), "Bob", 0.01);
         std::size_t groessterPuffer = 0;
         QTimer messer;
-        QObject::connect(&messer, &QTimer::timeout,
+        QObject::connect(&messer, &QTimer::timeout, &messer,
                          [&] { groessterPuffer = std::max(groessterPuffer, p.t.Lobby.IRCPuffer.size()); });
         messer.start(1);
         p.Anmelden();

@@ -68,16 +68,19 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
         Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
         ChatfensterZeigen(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        if (!qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER"))
+        if (!qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) {
             EXPECT_TRUE(w.grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/chat_" +
                                       QString(f.name).replace(' ', '_') + ".png"));
+        }
         EXPECT_EQ(w.Lobbylayout(), f.lobby);
         EXPECT_EQ(w.Foyerliste()->isVisible(), f.liste);
         EXPECT_EQ(w.findChild<QLabel*>("Label1")->isVisible(), f.liste);
         EXPECT_EQ(w.InsFoyer()->isVisible(), f.insFoyer);
         EXPECT_EQ(w.Ignorieren()->isVisible(), f.ignorieren);
         // The host copies its lines into the foyer by default, a client not.
-        if (f.lobby) EXPECT_EQ(w.InsFoyer()->isChecked(), f.host);
+        if (f.lobby) {
+            EXPECT_EQ(w.InsFoyer()->isChecked(), f.host);
+        }
         EXPECT_EQ(c.t.Lobby.LobbyChatOffen, f.lobby ? -1 : 0);
         // Nothing lies outside the window or over another control.
         const QRect innen = w.rect();

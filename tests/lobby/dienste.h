@@ -38,14 +38,20 @@ inline QByteArray DateiLesen(const QString& pfad) {
 class Dienst {
 public:
     bool Starten(const QStringList& argumente) {
-        port_ = FreierPort();
-        if (port_ == 0) return false;
-        QStringList a = argumente;
-        for (QString& s : a) s.replace("%PORT%", QString::number(port_));
-        proc_.setProcessChannelMode(QProcess::MergedChannels);
-        proc_.start(Python, a);
-        if (!proc_.waitForStarted(5000)) return false;
-        return BereitAmPort(proc_, port_, 10000);
+        // A port someone outside the tests holds ends the server at once:
+        // it is tried again on another.
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            port_ = FreierPort();
+            if (port_ == 0) return false;
+            QStringList a = argumente;
+            for (QString& s : a) s.replace("%PORT%", QString::number(port_));
+            proc_.setProcessChannelMode(QProcess::MergedChannels);
+            proc_.start(Python, a);
+            if (!proc_.waitForStarted(5000)) return false;
+            if (BereitAmPort(proc_, port_, 10000)) return true;
+            if (proc_.state() != QProcess::NotRunning) return false;
+        }
+        return false;
     }
     void Anhalten() { ProzessAnhalten(proc_); }
     ~Dienst() { Anhalten(); }

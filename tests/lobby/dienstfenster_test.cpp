@@ -112,7 +112,9 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
     EXPECT_TRUE(text.contains("\nhttp://dozo.example/download/download.html\n") ||
                 text.contains(" http://dozo.example/download/download.html\n"))
         << text.toStdString();
-    if (schirm.width() >= 800) EXPECT_EQ(text, QString::fromStdString(UpdateText(a.t)));
+    if (schirm.width() >= 800) {
+        EXPECT_EQ(text, QString::fromStdString(UpdateText(a.t)));
+    }
     EXPECT_EQ(a.geoeffnet, QStringList{"http://dozo.example/download/download.html"});
 
     a.antworter.Bei("Updateinfo", [&](QWidget* w) { KnopfDruecken(w, "&Nein"); });
@@ -152,12 +154,15 @@ TEST(Updatebox, LinesBreakOnlyAtBlanksAndTheAddressStaysWhole) {
         for (const QString& z : zeilen)
             EXPECT_TRUE(fm.horizontalAdvance(z) <= breite || !z.contains(' ')) << z.toStdString();
         for (const QString& z : text.split('\n'))
-            if (fm.horizontalAdvance(z) <= breite) EXPECT_TRUE(zeilen.contains(z)) << z.toStdString();
+            if (fm.horizontalAdvance(z) <= breite) {
+                EXPECT_TRUE(zeilen.contains(z)) << z.toStdString();
+            }
         // A sentence broken in two leaves no word alone on a line.
         const qsizetype satz = zeilen.indexOf(QRegularExpression("Sollte( .*)?"));
         ASSERT_GE(satz, 0);
-        if (!zeilen[satz].endsWith("erscheinen,") && zeilen[satz + 1].endsWith("erscheinen,") && breite > 100)
+        if (!zeilen[satz].endsWith("erscheinen,") && zeilen[satz + 1].endsWith("erscheinen,") && breite > 100) {
             EXPECT_TRUE(zeilen[satz + 1].contains(' ')) << zeilen[satz + 1].toStdString();
+        }
     }
     EXPECT_EQ(GanzeZeilen(text, fm, breiteste).join('\n'), text);
 }

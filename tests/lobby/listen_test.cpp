@@ -45,6 +45,31 @@ TEST(Lobbylisten, ImChatfensterEinmalJeTisch) {
     EXPECT_TRUE(t.Lobby.Tischliste.empty());
 }
 
+// A table's host and its players stay in the foyer's channel: a host is
+// shown as its table, whichever list comes first, and a program at a table
+// does not show itself as a guest.
+TEST(Lobbylisten, AmTischKeinFoyergast) {
+    for (const bool amTisch : {false, true}) {
+        SCOPED_TRACE(amTisch ? "chat window" : "foyer window");
+        Tisch t;
+        test::ImFoyer(t);
+        t.Lobby.LobbyChatOffen = amTisch ? -1 : 0;
+        const Liste& gaeste = amTisch ? t.Lobby.ChatFoyerliste : t.Lobby.Foyerliste;
+        t.Lobby.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed @Ann bob";
+        FoyerlisteFuellen(t);
+        EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "Ann"}) : (Liste{"Ann", "bob", "Zed"}));
+        t.Lobby.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :ann";
+        TischlisteFuellen(t);
+        EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "(ann)"}) : (Liste{"bob", "Zed"}));
+        // The next foyer list knows the host already.
+        if (!amTisch) t.Lobby.Foyerliste.clear();
+        else t.Lobby.ChatFoyerliste.clear();
+        t.Lobby.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Ann Zed";
+        FoyerlisteFuellen(t);
+        EXPECT_EQ(gaeste, (Liste{"Zed"}));
+    }
+}
+
 TEST(Lobbylisten, NamenMitSteuerzeichenSindKeineNicks) {
     Tisch t;
     test::ImFoyer(t);

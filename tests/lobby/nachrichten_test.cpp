@@ -145,11 +145,21 @@ std::vector<Fall> Faelle() {
          {}},
         {"user and host holding PORT", ":Hugo!PORT1@PORT.example PRIVMSG Bob :LMXFOK198.51.100.2PORT7005\r\n",
          Gefragt, [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 7005); }, {}},
-        {"acceptance of a low port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT25\r\n", Gefragt,
+        // No table listens on a system port, nor on the last one, whose chat
+        // port would not exist: a forged answer cannot aim at a mail server.
+        {"acceptance aimed at a mail server", ":Hugo!h@h PRIVMSG Bob :LMXFOK203.0.113.9PORT25\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance of the last system port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1023\r\n", Gefragt,
+         Abgelehnt, {}},
+        {"acceptance of the lowest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1024\r\n", Gefragt,
          [](const Tisch& t, const Lobbyboxen&) {
-             EXPECT_EQ(t.Lobby.GastgeberPort, 25);
+             EXPECT_EQ(t.Lobby.GastgeberPort, 1024);
              EXPECT_EQ(t.Einst.Serverport, 7011);
          },
+         {}},
+        {"acceptance of the highest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65534\r\n", Gefragt,
+         [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 65534); }, {}},
+        {"acceptance of the last port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65535\r\n", Gefragt, Abgelehnt,
          {}},
         {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          Unbeantwortet, {}},
@@ -373,6 +383,13 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     VerarbeiteIRCZeile(t, aus);
     EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
+
+    // A table player's copy of its own line comes back from the foyer: the
+    // table has it already.
+    t.Einst.Spielername[1] = "Ann Kurz";
+    t.Lobby.IRCPuffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Ann_Kurz)_Hallo\r\n";
+    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(netz.an.size(), 2u);
 
     // Ignoring the foyer, or this nick, shows and passes on nothing.
     t.Lobby.Ignorierliste = {"Ann"};

@@ -22,21 +22,34 @@ public:
         return p;
     }
     bool Starten() {
-        port_ = FreierPort();
-        const QString conf = dir_.path() + "/ngircd.conf";
-        QFile f(conf);
-        if (port_ == 0 || !f.open(QIODevice::WriteOnly)) return false;
-        f.write(QString("[Global]\nName = irc.test.local\nInfo = Lobby test\nListen = 127.0.0.1\nPorts = %1\n"
-                        "MotdPhrase = Test\n[Options]\nPAM = no\nIdent = no\nDNS = no\n")
-                    .arg(port_)
-                    .toUtf8());
-        f.close();
-        proc_.setProcessChannelMode(QProcess::MergedChannels);
-        proc_.start(Programm(), {"-n", "-f", conf});
+        // A port someone outside the tests holds makes ngircd end at once:
+        // it is tried again on another.
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            port_ = FreierPort();
+            const QString conf = dir_.path() + "/ngircd.conf";
+            QFile f(conf);
+            if (port_ == 0 || !f.open(QIODevice::WriteOnly)) return false;
+            f.write(QString("[Global]\nName = irc.test.local\nInfo = Lobby test\nListen = 127.0.0.1\nPorts = %1\n"
+                            "MotdPhrase = Test\n[Options]\nPAM = no\nIdent = no\nDNS = no\n")
+                        .arg(port_)
+                        .toUtf8());
+            f.close();
+            proc_.setProcessChannelMode(QProcess::MergedChannels);
+            proc_.start(Programm(), {"-n", "-f", conf});
+            if (!proc_.waitForStarted(5000)) return false;
+            if (BereitAmPort(proc_, port_, 15000)) return true;
+            if (proc_.state() != QProcess::NotRunning) return false;
+        }
+        return false;
+    }
+    void Anhalten() { ProzessAnhalten(proc_); }
+    // The server back on the port it had, as after an outage.
+    bool Neustarten() {
+        Anhalten();
+        proc_.start(Programm(), {"-n", "-f", dir_.path() + "/ngircd.conf"});
         if (!proc_.waitForStarted(5000)) return false;
         return BereitAmPort(proc_, port_, 15000);
     }
-    void Anhalten() { ProzessAnhalten(proc_); }
     ~Ngircd() { Anhalten(); }
     int Port() const { return port_; }
     // What ngircd said, for a start that failed.

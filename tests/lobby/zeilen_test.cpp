@@ -117,6 +117,35 @@ std::vector<Fall> Faelle() {
          [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> LMXFMITSP"); }, {}},
         {"foyer chat in lower case dropped", ":Ann!a@h PRIVMSG Bob :*chate*hallo\r\n", {},
          [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        // The server's refusals of a sent line are said in the chat, in the
+        // foyer's or, at a table, in the table's.
+        {"line to the foyer refused", ":irc.test 404 Bob +REVUVOFOYER :Cannot send to channel\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
+         },
+         {}},
+        {"line to a nick that is gone", ":irc.test 401 Bob Ann :No such nick or channel name\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat,
+                       "\r\n*** Ann ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***");
+         },
+         {}},
+        {"line without text refused", ":irc.test 412 Bob :No text to send\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 412). ***");
+         },
+         {}},
+        {"refusal at a table goes into the table's chat", ":irc.test 404 Bob +REVUVOFOYER :Cannot send\r\n",
+         [](Tisch& t) { t.Lobby.FoyerfensterOffen = 0; },
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Netz.Chatverlauf, "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
+             EXPECT_EQ(t.Lobby.FoyerChat, "");
+         },
+         {}},
+        {"refusal written by a user", ":Eve!e@h 404 Bob +REVUVOFOYER :Cannot send\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"refusal for another nick", ":irc.test 404 Cid +REVUVOFOYER :Cannot send\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
         {"line too long for IRC", "PING :" + Lang + "\r\n", {}, {}, {}},
         {"empty line", "\r\n", {}, {}, {}},
         {"prefix alone", ":\r\n", {}, {}, {}},

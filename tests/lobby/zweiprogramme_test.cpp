@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -179,6 +180,135 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
         // Without a mail server nothing is offered, and the file stays.
         EXPECT_FALSE(bert.Gesagt("fenster Turnierfrage"));
         EXPECT_TRUE(QFile::exists(ergebnisdatei));
+    }
+}
+
+// A guest of the foyer without the program: a bare IRC client in the test,
+// which reads the foyer's lines and writes one of its own.
+class Foyergast {
+public:
+    bool Anmelden(int port, const QString& nick) {
+        sock_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        if (!sock_.waitForConnected(5000)) return false;
+        Senden("NICK " + nick);
+        Senden("USER gast gast gast :Gast");
+        if (!WartenAuf(" 001 ", 15000)) return false;
+        Senden("JOIN +REVUVOFOYER");
+        return WartenAuf(" 366 ", 15000);
+    }
+    void Senden(const QString& zeile) {
+        sock_.write(zeile.toUtf8() + "\r\n");
+        sock_.flush();
+    }
+    // Reads what came meanwhile; the server's pings are answered.
+    void Lesen(int ms) {
+        if (sock_.bytesAvailable() == 0) sock_.waitForReadyRead(ms);
+        gelesen_ += sock_.readAll();
+        int p;
+        while ((p = gelesen_.indexOf("PING :", geantwortet_)) >= 0) {
+            const int e = gelesen_.indexOf("\r\n", p);
+            if (e < 0) break;
+            Senden("PONG :" + QString::fromUtf8(gelesen_.mid(p + 6, e - p - 6)));
+            geantwortet_ = e;
+        }
+    }
+    bool Gelesen(const QByteArray& teil) const { return gelesen_.contains(teil); }
+    bool WartenAuf(const QByteArray& teil, int ms) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!Gelesen(teil) && uhr.elapsed() < ms) Lesen(50);
+        return Gelesen(teil);
+    }
+    QByteArray Alles() const { return gelesen_; }
+
+private:
+    QTcpSocket sock_;
+    QByteArray gelesen_;
+    int geantwortet_ = 0;
+};
+
+// The table and the foyer chat with each other, and the table outlives its
+// IRC server: both programs play on, and the host's end takes the client's
+// player back into the foyer, where his program logs on afresh.
+TEST(Zweiprogramme, FoyerchatAmTischUndWegZurueckNachServerausfall) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Foyergast carl;
+    ASSERT_TRUE(carl.Anmelden(server.Port(), "Carl")) << carl.Alles().toStdString();
+    const int annasPort = test::FreiesPortpaar();
+    ASSERT_GT(annasPort, 0);
+    int bertsPort = test::FreiesPortpaar();
+    while (bertsPort >= annasPort - 1 && bertsPort <= annasPort + 1) bertsPort = test::FreiesPortpaar();
+    Programmlauf anna("Anna", server.Port(), annasPort,
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"spiele", "1"},
+                       {"chat", "Gut Blatt!"}, {"nachlauf", "40"}});
+    Programmlauf bert("Bert", server.Port(), bertsPort,
+                      {{"rolle", "gast"}, {"tisch", "Anna"}, {"spiele", "1"}, {"chat", "Danke, gleichfalls"},
+                       {"insfoyer", "ja"}, {"bleiben", "ja"}, {"zurueck", "ja"}});
+    anna.Starten();
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus"); }, 45000)) << anna.Bericht().toStdString();
+    bert.Starten();
+
+    // The foyer gets both table lines, the client's with its table named;
+    // blanks go as "_".
+    const bool kopien = WartenBis(
+        [&] {
+            carl.Lesen(0);
+            return carl.Gelesen("PRIVMSG +REVUVOFOYER :*CHATE*Gut_Blatt!") &&
+                   carl.Gelesen("PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Anna)_Danke,_gleichfalls");
+        },
+        90000);
+    ASSERT_TRUE(kopien) << carl.Alles().toStdString() << "\nAnna:\n" << anna.Bericht().right(4000).toStdString()
+                        << "\nBert:\n" << bert.Bericht().right(4000).toStdString();
+    // The foyer's line reaches the table: the host shows it and passes it on.
+    carl.Senden("PRIVMSG +REVUVOFOYER :*CHATE*Hallo_Tisch!");
+    const QByteArray foyerzeile = "TESTLAUF chat <Carl aus dem Foyer> Hallo Tisch!";
+    ASSERT_TRUE(WartenBis([&] { carl.Lesen(0); return anna.Gesagt(foyerzeile) && bert.Gesagt(foyerzeile); }, 30000))
+        << "Anna:\n" << anna.Bericht().right(4000).toStdString() << "\nBert:\n" << bert.Bericht().right(4000).toStdString();
+    // Nothing the table sent came back to it as a foyer line.
+    EXPECT_FALSE(anna.Gesagt("aus dem Foyer> (Am Tisch Anna)"));
+    EXPECT_FALSE(bert.Gesagt("aus dem Foyer> (Am Tisch Anna)"));
+
+    // The IRC server goes away in the middle of the game and comes back.
+    server.Anhalten();
+    const QByteArray verloren = "TESTLAUF chat *** Die Verbindung zum IRC-Server wurde getrennt.";
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt(verloren) && bert.Gesagt(verloren); }, 30000))
+        << "Anna:\n" << anna.Bericht().right(4000).toStdString() << "\nBert:\n" << bert.Bericht().right(4000).toStdString();
+    ASSERT_TRUE(server.Neustarten()) << server.Bericht();
+    Foyergast carlWieder;
+    ASSERT_TRUE(carlWieder.Anmelden(server.Port(), "Carl")) << carlWieder.Alles().toStdString();
+
+    // The game went on to its end on both tables, and the host's end asked
+    // the client whether to go back into the foyer.
+    ASSERT_TRUE(WartenBis([&] { carlWieder.Lesen(0); return anna.Fertig(); }, 110000)) << anna.Bericht().right(6000).toStdString();
+    const QStringList a = anna.Ergebnis();
+    EXPECT_EQ(a.filter("stich ").size(), 12) << a.join('\n').toStdString();
+    EXPECT_TRUE(a.contains("servermenue ja")) << a.join('\n').toStdString();
+    EXPECT_EQ(a.filter("box "), QStringList{"box Warnung: Es besteht zur Zeit keine Netzwerkverbindung!"});
+    ASSERT_TRUE(WartenBis([&] { carlWieder.Lesen(0); return QFile::exists(bert.Datei("ergebnis.txt.neu")); }, 90000))
+        << "Bert:\n" << bert.Bericht().right(6000).toStdString();
+    QFile pid(bert.Datei("ergebnis.txt.pid"));
+    const qint64 neu = pid.open(QIODevice::ReadOnly) ? pid.readAll().toLongLong() : 0;
+    const QStringList b = bert.Ergebnis();
+    EXPECT_EQ(b.filter("stich ").size(), 12) << b.join('\n').toStdString();
+    // No box held up his game; after it, his host's end asked him.
+    EXPECT_TRUE(b.filter("box ").isEmpty()) << b.join('\n').toStdString();
+    EXPECT_TRUE(bert.Gesagt(QString::fromUtf8("TESTLAUF meldung box Die Verbindung zum Server ist unterbrochen! Möchten "
+                                              "Sie ins Foyer zurückkehren oder das Programm beenden?  Mit \"Ja\" zurück "
+                                              "ins Foyer; mit \"Nein\" Programm beenden!")
+                                .toUtf8()))
+        << bert.Bericht().right(3000).toStdString();
+    // The restarted program logged on to the server that came back, under
+    // the same nick, and found the foyer without Anna's table.
+    QFile f(bert.Datei("ergebnis.txt.neu"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList zurueck = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(Zeile(zurueck, "foyer"), "foyer tische  leute Bert,Carl") << zurueck.join('\n').toStdString();
+    // The restarted program ends by itself; one that does not is ended here.
+    if (neu > 0 && !WartenBis([&] { return !QFile::exists(QString("/proc/%1").arg(neu)); }, 20000)) {
+        ADD_FAILURE() << "the restarted program did not end";
+        QProcess::execute("kill", {QString::number(neu)});
     }
 }
 

@@ -1,9 +1,13 @@
 // A player leaves the host's table; the host's table commands.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "net/chat.h"
+#include "net/client.h"
 #include "net/hostparser.h"
 #include "netzhilfen.h"
 
@@ -105,6 +109,11 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(sitz); }));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return plaudern.empfangen.contains("Willkommen in der Dozorudizo-Runde"); }));
+    spiel->Senden("Name:Carl~&~");
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[sitz] == "Carl";
+    }));
     spiel.reset();
     ASSERT_TRUE(Warten([&] { return plaudern.s.state() == QAbstractSocket::UnconnectedState; }))
         << "the chat connection of a removed player is closed too";
@@ -166,10 +175,14 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     h.port.Begruessung().setInterval(100);
     h.port.Pumpe().setInterval(20);
     QTimer start;
-    QObject::connect(&start, &QTimer::timeout, [&] {
+    bool gesendet = false;
+    QObject::connect(&start, &QTimer::timeout, &start, [&] {
         // "&Spiel starten" once the player has been greeted and named itself.
-        if (g && g->empfangen.contains("Name?x~&~") && !g->empfangen.contains("Name:")) {
+        if (!g || !g->empfangen.contains("Name?x~&~")) return;
+        if (!gesendet) {
             g->Senden("Name:Carl~&~");
+            gesendet = true;
+        } else if (h.t.Einst.Spielername[h.t.Netz.AngenommenerSitz] == "Carl") {
             h.t.Netz.SofortStarten = -1;
         }
     });
@@ -185,7 +198,7 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
     }
     // The later games have their ready handshake.
     QTimer bereit;
-    QObject::connect(&bereit, &QTimer::timeout, [&] {
+    QObject::connect(&bereit, &QTimer::timeout, &bereit, [&] {
         if (g->empfangen.contains("SBerex~&~") && !g->empfangen.contains("CBere")) g->Senden("CBerex~&~");
     });
     bereit.start(10);
@@ -231,6 +244,59 @@ TEST(Netzstart, ZwischenDenSpielenSagtDerGastgeberWorauf) {
     }
 }
 
+// A host greets nobody while its player has a box open. A late joiner waits
+// for its seat meanwhile: while the host's player thinks ten minutes over
+// the solo question no time-out box comes, and the table is joined.
+TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
+    // A clock that jumps to the next planned event.
+    struct Sprunguhr : Zeit {
+        std::multimap<long long, std::function<void()>> plan;
+        bool WartenBis(const std::function<bool()>& bedingung, int ms) override {
+            const long long ende = ms < 0 ? LLONG_MAX : Jetzt() + ms;
+            while (!bedingung()) {
+                auto it = plan.begin();
+                if (it == plan.end() || it->first > ende) {
+                    if (ms < 0) return false;
+                    Vorstellen(ende - Jetzt());
+                    return bedingung();
+                }
+                if (it->first > Jetzt()) Vorstellen(it->first - Jetzt());
+                auto f = std::move(it->second);
+                plan.erase(it);
+                f();
+            }
+            return true;
+        }
+    } uhr;
+    struct Anzeige : test::Zeuge {
+        std::vector<long long> zeitBoxen;
+        Zeit* uhr = nullptr;
+        int NochmalVersuchenFrage(const Tisch&, const std::string&) override {
+            zeitBoxen.push_back(uhr->Jetzt());
+            return 2;
+        }
+        void ProgrammSofortBeenden(Tisch&) override {}
+    } a;
+    a.uhr = &uhr;
+    Tisch t;
+    NetzPort port{t};
+    t.ports.anzeige = &a;
+    t.ports.zeit = &uhr;
+    t.ports.netz = &port;
+    t.Netz.IstClient = -1;
+    port.anmeldungZeigen = [&t] {
+        t.Netz.Netzspiel = -1;
+        return 0;
+    };
+    uhr.plan.emplace(10 * 60000, [&t] { VerarbeiteServerdaten(t, "CompN2"); });
+    uhr.plan.emplace(10 * 60000 + 5000, [&t] { VerarbeiteServerdaten(t, "Vorha1"); });
+    port.TischEinrichten(t);
+    EXPECT_TRUE(a.zeitBoxen.empty()) << a.zeitBoxen.front();
+    EXPECT_EQ(t.Netz.EigenerServerSitz, 2);
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+}
+
 TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     Hosttisch h;
     h.t.Lobby.LobbySpiel = -1;
@@ -247,7 +313,7 @@ TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     h.t.Mitspieler[1].Gesamtpunkte = 12;
     h.t.Mitspieler[3].Gesamtpunkte = -12;
     QTimer bereit;
-    QObject::connect(&bereit, &QTimer::timeout, [&] {
+    QObject::connect(&bereit, &QTimer::timeout, &bereit, [&] {
         if (g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere")) g.Senden("CBerex~&~");
         h.port.PumpenTick();
     });
@@ -276,7 +342,7 @@ TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
     // Without the early answer the wait would never end: the test ends it.
     QTimer notbremse;
     notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [&] { h.t.Prog.BeendenAngefordert = -1; });
+    QObject::connect(&notbremse, &QTimer::timeout, &notbremse, [&] { h.t.Prog.BeendenAngefordert = -1; });
     notbremse.start(3000);
     h.port.SpielHandshake(h.t);
     EXPECT_EQ(h.t.Prog.BeendenAngefordert, 0);

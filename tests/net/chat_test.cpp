@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/tisch.h"
+#include "hilfen.h"
 #include "net/chat.h"
 
 namespace dozo {
@@ -32,6 +33,19 @@ struct Programm {
         t.Netz.Netzspiel = -1;
     }
 };
+
+// The lines of a history, oldest first.
+std::vector<std::string> Zeilen(const Programm& p) {
+    std::vector<std::string> z;
+    const std::string& v = p.t.Netz.Chatverlauf;
+    for (std::size_t a = 0; a < v.size();) {
+        a += 2;  // the CR LF before every line
+        const std::size_t e = std::min(v.find("\r\n", a), v.size());
+        z.push_back(v.substr(a, e - a));
+        a = e;
+    }
+    return z;
+}
 
 struct ChatTest : ::testing::Test {
     Programm host;
@@ -60,7 +74,9 @@ struct ChatTest : ::testing::Test {
         Programm& p = *c;
         clients.push_back(std::move(c));
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.t.Netz.ChatClientVerbunden == -1; }, 5000));
-        if (sitz >= 2) EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
+        if (sitz >= 2) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
+        }
         return p;
     }
     Programm& Anmelden(int sitz) { return Anmelden(sitz, Spielverbindung(sitz)); }
@@ -81,9 +97,12 @@ TEST_F(ChatTest, AClientsLineReachesTheHostAndTheOtherHumansOnly) {
     a.chat.SendeChatAnServer("<Jörg> grüß euch");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<Jörg> grüß euch"); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(b, "<Jörg> grüß euch"); }, 5000));
-    QTest::qWait(200);
-    EXPECT_TRUE(a.t.Netz.Chatverlauf.empty());
-    EXPECT_TRUE(spaet.t.Netz.Chatverlauf.empty());
+    // The host relays as it reads: a line of its own sent now reaches each
+    // seat after anything relayed there.
+    for (int sitz : {2, 4}) host.chat.SendeChatAnClient(sitz, "*** Marke ***");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(a, "*** Marke ***") && Zeigt(spaet, "*** Marke ***"); }, 5000));
+    EXPECT_EQ(Zeilen(a), std::vector<std::string>{"*** Marke ***"});
+    EXPECT_EQ(Zeilen(spaet), std::vector<std::string>{"*** Marke ***"});
 
     // The host's own lines reach the late joiner as well; a computer seat
     // without one gets nothing.
@@ -91,7 +110,9 @@ TEST_F(ChatTest, AClientsLineReachesTheHostAndTheOtherHumansOnly) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(spaet, "*** Willkommen in der Dozorudizo-Runde ***"); }, 5000));
     host.t.Mitspieler[4].WartetAufSpiel = 0;
     host.chat.SendeChatAnClient(4, "nicht fuer den Computer");
-    QTest::qWait(200);
+    host.t.Mitspieler[4].WartetAufSpiel = -1;
+    host.chat.SendeChatAnClient(4, "*** Marke 2 ***");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(spaet, "*** Marke 2 ***"); }, 5000));
     EXPECT_FALSE(Zeigt(spaet, "nicht fuer den Computer"));
 }
 
@@ -128,11 +149,11 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<A> eins zwei"); }, 5000));
 
     // An endless line is cut, and speaks for its writer.
-    const std::size_t vorher = host.t.Netz.Chatverlauf.size();
     roh.write(QByteArray(3000, 'x'));
     roh.flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.t.Netz.Chatverlauf.size() > vorher + 400; }, 5000));
-    QTest::qWait(200);
+    roh.write("\r\n<B> Marke\r\n");
+    roh.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<B> Marke"); }, 5000));
     const std::string& v = host.t.Netz.Chatverlauf;
     std::size_t laengste = 0;
     for (std::size_t a = 0, e; a < v.size(); a = e + 2) {
@@ -141,19 +162,6 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
         laengste = std::max(laengste, e - a);
     }
     EXPECT_LE(laengste, MaxChatzeile);
-}
-
-// The lines of a history, oldest first.
-std::vector<std::string> Zeilen(const Programm& p) {
-    std::vector<std::string> z;
-    const std::string& v = p.t.Netz.Chatverlauf;
-    for (std::size_t a = 0; a < v.size();) {
-        a += 2;  // the CR LF before every line
-        const std::size_t e = std::min(v.find("\r\n", a), v.size());
-        z.push_back(v.substr(a, e - a));
-        a = e;
-    }
-    return z;
 }
 
 // How TCP may cut and join the bytes of a chat stream: the writes of the
@@ -186,19 +194,25 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
     Programm& a = Anmelden(2);  // sees what the host relays
     QTcpServer rohhost;
     ASSERT_TRUE(rohhost.listen(QHostAddress::LocalHost, 0));
-    auto schreiben = [](QTcpSocket& s, const Teilungsfall& f, const QByteArray& vorweg) {
+    // Every case ends with a line of its own: once it shows, whatever the
+    // case's bytes made has shown before it.
+    const std::string marke = "<B> Marke";
+    auto schreiben = [&](QTcpSocket& s, const Teilungsfall& f, const QByteArray& vorweg) {
         s.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         for (std::size_t i = 0; i < f.schuebe.size(); ++i) {
             s.write((i == 0 ? vorweg : QByteArray()) + f.schuebe[i]);
             s.flush();
-            QTest::qWait(100);
+            QTest::qWait(100);  // each write read on its own, as far as TCP lets it
         }
+        s.write(QByteArray::fromStdString(marke + "\r\n"));
+        s.flush();
     };
-    auto gezeigt = [](const Programm& p, const Teilungsfall& f) {
+    auto gezeigt = [&](const Programm& p) {
         // A wait that runs out shows in the comparison of the lines.
-        static_cast<void>(QTest::qWaitFor([&] { return Zeilen(p).size() >= f.zeilen.size(); }, 5000));
-        QTest::qWait(100);  // time for a line too many
-        return Zeilen(p);
+        static_cast<void>(QTest::qWaitFor([&] { return Zeigt(p, marke); }, 5000));
+        std::vector<std::string> z = Zeilen(p);
+        if (!z.empty() && z.back() == marke) z.pop_back();
+        return z;
     };
     for (const Teilungsfall& f : Teilungen) {
         // The host hears a raw client on seat 3, whose key comes in the
@@ -212,8 +226,8 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
         ASSERT_TRUE(gast.waitForConnected(5000));
         schreiben(gast, f, QByteArray::fromStdString(schluessel));
         EXPECT_TRUE(host.chat.SitzVerbunden(3)) << f.was;
-        EXPECT_EQ(gezeigt(host, f), f.zeilen) << "host: " << f.was;
-        EXPECT_EQ(gezeigt(a, f), f.zeilen) << "relayed: " << f.was;
+        EXPECT_EQ(gezeigt(host), f.zeilen) << "host: " << f.was;
+        EXPECT_EQ(gezeigt(a), f.zeilen) << "relayed: " << f.was;
 
         // A client hears a raw host.
         Programm c;
@@ -223,7 +237,7 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
         std::unique_ptr<QTcpSocket> h(rohhost.nextPendingConnection());
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.chat.Verbunden(); }, 5000));
         schreiben(*h, f, {});
-        EXPECT_EQ(gezeigt(c, f), f.zeilen) << "client: " << f.was;
+        EXPECT_EQ(gezeigt(c), f.zeilen) << "client: " << f.was;
     }
 }
 
@@ -302,7 +316,7 @@ TEST_F(ChatTest, TheHostClosingTheChatEndsOnlyTheChat) {
     Programm& a = Anmelden(2);
     host.chat.SitzSchliessen(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !a.chat.Verbunden(); }, 5000));
-    QTest::qWait(100);
+    EXPECT_TRUE(Nachgelaufen());  // what the close set going has run
     EXPECT_EQ(a.t.Netz.Netzspiel, -1) << "the game goes on over its own connection";
 }
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/einwerfen.h"
+#include "game/frist.h"
 #include "game/karten.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
@@ -229,7 +231,9 @@ TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
             if (h >= 2) {
                 const bool eigen = h == d.eigener;
                 EXPECT_EQ(VerarbeiteServerdaten(neu, "Name" + std::to_string(h) + "Jörg"), !eigen);
-                if (!eigen) EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
+                if (!eigen) {
+                    EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
+                }
                 EXPECT_EQ(neu.Einst.Spielername[1], "Spieler1");
             }
         }
@@ -416,6 +420,24 @@ TEST_F(Client, AnotherSeatsMarriageIsAppliedForItsLocalSeat) {
     EXPECT_EQ(t.HochzeitAktiv, -1);
     EXPECT_EQ(t.HochzeitBedingung, 6);
     EXPECT_EQ(t.Spieler[4].Partei, RePartei);
+}
+
+// The host's own marriage is taken however many cards of trick 1 got here
+// before it: the host married already, and scores the game so.
+TEST_F(Client, TheHostsMarriageIsTakenWheneverItComesInTheFirstTrick) {
+    Sitz(3);
+    Stiche(t);
+    for (int karten : {0, 1, 2, 3}) {
+        // Host seat 1 sits opposite, local seat 3.
+        t.StilleHochzeit = 3;
+        t.HochzeitAktiv = 0;
+        for (int s = 2; s <= 4; ++s) t.Spieler[s].SoloGefragt = 1;
+        t.StichKartenzahl = karten;
+        ASSERT_TRUE(Nachricht("Hochz15")) << karten;
+        EXPECT_EQ(t.HochzeitAktiv, -1) << karten;
+        EXPECT_EQ(t.StilleHochzeit, 0) << karten;
+        EXPECT_EQ(t.Spieler[3].Partei, RePartei) << karten;
+    }
 }
 
 TEST_F(Client, ASecondMarriageQuestionWhileTheDialogIsOpenIsIgnored) {
@@ -825,7 +847,7 @@ TEST_F(Client, TheClosingProgramEndsAWait) {
 }
 
 TEST_F(Client, TheAllReadyWaitEndsAtItsLimit) {
-    // A client waits for "ABere" within a minute, then asks.
+    // A client waits for "ABere" as long as for any host message, then asks.
     Handschlag(t);
     Spaeter(50000, "ABerex");
     WarteAufAlleBereit(t);
@@ -833,10 +855,10 @@ TEST_F(Client, TheAllReadyWaitEndsAtItsLimit) {
     EXPECT_TRUE(bild.zeitBoxen.empty());
     t.Netz.AlleBereit = 0;
     bild.zeitAntworten = {4};
-    Spaeter(uhr.Jetzt() + 100000, "ABerex");
+    Spaeter(uhr.Jetzt() + Hostfrist * 1000LL + 40000, "ABerex");
     WarteAufAlleBereit(t);
     ASSERT_EQ(bild.zeitBoxen.size(), 1u);
-    EXPECT_GT(bild.zeitBoxen[0], 50000 + 60000);
+    EXPECT_GT(bild.zeitBoxen[0], 50000 + Hostfrist * 1000LL);
     EXPECT_EQ(t.Netz.AlleBereit, -1);
 
     // The host stops waiting when everybody else has left.
@@ -849,6 +871,38 @@ TEST_F(Client, TheAllReadyWaitEndsAtItsLimit) {
     u.Um(7000, [&host] { host.Netz.SpielerVerbunden = 1; });
     WarteAufAlleBereit(host);
     EXPECT_EQ(u.Jetzt(), 7000);
+}
+
+// Before it sends on, a host may wait for each of three players in turn for
+// its full limit and its own player sit in a box a while: a client that
+// waits for it meanwhile does not give the table up.
+TEST_F(Client, EveryWaitForTheHostOutlastsWhatTheHostMayWaitFor) {
+    constexpr long long spaet = 3LL * Antwortfrist + 30000;
+    Sitz(2);
+    t.Mitspieler[3].IstComputer = 0;
+    t.Kartenzahl = 48;
+    t.Regeln.Neunerwerfen = -1;
+    long long um = 0;
+    for (const char* n : {"SBerex", "ABerex", "Vorha1"}) Spaeter(um += spaet, n);
+    ClientHandshake(t);
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
+    t.Netz.HandGezeigt = -1;
+    for (const char* n : {"Solo?x", "EVorh1"}) Spaeter(um += spaet, n);
+    ClientVorSpiel(t);
+    EXPECT_EQ(t.Netz.ErsterAusspielerErhalten, -1);
+    Spaeter(um += spaet, "NoPasx");
+    EinwerfenAbwarten(t);
+    EXPECT_EQ(t.Netz.WerfenEntschieden, -1);
+    EXPECT_TRUE(bild.zeitBoxen.empty()) << bild.zeitBoxen.front();
+    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+
+    // A host silent for longer than that is asked about.
+    t.Netz.Sitzungsstand = 0;
+    t.Netz.SitzBereit[1] = 0;
+    ClientHandshake(t);
+    ASSERT_EQ(bild.zeitBoxen.size(), 1u);
+    EXPECT_GT(bild.zeitBoxen[0] - um, Hostfrist * 1000LL);
+    EXPECT_LE(bild.zeitBoxen[0] - um, Hostfrist * 1000LL + 2);
 }
 
 TEST_F(Client, TheHostsAnswerWaitPassesOverACardAnswer) {
@@ -963,7 +1017,9 @@ TEST_F(Client, BeforePlayTheSoloQuestionIsAnsweredAndAHostSoloTaken) {
     EXPECT_EQ(t.AmZug, 3);
     // Every Bube is trump now.
     for (int i = 1; i <= 48; ++i)
-        if (t.Platz(i).Kartenart == Bube) EXPECT_EQ(t.Platz(i).Farbklasse, 5);
+        if (t.Platz(i).Kartenart == Bube) {
+            EXPECT_EQ(t.Platz(i).Farbklasse, 5);
+        }
 }
 
 TEST_F(Client, ASoloReportedBeforeAnyQuestionIsNotAsked) {

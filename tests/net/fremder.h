@@ -16,6 +16,9 @@ class Fremder {
 public:
     // Connects to the host's listener on the port.
     explicit Fremder(quint16 port) { Starten({"verbinden", QString::number(port)}); }
+    // Connects, and never reads what it is sent.
+    struct Taub {};
+    Fremder(quint16 port, Taub) { Starten({"verbinden", QString::number(port), "taub"}); }
     // Listens as a host; Port() tells where.
     Fremder() {
         Starten({"lauschen"});

@@ -2,6 +2,9 @@
 """A stranger on the network table's wire, driven line by line from stdin.
 
     fremder.py verbinden PORT    connects to 127.0.0.1:PORT (a host's listener)
+    fremder.py verbinden PORT taub
+                                 the same, but it never reads (a slow reader
+                                 whose receive window is small)
     fremder.py lauschen          listens on a free port of 127.0.0.1, prints
                                  "port N", and takes one connection (a host)
 
@@ -28,8 +31,13 @@ def main():
     uhr.daemon = True
     uhr.start()
     art = sys.argv[1]
+    taub = len(sys.argv) > 3 and sys.argv[3] == "taub"
     if art == "verbinden":
-        s = socket.create_connection(("127.0.0.1", int(sys.argv[2])), timeout=FRIST)
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        if taub:
+            s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        s.settimeout(FRIST)
+        s.connect(("127.0.0.1", int(sys.argv[2])))
     else:
         lauscher = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         lauscher.bind(("127.0.0.1", 0))
@@ -53,7 +61,8 @@ def main():
             with sperre:
                 empfangen.extend(teil)
 
-    threading.Thread(target=lesen, daemon=True).start()
+    if not taub:
+        threading.Thread(target=lesen, daemon=True).start()
     for zeile in sys.stdin:
         befehl, _, rest = zeile.strip().partition(" ")
         if befehl == "senden":

@@ -3,6 +3,7 @@
 // to a real client. Whatever is refused leaves the table as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "fremder.h"
@@ -337,7 +338,10 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
         EXPECT_TRUE(h.t.Netz.Chatverlauf.empty());
     }
     Fremder spiel(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    // The greeting, which clears the seat's name until the client gives its
+    // own, runs on the host's tick after the seat is taken: the name below
+    // must come after it.
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && h.port.AlleBegruesst(); }, Anlauf));
     const std::string schluessel = h.t.Netz.ChatSchluessel[3];
     ASSERT_TRUE(SchluesselForm(schluessel));
     // The wrong key: closed at once.
@@ -370,6 +374,200 @@ TEST(Chatverlauf, BleibtBeschraenkt) {
     EXPECT_LE(t.Netz.Chatverlauf.size(), MaxChatverlauf);
     EXPECT_EQ(t.Netz.Chatverlauf.rfind("\r\n<Mallory> ", 0), 0u) << "only whole lines are kept";
     EXPECT_NE(t.Netz.Chatverlauf.find("4999"), std::string::npos) << "the newest line is kept";
+}
+
+// --- Connections that never give their name -------------------------------------------
+
+// A clock the test moves on by hand, on top of the real one.
+struct Sprungzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long sprung = 0;
+    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
+};
+
+// A real client's game connection and parser, answering the greeting's
+// name question as its start loop does.
+struct Echter {
+    Tisch t;
+    test::Zeuge a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    explicit Echter(quint16 host) {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        port.sofortBeenden = [] {};
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+        t.Einst.Spielername[1] = "Bert";
+        port.Verbinden("127.0.0.1", host);
+    }
+    // Works off what the host sent; answers the name question once.
+    bool Antworten() {
+        for (int i = 0; i < 40 && port.PufferAuswerten(1); ++i) {
+        }
+        if (t.Netz.NamensFrageErhalten == 0) return false;
+        t.Netz.NamensFrageErhalten = 0;
+        return port.SendeClientdaten(t, "Name:", t.Einst.Spielername[1]) == -1;
+    }
+};
+
+TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
+    test::Hosttisch h;
+    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    h.t.ports.zeit = &zeit;
+    h.port.Begruessung().stop();
+    std::vector<std::unique_ptr<Fremder>> stumme;
+    for (int i = 0; i < 3; ++i) stumme.push_back(std::make_unique<Fremder>(h.Port()));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 4; }, Anlauf));
+    // Past the three open seats: turned away at once, the table untouched.
+    {
+        Fremder vierter(h.Port());
+        ASSERT_TRUE(vierter.Bereit());
+        test::Laufen(200);
+    }
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    for (int i = 0; i < 3; ++i) h.port.BegruessungsTick();
+    EXPECT_TRUE(h.port.AlleBegruesst());
+    // Greeted and silent: every seat keeps a name, none is empty.
+    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
+    zeit.sprung = NetzPort::Namensfrist - 1000;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
+    zeit.sprung = NetzPort::Namensfrist + 1;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
+    for (int s = 2; s <= 4; ++s) {
+        EXPECT_FALSE(h.port.SitzVerbunden(s)) << s;
+        EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
+    }
+    EXPECT_TRUE(h.a.boxen.empty()) << "nobody was at the table: no box";
+    EXPECT_EQ(h.t.Netz.Chatverlauf.find("abgemeldet"), std::string::npos);
+    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
+
+    Echter c(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    ASSERT_TRUE(c.Antworten());
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[3] == "Bert";
+    }));
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
+    EXPECT_FALSE(h.port.Namenlos(3));
+    zeit.sprung += 2 * NetzPort::Namensfrist;
+    h.port.PumpenTick();
+    EXPECT_TRUE(h.port.SitzVerbunden(3)) << "a named player has no name deadline";
+}
+
+// Half a name that never ends holds nothing: the start deals to the named
+// player only, and the seat of the half message is the computer's.
+TEST(Namenlose, HalbeNachrichtBeimStart) {
+    test::Hosttisch h;
+    h.port.Begruessung().stop();
+    Echter c(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    ASSERT_TRUE(c.Antworten());
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[3] == "Bert";
+    }));
+    Fremder halb(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(halb.Senden(Bytes("Name:Hal")));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[2] == "Name:Hal"; }));
+    h.port.NetzstartKlick();
+    EXPECT_EQ(h.t.Netz.Sitzungsstand, 2) << "the start is not held";
+    EXPECT_EQ(h.t.Mitspieler[2].IstComputer, -1);
+    EXPECT_FALSE(h.port.SitzVerbunden(2));
+    EXPECT_EQ(h.t.Einst.Spielername[2], "Computer1");
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    EXPECT_TRUE(h.a.boxen.empty());
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0) << "the named player is dealt to";
+    EXPECT_TRUE(h.port.SitzVerbunden(3));
+}
+
+// --- A peer that stops reading ----------------------------------------------------------
+
+// What waits unsent toward a peer that reads nothing stays within the bound,
+// however much the table has to say; past it the peer is removed as a
+// vanished player is. Measured by the bound, not by time.
+TEST(Langsamleser, SpielverbindungBleibtBeschraenktUndDerSpielerWirdEntfernt) {
+    test::Hosttisch h;
+    Fremder taub(h.Port(), Fremder::Taub{});
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    const int sitz = h.t.Netz.AngenommenerSitz;
+    h.port.Begruessung().stop();
+    h.t.Einst.Spielername[sitz] = "Bert";
+    const std::string daten(90, 'x');
+    long long hoechstens = 0;
+    // A sequence of sends that takes no input between them, as a deal does;
+    // the removal follows from the event loop.
+    bool abgelehnt = false;
+    for (int i = 0; i < 1000000 && !abgelehnt; ++i) {
+        abgelehnt = h.port.SendeServerdaten(h.t, sitz, "Xyzzy", daten) == 0;
+        hoechstens = std::max<long long>(hoechstens, h.port.Unversandt(sitz));
+    }
+    EXPECT_TRUE(abgelehnt);
+    EXPECT_EQ(h.port.SendeServerdaten(h.t, sitz, "Xyzzy", daten), 0) << "nothing more is queued";
+    Warten([&] { return h.t.Mitspieler[sitz].IstComputer != 0; });
+    EXPECT_LE(hoechstens, MaxUnversandt);
+    EXPECT_GT(hoechstens, MaxUnversandt / 2) << "the peer really stopped reading";
+    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1);
+    EXPECT_FALSE(h.port.SitzVerbunden(sitz));
+    EXPECT_EQ(h.t.Einst.Spielername[sitz], "Computer" + std::to_string(sitz - 1));
+    EXPECT_EQ(h.a.boxen, std::vector<std::string>{"Die Verbindung zu Spieler Bert wurde getrennt!"})
+        << "one box, and none for the sends refused meanwhile";
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1) << "the table goes on";
+}
+
+// The chat relay: one player opens its chat and stops reading, another
+// writes as fast as it can. The host keeps no more than the bound for the
+// slow one, removes it, and the writer plays on.
+TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
+    test::Hosttisch h;
+    Chat chat{h.t};
+    h.port.ChatAnschliessen(chat);
+    ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+    Fremder spielLangsam(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
+    ASSERT_EQ(h.t.Netz.AngenommenerSitz, 3);
+    Fremder chatLangsam(chat.Lauschport(), Fremder::Taub{});
+    ASSERT_TRUE(chatLangsam.Senden(Bytes(h.t.Netz.ChatSchluessel[3])));
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3); }, Anlauf));
+    Fremder spielSchnell(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf));
+    ASSERT_EQ(h.t.Netz.AngenommenerSitz, 2);
+    Fremder chatSchnell(chat.Lauschport());
+    ASSERT_TRUE(chatSchnell.Senden(Bytes(h.t.Netz.ChatSchluessel[2])));
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(2); }, Anlauf));
+    h.port.Begruessung().stop();
+    h.t.Einst.Spielername[2] = "Schnell";
+    h.t.Einst.Spielername[3] = "Langsam";
+
+    std::string block;
+    for (int i = 0; i < 200; ++i) block += "<Schnell> " + std::string(400, 'a' + i % 26) + "\r\n";
+    long long hoechstens = 0;
+    for (int runde = 0; runde < 400 && h.t.Mitspieler[3].IstComputer == 0; ++runde) {
+        ASSERT_TRUE(chatSchnell.Senden(Bytes(block)));
+        Warten([&] {
+            hoechstens = std::max<long long>(hoechstens, chat.Unversandt(3));
+            return h.t.Mitspieler[3].IstComputer != 0;
+        }, 20);
+    }
+    EXPECT_LE(hoechstens, MaxUnversandt);
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, -1) << "the slow reader is removed";
+    EXPECT_FALSE(h.port.SitzVerbunden(3));
+    EXPECT_FALSE(chat.SitzVerbunden(3));
+    ASSERT_FALSE(h.a.boxen.empty());
+    EXPECT_EQ(h.a.boxen.front(), "Die Verbindung zu Spieler Langsam wurde getrennt!");
+    EXPECT_EQ(h.t.Mitspieler[2].IstComputer, 0) << "the writer plays on";
+    EXPECT_TRUE(h.port.SitzVerbunden(2));
+    EXPECT_TRUE(chat.SitzVerbunden(2));
 }
 
 // --- A raw host and a real client ------------------------------------------------------

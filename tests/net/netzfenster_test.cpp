@@ -50,12 +50,9 @@ quint16 FreiesPortpaar() {
     return static_cast<quint16>(p);
 }
 
-// A port of 127.0.0.1 on which nobody listens.
-quint16 ToterPort() {
-    QTcpServer s;
-    EXPECT_TRUE(s.listen(QHostAddress("127.0.0.1"), 0));
-    return s.serverPort();
-}
+// A port of 127.0.0.1 on which nobody listens: claimed for this program,
+// and outside the range the system gives to other sockets.
+quint16 ToterPort() { return FreiesPortpaar(); }
 
 void Foto(QWidget* w, const QString& name) {
     if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
@@ -388,18 +385,19 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
                              knopf = d->Abbrechen()->text();
                              okWaehrend = d->Ok()->isEnabled();
                              nameWaehrend = d->Name()->isEnabled();
-                             // The player acts once the attempt is on the screen.
-                             QTimer::singleShot(50, d.get(), [&, weg] {
-                                 if (weg == Knopf) d->Abbrechen()->click();
-                                 if (weg == Escape) QTest::keyClick(d.get(), Qt::Key_Escape);
-                                 if (weg == Schliessfeld) d->close();
-                             });
+                             // The player acts as soon as the attempt is on the
+                             // screen, before the refusal of the dead port comes.
+                             if (weg == Knopf) d->Abbrechen()->click();
+                             if (weg == Escape) QTest::keyClick(d.get(), Qt::Key_Escape);
+                             if (weg == Schliessfeld) d->close();
                          });
         QElapsedTimer uhr;
         uhr.start();
         d->Ok()->click();
         EXPECT_LT(uhr.elapsed(), 5000) << weg;
-        EXPECT_EQ(status.value_or(""), "Verbinde mit Rechner 127.0.0.1. Bitte warten ...") << weg;
+        EXPECT_EQ(status.value_or(""), "Verbinde mit Rechner 127.0.0.1, Port " + QString::number(p.t.Einst.Serverport) +
+                                           ". Bitte warten ...")
+            << weg;
         EXPECT_EQ(knopf.value_or(""), "&Abbrechen") << weg;
         EXPECT_FALSE(okWaehrend) << weg;
         EXPECT_FALSE(nameWaehrend) << weg;
@@ -429,7 +427,7 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
 struct StummerHost {
     StummerHost() : port(FreiesPortpaar()) {
         EXPECT_TRUE(server.listen(QHostAddress("127.0.0.1"), port));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             angenommen = server.nextPendingConnection();
             if (beiVerbindung) beiVerbindung();
         });
@@ -447,8 +445,9 @@ struct StummerHost {
     std::function<void()> beiVerbindung;
 };
 
-// Both waits end after ten seconds, the chat connection's too.
-TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
+// A refused game or chat connection is reported as soon as the socket
+// tells, not after the ten seconds a silent host is given.
+TEST(Netzanmeldung, AbgewiesenerRechnerWirdSofortGemeldet) {
     for (bool spielVerbunden : {false, true}) {
         Programmrahmen p;
         p.BoxenMitschreiben();
@@ -467,8 +466,7 @@ TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
         QElapsedTimer uhr;
         uhr.start();
         d->Ok()->click();
-        EXPECT_GE(uhr.elapsed(), 9500) << spielVerbunden;
-        EXPECT_LT(uhr.elapsed(), 15000) << spielVerbunden;
+        EXPECT_LT(uhr.elapsed(), 5000) << spielVerbunden;
         EXPECT_EQ(p.texte, std::vector<std::string>{"Der Rechner 127.0.0.1 konnte nicht erreicht werden!"})
             << spielVerbunden;
         EXPECT_EQ(p.symbole, QList<QMessageBox::Icon>{QMessageBox::NoIcon}) << spielVerbunden;
@@ -481,7 +479,9 @@ TEST(Netzanmeldung, UnerreichbarerRechnerNachZehnSekunden) {
         // Only an address that led to a connection is kept for next time.
         EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-") << spielVerbunden;
         // No game connection is left open without its chat.
-        if (spielVerbunden) EXPECT_TRUE(host->Getrennt());
+        if (spielVerbunden) {
+            EXPECT_TRUE(host->Getrennt());
+        }
     }
 }
 
@@ -496,8 +496,9 @@ TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
     d->Name()->setText("Hans");
     d->Adresse()->setText("127.0.0.1");
     int spielVerbunden = 0;
+    // Before the chat's refusal, which follows the game connection at once.
     host.beiVerbindung = [&] {
-        QTimer::singleShot(300, d.get(), [&] {
+        QTimer::singleShot(0, d.get(), [&] {
             spielVerbunden = p.t.Netz.ClientVerbunden;
             d->Abbrechen()->click();
         });

@@ -99,7 +99,7 @@ struct Gast {
     QTcpSocket s;
     QByteArray empfangen;
     explicit Gast(quint16 port) {
-        QObject::connect(&s, &QTcpSocket::readyRead, [this] { empfangen += s.readAll(); });
+        QObject::connect(&s, &QTcpSocket::readyRead, &s, [this] { empfangen += s.readAll(); });
         s.connectToHost("127.0.0.1", port);
     }
     bool Verbunden() { return Warten([this] { return s.state() == QAbstractSocket::ConnectedState; }); }

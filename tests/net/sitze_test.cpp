@@ -100,12 +100,13 @@ TEST(Sitze, DreiGaesteWerdenEinerProTaktInDerReihenfolgeDreiZweiVierBegruesst) {
     EXPECT_EQ(Begruessung(*amSitz[3]),
               (std::vector<std::string>{"Netzt2", "Serve3Gastgeber", "CompN3", "Chatk" + h.t.Netz.ChatSchluessel[3],
                                         "Name2Computer1", "Name4Computer3", einst, "Name?x"}));
-    // Seat 2 sees the host at 4; seat 3's name is empty until its answer.
+    // Seat 2 sees the host at 4; seat 3 keeps its computer's name until its
+    // answer, so no name is ever empty.
     EXPECT_EQ(Begruessung(*amSitz[2]),
               (std::vector<std::string>{"Netzt2", "Serve4Gastgeber", "CompN2", "Chatk" + h.t.Netz.ChatSchluessel[2],
-                                        "Name3", "Name4Computer3", einst, "Name?x"}));
+                                        "Name3Computer2", "Name4Computer3", einst, "Name?x"}));
     EXPECT_EQ(Begruessung(*amSitz[4])[1], "Serve2Gastgeber");
-    EXPECT_EQ(h.t.Einst.Spielername[3], "");
+    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
     ASSERT_EQ(h.chat.size(), 3u);
     EXPECT_EQ(h.chat[0], (std::pair<int, std::string>{3, "*** Willkommen in der Dozorudizo-Runde ***"}));
 }

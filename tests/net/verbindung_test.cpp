@@ -31,22 +31,25 @@ struct Clienttisch {
 
 TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
     struct Fall {
-        bool lobby;
+        bool lobby;  // a table reached through the lobby
+        bool irc;    // its IRC connection still up
         int antwort;
         int foyer;
         std::size_t boxen, fragen;
     };
     const Fall faelle[] = {
-        {true, -1, -1, 0, 1},  // back to the lobby by a restart
-        {true, 0, 0, 0, 1},    // the player ends the program
-        {false, -1, 0, 1, 0},  // no lobby: the program ends
+        {true, true, -1, -1, 0, 1},    // back to the lobby by a restart
+        {true, true, 0, 0, 0, 1},      // the player ends the program
+        {true, false, -1, -1, 0, 1},   // the IRC server went away before: the way back stays
+        {false, false, -1, 0, 1, 0},   // no lobby: the program ends
     };
     for (const Fall& f : faelle) {
         QTcpServer server;
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         Clienttisch c;
         c.t.Netz.Netzspiel = -1;
-        c.t.Lobby.IRCVerbindungSteht = f.lobby ? -1 : 0;
+        c.t.Lobby.LobbySpiel = f.lobby ? -1 : 0;
+        c.t.Lobby.IRCVerbindungSteht = f.irc ? -1 : 0;
         c.a.antwort = f.antwort;
         c.port.Verbinden("127.0.0.1", server.serverPort());
         ASSERT_TRUE(Warten([&] { return c.t.Netz.ClientVerbunden == -1 && server.hasPendingConnections(); }));
@@ -58,7 +61,9 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         EXPECT_EQ(c.a.fragen.size(), f.fragen);
         EXPECT_EQ(c.t.Netz.Netzspiel, 0);
         EXPECT_EQ(c.chatZu, 1);
-        if (f.fragen) EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u);
+        if (f.fragen) {
+            EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u);
+        }
     }
 }
 

@@ -83,9 +83,22 @@ TEST(Arbeitskopie, PointsTextAndNumbers) {
         EXPECT_EQ(PunktetextGueltig(f.text), f.gueltig) << f.text;
         EXPECT_EQ(TextAlsZahl(f.text), f.zahl) << f.text;
     }
-    const std::pair<const char*, bool> ports[] = {{"7001", true},   {" 1", true},  {"65535", true}, {"65536", false},
-                                                  {"70000", false}, {"0", false},  {"", false},     {"x", false}};
-    for (const auto& [text, gueltig] : ports) EXPECT_EQ(PorttextGueltig(text), gueltig) << text;
+    // While typing, "1" may still become "1024"; once the box is left it may not.
+    using B = Portbefund;
+    struct Port {
+        const char* text;
+        B getippt;
+        B verlassen;
+    };
+    const Port ports[] = {{"7001", B::Gut, B::Gut},           {" 1", B::Gut, B::ZuKlein},
+                          {"1023", B::Gut, B::ZuKlein},       {"1024", B::Gut, B::Gut},
+                          {"65534", B::Gut, B::Gut},          {"65535", B::ZuGross, B::ZuGross},
+                          {"70000", B::ZuGross, B::ZuGross},  {"0", B::NichtPositiv, B::NichtPositiv},
+                          {"", B::NichtPositiv, B::NichtPositiv}, {"x", B::NichtPositiv, B::NichtPositiv}};
+    for (const Port& p : ports) {
+        EXPECT_EQ(PorttextPruefen(p.text, false), p.getippt) << p.text;
+        EXPECT_EQ(PorttextPruefen(p.text, true), p.verlassen) << p.text;
+    }
     EXPECT_EQ(TextAlsZahl(" 7001"), 7001);
     EXPECT_EQ(TextAlsZahl("99999999999"), 0);
 }

@@ -83,7 +83,9 @@ TEST_F(Regelsatz, RefusedFilesLeaveTheEditCopyAlone) {
         t.Arbeitskopie = Einstellungen{};
         t.Arbeitskopie.Kontra = 4;
         EXPECT_EQ(Lesen(), f.ergebnis) << f.name;
-        if (f.ergebnis != Regelsatzergebnis::Gelesen) EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
+        if (f.ergebnis != Regelsatzergebnis::Gelesen) {
+            EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
+        }
     }
 }
 

@@ -36,8 +36,6 @@ using namespace dozo;
 
 namespace {
 
-bool Fotos() { return !qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER"); }
-
 void Foto(const QString& name) { BildschirmFoto(name); }
 
 TEST(Bewegung, TheSlidingCardsWayEndsOnItsTargetInSteps) {
@@ -135,7 +133,7 @@ TEST(Bewegung, TheWaitOfAnAnimationRepaintsButRunsNoTimer) {
     QtZeit zeit(&beenden);
     int getickt = 0;
     QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] { ++getickt; });
+    QObject::connect(&takt, &QTimer::timeout, &takt, [&] { ++getickt; });
     takt.start(5);
     const int vorher = w.gemalt;
     w.update();
@@ -586,7 +584,7 @@ TEST_P(GanzesSpiel, AGameIsPlayedToItsEnd) {
     // A complete trick waits for a click on the table: the click comes while
     // the game waits inside the card click that completed it.
     QTimer sammler;
-    QObject::connect(&sammler, &QTimer::timeout, [&] {
+    QObject::connect(&sammler, &QTimer::timeout, &sammler, [&] {
         if (t.StichKartenzahl != 4 || t.WeiterKlick != 0) return;
         QTest::mouseClick(&tisch, Qt::LeftButton, {}, QPoint(tisch.width() / 2, tisch.height() / 2));
         if (t.WeiterKlick == -1) ++eingesammelt;

@@ -51,6 +51,16 @@ void Antworter::Gezeigt(QWidget* w) {
     });
 }
 
+bool Nachgelaufen() {
+    QObject kontext;
+    bool gelaufen = false;
+    QTimer::singleShot(0, &kontext, [&gelaufen] { gelaufen = true; });
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!gelaufen && uhr.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return gelaufen;
+}
+
 void KnopfDruecken(QWidget* w, const QString& text) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->text() == text && b->isVisible()) {

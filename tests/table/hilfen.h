@@ -85,5 +85,10 @@ void BildschirmFoto(const QString& name);
 // goes on to the next game, an information box is confirmed.
 void SpielboxenBeantworten(Antworter& a);
 
+// Lets the events queued so far run: a zero timer armed now fires after
+// every one armed or posted before it, so once it has, whatever they were to
+// bring has come. The marker of "nothing arrived"; false if it never fires.
+bool Nachgelaufen();
+
 // Clicks the button of the widget whose text is the given one.
 void KnopfDruecken(QWidget* w, const QString& text);

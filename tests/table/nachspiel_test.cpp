@@ -681,13 +681,14 @@ struct Fensteranzeige : AnzeigeProtokoll {
                      int endeart) override {
         const int knopf = gezeigt < static_cast<int>(antworten.size()) ? antworten[static_cast<std::size_t>(gezeigt)] : 1;
         ++gezeigt;
-        QTimer::singleShot(0, [this, knopf] {
+        QTimer::singleShot(0, &kontext, [this, knopf] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* b = qobject_cast<Endbox*>(w); b && b->isVisible()) b->Knopf(knopf)->click();
         });
         return dozo::EndboxZeigen(t_, nullptr, a, b, c, endeart);
     }
     Tisch& t_;
+    QObject kontext;  // the answers queued die with the window
 };
 
 // The last game of a partie by points, ready for its settlement.

@@ -447,7 +447,9 @@ void Foyerfenster::cmdSelbstWarten_Click() {
         unsetCursor();
         return;
     }
-    irc_.Senden(t_, "PART +" + L.FoyerKanal);
+    // The host stays in the foyer's channel: a channel that takes no lines
+    // from outside would refuse the table's copies, and the foyer's lines
+    // reach the table only there. The others see it as a table, not as a guest.
     t_.Netz.IstServer = -1;
     irc_.Senden(t_, "NAMES +" + L.IRCRaum);
     irc_.Senden(t_, "NAMES +" + L.FoyerKanal);

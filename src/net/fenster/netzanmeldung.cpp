@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -340,6 +339,15 @@ bool Netzanmeldung::HostEinrichten() {
     if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.IRCVerbindungSteht != 0)
         adapterText = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
     const QString adapter = U(adapterText);
+    // A port from an older store may lie where no table can listen (or
+    // beyond the ports there are); the player is told where to mend it.
+    if (!SpielportGueltig(t_.Einst.Serverport)) {
+        Melden("Die Portadresse " + std::to_string(t_.Einst.Serverport) + " ist für einen Tisch nicht möglich!" +
+                   t_.Prog.Zeilenumbruch + "Bitte unter \"Einstellungen\" eine Portadresse von " +
+                   std::to_string(SpielportKleinste) + " bis " + std::to_string(SpielportGroesste) + " wählen!",
+               64);
+        return false;
+    }
     const auto port = static_cast<quint16>(t_.Einst.Serverport);
     if (!netz.Lauschen(port, adapter)) {
         Fehler(netz.LauschFehlertext());
@@ -359,17 +367,13 @@ bool Netzanmeldung::HostEinrichten() {
     return true;
 }
 
-bool Netzanmeldung::Verbindung(const int& flag) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (flag != -1) {
-        if (t_.Prog.BeendenAngefordert != 0 || abbruch_) return false;
-        if (uhr.elapsed() >= Verbindungsfrist) return false;
-        QEventLoop schleife;
-        QTimer::singleShot(20, &schleife, &QEventLoop::quit);
-        schleife.exec();
-    }
-    return true;
+bool Netzanmeldung::Verbindung(const int& flag, const std::function<bool()>& gescheitert) {
+    // Ends as soon as the socket tells: connected, or refused and unreachable
+    // at once; only a host that stays silent is waited for the whole time.
+    t_.ports.zeit->WartenBis(
+        [&] { return flag == -1 || gescheitert() || abbruch_ || t_.Prog.BeendenAngefordert != 0; },
+        Verbindungsfrist);
+    return flag == -1 && !abbruch_ && t_.Prog.BeendenAngefordert == 0;
 }
 
 bool Netzanmeldung::ClientEinrichten() {
@@ -388,15 +392,18 @@ bool Netzanmeldung::ClientEinrichten() {
     laeuft_ = true;
     abbruch_ = false;
     Bedienbar(false);
-    status_->showMessage(U("Verbinde mit Rechner " + wer + ". Bitte warten ..."));
+    // Where the greeting goes, so the player sees it before anything is sent.
+    const std::string ziel = wer == adresse ? adresse + ", Port " + std::to_string(port)
+                                            : wer + " (" + adresse + ", Port " + std::to_string(port) + ")";
+    status_->showMessage(U("Verbinde mit Rechner " + ziel + ". Bitte warten ..."));
     n.ClientVerbunden = 0;
     n.ChatClientVerbunden = 0;
     netz.Verbinden(U(adresse), port);
-    bool ok = Verbindung(n.ClientVerbunden);
+    bool ok = Verbindung(n.ClientVerbunden, [&netz] { return netz.VerbindungGescheitert(); });
     if (ok) {
         // The chat connection follows at once, so the host puts it on the same seat.
         u_.chat->Verbinden(U(adresse), static_cast<quint16>(port + 1));
-        ok = Verbindung(n.ChatClientVerbunden);
+        ok = Verbindung(n.ChatClientVerbunden, [this] { return u_.chat->VerbindungGescheitert(); });
     }
     const bool abgebrochen = abbruch_;
     laeuft_ = false;

@@ -95,9 +95,9 @@ private:
     void Melden(const std::string& text, int symbol);
     bool HostEinrichten();
     bool ClientEinrichten();
-    // Waits until the flag is set, the player cancels, the program closes or
-    // ten seconds have passed; true when the flag is set.
-    bool Verbindung(const int& flag);
+    // Waits until the flag is set, the attempt failed, the player cancels,
+    // the program closes or ten seconds have passed; true when the flag is set.
+    bool Verbindung(const int& flag, const std::function<bool()>& gescheitert);
     void Bedienbar(bool ja);
     void Fehler(const std::string& text);
     void Schliessen(int antwort);

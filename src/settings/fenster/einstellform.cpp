@@ -1048,6 +1048,8 @@ void Einstellform::Schliessen() {
         reg->Schreiben("IRCRaum", U(t.Lobby.GespeicherterIRCRaum));
     }
     geaendert_ = false;
+    // A port typed but not left yet is checked as a left one.
+    PortPruefen(true);
     if (EinstellungenGeaendert() == -1) {
         DialogAuslesen();
         if (d.speichern_jn->isChecked()) {
@@ -1237,16 +1239,30 @@ void Einstellform::PunkteGeaendert() {
     e->setSelection(0, 3);
 }
 
-void Einstellform::PortGeaendert() {
+bool Einstellform::PortPruefen(bool verlassen) {
     QLineEdit* e = d_->txtPort;
-    if (PorttextGueltig(e->text().toStdString())) return;
-    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U8("Die Portadresse muß größer als Null sein!"),
-                    QMessageBox::Ok, this);
+    if (portMeldung_) return false;
+    const Portbefund befund = PorttextPruefen(e->text().toStdString(), verlassen);
+    if (befund == Portbefund::Gut) return true;
+    std::string text = "Die Portadresse muß größer als Null sein!";
+    if (befund == Portbefund::ZuGross)
+        text = "Die Portadresse darf nicht größer als " + std::to_string(SpielportGroesste) + " sein!";
+    else if (befund == Portbefund::ZuKlein)
+        text = "Die Portadresse muß mindestens " + std::to_string(SpielportKleinste) +
+               " sein! Die Portadressen darunter gehören dem System.";
+    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
     box.setObjectName("Meldung");
+    portMeldung_ = true;
     box.exec();
+    portMeldung_ = false;
     const QSignalBlocker sperre(e);
-    e->setText(U(ZahlText(t_.Einst.Serverport)));
+    // The live port is kept when it is a game port; one from an older store
+    // that is not gives way to the usual port.
+    e->setText(U(ZahlText(SpielportGueltig(t_.Einst.Serverport) ? t_.Einst.Serverport : 7001)));
+    return false;
 }
+
+void Einstellform::PortGeaendert() { PortPruefen(false); }
 
 void Einstellform::FranzoesischeBeschriftung() {
     d_->check_saeue_bei_tr_solo->setText(U8("auch bei Karo-Solo"));
@@ -1393,6 +1409,7 @@ void Einstellform::RegelnVerbinden() {
     });
     connect(d.txt_pkt, &QLineEdit::textChanged, this, [this] { PunkteGeaendert(); });
     connect(d.txtPort, &QLineEdit::textChanged, this, [this] { PortGeaendert(); });
+    connect(d.txtPort, &QLineEdit::editingFinished, this, [this] { PortPruefen(true); });
 }
 
 void Einstellform::RegelnAnwenden() {

@@ -121,6 +121,9 @@ private:
     void GrosseKartenGesetzt();
     void PunkteGeaendert();
     void PortGeaendert();
+    // The port box's check (verlassen: the box is left or the dialog closed);
+    // a refused port gets its message and the live port back.
+    bool PortPruefen(bool verlassen);
     QSize Bildschirm() const;
     bool BildschirmKlein() const;
     bool LobbyVerbunden() const;
@@ -133,6 +136,8 @@ private:
     int rueckseiteBeimLaden_ = 5;
     int sichtbareSeite_ = 1;
     bool geaendert_ = false;
+    // The port's message is open: the focus it takes is no leaving of the box.
+    bool portMeldung_ = false;
 };
 
 // Opens the settings dialog as the game needs it: offline modally, returning

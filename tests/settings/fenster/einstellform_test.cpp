@@ -540,7 +540,7 @@ TEST(Einstellform, ModalOfflineModelessInANetworkGame) {
         a.t.Netz.IstServer = -1;
         a.Oeffnen();
         bool gemeldet = false;
-        QObject::connect(a.f.get(), &Einstellform::Geschlossen, [&](bool mit) { gemeldet = mit; });
+        QObject::connect(a.f.get(), &Einstellform::Geschlossen, a.f.get(), [&](bool mit) { gemeldet = mit; });
         EXPECT_FALSE(a.f->Zeigen());
         EXPECT_TRUE(a.f->isVisible());
         EXPECT_FALSE(a.f->isModal());
@@ -579,8 +579,12 @@ void Setzen(Aufbau& a, const Schritt& s) {
 void Pruefen(Aufbau& a, const Stand& s) {
     QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(s.name));
     ASSERT_NE(b, nullptr) << s.name;
-    if (s.an >= 0) EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
-    if (s.frei >= 0) EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+    if (s.an >= 0) {
+        EXPECT_EQ(b->isChecked(), s.an == 1) << s.name << " ticked";
+    }
+    if (s.frei >= 0) {
+        EXPECT_EQ(b->isEnabled(), s.frei == 1) << s.name << " enabled";
+    }
 }
 
 TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
@@ -760,7 +764,7 @@ TEST(Einstellfelder, PointsBoxTakesNumbersAndRestoresTheLiveLimit) {
     EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
 }
 
-TEST(Einstellfelder, PortMustBeAboveZero) {
+TEST(Einstellfelder, PortIsAGamePort) {
     Aufbau a;
     a.t.Einst.Serverport = 7005;
     a.Oeffnen();
@@ -779,16 +783,28 @@ TEST(Einstellfelder, PortMustBeAboveZero) {
     port->setText("");
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(port->text(), " 7005");
-    // Beyond the last TCP port: the same message, the live port back.
+    // Beyond the last game port (the chat takes the port above): a message
+    // of its own, the live port back.
     text.clear();
     QTest::qWait(20);
-    port->setText("70000");
-    EXPECT_EQ(text, QString::fromUtf8("Die Portadresse muß größer als Null sein!"));
+    port->setText("65535");
+    EXPECT_EQ(text, QString::fromUtf8("Die Portadresse darf nicht größer als 65534 sein!"));
     EXPECT_EQ(port->text(), " 7005");
     text.clear();
-    port->setText("65535");
+    port->setText("65534");
     EXPECT_TRUE(text.isEmpty());
-    port->setText("7010");
+    // A system port may be typed on the way to a longer one, but not kept:
+    // the dialog's close refuses it.
+    port->setText("80");
+    EXPECT_TRUE(text.isEmpty());
+    QTest::qWait(20);
+    a.Schliessen();
+    EXPECT_EQ(text, QString::fromUtf8(
+                        "Die Portadresse muß mindestens 1024 sein! Die Portadressen darunter gehören dem System."));
+    EXPECT_EQ(a.t.Einst.Serverport, 7005);
+    a.Oeffnen();
+    text.clear();
+    a.Feld("txtPort")->setText("7010");
     EXPECT_TRUE(text.isEmpty());
     a.Schliessen();
     EXPECT_EQ(a.t.Einst.Serverport, 7010);

@@ -186,7 +186,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         const Tisch vorher = t;
         wahl = {kaputt, QString()};
         f.Aktion("m_partie_laden")->trigger();
-        QTest::qWait(30);
+        ASSERT_TRUE(Nachgelaufen());
         EXPECT_EQ(hinweise, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
         EXPECT_EQ(t.Spielblatt, vorher.Spielblatt);
         EXPECT_EQ(t.FertigeStiche, vorher.FertigeStiche);
@@ -212,7 +212,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         static_cast<QMessageBox*>(w)->accept();
     });
     f.Aktion("m_partie_laden")->trigger();
-    QTest::qWait(30);
+    ASSERT_TRUE(Nachgelaufen());
     EXPECT_EQ(a.Anzahl("Datei") - dialoge, 2);
     EXPECT_EQ(hinweise, QStringList{QString::fromUtf8("Keine gültige Dozorudizo-Datei oder die Datei ist beschädigt!")});
     EXPECT_EQ(beschreibung, QString::fromUtf8("Velor Dozorudizo-Spielbeschreibung|Seat 1 sticht im vierten Stich"));

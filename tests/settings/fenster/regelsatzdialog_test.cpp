@@ -97,7 +97,7 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
     // The box comes up right where the file dialog stood, so it is watched
     // for on its own rather than by the window watcher.
     QTimer boxen;
-    QObject::connect(&boxen, &QTimer::timeout, [this] {
+    QObject::connect(&boxen, &QTimer::timeout, &boxen, [this] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Meldung") {
                 EXPECT_EQ(box->icon(), QMessageBox::Critical);

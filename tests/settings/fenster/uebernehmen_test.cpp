@@ -169,7 +169,7 @@ TEST_F(Einstellungstisch, TheCommandRunsOnceAtATimeAndOnlyWhenSeatOneMayAct) {
 
     t.AmZug = 3;  // a computer seat is to move: the dialog does not open
     f.einstellungen->m_regeln_click();
-    QTest::qWait(30);
+    ASSERT_TRUE(Nachgelaufen());  // a dialog shown would have been answered by now
     EXPECT_EQ(dialoge, 1);
     t.AmZug = 0;
     t.Netz.RegelnGeaendert = -1;
