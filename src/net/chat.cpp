@@ -1,6 +1,5 @@
 #include "net/chat.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -291,7 +290,7 @@ void Chat::Zeile(int sitz, const std::string& roh) {
     AktivitaetEnde();
 }
 
-void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten) {
+void Chat::SendeChatAnClient(int sitz, const std::string& text) {
     if (sitz < 2 || sitz > 4) return;
     Aktivitaet();
     QTcpSocket* s = sitze_[sitz].s;
@@ -313,7 +312,6 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten)
         s->write(bytes.data(), static_cast<qint64>(bytes.size()));
         s->flush();
     }
-    if (!ohneWarten) QCoreApplication::processEvents();
     AktivitaetEnde();
 }
 
@@ -329,7 +327,6 @@ void Chat::Verbinden(const QString& host, quint16 port) {
         t_.Netz.ChatClientVerbunden = -1;
         // The greeting may have brought the key before the connection stood.
         SchluesselSenden(schluessel_);
-        QCoreApplication::processEvents();
     });
     connect(client_.s, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
     connect(client_.s, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
@@ -378,7 +375,7 @@ void Chat::SchluesselSenden(const std::string& schluessel) {
     schluesselGesendet_ = true;
 }
 
-void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
+void Chat::SendeChatAnServer(const std::string& text) {
     Tisch& t = t_;
     Aktivitaet();
     const std::string bytes = Chatrahmen(text);
@@ -396,7 +393,6 @@ void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
         return;
     }
     client_.s->flush();
-    if (!ohneWarten) QCoreApplication::processEvents();
     AktivitaetEnde();
 }
 

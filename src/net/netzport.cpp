@@ -1,6 +1,5 @@
 #include "net/netzport.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSettings>
@@ -154,8 +153,6 @@ void NetzPort::AllesSchliessen() {
 bool NetzPort::SitzVerbunden(int sitz) const {
     return sitz >= 2 && sitz <= 4 && sitze_[sitz] && sitze_[sitz]->state() == QAbstractSocket::ConnectedState;
 }
-
-void NetzPort::Ausruhen() { QCoreApplication::processEvents(); }
 
 bool NetzPort::LobbyOffen() const { return t_.Lobby.IRCVerbindungSteht != 0; }
 
@@ -383,9 +380,9 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
         return 0;
     }
     s->flush();
-    // Before the yield: the answer may come in during it.
+    // The question is noted as sent; its answer is read by the socket's own
+    // events after this send has returned, never inside it.
     FrageVermerken(t, sitz, tag);
-    Ausruhen();
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -411,7 +408,6 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         return 0;
     }
     client_->flush();
-    Ausruhen();
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -713,8 +709,6 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
                      vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
                                           : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
                      InfoSymbol);
-    else
-        Ausruhen();
 
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
@@ -745,7 +739,6 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
                 t.Menues.Automatik.Aktiv = -1;
                 a.MenuesAktualisieren(t);
                 if (chatfensterSchliessen) chatfensterSchliessen();
-                Ausruhen();
             }
         } else if (t.Netz.StatusfensterAktiv == -1 && LobbyOffen()) {
             // Before the start the lobby table goes on waiting for players.
@@ -762,7 +755,6 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
         for (int s = 2; s <= 4; ++s) SendeChatAnClient(t, s, "*** " + name + " ist abgemeldet! ***");
         t.Einst.Spielername[sitz] = neu;
         for (int s = 2; s <= 4; ++s) SendeServerdaten(t, s, "Name" + std::to_string(sitz), neu);
-        Ausruhen();
     }
 
     t.Einst.Spielername[sitz] = neu;
