@@ -286,7 +286,7 @@ void Chat::Zeile(int sitz, const std::string& roh) {
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, Chatklang, false);
     // Not back to the writer, and not to a seat where only a late joiner waits.
     for (int j = 2; j <= 4; ++j)
-        if (j != sitz && t.Mitspieler[j].IstComputer == 0) SendeChatAnClient(j, text, false);
+        if (j != sitz && t.Mitspieler[j].IstComputer == 0) SendeChatAnClient(j, text);
     AktivitaetEnde();
 }
 
