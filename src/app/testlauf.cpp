@@ -66,7 +66,9 @@ public:
         ergebnis_ = s.value("ergebnis").toString();
         chat_ = s.value("chat").toString();
         rolle_ = s.value("rolle", "gastgeber").toString();
-        tisch_ = s.value("tisch").toString();
+        // The guest asks the tables named here in turn, the next one after a refusal.
+        tische_ = s.value("tisch").toString().split(',', Qt::SkipEmptyParts);
+        annehmen_ = s.value("annehmen", "ja").toString() != "nein";
         adresse_ = s.value("adresse", "127.0.0.1").toString();
         bis_ = s.value("bis", "ende").toString();
         hand_ = s.value("hand", "nein").toString() == "ja";
@@ -122,7 +124,8 @@ private:
         }
         if (n == "frmMitspielen") {
             Melden("anfrage " + static_cast<QDialog*>(w)->findChild<QLabel*>("Label1")->text().section(' ', 0, 0));
-            static_cast<Mitspielwunsch*>(w)->Ja()->click();
+            if (annehmen_) static_cast<Mitspielwunsch*>(w)->Ja()->click();
+            else if (auto* nein = w->findChild<QPushButton*>("Command2")) nein->click();
             return;
         }
         // The foyer is played from the tick, when its lists have come.
@@ -318,12 +321,22 @@ private:
             QTimer::singleShot(0, f->cmdSelbstWarten(), &QPushButton::click);
             return;
         }
-        const auto treffer = f->lstSpieler()->findItems("Tisch von " + tisch_, Qt::MatchExactly);
+        if (naechsterTisch_ >= tische_.size()) return;
+        const QString tisch = tische_[naechsterTisch_];
+        const auto treffer = f->lstSpieler()->findItems("Tisch von " + tisch, Qt::MatchExactly);
         if (treffer.isEmpty() || !f->cmdAnmelden()->isEnabled()) return;
         foyerGeklickt_ = true;
-        Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
+        if (naechsterTisch_ == 0) Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
         f->lstSpieler()->setCurrentItem(treffer.first());
-        QTimer::singleShot(0, f->cmdAnmelden(), &QPushButton::click);
+        // The click returns when the answer came; a foyer still open was
+        // refused, and the next table is asked from the next tick.
+        QTimer::singleShot(0, f->cmdAnmelden(), [this, f = QPointer<Foyerfenster>(f), tisch] {
+            f->cmdAnmelden()->click();
+            if (!f || !f->isVisible() || p_.tisch().Netz.IstClient == -1) return;
+            Melden("abgelehnt " + tisch);
+            ++naechsterTisch_;
+            foyerGeklickt_ = false;
+        });
     }
 
     static QString Liste(QListWidget* l) {
@@ -444,7 +457,10 @@ private:
     Programm& p_;
     Netztisch& n_;
     Lobby& l_;
-    QString art_, name_, host_, ergebnis_, rolle_, tisch_, adresse_, bis_, chat_;
+    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_;
+    QStringList tische_;
+    qsizetype naechsterTisch_ = 0;
+    bool annehmen_ = true;
     bool foyerGeklickt_ = false, hand_ = false, handGemeldet_ = false;
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     int soloTyp_ = 0, angesagtBei_ = -1;

@@ -216,6 +216,10 @@ void IRCVerbindung::NicknameAnmelden() {
 void IRCVerbindung::DatenDa() {
     auto& L = t_.Lobby;
     if (L.Abbruchmarke == "Abbruch" || L.IRCPuffer.size() >= IRCPufferGrenze) return;
+    // The tick comes before the connection stands and after it was closed
+    // here: such a socket has nothing to read. One the server closed stays
+    // readable until its last bytes are taken.
+    if (!sock_.isReadable()) return;
     const QByteArray d = sock_.read(static_cast<qint64>(IRCPufferGrenze - L.IRCPuffer.size()));
     L.IRCPuffer.append(d.constData(), static_cast<std::size_t>(d.size()));
 }

@@ -61,7 +61,7 @@ TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpieleUndDenselbenChat) {
         chat << QString::fromUtf8("chat <%1> Grüß euch von %1").arg(name);
     }
     chat.sort();
-    ASSERT_TRUE(tisch.AlleBeendet(Frist)) << host.ausgabe.right(3000).toStdString();
+    ASSERT_TRUE(tisch.AlleBeendet(Frist)) << tisch.Bericht();
 
     const QStringList h = host.Zeilen();
     ASSERT_EQ(h.filter("stich ").size(), 24) << Text(h) << host.ausgabe.right(3000).toStdString();
@@ -97,8 +97,8 @@ TEST(NetzspielAusfall, EinGetoeteterGastWirdVomComputerErsetzt) {
             getoetet = true;
         }
     });
-    ASSERT_TRUE(getoetet) << g2.ausgabe.right(3000).toStdString();
-    ASSERT_TRUE(beendet) << host.ausgabe.right(3000).toStdString();
+    ASSERT_TRUE(getoetet) << tisch.Bericht();
+    ASSERT_TRUE(beendet) << tisch.Bericht();
 
     const QStringList h = host.Zeilen();
     EXPECT_EQ(Text(h.filter("box ")), "box Die Verbindung wurde von Gast2 getrennt!");

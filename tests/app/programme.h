@@ -114,6 +114,15 @@ public:
         return false;
     }
 
+    // The last words of every program, for a failure: which one hung where
+    // shows only in its own output.
+    std::string Bericht(int zeichen = 2500) const {
+        std::string r;
+        for (const auto& p : laeufe_)
+            r += "--- " + p->name.toStdString() + "\n" + p->ausgabe.right(zeichen).toStdString() + "\n";
+        return r;
+    }
+
 private:
     QTemporaryDir dir_;
     int port_;

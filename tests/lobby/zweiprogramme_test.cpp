@@ -6,6 +6,8 @@
 // (the program's test run, VELOR_TESTLAUF).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -181,6 +183,58 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
         EXPECT_FALSE(bert.Gesagt("fenster Turnierfrage"));
         EXPECT_TRUE(QFile::exists(ergebnisdatei));
     }
+}
+
+// A guest refused at one table asks at another whose game is running: the
+// refusal leaves nothing behind that ends his program, and the second host
+// seats him for its next game.
+TEST(Zweiprogramme, NachAbsageAnEinemLaufendenTischMitspielen) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    std::vector<int> ports;
+    while (ports.size() < 3) {
+        const int p = test::FreiesPortpaar();
+        ASSERT_GT(p, 0);
+        bool frei = true;
+        for (int q : ports) frei = frei && (p > q + 1 || p < q - 1);
+        if (frei) ports.push_back(p);
+    }
+    Programmlauf anna("Anna", server.Port(), ports[0],
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"annehmen", "nein"}});
+    // Bert starts at once against the computer and lets others join later.
+    Programmlauf bert("Bert", server.Port(), ports[1],
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "1"}, {"spiele", "3"}});
+    Programmlauf carl("Carl", server.Port(), ports[2], {{"rolle", "gast"}, {"tisch", "Anna,Bert"}, {"bleiben", "ja"}});
+    anna.Starten();
+    bert.Starten();
+    auto berichte = [&] {
+        return "Anna:\n" + anna.Bericht().right(3000).toStdString() + "\nBert:\n" + bert.Bericht().right(3000).toStdString() +
+               "\nCarl:\n" + carl.Bericht().right(5000).toStdString();
+    };
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus"); }, 45000)) << berichte();
+    // Bert's game runs: his first trick is done.
+    ASSERT_TRUE(WartenBis([&] { return bert.Gesagt("TESTLAUF stiche 1 1"); }, 45000)) << berichte();
+    carl.Starten();
+    ASSERT_TRUE(carl.Prozess().waitForStarted(10000));
+    ASSERT_TRUE(WartenBis([&] { return carl.Gesagt("TESTLAUF meldung abgelehnt Anna"); }, 45000)) << berichte();
+    EXPECT_TRUE(anna.Gesagt("TESTLAUF meldung anfrage Carl"));
+    const QByteArray dabei = QString::fromUtf8("TESTLAUF chat Ab dem nächsten Spiel bist du dabei!").toUtf8();
+    ASSERT_TRUE(WartenBis([&] { return carl.Gesagt(dabei) && bert.Gesagt("TESTLAUF chat *** Carl hat sich angemeldet! ***"); },
+                          45000))
+        << berichte();
+    EXPECT_TRUE(bert.Gesagt("TESTLAUF meldung anfrage Carl"));
+    // He is still there a few of his own reports later, and Bert never lost him.
+    const int stand = carl.Bericht().count("TESTLAUF stand ");
+    // The test runs no event loop: only a wait tells it that the process ended.
+    bool weg = false;
+    ASSERT_TRUE(WartenBis([&] { return carl.Bericht().count("TESTLAUF stand ") >= stand + 3 ||
+                                       (weg = carl.Prozess().waitForFinished(0)); },
+                          30000))
+        << berichte();
+    EXPECT_FALSE(weg) << "exit " << carl.Prozess().exitCode() << "\n" << berichte();
+    EXPECT_FALSE(bert.Gesagt("ist abgemeldet")) << berichte();
+    EXPECT_FALSE(carl.Gesagt("TESTLAUF meldung box")) << berichte();
 }
 
 // A guest of the foyer without the program: a bare IRC client in the test,

@@ -530,6 +530,10 @@ TEST(Langsamleser, SpielverbindungBleibtBeschraenktUndDerSpielerWirdEntfernt) {
 // slow one, removes it, and the writer plays on.
 TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
     test::Hosttisch h;
+    // Nobody is greeted while the table fills: a greeted seat is nameless
+    // until it answers, and a nameless seat leaves without a box. On a slow
+    // machine the greeting's tick came before the stop below.
+    h.a.aktiv = false;
     Chat chat{h.t};
     h.port.ChatAnschliessen(chat);
     ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));

@@ -10,6 +10,7 @@
 #include "hilfen.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
+#include "table/kartenbilder.h"
 #include "table/programm.h"
 #include "table/tischflaeche.h"
 #include <QImage>
@@ -115,8 +116,12 @@ namespace {
 TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
     struct Fall {
         const char* name;
-        int boxen, automatic;
-    } faelle[] = {{"box with OK", -1, 0}, {"box that closes itself", -1, -1}, {"tone only", 0, 0}};
+        int boxen, automatic, gk;
+    } faelle[] = {{"box with OK, large cards", -1, 0, -1},
+                  {"box that closes itself, large cards", -1, -1, -1},
+                  {"tone only, large cards", 0, 0, -1},
+                  {"box with OK, normal cards", -1, 0, 0},
+                  {"tone only, normal cards", 0, 0, 0}};
     for (const Fall& fall : faelle) {
         EigenerOrdner ordner;
         Startoptionen o;
@@ -134,7 +139,12 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
         ASSERT_TRUE(p.Starten()) << fall.name;
         t.Einst.Boxen = fall.boxen;
         t.Einst.Automatic = fall.automatic;
+        t.Einst.Gk = fall.gk;
+        KartengroesseFestlegen(t);
         TischFlaeche& tisch = p.fenster().Flaeche();
+        tisch.Anordnen();
+        // The case only counts at the size it names (a small screen keeps large cards out).
+        ASSERT_EQ(tisch.Kartengroesse(), fall.gk == -1 ? GrosseKarte : NormaleKarte) << fall.name;
         bool geprueft = false;
         for (int runde = 0; runde < 4000 && t.Spielnummer == 1 && !geprueft; ++runde) {
             if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0 || t.KlickLaeuft != 0) {
