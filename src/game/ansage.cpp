@@ -1,4 +1,5 @@
 #include "game/ansage.h"
+#include "game/netzrolle.h"
 
 #include <string>
 
@@ -10,9 +11,6 @@ namespace dozo {
 
 namespace {
 
-bool IstNetz(const Tisch& t) { return t.Netz.Netzspiel == -1; }
-bool IstHost(const Tisch& t) { return IstNetz(t) && t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return IstNetz(t) && t.Netz.IstClient == -1; }
 
 // A host tells every remote human seat but the one the news is about.
 void AnRemoteSenden(Tisch& t, int ausser, const std::string& tag, const std::string& daten) {
@@ -267,7 +265,7 @@ void KontraReUmwandeln(Tisch& t) {
 }
 
 void KontraGebenKlick(Tisch& t) {
-    if (IstNetz(t) && t.AmZug != 1) {
+    if (Netzspiel(t) && t.AmZug != 1) {
         t.ports.anzeige->InfoZeigen(
             t, "Kontra/Re können Sie beim Netzwerkspiel erst ansagen, wenn Sie am Spiel sind!", 16);
         return;
@@ -301,7 +299,7 @@ void KontraGebenKlick(Tisch& t) {
 }
 
 void LimitKlick(Tisch& t, int index) {
-    if (IstNetz(t) && t.AmZug != 1) {
+    if (Netzspiel(t) && t.AmZug != 1) {
         t.ports.anzeige->InfoZeigen(
             t, "Limitansagen sind beim Netzwerkspiel nur möglich, wenn Sie am Spiel sind!", 16);
         return;

@@ -1,4 +1,5 @@
 #include "game/befehle.h"
+#include "game/netzrolle.h"
 
 #include <exception>
 #include <string>
@@ -14,7 +15,6 @@ namespace {
 // Icons of the program's message boxes.
 constexpr int InfoSymbol = 64;
 
-bool IstNetz(const Tisch& t) { return t.Netz.Netzspiel == -1; }
 
 void ZeigerbildSetzen(Tisch& t, int sitz, int bild) {
     t.Spieler[sitz].Zeigerbild = bild;
@@ -27,7 +27,7 @@ void AutomatikUmschalten(Tisch& t) {
     if (t.AmZug != 1 && t.AutomatikFortsetzen != 0) return;
     t.AutomatikFortsetzen = -1;
     t.Automatikbetrieb = t.Automatikbetrieb == -1 ? 0 : -1;
-    if (IstNetz(t)) return;
+    if (Netzspiel(t)) return;
     Anzeige& anz = *t.ports.anzeige;
     if (t.Automatikbetrieb != -1) {
         t.Menues.Automatik.Text = " &Automatisch spielen ";
@@ -47,7 +47,7 @@ void AutomatikUmschalten(Tisch& t) {
 }
 
 void TipGeben(Tisch& t) {
-    if (IstNetz(t)) {
+    if (Netzspiel(t)) {
         if (!t.Erklaerungsmodus())
             t.ports.anzeige->InfoZeigen(t,
                                         "Im Interesse Ihre Mitspieler können Sie sich, während eines "

@@ -5,6 +5,7 @@
 #include "game/abfragen.h"
 #include "game/frist.h"
 #include "game/karten.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 
@@ -12,11 +13,6 @@ namespace dozo {
 
 namespace {
 
-bool IstHost(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstClient == -1; }
-bool RemoterMensch(const Tisch& t, int sitz) {
-    return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
-}
 
 // The trump sum at or below which a computer seat throws in on nines or kings:
 // one Herz-Zehn, one Kreuz-Dame, both Pik-Damen, one Kreuz-Bube, one Karo-As

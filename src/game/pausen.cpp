@@ -1,3 +1,4 @@
+#include "game/netzrolle.h"
 #include "game/pausen.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace dozo {
 
 namespace {
-bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
 }  // namespace
 
 bool ZeitAbwarten(Tisch& t, int achtel) {

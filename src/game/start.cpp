@@ -9,6 +9,7 @@
 #include "game/einwerfen.h"
 #include "game/frist.h"
 #include "game/karten.h"
+#include "game/netzrolle.h"
 #include "game/pausen.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
@@ -21,11 +22,6 @@ namespace dozo {
 
 namespace {
 
-bool IstHost(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstClient == -1; }
-bool RemoterMensch(const Tisch& t, int sitz) {
-    return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
-}
 // Offline every seat 2..4 is played by the computer; on a host those whose
 // player is not a remote human.
 bool ComputerSitz(const Tisch& t, int sitz) {

@@ -2,6 +2,7 @@
 
 #include "game/abfragen.h"
 #include "game/karten.h"
+#include "game/netzrolle.h"
 #include "game/pausen.h"
 #include "game/symbole.h"
 #include "game/tisch.h"
@@ -11,11 +12,6 @@ namespace dozo {
 
 namespace {
 
-bool IstHost(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstClient == -1; }
-bool RemoterMensch(const Tisch& t, int sitz) {
-    return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
-}
 
 const char* Bedingungswort(int bedingung) {
     if (bedingung == ErsterStich) return "ersten Stichs";

@@ -3,6 +3,7 @@
 // the special points.
 #include <string>
 
+#include "game/netzrolle.h"
 #include "game/pausen.h"
 #include "game/regeln.h"
 #include "game/symbole.h"
@@ -11,13 +12,6 @@
 
 namespace dozo::zug {
 
-inline bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
-inline bool IstHost(const Tisch& t) { return Netzspiel(t) && t.Netz.IstServer == -1; }
-inline bool IstClient(const Tisch& t) { return Netzspiel(t) && t.Netz.IstClient == -1; }
-// A seat 2..4 played by a human at another program of a network table.
-inline bool RemoterMensch(const Tisch& t, int sitz) {
-    return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer != -1;
-}
 inline int Naechster(int sitz) { return sitz % 4 + 1; }
 inline int AktuellerStich(const Tisch& t) { return t.FertigeStiche + 1; }
 inline bool LetzterStich(const Tisch& t) { return t.FertigeStiche == t.Kartenzahl / 4 - 1; }

@@ -1,6 +1,5 @@
 #include "net/chat.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -303,11 +302,11 @@ void Chat::Zeile(int sitz, const std::string& roh) {
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, Chatklang, false);
     // Not back to the writer, and not to a seat where only a late joiner waits.
     for (int j = 2; j <= 4; ++j)
-        if (j != sitz && t.Mitspieler[j].IstComputer == 0) SendeChatAnClient(j, text, false);
+        if (j != sitz && t.Mitspieler[j].IstComputer == 0) SendeChatAnClient(j, text);
     AktivitaetEnde();
 }
 
-void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten) {
+void Chat::SendeChatAnClient(int sitz, const std::string& text) {
     if (sitz < 2 || sitz > 4) return;
     Aktivitaet();
     QTcpSocket* s = sitze_[sitz].s;
@@ -329,7 +328,6 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten)
         s->write(bytes.data(), static_cast<qint64>(bytes.size()));
         s->flush();
     }
-    if (!ohneWarten) QCoreApplication::processEvents();
     AktivitaetEnde();
 }
 
@@ -345,7 +343,6 @@ void Chat::Verbinden(const QString& host, quint16 port) {
         t_.Netz.ChatClientVerbunden = -1;
         // The greeting may have brought the key before the connection stood.
         SchluesselSenden(schluessel_);
-        QCoreApplication::processEvents();
     });
     connect(client_.s, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
     connect(client_.s, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
@@ -394,7 +391,7 @@ void Chat::SchluesselSenden(const std::string& schluessel) {
     schluesselGesendet_ = true;
 }
 
-void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
+void Chat::SendeChatAnServer(const std::string& text) {
     Tisch& t = t_;
     Aktivitaet();
     const std::string bytes = Chatrahmen(text);
@@ -412,7 +409,6 @@ void Chat::SendeChatAnServer(const std::string& text, bool ohneWarten) {
         return;
     }
     client_.s->flush();
-    if (!ohneWarten) QCoreApplication::processEvents();
     AktivitaetEnde();
 }
 

@@ -97,8 +97,9 @@ public:
     void SitzSchliessen(int sitz);
     // One line to the client on the seat, when its chat connection is open and
     // a remote human or a waiting late joiner sits there. Errors are ignored.
-    // Unless ohneWarten, the event loop runs once afterwards.
-    void SendeChatAnClient(int sitz, const std::string& text, bool ohneWarten = false);
+    // A send only writes: what answers it is read by the socket's own events,
+    // never inside the send.
+    void SendeChatAnClient(int sitz, const std::string& text);
 
     // --- Client ------------------------------------------------------------------
     void Verbinden(const QString& host, quint16 port);
@@ -108,7 +109,7 @@ public:
     void ClientSchliessen();
     // One line to the host. A failed send shows "Netzwerkfehler" and ends the
     // program through sofortBeenden.
-    void SendeChatAnServer(const std::string& text, bool ohneWarten = false);
+    void SendeChatAnServer(const std::string& text);
     // The key of the host's greeting: it begins the chat connection, once the
     // connection stands. A second call with the same key sends nothing.
     void SchluesselSenden(const std::string& schluessel);

@@ -6,6 +6,7 @@
 #include "game/ansage.h"
 #include "game/frist.h"
 #include "game/karten.h"
+#include "game/netzrolle.h"
 #include "game/start.h"
 #include "game/symbole.h"
 #include "game/tisch.h"
@@ -18,8 +19,6 @@ namespace dozo {
 
 namespace {
 
-bool IstClient(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstClient == -1; }
-bool IstHost(const Tisch& t) { return t.Netz.Netzspiel == -1 && t.Netz.IstServer == -1; }
 bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
 
 // The own name against another seat's, capitals for small letters.

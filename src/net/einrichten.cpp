@@ -2,6 +2,7 @@
 // game: the sockets of the last table closed, the new-partie dialog, the
 // waiting window, and the wait until the host starts the first game.
 #include "game/frist.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/client.h"
 #include "net/netzport.h"
@@ -10,8 +11,6 @@ namespace dozo {
 
 namespace {
 
-bool IstHost(const Tisch& t) { return t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return t.Netz.IstClient == -1; }
 bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
 
 // How long a client waits for the host's greeting before it asks whether to
@@ -41,8 +40,12 @@ void NetzPort::SitzAbwarten() {
 
 void NetzPort::OhneMitspielerBeenden() {
     Tisch& t = t_;
-    if (IstHost(t) && OffenerLobbytisch()) return;
-    if (IstHost(t)) begruessung_.stop();
+    // Asked of the table this program set up as host, also when its network
+    // game has already ended (the listening socket closed during the wait):
+    // an open lobby table keeps waiting, and the greeting stops either way.
+    const bool gastgeber = t.Netz.IstServer == -1;
+    if (gastgeber && OffenerLobbytisch()) return;
+    if (gastgeber) begruessung_.stop();
     for (int s = 2; s <= 4; ++s)
         if (t.Mitspieler[s].IstComputer == 0) return;
     t.Netz.Netzspiel = 0;
@@ -113,7 +116,10 @@ void NetzPort::TischEinrichten(Tisch& t) {
     // The first game begins without a ready handshake: the host's start
     // command ends its wait, and the client's ends with the first player the
     // host sends after the deal.
-    if (IstHost(t)) StartAbwarten();
+    // The table set up as host waits for its start command even when its
+    // listening socket closed while the waiting window opened: it is no
+    // client, and its player leaves the wait with the start or the close.
+    if (t.Netz.IstServer == -1) StartAbwarten();
     else ClientAufStartWarten(t);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (Beendet(t)) return;

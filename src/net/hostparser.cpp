@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/ansage.h"
+#include "game/netzrolle.h"
 #include "game/stich.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -14,7 +15,6 @@ namespace dozo {
 
 namespace {
 
-bool RemoterMensch(const Tisch& t, int sitz) { return t.Mitspieler[sitz].IstComputer == 0; }
 bool Nachzuegler(const Tisch& t, int sitz) { return t.Mitspieler[sitz].WartetAufSpiel == -1; }
 
 bool Offen(const Tisch& t, int sitz, int bit) { return (t.Netz.OffeneFragen[sitz] & bit) != 0; }

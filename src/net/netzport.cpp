@@ -1,6 +1,8 @@
+// The network table's transport: the listening socket and the game
+// connections, the admission of new and lobby-announced players, reading and
+// pumping the received messages, sending, and a lost connection.
 #include "net/netzport.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <QHostAddress>
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <QTcpSocket>
 
 #include "game/netzbild.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/begruessung.h"
@@ -16,21 +19,16 @@
 #include "net/client.h"
 #include "net/hostparser.h"
 #include "net/rahmen.h"
+#include "net/sitze.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
 
+using namespace netzsitz;
+
 namespace {
 
-constexpr int InfoSymbol = 64;
 constexpr int KritischSymbol = 16;
-
-bool IstHost(const Tisch& t) { return t.Netz.IstServer == -1; }
-bool IstClient(const Tisch& t) { return t.Netz.IstClient == -1; }
-bool Empfaenger(const Tisch& t, int sitz) {
-    return t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1;
-}
-std::string Computername(int sitz) { return "Computer" + std::to_string(sitz - 1); }
 
 std::string Fehlertext(const QAbstractSocket* s) {
     if (!s) return "-1: Keine Verbindung";
@@ -166,8 +164,6 @@ void NetzPort::AllesSchliessen() {
 bool NetzPort::SitzVerbunden(int sitz) const {
     return sitz >= 2 && sitz <= 4 && sitze_[sitz] && sitze_[sitz]->state() == QAbstractSocket::ConnectedState;
 }
-
-void NetzPort::Ausruhen() { QCoreApplication::processEvents(); }
 
 bool NetzPort::LobbyOffen() const { return t_.Lobby.IRCVerbindungSteht != 0; }
 
@@ -336,7 +332,7 @@ bool NetzPort::AnwaerterBegruessen() {
     const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
     const QPointer<QTcpSocket> ziel(s);
     const auto senden = [&](const std::string& tag, const std::string& daten) {
-        // Every send yields: the connection may be gone after any of them.
+        // The connection may have gone between two sends.
         if (!ziel || !AnwaerterVon(ziel.data()) || ziel->state() != QAbstractSocket::ConnectedState) return;
         const std::string bytes = NachAnsi(Rahmen(tag, daten));
         if (ziel->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
@@ -345,7 +341,6 @@ bool NetzPort::AnwaerterBegruessen() {
         }
         ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
         ziel->flush();
-        Ausruhen();
     };
     // Its chat connection is paired only once it sits at the table.
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
@@ -562,9 +557,9 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
         return 0;
     }
     s->flush();
-    // Before the yield: the answer may come in during it.
+    // The question is noted as sent; its answer is read by the socket's own
+    // events after this send has returned, never inside it.
     FrageVermerken(t, sitz, tag);
-    Ausruhen();
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -590,7 +585,6 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         return 0;
     }
     client_->flush();
-    Ausruhen();
     t.Prog.NetzAktivitaet = 0;
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -720,351 +714,6 @@ void NetzPort::ClientFehler() {
     }
     if (client_) client_->abort();
     Beenden();
-}
-
-// --- Greeting -----------------------------------------------------------------------------
-
-int NetzPort::BegruessungOffen(int sitz) const { return sitz >= 2 && sitz <= 4 ? begruessungOffen_[sitz] : 0; }
-
-bool NetzPort::AlleBegruesst() const {
-    for (int s = 2; s <= 4; ++s)
-        if (begruessungOffen_[s] > 0) return false;
-    return true;
-}
-
-void NetzPort::BegruessungsTick() {
-    Tisch& t = t_;
-    NamensfristenPruefen();
-    if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
-    if (begruessungLaeuft_) return;
-    for (int s : {3, 2, 4}) {
-        if (begruessungOffen_[s] <= 0) continue;
-        t.Lobby.AnnahmeGesperrt = -1;
-        NeuenSpielerBegruessen(s, begruessungOffen_[s]);
-        t.Lobby.AnnahmeGesperrt = 0;
-        return;
-    }
-    // The seats' connections first; then one beside the table.
-    t.Lobby.AnnahmeGesperrt = -1;
-    AnwaerterBegruessen();
-    t.Lobby.AnnahmeGesperrt = 0;
-}
-
-void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
-    Tisch& t = t_;
-    if (begruessungLaeuft_ || sitz < 2 || sitz > 4) return;
-    begruessungLaeuft_ = true;
-    const bool lief = begruessung_.isActive();
-    begruessung_.stop();
-    const bool wartend = t.Netz.Sitzungsstand == 3 && wartefensterStatus;
-    const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
-    // A player who left before his greeting is not greeted: the seat is the
-    // computer's again and keeps its name.
-    if (Empfaenger(t, sitz)) {
-        BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
-        // From the name question on, the connection has its time for the
-        // answer, and is nobody at the table until it comes.
-        namenlos_[sitz] = true;
-        namensfrist_[sitz] = t.ports.zeit->Jetzt() + Namensfrist;
-    }
-    begruessungOffen_[sitz] = 0;
-    if (wartend) wartefensterStatus(vorher);
-    begruessungLaeuft_ = false;
-    if (lief) begruessung_.start();
-}
-
-void NetzPort::EinstellungsTick() {
-    Tisch& t = t_;
-    if (t.Netz.EinstellungenAnstehend != -1 || t.Netz.Netzspiel != -1) return;
-    einstellung_.stop();
-    t.Netz.EinstellungenAnstehend = 0;
-    if (einstellungenUebernehmen) einstellungenUebernehmen();
-}
-
-// --- The game start ----------------------------------------------------------------------
-
-void NetzPort::StartAbwarten() {
-    Tisch& t = t_;
-    t.ports.anzeige->Menuepunkt(t, "menu_netzstart", true);
-    t.Netz.Sitzungsstand = 3;
-    while (t.Netz.Sitzungsstand != 2 && t.Prog.BeendenAngefordert == 0) {
-        t.ports.zeit->WartenBis(
-            [&] { return t.Netz.Sitzungsstand == 2 || t.Netz.SofortStarten != 0 || t.Prog.BeendenAngefordert != 0; },
-            -1);
-        if (t.Netz.SofortStarten != 0 && t.Netz.Sitzungsstand != 2) {
-            NetzstartKlick();
-            // A start refused while a greeting runs stays asked for; it is
-            // tried again after a short while, not at every turn of the loop.
-            if (t.Netz.Sitzungsstand != 2) t.ports.zeit->Warten(250);
-        }
-    }
-}
-
-void NetzPort::SpielHandshake(Tisch& t) {
-    if (IstClient(t)) {
-        ClientHandshake(t);
-        return;
-    }
-    if (!IstHost(t)) return;
-    Anzeige& a = *t.ports.anzeige;
-    if (t.NeuePartieMelden == -1) {
-        t.NeuePartieMelden = 0;
-        a.Statustext(t, "Neue Partie wird gestartet...");
-        AnRemoteSenden("NeueP", "x");
-    }
-    a.Statustext(t, "Warte bis alle Mitspieler bereit sind...");
-    // While the others get ready the host may change the rules; the game
-    // start disables the command again before the deal and tells the
-    // players what changed.
-    a.Menuepunkt(t, "m_regeln", true);
-    for (int s = 2; s <= 4; ++s) {
-        if (t.Mitspieler[s].WartetAufSpiel != -1) continue;
-        SendeServerdaten(t, s, "Lfdsp", std::to_string(t.Spielnummer));
-        for (int n = 1; n <= 4; ++n)
-            SendeServerdaten(t, s, "Gpkt" + std::to_string(n), std::to_string(t.Mitspieler[n].Gesamtpunkte));
-        SendeServerdaten(t, s, "Vorha", std::to_string(t.Vorhandspieler));
-        t.Mitspieler[s].WartetAufSpiel = 0;
-        t.Mitspieler[s].IstComputer = 0;
-        t.ports.anzeige->NamenAnzeigen(t);
-    }
-    if (!OffenerLobbytisch()) begruessung_.stop();
-    bool remote = false;
-    for (int s = 2; s <= 4; ++s) remote = remote || t.Mitspieler[s].IstComputer == 0;
-    if (!remote) {
-        // A lobby table that takes late joiners goes on waiting for them;
-        // any other table has nobody left to play with and plays locally.
-        if (OffenerLobbytisch()) return;
-        t.Netz.Netzspiel = 0;
-        t.ports.anzeige->NetzbildZeigen(t, false);
-        if (chatfensterSchliessen) chatfensterSchliessen();
-        LauschenBeenden();
-        return;
-    }
-    // The marks were cleared after the last deal. A client that is ready
-    // before the host may have answered already; clearing them here would
-    // lose its answer and wait for good. Late joiners just became players,
-    // so whether all are ready is counted again.
-    bool alle = true;
-    for (int s = 2; s <= 4; ++s) alle = alle && (t.Mitspieler[s].IstComputer != 0 || t.Netz.SitzBereit[s] != 0);
-    t.Netz.AlleBereit = alle ? -1 : 0;
-    AnRemoteSenden("SBere", "x");
-    WarteAufAlleBereit(t);
-    AnRemoteSenden("ABere", "x");
-}
-
-void NetzPort::RegelnMelden(Tisch& t) { dozo::RegelnMelden(t); }
-
-void NetzPort::VerteilungSenden(Tisch& t) { dozo::VerteilungSenden(t); }
-
-void NetzPort::VorhandSenden(Tisch& t) { AnRemoteSenden("Vorha", std::to_string(t.Vorhandspieler)); }
-
-void NetzPort::SolorundeSenden(Tisch& t) {
-    const int solist = t.SoloSpiel == -1 && t.Netz.NetzSolospieler >= 1 && t.Netz.NetzSolospieler <= 4
-                           ? t.Netz.NetzSolospieler
-                           : 0;
-    AnRemoteSenden("Vorbe", std::to_string(solist) + std::to_string(t.Spielart));
-    AnRemoteSenden("EVorh", std::to_string(t.AmZug));
-}
-
-void NetzPort::ClientVorSpiel(Tisch& t) { dozo::ClientVorSpiel(t); }
-
-void NetzPort::WarteAufAlleBereit(Tisch& t) { dozo::WarteAufAlleBereit(t); }
-
-void NetzPort::WarteAufClientantwort(Tisch& t, int sitz, const std::string& art) {
-    dozo::WarteAufClientantwort(t, sitz, art);
-}
-
-// --- Removing a player ----------------------------------------------------------------------
-
-void NetzPort::Abmelden(int sitz, bool zeigen) {
-    Tisch& t = t_;
-    if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
-    // Its box may be open while the socket reports once more.
-    if (wirdAbgemeldet_[sitz]) return;
-    wirdAbgemeldet_[sitz] = true;
-    Anzeige& a = *t.ports.anzeige;
-    const std::string name = t.Einst.Spielername[sitz];
-    const std::string neu = Computername(sitz);
-    // A connection that never gave its name was nobody at the table: it
-    // goes without a box, a notice or a word to the others.
-    if (namenlos_[sitz]) {
-        NamenlosSchliessen(sitz);
-        wirdAbgemeldet_[sitz] = false;
-        return;
-    }
-
-    if (zeigen)
-        a.InfoZeigen(t,
-                     vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
-                                          : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
-                     InfoSymbol);
-    else
-        Ausruhen();
-
-    t.Mitspieler[sitz].IstComputer = -1;
-    t.Mitspieler[sitz].WartetAufSpiel = 0;
-    // Nothing of the player's is awaited any more, not even a greeting.
-    begruessungOffen_[sitz] = 0;
-    t.Netz.OffeneFragen[sitz] = 0;
-    t.Netz.Empfangspuffer[sitz].clear();
-    t.Netz.Abgelehnt[sitz] = 0;
-    t.Netz.Sitzadresse[sitz].clear();
-    t.Netz.ChatSchluessel[sitz].clear();
-
-    t.Netz.SpielerVerbunden -= 1;
-    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
-    if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
-
-    const std::string abgemeldet = "*** " + name + " ist abgemeldet ****";
-    if (t.Netz.SpielerVerbunden == 1) {
-        const int stand = t.Netz.Sitzungsstand;
-        if (stand != 1 && stand != 3) {
-            if (OffenerLobbytisch()) {
-                t.Netz.Netzspiel = -1;
-                a.Statustext(t, "Bereit und warte auf Mitspieler");
-                a.StatusleisteZeigen(t, true);
-            } else {
-                t.Netz.Netzspiel = 0;
-                a.StatusleisteZeigen(t, false);
-                a.NetzbildZeigen(t, false);
-                t.Menues.Automatik.Aktiv = -1;
-                a.MenuesAktualisieren(t);
-                if (chatfensterSchliessen) chatfensterSchliessen();
-                Ausruhen();
-            }
-        } else if (t.Netz.StatusfensterAktiv == -1 && LobbyOffen()) {
-            // Before the start the lobby table goes on waiting for players.
-            a.Piepen(t);
-            t.Netz.Netzspiel = -1;
-            a.Statustext(t, "Bereit und warte auf Mitspieler");
-            a.StatusleisteZeigen(t, true);
-        }
-        ChatZeileAnhaengen(t, abgemeldet);
-        if (t.Netz.NachzueglerErlaubt != -1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
-    } else {
-        ChatZeileAnhaengen(t, abgemeldet);
-        if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
-        for (int s = 2; s <= 4; ++s) SendeChatAnClient(t, s, "*** " + name + " ist abgemeldet! ***");
-        t.Einst.Spielername[sitz] = neu;
-        for (int s = 2; s <= 4; ++s) SendeServerdaten(t, s, "Name" + std::to_string(sitz), neu);
-        Ausruhen();
-    }
-
-    t.Einst.Spielername[sitz] = neu;
-    a.NamenAnzeigen(t);
-    SitzSchliessen(sitz);
-    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
-    vonGegenseite_[sitz] = false;
-    wirdAbgemeldet_[sitz] = false;
-}
-
-void NetzPort::NamenlosSchliessen(int sitz) {
-    Tisch& t = t_;
-    namenlos_[sitz] = false;
-    namensfrist_[sitz] = 0;
-    t.Mitspieler[sitz].IstComputer = -1;
-    t.Mitspieler[sitz].WartetAufSpiel = 0;
-    begruessungOffen_[sitz] = 0;
-    t.Netz.OffeneFragen[sitz] = 0;
-    t.Netz.Empfangspuffer[sitz].clear();
-    t.Netz.Abgelehnt[sitz] = 0;
-    t.Netz.Sitzadresse[sitz].clear();
-    t.Netz.ChatSchluessel[sitz].clear();
-    t.Einst.Spielername[sitz] = Computername(sitz);
-    if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
-    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) t.ports.anzeige->LauschenZeigen(t, true);
-    t.ports.anzeige->NamenAnzeigen(t);
-    SitzSchliessen(sitz);
-    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
-    vonGegenseite_[sitz] = false;
-}
-
-// --- The host's table commands ------------------------------------------------------------------
-
-void NetzPort::NetzstartKlick() {
-    Tisch& t = t_;
-    if (!AlleBegruesst()) {
-        t.ports.anzeige->Piepen(t);
-        return;
-    }
-    if (t.Netz.NetzstartLaeuft != 0) return;
-    t.Netz.NetzstartLaeuft = -1;
-    t.Netz.SofortStarten = 0;
-    const bool offen = OffenerLobbytisch();
-    if (!offen) {
-        if (lobbyAbmelden) lobbyAbmelden();
-        begruessung_.stop();
-    }
-    // The first deal goes to named players only: a connection that has not
-    // given its name by now is closed, and the computer plays its seat.
-    for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && Empfaenger(t, s)) Abmelden(s, false);
-    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
-    t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
-    if (wartefensterSchliessen) wartefensterSchliessen();
-    if (!offen) {
-        LauschenBeenden();
-        if (chatLauschenBeenden) chatLauschenBeenden();
-    }
-    t.ports.anzeige->Statustext(t, "Spiel gestartet! Bitte warten...");
-    t.Netz.NetzstartLaeuft = 0;
-    t.Netz.Sitzungsstand = 2;
-}
-
-std::optional<Servermenue> NetzPort::ServermenueOeffnen(bool netzbild) {
-    const Tisch& t = t_;
-    if (t.Netz.IstServer != -1 || t.Lobby.LobbySpiel != -1) return std::nullopt;
-    if (t.Netz.NachzueglerErlaubt == -1) {
-        menue_.keineSpieler = true;
-        if (t.Netz.SpielerVerbunden == 1 && t.AmZug == 1) menue_.foyer = true;
-    } else {
-        menue_.keineSpieler = false;
-        if (netzbild) menue_.foyer = false;
-    }
-    if (netzbild) {
-        for (int s = 2; s <= 4; ++s) {
-            menue_.spieler[s] = Empfaenger(t, s);
-            if (menue_.spieler[s]) menue_.texte[s] = t.Einst.Spielername[s] + " abmelden";
-        }
-    }
-    return menue_;
-}
-
-void NetzPort::SpielerAbmeldenKlick(int sitz) {
-    Tisch& t = t_;
-    if (sitz < 2 || sitz > 4) return;
-    if (t.ports.anzeige->JaNeinFrage(t, "Möchten Sie " + t.Einst.Spielername[sitz] + " wirklich abmelden?") == -1)
-        Abmelden(sitz, false);
-}
-
-bool NetzPort::NamenmenueOeffnen(int sitz) {
-    Tisch& t = t_;
-    if (sitz < 2 || sitz > 4 || t.Mitspieler[sitz].IstComputer != 0) return false;
-    if (t.Netz.Netzspiel != -1 || t.Netz.IstServer != -1) return false;
-    t.Netz.AngeklickterSitz = sitz;
-    return true;
-}
-
-void NetzPort::KeineSpielerKlick() {
-    Tisch& t = t_;
-    if (t.Netz.IstServer != -1 || t.Lobby.LobbySpiel != -1) return;
-    const std::string& lf = t.Prog.Zeilenumbruch;
-    const std::string frage =
-        "Diese Aktion meldet Sie aus dem IRC-Netz ab! Es können sich sich dann keine weiteren Spieler mehr an Ihrem "
-        "Tisch anmelden! Um dies rückgängig zu machen, müssten Sie das Programm erneut starten!" +
-        lf + lf + "Sind Sie sicher, dass keine weiteren Spieler mitspielen sollen?";
-    if (t.ports.anzeige->JaNeinFrage(t, frage) != -1) return;
-    if (lobbyAbmelden) lobbyAbmelden();
-    t.Netz.NachzueglerErlaubt = 0;
-    // Nobody else can join, whoever sits at the table now.
-    LauschenBeenden();
-    if (chatLauschenBeenden) chatLauschenBeenden();
-    t.ports.anzeige->LauschenZeigen(t, false);
-    if (t.Netz.SpielerVerbunden != 1) return;
-    t.Netz.Netzspiel = 0;
-    t.ports.anzeige->NetzbildZeigen(t, false);
-    t.ports.anzeige->StatusleisteZeigen(t, false);
-    if (chatfensterSchliessen) chatfensterSchliessen();
 }
 
 }  // namespace dozo

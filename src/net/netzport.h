@@ -234,7 +234,6 @@ private:
     // The network game ends when nobody else is left to play with.
     void OhneMitspielerBeenden();
     void AnRemoteSenden(const std::string& tag, const std::string& daten);
-    void Ausruhen();
     bool LobbyOffen() const;
     bool OffenerLobbytisch() const;
 

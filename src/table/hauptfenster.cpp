@@ -1,3 +1,4 @@
+#include "game/netzrolle.h"
 #include "table/hauptfenster.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@ namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
-bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
 
 }  // namespace
 

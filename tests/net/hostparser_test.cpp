@@ -188,6 +188,19 @@ TEST_F(Parser, ComputersitzUndWartenderNachzueglerSpielenNicht) {
     }
 }
 
+// A seat counts as a remote human only while the host's network game is on:
+// once it has ended, what a former client still sends plays nothing.
+TEST_F(Parser, NachDemNetzspielSpieltKeinSitz) {
+    for (const std::string m : {"CBerex", "Kontr1", "Limit2", "Karte116#2"}) {
+        SetUp();
+        t.Netz.OffeneFragen[3] = KartenFrage;
+        t.Netz.Netzspiel = 0;
+        const std::string vorher = Zustand();
+        EXPECT_FALSE(VerarbeiteClientdaten(t, 3, m)) << m;
+        EXPECT_EQ(Zustand(), vorher) << m;
+    }
+}
+
 // Fault mended: a card message that came while the host waited for the same
 // seat's solo answer was read as "Karte" + slot, whose sixth and seventh
 // characters made a solo of the card's slot number.

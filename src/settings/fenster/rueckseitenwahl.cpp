@@ -1,3 +1,4 @@
+#include "game/netzrolle.h"
 #include "settings/fenster/rueckseitenwahl.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,6 @@ constexpr std::array<QPoint, 8> Bildorte{{{24, 38}, {112, 40}, {204, 39}, {288, 
 // The frame stands this far out from the framed back on every side.
 constexpr int Rahmenabstand = 6;
 
-bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 #include "game/vorbehalt.h"
 #include "game/zug.h"
 
-using dozo::zug::IstClient;
-using dozo::zug::IstHost;
-using dozo::zug::Netzspiel;
+using dozo::IstClient;
+using dozo::IstHost;
+using dozo::Netzspiel;
 #include "table/animation.h"
 #include "table/boxen.h"
 #include "table/kartenbilder.h"

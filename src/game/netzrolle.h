@@ -1,0 +1,19 @@
+#pragma once
+// The roles this program plays at a network table. The game flow, the
+// network and the windows ask these and nothing else, so a role means the
+// same thing everywhere: the host and the client exist only while a network
+// game is on, and a remote human is a seat another program's player holds at
+// our table.
+#include "game/tisch.h"
+
+namespace dozo {
+
+inline bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
+inline bool IstHost(const Tisch& t) { return Netzspiel(t) && t.Netz.IstServer == -1; }
+inline bool IstClient(const Tisch& t) { return Netzspiel(t) && t.Netz.IstClient == -1; }
+// A seat 2..4 of the host's table played by a human at another program.
+inline bool RemoterMensch(const Tisch& t, int sitz) {
+    return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
+}
+
+}  // namespace dozo

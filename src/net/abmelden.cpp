@@ -1,0 +1,114 @@
+// A player leaves the host's table: the seat goes back to the computer, the
+// others are told, and a connection that never gave its name goes without a
+// word.
+#include "net/netzport.h"
+
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "net/chat.h"
+#include "net/sitze.h"
+
+namespace dozo {
+
+using namespace netzsitz;
+
+void NetzPort::Abmelden(int sitz, bool zeigen) {
+    Tisch& t = t_;
+    if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
+    // Its box may be open while the socket reports once more.
+    if (wirdAbgemeldet_[sitz]) return;
+    wirdAbgemeldet_[sitz] = true;
+    Anzeige& a = *t.ports.anzeige;
+    const std::string name = t.Einst.Spielername[sitz];
+    const std::string neu = Computername(sitz);
+    // A connection that never gave its name was nobody at the table: it
+    // goes without a box, a notice or a word to the others.
+    if (namenlos_[sitz]) {
+        NamenlosSchliessen(sitz);
+        wirdAbgemeldet_[sitz] = false;
+        return;
+    }
+
+    if (zeigen)
+        a.InfoZeigen(t,
+                     vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
+                                          : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
+                     InfoSymbol);
+
+    t.Mitspieler[sitz].IstComputer = -1;
+    t.Mitspieler[sitz].WartetAufSpiel = 0;
+    // Nothing of the player's is awaited any more, not even a greeting.
+    begruessungOffen_[sitz] = 0;
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Empfangspuffer[sitz].clear();
+    t.Netz.Abgelehnt[sitz] = 0;
+    t.Netz.Sitzadresse[sitz].clear();
+    t.Netz.ChatSchluessel[sitz].clear();
+
+    t.Netz.SpielerVerbunden -= 1;
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
+    if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
+
+    const std::string abgemeldet = "*** " + name + " ist abgemeldet ****";
+    if (t.Netz.SpielerVerbunden == 1) {
+        const int stand = t.Netz.Sitzungsstand;
+        if (stand != 1 && stand != 3) {
+            if (OffenerLobbytisch()) {
+                t.Netz.Netzspiel = -1;
+                a.Statustext(t, "Bereit und warte auf Mitspieler");
+                a.StatusleisteZeigen(t, true);
+            } else {
+                t.Netz.Netzspiel = 0;
+                a.StatusleisteZeigen(t, false);
+                a.NetzbildZeigen(t, false);
+                t.Menues.Automatik.Aktiv = -1;
+                a.MenuesAktualisieren(t);
+                if (chatfensterSchliessen) chatfensterSchliessen();
+            }
+        } else if (t.Netz.StatusfensterAktiv == -1 && LobbyOffen()) {
+            // Before the start the lobby table goes on waiting for players.
+            a.Piepen(t);
+            t.Netz.Netzspiel = -1;
+            a.Statustext(t, "Bereit und warte auf Mitspieler");
+            a.StatusleisteZeigen(t, true);
+        }
+        ChatZeileAnhaengen(t, abgemeldet);
+        if (t.Netz.NachzueglerErlaubt != -1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
+    } else {
+        ChatZeileAnhaengen(t, abgemeldet);
+        if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
+        for (int s = 2; s <= 4; ++s) SendeChatAnClient(t, s, "*** " + name + " ist abgemeldet! ***");
+        t.Einst.Spielername[sitz] = neu;
+        for (int s = 2; s <= 4; ++s) SendeServerdaten(t, s, "Name" + std::to_string(sitz), neu);
+    }
+
+    t.Einst.Spielername[sitz] = neu;
+    a.NamenAnzeigen(t);
+    SitzSchliessen(sitz);
+    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    vonGegenseite_[sitz] = false;
+    wirdAbgemeldet_[sitz] = false;
+}
+
+void NetzPort::NamenlosSchliessen(int sitz) {
+    Tisch& t = t_;
+    namenlos_[sitz] = false;
+    namensfrist_[sitz] = 0;
+    t.Mitspieler[sitz].IstComputer = -1;
+    t.Mitspieler[sitz].WartetAufSpiel = 0;
+    begruessungOffen_[sitz] = 0;
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Empfangspuffer[sitz].clear();
+    t.Netz.Abgelehnt[sitz] = 0;
+    t.Netz.Sitzadresse[sitz].clear();
+    t.Netz.ChatSchluessel[sitz].clear();
+    t.Einst.Spielername[sitz] = Computername(sitz);
+    if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) t.ports.anzeige->LauschenZeigen(t, true);
+    t.ports.anzeige->NamenAnzeigen(t);
+    SitzSchliessen(sitz);
+    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    vonGegenseite_[sitz] = false;
+}
+
+}  // namespace dozo

@@ -1,0 +1,71 @@
+// The host's greeting of a new player: the seats it still has to greet, the
+// name question that opens the seat's time to answer, and the settings a
+// greeting left pending.
+#include "net/netzport.h"
+
+#include "game/tisch.h"
+#include "net/begruessung.h"
+#include "net/sitze.h"
+
+namespace dozo {
+
+using namespace netzsitz;
+
+int NetzPort::BegruessungOffen(int sitz) const { return sitz >= 2 && sitz <= 4 ? begruessungOffen_[sitz] : 0; }
+
+bool NetzPort::AlleBegruesst() const {
+    for (int s = 2; s <= 4; ++s)
+        if (begruessungOffen_[s] > 0) return false;
+    return true;
+}
+
+void NetzPort::BegruessungsTick() {
+    Tisch& t = t_;
+    NamensfristenPruefen();
+    if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
+    if (begruessungLaeuft_) return;
+    for (int s : {3, 2, 4}) {
+        if (begruessungOffen_[s] <= 0) continue;
+        t.Lobby.AnnahmeGesperrt = -1;
+        NeuenSpielerBegruessen(s, begruessungOffen_[s]);
+        t.Lobby.AnnahmeGesperrt = 0;
+        return;
+    }
+    // The seats' connections first; then one beside the table.
+    t.Lobby.AnnahmeGesperrt = -1;
+    AnwaerterBegruessen();
+    t.Lobby.AnnahmeGesperrt = 0;
+}
+
+void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
+    Tisch& t = t_;
+    if (begruessungLaeuft_ || sitz < 2 || sitz > 4) return;
+    begruessungLaeuft_ = true;
+    const bool lief = begruessung_.isActive();
+    begruessung_.stop();
+    const bool wartend = t.Netz.Sitzungsstand == 3 && wartefensterStatus;
+    const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
+    // A player who left before his greeting is not greeted: the seat is the
+    // computer's again and keeps its name.
+    if (Empfaenger(t, sitz)) {
+        BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
+        // From the name question on, the connection has its time for the
+        // answer, and is nobody at the table until it comes.
+        namenlos_[sitz] = true;
+        namensfrist_[sitz] = t.ports.zeit->Jetzt() + Namensfrist;
+    }
+    begruessungOffen_[sitz] = 0;
+    if (wartend) wartefensterStatus(vorher);
+    begruessungLaeuft_ = false;
+    if (lief) begruessung_.start();
+}
+
+void NetzPort::EinstellungsTick() {
+    Tisch& t = t_;
+    if (t.Netz.EinstellungenAnstehend != -1 || t.Netz.Netzspiel != -1) return;
+    einstellung_.stop();
+    t.Netz.EinstellungenAnstehend = 0;
+    if (einstellungenUebernehmen) einstellungenUebernehmen();
+}
+
+}  // namespace dozo
