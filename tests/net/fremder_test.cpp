@@ -501,7 +501,9 @@ TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
             EXPECT_EQ(h.port.Beiseite(), 0u);
         }
         EXPECT_TRUE(Warten([&] { return daneben.Geschlossen(); }, Anlauf));
-        if (redet) EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "the holders keep their seats within their time";
+        if (redet) {
+            EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "the holders keep their seats within their time";
+        }
         EXPECT_TRUE(h.a.boxen.empty());
     }
 }

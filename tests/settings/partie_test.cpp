@@ -619,7 +619,9 @@ TEST(Partiedatei, AnOlderFileBringsItsOwnRulesAndKeepsThem) {
             EXPECT_EQ(u.Spielpunkte[static_cast<std::size_t>(i)],
                       i <= f.punkteBis ? l->t.Spielpunkte[static_cast<std::size_t>(i)] : 0)
                 << "score " << i;
-        if (f.v < 20) EXPECT_EQ(u.Einst.Sopu_Dollenschlag, 0) << "the settings beside the file's Herz-Zehn";
+        if (f.v < 20) {
+            EXPECT_EQ(u.Einst.Sopu_Dollenschlag, 0) << "the settings beside the file's Herz-Zehn";
+        }
 
         const std::string gespeichert = PartieInhalt(u, tafel);
         Tisch w;
@@ -704,7 +706,9 @@ TEST(Partiedatei, EachSpecialRuleHasItsLineInEveryVersion) {
                 ASSERT_EQ(PartieLesen(u, tafel, alsVersion(t, v)), PartieGelesen);
                 for (const Fall& g : faelle) {
                     EXPECT_EQ(u.Einst.*g.einst, !alsRegel && &g == &f ? -1 : 0) << g.name;
-                    if (g.regel && v > 20) EXPECT_EQ(u.Regeln.*g.regel, alsRegel && &g == &f ? -1 : 0) << g.name;
+                    if (g.regel && v > 20) {
+                        EXPECT_EQ(u.Regeln.*g.regel, alsRegel && &g == &f ? -1 : 0) << g.name;
+                    }
                 }
                 const std::string gespeichert = PartieInhalt(u, tafel);
                 Tisch w;

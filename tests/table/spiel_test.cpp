@@ -177,7 +177,9 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
             for (const auto& [i, vor] : lage) {
                 EXPECT_EQ(tisch.KartenRechteck(i), vor) << fall.name << ": slot " << i;
                 // The left edge of each shown card is that card's.
-                if (!vor.isEmpty()) EXPECT_EQ(tisch.SlotBei(vor.topLeft() + QPoint(3, vor.height() / 2)), i) << fall.name;
+                if (!vor.isEmpty()) {
+                    EXPECT_EQ(tisch.SlotBei(vor.topLeft() + QPoint(3, vor.height() / 2)), i) << fall.name;
+                }
             }
             EXPECT_TRUE(tisch.grab().toImage() == vorher) << fall.name << ": the table looks different after the refusal";
             geprueft = true;
