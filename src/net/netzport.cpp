@@ -30,6 +30,14 @@ namespace {
 
 constexpr int KritischSymbol = 16;
 
+// A whole message with this tag at the head of a buffer. The name question
+// and its answer pass while a window of the player's is in front (the rules
+// the greeting shows come just before the question): the host gives the
+// answer only so long, and a player reading the rules is no stranger.
+bool VorneWartet(const std::string& puffer, std::string_view tag) {
+    return puffer.rfind(tag, 0) == 0 && puffer.find(Endezeichen) != std::string::npos;
+}
+
 std::string Fehlertext(const QAbstractSocket* s) {
     if (!s) return "-1: Keine Verbindung";
     return std::to_string(static_cast<int>(s->error())) + ": " + s->errorString().toStdString();
@@ -501,11 +509,14 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
 void NetzPort::NamensfristenPruefen() {
     if (!IstHost(t_)) return;
     const long long jetzt = t_.ports.zeit->Jetzt();
+    // A name that came in time and waits for the pump has been given.
     for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s]) Abmelden(s, false);
+        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] &&
+            !VorneWartet(t_.Netz.Empfangspuffer[s], "Name:"))
+            Abmelden(s, false);
     std::vector<QTcpSocket*> vorbei;
     for (const Anwaerter& a : anwaerter_)
-        if (a.frist != 0 && jetzt >= a.frist) vorbei.push_back(a.s);
+        if (a.frist != 0 && jetzt >= a.frist && !VorneWartet(a.puffer, "Name:")) vorbei.push_back(a.s);
     for (QTcpSocket* s : vorbei) AnwaerterSchliessen(s);
 }
 
@@ -518,8 +529,9 @@ void NetzPort::PumpenTick() {
     // applied (its card played, its box shown) leaves the next one for later,
     // so no message is taken in the middle of another one's moment.
     if (pumptGerade_) return;
-    if (t.Netz.Netzspiel != -1 || !t.ports.anzeige->SpielfensterAktiv(t)) return;
-    if (t.ports.anzeige->InfoboxOffen(t)) return;
+    if (t.Netz.Netzspiel != -1) return;
+    const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
+    if (!frei && !(IstClient(t) && VorneWartet(t.Netz.Empfangspuffer[1], "Name?"))) return;
     pumptGerade_ = true;
     struct Ende {
         bool& b;

@@ -552,6 +552,44 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
     EXPECT_TRUE(h.port.SitzVerbunden(3));
 }
 
+// The greeting shows the host's rules just before it asks for the name. A
+// player who reads them longer than the name's time is no stranger: the
+// client answers the question behind the rules window, and a name that came
+// while the host's player had a window in front still counts as in time.
+TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
+    test::Hosttisch h;
+    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    h.t.ports.zeit = &zeit;
+    h.port.Begruessung().stop();
+    Echter c(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    // Everything before the question is taken, then the rules window comes to the front.
+    for (int i = 0; i < 40 && c.t.Netz.Empfangspuffer[1].rfind("Name?", 0) != 0; ++i) c.port.PufferAuswerten(1);
+    ASSERT_EQ(c.t.Netz.Empfangspuffer[1].rfind("Name?", 0), 0u);
+    c.a.aktiv = false;
+    c.port.PumpenTick();
+    EXPECT_EQ(c.t.Netz.NamensFrageErhalten, -1) << "the question passes the window";
+    // Nothing else does.
+    c.t.Netz.Empfangspuffer[1] = "Chat?x~&~";
+    c.port.PumpenTick();
+    EXPECT_EQ(c.t.Netz.Empfangspuffer[1], "Chat?x~&~");
+
+    // The host's player has a window in front when the answer comes.
+    h.a.aktiv = false;
+    ASSERT_TRUE(c.port.SendeClientdaten(c.t, "Name:", "Bert") == -1);
+    const int sitz = h.t.Netz.AngenommenerSitz;
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[sitz] == "Name:Bert~&~"; }));
+    zeit.sprung = NetzPort::Namensfrist + 1;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2) << "the name came in time";
+    h.a.aktiv = true;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Einst.Spielername[sitz], "Bert");
+    EXPECT_TRUE(h.a.boxen.empty());
+}
+
 // --- A peer that stops reading ----------------------------------------------------------
 
 // What waits unsent toward a peer that reads nothing stays within the bound,
