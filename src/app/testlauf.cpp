@@ -304,6 +304,18 @@ private:
     // The foyer: the host opens its table once it may; the guest asks to
     // join the table it was told of once that shows.
     void ImFoyer(Foyerfenster* f) {
+        // A request runs on after its click; once it has ended, a foyer
+        // still open was refused, and the next table is asked.
+        if (!gefragterTisch_.isEmpty()) {
+            if (p_.tisch().Lobby.AnfrageWartet != 0 || QApplication::activeModalWidget() != f) return;
+            if (f->isVisible() && p_.tisch().Netz.IstClient != -1) {
+                Melden("abgelehnt " + gefragterTisch_);
+                ++naechsterTisch_;
+                foyerGeklickt_ = false;
+            }
+            gefragterTisch_.clear();
+            return;
+        }
         if (foyerGeklickt_ || QApplication::activeModalWidget() != f) return;
         if (rolle_ == "zurueck") {
             if (f->lstFoyer()->count() == 0) return;
@@ -328,14 +340,9 @@ private:
         foyerGeklickt_ = true;
         if (naechsterTisch_ == 0) Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
         f->lstSpieler()->setCurrentItem(treffer.first());
-        // The click returns when the answer came; a foyer still open was
-        // refused, and the next table is asked from the next tick.
-        QTimer::singleShot(0, f->cmdAnmelden(), [this, f = QPointer<Foyerfenster>(f), tisch] {
-            f->cmdAnmelden()->click();
-            if (!f || !f->isVisible() || p_.tisch().Netz.IstClient == -1) return;
-            Melden("abgelehnt " + tisch);
-            ++naechsterTisch_;
-            foyerGeklickt_ = false;
+        QTimer::singleShot(0, f->cmdAnmelden(), [this, knopf = f->cmdAnmelden(), tisch] {
+            gefragterTisch_ = tisch;
+            knopf->click();
         });
     }
 
@@ -459,6 +466,7 @@ private:
     Lobby& l_;
     QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_;
     QStringList tische_;
+    QString gefragterTisch_;  // the table asked, until its request has ended
     qsizetype naechsterTisch_ = 0;
     bool annehmen_ = true;
     bool foyerGeklickt_ = false, hand_ = false, handGemeldet_ = false;
