@@ -19,6 +19,8 @@ int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang) {
 }
 
 int StichkarteFinden(const Tisch& t, int sitz) {
+    // A trick leader not yet known (a census not yet taken) has no card down.
+    if (sitz < 1 || sitz > 4) return 0;
     for (int i = t.ErsterSlot(sitz); i <= t.LetzterSlot(sitz); ++i)
         if (t.Platz(i).Kartenort == ImStich) return i;
     return 0;

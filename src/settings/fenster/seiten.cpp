@@ -487,6 +487,12 @@ Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
     Laden();
 }
 
-Einstellform::~Einstellform() { delete d_; }
+Einstellform::~Einstellform() {
+    // The dialog hides itself on its way out, and the field that loses the
+    // focus then reports that it was left: no part of a form being torn
+    // down may answer that (the port check would even show a box).
+    for (QObject* teil : findChildren<QObject*>()) disconnect(teil, nullptr, this, nullptr);
+    delete d_;
+}
 
 }  // namespace dozo
