@@ -25,10 +25,10 @@ namespace dozo {
 void InternetBetreten(Tisch& t, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt, Registrierung* reg) {
     Lobbywerte& L = t.Lobby;
     if (!LobbyZulassen(t, haupt, reg)) {
-        L.Abbruchmarke = "Abbruch";
+        L.Abbruchmarke = Abbruch::Lobby;
         return;
     }
-    L.Abbruchmarke.clear();
+    L.Abbruchmarke = Abbruch::Keiner;
     // The lobby's nick is the player's name as far as IRC takes it.
     L.EigenerNick = dialog.Name()->text().left(9).toStdString();
     L.RaumNamenKomplett = 0;

@@ -19,7 +19,7 @@ class Programm;
 class Registrierung;
 
 // The internet choice of the dialog: the version check, then the foyer.
-// A refused check leaves the cancel marker "Abbruch" (the dialog stays
+// A refused check leaves the cancel marker Abbruch::Lobby (the dialog stays
 // open); otherwise the foyer leaves IstServer or IstClient with LobbySpiel,
 // or the marker when the player left the lobby.
 void InternetBetreten(Tisch& t, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt, Registrierung* reg);

@@ -180,6 +180,10 @@ struct Netzwerte {
     int StatusfensterAktiv = 0;  // -1 while the waiting window of a network table is open
 };
 
+// What the lobby's cancel asks for: nothing, the end of a pending join
+// request alone, or leaving the lobby.
+enum class Abbruch { Keiner, Anfrage, Lobby };
+
 // Values shared by the lobby and the network table.
 struct Lobbywerte {
     int LobbySpiel = 0;
@@ -226,11 +230,9 @@ struct Lobbywerte {
     int TischBesetzt = 0;
     std::string FoyerNamensliste;
     std::string RaumNamensliste;
-    // The IRC connection: received bytes (Windows-1252) not yet parsed, the
-    // cancel marker ("Abbruch" leaves the lobby, "xAbbruch" only a pending
-    // join request) and the logon and list flags the line parser sets.
-    std::string IRCPuffer;
-    std::string Abbruchmarke;
+    // The IRC connection: the cancel marker and the logon and list flags the
+    // line parser sets.
+    Abbruch Abbruchmarke = Abbruch::Keiner;
     int IRCVerbindungSteht = 0;
     int NickAngenommen = 0;
     int NickAbgelehnt = 0;

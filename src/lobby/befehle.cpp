@@ -65,12 +65,12 @@ void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> bee
 void Mitspielanfrage::Pruefen() {
     auto& L = t_.Lobby;
     if (!takt_.isActive()) return;
-    if (L.AnfrageBeantwortet != -1 && L.Abbruchmarke != "xAbbruch" && !abgebrochen_ &&
+    if (L.AnfrageBeantwortet != -1 && L.Abbruchmarke != Abbruch::Anfrage && !abgebrochen_ &&
         t_.ports.zeit->Jetzt() - beginn_ < Frist)
         return;
     takt_.stop();
     L.AnfrageWartet = 0;
-    if (L.Abbruchmarke == "xAbbruch") L.Abbruchmarke.clear();
+    if (L.Abbruchmarke == Abbruch::Anfrage) L.Abbruchmarke = Abbruch::Keiner;
     // The continuation may start the next request.
     auto beendet = std::move(beendet_);
     beendet_ = nullptr;

@@ -32,7 +32,7 @@ Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eing
                               bool verbunden);
 
 // A join request to a table's host. It is sent at once; the end (the
-// host's answer in t.Lobby.AnfrageBeantwortet, the cancel marker "xAbbruch",
+// host's answer in t.Lobby.AnfrageBeantwortet, the cancel marker Abbruch::Anfrage,
 // Abbrechen, or Frist on the time port's clock) is noticed on a 25 ms tick
 // and reported once through the continuation, so no handler waits for it.
 class Mitspielanfrage : public QObject {
@@ -43,7 +43,7 @@ public:
     Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern = nullptr);
 
     // Sends the request to `nick`; while it runs t.Lobby.AnfrageWartet is -1.
-    // At its end AnfrageWartet is 0 again, a cancel marker "xAbbruch" is
+    // At its end AnfrageWartet is 0 again, a cancel marker Abbruch::Anfrage is
     // cleared and `beendet` is called.
     void Stellen(const std::string& nick, std::function<void()> beendet);
     // Ends a running request at the next tick.

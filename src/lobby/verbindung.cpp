@@ -74,7 +74,7 @@ std::string IRCVerbindung::LokaleAdresse() const {
 void IRCVerbindung::IRCAbmelden() {
     t_.Netz.NachzueglerErlaubt = 0;
     t_.Lobby.LobbySpiel = 0;
-    t_.Lobby.IRCPuffer.clear();
+    puffer_.clear();
     if (sock_.state() != QAbstractSocket::UnconnectedState) {
         schliesseSelbst_ = true;
         sock_.abort();
@@ -93,8 +93,8 @@ void IRCVerbindung::IRCServerEinstellen() {
 
 void IRCVerbindung::IRCVerbinden() {
     auto& L = t_.Lobby;
-    L.IRCPuffer.clear();
-    L.Abbruchmarke.clear();
+    puffer_.clear();
+    L.Abbruchmarke = Abbruch::Keiner;
     gegenstelleGetrennt_ = false;
     // Each server says anew what it speaks.
     utf8_ = false;
@@ -110,11 +110,11 @@ void IRCVerbindung::IRCVerbinden() {
     const long long start = t_.ports.zeit->Jetzt();
     t_.ports.zeit->WartenBis(
         [&] {
-            return L.IRCVerbindungSteht != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0 ||
+            return L.IRCVerbindungSteht != 0 || L.Abbruchmarke == Abbruch::Lobby || L.FoyerfensterOffen == 0 ||
                    sock_.state() == QAbstractSocket::UnconnectedState;
         },
         VerbindenFrist);
-    if (L.IRCVerbindungSteht == 0 && L.Abbruchmarke != "Abbruch" && L.FoyerfensterOffen == -1 &&
+    if (L.IRCVerbindungSteht == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 &&
         t_.ports.zeit->Jetzt() - start >= VerbindenFrist) {
         // A server that takes the connection neither up nor down.
         schliesseSelbst_ = true;
@@ -124,7 +124,7 @@ void IRCVerbindung::IRCVerbinden() {
                                    "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
                                        "10060: Zeitüberschreitung bei der Verbindung",
                                    InfoSymbol);
-        L.Abbruchmarke = "Abbruch";
+        L.Abbruchmarke = Abbruch::Lobby;
     }
     L.Statuszeile = "Verbunden";
     t_.ports.lobby->LobbyZeichnen(t_);
@@ -154,15 +154,15 @@ bool IRCVerbindung::NeuenNickErfragen() {
 
 void IRCVerbindung::NicknameAnmelden() {
     auto& L = t_.Lobby;
-    auto Abbruch = [&] { return L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; };
+    auto Verlassen = [&] { return L.Abbruchmarke == Abbruch::Lobby || L.FoyerfensterOffen == 0; };
     L.NickAngenommen = 0;
     L.NickAbgelehnt = 0;
     L.NickFehler = 0;
-    if (Abbruch()) return;
+    if (Verlassen()) return;
     const std::string w = ZufallsnameErzeugen(t_) + " ";
     Senden(t_, "USER " + w + w + w + w);
     t_.ports.zeit->Warten(1);
-    if (Abbruch()) return;
+    if (Verlassen()) return;
     L.EigenerNick = NickKuerzen(L.EigenerNick);
     L.Statuszeile = "Anmeldung...";
     t_.ports.lobby->LobbyZeichnen(t_);
@@ -183,12 +183,12 @@ void IRCVerbindung::NicknameAnmelden() {
                 }
                 frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
             }
-            return L.NickAngenommen != 0 || Abbruch() || sock_.state() != QAbstractSocket::ConnectedState ||
+            return L.NickAngenommen != 0 || Verlassen() || sock_.state() != QAbstractSocket::ConnectedState ||
                    t_.ports.zeit->Jetzt() >= frist;
         },
         -1);
     if (L.NickAngenommen == -1) {
-        if (Abbruch()) return;
+        if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
         Senden(t_, "JOIN +" + L.FoyerKanal);
         Senden(t_, "NAMES +" + L.IRCRaum);
@@ -198,7 +198,7 @@ void IRCVerbindung::NicknameAnmelden() {
     }
     // Say why the logon ended, unless the user ended it or the connection's
     // own message says so (a closed connection, the program closing).
-    if (!abgebrochen && !Abbruch() && sock_.state() == QAbstractSocket::ConnectedState &&
+    if (!abgebrochen && !Verlassen() && sock_.state() == QAbstractSocket::ConnectedState &&
         t_.Prog.BeendenAngefordert == 0) {
         const std::string& lf = t_.Prog.Zeilenumbruch;
         if (L.NickFehler != 0)
@@ -210,32 +210,32 @@ void IRCVerbindung::NicknameAnmelden() {
         else if (t_.ports.zeit->Jetzt() >= frist)
             t_.ports.lobby->InfoZeigen(t_, "Der IRC-Server antwortet nicht mehr!", InfoSymbol);
     }
-    L.Abbruchmarke = "Abbruch";
+    L.Abbruchmarke = Abbruch::Lobby;
 }
 
 void IRCVerbindung::DatenDa() {
     auto& L = t_.Lobby;
-    if (L.Abbruchmarke == "Abbruch" || L.IRCPuffer.size() >= IRCPufferGrenze) return;
+    if (L.Abbruchmarke == Abbruch::Lobby || puffer_.size() >= IRCPufferGrenze) return;
     // The tick comes before the connection stands and after it was closed
     // here: such a socket has nothing to read. One the server closed stays
     // readable until its last bytes are taken.
     if (!sock_.isReadable()) return;
-    const QByteArray d = sock_.read(static_cast<qint64>(IRCPufferGrenze - L.IRCPuffer.size()));
-    L.IRCPuffer.append(d.constData(), static_cast<std::size_t>(d.size()));
+    const QByteArray d = sock_.read(static_cast<qint64>(IRCPufferGrenze - puffer_.size()));
+    puffer_.append(d.constData(), static_cast<std::size_t>(d.size()));
 }
 
 void IRCVerbindung::Getrennt() {
     if (schliesseSelbst_) return;
     t_.Lobby.IRCVerbindungSteht = 0;
-    t_.Lobby.IRCPuffer.clear();
-    t_.Lobby.Abbruchmarke = "Abbruch";
+    puffer_.clear();
+    t_.Lobby.Abbruchmarke = Abbruch::Lobby;
     gegenstelleGetrennt_ = true;
 }
 
 void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
     // The server closing its side is the disconnect, not an error to show.
     if (fehler == QAbstractSocket::RemoteHostClosedError || schliesseSelbst_) return;
-    if (t_.Lobby.Abbruchmarke == "Abbruch") return;
+    if (t_.Lobby.Abbruchmarke == Abbruch::Lobby) return;
     const std::string& lf = t_.Prog.Zeilenumbruch;
     const int nr = Fehlernummer(fehler);
     std::string text = "Fehler bei der Anmeldung im IRC" + lf;
@@ -245,13 +245,13 @@ void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
     else
         text += std::to_string(nr) + ": " + sock_.errorString().toStdString();
     t_.ports.lobby->InfoZeigen(t_, text, InfoSymbol);
-    t_.Lobby.Abbruchmarke = "Abbruch";
+    t_.Lobby.Abbruchmarke = Abbruch::Lobby;
 }
 
 void IRCVerbindung::Abbauen() {
     auto& L = t_.Lobby;
     timer_.stop();
-    L.Abbruchmarke.clear();
+    L.Abbruchmarke = Abbruch::Keiner;
     // A table opened in the lobby plays on without the server and stays a
     // lobby table: its way back into the foyer (the server menu, the question
     // when the host leaves) restarts the program, which logs on afresh.
@@ -278,7 +278,7 @@ void IRCVerbindung::Abbauen() {
         L.ChatFoyerliste.clear();
         L.Tischhosts.clear();
     }
-    L.IRCPuffer.clear();
+    puffer_.clear();
     L.IRCVerbindungSteht = 0;
     L.Tischliste.clear();
     // A host or a client at its table plays on without the lobby; only in
@@ -294,14 +294,14 @@ void IRCVerbindung::Abbauen() {
         L.AngefragterNick.clear();
         L.GastgeberNick.clear();
     }
-    L.Abbruchmarke = L.AngefragterNick.empty() ? "Abbruch" : "xAbbruch";
+    L.Abbruchmarke = L.AngefragterNick.empty() ? Abbruch::Lobby : Abbruch::Anfrage;
     L.FoyerfensterOffen = 0;
     t_.ports.lobby->FoyerSchliessen(t_);
 }
 
 void IRCVerbindung::Takt() {
     auto& L = t_.Lobby;
-    if (L.Abbruchmarke == "Abbruch") {
+    if (L.Abbruchmarke == Abbruch::Lobby) {
         Abbauen();
         return;
     }
@@ -316,8 +316,8 @@ void IRCVerbindung::Takt() {
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
     DatenDa();
-    AlleZeilenVerarbeiten(t_, *this);
-    if (L.Abbruchmarke == "Abbruch") return;
+    AlleZeilenVerarbeiten(t_, *this, puffer_);
+    if (L.Abbruchmarke == Abbruch::Lobby) return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {
         if (L.LobbyChatOffen == -1) {

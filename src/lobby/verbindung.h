@@ -5,7 +5,7 @@
 //
 // The foyer window runs the logon as IRCAbmelden, IRCServerEinstellen,
 // IRCVerbinden and NicknameAnmelden, each only while the cancel marker
-// (t.Lobby.Abbruchmarke) is not "Abbruch", with t.Lobby.FoyerfensterOffen -1
+// (t.Lobby.Abbruchmarke) is not Abbruch::Lobby, with t.Lobby.FoyerfensterOffen -1
 // throughout: every wait ends when it is cleared. The waits run through the
 // time port, which must let events run (the program's does).
 #include <QObject>
@@ -46,6 +46,9 @@ public:
 
     QTimer& IRCTimer() { return timer_; }
     QTcpSocket& IRCSock() { return sock_; }
+    // The received bytes (Windows-1252 or UTF-8) not yet parsed; at most
+    // IRCPufferGrenze.
+    std::string& IRCPuffer() { return puffer_; }
 
 private:
     void DatenDa();
@@ -60,6 +63,7 @@ private:
     QTimer timer_;
     std::string server_;
     int port_ = 0;
+    std::string puffer_;
     // The server closed its side (the tear-down then says so).
     bool gegenstelleGetrennt_ = false;
     // Our own close is no event of the other side.

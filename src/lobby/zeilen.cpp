@@ -301,8 +301,8 @@ IRCNachricht ZeileZerlegen(const std::string& zeile) {
     return n;
 }
 
-void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
-    auto zeile = ZeileNehmen(t.Lobby.IRCPuffer);
+void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus, std::string& puffer) {
+    auto zeile = ZeileNehmen(puffer);
     if (!zeile || zeile->empty()) return;
     const IRCNachricht n = ZeileZerlegen(*zeile);
     auto& L = t.Lobby;
@@ -364,11 +364,11 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus) {
     // Everything else (the server time among it) is dropped.
 }
 
-void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus) {
+void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus, std::string& puffer) {
     // A line may tear the lobby down (the buffer is then emptied) or open a
     // dialog, inside which later ticks go on with the lines after it.
-    while (ZeileDa(t.Lobby.IRCPuffer)) VerarbeiteIRCZeile(t, aus);
-    if (t.Lobby.IRCPuffer.size() > IRCZeilenlaenge) ZeileNehmen(t.Lobby.IRCPuffer);
+    while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, aus, puffer);
+    if (puffer.size() > IRCZeilenlaenge) ZeileNehmen(puffer);
 }
 
 void TischinfoErfragen(Tisch& t, IRCAusgang& aus, const std::string& nick) {

@@ -71,13 +71,14 @@ IRCNachricht ZeileZerlegen(const std::string& zeile);
 // Whether a text holds a control character (C0, DEL or C1).
 bool HatSteuerzeichen(const std::string& utf8);
 
-// The line parser: takes at most one line off t.Lobby.IRCPuffer and acts on
-// it (the welcome, the server's charset, a refused nick, the own join of the
-// tables channel, the names lists, PING, and the lobby's private messages).
-void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus);
+// The line parser: takes at most one line off the connection's receive
+// buffer and acts on it (the welcome, the server's charset, a refused nick,
+// the own join of the tables channel, the names lists, PING, and the lobby's
+// private messages).
+void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus, std::string& puffer);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
 // partial line past the limit is cut.
-void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus);
+void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus, std::string& puffer);
 
 // Asks a table host for its description ("*TINFO*"); its answer is taken
 // from that nick alone, within the time it is awaited.

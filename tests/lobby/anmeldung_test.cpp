@@ -50,7 +50,7 @@ struct Programm {
         QTimer::singleShot(20000, irc.get(), [this] { t.Lobby.FoyerfensterOffen = 0; });
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden}) {
-            if (t.Lobby.Abbruchmarke == "Abbruch") return;
+            if (t.Lobby.Abbruchmarke == Abbruch::Lobby) return;
             (irc.get()->*schritt)();
         }
     }
@@ -166,7 +166,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
     EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
-    EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
+    EXPECT_EQ(p.t.Lobby.Abbruchmarke, Abbruch::Lobby);
     // The lobby is gone; the table, its host role and its way back into the
     // foyer stay, and no box stops the game: the table's chat says it.
     EXPECT_EQ(p.t.Netz.IstServer, -1);
@@ -204,13 +204,13 @@ TEST_F(Anmeldung, UmlauteWieDerServerSieAnsagt) {
 // Needs no server: nothing listens on the port.
 TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
     Programm p(FreierPort(), "Bob");
-    p.t.Lobby.AngefragterNick = "Hugo";  // a pending request leaves "xAbbruch" after the tear-down
+    p.t.Lobby.AngefragterNick = "Hugo";  // a pending request leaves only the request's cancel after the tear-down
     p.Anmelden();
     EXPECT_EQ(p.t.Lobby.NickAngenommen, 0);
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     ASSERT_EQ(p.anz.boxen.size(), 1u);
     EXPECT_EQ(p.anz.boxen[0].substr(0, 38), "Fehler bei der Anmeldung im IRC\n10061:");
-    EXPECT_EQ(p.t.Lobby.Abbruchmarke, "xAbbruch");
+    EXPECT_EQ(p.t.Lobby.Abbruchmarke, Abbruch::Anfrage);
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
 }
 
@@ -226,15 +226,15 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
         const char* name;
         int takte;
         int anfrageOffen;
-        const char* marke;
+        Abbruch marke;
         int takteDanach;
         int abgebaut;
     } faelle[] = {
-        {"counts", 5, 0, "", 6, 0},
-        {"poll time without a connection restarts the count", 1399, 0, "", 0, 0},
-        {"a join request holds the poll back", 1399, -1, "", 1400, 0},
-        {"cancelling a join request is no tear-down", 5, 0, "xAbbruch", 6, 0},
-        {"cancel tears down", 5, 0, "Abbruch", 0, 1},
+        {"counts", 5, 0, Abbruch::Keiner, 6, 0},
+        {"poll time without a connection restarts the count", 1399, 0, Abbruch::Keiner, 0, 0},
+        {"a join request holds the poll back", 1399, -1, Abbruch::Keiner, 1400, 0},
+        {"cancelling a join request is no tear-down", 5, 0, Abbruch::Anfrage, 6, 0},
+        {"cancel tears down", 5, 0, Abbruch::Lobby, 0, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -363,7 +363,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         std::size_t groessterPuffer = 0;
         QTimer messer;
         QObject::connect(&messer, &QTimer::timeout, &messer,
-                         [&] { groessterPuffer = std::max(groessterPuffer, p.t.Lobby.IRCPuffer.size()); });
+                         [&] { groessterPuffer = std::max(groessterPuffer, p.irc->IRCPuffer().size()); });
         messer.start(1);
         p.Anmelden();
         EXPECT_EQ(p.t.Lobby.NickAngenommen, f.angenommen);
@@ -375,7 +375,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         } else {
             // The logon ended: the lobby is torn down at the next tick.
             ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
-            EXPECT_EQ(p.t.Lobby.Abbruchmarke, "Abbruch");
+            EXPECT_EQ(p.t.Lobby.Abbruchmarke, Abbruch::Lobby);
             if (!f.empfangen.isEmpty()) {
                 EXPECT_TRUE(server.empfangen.contains(f.empfangen));
             }
@@ -405,11 +405,11 @@ TEST(IRCTakt, JedeFertigeZeileImSelbenTakt) {
     t.ports.lobby = &anz;
     test::ImFoyer(t);
     IRCVerbindung irc(t);
-    for (int i = 0; i < 2000; ++i) t.Lobby.IRCPuffer += ":irc.test 391 Bob irc.test :Zeit\r\n";
-    t.Lobby.IRCPuffer += "PING :x";
+    for (int i = 0; i < 2000; ++i) irc.IRCPuffer() += ":irc.test 391 Bob irc.test :Zeit\r\n";
+    irc.IRCPuffer() += "PING :x";
     irc.Takt();
     // The partial line waits for its end.
-    EXPECT_EQ(t.Lobby.IRCPuffer, "PING :x");
+    EXPECT_EQ(irc.IRCPuffer(), "PING :x");
 }
 
 TEST(IRCTakt, NamensabfrageAuchImLobbychat) {

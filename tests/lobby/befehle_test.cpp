@@ -65,18 +65,18 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
     const struct {
         const char* name;
         std::function<void(Tisch&, Zeit&, Mitspielanfrage&)> beenden;
-        std::string markeDanach;
+        Abbruch markeDanach;
     } faelle[] = {
-        {"the host's answer", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.AnfrageBeantwortet = -1; }, ""},
-        {"the cancel of the request", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.Abbruchmarke = "xAbbruch"; },
-         ""},
+        {"the host's answer", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.AnfrageBeantwortet = -1; }, Abbruch::Keiner},
+        {"the cancel of the request", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.Abbruchmarke = Abbruch::Anfrage; },
+         Abbruch::Keiner},
         {"leaving the lobby keeps its marker",
          [](Tisch& t, Zeit&, Mitspielanfrage& a) {
-             t.Lobby.Abbruchmarke = "Abbruch";
+             t.Lobby.Abbruchmarke = Abbruch::Lobby;
              a.Abbrechen();
          },
-         "Abbruch"},
-        {"the time running out", [](Tisch&, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, ""},
+         Abbruch::Lobby},
+        {"the time running out", [](Tisch&, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, Abbruch::Keiner},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -158,7 +158,7 @@ TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
         f->close();
     });
     ann.lobby->FoyerZeigen();
-    EXPECT_EQ(ann.t.Lobby.Abbruchmarke, "Abbruch");
+    EXPECT_EQ(ann.t.Lobby.Abbruchmarke, Abbruch::Lobby);
     EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
     EXPECT_EQ(ann.t.Netz.IstClient, 0);
     // The next tick tears the lobby down.

@@ -86,8 +86,8 @@ TEST(Lobbylisten, NamenOhneEndeBleibenBegrenzt) {
     test::Mitschrift aus;
     const std::string zeile = ":irc.test 353 Bob = +REVUVO300 :" + std::string(400, 'a') + "\r\n";
     for (int i = 0; i < 5000; ++i) {
-        t.Lobby.IRCPuffer = zeile;
-        VerarbeiteIRCZeile(t, aus);
+        std::string puffer = zeile;
+        VerarbeiteIRCZeile(t, aus, puffer);
     }
     EXPECT_LE(t.Lobby.RaumNamensliste.size(), 32u * 1024u);
     EXPECT_GT(t.Lobby.RaumNamensliste.size(), 0u);

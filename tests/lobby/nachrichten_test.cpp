@@ -211,8 +211,8 @@ TEST(Lobbynachrichten, TagTabelle) {
         t.Lobby.LobbySpiel = -1;
         if (f.vorher) f.vorher(t, anz);
         Mitschrift aus;
-        t.Lobby.IRCPuffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus);
+        std::string puffer = f.empfangen;
+        VerarbeiteIRCZeile(t, aus, puffer);
         if (f.pruefen) f.pruefen(t, anz);
         EXPECT_EQ(aus.gesendet, f.gesendet);
     }
@@ -379,27 +379,27 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     t.Mitspieler[2].IstComputer = 0;      // a human
     t.Mitspieler[4].WartetAufSpiel = -1;  // a late joiner waits
     Mitschrift aus;
-    t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_da\r\n";
-    VerarbeiteIRCZeile(t, aus);
+    std::string puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_da\r\n";
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
 
     // A table player's copy of its own line comes back from the foyer: the
     // table has it already.
     t.Einst.Spielername[1] = "Ann Kurz";
-    t.Lobby.IRCPuffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Ann_Kurz)_Hallo\r\n";
-    VerarbeiteIRCZeile(t, aus);
+    puffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Ann_Kurz)_Hallo\r\n";
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
 
     // Ignoring the foyer, or this nick, shows and passes on nothing.
     t.Lobby.Ignorierliste = {"Ann"};
     t.Lobby.IgnorierZahl = 1;
-    t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
-    VerarbeiteIRCZeile(t, aus);
+    puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
+    VerarbeiteIRCZeile(t, aus, puffer);
     t.Lobby.IgnorierZahl = 0;
     t.Lobby.ChatIgnorieren = -1;
-    t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
-    VerarbeiteIRCZeile(t, aus);
+    puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
     EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
 }

@@ -163,12 +163,12 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
         test::ImFoyer(t);
         if (f.vorher) f.vorher(t);
         Mitschrift aus;
-        t.Lobby.IRCPuffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus);
+        std::string puffer = f.empfangen;
+        VerarbeiteIRCZeile(t, aus, puffer);
         if (f.pruefen) f.pruefen(t);
         EXPECT_EQ(aus.gesendet, f.gesendet);
         // The line and its line end are gone.
-        EXPECT_EQ(t.Lobby.IRCPuffer, "");
+        EXPECT_EQ(puffer, "");
     }
 }
 
@@ -176,17 +176,17 @@ TEST(Zeilenparser, EineZeileJeAufruf) {
     Tisch t;
     test::ImFoyer(t);
     Mitschrift aus;
-    t.Lobby.IRCPuffer = "PING :a\r\nPING :b\r\nPING :c";
-    VerarbeiteIRCZeile(t, aus);
+    std::string puffer = "PING :a\r\nPING :b\r\nPING :c";
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 1u);
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     // The third line has no carriage return yet: it waits for the rest.
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 2u);
-    EXPECT_EQ(t.Lobby.IRCPuffer, "PING :c");
-    t.Lobby.IRCPuffer += "\r\n";
-    VerarbeiteIRCZeile(t, aus);
+    EXPECT_EQ(puffer, "PING :c");
+    puffer += "\r\n";
+    VerarbeiteIRCZeile(t, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 3u);
 }
 
@@ -216,9 +216,8 @@ TEST(Zeilenparser, AnsiTextWirdUtf8) {
     std::string puffer = ":J\xf6rg!j@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xfc\xdf_Gott\r\n";
     Tisch t;
     test::ImFoyer(t);
-    t.Lobby.IRCPuffer = puffer;
     Mitschrift aus;
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, aus, puffer);
     // A nick the server allows beyond IRC's letters is shown as it came.
     EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Jörg> Grüß Gott");
 }
@@ -249,8 +248,8 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
         Tisch t;
         test::ImFoyer(t);
         Mitschrift aus;
-        t.Lobby.IRCPuffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus);
+        std::string puffer = f.empfangen;
+        VerarbeiteIRCZeile(t, aus, puffer);
         EXPECT_EQ(t.Lobby.FoyerChat, f.gezeigt);
     }
 
@@ -273,8 +272,8 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
         Tisch t;
         test::ImFoyer(t);
         Mitschrift aus;
-        t.Lobby.IRCPuffer = f.zeile;
-        VerarbeiteIRCZeile(t, aus);
+        std::string puffer = f.zeile;
+        VerarbeiteIRCZeile(t, aus, puffer);
         EXPECT_EQ(aus.utf8, f.utf8);
     }
 

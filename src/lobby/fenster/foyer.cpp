@@ -254,7 +254,7 @@ void Foyerfenster::Aktivieren() {
         Zeichnen();
         IRCAnmelden();
         if (entladen_) return;
-        if (L.Abbruchmarke != "Abbruch") {
+        if (L.Abbruchmarke != Abbruch::Lobby) {
             L.FoyerChat += "\r\nHallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ";
             ListenAnfordern(t_, irc_);
             Zeichnen();
@@ -269,13 +269,13 @@ void Foyerfenster::IRCAnmelden() {
     using Schritt = void (IRCVerbindung::*)();
     for (Schritt s : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen, &IRCVerbindung::IRCVerbinden,
                       &IRCVerbindung::NicknameAnmelden}) {
-        if (L.Abbruchmarke == "Abbruch" || entladen_) break;
+        if (L.Abbruchmarke == Abbruch::Lobby || entladen_) break;
         (irc_.*s)();
     }
     if (entladen_) return;
     t_.ports.zeit->Warten(1);
     // Otherwise the pointer stays busy until the first list refresh.
-    if (L.Abbruchmarke == "Abbruch") unsetCursor();
+    if (L.Abbruchmarke == Abbruch::Lobby) unsetCursor();
 }
 
 void Foyerfenster::Zeichnen() {
@@ -513,10 +513,10 @@ void Foyerfenster::SchriftWaehlen(bool gross) {
 void Foyerfenster::cmdAbbruch_Click() {
     auto& L = t_.Lobby;
     if (!L.AngefragterNick.empty()) {
-        L.Abbruchmarke = "xAbbruch";
+        L.Abbruchmarke = Abbruch::Anfrage;
         return;
     }
-    L.Abbruchmarke = "Abbruch";
+    L.Abbruchmarke = Abbruch::Lobby;
     foyerAktiviert_ = false;
     Entladen();
     reject();

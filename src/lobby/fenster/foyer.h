@@ -6,7 +6,7 @@
 //
 // What it leaves behind when it closes: IstClient and LobbySpiel with the
 // host's address and port after an accepted join; IstServer and LobbySpiel
-// after a table was opened here; the cancel marker "Abbruch" after the
+// after a table was opened here; the cancel marker Abbruch::Lobby after the
 // lobby was left.
 #include <QDialog>
 #include <functional>

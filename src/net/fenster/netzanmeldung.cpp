@@ -296,7 +296,7 @@ void Netzanmeldung::OkKlick() {
     if (n.InternetModus == -1 && fortsetzen) {
         if (!u_.internet) return;
         u_.internet(*this);
-        if (t_.Lobby.Abbruchmarke == "Abbruch") fortsetzen = false;
+        if (t_.Lobby.Abbruchmarke == Abbruch::Lobby) fortsetzen = false;
     }
     if (!fortsetzen || fertig_) return;
 
