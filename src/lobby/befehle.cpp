@@ -77,4 +77,38 @@ void Mitspielanfrage::Pruefen() {
     if (beendet) beendet();
 }
 
+Tischeroeffnung::Tischeroeffnung(Tisch& t, IRCAusgang& aus, QObject* eltern)
+    : QObject(eltern), t_(t), aus_(aus), takt_(this) {
+    takt_.setInterval(25);
+    connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
+}
+
+bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
+    if (Laeuft()) return false;
+    beendet_ = std::move(beendet);
+    t_.Lobby.TischkanalBetreten = 0;
+    aus_.Senden(t_, "JOIN +" + t_.Lobby.IRCRaum);
+    beginn_ = t_.ports.zeit->Jetzt();
+    takt_.start();
+    return true;
+}
+
+void Tischeroeffnung::Pruefen() {
+    auto& L = t_.Lobby;
+    if (!takt_.isActive()) return;
+    const bool abgelaufen = t_.ports.zeit->Jetzt() - beginn_ >= Frist;
+    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen != 0 &&
+        t_.Prog.BeendenAngefordert == 0 && !abgelaufen)
+        return;
+    takt_.stop();
+    // A server that never echoes the join keeps no one waiting for good.
+    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen)
+        t_.ports.lobby->InfoZeigen(t_, "Der IRC-Server antwortet nicht mehr!" + t_.Prog.Zeilenumbruch +
+                                           "Der Tisch konnte nicht eröffnet werden.", 64);
+    aus_.Senden(t_, "Time");
+    auto beendet = std::move(beendet_);
+    beendet_ = nullptr;
+    if (beendet) beendet(L.TischkanalBetreten == -1);
+}
+
 }  // namespace dozo

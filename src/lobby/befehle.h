@@ -1,7 +1,8 @@
 #pragma once
 // What the foyer says to the IRC server: the list refreshes, a line of its
-// chat box, and a join request to a table's host. The window only gathers
-// the input and shows the outcome; nothing here waits.
+// chat box, a join request to a table's host and the opening of an own
+// table. The window only gathers the input and shows the outcome; nothing
+// here waits.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -59,6 +60,34 @@ private:
     long long beginn_ = 0;
     bool abgebrochen_ = false;
     std::function<void()> beendet_;
+};
+
+// The opening of an own table: the join of the tables channel is sent at
+// once; the end (the server's echo of the join, leaving the lobby, the foyer
+// window closing, the program closing, or Frist on the time port's clock)
+// is noticed on a 25 ms tick. Then a server that never echoed is reported,
+// the server's time is asked, and the continuation learns whether the
+// table is open.
+class Tischeroeffnung : public QObject {
+public:
+    // How long the server's echo of the join is awaited.
+    static constexpr int Frist = 15000;
+
+    Tischeroeffnung(Tisch& t, IRCAusgang& aus, QObject* eltern = nullptr);
+
+    // Sends the join; false, and nothing sent, while one is under way.
+    bool Starten(std::function<void(bool offen)> beendet);
+    // Ends the step now if its end has come (the tick does the same), so a
+    // window that closes need not wait for the tick.
+    void Pruefen();
+    bool Laeuft() const { return takt_.isActive(); }
+
+private:
+    Tisch& t_;
+    IRCAusgang& aus_;
+    QTimer takt_;
+    long long beginn_ = 0;
+    std::function<void(bool)> beendet_;
 };
 
 }  // namespace dozo

@@ -109,21 +109,4 @@ void TischlisteFuellen(Tisch& t) {
     t.ports.lobby->LobbyZeichnen(t);
 }
 
-bool TischEroeffnen(Tisch& t, IRCAusgang& aus) {
-    auto& L = t.Lobby;
-    L.TischkanalBetreten = 0;
-    aus.Senden(t, "JOIN +" + L.IRCRaum);
-    const long long start = t.ports.zeit->Jetzt();
-    t.ports.zeit->WartenBis(
-        [&] { return L.TischkanalBetreten != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; },
-        TischFrist);
-    // A server that never echoes the join keeps no one waiting for good.
-    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != "Abbruch" && L.FoyerfensterOffen == -1 &&
-        t.ports.zeit->Jetzt() - start >= TischFrist)
-        t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch +
-                                         "Der Tisch konnte nicht eröffnet werden.", 64);
-    aus.Senden(t, "Time");
-    return L.TischkanalBetreten == -1;
-}
-
 }  // namespace dozo

@@ -1,13 +1,11 @@
 #pragma once
-// The foyer and table lists from the collected names replies, and the
-// opening of an own table on the tables channel.
+// The foyer and table lists from the collected names replies.
 #include <string>
 #include <vector>
 
 namespace dozo {
 
 struct Tisch;
-class IRCAusgang;
 
 // The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
 // operators without their "@", empty words and words with control
@@ -21,11 +19,5 @@ void FoyerlisteFuellen(Tisch& t);
 // Turns the tables channel's names into "Tisch von " + nick entries (in the
 // chat window's list "(" + nick + ")", once each) and empties the text.
 void TischlisteFuellen(Tisch& t);
-
-// Joins the tables channel and waits for the own join, a cancel, the foyer
-// window closing or TischFrist; then asks the server's time. True when the
-// server echoed the join.
-inline constexpr int TischFrist = 15000;
-bool TischEroeffnen(Tisch& t, IRCAusgang& aus);
 
 }  // namespace dozo

@@ -122,7 +122,7 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     Programm host(server.Port(), "Hugo");
     host.Anmelden();
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(TischEroeffnen(host.t, *host.irc));
+    ASSERT_TRUE(test::TischOeffnen(host.t, *host.irc));
     // The foyer leaves a host behind once its table is open.
     host.t.Netz.IstServer = -1;
     host.t.Lobby.LobbySpiel = -1;

@@ -103,5 +103,66 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
     }
 }
 
+// The own table's step ends once, by whichever comes first; only a server
+// that never echoed the join is reported, and the server's time is asked
+// at every end. A second start meanwhile sends nothing.
+TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
+    const std::string keinEcho = "Der IRC-Server antwortet nicht mehr!\nDer Tisch konnte nicht eröffnet werden.";
+    const struct {
+        const char* name;
+        std::function<void(Tisch&, Zeit&)> beenden;
+        bool offen;
+        Zeilen boxen;
+    } faelle[] = {
+        {"the server's echo", [](Tisch& t, Zeit&) { t.Lobby.TischkanalBetreten = -1; }, true, {}},
+        {"leaving the lobby", [](Tisch& t, Zeit&) { t.Lobby.Abbruchmarke = Abbruch::Lobby; }, false, {}},
+        {"the foyer closing", [](Tisch& t, Zeit&) { t.Lobby.FoyerfensterOffen = 0; }, false, {}},
+        {"the program closing", [](Tisch& t, Zeit&) { t.Prog.BeendenAngefordert = -1; }, false, {}},
+        {"the time running out", [](Tisch&, Zeit& z) { z.Vorstellen(1); }, false, {keinEcho}},
+        {"the echo at the last moment",
+         [](Tisch& t, Zeit& z) {
+             t.Lobby.TischkanalBetreten = -1;
+             z.Vorstellen(1);
+         },
+         true, {}},
+        {"the foyer closing as the time runs out",
+         [](Tisch& t, Zeit& z) {
+             t.Lobby.FoyerfensterOffen = 0;
+             z.Vorstellen(1);
+         },
+         false, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        t.Lobby.TischkanalBetreten = -1;  // left from an earlier table
+        Zeit uhr;
+        t.ports.zeit = &uhr;
+        test::Lobbyboxen boxen;
+        t.ports.lobby = &boxen;
+        test::Mitschrift aus;
+        auto schritt = std::make_unique<Tischeroeffnung>(t, aus);
+        std::vector<bool> beendet;
+        ASSERT_TRUE(schritt->Starten([&](bool offen) { beendet.push_back(offen); }));
+        EXPECT_EQ(aus.gesendet, Zeilen{"JOIN +REVUVO300"});
+        EXPECT_FALSE(schritt->Starten([&](bool) { ADD_FAILURE() << "second continuation"; }));
+        EXPECT_EQ(aus.gesendet, Zeilen{"JOIN +REVUVO300"});
+        // One millisecond before its time nothing ends it.
+        uhr.Vorstellen(Tischeroeffnung::Frist - 1);
+        schritt->Pruefen();
+        EXPECT_TRUE(schritt->Laeuft());
+        f.beenden(t, uhr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !beendet.empty(); }, 5000));
+        EXPECT_EQ(beendet, std::vector<bool>{f.offen});
+        EXPECT_FALSE(schritt->Laeuft());
+        EXPECT_EQ(aus.gesendet, (Zeilen{"JOIN +REVUVO300", "Time"}));
+        EXPECT_EQ(boxen.boxen, f.boxen);
+        // Asked again after its end, it stays ended.
+        schritt->Pruefen();
+        EXPECT_EQ(beendet.size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace dozo

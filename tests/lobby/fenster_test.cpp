@@ -9,10 +9,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
 #include <memory>
 
 #include "game/tisch.h"
 #include "hilfen.h"
+#include "lobby/befehle.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
 #include "lobby/fenster/mitspielen.h"
@@ -87,7 +90,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     Gastgeber host(server.Port(), "Hugo");
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(TischEroeffnen(host.t, *host.irc));
+    ASSERT_TRUE(test::TischOeffnen(host.t, *host.irc));
     host.t.Netz.IstServer = -1;
     host.t.Lobby.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;
@@ -163,6 +166,67 @@ TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
     EXPECT_EQ(ann.t.Netz.IstClient, 0);
     // The next tick tears the lobby down.
     EXPECT_TRUE(ann.Warten([&] { return !ann.lobby->Verbindung().IRCTimer().isActive(); }));
+}
+
+// The own table: the click only starts the step, and the window goes on
+// while the server's echo is awaited; the echo closes the foyer with the
+// table open, and a click that comes meanwhile opens nothing more. The
+// foyer closed before the echo leaves the lobby without a table.
+TEST(Lobbyfenster, EigenerTischNachDemKlick) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Gastgeber zuschauer(server.Port(), "Zora");
+    const struct {
+        const char* name;
+        const char* nick;
+        bool schliessen;
+    } faelle[] = {{"the server's echo", "Ann", false}, {"the foyer closed meanwhile", "Bea", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Spieler s(server.Port(), fall.nick);
+        Antworter a;
+        a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+            auto* f = static_cast<Foyerfenster*>(w);
+            // Logged on, with the lists in.
+            ASSERT_TRUE(s.Warten([&] { return Hat(f->lstFoyer(), "Zora") && Hat(f->lstFoyer(), fall.nick); }));
+            ASSERT_TRUE(f->cmdSelbstWarten()->isEnabled());
+            f->cmdSelbstWarten()->click();
+            // The click has returned before the server could answer it.
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(s.t.Netz.IstServer, 0);
+            EXPECT_FALSE(f->cmdSelbstWarten()->isEnabled());
+            EXPECT_FALSE(f->cmdAbbruch()->isEnabled());
+            EXPECT_EQ(f->StatusBar1()->currentMessage(), "Anmeldung im Raum...");
+            if (fall.schliessen) {
+                f->close();
+                return;
+            }
+            // Should the button come back on, its click starts no second table.
+            f->cmdSelbstWarten()->setEnabled(true);
+            f->cmdSelbstWarten()->click();
+        });
+        s.lobby->FoyerZeigen();
+        EXPECT_EQ(a.Anzahl("frmIRCAnmeldung"), 1);
+        EXPECT_EQ(s.t.Lobby.FoyerfensterOffen, 0);
+        if (fall.schliessen) {
+            EXPECT_EQ(s.t.Netz.IstServer, 0);
+            EXPECT_EQ(s.t.Lobby.LobbySpiel, 0);
+            EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Lobby);
+            continue;
+        }
+        EXPECT_EQ(s.t.Netz.IstServer, -1);
+        EXPECT_EQ(s.t.Lobby.LobbySpiel, -1);
+        EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Keiner);
+        // The foyer's chat goes on in the table's chat.
+        EXPECT_NE(s.t.Netz.Chatverlauf.find("Hallo Ann - Willkommen im Dozorudizo-Foyer!"), std::string::npos);
+        // The others see the table.
+        TischlisteAnfordern(zuschauer.t, *zuschauer.irc);
+        EXPECT_TRUE(s.Warten([&] {
+            const auto& l = zuschauer.t.Lobby.Tischliste;
+            return std::find(l.begin(), l.end(), "Tisch von Ann") != l.end();
+        }));
+    }
 }
 
 TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {

@@ -2,11 +2,13 @@
 // Fixtures of the lobby tests: a recording way out to the server and a
 // lobby port that scripts the lobby's boxes.
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/befehle.h"
 #include "lobby/zeilen.h"
 
 namespace dozo::test {
@@ -54,6 +56,16 @@ public:
     int ignorieren = 0;
     int foyerGeschlossen = 0;
 };
+
+// Opens the own table as the foyer does and waits on the table's time port
+// for the step's end; whether the server echoed the join.
+inline bool TischOeffnen(Tisch& t, IRCAusgang& aus) {
+    Tischeroeffnung schritt(t, aus);
+    std::optional<bool> offen;
+    schritt.Starten([&](bool o) { offen = o; });
+    t.ports.zeit->WartenBis([&] { return offen.has_value(); }, Tischeroeffnung::Frist + 5000);
+    return offen.value_or(false);
+}
 
 // A table in the foyer under the own nick "Bob", default rooms.
 inline void ImFoyer(Tisch& t) {

@@ -71,7 +71,13 @@ QIcon Fragezeichen() {
 }  // namespace
 
 Foyerfenster::Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
-    : QDialog(haupt), t_(t), irc_(irc), reg_(reg), haupt_(haupt), anfrage_(new Mitspielanfrage(t, irc, this)) {
+    : QDialog(haupt),
+      t_(t),
+      irc_(irc),
+      reg_(reg),
+      haupt_(haupt),
+      anfrage_(new Mitspielanfrage(t, irc, this)),
+      eroeffnung_(new Tischeroeffnung(t, irc, this)) {
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -339,7 +345,8 @@ void Foyerfenster::Tischlistenwirkung() {
         cmdTischInfo_->setEnabled(true);
         lstSpieler_Click();
     }
-    cmdSelbstWarten_->setEnabled(true);
+    // A table under way is opened once.
+    cmdSelbstWarten_->setEnabled(!eroeffnung_->Laeuft());
     unsetCursor();
 }
 
@@ -398,7 +405,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
     if (entladen_) return;
     L.AngefragterNick.clear();
     cmdAnmelden_->setEnabled(true);
-    cmdSelbstWarten_->setEnabled(true);
+    cmdSelbstWarten_->setEnabled(!eroeffnung_->Laeuft());
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
     TischlisteAnfordern(t_, irc_);
@@ -409,6 +416,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
 
 void Foyerfenster::cmdSelbstWarten_Click() {
     auto& L = t_.Lobby;
+    if (eroeffnung_->Laeuft()) return;
     const std::string adresse = irc_.LokaleAdresse();
     if ((privateAdresse && privateAdresse(adresse)) || L.IPErfragen == -1) {
         L.IPAbgebrochen = 0;
@@ -432,7 +440,13 @@ void Foyerfenster::cmdSelbstWarten_Click() {
     setCursor(Qt::BusyCursor);
     L.Statuszeile = "Anmeldung im Raum...";
     Zeichnen();
-    const bool offen = TischEroeffnen(t_, irc_);
+    // The click ends here; the server's echo of the join, or the step's
+    // other end, brings the rest.
+    eroeffnung_->Starten([this](bool offen) { TischEroeffnet(offen); });
+}
+
+void Foyerfenster::TischEroeffnet(bool offen) {
+    auto& L = t_.Lobby;
     if (entladen_) return;
     if (!offen) {
         // No table without the server's word: back in the foyer.
@@ -553,6 +567,9 @@ void Foyerfenster::Entladen() {
     t_.Lobby.AnfrageWartet = 0;
     t_.Lobby.FoyerfensterOffen = 0;
     foyerAktiviert_ = false;
+    // An own table under way ends now, while the window and its connection
+    // are still there; its rest finds the window unloaded.
+    eroeffnung_->Pruefen();
 }
 
 }  // namespace dozo

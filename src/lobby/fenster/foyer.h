@@ -29,6 +29,7 @@ struct Tisch;
 class IRCVerbindung;
 class Mitspielanfrage;
 class Registrierung;
+class Tischeroeffnung;
 
 class Foyerfenster : public QDialog {
     Q_OBJECT
@@ -80,6 +81,9 @@ private:
     // The rest of the join command once its request has ended.
     void AnfrageBeendet(const std::string& nick, const std::string& vorher);
     void cmdSelbstWarten_Click();
+    // The rest of the own table command once the server echoed the join or
+    // the step ended otherwise.
+    void TischEroeffnet(bool offen);
     void cmdSenden_Click();
     void cmdTischInfo_Click();
     void lstSpieler_Click();
@@ -95,6 +99,7 @@ private:
     Registrierung& reg_;
     QWidget* haupt_;
     Mitspielanfrage* anfrage_;
+    Tischeroeffnung* eroeffnung_;
     QLabel* labStatus_;
     QToolButton* command1_;
     QLabel* labWartende_;
