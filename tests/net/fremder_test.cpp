@@ -374,6 +374,14 @@ TEST(Chatverlauf, BleibtBeschraenkt) {
     EXPECT_LE(t.ports.chatverlauf->Text().size(), MaxChatverlauf);
     EXPECT_EQ(t.ports.chatverlauf->Text().rfind("\r\n<Mallory> ", 0), 0u) << "only whole lines are kept";
     EXPECT_NE(t.ports.chatverlauf->Text().find("4999"), std::string::npos) << "the newest line is kept";
+
+    // The foyer's log handed over to the table keeps the bound as well.
+    std::string foyer;
+    for (int i = 0; i < 500; ++i) foyer += "\r\n<Zora> " + std::string(100, 'y') + std::to_string(i);
+    t.ports.chatverlauf->Ersetzen(foyer);
+    EXPECT_LE(t.ports.chatverlauf->Text().size(), MaxChatverlauf);
+    EXPECT_EQ(t.ports.chatverlauf->Text().rfind("\r\n<Zora> ", 0), 0u);
+    EXPECT_TRUE(t.ports.chatverlauf->Text().ends_with("y499"));
 }
 
 // --- Connections that never give their name -------------------------------------------
