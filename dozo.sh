@@ -2,7 +2,8 @@
 # ./dozo.sh run   installs what is missing, builds and starts the program
 # ./dozo.sh test  installs what is missing, builds and runs every test
 # ./dozo.sh check runs each test program whole: shuffled with a few seeds, and
-#                 once more built for AddressSanitizer and UBSan (own folder)
+#                 once more built for AddressSanitizer and UBSan (own folder;
+#                 DOZO_SANITIZER_LAUF=0 leaves that pass out)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -60,6 +61,7 @@ case "${1:-run}" in
     # object used after its function returned is caught as well. Its
     # warnings are the normal build's business: the sanitizers' code makes
     # the compiler guess at some that are not there.
+    [ "${DOZO_SANITIZER_LAUF:-1}" = 0 ] && exit "$fehler"
     san=${SAN_DIR:-$build-san}
     cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
       -DDOZO_SANITIZER=ON -DDOZO_WERROR=OFF -DDOZO_BENCH=OFF "${cache[@]}" >/dev/null

@@ -143,7 +143,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     EXPECT_EQ(ann.t.Lobby.GastgeberNick, "Hugo");
     EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
     // The foyer's chat goes on in the table's chat.
-    EXPECT_NE(ann.t.Netz.Chatverlauf.find("<Ann> Hallo ihr beiden"), std::string::npos);
+    EXPECT_NE(ann.t.ports.chatverlauf->Text().find("<Ann> Hallo ihr beiden"), std::string::npos);
     ASSERT_EQ(host.boxen.fragen.size(), 1u);
     EXPECT_EQ(host.boxen.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
 }
@@ -219,7 +219,7 @@ TEST(Lobbyfenster, EigenerTischNachDemKlick) {
         EXPECT_EQ(s.t.Lobby.LobbySpiel, -1);
         EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Keiner);
         // The foyer's chat goes on in the table's chat.
-        EXPECT_NE(s.t.Netz.Chatverlauf.find("Hallo Ann - Willkommen im Dozorudizo-Foyer!"), std::string::npos);
+        EXPECT_NE(s.t.ports.chatverlauf->Text().find("Hallo Ann - Willkommen im Dozorudizo-Foyer!"), std::string::npos);
         // The others see the table.
         TischlisteAnfordern(zuschauer.t, *zuschauer.irc);
         EXPECT_TRUE(s.Warten([&] {
@@ -253,7 +253,7 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        host.t.Netz.Chatverlauf.clear();
+        host.t.ports.chatverlauf->Leeren();
         a.Bei("frmMitspielen", [&](QWidget* w) {
             auto* d = static_cast<Mitspielwunsch*>(w);
             EXPECT_EQ(d->windowTitle(), "Mitspielwunsch");
@@ -272,7 +272,7 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
             host.t, "Ann", "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?", ign);
         EXPECT_EQ(antwort, f.antwort);
         EXPECT_EQ(ign, f.ignorieren);
-        EXPECT_EQ(host.t.Netz.Chatverlauf,
+        EXPECT_EQ(host.t.ports.chatverlauf->Text(),
                   f.notiz ? "\r\n<Online-Host> Ann wollte zwischenzeitlich mit Dir spielen!" : "");
     }
 }
