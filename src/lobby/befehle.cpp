@@ -4,6 +4,7 @@
 #include "game/tisch.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -16,12 +17,12 @@ void Ersetzen(std::string& s, char von, char zu) {
 
 }  // namespace
 
-void ListenAnfordern(Tisch& t, IRCAusgang& aus) {
-    aus.Senden(t, "NAMES +" + t.Lobby.IRCRaum);
-    aus.Senden(t, "NAMES +" + t.Lobby.FoyerKanal);
+void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
+    aus.Senden(t, "NAMES +" + d.IRCRaum);
+    aus.Senden(t, "NAMES +" + d.FoyerKanal);
 }
 
-void TischlisteAnfordern(Tisch& t, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + t.Lobby.IRCRaum); }
+void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + d.IRCRaum); }
 
 Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden) {

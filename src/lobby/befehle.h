@@ -10,13 +10,14 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class IRCAusgang;
 
 // Asks for the names of the tables channel and of the foyer's channel; the
 // lists follow from the replies.
-void ListenAnfordern(Tisch& t, IRCAusgang& aus);
+void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 // Asks for the names of the tables channel alone.
-void TischlisteAnfordern(Tisch& t, IRCAusgang& aus);
+void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 
 // What became of a line typed into the foyer's chat box.
 enum class Foyereingabe {

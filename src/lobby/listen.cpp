@@ -6,6 +6,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -109,10 +110,10 @@ void TischlisteFuellen(Tisch& t) {
     t.ports.lobby->LobbyZeichnen(t);
 }
 
-bool TischEroeffnen(Tisch& t, IRCAusgang& aus) {
+bool TischEroeffnen(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
     auto& L = t.Lobby;
     L.TischkanalBetreten = 0;
-    aus.Senden(t, "JOIN +" + L.IRCRaum);
+    aus.Senden(t, "JOIN +" + d.IRCRaum);
     const long long start = t.ports.zeit->Jetzt();
     t.ports.zeit->WartenBis(
         [&] { return L.TischkanalBetreten != 0 || L.Abbruchmarke == "Abbruch" || L.FoyerfensterOffen == 0; },

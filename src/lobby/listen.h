@@ -7,6 +7,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class IRCAusgang;
 
 // The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
@@ -26,6 +27,6 @@ void TischlisteFuellen(Tisch& t);
 // window closing or TischFrist; then asks the server's time. True when the
 // server echoed the join.
 inline constexpr int TischFrist = 15000;
-bool TischEroeffnen(Tisch& t, IRCAusgang& aus);
+bool TischEroeffnen(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 
 }  // namespace dozo

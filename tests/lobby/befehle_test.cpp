@@ -53,9 +53,10 @@ TEST(Foyerbefehle, ZeilenDesChatfelds) {
 TEST(Foyerbefehle, ListenAnfordern) {
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte d;
     test::Mitschrift aus;
-    ListenAnfordern(t, aus);
-    TischlisteAnfordern(t, aus);
+    ListenAnfordern(t, d, aus);
+    TischlisteAnfordern(t, d, aus);
     EXPECT_EQ(aus.gesendet, (Zeilen{"NAMES +REVUVO300", "NAMES +REVUVOFOYER", "NAMES +REVUVO300"}));
 }
 

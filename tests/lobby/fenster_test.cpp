@@ -34,15 +34,16 @@ struct Gastgeber {
         t.ports.lobby = &boxen;
         test::ImFoyer(t);
         t.Lobby.EigenerNick = nick;
-        t.Lobby.IRCServer = "127.0.0.1";
-        t.Lobby.IRCPort = port;
+        dienste.IRCServer = "127.0.0.1";
+        dienste.IRCPort = port;
         t.Einst.Spielername[1] = nick;
-        irc = std::make_unique<IRCVerbindung>(t);
+        irc = std::make_unique<IRCVerbindung>(t, dienste);
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden})
             (irc.get()->*schritt)();
     }
     Tisch t;
+    Dienstwerte dienste;
     QtZeit zeit;
     test::Lobbyboxen boxen;
     std::unique_ptr<IRCVerbindung> irc;
@@ -55,17 +56,16 @@ struct Spieler {
         haupt.setObjectName("hfo");
         haupt.resize(700, 520);
         haupt.show();
-        lobby = std::make_unique<Lobby>(t, &haupt, reg);
+        lobby = std::make_unique<Lobby>(t, dienste, &haupt, reg);
         t.Lobby.EigenerNick = nick;
-        t.Lobby.IRCServer = "127.0.0.1";
-        t.Lobby.IRCPort = port;
-        t.Lobby.IRCRaum = "REVUVO300";
-        t.Lobby.FoyerKanal = "REVUVOFOYER";
+        dienste.IRCServer = "127.0.0.1";
+        dienste.IRCPort = port;
     }
     // ngircd holds back the lines of a client that sends many at once.
     bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 30000); }
     EigenerOrdner ordner;
     Tisch t;
+    Dienstwerte dienste;
     QtZeit zeit;
     Registrierung reg;
     QWidget haupt;
@@ -87,7 +87,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     Gastgeber host(server.Port(), "Hugo");
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(TischEroeffnen(host.t, *host.irc));
+    ASSERT_TRUE(TischEroeffnen(host.t, host.dienste, *host.irc));
     host.t.Netz.IstServer = -1;
     host.t.Lobby.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;

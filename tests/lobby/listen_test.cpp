@@ -83,11 +83,12 @@ TEST(Lobbylisten, NamenOhneEndeBleibenBegrenzt) {
     // A server that sends names replies and never their end line.
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     test::Mitschrift aus;
     const std::string zeile = ":irc.test 353 Bob = +REVUVO300 :" + std::string(400, 'a') + "\r\n";
     for (int i = 0; i < 5000; ++i) {
         t.Lobby.IRCPuffer = zeile;
-        VerarbeiteIRCZeile(t, aus);
+        VerarbeiteIRCZeile(t, dienste, aus);
     }
     EXPECT_LE(t.Lobby.RaumNamensliste.size(), 32u * 1024u);
     EXPECT_GT(t.Lobby.RaumNamensliste.size(), 0u);

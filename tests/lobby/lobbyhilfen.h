@@ -8,6 +8,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace dozo::test {
 
@@ -55,11 +56,10 @@ public:
     int foyerGeschlossen = 0;
 };
 
-// A table in the foyer under the own nick "Bob", default rooms.
+// A table in the foyer under the own nick "Bob"; a Dienstwerte left as
+// it is names the default rooms.
 inline void ImFoyer(Tisch& t) {
     t.Lobby.EigenerNick = "Bob";
-    t.Lobby.IRCRaum = "REVUVO300";
-    t.Lobby.FoyerKanal = "REVUVOFOYER";
     t.Lobby.FoyerfensterOffen = -1;
 }
 

@@ -161,10 +161,11 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        const Dienstwerte dienste;
         if (f.vorher) f.vorher(t);
         Mitschrift aus;
         t.Lobby.IRCPuffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus);
+        VerarbeiteIRCZeile(t, dienste, aus);
         if (f.pruefen) f.pruefen(t);
         EXPECT_EQ(aus.gesendet, f.gesendet);
         // The line and its line end are gone.
@@ -175,18 +176,19 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
 TEST(Zeilenparser, EineZeileJeAufruf) {
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     Mitschrift aus;
     t.Lobby.IRCPuffer = "PING :a\r\nPING :b\r\nPING :c";
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, dienste, aus);
     EXPECT_EQ(aus.gesendet.size(), 1u);
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, dienste, aus);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     // The third line has no carriage return yet: it waits for the rest.
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, dienste, aus);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     EXPECT_EQ(t.Lobby.IRCPuffer, "PING :c");
     t.Lobby.IRCPuffer += "\r\n";
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, dienste, aus);
     EXPECT_EQ(aus.gesendet.size(), 3u);
 }
 
@@ -216,9 +218,10 @@ TEST(Zeilenparser, AnsiTextWirdUtf8) {
     std::string puffer = ":J\xf6rg!j@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xfc\xdf_Gott\r\n";
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     t.Lobby.IRCPuffer = puffer;
     Mitschrift aus;
-    VerarbeiteIRCZeile(t, aus);
+    VerarbeiteIRCZeile(t, dienste, aus);
     // A nick the server allows beyond IRC's letters is shown as it came.
     EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Jörg> Grüß Gott");
 }
@@ -248,9 +251,10 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        const Dienstwerte dienste;
         Mitschrift aus;
         t.Lobby.IRCPuffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus);
+        VerarbeiteIRCZeile(t, dienste, aus);
         EXPECT_EQ(t.Lobby.FoyerChat, f.gezeigt);
     }
 
@@ -272,9 +276,10 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        const Dienstwerte dienste;
         Mitschrift aus;
         t.Lobby.IRCPuffer = f.zeile;
-        VerarbeiteIRCZeile(t, aus);
+        VerarbeiteIRCZeile(t, dienste, aus);
         EXPECT_EQ(aus.utf8, f.utf8);
     }
 

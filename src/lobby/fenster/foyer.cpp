@@ -26,6 +26,7 @@
 #include "lobby/nachrichten.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
 #include "table/registrierung.h"
@@ -70,8 +71,14 @@ QIcon Fragezeichen() {
 
 }  // namespace
 
-Foyerfenster::Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
-    : QDialog(haupt), t_(t), irc_(irc), reg_(reg), haupt_(haupt), anfrage_(new Mitspielanfrage(t, irc, this)) {
+Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
+    : QDialog(haupt),
+      t_(t),
+      d_(d),
+      irc_(irc),
+      reg_(reg),
+      haupt_(haupt),
+      anfrage_(new Mitspielanfrage(t, irc, this)) {
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -256,7 +263,7 @@ void Foyerfenster::Aktivieren() {
         if (entladen_) return;
         if (L.Abbruchmarke != "Abbruch") {
             L.FoyerChat += "\r\nHallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ";
-            ListenAnfordern(t_, irc_);
+            ListenAnfordern(t_, d_, irc_);
             Zeichnen();
         }
     }
@@ -401,7 +408,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
     cmdSelbstWarten_->setEnabled(true);
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
-    TischlisteAnfordern(t_, irc_);
+    TischlisteAnfordern(t_, d_, irc_);
     unsetCursor();
     L.MitspielAnfrageOffen = 0;
     Zeichnen();
@@ -410,11 +417,11 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
 void Foyerfenster::cmdSelbstWarten_Click() {
     auto& L = t_.Lobby;
     const std::string adresse = irc_.LokaleAdresse();
-    if ((privateAdresse && privateAdresse(adresse)) || L.IPErfragen == -1) {
+    if ((privateAdresse && privateAdresse(adresse)) || d_.IPErfragen == -1) {
         L.IPAbgebrochen = 0;
         if (adresseErfragen) adresseErfragen();
         if (entladen_ || L.IPAbgebrochen == -1) return;
-        if (L.EigeneIP.empty()) {
+        if (d_.EigeneIP.empty()) {
             QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
                               QString::fromUtf8("Warnung: An der internen IP-Adresse kann sich kein Mitspieler "
                                                 "anmelden! \nMöchtest du zurück ins Foyer?"),
@@ -432,7 +439,7 @@ void Foyerfenster::cmdSelbstWarten_Click() {
     setCursor(Qt::BusyCursor);
     L.Statuszeile = "Anmeldung im Raum...";
     Zeichnen();
-    const bool offen = TischEroeffnen(t_, irc_);
+    const bool offen = TischEroeffnen(t_, d_, irc_);
     if (entladen_) return;
     if (!offen) {
         // No table without the server's word: back in the foyer.
@@ -445,7 +452,7 @@ void Foyerfenster::cmdSelbstWarten_Click() {
     // from outside would refuse the table's copies, and the foyer's lines
     // reach the table only there. The others see it as a table, not as a guest.
     t_.Netz.IstServer = -1;
-    ListenAnfordern(t_, irc_);
+    ListenAnfordern(t_, d_, irc_);
     foyerAktiviert_ = false;
     unsetCursor();
     L.LobbySpiel = -1;
@@ -462,7 +469,7 @@ void Foyerfenster::cmdSenden_Click() {
     else if (opt_[2]->isChecked() && opt_[2]->isEnabled())
         ziel = TischNick();
     else
-        ziel = "+" + t_.Lobby.FoyerKanal;
+        ziel = "+" + d_.FoyerKanal;
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
     switch (FoyerzeileSenden(t_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
     case Foyereingabe::AnServer:
