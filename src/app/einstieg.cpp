@@ -47,7 +47,9 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     IRCVerbindung& irc = lobby.Verbindung();
 
     Anmeldeumgebung& u = netz.Umgebung();
-    u.internet = [&t, &d, &lobby, &f, &reg](Netzanmeldung& dialog) { InternetBetreten(t, d, lobby, dialog, &f, &reg); };
+    u.internet = [&t, &d, &lobby, &f, &reg](Netzanmeldung& dialog) {
+        InternetBetreten(t, d, lobby, dialog, &f, &reg);
+    };
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
 
     lobby.adresseErfragen = [&t, &d, &lobby, &f] {

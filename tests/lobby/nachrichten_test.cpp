@@ -358,8 +358,9 @@ TEST(Tischinfo, TextAusBeschreibung) {
     EXPECT_EQ(TischinfoText(t, dienste, "*NAMEN*NME1A*SCHARFERLUMON1.DULLETIIVLL").substr(0, 26),
               "Status: Tisch ist besetzt!");
     // A seat name cannot forge the version or the status.
-    const std::string gefaelscht = TischinfoText(t, dienste, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
-                                                    "*SCHARFERLUMON1.DULLENETWAITVERSION4.00.00");
+    const std::string gefaelscht =
+        TischinfoText(t, dienste, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
+                                  "*SCHARFERLUMON1.DULLENETWAITVERSION4.00.00");
     EXPECT_NE(gefaelscht.find("Velor Dozorudizo 4.00.00 "), std::string::npos);
     EXPECT_EQ(gefaelscht.find("9.99.99 "), std::string::npos);
     EXPECT_EQ(gefaelscht.find("Update"), std::string::npos);

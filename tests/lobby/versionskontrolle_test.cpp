@@ -208,7 +208,8 @@ TEST_F(Versionskontrolle, AHugeReplyIsCutOff) {
 TEST(Updatebox, NamesTheDownloadPageOnlyWhenTheMakersSiteIsSet) {
     Tisch t;
     Dienstwerte dienste;
-    EXPECT_EQ(UpdateText(t, dienste), "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!");
+    EXPECT_EQ(UpdateText(t, dienste),
+              "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!");
     EXPECT_EQ(DownloadSeite(dienste), "");
     dienste.Herstellerseite = "dozo.example";
     EXPECT_EQ(DownloadSeite(dienste), "http://dozo.example/download/download.html");
@@ -218,8 +219,8 @@ TEST(Updatebox, NamesTheDownloadPageOnlyWhenTheMakersSiteIsSet) {
               "kannst Du den Download auch über http://dozo.example/download/download.html\nmanuell durchführen!\n\n"
               "Möchtest Du das Update jetzt herunterladen?");
     dienste.Wartungstext = "18:00 Uhr";
-    EXPECT_EQ(WartungsText(t, dienste), "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo\nbis ca. 18:00 Uhr nicht "
-                               "zur Verfügung!\n\nWir danken für Ihr Verständnis!");
+    EXPECT_EQ(WartungsText(t, dienste), "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo\nbis ca. 18:00 "
+                                        "Uhr nicht zur Verfügung!\n\nWir danken für Ihr Verständnis!");
 }
 
 }  // namespace

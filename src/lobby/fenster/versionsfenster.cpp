@@ -161,7 +161,8 @@ bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg,
     if (d.NeuesteVersion != 0 && d.NeuesteVersion > t.Prog.Versionsnummer) {
         const std::string seite = DownloadSeite(d);
         // Its address and its sentences must not be cut: the box keeps its lines whole.
-        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t, d)), !seite.empty())) {
+        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t, d)),
+                            !seite.empty())) {
             if (oeffnen)
                 oeffnen(U(seite));
             else
