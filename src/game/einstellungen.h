@@ -4,9 +4,13 @@
 #include <array>
 #include <string>
 
+#include "game/regelwerte.h"
+
 namespace dozo {
 
-struct Einstellungen {
+// The rule values (game/regelwerte.h) come first; the rest are the
+// settings' own.
+struct Einstellungen : Regelwerte {
     // Players. Index 1..4 is the seat; 0 is unused.
     std::array<std::string, 5> Spielername{"", "Spieler1", "Spieler2", "Spieler3", "Spieler4"};
     std::array<int, 5> Spielstil{0, 2, 2, 2, 2};  // 0 riskant, 2 professionell, 4 vorsichtig, 8 schwach
@@ -15,12 +19,7 @@ struct Einstellungen {
     int Ende_bei = 30;
     int Ende_nach = 24;
     int Vorhand = 0;     // 0 by chance, 1 the user
-    int Kontra = 5;      // last trick for Kontra/Re, 0 not allowed
-    int Limit = 5;       // last trick for limit bids, 0 not allowed
-    int HerzZehn = -1;   // -1 "Erste schlägt Zweite", 0 "Zweite schlägt Erste"
-    int Joker = 0;
     int Pflichtsolo = 0;  // stored only; no rule reads it
-    int Vh_Solo = 0;
     int Bockrunden = 0;
     int Kartenbild = 1;   // 1 French, 2 German
     int Hintergrund = 6196318;
@@ -36,23 +35,6 @@ struct Einstellungen {
     int Rueckseite = 5;   // INI key "Rückseite", 1..8
     int Sprachausgabe = -1;
     int Signal = -1;
-    int Sopu_Fuchs = 0;
-    int Sopu_doppelfuchs = 0;
-    int Sopu_karlchen = -1;
-    int Sopu_doppelkarlchen = 0;
-    int Sopu_lumo_b_Solo = 0;
-    int Sopu_Dollenschlag = 0;
-    int Sopu_Herzstich = 0;
-    int DaBu_Solo = 0;
-    int Neunerwerfen = 0;
-    int Koenigewerfen = 0;
-    int Armut = 0;
-    int Scharfer_Lumo = 0;
-    int Zwei_Schweine = 0;
-    int Schweine_ansagen = 0;
-    int Schweine_b_TrSolo = 0;
-    int Supersau = 0;
-    int Stille_befoerderung = 0;
     int Vollbild = 0;
     int Augen_zeigen = -1;
     int Partei_zeigen = -1;
@@ -61,9 +43,8 @@ struct Einstellungen {
     int Ef = -1;
     int Gk = -1;
 
-    // Derived, never stored in the file.
-    int KontraReZugelassen = -1;
-    int LimitZugelassen = -1;
+    // Derived, never stored in the file (as are the rule values' two
+    // flags of whether Kontra/Re and limits are allowed).
     int BoxenAus = 0;
 
     // The dialog's network values (the edit copy carries them; stored in the registry).

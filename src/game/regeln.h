@@ -1,37 +1,16 @@
 #pragma once
 // The rules in force for the game being played, copied from the live settings
 // at every deal, so a change in the settings dialog waits for the next deal.
+#include "game/regelwerte.h"
+
 namespace dozo {
 
 struct Tisch;
 struct Einstellungen;
 
-struct Spielregeln {
-    int Joker = 0;
-    int HerzZehn = -1;
-    int KontraReZugelassen = -1;
-    int LimitZugelassen = -1;
-    int Kontra = 5;
-    int Limit = 5;
-    int Vh_Solo = 0;
-    int Sopu_Fuchs = 0;
-    int Sopu_doppelfuchs = 0;
-    int Sopu_karlchen = -1;  // any value but 0 counts as on
-    int Sopu_doppelkarlchen = 0;
-    int Sopu_lumo_b_Solo = 0;
-    int Sopu_Dollenschlag = 0;
-    int Sopu_Herzstich = 0;
-    int DaBu_Solo = 0;
-    int Neunerwerfen = 0;
-    int Koenigewerfen = 0;
-    int Armut = 0;
-    int Scharfer_Lumo = 0;
-    int Zwei_Schweine = 0;
-    int Schweine_ansagen = 0;
-    int Schweine_b_TrSolo = 0;
-    int Supersau = 0;
-    int Stille_befoerderung = 0;
-
+// The rules of the game being played: the settings' rule values as the deal
+// took them and sorted them out with each other.
+struct Spielregeln : Regelwerte {
     bool operator==(const Spielregeln&) const = default;
 };
 

@@ -166,22 +166,34 @@ private:
 
 // The special rules a file holds from version 20 on, after the players'
 // styles: as the settings have them, in the order the settings file writes
-// them...
+// them, from the fox to the silent promotion...
 using E = Einstellungen;
-constexpr std::array<int E::*, 17> Sonderregeln = {
-    &E::Sopu_Fuchs, &E::Sopu_doppelfuchs, &E::Sopu_karlchen, &E::Sopu_doppelkarlchen, &E::Sopu_lumo_b_Solo,
-    &E::Sopu_Dollenschlag, &E::Sopu_Herzstich, &E::DaBu_Solo, &E::Neunerwerfen, &E::Koenigewerfen, &E::Armut,
-    &E::Scharfer_Lumo, &E::Zwei_Schweine, &E::Schweine_ansagen, &E::Schweine_b_TrSolo, &E::Supersau,
-    &E::Stille_befoerderung,
-};
-// ...and from version 21 on as the game in the file plays them: announced
-// pigs stand before two pigs here, and the Karlchen has no line, as the
-// game takes it from the settings.
-constexpr std::array<int E::*, 16> SonderregelnDerPartie = {
-    &E::Sopu_Fuchs, &E::Sopu_doppelfuchs, &E::Sopu_doppelkarlchen, &E::Sopu_lumo_b_Solo, &E::Sopu_Dollenschlag,
-    &E::Sopu_Herzstich, &E::DaBu_Solo, &E::Neunerwerfen, &E::Koenigewerfen, &E::Armut, &E::Scharfer_Lumo,
-    &E::Schweine_ansagen, &E::Zwei_Schweine, &E::Schweine_b_TrSolo, &E::Supersau, &E::Stille_befoerderung,
-};
+constexpr std::size_t Stelle(int E::* feld) {
+    for (std::size_t i = 0; i < Regelfelder.size(); ++i)
+        if (Regelfelder[i].feld == feld) return i;
+    return Regelfelder.size();
+}
+constexpr std::size_t ErsteSonderregel = Stelle(&E::Sopu_Fuchs);
+constexpr std::size_t Sonderregelzahl = Stelle(&E::Stille_befoerderung) + 1 - ErsteSonderregel;
+constexpr std::array<int E::*, Sonderregelzahl> Sonderregeln = [] {
+    std::array<int E::*, Sonderregelzahl> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = Regelfelder[ErsteSonderregel + i].feld;
+    return a;
+}();
+// ...and from version 21 on as the game in the file plays them: the same
+// rules, but announced pigs stand before two pigs here, and the Karlchen has
+// no line, as the game takes it from the settings.
+constexpr std::array<int E::*, Sonderregelzahl - 1> SonderregelnDerPartie = [] {
+    std::array<int E::*, Sonderregelzahl - 1> a{};
+    std::size_t n = 0;
+    for (int E::* f : Sonderregeln) {
+        if (f == &E::Sopu_karlchen) continue;
+        a[n++] = f == &E::Zwei_Schweine ? &E::Schweine_ansagen : f == &E::Schweine_ansagen ? &E::Zwei_Schweine : f;
+    }
+    return a;
+}();
+static_assert(Sonderregelzahl == 17 && Stelle(&E::Schweine_ansagen) == Stelle(&E::Zwei_Schweine) + 1,
+              "the files hold seventeen special rules, the pigs side by side");
 
 // The rule in force a setting becomes at a deal.
 constexpr int Spielregeln::* InKraft(int E::* feld) {

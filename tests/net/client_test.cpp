@@ -6,6 +6,7 @@
 #include <climits>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -650,7 +651,7 @@ TEST_F(Client, TheHostsRulesAndDealAreReadAsWritten) {
     e.Bockrunden = -1;
     ASSERT_TRUE(Nachricht("Einst" + EinstellungenText(e)));
     Einstellungen erwartet = Einstellungen{};
-    for (int Einstellungen::*f : {&Einstellungen::Solis, &Einstellungen::Sopu_Fuchs, &Einstellungen::Scharfer_Lumo,
+    for (int Einstellungen::*f : std::initializer_list<int Einstellungen::*>{&Einstellungen::Solis, &Einstellungen::Sopu_Fuchs, &Einstellungen::Scharfer_Lumo,
                                   &Einstellungen::Ende_bei, &Einstellungen::Ende_nach, &Einstellungen::Abr_Option,
                                   &Einstellungen::Kontra, &Einstellungen::KontraReZugelassen, &Einstellungen::Limit,
                                   &Einstellungen::Bockrunden})

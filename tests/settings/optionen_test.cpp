@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "game/regeln.h"
 #include "settings/konfig.h"
@@ -215,8 +216,8 @@ TEST_F(Optionen, EveryFieldSurvivesTheRoundTrip) {
     a.Rueckseite = 8;
     a.Willkommen = 0;
     // Every flag turned over.
-    for (int Einstellungen::*f :
-         {&Einstellungen::HerzZehn, &Einstellungen::Joker, &Einstellungen::Vh_Solo, &Einstellungen::Bockrunden,
+    for (int Einstellungen::*f : std::initializer_list<int Einstellungen::*>{
+             &Einstellungen::HerzZehn, &Einstellungen::Joker, &Einstellungen::Vh_Solo, &Einstellungen::Bockrunden,
           &Einstellungen::Animation, &Einstellungen::Boxen, &Einstellungen::Automatic, &Einstellungen::Iconen,
           &Einstellungen::Karten, &Einstellungen::Einsammeln, &Einstellungen::Hh_n_solo,
           &Einstellungen::Sprachausgabe, &Einstellungen::Signal, &Einstellungen::Sopu_Fuchs,
