@@ -33,6 +33,7 @@ Netztisch::Netztisch(Programm& p)
 Netztisch::~Netztisch() {
     Tisch& t = p_.tisch();
     if (t.ports.netz == port_.get()) t.ports.netz = KopflosePorts().netz;
+    if (t.ports.chatverlauf == &chat_->Verlauf()) t.ports.chatverlauf = &t.ports.EigenerChatverlauf;
 }
 
 void Netztisch::TimerStarten() {
@@ -85,6 +86,7 @@ void Netztisch::Verdrahten() {
     Hauptfenster& f = p_.fenster();
     NetzPort& port = *port_;
     t.ports.netz = &port;
+    t.ports.chatverlauf = &chat_->Verlauf();
     port.ChatAnschliessen(*chat_);
     chat_->sofortBeenden = [this] { p_.SofortBeenden(0); };
     // A table that ends under the player (the host gone) still ends the

@@ -374,7 +374,7 @@ private:
         QTextStream s(&f);
         for (const QString& z : protokoll_) s << z << "\n";
         // The players' lines of the table chat as this program shows them.
-        for (const QString& z : QString::fromStdString(p_.tisch().Netz.Chatverlauf).split("\r\n", Qt::SkipEmptyParts))
+        for (const QString& z : QString::fromStdString(p_.tisch().ports.chatverlauf->Text()).split("\r\n", Qt::SkipEmptyParts))
             if (z.startsWith('<')) s << "chat " << z << "\n";
         f.close();
         QFile::remove(ergebnis_);
@@ -389,13 +389,14 @@ private:
                          t.FertigeStiche,
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",
-                         t.Netz.Empfangspuffer[1].substr(0, 40).c_str());
+                         n_.Port().Empfangspuffer(1).substr(0, 40).c_str());
         // The table chat's new lines, for a test that waits on them.
-        if (t.Netz.Chatverlauf.size() != gezeigterChat_) {
-            if (t.Netz.Chatverlauf.size() < gezeigterChat_) gezeigterChat_ = 0;
-            for (const QString& z : QString::fromStdString(t.Netz.Chatverlauf.substr(gezeigterChat_)).split("\r\n", Qt::SkipEmptyParts))
+        const std::string& chat = t.ports.chatverlauf->Text();
+        if (chat.size() != gezeigterChat_) {
+            if (chat.size() < gezeigterChat_) gezeigterChat_ = 0;
+            for (const QString& z : QString::fromStdString(chat.substr(gezeigterChat_)).split("\r\n", Qt::SkipEmptyParts))
                 std::fprintf(stderr, "TESTLAUF chat %s\n", qPrintable(z));
-            gezeigterChat_ = t.Netz.Chatverlauf.size();
+            gezeigterChat_ = chat.size();
         }
         if (t.FertigeStiche != gemeldeteStiche_) {
             // Progress for the test that watches: game and trick count.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "game/verlauf.h"
+
 namespace dozo {
 
 struct Tisch;
@@ -229,7 +231,7 @@ public:
     // The program ends at once, without the shutdown's question or steps
     // (the host stopped answering and the player gave up).
     virtual void ProgrammSofortBeenden(Tisch& t) {}
-    // The chat history (t.Netz.Chatverlauf) grew: the chat window shows it,
+    // The chat history (t.ports.chatverlauf) grew: the chat window shows it,
     // and a minimised chat window comes back while the table is active.
     virtual void ChatverlaufZeigen(const Tisch& t) {}
     // The settings dialog, if it is open, is closed (the host's rules came).
@@ -373,10 +375,14 @@ struct Ports {
     Netz* netz = nullptr;
     Computerspieler* computer = nullptr;
     Lobbyanzeige* lobby = nullptr;
+    // The table chat's history, kept by the chat; the lobby and the network
+    // table append to it, the chat window shows it.
+    Chatverlauf* chatverlauf = nullptr;
 };
 
 // Headless instances shared by every state that was given no port of its own.
-// They hold no random source: a table draws on its own (Tischports).
+// They hold no random source and no chat history: a table has its own
+// (Tischports).
 Ports KopflosePorts();
 
 // A table's ports: the headless ones until the owner sets its own, and a
@@ -384,10 +390,22 @@ Ports KopflosePorts();
 // depends on what another drew before it. A copy of a table draws on from
 // the state its original had reached, on its own source, never on the
 // original's.
+//
+// Likewise a chat history of the table's own until the owner wires the
+// chat's. A chat history is no part of the game: a copy of a table that
+// kept its own starts an empty one of its own (the computer players' and the
+// game loader's copies neither write into the original's nor carry its
+// bytes), and a table that is assigned another keeps its own lines. A table
+// wired to the program's chat stays wired to it, as it stays wired to the
+// program's window and network.
 struct Tischports : Ports {
     SaatZufall EigenerZufall{1};
+    Chatverlauf EigenerChatverlauf;
 
-    Tischports() : Ports(KopflosePorts()) { zufall = &EigenerZufall; }
+    Tischports() : Ports(KopflosePorts()) {
+        zufall = &EigenerZufall;
+        chatverlauf = &EigenerChatverlauf;
+    }
     Tischports(const Tischports& o) : Ports(o), EigenerZufall(o.EigenerZufall) { Umhaengen(o); }
     Tischports& operator=(const Tischports& o) {
         if (this != &o) {
@@ -397,14 +415,17 @@ struct Tischports : Ports {
         }
         return *this;
     }
+    // Ports that name no chat history leave the table on its own.
     Tischports& operator=(const Ports& p) {
         Ports::operator=(p);
+        if (chatverlauf == nullptr) chatverlauf = &EigenerChatverlauf;
         return *this;
     }
 
 private:
     void Umhaengen(const Tischports& o) {
         if (o.zufall == &o.EigenerZufall) zufall = &EigenerZufall;
+        if (o.chatverlauf == &o.EigenerChatverlauf) chatverlauf = &EigenerChatverlauf;
     }
 };
 

@@ -154,7 +154,6 @@ struct Netzwerte {
     std::array<std::string, 5> ChatSchluessel{};
     // Host: messages of each seat refused one after the other.
     std::array<int, 5> Abgelehnt{};
-    std::array<std::string, 5> Empfangspuffer{};
     std::array<TeilnehmerEintrag, 5> Teilnehmer{};
     int ZurueckInsFoyer = 0;
     std::string NeustartNick;
@@ -169,9 +168,6 @@ struct Netzwerte {
     int ServerEndeBei = 0;
     // Client: -1 while the marriage question of a "Hoch?" is open.
     int HochzeitFrageLaeuft = 0;
-    // The table chat's history as the chat window shows it: each line
-    // begins with CR LF.
-    std::string Chatverlauf;
     // Host: the questions sent to each seat 2..4 and not yet answered (bits of
     // FrageBit in net/hostparser.h); an answer without its question is refused.
     std::array<int, 5> OffeneFragen{};

@@ -12,11 +12,19 @@ void ChatverlaufKuerzen(std::string& verlauf) {
     verlauf.erase(0, ab);
 }
 
+void Chatverlauf::Anhaengen(const std::string& zeile) {
+    text_ += "\r\n";
+    text_ += zeile;
+    ChatverlaufKuerzen(text_);
+}
+
+void Chatverlauf::Ersetzen(const std::string& text) {
+    text_ = text;
+    ChatverlaufKuerzen(text_);
+}
+
 void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile) {
-    std::string& v = t.Netz.Chatverlauf;
-    v += "\r\n";
-    v += zeile;
-    ChatverlaufKuerzen(v);
+    t.ports.chatverlauf->Anhaengen(zeile);
     t.ports.anzeige->ChatverlaufZeigen(t);
 }
 

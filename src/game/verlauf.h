@@ -1,7 +1,8 @@
 #pragma once
-// The table chat's history (t.Netz.Chatverlauf): every line begins with CR LF.
-// It keeps only the newest lines, as the chat window shows them, so that no
-// peer can make it grow without end.
+// The table chat's history: every line begins with CR LF. It keeps only the
+// newest lines, as the chat window shows them, so that no peer can make it
+// grow without end. The history is the chat's, not the game's: the table
+// reaches it through its ports (Ports::chatverlauf).
 #include <cstddef>
 #include <string>
 
@@ -13,11 +14,30 @@ struct Tisch;
 // of old took, several hundred lines.
 inline constexpr std::size_t MaxChatverlauf = 32000;
 
-// Appends CR LF + the line, drops the oldest whole lines beyond the bound and
-// lets the chat window show the history.
-void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile);
-
 // Drops the oldest whole lines until the history fits the bound.
 void ChatverlaufKuerzen(std::string& verlauf);
+
+class Chatverlauf {
+public:
+    Chatverlauf() = default;
+    // One history is never duplicated by the way: whoever needs a second
+    // one makes it.
+    Chatverlauf(const Chatverlauf&) = delete;
+    Chatverlauf& operator=(const Chatverlauf&) = delete;
+
+    // Appends CR LF + the line and drops the oldest whole lines beyond the bound.
+    void Anhaengen(const std::string& zeile);
+    // The whole history replaced by another one (the foyer's chat going on
+    // at the table), kept within the bound.
+    void Ersetzen(const std::string& text);
+    void Leeren() { text_.clear(); }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Appends the line to the table's chat history and lets the chat window show it.
+void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile);
 
 }  // namespace dozo

@@ -40,7 +40,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // Nothing of the player's is awaited any more, not even a greeting.
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
-    t.Netz.Empfangspuffer[sitz].clear();
+    empfangspuffer_[sitz].clear();
     t.Netz.Abgelehnt[sitz] = 0;
     t.Netz.Sitzadresse[sitz].clear();
     t.Netz.ChatSchluessel[sitz].clear();
@@ -98,7 +98,7 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     t.Mitspieler[sitz].WartetAufSpiel = 0;
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
-    t.Netz.Empfangspuffer[sitz].clear();
+    empfangspuffer_[sitz].clear();
     t.Netz.Abgelehnt[sitz] = 0;
     t.Netz.Sitzadresse[sitz].clear();
     t.Netz.ChatSchluessel[sitz].clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The table chat: a second TCP connection per client, beside the game
 // connection. A chat line is plain text ended by CR LF, no tag; each line
-// that arrives is one line of the history (t.Netz.Chatverlauf), however TCP
+// that arrives is one line of the history (Chat::Verlauf), however TCP
 // cut or joined the bytes on the way. The host shows what a client writes and
 // relays it to the other remote humans; a client shows what the host sends.
 // The client's connection begins with its key (fixed length, no line end).
@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/verlauf.h"
 
 class QHostAddress;
 class QTcpServer;
@@ -114,6 +116,11 @@ public:
     // connection stands. A second call with the same key sends nothing.
     void SchluesselSenden(const std::string& schluessel);
 
+    // The table chat's history. The program wires it into the table's ports
+    // (Ports::chatverlauf), through which the game, the lobby and the chat
+    // window reach it.
+    Chatverlauf& Verlauf() { return verlauf_; }
+
     // Every chat connection and the listener closed (the shutdown).
     void AllesSchliessen();
     // Bytes that wait unsent on the seat's chat connection (1: the client's).
@@ -172,6 +179,7 @@ private:
     bool schluesselGesendet_ = false;
     bool verbindungGescheitert_ = false;
     std::string fehler_;
+    Chatverlauf verlauf_;
 };
 
 }  // namespace dozo

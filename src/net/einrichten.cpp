@@ -69,7 +69,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
         t.Netz.Teilnehmer[s] = TeilnehmerEintrag{};
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
-        t.Netz.Empfangspuffer[s].clear();
+        empfangspuffer_[s].clear();
         t.Netz.OffeneFragen[s] = 0;
         t.Netz.SitzBereit[s] = 0;
         begruessungOffen_[s] = 0;

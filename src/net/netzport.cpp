@@ -123,7 +123,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
         client_->deleteLater();
     }
     t_.Netz.ClientVerbunden = 0;
-    t_.Netz.Empfangspuffer[1].clear();
+    empfangspuffer_[1].clear();
     t_.Netz.ChatSchluessel[1].clear();
     verbindungGescheitert_ = false;
     client_ = new QTcpSocket(this);
@@ -228,7 +228,7 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel) 
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     SitzSchliessen(sitz);
     t.Netz.AngenommenerSitz = sitz;
-    t.Netz.Empfangspuffer[sitz].clear();
+    empfangspuffer_[sitz].clear();
     t.Netz.OffeneFragen[sitz] = 0;
     t.Netz.Abgelehnt[sitz] = 0;
     t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
@@ -328,7 +328,7 @@ bool NetzPort::AnwaerterBegruessen() {
         disconnect(s, nullptr, this, nullptr);
         anwaerter_.erase(it);
         Setzen(frei, s, schluessel);
-        t.Netz.Empfangspuffer[frei] = schon;
+        empfangspuffer_[frei] = schon;
         NeuenSpielerBegruessen(frei, begruessungOffen_[frei]);
         return true;
     }
@@ -392,7 +392,7 @@ void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
     Setzen(sitz, s, bleibt.schluessel);
     begruessungOffen_[sitz] = 0;
-    t.Netz.Empfangspuffer[sitz] = bleibt.puffer;
+    empfangspuffer_[sitz] = bleibt.puffer;
     t.Netz.OffeneFragen[sitz] = NamensFrage;
     namenlos_[sitz] = true;
     namensfrist_[sitz] = bleibt.frist;
@@ -431,13 +431,13 @@ void NetzPort::SitzDaten(int sitz) {
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = s->readAll();
-    const bool passt = PufferAnhaengen(t_.Netz.Empfangspuffer[sitz], std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = PufferAnhaengen(empfangspuffer_[sitz], std::string_view(eingang.constData(), eingang.size()));
     t_.Prog.NetzAktivitaet = 0;
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // No message of ours grows this long: the peer is dropped, and what it
     // sent is not read.
-    t_.Netz.Empfangspuffer[sitz].clear();
+    empfangspuffer_[sitz].clear();
     Abmelden(sitz, true);
     SitzSchliessen(sitz);
 }
@@ -447,19 +447,19 @@ void NetzPort::ClientDaten() {
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = client_->readAll();
-    const bool passt = PufferAnhaengen(t_.Netz.Empfangspuffer[1], std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = PufferAnhaengen(empfangspuffer_[1], std::string_view(eingang.constData(), eingang.size()));
     t_.Prog.NetzAktivitaet = 0;
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // A host that sends no messages of ours is taken for a lost one.
-    t_.Netz.Empfangspuffer[1].clear();
+    empfangspuffer_[1].clear();
     client_->abort();
 }
 
 bool NetzPort::PufferAuswerten(int verbindung) {
     Tisch& t = t_;
     if (verbindung < 1 || verbindung > 4 || t.Netz.Netzspiel != -1) return false;
-    std::string& puffer = t.Netz.Empfangspuffer[verbindung];
+    std::string& puffer = empfangspuffer_[verbindung];
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
@@ -512,7 +512,7 @@ void NetzPort::NamensfristenPruefen() {
     // A name that came in time and waits for the pump has been given.
     for (int s = 2; s <= 4; ++s)
         if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] &&
-            !VorneWartet(t_.Netz.Empfangspuffer[s], "Name:"))
+            !VorneWartet(empfangspuffer_[s], "Name:"))
             Abmelden(s, false);
     std::vector<QTcpSocket*> vorbei;
     for (const Anwaerter& a : anwaerter_)
@@ -531,7 +531,7 @@ void NetzPort::PumpenTick() {
     if (pumptGerade_) return;
     if (t.Netz.Netzspiel != -1) return;
     const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
-    if (!frei && !(IstClient(t) && VorneWartet(t.Netz.Empfangspuffer[1], "Name?"))) return;
+    if (!frei && !(IstClient(t) && VorneWartet(empfangspuffer_[1], "Name?"))) return;
     pumptGerade_ = true;
     struct Ende {
         bool& b;
@@ -682,7 +682,7 @@ void NetzPort::LauschFehler() {
         t.Mitspieler[s].WartetAufSpiel = 0;
         begruessungOffen_[s] = 0;
         t.Netz.OffeneFragen[s] = 0;
-        t.Netz.Empfangspuffer[s].clear();
+        empfangspuffer_[s].clear();
     }
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     if (chatLauschenBeenden) chatLauschenBeenden();

@@ -78,6 +78,10 @@ public:
     // a client's link to its host, 2..4 the host's seats) and passes it on;
     // true when one was passed on.
     bool PufferAuswerten(int verbindung);
+    // The bytes received on the connection (1..4 as above) and not yet
+    // parsed; a test may fill it by hand.
+    const std::string& Empfangspuffer(int verbindung) const { return empfangspuffer_.at(verbindung); }
+    std::string& Empfangspuffer(int verbindung) { return empfangspuffer_.at(verbindung); }
 
     // --- Seating and greeting -------------------------------------------------
     // The host's seat as the client will see it while the seat waits for its
@@ -246,6 +250,9 @@ private:
     QTimer pumpe_;
     QTimer begruessung_;
     QTimer einstellung_;
+    // Per connection the bytes received and not yet parsed, bounded by
+    // PufferAnhaengen.
+    std::array<std::string, 5> empfangspuffer_{};
     std::array<int, 5> begruessungOffen_{};
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;

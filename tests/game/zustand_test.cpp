@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/abfragen.h"
 #include "game/karten.h"
 #include "game/tisch.h"
+#include "game/verlauf.h"
 
 using namespace dozo;
 
@@ -159,6 +162,44 @@ TEST(Tischzufall, EachTableDrawsOnItsOwnSource) {
     a.ports.zufall = &eigene;
     Tisch zweite = a;
     EXPECT_EQ(zweite.ports.zufall, &eigene);
+}
+
+// The table chat's history is no part of the game. A copy of a table that
+// kept its own history starts an empty one of its own: it neither writes into
+// the original's (which may be gone long before the copy) nor carries its
+// lines. A table assigned another keeps its lines, so that a game loaded
+// into a copy and taken over leaves the chat as it was. A history the owner
+// wired stays the copy's, as the owner's window does.
+TEST(Tischchat, ACopyNeitherSharesNorCarriesTheHistory) {
+    auto original = std::make_unique<Tisch>();
+    ChatverlaufAnhaengen(*original, "<Anna> Hallo");
+    Tisch kopie = *original;
+    EXPECT_EQ(kopie.ports.chatverlauf, &kopie.ports.EigenerChatverlauf);
+    EXPECT_EQ(kopie.ports.chatverlauf->Text(), "");
+
+    Tisch zugewiesen;
+    ChatverlaufAnhaengen(zugewiesen, "<Cleo> Da bin ich");
+    zugewiesen = *original;
+    EXPECT_EQ(zugewiesen.ports.chatverlauf, &zugewiesen.ports.EigenerChatverlauf);
+    EXPECT_EQ(zugewiesen.ports.chatverlauf->Text(), "\r\n<Cleo> Da bin ich");
+
+    original.reset();
+    ChatverlaufAnhaengen(kopie, "<Bert> Gut Blatt");
+    EXPECT_EQ(kopie.ports.chatverlauf->Text(), "\r\n<Bert> Gut Blatt");
+
+    // Ports that name no history (the headless ones, as the simulator's)
+    // leave the table on its own one.
+    Tisch sim;
+    sim.ports = KopflosePorts();
+    ChatverlaufAnhaengen(sim, "<Dora> Hier");
+    EXPECT_EQ(sim.ports.EigenerChatverlauf.Text(), "\r\n<Dora> Hier");
+
+    Chatverlauf chat;
+    Tisch verdrahtet;
+    verdrahtet.ports.chatverlauf = &chat;
+    Tisch zweite = verdrahtet;
+    ChatverlaufAnhaengen(zweite, "<Emil> Servus");
+    EXPECT_EQ(chat.Text(), "\r\n<Emil> Servus");
 }
 
 // The computer players' scratch is the table's own: a copy starts with an

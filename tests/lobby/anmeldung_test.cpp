@@ -174,7 +174,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     EXPECT_EQ(p.t.Lobby.LobbySpiel, -1);
     EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
     EXPECT_TRUE(p.anz.boxen.empty());
-    EXPECT_EQ(p.t.Netz.Chatverlauf.find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
+    EXPECT_EQ(p.t.ports.chatverlauf->Text().find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
 }
 
 // ngIRCd announces UTF-8: the program writes its umlauts so, and reads an

@@ -68,7 +68,7 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Tischchat c(f.host, f.lobby);
-        c.t.Netz.Chatverlauf = "\r\nHallo Anna - Willkommen im Dozorudizo-Foyer! \r\n<Bert> Hallo und Gut Blatt!";
+        c.t.ports.chatverlauf->Ersetzen("\r\nHallo Anna - Willkommen im Dozorudizo-Foyer! \r\n<Bert> Hallo und Gut Blatt!");
         c.t.Lobby.ChatFoyerliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
         Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
         ChatfensterZeigen(w);
@@ -120,13 +120,13 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     w.Eingabe()->setEditText("Hallo ihr alle");
     w.Abschicken()->click();
     EXPECT_EQ(c.insFoyer, (std::vector<std::string>{"Hallo ihr alle"}));
-    EXPECT_TRUE(QString::fromStdString(c.t.Netz.Chatverlauf).endsWith("<Anna> Hallo ihr alle"));
+    EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text()).endsWith("<Anna> Hallo ihr alle"));
     // A command for the server goes there alone, and shows as typed.
     w.Eingabe()->setEditText("irc:WHOIS Zora");
     w.Abschicken()->click();
     EXPECT_EQ(c.irc.gesendet, (std::vector<std::string>{"WHOIS Zora"}));
     EXPECT_EQ(c.insFoyer.size(), 1u);
-    EXPECT_TRUE(QString::fromStdString(c.t.Netz.Chatverlauf).endsWith("<Anna> irc:WHOIS Zora"));
+    EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text()).endsWith("<Anna> irc:WHOIS Zora"));
     // Unticked, or with the lobby gone, the foyer hears nothing.
     w.InsFoyer()->setChecked(false);
     w.Eingabe()->setEditText("nur der Tisch");

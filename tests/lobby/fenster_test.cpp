@@ -140,7 +140,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     EXPECT_EQ(ann.t.Lobby.GastgeberNick, "Hugo");
     EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
     // The foyer's chat goes on in the table's chat.
-    EXPECT_NE(ann.t.Netz.Chatverlauf.find("<Ann> Hallo ihr beiden"), std::string::npos);
+    EXPECT_NE(ann.t.ports.chatverlauf->Text().find("<Ann> Hallo ihr beiden"), std::string::npos);
     ASSERT_EQ(host.boxen.fragen.size(), 1u);
     EXPECT_EQ(host.boxen.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
 }
@@ -189,7 +189,7 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        host.t.Netz.Chatverlauf.clear();
+        host.t.ports.chatverlauf->Leeren();
         a.Bei("frmMitspielen", [&](QWidget* w) {
             auto* d = static_cast<Mitspielwunsch*>(w);
             EXPECT_EQ(d->windowTitle(), "Mitspielwunsch");
@@ -208,7 +208,7 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
             host.t, "Ann", "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?", ign);
         EXPECT_EQ(antwort, f.antwort);
         EXPECT_EQ(ign, f.ignorieren);
-        EXPECT_EQ(host.t.Netz.Chatverlauf,
+        EXPECT_EQ(host.t.ports.chatverlauf->Text(),
                   f.notiz ? "\r\n<Online-Host> Ann wollte zwischenzeitlich mit Dir spielen!" : "");
     }
 }

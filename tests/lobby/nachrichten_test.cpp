@@ -388,7 +388,7 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     Mitschrift aus;
     t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_da\r\n";
     VerarbeiteIRCZeile(t, dienste, aus);
-    EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
+    EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n<Ann aus dem Foyer> Hallo da");
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
 
     // A table player's copy of its own line comes back from the foyer: the
@@ -408,7 +408,7 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     t.Lobby.IRCPuffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
     VerarbeiteIRCZeile(t, dienste, aus);
     EXPECT_EQ(netz.an.size(), 2u);
-    EXPECT_EQ(t.Netz.Chatverlauf, "\r\n<Ann aus dem Foyer> Hallo da");
+    EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n<Ann aus dem Foyer> Hallo da");
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ std::vector<Fall> Faelle() {
         {"refusal at a table goes into the table's chat", ":irc.test 404 Bob +REVUVOFOYER :Cannot send\r\n",
          [](Tisch& t) { t.Lobby.FoyerfensterOffen = 0; },
          [](const Tisch& t) {
-             EXPECT_EQ(t.Netz.Chatverlauf, "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
+             EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
              EXPECT_EQ(t.Lobby.FoyerChat, "");
          },
          {}},

@@ -44,7 +44,7 @@ TEST_F(Verlassen, VerloreneVerbindungGibtDenSitzDemComputer) {
     EXPECT_EQ(h.t.Netz.OffeneFragen[3], 0);
     EXPECT_FALSE(h.port.SitzVerbunden(3));
     EXPECT_EQ(h.chatGeschlossen, std::vector<int>{3});
-    EXPECT_EQ(h.t.Netz.Chatverlauf, "\r\n*** Bert ist abgemeldet ****");
+    EXPECT_EQ(h.t.ports.chatverlauf->Text(), "\r\n*** Bert ist abgemeldet ****");
     EXPECT_EQ(h.chat, (std::vector<std::pair<int, std::string>>{{2, "*** Bert ist abgemeldet! ***"}}));
     ASSERT_TRUE(Warten([&] { return zwei->empfangen.contains("Name3Computer2~&~"); }));
     EXPECT_EQ(h.t.Netz.Netzspiel, -1) << "Anna still plays";
@@ -118,7 +118,7 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     ASSERT_TRUE(Warten([&] { return plaudern.s.state() == QAbstractSocket::UnconnectedState; }))
         << "the chat connection of a removed player is closed too";
     EXPECT_FALSE(chat.SitzVerbunden(sitz));
-    EXPECT_NE(h.t.Netz.Chatverlauf.find("ist abgemeldet ****"), std::string::npos);
+    EXPECT_NE(h.t.ports.chatverlauf->Text().find("ist abgemeldet ****"), std::string::npos);
 }
 
 TEST(Abmelden, SitzVierHeisstComputer3) {
@@ -336,7 +336,7 @@ TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
     h.port.BegruessungsTick();
     h.t.Netz.Sitzungsstand = 2;
     g.Senden("CBerex~&~");
-    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[sitz].empty(); }));
+    ASSERT_TRUE(Warten([&] { return !h.port.Empfangspuffer(sitz).empty(); }));
     h.port.PumpenTick();
     ASSERT_EQ(h.t.Netz.AlleBereit, -1);
     // Without the early answer the wait would never end: the test ends it.

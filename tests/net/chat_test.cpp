@@ -37,7 +37,7 @@ struct Programm {
 // The lines of a history, oldest first.
 std::vector<std::string> Zeilen(const Programm& p) {
     std::vector<std::string> z;
-    const std::string& v = p.t.Netz.Chatverlauf;
+    const std::string& v = p.t.ports.chatverlauf->Text();
     for (std::size_t a = 0; a < v.size();) {
         a += 2;  // the CR LF before every line
         const std::size_t e = std::min(v.find("\r\n", a), v.size());
@@ -81,7 +81,7 @@ struct ChatTest : ::testing::Test {
     }
     Programm& Anmelden(int sitz) { return Anmelden(sitz, Spielverbindung(sitz)); }
     static bool Zeigt(const Programm& p, const std::string& zeile) {
-        return p.t.Netz.Chatverlauf.find("\r\n" + zeile) != std::string::npos;
+        return p.t.ports.chatverlauf->Text().find("\r\n" + zeile) != std::string::npos;
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(ChatTest, LinesTravelAsWindows1252AndControlsBecomeBlanks) {
     roh.write("\r\n<B> Marke\r\n");
     roh.flush();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Zeigt(host, "<B> Marke"); }, 5000));
-    const std::string& v = host.t.Netz.Chatverlauf;
+    const std::string& v = host.t.ports.chatverlauf->Text();
     std::size_t laengste = 0;
     for (std::size_t a = 0, e; a < v.size(); a = e + 2) {
         e = v.find("\r\n", a);
@@ -217,8 +217,8 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
     for (const Teilungsfall& f : Teilungen) {
         // The host hears a raw client on seat 3, whose key comes in the
         // first write, and relays to seat 2.
-        host.t.Netz.Chatverlauf.clear();
-        a.t.Netz.Chatverlauf.clear();
+        host.t.ports.chatverlauf->Leeren();
+        a.t.ports.chatverlauf->Leeren();
         host.chat.SitzSchliessen(3);
         const std::string schluessel = Spielverbindung(3);
         QTcpSocket gast;

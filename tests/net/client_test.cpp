@@ -307,7 +307,7 @@ TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
 
 TEST_F(Client, StatusAndChatLinesOfTheHostsNotices) {
     Nachricht("NeuePx");
-    EXPECT_EQ(t.Netz.Chatverlauf, "\r\n***Neue Partie wurde vom Server gestartet ***");
+    EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n***Neue Partie wurde vom Server gestartet ***");
     EXPECT_EQ(bild.status.back(), "Neue Partie wurde vom Server gestartet!");
     Vorspiel(t);
     Nachricht("Solo?x");
@@ -490,7 +490,7 @@ TEST_F(Client, EinstTakesEveryFieldIntoTheLiveSettings) {
     // The rules of the next game come from them at once: no nines here.
     EXPECT_EQ(t.Kartenzahl, 48);
     EXPECT_EQ(t.Regeln.Sopu_Herzstich, -1);
-    EXPECT_EQ(t.Netz.Chatverlauf,
+    EXPECT_EQ(t.ports.chatverlauf->Text(),
               "\r\n*** Wenn Du andere Regeln wünscht, laß es mich bitte per Chat wissen! ***");
 }
 
@@ -500,7 +500,7 @@ TEST_F(Client, EinstWithoutNinesGivesFortyCardsAndGreetsALateJoiner) {
     t.Netz.WarteAufNaechstes = -1;
     ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
     EXPECT_EQ(t.Kartenzahl, 40);
-    EXPECT_NE(t.Netz.Chatverlauf.find("\r\nAb dem nächsten Spiel bist du dabei!"), std::string::npos);
+    EXPECT_NE(t.ports.chatverlauf->Text().find("\r\nAb dem nächsten Spiel bist du dabei!"), std::string::npos);
 }
 
 // A flag a host's settings file holds as 1 is off there, and is taken so

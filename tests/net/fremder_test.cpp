@@ -82,9 +82,9 @@ struct Host {
     }
     // Sends the bytes and lets the pump work them off.
     void Schicken(const std::string& bytes) {
-        const std::size_t vorher = h.t.Netz.Empfangspuffer[3].size();
+        const std::size_t vorher = h.port.Empfangspuffer(3).size();
         ASSERT_TRUE(f->Senden(Bytes(bytes)));
-        Warten([&] { return h.t.Netz.Empfangspuffer[3].size() != vorher || !h.port.SitzVerbunden(3); }, 2000);
+        Warten([&] { return h.port.Empfangspuffer(3).size() != vorher || !h.port.SitzVerbunden(3); }, 2000);
         for (int i = 0; i < 8; ++i) h.port.PumpenTick();
     }
 };
@@ -129,7 +129,7 @@ TEST(Hostfremder, FremdeNachrichtenAendernNichts) {
         const std::string vorher = x.Zustand();
         x.Schicken(fall.bytes);
         EXPECT_EQ(x.Zustand(), vorher) << fall.was;
-        EXPECT_TRUE(x.h.t.Netz.Empfangspuffer[3].empty()) << fall.was << ": refused, not left waiting";
+        EXPECT_TRUE(x.h.port.Empfangspuffer(3).empty()) << fall.was << ": refused, not left waiting";
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(Hostfall, AnsageWartetBisDerSitzAmZugIst) {
     h.t.Netz.OffeneFragen[3] = 0;
     Schicken("Kontr1~&~Karte116#2~&~");
     EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, 0);
-    EXPECT_EQ(h.t.Netz.Empfangspuffer[3], "Kontr1~&~Karte116#2~&~");
+    EXPECT_EQ(h.port.Empfangspuffer(3), "Kontr1~&~Karte116#2~&~");
     h.t.AmZug = 3;
     h.t.Netz.OffeneFragen[3] = KartenFrage;
     for (int i = 0; i < 3; ++i) h.port.PumpenTick();
@@ -181,9 +181,9 @@ TEST_F(Hostfall, GleicheBytesGleicheNachrichtenWieAuchGeteilt) {
     // The blank after a terminator goes whether it comes with the
     // terminator or with the next message.
     ASSERT_TRUE(f->Senden(Bytes("Kontr1~&~")));
-    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[3].empty(); }));
+    ASSERT_TRUE(Warten([&] { return !h.port.Empfangspuffer(3).empty(); }));
     ASSERT_TRUE(f->Senden(Bytes(" Limit2~&~")));
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[3].ends_with("Limit2~&~"); }));
+    ASSERT_TRUE(Warten([&] { return h.port.Empfangspuffer(3).ends_with("Limit2~&~"); }));
     for (int i = 0; i < 3; ++i) h.port.PumpenTick();
     EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, -1);
     EXPECT_EQ(h.t.Spieler[3].Limitgebot, 60) << "\" Limit2\" would have been refused";
@@ -227,7 +227,7 @@ TEST_F(Hostfall, EineAntwortInDerFristBeendetDasWartenOhneEntfernen) {
     h.t.ports.zeit = &schnell;
     h.t.Netz.OffeneFragen[3] |= SoloFrage;
     ASSERT_TRUE(f->Senden(Bytes("AntwoSolo10 ~&~")));
-    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[3].empty(); }));
+    ASSERT_TRUE(Warten([&] { return !h.port.Empfangspuffer(3).empty(); }));
     h.port.Pumpe().start(1);
     WarteAufClientantwort(h.t, 3, "Solo1");
     h.port.Pumpe().stop();
@@ -335,7 +335,7 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
         for (int s = 2; s <= 4; ++s) EXPECT_FALSE(chat.SitzVerbunden(s));
         nurChat.Senden("<Gastgeber> hallo");
         test::Laufen(100);
-        EXPECT_TRUE(h.t.Netz.Chatverlauf.empty());
+        EXPECT_TRUE(h.t.ports.chatverlauf->Text().empty());
     }
     Fremder spiel(h.Port());
     // The greeting, which clears the seat's name until the client gives its
@@ -351,13 +351,13 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
         falsch.Senden("0000000000000000<Bert> hallo");
         test::Laufen(300);
         EXPECT_FALSE(chat.SitzVerbunden(3));
-        EXPECT_TRUE(h.t.Netz.Chatverlauf.empty());
+        EXPECT_TRUE(h.t.ports.chatverlauf->Text().empty());
     }
     Fremder richtig(chat.Lauschport());
     h.t.Einst.Spielername[3] = "Bert";
     EXPECT_TRUE(richtig.Senden(Bytes(schluessel + "<Gastgeber> ich bin der Gastgeber\r\n")));
-    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3) && !h.t.Netz.Chatverlauf.empty(); }, Anlauf));
-    EXPECT_EQ(h.t.Netz.Chatverlauf, "\r\n<Bert> <Gastgeber> ich bin der Gastgeber")
+    ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3) && !h.t.ports.chatverlauf->Text().empty(); }, Anlauf));
+    EXPECT_EQ(h.t.ports.chatverlauf->Text(), "\r\n<Bert> <Gastgeber> ich bin der Gastgeber")
         << "a line speaks for its writer";
     // A second chat connection of the same peer does not take the first one's place.
     Fremder zweiter(chat.Lauschport());
@@ -365,15 +365,23 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     zweiter.Senden(Bytes(schluessel));
     test::Laufen(300);
     EXPECT_TRUE(richtig.Senden("<Bert> noch da\r\n"));
-    EXPECT_TRUE(Warten([&] { return h.t.Netz.Chatverlauf.find("<Bert> noch da") != std::string::npos; }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return h.t.ports.chatverlauf->Text().find("<Bert> noch da") != std::string::npos; }, Anlauf));
 }
 
 TEST(Chatverlauf, BleibtBeschraenkt) {
     Tisch t;
     for (int i = 0; i < 5000; ++i) ChatZeileAnhaengen(t, "<Mallory> " + std::string(100, 'x') + std::to_string(i));
-    EXPECT_LE(t.Netz.Chatverlauf.size(), MaxChatverlauf);
-    EXPECT_EQ(t.Netz.Chatverlauf.rfind("\r\n<Mallory> ", 0), 0u) << "only whole lines are kept";
-    EXPECT_NE(t.Netz.Chatverlauf.find("4999"), std::string::npos) << "the newest line is kept";
+    EXPECT_LE(t.ports.chatverlauf->Text().size(), MaxChatverlauf);
+    EXPECT_EQ(t.ports.chatverlauf->Text().rfind("\r\n<Mallory> ", 0), 0u) << "only whole lines are kept";
+    EXPECT_NE(t.ports.chatverlauf->Text().find("4999"), std::string::npos) << "the newest line is kept";
+
+    // The foyer's log handed over to the table keeps the bound as well.
+    std::string foyer;
+    for (int i = 0; i < 500; ++i) foyer += "\r\n<Zora> " + std::string(100, 'y') + std::to_string(i);
+    t.ports.chatverlauf->Ersetzen(foyer);
+    EXPECT_LE(t.ports.chatverlauf->Text().size(), MaxChatverlauf);
+    EXPECT_EQ(t.ports.chatverlauf->Text().rfind("\r\n<Zora> ", 0), 0u);
+    EXPECT_TRUE(t.ports.chatverlauf->Text().ends_with("y499"));
 }
 
 // --- Connections that never give their name -------------------------------------------
@@ -437,9 +445,9 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     // The next tick greets the real player with the first silent seat, as
     // any client is greeted; its name takes the seat from the silent one.
     h.port.BegruessungsTick();
-    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
-    EXPECT_EQ(c.t.Netz.Empfangspuffer[1].rfind("Netzt", 0), 0u) << "the greeting begins as every greeting";
-    EXPECT_NE(c.t.Netz.Empfangspuffer[1].find("~&~CompN3~&~"), std::string::npos);
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
+    EXPECT_EQ(c.port.Empfangspuffer(1).rfind("Netzt", 0), 0u) << "the greeting begins as every greeting";
+    EXPECT_NE(c.port.Empfangspuffer(1).find("~&~CompN3~&~"), std::string::npos);
     ASSERT_TRUE(c.Antworten());
     EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
     ASSERT_TRUE(Warten([&] {
@@ -452,7 +460,7 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     EXPECT_EQ(h.port.Beiseite(), 0u);
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
     EXPECT_TRUE(h.a.boxen.empty());
-    EXPECT_EQ(h.t.Netz.Chatverlauf.find("abgemeldet"), std::string::npos);
+    EXPECT_EQ(h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos);
 
     zeit.sprung = NetzPort::Namensfrist - 1000;
     h.port.PumpenTick();
@@ -465,7 +473,7 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
         EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
     }
     EXPECT_TRUE(h.a.boxen.empty()) << "nobody was at the table: no box";
-    EXPECT_EQ(h.t.Netz.Chatverlauf.find("abgemeldet"), std::string::npos);
+    EXPECT_EQ(h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos);
     EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Bert", "Computer3"}));
     zeit.sprung += 2 * NetzPort::Namensfrist;
     h.port.PumpenTick();
@@ -516,7 +524,7 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
     Echter c(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
     h.port.BegruessungsTick();
-    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     ASSERT_TRUE(c.Antworten());
     ASSERT_TRUE(Warten([&] {
         h.port.PumpenTick();
@@ -526,7 +534,7 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf));
     h.port.BegruessungsTick();
     ASSERT_TRUE(halb.Senden(Bytes("Name:Hal")));
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[2] == "Name:Hal"; }));
+    ASSERT_TRUE(Warten([&] { return h.port.Empfangspuffer(2) == "Name:Hal"; }));
     // Seat 4 taken by a silent one, and one more beside the table with half
     // its name.
     Fremder stumm(h.Port());
@@ -564,23 +572,23 @@ TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     Echter c(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
     h.port.BegruessungsTick();
-    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     // Everything before the question is taken, then the rules window comes to the front.
-    for (int i = 0; i < 40 && c.t.Netz.Empfangspuffer[1].rfind("Name?", 0) != 0; ++i) c.port.PufferAuswerten(1);
-    ASSERT_EQ(c.t.Netz.Empfangspuffer[1].rfind("Name?", 0), 0u);
+    for (int i = 0; i < 40 && c.port.Empfangspuffer(1).rfind("Name?", 0) != 0; ++i) c.port.PufferAuswerten(1);
+    ASSERT_EQ(c.port.Empfangspuffer(1).rfind("Name?", 0), 0u);
     c.a.aktiv = false;
     c.port.PumpenTick();
     EXPECT_EQ(c.t.Netz.NamensFrageErhalten, -1) << "the question passes the window";
     // Nothing else does.
-    c.t.Netz.Empfangspuffer[1] = "Chat?x~&~";
+    c.port.Empfangspuffer(1) = "Chat?x~&~";
     c.port.PumpenTick();
-    EXPECT_EQ(c.t.Netz.Empfangspuffer[1], "Chat?x~&~");
+    EXPECT_EQ(c.port.Empfangspuffer(1), "Chat?x~&~");
 
     // The host's player has a window in front when the answer comes.
     h.a.aktiv = false;
     ASSERT_TRUE(c.port.SendeClientdaten(c.t, "Name:", "Bert") == -1);
     const int sitz = h.t.Netz.AngenommenerSitz;
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.Empfangspuffer[sitz] == "Name:Bert~&~"; }));
+    ASSERT_TRUE(Warten([&] { return h.port.Empfangspuffer(sitz) == "Name:Bert~&~"; }));
     zeit.sprung = NetzPort::Namensfrist + 1;
     h.port.PumpenTick();
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2) << "the name came in time";
@@ -721,9 +729,9 @@ struct Clientfall : ::testing::Test {
         return o.str();
     }
     void Schicken(const std::string& bytes) {
-        const std::size_t vorher = t.Netz.Empfangspuffer[1].size();
+        const std::size_t vorher = port.Empfangspuffer(1).size();
         ASSERT_TRUE(host->Senden(Bytes(bytes)));
-        Warten([&] { return t.Netz.Empfangspuffer[1].size() != vorher; }, 2000);
+        Warten([&] { return port.Empfangspuffer(1).size() != vorher; }, 2000);
         for (int i = 0; i < 8; ++i) port.PumpenTick();
     }
 };
@@ -753,7 +761,7 @@ TEST_F(Clientfall, NachrichtenZurFalschenZeitAendernNichts) {
         const std::string vorher = Zustand();
         Schicken(fall.bytes);
         EXPECT_EQ(Zustand(), vorher) << fall.was;
-        EXPECT_TRUE(t.Netz.Empfangspuffer[1].empty()) << fall.was;
+        EXPECT_TRUE(port.Empfangspuffer(1).empty()) << fall.was;
         port.AllesSchliessen();
         host.reset();
         t = Tisch{};
@@ -776,9 +784,9 @@ TEST_F(Clientfall, NeuePartieFlutHaeltDenVerlaufKlein) {
     std::string flut;
     for (int i = 0; i < 2000; ++i) flut += "NeuePx~&~";
     ASSERT_TRUE(host->Senden(Bytes(flut)));
-    ASSERT_TRUE(Warten([&] { return t.Netz.Empfangspuffer[1].size() >= flut.size() - 100; }));
+    ASSERT_TRUE(Warten([&] { return port.Empfangspuffer(1).size() >= flut.size() - 100; }));
     for (int i = 0; i < 2000; ++i) port.PufferAuswerten(1);
-    EXPECT_LE(t.Netz.Chatverlauf.size(), MaxChatverlauf);
+    EXPECT_LE(t.ports.chatverlauf->Text().size(), MaxChatverlauf);
 }
 
 TEST_F(Clientfall, ChatSchluesselGehtAufDieChatverbindung) {

@@ -45,7 +45,7 @@ struct Parser : ::testing::Test {
             o << s << ':' << w.SoloAntwort[s] << '|' << w.EmpfangeneKarte[s] << '|' << w.HochzeitAntwort[s] << '|'
               << w.SitzBereit[s] << '|' << w.OffeneFragen[s] << '|' << t.Einst.Spielername[s] << '|'
               << t.Spieler[s].KontraAngesagt << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
-        o << w.WerferSitz << '|' << w.AlleBereit << '|' << w.NetzAkteur << '|' << w.Chatverlauf << '|'
+        o << w.WerferSitz << '|' << w.AlleBereit << '|' << w.NetzAkteur << '|' << t.ports.chatverlauf->Text() << '|'
           << n.gesendet.size() << '|' << n.chat.size() << '|' << a.status.size();
         return o.str();
     }
@@ -102,7 +102,7 @@ TEST_F(Parser, AngenommeneNachrichten) {
         {2, "Name:Dora", NamensFrage, [](Tisch& t) { t.Mitspieler[4].IstComputer = -1; },
          [](const Tisch& t, const test::Schreiber& n) {
              EXPECT_EQ(t.Einst.Spielername[2], "Dora");
-             EXPECT_EQ(t.Netz.Chatverlauf, "\r\n*** Dora hat sich angemeldet! ***");
+             EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n*** Dora hat sich angemeldet! ***");
              EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{3, "Name2Dora"}}))
                  << "not to the sender, not to a computer seat";
              EXPECT_EQ(n.chat, (std::vector<std::pair<int, std::string>>{{3, "*** Dora hat sich angemeldet ***"}}));

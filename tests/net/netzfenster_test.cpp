@@ -640,7 +640,7 @@ TEST(Wartefenster, NachzueglerWartetAufDasNaechsteSpiel) {
         port.Verbinden("127.0.0.1", h.Port());
         ASSERT_TRUE(test::Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && t.Netz.ClientVerbunden == -1; }));
         h.port.BegruessungsTick();
-        ASSERT_TRUE(test::Warten([&] { return t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+        ASSERT_TRUE(test::Warten([&] { return port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
         // One message at a time, as the pump takes them; the window comes
         // once the own seat is known, as the game start shows it.
         for (int i = 0; i < 20 && port.PufferAuswerten(1); ++i)
@@ -837,7 +837,7 @@ TEST(Chatfenster, EigeneZeileInDenVerlauf) {
     r.f->Eingabe()->setEditText("Hallo und Gut Blatt!");
     EXPECT_TRUE(r.f->Abschicken()->isEnabled());
     r.f->Abschicken()->click();
-    EXPECT_EQ(r.t.Netz.Chatverlauf, "\r\n<Hans> Hallo und Gut Blatt!");
+    EXPECT_EQ(r.t.ports.chatverlauf->Text(), "\r\n<Hans> Hallo und Gut Blatt!");
     EXPECT_EQ(r.f->Verlauf()->toPlainText(), "<Hans> Hallo und Gut Blatt!");
     EXPECT_TRUE(r.f->Eingabe()->currentText().isEmpty());
     EXPECT_FALSE(r.f->Abschicken()->isEnabled());

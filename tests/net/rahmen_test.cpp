@@ -105,7 +105,7 @@ TEST_F(Pumpe, TeiltNachrichtenUeberPaketeUndEineProTakt) {
     const int sitz = h.Hinzu(g);
     ASSERT_EQ(sitz, 3);
     h.t.Netz.OffeneFragen[3] = SoloFrage;
-    std::string& puffer = h.t.Netz.Empfangspuffer[3];
+    std::string& puffer = h.port.Empfangspuffer(3);
 
     g.Senden("CBerex~&~Antwo");
     ASSERT_TRUE(Warten([&] { return puffer == "CBerex~&~Antwo"; }));
@@ -123,7 +123,7 @@ TEST_F(Pumpe, TeiltNachrichtenUeberPaketeUndEineProTakt) {
 
 TEST_F(Pumpe, LiestSitze2Bis4NurMenschenUndNurWennDerTischAktivIst) {
     OhneVerbindung();
-    for (int s = 2; s <= 4; ++s) h.t.Netz.Empfangspuffer[s] = "CBerex~&~CBerex~&~";
+    for (int s = 2; s <= 4; ++s) h.port.Empfangspuffer(s) = "CBerex~&~CBerex~&~";
     h.t.Mitspieler[4].IstComputer = -1;  // taken over by the computer
 
     h.a.aktiv = false;
@@ -132,16 +132,16 @@ TEST_F(Pumpe, LiestSitze2Bis4NurMenschenUndNurWennDerTischAktivIst) {
     h.a.infobox = true;
     h.port.PumpenTick();
     h.a.infobox = false;
-    for (int s = 2; s <= 4; ++s) EXPECT_EQ(h.t.Netz.Empfangspuffer[s], "CBerex~&~CBerex~&~") << s;
+    for (int s = 2; s <= 4; ++s) EXPECT_EQ(h.port.Empfangspuffer(s), "CBerex~&~CBerex~&~") << s;
 
     h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.Empfangspuffer[2], "CBerex~&~");
-    EXPECT_EQ(h.t.Netz.Empfangspuffer[3], "CBerex~&~");
-    EXPECT_EQ(h.t.Netz.Empfangspuffer[4], "CBerex~&~CBerex~&~") << "a computer seat is not read";
+    EXPECT_EQ(h.port.Empfangspuffer(2), "CBerex~&~");
+    EXPECT_EQ(h.port.Empfangspuffer(3), "CBerex~&~");
+    EXPECT_EQ(h.port.Empfangspuffer(4), "CBerex~&~CBerex~&~") << "a computer seat is not read";
 
     h.t.Netz.Netzspiel = 0;
     h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.Empfangspuffer[2], "CBerex~&~") << "nothing outside a network game";
+    EXPECT_EQ(h.port.Empfangspuffer(2), "CBerex~&~") << "nothing outside a network game";
 }
 
 TEST_F(Pumpe, ClientHaeltKartenZurueckSolangeDieEigeneUnterwegsIst) {
@@ -149,13 +149,13 @@ TEST_F(Pumpe, ClientHaeltKartenZurueckSolangeDieEigeneUnterwegsIst) {
     h.t.Netz.IstClient = -1;
     h.t.Netz.KarteUnterwegs = -1;
     for (const std::string kopf : {"Karte216#2~&~", "Kart?3~&~"}) {
-        h.t.Netz.Empfangspuffer[1] = kopf + "NoPasx~&~";
+        h.port.Empfangspuffer(1) = kopf + "NoPasx~&~";
         EXPECT_FALSE(h.port.PufferAuswerten(1));
-        EXPECT_EQ(h.t.Netz.Empfangspuffer[1], kopf + "NoPasx~&~");
+        EXPECT_EQ(h.port.Empfangspuffer(1), kopf + "NoPasx~&~");
     }
-    h.t.Netz.Empfangspuffer[1] = "NoPasx~&~Karte216#2~&~";
+    h.port.Empfangspuffer(1) = "NoPasx~&~Karte216#2~&~";
     EXPECT_TRUE(h.port.PufferAuswerten(1)) << "other messages go on";
-    EXPECT_EQ(h.t.Netz.Empfangspuffer[1], "Karte216#2~&~");
+    EXPECT_EQ(h.port.Empfangspuffer(1), "Karte216#2~&~");
 }
 
 TEST_F(Pumpe, EinFlutenderGastWirdGetrennt) {
@@ -164,7 +164,7 @@ TEST_F(Pumpe, EinFlutenderGastWirdGetrennt) {
     h.t.Einst.Spielername[sitz] = "Flut";
     g.Senden(QByteArray(static_cast<int>(MaxOffeneNachricht) + 10, 'a'));
     ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[sitz].IstComputer == -1; }));
-    EXPECT_TRUE(h.t.Netz.Empfangspuffer[sitz].empty());
+    EXPECT_TRUE(h.port.Empfangspuffer(sitz).empty());
     ASSERT_EQ(h.a.boxen.size(), 1u);
     EXPECT_EQ(h.a.boxen[0], "Die Verbindung zu Spieler Flut wurde getrennt!");
     EXPECT_TRUE(Warten([&] { return g.s.state() == QAbstractSocket::UnconnectedState; }));

@@ -87,7 +87,7 @@ TEST(Clientverbindung, BegruessungUndNameUeberZweiPorts) {
     c.port.Verbinden("127.0.0.1", h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }));
     h.port.BegruessungsTick();
-    ASSERT_TRUE(Warten([&] { return c.t.Netz.Empfangspuffer[1].find("Name?x~&~") != std::string::npos; }));
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     for (int i = 0; i < 20 && c.port.PufferAuswerten(1); ++i) {
     }
     EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
@@ -95,7 +95,7 @@ TEST(Clientverbindung, BegruessungUndNameUeberZweiPorts) {
     EXPECT_EQ(c.t.Netz.NamensFrageErhalten, -1);
 
     EXPECT_EQ(c.port.SendeClientdaten(c.t, "Name:", "Bert"), -1);
-    ASSERT_TRUE(Warten([&] { return !h.t.Netz.Empfangspuffer[3].empty(); }));
+    ASSERT_TRUE(Warten([&] { return !h.port.Empfangspuffer(3).empty(); }));
     h.port.PumpenTick();
     EXPECT_EQ(h.t.Einst.Spielername[3], "Bert");
 }

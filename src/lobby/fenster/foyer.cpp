@@ -379,7 +379,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
         irc_.IRCTimer().stop();
         t_.Netz.IstClient = -1;
         // The foyer's chat goes on in the table's chat window.
-        t_.Netz.Chatverlauf = L.FoyerChat;
+        t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
         if (chatfensterZeigen) chatfensterZeigen();
         unsetCursor();
         Entladen();
@@ -457,7 +457,7 @@ void Foyerfenster::cmdSelbstWarten_Click() {
     unsetCursor();
     L.LobbySpiel = -1;
     // The foyer's chat goes on in the table's chat window when the game starts.
-    t_.Netz.Chatverlauf = L.FoyerChat;
+    t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
     Entladen();
     accept();
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "game/tisch.h"
+#include "game/verlauf.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/mitspielen.h"
 #include "lobby/fenster/tischinfo.h"
@@ -78,8 +79,7 @@ int Lobby::MitspielwunschFragen(Tisch& t, const std::string& nick, const std::st
     Mitspielwunsch d(haupt_);
     d.zeitAbgelaufen = [this, &t](const std::string& n) {
         if (!chatfensterSichtbar || !chatfensterSichtbar()) return;
-        t.Netz.Chatverlauf += "\r\n<Online-Host> " + n + " wollte zwischenzeitlich mit Dir spielen!";
-        t.ports.anzeige->ChatverlaufZeigen(t);
+        ChatverlaufAnhaengen(t, "<Online-Host> " + n + " wollte zwischenzeitlich mit Dir spielen!");
     };
     d.Fuellen(nick, frage);
     d.exec();

@@ -203,7 +203,7 @@ void Chatfenster::SchriftWaehlen(bool gross) {
 
 void Chatfenster::VerlaufZeigen() {
     // The history is kept with CR LF before every line; the box shows lines.
-    QString text = U(t_.Netz.Chatverlauf);
+    QString text = U(t_.ports.chatverlauf->Text());
     text.replace("\r\n", "\n");
     if (text.startsWith('\n')) text.remove(0, 1);
     txtchattext_->setPlainText(text);

@@ -51,7 +51,7 @@ public:
     void Anordnen();
     // The foyer list from t.Lobby.ChatFoyerliste.
     void FoyerlisteZeigen();
-    // The history shown again from t.Netz.Chatverlauf, the newest line in view.
+    // The history shown again from the table's chat history, the newest line in view.
     void VerlaufZeigen();
     // Sends the input line to the table and adds it to the history.
     void Senden();
