@@ -7,6 +7,7 @@
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
 #include "lobby/fenster/versionsfenster.h"
+#include "lobby/befehle.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
 #include "lobby/verbindung.h"
@@ -16,15 +17,17 @@
 #include "net/fenster/netzanmeldung.h"
 #include "app/netztisch.h"
 #include "net/netzport.h"
+#include "settings/dienste.h"
 #include "settings/ordner.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
 
 namespace dozo {
 
-void InternetBetreten(Tisch& t, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt, Registrierung* reg) {
+void InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt,
+                      Registrierung* reg) {
     Lobbywerte& L = t.Lobby;
-    if (!LobbyZulassen(t, haupt, reg)) {
+    if (!LobbyZulassen(t, d, haupt, reg)) {
         L.Abbruchmarke = Abbruch::Lobby;
         return;
     }
@@ -40,15 +43,18 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     Tisch& t = p.tisch();
     Hauptfenster& f = p.fenster();
     Registrierung& reg = p.registrierung();
+    Dienstwerte& d = p.dienste();
     IRCVerbindung& irc = lobby.Verbindung();
 
     Anmeldeumgebung& u = netz.Umgebung();
-    u.internet = [&t, &lobby, &f, &reg](Netzanmeldung& d) { InternetBetreten(t, lobby, d, &f, &reg); };
+    u.internet = [&t, &d, &lobby, &f, &reg](Netzanmeldung& dialog) {
+        InternetBetreten(t, d, lobby, dialog, &f, &reg);
+    };
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
 
-    lobby.adresseErfragen = [&t, &lobby, &f] {
+    lobby.adresseErfragen = [&t, &d, &lobby, &f] {
         QWidget* oben = lobby.Foyer() ? static_cast<QWidget*>(lobby.Foyer()) : &f;
-        t.Lobby.IPAbgebrochen = IPDialogZeigen(t, oben) ? 0 : -1;
+        t.Lobby.IPAbgebrochen = IPDialogZeigen(t, d, oben) ? 0 : -1;
     };
     lobby.privateAdresse = [](const std::string& adresse) { return PrivateAdresse(adresse); };
     NetzPort& port = netz.Port();
@@ -64,16 +70,21 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
         irc.IRCAbmelden();
         irc.IRCTimer().stop();
     };
-    port.ircSenden = [&t, &irc](const std::string& zeile) {
+    auto ircSenden = [&t, &irc](const std::string& zeile) {
         if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
         irc.Senden(t, zeile);
     };
+    port.lobbyTischkanalBetreten = [&d, ircSenden](const std::string& gastgeber) {
+        ircSenden("JOIN +" + d.IRCRaum.substr(0, 6) + gastgeber);
+    };
+    port.lobbyTischlisteVerlassen = [&d, ircSenden] { ircSenden("PART +" + d.IRCRaum); };
 
     // The chat window of a lobby table: the foyer beside the table's chat.
     Chatlobby& c = netz.Chatlobbyanbindung();
     c.verbunden = [&irc] { return irc.IRCSock().state() == QAbstractSocket::ConnectedState; };
     c.befehl = [&t, &irc](const std::string& zeile) { irc.Senden(t, zeile); };
-    c.insFoyer = [&t, &irc](const std::string& text) { irc.Senden(t, FoyerzeileVomTisch(t, text)); };
+    c.listenAnfordern = [&t, &d, &irc] { ListenAnfordern(t, d, irc); };
+    c.insFoyer = [&t, &d, &irc](const std::string& text) { irc.Senden(t, FoyerzeileVomTisch(t, d, text)); };
     c.tischinfo = [&t, &irc](const std::string& nick) { TischinfoErfragen(t, irc, nick); };
     lobby.chatfensterZeichnen = [&netz] {
         if (Chatfenster* f = netz.Chatanzeige()) {
@@ -84,9 +95,9 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
 
     // The program's end: waiting results files are mailed while the lobby
     // still stands, then the lobby is left.
-    p.BeimBeenden([&t, &f, &irc] {
-        ErgebnisseBeimBeenden(t, &f, WindowsVerzeichnis(), irc.IRCSock().state() == QAbstractSocket::ConnectedState,
-                              [&irc] { irc.IRCAbmelden(); });
+    p.BeimBeenden([&t, &d, &f, &irc] {
+        ErgebnisseBeimBeenden(t, d, &f, WindowsVerzeichnis(),
+                              irc.IRCSock().state() == QAbstractSocket::ConnectedState, [&irc] { irc.IRCAbmelden(); });
     });
     p.BeimBeenden([&irc] { irc.IRCAbmelden(); });
 }

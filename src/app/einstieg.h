@@ -12,6 +12,7 @@ class QWidget;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class Lobby;
 class Netzanmeldung;
 class Netztisch;
@@ -22,7 +23,8 @@ class Registrierung;
 // A refused check leaves the cancel marker Abbruch::Lobby (the dialog stays
 // open); otherwise the foyer leaves IstServer or IstClient with LobbySpiel,
 // or the marker when the player left the lobby.
-void InternetBetreten(Tisch& t, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt, Registrierung* reg);
+void InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt,
+                      Registrierung* reg);
 
 // Wires the lobby to the program and its network table. Registers the
 // program's end steps of the lobby, so it comes after the network table.

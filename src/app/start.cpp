@@ -22,7 +22,7 @@ int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze) {
     // The settings dialog and the save and load commands.
     EinstellungenEinsetzen(programm);
     // The internet lobby: its windows are the lobby's port.
-    Lobby lobby(programm.tisch(), &programm.fenster(), programm.registrierung());
+    Lobby lobby(programm.tisch(), programm.dienste(), &programm.fenster(), programm.registrierung());
     // The network table and its windows stand beside the program's table;
     // the lobby is reached from its new-partie dialog.
     Netztisch netz(programm);

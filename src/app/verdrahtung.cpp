@@ -18,7 +18,8 @@ Einstellungsbefehl& EinstellungenEinsetzen(Programm& p) {
     umgebung.registrierung = &p.registrierung();
     umgebung.bilder = &p.bilder();
     if (o.bildschirm) umgebung.bildschirm = *o.bildschirm;
-    auto befehl = std::make_unique<Einstellungsbefehl>(p.tisch(), f, umgebung, o.deckOrdner.value_or(DeckOrdner()));
+    auto befehl = std::make_unique<Einstellungsbefehl>(p.tisch(), p.dienste(), f, umgebung,
+                                                       o.deckOrdner.value_or(DeckOrdner()));
     Einstellungsbefehl& b = *befehl;
     p.EinstellungenEinsetzen(std::move(befehl));
     f.PartieEinsetzen(std::make_unique<Partiedialog>(p.tisch(), f));

@@ -187,34 +187,6 @@ struct Lobbywerte {
     std::string GastgeberNick;
     std::string AngefragterNick;
     std::string Tischgastgeber;
-    std::string FoyerKanal;
-    std::string IRCRaum = "REVUVO300";
-    std::string IRCServer;
-    int IRCPort = 6668;
-    // The lobby values as the user's settings store holds them. The version
-    // file may change the live ones above for this run; what is written back
-    // to the store comes from here.
-    std::string GespeicherterIRCServer;
-    int GespeicherterIRCPort = 6668;
-    std::string GespeicherterIRCRaum = "REVUVO300";
-    int IPErfragen = 0;
-    std::string ProxyServer;
-    std::string EigeneIP;
-    // The version check: done once per run when a sound version file came;
-    // the newest version (0 when none was read) and a maintenance notice.
-    int UpdateGeprueft = 0;
-    int NeuesteVersion = 0;
-    std::string Wartungstext;
-    // The online services' settings, all empty until the user names a server:
-    // the update server ("host" or "host:port") of the version file and the
-    // address echo, and the mail server with its greeting domain and the two
-    // addresses of the results mailing.
-    std::string Updateserver;
-    std::string SMTPServer;
-    int SMTPPort = 0;  // 0: the mail port 25
-    std::string SMTPDomain;
-    std::string Absenderadresse;
-    std::string Ergebnisadresse;
     std::vector<std::string> Ignorierliste;  // at most 100 nicks
     int IgnorierZahl = 0;
     int FoyerfensterOffen = 0;
@@ -257,9 +229,6 @@ struct Lobbywerte {
     // when to bring its controls in line with the list.
     int Tischrunde = 0;
     int MitspielDialogOffen = 0;  // the accept dialog of a join request is open
-    // The maker's web site (a setting, empty by default): the table
-    // information's update sentence and the update box name it only when set.
-    std::string Herstellerseite;
     // What the foyer and chat windows show, kept here so they can draw it.
     std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted

@@ -4,6 +4,7 @@
 #include "game/tisch.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -16,12 +17,12 @@ void Ersetzen(std::string& s, char von, char zu) {
 
 }  // namespace
 
-void ListenAnfordern(Tisch& t, IRCAusgang& aus) {
-    aus.Senden(t, "NAMES +" + t.Lobby.IRCRaum);
-    aus.Senden(t, "NAMES +" + t.Lobby.FoyerKanal);
+void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
+    aus.Senden(t, "NAMES +" + d.IRCRaum);
+    aus.Senden(t, "NAMES +" + d.FoyerKanal);
 }
 
-void TischlisteAnfordern(Tisch& t, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + t.Lobby.IRCRaum); }
+void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + d.IRCRaum); }
 
 Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden) {
@@ -77,8 +78,8 @@ void Mitspielanfrage::Pruefen() {
     if (beendet) beendet();
 }
 
-Tischeroeffnung::Tischeroeffnung(Tisch& t, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), aus_(aus), takt_(this) {
+Tischeroeffnung::Tischeroeffnung(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
+    : QObject(eltern), t_(t), d_(d), aus_(aus), takt_(this) {
     takt_.setInterval(25);
     connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
 }
@@ -87,7 +88,7 @@ bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
     if (Laeuft()) return false;
     beendet_ = std::move(beendet);
     t_.Lobby.TischkanalBetreten = 0;
-    aus_.Senden(t_, "JOIN +" + t_.Lobby.IRCRaum);
+    aus_.Senden(t_, "JOIN +" + d_.IRCRaum);
     beginn_ = t_.ports.zeit->Jetzt();
     takt_.start();
     return true;

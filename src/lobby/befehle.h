@@ -11,13 +11,14 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class IRCAusgang;
 
 // Asks for the names of the tables channel and of the foyer's channel; the
 // lists follow from the replies.
-void ListenAnfordern(Tisch& t, IRCAusgang& aus);
+void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 // Asks for the names of the tables channel alone.
-void TischlisteAnfordern(Tisch& t, IRCAusgang& aus);
+void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 
 // What became of a line typed into the foyer's chat box.
 enum class Foyereingabe {
@@ -73,7 +74,8 @@ public:
     // How long the server's echo of the join is awaited.
     static constexpr int Frist = 15000;
 
-    Tischeroeffnung(Tisch& t, IRCAusgang& aus, QObject* eltern = nullptr);
+    // The tables channel is the one of the services' record.
+    Tischeroeffnung(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern = nullptr);
 
     // Sends the join; false, and nothing sent, while one is under way.
     bool Starten(std::function<void(bool offen)> beendet);
@@ -84,6 +86,7 @@ public:
 
 private:
     Tisch& t_;
+    const Dienstwerte& d_;
     IRCAusgang& aus_;
     QTimer takt_;
     long long beginn_ = 0;

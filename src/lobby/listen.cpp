@@ -6,6 +6,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 

@@ -8,6 +8,7 @@
 #include "game/ton.h"
 #include "lobby/zeilen.h"
 #include "settings/adresse.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -81,7 +82,7 @@ std::string Tischbeschreibung(const Tisch& t) {
     return s;
 }
 
-std::string TischinfoText(const Tisch& t, const std::string& c) {
+std::string TischinfoText(const Tisch& t, const Dienstwerte& d, const std::string& c) {
     const std::string br = "\r\n";
     // The status, the rules and the version are looked for only behind the
     // names, so a name cannot forge them.
@@ -97,8 +98,8 @@ std::string TischinfoText(const Tisch& t, const std::string& c) {
             const std::string ziffern = v.substr(0, 1) + v.substr(2, 2) + v.substr(5, 2);
             // Without the maker's web site there is nowhere to point to.
             const bool neuer = NurZiffern(ziffern) && std::stol(ziffern) > t.Prog.Versionsnummer;
-            if (neuer && !t.Lobby.Herstellerseite.empty())
-                s += br + "Wir bieten jedoch ein kostenfreies Update Ihrer Version auf " + t.Lobby.Herstellerseite +
+            if (neuer && !d.Herstellerseite.empty())
+                s += br + "Wir bieten jedoch ein kostenfreies Update Ihrer Version auf " + d.Herstellerseite +
                      " an." + br;
         }
         s += br + br + "Status: ";
@@ -184,7 +185,7 @@ bool AnfrageZulassen(Tisch& t, const std::string& absender) {
     return true;
 }
 
-void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender,
+void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
                                 const std::string& adresse) {
     auto& L = t.Lobby;
     // A flood of requests gets neither dialogs nor answers: the asker's own
@@ -226,19 +227,19 @@ void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& ab
         // The table takes the accepted player's game connection, and only that.
         if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
         // Only an address the joiner's reader takes; else the connection's own.
-        const std::string eigene = IPv4Gueltig(L.EigeneIP) ? L.EigeneIP : aus.LokaleAdresse();
+        const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
         aus.Senden(t, an + TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
     } else {
         aus.Senden(t, an + TagNein);
     }
 }
 
-std::string FoyerzeileVomTisch(const Tisch& t, const std::string& text) {
+std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text) {
     std::string wort = text;
     for (char& z : wort)
         if (z == ' ') z = '_';
     const std::string tisch = t.Netz.IstClient == -1 ? "(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_" : "";
-    return "PRIVMSG +" + t.Lobby.FoyerKanal + " " + TagChat + tisch + wort;
+    return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + tisch + wort;
 }
 
 }  // namespace dozo

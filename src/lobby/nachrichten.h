@@ -7,6 +7,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class IRCAusgang;
 
 // The tags as other players' programs send and expect them.
@@ -23,8 +24,9 @@ inline constexpr const char* TagChat = "*CHATE*";
 std::string Tischbeschreibung(const Tisch& t);
 
 // The text of the table-information window for a received description
-// (upper case, as the parser hands it over).
-std::string TischinfoText(const Tisch& t, const std::string& beschreibung);
+// (upper case, as the parser hands it over); a newer host's version is
+// pointed to the maker's web site when one is set.
+std::string TischinfoText(const Tisch& t, const Dienstwerte& d, const std::string& beschreibung);
 
 // The host's address and game port of an accepted join request.
 struct Zusage {
@@ -43,7 +45,7 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
 
 // A line typed at a lobby table, copied into the foyer: to the foyer
 // channel, its blanks as "_"; a client's line names the host of its table.
-std::string FoyerzeileVomTisch(const Tisch& t, const std::string& text);
+std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text);
 
 // How many join requests a host takes: at most AnfragenJeFenster within
 // AnfrageFenster ms, and one per nick within AnfrageAbstand ms. Whether the
@@ -57,8 +59,9 @@ bool AnfrageZulassen(Tisch& t, const std::string& absender);
 // above; refuse a full table or an ignored nick at once, else ask the user
 // and answer with the address and game port or the refusal.
 // adresse: the asker's host as the server names it; an accepted asker's
-// address is let in at the table's game port.
-void MitspielanfrageBeantworten(Tisch& t, IRCAusgang& aus, const std::string& absender,
+// address is let in at the table's game port. The address told to the
+// asker is the external one of the services' record when it is sound.
+void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
                                 const std::string& adresse = {});
 
 }  // namespace dozo

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -33,25 +34,24 @@ std::vector<std::string> Ergebnisdateien(const std::string& ordner) {
     return v;
 }
 
-bool ErgebnisversandEingerichtet(const Tisch& t) {
-    const Lobbywerte& L = t.Lobby;
-    return !L.SMTPServer.empty() && AdresseGueltig(L.Absenderadresse) && AdresseGueltig(L.Ergebnisadresse);
+bool ErgebnisversandEingerichtet(const Dienstwerte& d) {
+    return !d.SMTPServer.empty() && AdresseGueltig(d.Absenderadresse) && AdresseGueltig(d.Ergebnisadresse);
 }
 
-Mail Ergebnismail(const Tisch& t, const QByteArray& inhalt, const QDateTime& zeit) {
+Mail Ergebnismail(const Tisch& t, const Dienstwerte& d, const QByteArray& inhalt, const QDateTime& zeit) {
     Mail m;
     m.AbsenderName = t.Einst.Spielername[1];
-    m.Absender = t.Lobby.Absenderadresse;
+    m.Absender = d.Absenderadresse;
     m.EmpfaengerName = "Nimbora-Team";
-    m.Empfaenger = t.Lobby.Ergebnisadresse;
+    m.Empfaenger = d.Ergebnisadresse;
     m.Betreff = "Turnierwertung " + zeit.toString("dd.MM.yyyy hh:mm:ss").toStdString();
     m.Text = "<BEGINN>" + inhalt + "<ENDE>";
     return m;
 }
 
-int ErgebnisseUebertragen(Tisch& t, Postversand& post, Ergebnisanzeige& anzeige, const std::string& ordner) {
-    const Lobbywerte& L = t.Lobby;
-    const std::string domain = L.SMTPDomain.empty() ? QHostInfo::localHostName().toStdString() : L.SMTPDomain;
+int ErgebnisseUebertragen(Tisch& t, const Dienstwerte& d, Postversand& post, Ergebnisanzeige& anzeige,
+                          const std::string& ordner) {
+    const std::string domain = d.SMTPDomain.empty() ? QHostInfo::localHostName().toStdString() : d.SMTPDomain;
     int gesendet = 0;
     for (const std::string& pfad : Ergebnisdateien(ordner)) {
         QFile datei(QString::fromStdString(pfad));
@@ -64,8 +64,8 @@ int ErgebnisseUebertragen(Tisch& t, Postversand& post, Ergebnisanzeige& anzeige,
                 anzeige.Box("Läuft noch!");
                 return gesendet;
             }
-            const Mail m = Ergebnismail(t, inhalt, QDateTime::currentDateTime());
-            const auto ausgang = post.MailSenden(L.SMTPServer, L.SMTPPort, domain, m);
+            const Mail m = Ergebnismail(t, d, inhalt, QDateTime::currentDateTime());
+            const auto ausgang = post.MailSenden(d.SMTPServer, d.SMTPPort, domain, m);
             if (ausgang == Postversand::Ausgang::Gesendet) {
                 QFile::remove(datei.fileName());
                 ++gesendet;

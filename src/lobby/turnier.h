@@ -13,6 +13,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 // Whether the folder holds a file "LM*.QRT" (the shutdown then offers the mailing).
 bool TurnierdateienVorhanden(const std::string& ordner);
@@ -20,11 +21,11 @@ bool TurnierdateienVorhanden(const std::string& ordner);
 std::vector<std::string> Ergebnisdateien(const std::string& ordner);
 // Whether the settings name a mail server, a sender and a results address
 // that can be used: without them there is nothing to offer.
-bool ErgebnisversandEingerichtet(const Tisch& t);
+bool ErgebnisversandEingerichtet(const Dienstwerte& d);
 
 // The mail of one results file: from the local player to the results
 // address, the subject "Turnierwertung " and the time.
-Mail Ergebnismail(const Tisch& t, const QByteArray& inhalt, const QDateTime& zeit);
+Mail Ergebnismail(const Tisch& t, const Dienstwerte& d, const QByteArray& inhalt, const QDateTime& zeit);
 
 // The mailing window's boxes and status line.
 class Ergebnisanzeige {
@@ -39,6 +40,7 @@ public:
 // Mails every results file of the folder; a file that failed is kept (the
 // user may try again at once), a cancel keeps it and every file after it.
 // Answers how many files were mailed.
-int ErgebnisseUebertragen(Tisch& t, Postversand& post, Ergebnisanzeige& anzeige, const std::string& ordner);
+int ErgebnisseUebertragen(Tisch& t, const Dienstwerte& d, Postversand& post, Ergebnisanzeige& anzeige,
+                          const std::string& ordner);
 
 }  // namespace dozo

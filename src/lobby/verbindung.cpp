@@ -6,6 +6,7 @@
 #include "game/tisch.h"
 #include "game/verlauf.h"
 #include "lobby/listen.h"
+#include "settings/dienste.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -40,7 +41,7 @@ std::string ZufallsnameErzeugen(Tisch& t) {
     return s;
 }
 
-IRCVerbindung::IRCVerbindung(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
+IRCVerbindung::IRCVerbindung(Tisch& t, const Dienstwerte& d, QObject* eltern) : QObject(eltern), t_(t), d_(d) {
     timer_.setInterval(TimerIntervall);
     // What the socket itself keeps unread is bounded too: the server waits.
     sock_.setReadBufferSize(static_cast<qint64>(IRCPufferGrenze));
@@ -86,8 +87,8 @@ void IRCVerbindung::IRCAbmelden() {
 }
 
 void IRCVerbindung::IRCServerEinstellen() {
-    server_ = t_.Lobby.IRCServer;
-    port_ = t_.Lobby.IRCPort;
+    server_ = d_.IRCServer;
+    port_ = d_.IRCPort;
     t_.Lobby.IRCVerbindungSteht = 0;
 }
 
@@ -190,8 +191,8 @@ void IRCVerbindung::NicknameAnmelden() {
     if (L.NickAngenommen == -1) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
-        Senden(t_, "JOIN +" + L.FoyerKanal);
-        Senden(t_, "NAMES +" + L.IRCRaum);
+        Senden(t_, "JOIN +" + d_.FoyerKanal);
+        Senden(t_, "NAMES +" + d_.IRCRaum);
         Senden(t_, "Time");
         FoyerlisteFuellen(t_);
         return;
@@ -309,14 +310,14 @@ void IRCVerbindung::Takt() {
     if (L.MitspielAnfrageOffen != -1 && L.IRCTakte >= NamenAbfrageTakte) {
         L.IRCTakte = 0;
         if (sock_.state() == QAbstractSocket::ConnectedState) {
-            Senden(t_, "NAMES +" + L.IRCRaum);
-            Senden(t_, "NAMES +" + L.FoyerKanal);
+            Senden(t_, "NAMES +" + d_.IRCRaum);
+            Senden(t_, "NAMES +" + d_.FoyerKanal);
         }
     }
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
     DatenDa();
-    AlleZeilenVerarbeiten(t_, *this, puffer_);
+    AlleZeilenVerarbeiten(t_, d_, *this, puffer_);
     if (L.Abbruchmarke == Abbruch::Lobby) return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {

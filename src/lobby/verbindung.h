@@ -18,13 +18,15 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 // Five random capital letters "A".."Y".
 std::string ZufallsnameErzeugen(Tisch& t);
 
 class IRCVerbindung : public QObject, public IRCAusgang {
 public:
-    explicit IRCVerbindung(Tisch& t, QObject* eltern = nullptr);
+    // The server and the channels come from the services' record.
+    IRCVerbindung(Tisch& t, const Dienstwerte& d, QObject* eltern = nullptr);
     ~IRCVerbindung() override;
 
     bool Senden(Tisch& t, const std::string& befehl) override;
@@ -34,7 +36,7 @@ public:
     // Leaves the lobby: closes the connection, clears the lobby game flags
     // and the buffer.
     void IRCAbmelden();
-    // Takes the server and port from t.Lobby for the next connect.
+    // Takes the live server and port of the services' record for the next connect.
     void IRCServerEinstellen();
     // Starts the timer, connects and waits for the connection.
     void IRCVerbinden();
@@ -59,6 +61,7 @@ private:
     void NickSenden();
 
     Tisch& t_;
+    const Dienstwerte& d_;
     QTcpSocket sock_;
     QTimer timer_;
     std::string server_;

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "game/tisch.h"
+#include "settings/dienste.h"
 #include "settings/adresse.h"
 #include "settings/zeichensatz.h"
 
@@ -171,22 +171,21 @@ Versionsangaben VersionsdateiLesen(const std::string& text) {
     return a;
 }
 
-void VersionsangabenUebernehmen(Tisch& t, const Versionsangaben& a) {
-    Lobbywerte& L = t.Lobby;
-    L.NeuesteVersion = 0;
-    L.Wartungstext.clear();
-    if (a.Wartungstext) L.Wartungstext = *a.Wartungstext;
+void VersionsangabenUebernehmen(Dienstwerte& d, const Versionsangaben& a) {
+    d.NeuesteVersion = 0;
+    d.Wartungstext.clear();
+    if (a.Wartungstext) d.Wartungstext = *a.Wartungstext;
     if (a.IRCServer && a.IRCPort) {
-        L.IRCServer = *a.IRCServer;
-        L.IRCPort = *a.IRCPort;
+        d.IRCServer = *a.IRCServer;
+        d.IRCPort = *a.IRCPort;
     }
     if (a.NeuesteVersion) {
-        L.NeuesteVersion = *a.NeuesteVersion;
-        L.UpdateGeprueft = -1;
+        d.NeuesteVersion = *a.NeuesteVersion;
+        d.UpdateGeprueft = -1;
     }
     if (a.FoyerKanal && a.IRCRaum) {
-        L.FoyerKanal = *a.FoyerKanal;
-        L.IRCRaum = *a.IRCRaum;
+        d.FoyerKanal = *a.FoyerKanal;
+        d.IRCRaum = *a.IRCRaum;
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace dozo {
 
-struct Tisch;
+struct Dienstwerte;
 
 // What one version file holds, tag by tag. A field is set only when its
 // entry was complete and its values were sound.
@@ -28,11 +28,12 @@ struct Versionsangaben {
 // Reads the tags of a version file (UTF-8 text).
 Versionsangaben VersionsdateiLesen(const std::string& text);
 
-// The values of the file into the live lobby values: the newest version and
-// the maintenance notice are cleared first, the rest changes only where the
-// file gave a sound entry. The check counts as done for this run only when
-// the version entry was complete.
-void VersionsangabenUebernehmen(Tisch& t, const Versionsangaben& a);
+// The values of the file into the live services' values: the newest
+// version and the maintenance notice are cleared first, the rest changes
+// only where the file gave a sound entry (the saved lobby values never).
+// The check counts as done for this run only when the version entry was
+// complete.
+void VersionsangabenUebernehmen(Dienstwerte& d, const Versionsangaben& a);
 
 // Whether the bulletin is shown: its id is "0000" or not the one the user
 // asked not to see again.

@@ -6,6 +6,7 @@
 #include "game/tisch.h"
 #include "lobby/abruf.h"
 #include "lobby/versionsdatei.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -27,12 +28,11 @@ QUrl Adresse(const QUrl& basis, const char* pfad) {
 
 }  // namespace
 
-void VersionPruefen(Tisch& t, Abruf& abruf, Versionsanzeige& anzeige) {
-    Lobbywerte& L = t.Lobby;
-    if (L.UpdateGeprueft == -1) return;
-    const QUrl basis = ServerBasis(L.Updateserver);
+void VersionPruefen(Tisch& t, Dienstwerte& d, Abruf& abruf, Versionsanzeige& anzeige) {
+    if (d.UpdateGeprueft == -1) return;
+    const QUrl basis = ServerBasis(d.Updateserver);
     if (!basis.isValid()) return;
-    abruf.ProxySetzen(L.ProxyServer);
+    abruf.ProxySetzen(d.ProxyServer);
 
     anzeige.Fortschritt(0);
     const Abrufergebnis datei = abruf.Holen(Adresse(basis, VersionsPfad));
@@ -51,7 +51,7 @@ void VersionPruefen(Tisch& t, Abruf& abruf, Versionsanzeige& anzeige) {
 
     const Versionsangaben a = VersionsdateiLesen(text);
     if (!a.VersionstagDa) return;
-    VersionsangabenUebernehmen(t, a);
+    VersionsangabenUebernehmen(d, a);
     if (MeldungZeigen(a, anzeige.GeleseneMeldung())) {
         t.ports.anzeige->Piepen(t);
         if (anzeige.MeldungZeigen(*a.Meldungstext)) anzeige.MeldungMerken(*a.MeldungId);
@@ -62,32 +62,32 @@ void VersionPruefen(Tisch& t, Abruf& abruf, Versionsanzeige& anzeige) {
     const Abrufergebnis echo = abruf.Holen(Adresse(basis, AdressPfad));
     if (echo.Abgebrochen) return;
     TransferfehlerZeigen(anzeige, echo);
-    if (const auto ip = AdresseAusEcho(AlsText(echo.Daten))) L.EigeneIP = *ip;
+    if (const auto ip = AdresseAusEcho(AlsText(echo.Daten))) d.EigeneIP = *ip;
 }
 
-std::string DownloadSeite(const Tisch& t) {
-    if (t.Lobby.Herstellerseite.empty()) return {};
-    const QUrl basis = ServerBasis(t.Lobby.Herstellerseite);
+std::string DownloadSeite(const Dienstwerte& d) {
+    if (d.Herstellerseite.empty()) return {};
+    const QUrl basis = ServerBasis(d.Herstellerseite);
     if (!basis.isValid()) return {};
     QUrl u = basis;
     u.setPath("/download/download.html");
     return u.toString().toStdString();
 }
 
-std::string UpdateText(const Tisch& t) {
+std::string UpdateText(const Tisch& t, const Dienstwerte& d) {
     const std::string& lf = t.Prog.Zeilenumbruch;
     const std::string& lf2 = t.Prog.Doppelumbruch;
     std::string s = "Es liegt ein kostenloses Update vor!" + lf2 + "Das Update wird für Online-Spiele zwingend!";
-    const std::string seite = DownloadSeite(t);
+    const std::string seite = DownloadSeite(d);
     if (seite.empty()) return s;
     return s + lf2 + "Sollte Die Download-Seite nach betätigen der JA-Schaltfläche nicht erscheinen," + lf +
            "kannst Du den Download auch über " + seite + lf + "manuell durchführen!" + lf2 +
            "Möchtest Du das Update jetzt herunterladen?";
 }
 
-std::string WartungsText(const Tisch& t) {
+std::string WartungsText(const Tisch& t, const Dienstwerte& d) {
     const std::string& lf = t.Prog.Zeilenumbruch;
-    return "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo" + lf + "bis ca. " + t.Lobby.Wartungstext +
+    return "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo" + lf + "bis ca. " + d.Wartungstext +
            " nicht zur Verfügung!" + t.Prog.Doppelumbruch + "Wir danken für Ihr Verständnis!";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The version and bulletin check before the foyer opens: once per run it
 // fetches the version file from the update server, takes its values into
-// the lobby, shows a new bulletin, and asks the same server for the
+// the services' record, shows a new bulletin, and asks the same server for the
 // program's external address. An empty update server setting skips it all
 // quietly; a failed or cancelled transfer leaves the lobby open.
 #include <string>
@@ -9,6 +9,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class Abruf;
 
 // What the check shows and keeps: the version window, its boxes and the
@@ -36,15 +37,15 @@ inline const char* const AdressPfad = "/php/lmipcheck.php3";
 
 // The whole check; does nothing when it was done in this run already or no
 // update server is set.
-void VersionPruefen(Tisch& t, Abruf& abruf, Versionsanzeige& anzeige);
+void VersionPruefen(Tisch& t, Dienstwerte& d, Abruf& abruf, Versionsanzeige& anzeige);
 
 // The text of the box that announces a newer version: with the address of
 // the download page and the question whether to open it when the maker's
 // web site is set, else only the news.
-std::string UpdateText(const Tisch& t);
+std::string UpdateText(const Tisch& t, const Dienstwerte& d);
 // The download page on the maker's web site; empty when none is set.
-std::string DownloadSeite(const Tisch& t);
+std::string DownloadSeite(const Dienstwerte& d);
 // The maintenance box's text.
-std::string WartungsText(const Tisch& t);
+std::string WartungsText(const Tisch& t, const Dienstwerte& d);
 
 }  // namespace dozo

@@ -8,6 +8,7 @@
 #include "game/verlauf.h"
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
+#include "settings/dienste.h"
 #include "settings/zeichensatz.h"
 
 namespace dozo {
@@ -73,13 +74,13 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
 
 // The server's refusal of a line this program sent with PRIVMSG: it goes
 // into the chat the player is looking at, so nothing is lost without a word.
-void AbweisungZeigen(Tisch& t, const IRCNachricht& n) {
+void AbweisungZeigen(Tisch& t, const Dienstwerte& d, const IRCNachricht& n) {
     auto& L = t.Lobby;
     const int nummer = std::stoi(n.Befehl);
     std::string ziel = n.Parameter.size() >= 3 ? n.Parameter[1] : std::string();
     if (HatSteuerzeichen(ziel) || Zeichenzahl(ziel) > 64) ziel.clear();
     std::string wer = ziel.empty() ? "die Nachricht" : "die Nachricht an " + ziel;
-    if (!ziel.empty() && Gross(ziel) == Gross("+" + L.FoyerKanal)) wer = "die Nachricht ins Foyer";
+    if (!ziel.empty() && Gross(ziel) == Gross("+" + d.FoyerKanal)) wer = "die Nachricht ins Foyer";
     std::string zeile;
     if (nummer == 401 && !ziel.empty() && wer != "die Nachricht ins Foyer")
         zeile = "*** " + ziel + " ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***";
@@ -121,13 +122,13 @@ void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string&
     }
 }
 
-void TischinfoEmpfangen(Tisch& t, const std::string& nutzlast, const std::string& absender) {
+void TischinfoEmpfangen(Tisch& t, const Dienstwerte& d, const std::string& nutzlast, const std::string& absender) {
     auto& L = t.Lobby;
     if (L.FoyerfensterOffen != -1 && L.LobbyChatOffen != -1) return;
     // Only the host asked, and only once, while its answer is awaited.
     if (L.TinfoNick.empty() || absender != L.TinfoNick || t.ports.zeit->Jetzt() > L.TinfoBis) return;
     L.TinfoNick.clear();
-    L.Tischinfo = TischinfoText(t, nutzlast);
+    L.Tischinfo = TischinfoText(t, d, nutzlast);
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
     t.ports.lobby->LobbyZeichnen(t);
     t.ports.lobby->TischinfoZeigen(t, "Tisch von " + absender, L.Tischinfo);
@@ -138,7 +139,7 @@ void TischinfoEmpfangen(Tisch& t, const std::string& nutzlast, const std::string
 // information requests answered.
 bool LobbytischOffen(const Tisch& t) { return t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1; }
 
-void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n) {
+void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
     if (n.Parameter.size() < 2) return;
     auto& L = t.Lobby;
     const std::string ziel = Gross(n.Parameter[0]);
@@ -147,7 +148,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n
     // A tag counts only at the start of the text: "*CHATE*" to the foyer or
     // to this nick, the others only to this nick.
     if (Beginnt(nutzlast, TagChat)) {
-        if (!anMich && ziel != Gross("+" + L.FoyerKanal)) return;
+        if (!anMich && ziel != Gross("+" + d.FoyerKanal)) return;
         // Only shown, never answered: any nick the server gave will do, as
         // long as it holds nothing that is no text.
         const std::size_t ausruf = n.Praefix.find('!');
@@ -165,7 +166,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n
     if (Beginnt(gross, TagMitspielen)) {
         if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) {
             const std::size_t at = n.Praefix.rfind('@');
-            MitspielanfrageBeantworten(t, aus, absender, at == std::string::npos ? "" : n.Praefix.substr(at + 1));
+            MitspielanfrageBeantworten(t, d, aus, absender, at == std::string::npos ? "" : n.Praefix.substr(at + 1));
         }
         return;
     }
@@ -174,7 +175,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, IRCAusgang& aus, const IRCNachricht& n
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
-        TischinfoEmpfangen(t, gross, absender);
+        TischinfoEmpfangen(t, d, gross, absender);
         return;
     }
     // An answer to the own join request counts only from the nick that was asked.
@@ -301,7 +302,7 @@ IRCNachricht ZeileZerlegen(const std::string& zeile) {
     return n;
 }
 
-void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus, std::string& puffer) {
+void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
     auto zeile = ZeileNehmen(puffer);
     if (!zeile || zeile->empty()) return;
     const IRCNachricht n = ZeileZerlegen(*zeile);
@@ -310,8 +311,8 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus, std::string& puffer) {
     // A reply counts only as the command of the line, never as text that
     // someone wrote into a message.
     const bool anMich = !n.Parameter.empty() && Gross(n.Parameter[0]) == nick && !nick.empty();
-    const std::string raum = "+" + L.IRCRaum;
-    const std::string foyer = "+" + L.FoyerKanal;
+    const std::string raum = "+" + d.IRCRaum;
+    const std::string foyer = "+" + d.FoyerKanal;
     if (n.Befehl == "001") {
         if (!anMich) return;
         L.NickAngenommen = -1;
@@ -353,21 +354,21 @@ void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus, std::string& puffer) {
     } else if (n.Befehl == "401" || n.Befehl == "403" || n.Befehl == "404" || n.Befehl == "407" ||
                n.Befehl == "411" || n.Befehl == "412" || n.Befehl == "413" || n.Befehl == "414") {
         // Only the server's own reply to this nick; a user cannot send numerics.
-        if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, n);
+        if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, d, n);
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
         // The server wants its token back; a token that cannot go out in
         // one line gets a bare PONG.
         if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0])) aus.Senden(t, "PONG");
     } else if (n.Befehl == "PRIVMSG") {
-        PrivatnachrichtVerarbeiten(t, aus, n);
+        PrivatnachrichtVerarbeiten(t, d, aus, n);
     }
     // Everything else (the server time among it) is dropped.
 }
 
-void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus, std::string& puffer) {
+void AlleZeilenVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
     // A line may tear the lobby down (the buffer is then emptied) or open a
     // dialog, inside which later ticks go on with the lines after it.
-    while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, aus, puffer);
+    while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, d, aus, puffer);
     if (puffer.size() > IRCZeilenlaenge) ZeileNehmen(puffer);
 }
 

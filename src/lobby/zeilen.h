@@ -9,6 +9,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 // IRC's limit of one line, carriage return and line feed included.
 inline constexpr std::size_t IRCZeilenlaenge = 512;
@@ -74,11 +75,11 @@ bool HatSteuerzeichen(const std::string& utf8);
 // The line parser: takes at most one line off the connection's receive
 // buffer and acts on it (the welcome, the server's charset, a refused nick,
 // the own join of the tables channel, the names lists, PING, and the lobby's
-// private messages).
-void VerarbeiteIRCZeile(Tisch& t, IRCAusgang& aus, std::string& puffer);
+// private messages). The channels are those of the services' record.
+void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
 // partial line past the limit is cut.
-void AlleZeilenVerarbeiten(Tisch& t, IRCAusgang& aus, std::string& puffer);
+void AlleZeilenVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 
 // Asks a table host for its description ("*TINFO*"); its answer is taken
 // from that nick alone, within the time it is awaited.

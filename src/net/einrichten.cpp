@@ -102,7 +102,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
         ChatfensterZeigen(t);
         // The client keeps its seat in the foyer's channel, from where its
         // copies of the table's lines are taken.
-        if (LobbyOffen() && ircSenden) ircSenden("JOIN +" + t.Lobby.IRCRaum.substr(0, 6) + t.Lobby.GastgeberNick);
+        if (LobbyOffen() && lobbyTischkanalBetreten) lobbyTischkanalBetreten(t.Lobby.GastgeberNick);
     }
     t.Einst.Einsammeln = 0;
     t.Einst.Automatic = -1;
@@ -128,7 +128,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
 
 void NetzPort::LobbyTischVoll(Tisch& t) {
     if (t.Lobby.LobbySpiel != -1 || !IstHost(t) || t.Netz.SpielerVerbunden != 4 || !LobbyOffen()) return;
-    if (ircSenden) ircSenden("PART +" + t.Lobby.IRCRaum);
+    if (lobbyTischlisteVerlassen) lobbyTischlisteVerlassen();
 }
 
 }  // namespace dozo

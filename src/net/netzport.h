@@ -146,8 +146,10 @@ public:
     std::function<void()> chatfensterZeigen;
     // Whether the chat window is showing.
     std::function<bool()> chatfensterSichtbar;
-    // A line on the lobby's IRC connection (carriage return added by it).
-    std::function<void(const std::string&)> ircSenden;
+    // The lobby's channels: a client joins the channel of its host's table
+    // (named by the host's nick), and a full table leaves the tables channel.
+    std::function<void(const std::string& gastgeber)> lobbyTischkanalBetreten;
+    std::function<void()> lobbyTischlisteVerlassen;
     // The program's exit command (m_ende_Click).
     std::function<void()> programmEnde;
     // Why the last Lauschen failed, as "number: text".

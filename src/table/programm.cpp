@@ -23,6 +23,7 @@
 #include "game/mensch.h"
 #include "game/start.h"
 #include "game/tisch.h"
+#include "settings/dienste.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
 #include "table/anschluesse.h"
@@ -112,6 +113,8 @@ struct Programm::Teile {
     QtZeit zeit;
     Rechner rechner;
     Registrierung reg;
+    // The online services' settings beside the store that holds them.
+    Dienstwerte dienste;
     Kartenbilder bilder;
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
@@ -155,6 +158,7 @@ Tisch& Programm::tisch() { return d_->t; }
 Hauptfenster& Programm::fenster() { return d_->fenster; }
 Kartenbilder& Programm::bilder() { return d_->bilder; }
 Registrierung& Programm::registrierung() { return d_->reg; }
+Dienstwerte& Programm::dienste() { return d_->dienste; }
 
 QSize Programm::Bildschirm() const {
     if (d_->optionen.bildschirm) return *d_->optionen.bildschirm;
@@ -313,7 +317,7 @@ bool Programm::FormLoad() {
     t.Prog.Versionsnummer = VersionsNummer();
     t.Prog.Versionstext = VersionsText().toStdString();
 
-    LobbyRegistryLesen(reg, t);
+    LobbyRegistryLesen(reg, d_->dienste);
 
     // The large joker is our own picture, drawn in code: it is always there.
     t.Prog.GrosseKartenDatei = -1;
@@ -336,7 +340,7 @@ bool Programm::FormLoad() {
         ProfilTextSchreiben(Einstellungsdatei, "Optionen", "eF", "True");
         ProfilTextSchreiben(Einstellungsdatei, "Optionen", "links", "-1");
     }
-    NetzRegistryLesen(reg, t);
+    NetzRegistryLesen(reg, t, d_->dienste);
     // The file dialogs open where the user last chose a file, else at home.
     t.Prog.Programmordner =
         QFile::encodeName(DateiOrdner(reg.Lesen("Dateiordner", QString()), ProgrammOrdner(), QDir::homePath()))

@@ -17,6 +17,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class Einstellzugang;
 class Hauptfenster;
 class Kartenbilder;
@@ -98,6 +99,9 @@ public:
     Hauptfenster& fenster();
     Kartenbilder& bilder();
     Registrierung& registrierung();
+    // The online services' settings the store fills at the start; the start
+    // hands them to the lobby, the network windows and the settings dialog.
+    Dienstwerte& dienste();
 
 private:
     void FolgeschrittPlanen();

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -37,33 +38,33 @@ int EinstellungJaNein(const Registrierung& r, const QString& k, bool vorgabe) {
     return (text.contains("wahr") || text.contains("true")) ? -1 : 0;
 }
 
-void LobbyRegistryLesen(const Registrierung& r, Tisch& t) {
-    t.Lobby.IRCServer = r.Lesen("IRCServer", StandardIRCServer).toStdString();
-    t.Lobby.IRCPort = r.Zahl("IRCPort", 6668);
+void LobbyRegistryLesen(const Registrierung& r, Dienstwerte& d) {
+    d.IRCServer = r.Lesen("IRCServer", StandardIRCServer).toStdString();
+    d.IRCPort = r.Zahl("IRCPort", 6668);
     QString raum = r.Lesen("IRCRaum", "REVUVO300");
     if (raum == "ZIZORA35") raum = "REVUVO300";
-    t.Lobby.IRCRaum = raum.toStdString();
-    t.Lobby.FoyerKanal = raum.left(6).toStdString() + "FOYER";
-    t.Lobby.GespeicherterIRCServer = t.Lobby.IRCServer;
-    t.Lobby.GespeicherterIRCPort = t.Lobby.IRCPort;
-    t.Lobby.GespeicherterIRCRaum = t.Lobby.IRCRaum;
-    DiensteRegistryLesen(r, t);
+    d.IRCRaum = raum.toStdString();
+    d.FoyerKanal = raum.left(6).toStdString() + "FOYER";
+    d.GespeicherterIRCServer = d.IRCServer;
+    d.GespeicherterIRCPort = d.IRCPort;
+    d.GespeicherterIRCRaum = d.IRCRaum;
+    DiensteRegistryLesen(r, d);
 }
 
-void DiensteRegistryLesen(const Registrierung& r, Tisch& t) {
+void DiensteRegistryLesen(const Registrierung& r, Dienstwerte& d) {
     auto text = [&r](const char* k) { return r.Lesen(k, "").trimmed().toStdString(); };
-    t.Lobby.Updateserver = text("Updateserver");
-    t.Lobby.Herstellerseite = text("Herstellerseite");
-    t.Lobby.SMTPServer = text("SMTPServer");
-    t.Lobby.SMTPPort = r.Zahl("SMTPPort", 0);
-    t.Lobby.SMTPDomain = text("SMTPDomain");
-    t.Lobby.Absenderadresse = text("Absenderadresse");
-    t.Lobby.Ergebnisadresse = text("Ergebnisadresse");
+    d.Updateserver = text("Updateserver");
+    d.Herstellerseite = text("Herstellerseite");
+    d.SMTPServer = text("SMTPServer");
+    d.SMTPPort = r.Zahl("SMTPPort", 0);
+    d.SMTPDomain = text("SMTPDomain");
+    d.Absenderadresse = text("Absenderadresse");
+    d.Ergebnisadresse = text("Ergebnisadresse");
 }
 
-void NetzRegistryLesen(Registrierung& r, Tisch& t) {
-    t.Lobby.IPErfragen = EinstellungJaNein(r, "IPErfragen", false);
-    t.Lobby.ProxyServer = r.Lesen("ProxyServer", QString::fromStdString(t.Lobby.ProxyServer)).toStdString();
+void NetzRegistryLesen(Registrierung& r, Tisch& t, Dienstwerte& d) {
+    d.IPErfragen = EinstellungJaNein(r, "IPErfragen", false);
+    d.ProxyServer = r.Lesen("ProxyServer", QString::fromStdString(d.ProxyServer)).toStdString();
     t.Einst.Serverport = r.Zahl("Serverport", 7001);
     t.Einst.Netztempo = r.Zahl("Netztempo", 1);
     t.Einst.Verbindungsart = r.Zahl("Verbindungsart", 1);

@@ -10,6 +10,7 @@ class QSettings;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 // The lobby server the program knows when the store names none. The lobby
 // needs channels of the "+" kind, which public networks do not offer; a group
@@ -40,15 +41,16 @@ int EinstellungJaNein(const Registrierung& r, const QString& schluessel, bool vo
 // The flag text as it is written: "True" or "False".
 QString FlagText(bool wert);
 
-// The lobby values the start reads first: server, port, room and the foyer channel.
-void LobbyRegistryLesen(const Registrierung& r, Tisch& t);
+// The lobby values the start reads first: server, port, room and the foyer
+// channel, live and saved alike.
+void LobbyRegistryLesen(const Registrierung& r, Dienstwerte& d);
 // The online services' settings, none of them with a default: the update
 // server, the maker's web site, the mail server and port, the greeting
 // domain, the sender and the results address. LobbyRegistryLesen reads them.
-void DiensteRegistryLesen(const Registrierung& r, Tisch& t);
+void DiensteRegistryLesen(const Registrierung& r, Dienstwerte& d);
 // The values the start reads once the card pictures were found, in their
 // order: the external-address question, proxy, game port, pace, connection
 // kind, adapter and "Restart", which is cleared at once.
-void NetzRegistryLesen(Registrierung& r, Tisch& t);
+void NetzRegistryLesen(Registrierung& r, Tisch& t, Dienstwerte& d);
 
 }  // namespace dozo

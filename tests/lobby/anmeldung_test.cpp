@@ -40,9 +40,9 @@ struct Programm {
         t.ports.lobby = &anz;
         test::ImFoyer(t);
         t.Lobby.EigenerNick = nick;
-        t.Lobby.IRCServer = "127.0.0.1";
-        t.Lobby.IRCPort = port;
-        irc = std::make_unique<IRCVerbindung>(t);
+        dienste.IRCServer = "127.0.0.1";
+        dienste.IRCPort = port;
+        irc = std::make_unique<IRCVerbindung>(t, dienste);
     }
     // The logon sequence of the foyer window.
     void Anmelden() {
@@ -70,6 +70,7 @@ struct Programm {
     }
 
     Tisch t;
+    Dienstwerte dienste;
     QtZeit zeit;
     Lobbyboxen anz;
     std::unique_ptr<IRCVerbindung> irc;
@@ -122,13 +123,13 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     Programm host(server.Port(), "Hugo");
     host.Anmelden();
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host.t, *host.irc));
+    ASSERT_TRUE(test::TischOeffnen(host.t, host.dienste, *host.irc));
     // The foyer leaves a host behind once its table is open.
     host.t.Netz.IstServer = -1;
     host.t.Lobby.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;
     host.anz.antwort = -1;
-    host.t.Lobby.EigeneIP = "198.51.100.9";
+    host.dienste.EigeneIP = "198.51.100.9";
 
     Programm gast(server.Port(), "Ann");
     gast.Anmelden();
@@ -242,7 +243,8 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
         Lobbyboxen anz;
         t.ports.lobby = &anz;
         test::ImFoyer(t);
-        IRCVerbindung irc(t);
+        const Dienstwerte dienste;
+        IRCVerbindung irc(t, dienste);
         irc.IRCTimer().start();
         t.Lobby.IRCTakte = f.takte;
         t.Lobby.MitspielAnfrageOffen = f.anfrageOffen;
@@ -404,7 +406,8 @@ TEST(IRCTakt, JedeFertigeZeileImSelbenTakt) {
     Lobbyboxen anz;
     t.ports.lobby = &anz;
     test::ImFoyer(t);
-    IRCVerbindung irc(t);
+    const Dienstwerte dienste;
+    IRCVerbindung irc(t, dienste);
     for (int i = 0; i < 2000; ++i) irc.IRCPuffer() += ":irc.test 391 Bob irc.test :Zeit\r\n";
     irc.IRCPuffer() += "PING :x";
     irc.Takt();
@@ -422,7 +425,8 @@ TEST(IRCTakt, NamensabfrageAuchImLobbychat) {
     t.Lobby.FoyerfensterOffen = 0;
     t.Lobby.LobbyChatOffen = -1;
     t.Lobby.FoyerNamenKomplett = -1;
-    IRCVerbindung irc(t);
+    const Dienstwerte dienste;
+    IRCVerbindung irc(t, dienste);
     for (int i = 0; i < 10; ++i) irc.Takt();
     EXPECT_EQ(t.Lobby.IRCTakte, 10);
     // Once both lists are in, the chat window's list is filled and the count restarts.

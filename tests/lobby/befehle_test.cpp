@@ -53,9 +53,10 @@ TEST(Foyerbefehle, ZeilenDesChatfelds) {
 TEST(Foyerbefehle, ListenAnfordern) {
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte d;
     test::Mitschrift aus;
-    ListenAnfordern(t, aus);
-    TischlisteAnfordern(t, aus);
+    ListenAnfordern(t, d, aus);
+    TischlisteAnfordern(t, d, aus);
     EXPECT_EQ(aus.gesendet, (Zeilen{"NAMES +REVUVO300", "NAMES +REVUVOFOYER", "NAMES +REVUVO300"}));
 }
 
@@ -142,7 +143,8 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         test::Lobbyboxen boxen;
         t.ports.lobby = &boxen;
         test::Mitschrift aus;
-        auto schritt = std::make_unique<Tischeroeffnung>(t, aus);
+        const Dienstwerte d;
+        auto schritt = std::make_unique<Tischeroeffnung>(t, d, aus);
         std::vector<bool> beendet;
         ASSERT_TRUE(schritt->Starten([&](bool offen) { beendet.push_back(offen); }));
         EXPECT_EQ(aus.gesendet, Zeilen{"JOIN +REVUVO300"});

@@ -13,6 +13,7 @@
 
 #include "game/tisch.h"
 #include "hilfen.h"
+#include "lobby/befehle.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/nachrichten.h"
 #include "net/chat.h"
@@ -24,9 +25,12 @@ namespace {
 struct Tischchat {
     EigenerOrdner ordner;
     Tisch t;
+    Dienstwerte dienste;
     Chat chat{t};
     QWidget haupt;
-    std::vector<std::string> befehle, insFoyer, tischinfos;
+    // What goes out on the lobby's connection.
+    test::Mitschrift irc;
+    std::vector<std::string> insFoyer, tischinfos;
     bool verbunden = true;
 
     explicit Tischchat(bool host, bool lobby) {
@@ -42,7 +46,8 @@ struct Tischchat {
     Chatlobby Anbindung() {
         Chatlobby c;
         c.verbunden = [this] { return verbunden; };
-        c.befehl = [this](const std::string& z) { befehle.push_back(z); };
+        c.befehl = [this](const std::string& z) { irc.Senden(t, z); };
+        c.listenAnfordern = [this] { ListenAnfordern(t, dienste, irc); };
         c.insFoyer = [this](const std::string& z) { insFoyer.push_back(z); };
         c.tischinfo = [this](const std::string& n) { tischinfos.push_back(n); };
         return c;
@@ -106,8 +111,8 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
     ChatfensterZeigen(w);
     // The names the lobby asked for when the window came.
-    EXPECT_EQ(c.befehle, (std::vector<std::string>{"NAMES +REVUVO300", "NAMES +REVUVOFOYER"}));
-    c.befehle.clear();
+    EXPECT_EQ(c.irc.gesendet, (std::vector<std::string>{"NAMES +REVUVO300", "NAMES +REVUVOFOYER"}));
+    c.irc.gesendet.clear();
     c.t.Lobby.ChatFoyerliste = {"Zora", "Bert", "(Hugo)"};
     w.FoyerlisteZeigen();
     ASSERT_EQ(w.Foyerliste()->count(), 3);
@@ -119,7 +124,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     // A command for the server goes there alone, and shows as typed.
     w.Eingabe()->setEditText("irc:WHOIS Zora");
     w.Abschicken()->click();
-    EXPECT_EQ(c.befehle, (std::vector<std::string>{"WHOIS Zora"}));
+    EXPECT_EQ(c.irc.gesendet, (std::vector<std::string>{"WHOIS Zora"}));
     EXPECT_EQ(c.insFoyer.size(), 1u);
     EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text()).endsWith("<Anna> irc:WHOIS Zora"));
     // Unticked, or with the lobby gone, the foyer hears nothing.
@@ -133,7 +138,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     w.Eingabe()->setEditText("irc:QUIT");
     w.Abschicken()->click();
     EXPECT_EQ(c.insFoyer.size(), 1u);
-    EXPECT_EQ(c.befehle.size(), 1u);
+    EXPECT_EQ(c.irc.gesendet.size(), 1u);
 
     // A double-click on a table asks its host; on a person, nothing.
     for (int zeile : {0, 2}) {
@@ -156,13 +161,14 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
 
 TEST(Tischchatfenster, DieFoyerzeileTraegtDenTischDesClients) {
     Tisch t;
+    const Dienstwerte d;
     test::ImFoyer(t);
     t.Netz.IstServer = -1;
-    EXPECT_EQ(FoyerzeileVomTisch(t, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*Gut_Blatt!");
+    EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*Gut_Blatt!");
     t.Netz.IstServer = 0;
     t.Netz.IstClient = -1;
     t.Lobby.Tischgastgeber = "Hugo";
-    EXPECT_EQ(FoyerzeileVomTisch(t, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo)_Gut_Blatt!");
+    EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo)_Gut_Blatt!");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "lobby/fenster/dienstbox.h"
 #include "lobby/fenster/ergebnisfenster.h"
 #include "lobby/fenster/versionsfenster.h"
+#include "settings/dienste.h"
 #include "table/registrierung.h"
 
 namespace dozo {
@@ -34,6 +35,7 @@ const QByteArray Versionsdatei =
 struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
+    Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
     Antworter antworter;
     test::Webserver web;
@@ -44,7 +46,7 @@ struct Aufbau {
         ASSERT_TRUE(web.Starten()) << web.Bericht();
         web.Datei("/download/updates.txt", datei);
         web.Datei("/php/lmipcheck.php3", "<IP>203.0.113.8<EndeIP>");
-        t.Lobby.Updateserver = web.Adresse();
+        dienste.Updateserver = web.Adresse();
         t.Prog.Versionsnummer = 40000;
     }
 };
@@ -60,42 +62,43 @@ TEST(Versionsfenster, ShowsTheBulletinAndKeepsItAwayWhenTicked) {
         m->Haken()->setChecked(true);
         KnopfDruecken(w, QString::fromUtf8("&Schließen"));
     });
-    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_TRUE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(gezeigt, QString::fromUtf8("Am Samstag ab 20 Uhr spielen wir das Herbstturnier.\nWer mitspielen möchte, "
                                          "meldet sich im Foyer.\n\nViel Glück!"));
     EXPECT_EQ(a.reg.Lesen("MSG", ""), "0012");
-    EXPECT_EQ(a.t.Lobby.FoyerKanal, "NEUFOYER");
-    EXPECT_EQ(a.t.Lobby.EigeneIP, "203.0.113.8");
+    EXPECT_EQ(a.dienste.FoyerKanal, "NEUFOYER");
+    EXPECT_EQ(a.dienste.EigeneIP, "203.0.113.8");
     EXPECT_TRUE(a.geoeffnet.isEmpty());
 
     // The next program run with the same file shows it no more.
     Tisch zweiter;
-    zweiter.Lobby.Updateserver = a.web.Adresse();
-    EXPECT_TRUE(LobbyZulassen(zweiter, nullptr, &a.reg, a.oeffnen));
+    Dienstwerte zweiteDienste;
+    zweiteDienste.Updateserver = a.web.Adresse();
+    EXPECT_TRUE(LobbyZulassen(zweiter, zweiteDienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(a.antworter.Anzahl("frmLetzteMeldung"), 1);
-    EXPECT_EQ(zweiter.Lobby.UpdateGeprueft, -1);
+    EXPECT_EQ(zweiteDienste.UpdateGeprueft, -1);
 }
 
 TEST(Versionsfenster, TheWindowWhileTheServerKeepsSilentAndItsCancel) {
     Aufbau a;
     test::LangsamerServer langsam;
     ASSERT_TRUE(langsam.Starten(30));
-    a.t.Lobby.Updateserver = langsam.Adresse();
+    a.dienste.Updateserver = langsam.Adresse();
     a.antworter.Bei("frmUpdate", [](QWidget* w) {
         QTimer::singleShot(300, w, [w] {
             BildschirmFoto("versionsfenster");
             KnopfDruecken(w, "&Abbrechen");
         });
     });
-    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_TRUE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(a.antworter.Anzahl("Versionsmeldung"), 0);
-    EXPECT_EQ(a.t.Lobby.UpdateGeprueft, 0);
+    EXPECT_EQ(a.dienste.UpdateGeprueft, 0);
 }
 
 TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) {
     Aufbau a;
     a.Starten(QByteArray(Versionsdatei).replace("40000/", "40100/").replace("<LumoMeldung>", "<X>"));
-    a.t.Lobby.Herstellerseite = "dozo.example";
+    a.dienste.Herstellerseite = "dozo.example";
     QString text;
     QRect rahmen;
     a.antworter.Bei("Updateinfo", [&](QWidget* w) {
@@ -104,7 +107,7 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
         BildschirmFoto("updateinfo");
         KnopfDruecken(w, "&Ja");
     });
-    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_FALSE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     // The box stands on the screen with the address whole; on a screen as
     // wide as the offscreen one, every line as the text has it.
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
@@ -113,22 +116,22 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
                 text.contains(" http://dozo.example/download/download.html\n"))
         << text.toStdString();
     if (schirm.width() >= 800) {
-        EXPECT_EQ(text, QString::fromStdString(UpdateText(a.t)));
+        EXPECT_EQ(text, QString::fromStdString(UpdateText(a.t, a.dienste)));
     }
     EXPECT_EQ(a.geoeffnet, QStringList{"http://dozo.example/download/download.html"});
 
     a.antworter.Bei("Updateinfo", [&](QWidget* w) { KnopfDruecken(w, "&Nein"); });
-    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_FALSE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(a.geoeffnet.size(), 1);
 
     // Without the maker's web site the box only tells; the lobby stays closed
     // for the rest of the run without a second fetch.
-    a.t.Lobby.Herstellerseite.clear();
+    a.dienste.Herstellerseite.clear();
     a.antworter.Bei("Updateinfo", [&](QWidget* w) {
         text = static_cast<Zeilenbox*>(w)->Text();
         KnopfDruecken(w, "&OK");
     });
-    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_FALSE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_FALSE(text.contains("Download"));
     EXPECT_EQ(a.geoeffnet.size(), 1);
 }
@@ -138,8 +141,9 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
 // and the address is never cut.
 TEST(Updatebox, LinesBreakOnlyAtBlanksAndTheAddressStaysWhole) {
     Tisch t;
-    t.Lobby.Herstellerseite = "dozo.example";
-    const QString text = QString::fromStdString(UpdateText(t));
+    Dienstwerte dienste;
+    dienste.Herstellerseite = "dozo.example";
+    const QString text = QString::fromStdString(UpdateText(t, dienste));
     const QString adresse = "http://dozo.example/download/download.html";
     const QFontMetrics fm(QApplication::font());
     int breiteste = 0;
@@ -175,35 +179,36 @@ TEST(Versionsfenster, MaintenanceKeepsTheLobbyClosed) {
         text = static_cast<QMessageBox*>(w)->text();
         KnopfDruecken(w, "&OK");
     });
-    EXPECT_FALSE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_FALSE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_TRUE(text.contains(QString::fromUtf8("bis ca. 18:00 Uhr nicht zur Verfügung!")));
 }
 
 TEST(Versionsfenster, AServerThatIsGoneLeavesTheLobbyOpenAfterItsBoxes) {
     Aufbau a;
-    a.t.Lobby.Updateserver = "127.0.0.1:" + std::to_string(test::FreierPort());
+    a.dienste.Updateserver = "127.0.0.1:" + std::to_string(test::FreierPort());
     a.antworter.Bei("Versionsmeldung", [](QWidget* w) { KnopfDruecken(w, "&OK"); });
-    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_TRUE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(a.antworter.Anzahl("Versionsmeldung"), 2);
 }
 
 TEST(Versionsfenster, WithoutAnUpdateServerNoWindowShows) {
     Aufbau a;
-    EXPECT_TRUE(LobbyZulassen(a.t, nullptr, &a.reg, a.oeffnen));
+    EXPECT_TRUE(LobbyZulassen(a.t, a.dienste, nullptr, &a.reg, a.oeffnen));
     EXPECT_EQ(a.antworter.Anzahl("frmUpdate"), 0);
 }
 
 struct Versand {
     EigenerOrdner ordner;
     Tisch t;
+    Dienstwerte dienste;
     Antworter antworter;
     test::Postfach postfach;
     QTemporaryDir dateien;
 
     Versand() {
-        t.Lobby.SMTPServer = "127.0.0.1";
-        t.Lobby.Absenderadresse = "spieler@spieler.test";
-        t.Lobby.Ergebnisadresse = "ergebnisse@turnier.test";
+        dienste.SMTPServer = "127.0.0.1";
+        dienste.Absenderadresse = "spieler@spieler.test";
+        dienste.Ergebnisadresse = "ergebnisse@turnier.test";
     }
     std::string Ordner() const { return dateien.path().toStdString(); }
 };
@@ -211,13 +216,13 @@ struct Versand {
 TEST(Ergebnisfenster, TheShutdownAsksClosesTheLobbyAndMailsEveryFile) {
     Versand v;
     ASSERT_TRUE(v.postfach.Starten()) << v.postfach.Bericht();
-    v.t.Lobby.SMTPPort = v.postfach.Port();
+    v.dienste.SMTPPort = v.postfach.Port();
     test::DateiSchreiben(v.dateien.path() + "/LMXT1201.QRT", "eins\r\n");
     test::DateiSchreiben(v.dateien.path() + "/LMXT1202.QRT", "zwei\r\n");
     v.antworter.Bei("Turnierfrage", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
     v.antworter.Bei("frmErgebnisse", [](QWidget*) { BildschirmFoto("ergebnisfenster"); });
     int getrennt = 0;
-    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, [&] { ++getrennt; });
+    ErgebnisseBeimBeenden(v.t, v.dienste, nullptr, v.Ordner(), true, [&] { ++getrennt; });
     EXPECT_EQ(getrennt, 1);
     EXPECT_EQ(v.postfach.Mails().size(), 2);
     EXPECT_TRUE(QDir(v.dateien.path()).entryList(QDir::Files).isEmpty());
@@ -227,9 +232,9 @@ TEST(Ergebnisfenster, NoOfferWithoutTheLobbyOrWithoutAMailServer) {
     Versand v;
     test::DateiSchreiben(v.dateien.path() + "/LMXT1201.QRT", "eins\r\n");
     int getrennt = 0;
-    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), false, [&] { ++getrennt; });
-    v.t.Lobby.SMTPServer.clear();
-    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, [&] { ++getrennt; });
+    ErgebnisseBeimBeenden(v.t, v.dienste, nullptr, v.Ordner(), false, [&] { ++getrennt; });
+    v.dienste.SMTPServer.clear();
+    ErgebnisseBeimBeenden(v.t, v.dienste, nullptr, v.Ordner(), true, [&] { ++getrennt; });
     EXPECT_EQ(getrennt, 0);
     EXPECT_EQ(v.antworter.Anzahl("Turnierfrage"), 0);
     EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMXT1201.QRT"));
@@ -238,10 +243,10 @@ TEST(Ergebnisfenster, NoOfferWithoutTheLobbyOrWithoutAMailServer) {
 TEST(Ergebnisfenster, AnLmFileThatIsNoResultsFileIsOfferedButNotSent) {
     Versand v;
     ASSERT_TRUE(v.postfach.Starten());
-    v.t.Lobby.SMTPPort = v.postfach.Port();
+    v.dienste.SMTPPort = v.postfach.Port();
     test::DateiSchreiben(v.dateien.path() + "/LMAB.QRT", "x");
     v.antworter.Bei("Turnierfrage", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
-    ErgebnisseBeimBeenden(v.t, nullptr, v.Ordner(), true, {});
+    ErgebnisseBeimBeenden(v.t, v.dienste, nullptr, v.Ordner(), true, {});
     EXPECT_EQ(v.antworter.Anzahl("Turnierfrage"), 1);
     EXPECT_TRUE(v.postfach.Mails().isEmpty());
     EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMAB.QRT"));
@@ -249,7 +254,7 @@ TEST(Ergebnisfenster, AnLmFileThatIsNoResultsFileIsOfferedButNotSent) {
 
 TEST(Ergebnisfenster, AFailureIsToldAndTheFileKeptWhenTheUserGivesUp) {
     Versand v;
-    v.t.Lobby.SMTPPort = test::FreierPort();
+    v.dienste.SMTPPort = test::FreierPort();
     test::DateiSchreiben(v.dateien.path() + "/LMXT1201.QRT", "eins\r\n");
     QStringList boxen;
     v.antworter.Bei("Ergebnismeldung", [&](QWidget* w) {
@@ -260,7 +265,7 @@ TEST(Ergebnisfenster, AFailureIsToldAndTheFileKeptWhenTheUserGivesUp) {
         BildschirmFoto("wiederholen");
         KnopfDruecken(w, "&Nein");
     });
-    EXPECT_EQ(ErgebnisfensterZeigen(v.t, nullptr, v.Ordner()), 0);
+    EXPECT_EQ(ErgebnisfensterZeigen(v.t, v.dienste, nullptr, v.Ordner()), 0);
     EXPECT_EQ(boxen, (QStringList{QString::fromUtf8("Wärend der Übertragung ist ein Fehler aufgetreten!"),
                                   "Fehler beim Versenden aufgetreten"}));
     EXPECT_TRUE(QFile::exists(v.dateien.path() + "/LMXT1201.QRT"));

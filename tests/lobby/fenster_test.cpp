@@ -37,15 +37,16 @@ struct Gastgeber {
         t.ports.lobby = &boxen;
         test::ImFoyer(t);
         t.Lobby.EigenerNick = nick;
-        t.Lobby.IRCServer = "127.0.0.1";
-        t.Lobby.IRCPort = port;
+        dienste.IRCServer = "127.0.0.1";
+        dienste.IRCPort = port;
         t.Einst.Spielername[1] = nick;
-        irc = std::make_unique<IRCVerbindung>(t);
+        irc = std::make_unique<IRCVerbindung>(t, dienste);
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden})
             (irc.get()->*schritt)();
     }
     Tisch t;
+    Dienstwerte dienste;
     QtZeit zeit;
     test::Lobbyboxen boxen;
     std::unique_ptr<IRCVerbindung> irc;
@@ -58,17 +59,16 @@ struct Spieler {
         haupt.setObjectName("hfo");
         haupt.resize(700, 520);
         haupt.show();
-        lobby = std::make_unique<Lobby>(t, &haupt, reg);
+        lobby = std::make_unique<Lobby>(t, dienste, &haupt, reg);
         t.Lobby.EigenerNick = nick;
-        t.Lobby.IRCServer = "127.0.0.1";
-        t.Lobby.IRCPort = port;
-        t.Lobby.IRCRaum = "REVUVO300";
-        t.Lobby.FoyerKanal = "REVUVOFOYER";
+        dienste.IRCServer = "127.0.0.1";
+        dienste.IRCPort = port;
     }
     // ngircd holds back the lines of a client that sends many at once.
     bool Warten(const std::function<bool()>& bis) { return zeit.WartenBis(bis, 30000); }
     EigenerOrdner ordner;
     Tisch t;
+    Dienstwerte dienste;
     QtZeit zeit;
     Registrierung reg;
     QWidget haupt;
@@ -90,7 +90,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     Gastgeber host(server.Port(), "Hugo");
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host.t, *host.irc));
+    ASSERT_TRUE(test::TischOeffnen(host.t, host.dienste, *host.irc));
     host.t.Netz.IstServer = -1;
     host.t.Lobby.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;
@@ -221,7 +221,7 @@ TEST(Lobbyfenster, EigenerTischNachDemKlick) {
         // The foyer's chat goes on in the table's chat.
         EXPECT_NE(s.t.ports.chatverlauf->Text().find("Hallo Ann - Willkommen im Dozorudizo-Foyer!"), std::string::npos);
         // The others see the table.
-        TischlisteAnfordern(zuschauer.t, *zuschauer.irc);
+        TischlisteAnfordern(zuschauer.t, zuschauer.dienste, *zuschauer.irc);
         EXPECT_TRUE(s.Warten([&] {
             const auto& l = zuschauer.t.Lobby.Tischliste;
             return std::find(l.begin(), l.end(), "Tisch von Ann") != l.end();

@@ -83,11 +83,12 @@ TEST(Lobbylisten, NamenOhneEndeBleibenBegrenzt) {
     // A server that sends names replies and never their end line.
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     test::Mitschrift aus;
     const std::string zeile = ":irc.test 353 Bob = +REVUVO300 :" + std::string(400, 'a') + "\r\n";
     for (int i = 0; i < 5000; ++i) {
         std::string puffer = zeile;
-        VerarbeiteIRCZeile(t, aus, puffer);
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
     }
     EXPECT_LE(t.Lobby.RaumNamensliste.size(), 32u * 1024u);
     EXPECT_GT(t.Lobby.RaumNamensliste.size(), 0u);

@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "lobby/befehle.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace dozo::test {
 
@@ -59,19 +60,18 @@ public:
 
 // Opens the own table as the foyer does and waits on the table's time port
 // for the step's end; whether the server echoed the join.
-inline bool TischOeffnen(Tisch& t, IRCAusgang& aus) {
-    Tischeroeffnung schritt(t, aus);
+inline bool TischOeffnen(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
+    Tischeroeffnung schritt(t, d, aus);
     std::optional<bool> offen;
     schritt.Starten([&](bool o) { offen = o; });
     t.ports.zeit->WartenBis([&] { return offen.has_value(); }, Tischeroeffnung::Frist + 5000);
     return offen.value_or(false);
 }
 
-// A table in the foyer under the own nick "Bob", default rooms.
+// A table in the foyer under the own nick "Bob"; a Dienstwerte left as
+// it is names the default rooms.
 inline void ImFoyer(Tisch& t) {
     t.Lobby.EigenerNick = "Bob";
-    t.Lobby.IRCRaum = "REVUVO300";
-    t.Lobby.FoyerKanal = "REVUVOFOYER";
     t.Lobby.FoyerfensterOffen = -1;
 }
 

@@ -21,7 +21,7 @@ using test::Mitschrift;
 struct Fall {
     const char* name;
     std::string empfangen;
-    std::function<void(Tisch&, Lobbyboxen&)> vorher;
+    std::function<void(Tisch&, Lobbyboxen&, Dienstwerte&)> vorher;
     std::function<void(const Tisch&, const Lobbyboxen&)> pruefen;
     std::vector<std::string> gesendet;
 };
@@ -29,16 +29,16 @@ struct Fall {
 const std::string Beschreibung =
     "*Namen*Nme1Bob*Nme2Frei*Nme3Frei*Nme4Frei*ScharferLumoN1.DulleNETWAITKONTRALIMITSKARLCHVERSION4.00.00";
 
-void Gefragt(Tisch& t, Lobbyboxen&) { t.Lobby.AngefragterNick = "Hugo"; }
+void Gefragt(Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Lobby.AngefragterNick = "Hugo"; }
 
 // The table information of Ann is awaited.
-void InfoErwartet(Tisch& t, Lobbyboxen&) {
+void InfoErwartet(Tisch& t, Lobbyboxen&, Dienstwerte&) {
     t.Lobby.TinfoNick = "Ann";
     t.Lobby.TinfoBis = t.ports.zeit->Jetzt() + 1000;
 }
 
 // This program hosts no lobby table.
-void KeinTisch(Tisch& t, Lobbyboxen&) { t.Netz.IstServer = 0; }
+void KeinTisch(Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Netz.IstServer = 0; }
 
 void Abgelehnt(const Tisch& t, const Lobbyboxen&) {
     EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
@@ -57,18 +57,18 @@ std::vector<Fall> Faelle() {
     return {
         // The host's side of a join request.
         {"full table answers at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&) { t.Netz.SpielerVerbunden = 4; },
+         [](Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Netz.SpielerVerbunden = 4; },
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXF04"}},
         {"ignored nick refused at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&) {
+         [](Tisch& t, Lobbyboxen&, Dienstwerte&) {
              t.Lobby.Ignorierliste = {"Cid", "Ann"};
              t.Lobby.IgnorierZahl = 2;
          },
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
         {"accepted with the announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen& a) {
+         [](Tisch&, Lobbyboxen& a, Dienstwerte& d) {
              a.antwort = -1;
-             t.Lobby.EigeneIP = "203.0.113.5";
+             d.EigeneIP = "203.0.113.5";
          },
          [](const Tisch& t, const Lobbyboxen& a) {
              ASSERT_EQ(a.fragen.size(), 1u);
@@ -77,9 +77,9 @@ std::vector<Fall> Faelle() {
          },
          {"PRIVMSG Ann LMXFOK203.0.113.5PORT7011"}},
         {"accepted without an announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch&, Lobbyboxen& a) { a.antwort = -1; }, {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
+         [](Tisch&, Lobbyboxen& a, Dienstwerte&) { a.antwort = -1; }, {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
         {"refused and ignored from now on", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch&, Lobbyboxen& a) { a.ignorieren = -1; },
+         [](Tisch&, Lobbyboxen& a, Dienstwerte&) { a.ignorieren = -1; },
          [](const Tisch& t, const Lobbyboxen&) {
              EXPECT_EQ(t.Lobby.IgnorierZahl, 1);
              EXPECT_EQ(t.Lobby.Ignorierliste.at(0), "Ann");
@@ -93,10 +93,10 @@ std::vector<Fall> Faelle() {
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a tag to another nick", ":Ann!a@h PRIVMSG Cid :*TINFO*\r\n", {}, {}, {}},
         {"no answer while a client is greeted", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&) { t.Lobby.AnnahmeGesperrt = -1; },
+         [](Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Lobby.AnnahmeGesperrt = -1; },
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a second request while the dialog is open", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&) { t.Lobby.MitspielDialogOffen = -1; },
+         [](Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Lobby.MitspielDialogOffen = -1; },
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
         // The table information.
         {"table information asked", ":Ann!a@h PRIVMSG Bob :*TINFO*\r\n", {}, {},
@@ -120,14 +120,14 @@ std::vector<Fall> Faelle() {
         {"table information from a nick not asked", ":Eve!e@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
          InfoErwartet, [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         {"table information after its time", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
-         [](Tisch& t, Lobbyboxen& a) {
-             InfoErwartet(t, a);
+         [](Tisch& t, Lobbyboxen& a, Dienstwerte& d) {
+             InfoErwartet(t, a, d);
              t.ports.zeit->Vorstellen(1001);
          },
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         {"table information without a lobby window", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
-         [](Tisch& t, Lobbyboxen& a) {
-             InfoErwartet(t, a);
+         [](Tisch& t, Lobbyboxen& a, Dienstwerte& d) {
+             InfoErwartet(t, a, d);
              t.Lobby.FoyerfensterOffen = 0;
          },
          [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
@@ -209,10 +209,11 @@ TEST(Lobbynachrichten, TagTabelle) {
         // A host at its lobby table, unless the case says otherwise.
         t.Netz.IstServer = -1;
         t.Lobby.LobbySpiel = -1;
-        if (f.vorher) f.vorher(t, anz);
+        Dienstwerte dienste;
+        if (f.vorher) f.vorher(t, anz, dienste);
         Mitschrift aus;
         std::string puffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus, puffer);
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
         if (f.pruefen) f.pruefen(t, anz);
         EXPECT_EQ(aus.gesendet, f.gesendet);
     }
@@ -250,9 +251,10 @@ TEST(Lobbynachrichten, AdresseGiltUeberallGleich) {
         host.ports.lobby = &anz;
         test::ImFoyer(host);
         host.Einst.Serverport = 7011;
-        host.Lobby.EigeneIP = f.form;
+        Dienstwerte dienste;
+        dienste.EigeneIP = f.form;
         Mitschrift aus;
-        MitspielanfrageBeantworten(host, aus, "Ann");
+        MitspielanfrageBeantworten(host, dienste, aus, "Ann");
         const std::string genannt = f.gilt ? f.form : aus.adresse;
         ASSERT_EQ(aus.gesendet, std::vector<std::string>{"PRIVMSG Ann LMXFOK" + genannt + "PORT7011"});
         // The joiner reads the text as its parser hands it over; a lobby on
@@ -270,11 +272,12 @@ TEST(Lobbynachrichten, IgnorierlisteHoechstensHundert) {
     anz.ignorieren = -1;
     t.ports.lobby = &anz;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     Mitschrift aus;
     // Each request a minute after the one before, so none is held back.
     auto Anfrage = [&](const std::string& nick) {
         t.ports.zeit->Vorstellen(AnfrageFenster);
-        MitspielanfrageBeantworten(t, aus, nick);
+        MitspielanfrageBeantworten(t, dienste, aus, nick);
     };
     for (int i = 0; i < 101; ++i) Anfrage("N" + std::to_string(i));
     EXPECT_EQ(t.Lobby.IgnorierZahl, 100);
@@ -291,21 +294,22 @@ TEST(Lobbynachrichten, AnfragenFlutBringtKeineDialogflut) {
     Lobbyboxen anz;
     t.ports.lobby = &anz;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     Mitschrift aus;
     // Thirty requests of one nick: one dialog, one answer.
-    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, aus, "Eve");
+    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), 1u);
     EXPECT_EQ(aus.gesendet.size(), 1u);
     // Thirty nicks at once: a few dialogs in a minute, the rest unanswered.
-    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, aus, "N" + std::to_string(i));
+    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, dienste, aus, "N" + std::to_string(i));
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
     // Half a minute on, the first nick may ask again; a minute on, all may.
     t.ports.zeit->Vorstellen(AnfrageAbstand);
-    MitspielanfrageBeantworten(t, aus, "Eve");
+    MitspielanfrageBeantworten(t, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
     t.ports.zeit->Vorstellen(AnfrageFenster);
-    MitspielanfrageBeantworten(t, aus, "Eve");
-    MitspielanfrageBeantworten(t, aus, "N0");
+    MitspielanfrageBeantworten(t, dienste, aus, "Eve");
+    MitspielanfrageBeantworten(t, dienste, aus, "N0");
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster + 2);
 }
 
@@ -334,7 +338,8 @@ TEST(Tischbeschreibung, SitzeRegelnUndNamen) {
 
 TEST(Tischinfo, TextAusBeschreibung) {
     Tisch t;
-    const std::string text = TischinfoText(t, Gross(Beschreibung));
+    Dienstwerte dienste;
+    const std::string text = TischinfoText(t, dienste, Gross(Beschreibung));
     EXPECT_EQ(text,
               "Verwendete Version des Servers:\r\nVelor Dozorudizo 4.00.00 \r\nDu verwendest Version 4.00.00\r\n"
               "Die Versionen sind kompatibel.\r\n\r\n\r\nStatus: Auf Mitspieler wartend\r\n\r\nSpieler an Tisch:\r\n"
@@ -344,22 +349,23 @@ TEST(Tischinfo, TextAusBeschreibung) {
     // cannot switch rules on.
     const std::string neuereTafel =
         "*NAMEN*NME1ARMUT*NME2FREI*NME3FREI*NME4FREI*SCHARFERLUMOY1.DULLESPLFTGVERSION4.10.00";
-    EXPECT_EQ(TischinfoText(t, neuereTafel).find("Update"), std::string::npos);
-    t.Lobby.Herstellerseite = "example.org";
-    const std::string neuer = TischinfoText(t, neuereTafel);
+    EXPECT_EQ(TischinfoText(t, dienste, neuereTafel).find("Update"), std::string::npos);
+    dienste.Herstellerseite = "example.org";
+    const std::string neuer = TischinfoText(t, dienste, neuereTafel);
     EXPECT_NE(neuer.find("Update Ihrer Version auf example.org an."), std::string::npos);
     EXPECT_NE(neuer.find("Spiel läuft. Mitspielen ist noch möglich!"), std::string::npos);
     EXPECT_EQ(neuer.find(", Armut"), std::string::npos);
-    EXPECT_EQ(TischinfoText(t, "*NAMEN*NME1A*SCHARFERLUMON1.DULLETIIVLL").substr(0, 26),
+    EXPECT_EQ(TischinfoText(t, dienste, "*NAMEN*NME1A*SCHARFERLUMON1.DULLETIIVLL").substr(0, 26),
               "Status: Tisch ist besetzt!");
     // A seat name cannot forge the version or the status.
-    const std::string gefaelscht = TischinfoText(t, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
-                                                    "*SCHARFERLUMON1.DULLENETWAITVERSION4.00.00");
+    const std::string gefaelscht =
+        TischinfoText(t, dienste, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
+                                  "*SCHARFERLUMON1.DULLENETWAITVERSION4.00.00");
     EXPECT_NE(gefaelscht.find("Velor Dozorudizo 4.00.00 "), std::string::npos);
     EXPECT_EQ(gefaelscht.find("9.99.99 "), std::string::npos);
     EXPECT_EQ(gefaelscht.find("Update"), std::string::npos);
     EXPECT_NE(gefaelscht.find("Status: Auf Mitspieler wartend"), std::string::npos);
-    EXPECT_EQ(TischinfoText(t, "*NAMEN*NME1TIIVLL*NME2VERSION9.99.99").substr(0, 8), "Status: ");
+    EXPECT_EQ(TischinfoText(t, dienste, "*NAMEN*NME1TIIVLL*NME2VERSION9.99.99").substr(0, 8), "Status: ");
 }
 
 TEST(Foyerchat, AmTischDesGastgebers) {
@@ -378,9 +384,10 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     t.Netz.IstServer = -1;
     t.Mitspieler[2].IstComputer = 0;      // a human
     t.Mitspieler[4].WartetAufSpiel = -1;  // a late joiner waits
+    const Dienstwerte dienste;
     Mitschrift aus;
     std::string puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_da\r\n";
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n<Ann aus dem Foyer> Hallo da");
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
 
@@ -388,18 +395,18 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     // table has it already.
     t.Einst.Spielername[1] = "Ann Kurz";
     puffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Ann_Kurz)_Hallo\r\n";
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
 
     // Ignoring the foyer, or this nick, shows and passes on nothing.
     t.Lobby.Ignorierliste = {"Ann"};
     t.Lobby.IgnorierZahl = 1;
     puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     t.Lobby.IgnorierZahl = 0;
     t.Lobby.ChatIgnorieren = -1;
     puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
     EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n<Ann aus dem Foyer> Hallo da");
 }

@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "lobby/post.h"
 #include "lobby/turnier.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 namespace {
@@ -39,10 +40,10 @@ class Ergebnisversand : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!test::PythonModulDa("aiosmtpd")) GTEST_FAIL() << "python3-aiosmtpd is missing (dozo.sh installs it)";
-        t.Lobby.SMTPServer = "127.0.0.1";
-        t.Lobby.SMTPDomain = "spieler.test";
-        t.Lobby.Absenderadresse = "spieler@spieler.test";
-        t.Lobby.Ergebnisadresse = "ergebnisse@turnier.test";
+        dienste.SMTPServer = "127.0.0.1";
+        dienste.SMTPDomain = "spieler.test";
+        dienste.Absenderadresse = "spieler@spieler.test";
+        dienste.Ergebnisadresse = "ergebnisse@turnier.test";
         t.Einst.Spielername[1] = "Jörg";
         ordner = dir.path().toStdString();
         post.Wartezeit = 5000;
@@ -60,6 +61,7 @@ protected:
     QTemporaryDir dir;
     std::string ordner;
     Tisch t;
+    Dienstwerte dienste;
     Postversand post;
     Aufzeichnung anz;
 };
@@ -67,12 +69,12 @@ protected:
 TEST_F(Ergebnisversand, TwoFilesAreMailedByteForByteAndDeleted) {
     test::Postfach postfach;
     ASSERT_TRUE(postfach.Starten()) << postfach.Bericht();
-    t.Lobby.SMTPPort = postfach.Port();
+    dienste.SMTPPort = postfach.Port();
     test::DateiSchreiben(Pfad("LMXT12345.QRT"), Ergebnis1);
     test::DateiSchreiben(Pfad("lmxt126.qrt"), Ergebnis2);
     test::DateiSchreiben(Pfad("LMAB1.QRT"), "nicht mein");
 
-    EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), 2);
+    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 2);
     EXPECT_TRUE(anz.boxen.empty());
     EXPECT_FALSE(QFile::exists(Pfad("LMXT12345.QRT")));
     EXPECT_FALSE(QFile::exists(Pfad("lmxt126.qrt")));
@@ -95,11 +97,11 @@ TEST_F(Ergebnisversand, TwoFilesAreMailedByteForByteAndDeleted) {
 TEST_F(Ergebnisversand, ARefusedRecipientKeepsTheFile) {
     test::Postfach postfach;
     ASSERT_TRUE(postfach.Starten({"ergebnisse@turnier.test"})) << postfach.Bericht();
-    t.Lobby.SMTPPort = postfach.Port();
+    dienste.SMTPPort = postfach.Port();
     test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis2);
     // Once again after the first refusal, then no more.
     anz.antworten = {true};
-    EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), 0);
+    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
     EXPECT_TRUE(QFile::exists(Pfad("LMXT121.QRT")));
     EXPECT_EQ(test::DateiLesen(Pfad("LMXT121.QRT")), Ergebnis2);
     EXPECT_TRUE(postfach.Mails().isEmpty());
@@ -109,9 +111,9 @@ TEST_F(Ergebnisversand, ARefusedRecipientKeepsTheFile) {
 }
 
 TEST_F(Ergebnisversand, AServerThatIsGoneKeepsTheFile) {
-    t.Lobby.SMTPPort = test::FreierPort();
+    dienste.SMTPPort = test::FreierPort();
     test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis1);
-    EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), 0);
+    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
     EXPECT_TRUE(QFile::exists(Pfad("LMXT121.QRT")));
     EXPECT_EQ(anz.boxen, (std::vector<std::string>{"Wärend der Übertragung ist ein Fehler aufgetreten!",
                                                    "Fehler beim Versenden aufgetreten"}));
@@ -122,19 +124,19 @@ TEST_F(Ergebnisversand, ASilentServerTimesOutAndACancelStopsEverything) {
     // A listener that takes the connection and never greets.
     QTcpServer stumm;
     ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost, 0));
-    t.Lobby.SMTPPort = stumm.serverPort();
+    dienste.SMTPPort = stumm.serverPort();
     test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis1);
     test::DateiSchreiben(Pfad("LMXT122.QRT"), Ergebnis2);
     post.Wartezeit = 300;
     anz.antworten = {false};
-    EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), 0);
+    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
     EXPECT_NE(std::find(anz.status.begin(), anz.status.end(), "SMTP Error! Time out"), anz.status.end());
     EXPECT_EQ(anz.fragen.size(), 2u);
 
     post.Wartezeit = 20000;
     anz = Aufzeichnung{};
     QTimer::singleShot(200, &post, [this] { post.Abbrechen(); });
-    EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), 0);
+    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
     EXPECT_TRUE(anz.boxen.empty());
     EXPECT_TRUE(anz.fragen.empty());
     EXPECT_TRUE(QFile::exists(Pfad("LMXT121.QRT")));
@@ -212,10 +214,10 @@ TEST_F(Ergebnisversand, RepliesAheadOfTheirCommandsKeepTheFile) {
         SCOPED_TRACE(f.name);
         Skriptserver server(f.gruss, f.antwort);
         ASSERT_TRUE(server.Starten());
-        t.Lobby.SMTPPort = server.Port();
+        dienste.SMTPPort = server.Port();
         anz = Aufzeichnung{};
         test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis2);
-        EXPECT_EQ(ErgebnisseUebertragen(t, post, anz, ordner), f.gesendet ? 1 : 0);
+        EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), f.gesendet ? 1 : 0);
         EXPECT_EQ(QFile::exists(Pfad("LMXT121.QRT")), !f.gesendet);
         if (f.gesendet) {
             EXPECT_TRUE(server.Erhalten("<BEGINN>"));
@@ -247,15 +249,15 @@ TEST(Turnierdateien, TheOfferLooksForLmTheMailingForLmxt12) {
 }
 
 TEST(Turnierdateien, NothingIsOfferedWithoutAServerAndBothAddresses) {
-    Tisch t;
-    EXPECT_FALSE(ErgebnisversandEingerichtet(t));
-    t.Lobby.SMTPServer = "mail.test";
-    t.Lobby.Absenderadresse = "a@b.test";
-    EXPECT_FALSE(ErgebnisversandEingerichtet(t));
-    t.Lobby.Ergebnisadresse = "c@d.test";
-    EXPECT_TRUE(ErgebnisversandEingerichtet(t));
-    t.Lobby.Ergebnisadresse = "c@d.test>\r\nRCPT TO:<x@y";
-    EXPECT_FALSE(ErgebnisversandEingerichtet(t));
+    Dienstwerte dienste;
+    EXPECT_FALSE(ErgebnisversandEingerichtet(dienste));
+    dienste.SMTPServer = "mail.test";
+    dienste.Absenderadresse = "a@b.test";
+    EXPECT_FALSE(ErgebnisversandEingerichtet(dienste));
+    dienste.Ergebnisadresse = "c@d.test";
+    EXPECT_TRUE(ErgebnisversandEingerichtet(dienste));
+    dienste.Ergebnisadresse = "c@d.test>\r\nRCPT TO:<x@y";
+    EXPECT_FALSE(ErgebnisversandEingerichtet(dienste));
 }
 
 TEST(Mailtext, DateLineFollowsRfc5322WithTheRealZone) {

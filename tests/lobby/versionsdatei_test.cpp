@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/tisch.h"
+#include "settings/dienste.h"
 #include "lobby/versionsdatei.h"
 
 namespace dozo {
@@ -31,24 +31,28 @@ class Versionsdatei : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Versionsdatei, LeavesTheLiveValues) {
     const Fall& f = GetParam();
-    Tisch t;
-    t.Lobby.IRCServer = "irc.eigen.test";
-    t.Lobby.IRCPort = 6668;
-    t.Lobby.FoyerKanal = "REVUVOFOYER";
-    t.Lobby.IRCRaum = "REVUVO300";
-    t.Lobby.NeuesteVersion = 77;
-    t.Lobby.Wartungstext = "alt";
+    Dienstwerte dienste;
+    dienste.IRCServer = dienste.GespeicherterIRCServer = "irc.eigen.test";
+    dienste.IRCPort = 6668;
+    dienste.FoyerKanal = "REVUVOFOYER";
+    dienste.IRCRaum = "REVUVO300";
+    dienste.NeuesteVersion = 77;
+    dienste.Wartungstext = "alt";
     const Versionsangaben a = VersionsdateiLesen(f.datei);
     EXPECT_EQ(a.VersionstagDa, f.versionstag);
-    if (a.VersionstagDa) VersionsangabenUebernehmen(t, a);
+    if (a.VersionstagDa) VersionsangabenUebernehmen(dienste, a);
     if (!f.versionstag) return;
-    EXPECT_EQ(t.Lobby.NeuesteVersion, f.version);
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, f.geprueft);
-    EXPECT_EQ(t.Lobby.IRCServer, f.server);
-    EXPECT_EQ(t.Lobby.IRCPort, f.port);
-    EXPECT_EQ(t.Lobby.FoyerKanal, f.foyer);
-    EXPECT_EQ(t.Lobby.IRCRaum, f.raum);
-    EXPECT_EQ(t.Lobby.Wartungstext, f.wartung);
+    EXPECT_EQ(dienste.NeuesteVersion, f.version);
+    EXPECT_EQ(dienste.UpdateGeprueft, f.geprueft);
+    EXPECT_EQ(dienste.IRCServer, f.server);
+    EXPECT_EQ(dienste.IRCPort, f.port);
+    EXPECT_EQ(dienste.FoyerKanal, f.foyer);
+    EXPECT_EQ(dienste.IRCRaum, f.raum);
+    EXPECT_EQ(dienste.Wartungstext, f.wartung);
+    // What the store gets back is the user's own, whatever the file said.
+    EXPECT_EQ(dienste.GespeicherterIRCServer, "irc.eigen.test");
+    EXPECT_EQ(dienste.GespeicherterIRCPort, 6668);
+    EXPECT_EQ(dienste.GespeicherterIRCRaum, "REVUVO300");
     EXPECT_EQ(a.Meldungstext, f.meldung);
 }
 

@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "lobby/abruf.h"
 #include "lobby/versionskontrolle.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 namespace {
@@ -44,27 +45,28 @@ protected:
         ASSERT_TRUE(web.Starten()) << web.Bericht();
         web.Datei("/download/updates.txt", Datei);
         web.Datei("/php/lmipcheck.php3", "<html><IP>203.0.113.44<EndeIP></html>");
-        t.Lobby.Updateserver = web.Adresse();
-        t.Lobby.IRCServer = "irc.eigen.test";
-        t.Lobby.IRCPort = 6668;
+        dienste.Updateserver = web.Adresse();
+        dienste.IRCServer = "irc.eigen.test";
+        dienste.IRCPort = 6668;
         abruf.Zeitlimit = 5000;
     }
     test::Webserver web;
     Tisch t;
+    Dienstwerte dienste;
     Abruf abruf;
     Aufzeichnung anz;
 };
 
 TEST_F(Versionskontrolle, ReadsTheFileShowsTheBulletinAndTakesTheEchoedAddress) {
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     EXPECT_TRUE(anz.boxen.empty()) << anz.boxen.front();
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, -1);
-    EXPECT_EQ(t.Lobby.NeuesteVersion, 40100);
-    EXPECT_EQ(t.Lobby.IRCServer, "irc.neu.test");
-    EXPECT_EQ(t.Lobby.IRCPort, 6670);
-    EXPECT_EQ(t.Lobby.FoyerKanal, "NEUFOYER");
-    EXPECT_EQ(t.Lobby.IRCRaum, "NEURAUM");
-    EXPECT_EQ(t.Lobby.EigeneIP, "203.0.113.44");
+    EXPECT_EQ(dienste.UpdateGeprueft, -1);
+    EXPECT_EQ(dienste.NeuesteVersion, 40100);
+    EXPECT_EQ(dienste.IRCServer, "irc.neu.test");
+    EXPECT_EQ(dienste.IRCPort, 6670);
+    EXPECT_EQ(dienste.FoyerKanal, "NEUFOYER");
+    EXPECT_EQ(dienste.IRCRaum, "NEURAUM");
+    EXPECT_EQ(dienste.EigeneIP, "203.0.113.44");
     ASSERT_EQ(anz.meldungen.size(), 1u);
     EXPECT_EQ(anz.meldungen[0], "Erste Zeile\nZweite Zeile");
     EXPECT_EQ(anz.ablage["UpdateAm"], std::to_string(QDate::currentDate().day()));
@@ -75,107 +77,109 @@ TEST_F(Versionskontrolle, ReadsTheFileShowsTheBulletinAndTakesTheEchoedAddress) 
 
     // Once per run: a second start of the lobby fetches nothing.
     web.Anhalten();
-    t.Lobby.IRCServer = "x";
-    VersionPruefen(t, abruf, anz);
+    dienste.IRCServer = "x";
+    VersionPruefen(t, dienste, abruf, anz);
     EXPECT_TRUE(anz.boxen.empty());
-    EXPECT_EQ(t.Lobby.IRCServer, "x");
+    EXPECT_EQ(dienste.IRCServer, "x");
 }
 
 TEST_F(Versionskontrolle, ABulletinTickedAwayStaysAwayUntilANewIdComes) {
     anz.nichtMehrZeigen = true;
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     EXPECT_EQ(anz.ablage["MSG"], "0005");
     // The next program run, the same file: not shown again.
     Tisch zweiter;
-    zweiter.Lobby.Updateserver = web.Adresse();
-    VersionPruefen(zweiter, abruf, anz);
+    Dienstwerte zweiteDienste;
+    zweiteDienste.Updateserver = web.Adresse();
+    VersionPruefen(zweiter, zweiteDienste, abruf, anz);
     EXPECT_EQ(anz.meldungen.size(), 1u);
     // A new id is shown; "0000" every time.
     for (const char* id : {"0006", "0000", "0000"}) {
         web.Datei("/download/updates.txt", QByteArray(Datei).replace("0005", id));
         Tisch neu;
-        neu.Lobby.Updateserver = web.Adresse();
-        VersionPruefen(neu, abruf, anz);
+        Dienstwerte neueDienste;
+        neueDienste.Updateserver = web.Adresse();
+        VersionPruefen(neu, neueDienste, abruf, anz);
     }
     EXPECT_EQ(anz.meldungen.size(), 4u);
 }
 
 TEST_F(Versionskontrolle, AnEchoWithoutItsEndTagChangesNothing) {
     web.Datei("/php/lmipcheck.php3", "<IP>203.0.113.44");
-    t.Lobby.EigeneIP = "198.51.100.1";
-    VersionPruefen(t, abruf, anz);
-    EXPECT_EQ(t.Lobby.EigeneIP, "198.51.100.1");
-    EXPECT_EQ(t.Lobby.NeuesteVersion, 40100);
+    dienste.EigeneIP = "198.51.100.1";
+    VersionPruefen(t, dienste, abruf, anz);
+    EXPECT_EQ(dienste.EigeneIP, "198.51.100.1");
+    EXPECT_EQ(dienste.NeuesteVersion, 40100);
 }
 
 TEST_F(Versionskontrolle, AFileWithoutTheVersionTagIsFetchedAgainNextTime) {
     web.Datei("/download/updates.txt", "Wartung");
-    VersionPruefen(t, abruf, anz);
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
-    EXPECT_EQ(t.Lobby.IRCServer, "irc.eigen.test");
+    VersionPruefen(t, dienste, abruf, anz);
+    EXPECT_EQ(dienste.UpdateGeprueft, 0);
+    EXPECT_EQ(dienste.IRCServer, "irc.eigen.test");
     EXPECT_TRUE(anz.boxen.empty());
     // The echo is asked only after a version file.
-    EXPECT_TRUE(t.Lobby.EigeneIP.empty());
+    EXPECT_TRUE(dienste.EigeneIP.empty());
 }
 
 TEST_F(Versionskontrolle, AnEmptyFileSaysSoAndLeavesTheLobbyOpen) {
     web.Datei("/download/updates.txt", "");
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     ASSERT_EQ(anz.boxen.size(), 1u);
     EXPECT_EQ(anz.boxen[0].rfind("Fehler bei der Versionsüberprüfung. Bitte stelle sicher", 0), 0u);
-    EXPECT_EQ(t.Lobby.NeuesteVersion, 0);
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
+    EXPECT_EQ(dienste.NeuesteVersion, 0);
+    EXPECT_EQ(dienste.UpdateGeprueft, 0);
 }
 
 TEST_F(Versionskontrolle, AServerThatIsGoneGivesBothBoxes) {
     web.Anhalten();
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     ASSERT_EQ(anz.boxen.size(), 2u);
     EXPECT_EQ(anz.boxen[0].rfind("Fehler bei der Anmeldung: (", 0), 0u) << anz.boxen[0];
     EXPECT_EQ(anz.boxen[1].rfind("Fehler bei der Versionsüberprüfung.", 0), 0u);
-    EXPECT_EQ(t.Lobby.NeuesteVersion, 0);
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
-    EXPECT_EQ(t.Lobby.IRCServer, "irc.eigen.test");
+    EXPECT_EQ(dienste.NeuesteVersion, 0);
+    EXPECT_EQ(dienste.UpdateGeprueft, 0);
+    EXPECT_EQ(dienste.IRCServer, "irc.eigen.test");
 }
 
 TEST_F(Versionskontrolle, AMissingFileNamesItsHttpStatus) {
     test::Webserver leer;
     ASSERT_TRUE(leer.Starten());
-    t.Lobby.Updateserver = "http://" + leer.Adresse() + "/";
-    VersionPruefen(t, abruf, anz);
+    dienste.Updateserver = "http://" + leer.Adresse() + "/";
+    VersionPruefen(t, dienste, abruf, anz);
     ASSERT_EQ(anz.boxen.size(), 2u);
     EXPECT_EQ(anz.boxen[0].rfind("Fehler bei der Anmeldung: (404) ", 0), 0u) << anz.boxen[0];
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
+    EXPECT_EQ(dienste.UpdateGeprueft, 0);
 }
 
 TEST_F(Versionskontrolle, ASlowServerTimesOut) {
     test::LangsamerServer langsam;
     ASSERT_TRUE(langsam.Starten(30));
-    t.Lobby.Updateserver = langsam.Adresse();
+    dienste.Updateserver = langsam.Adresse();
     abruf.Zeitlimit = 700;
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     ASSERT_EQ(anz.boxen.size(), 2u);
     EXPECT_EQ(anz.boxen[0], "Fehler bei der Anmeldung: (4) Der Server antwortet nicht.");
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
+    EXPECT_EQ(dienste.UpdateGeprueft, 0);
 }
 
 TEST_F(Versionskontrolle, ACancelEndsTheTransferQuietly) {
     test::LangsamerServer langsam;
     ASSERT_TRUE(langsam.Starten(30));
-    t.Lobby.Updateserver = langsam.Adresse();
+    dienste.Updateserver = langsam.Adresse();
     QTimer::singleShot(200, &abruf, [this] { abruf.Abbrechen(); });
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     EXPECT_TRUE(anz.boxen.empty());
-    EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
+    EXPECT_EQ(dienste.UpdateGeprueft, 0);
 }
 
 TEST_F(Versionskontrolle, AnEmptyUpdateServerSkipsTheCheckQuietly) {
     for (const char* server : {"", "   ", "host name/with/path", "http://user@host/"}) {
-        t.Lobby.Updateserver = server;
-        VersionPruefen(t, abruf, anz);
+        dienste.Updateserver = server;
+        VersionPruefen(t, dienste, abruf, anz);
         EXPECT_TRUE(anz.boxen.empty()) << server;
         EXPECT_TRUE(anz.fortschritt.empty()) << server;
-        EXPECT_EQ(t.Lobby.UpdateGeprueft, 0);
+        EXPECT_EQ(dienste.UpdateGeprueft, 0);
     }
 }
 
@@ -183,38 +187,40 @@ TEST_F(Versionskontrolle, BothRequestsGoThroughTheProxy) {
     // The update server's own name need not resolve: the proxy answers.
     test::Vermittler proxy;
     ASSERT_TRUE(proxy.Starten(web.Ordner())) << proxy.Bericht();
-    t.Lobby.Updateserver = "update.invalid";
-    t.Lobby.ProxyServer = "http://" + proxy.Adresse();
-    VersionPruefen(t, abruf, anz);
+    dienste.Updateserver = "update.invalid";
+    dienste.ProxyServer = "http://" + proxy.Adresse();
+    VersionPruefen(t, dienste, abruf, anz);
     EXPECT_TRUE(anz.boxen.empty()) << anz.boxen.front();
-    EXPECT_EQ(t.Lobby.NeuesteVersion, 40100);
-    EXPECT_EQ(t.Lobby.EigeneIP, "203.0.113.44");
+    EXPECT_EQ(dienste.NeuesteVersion, 40100);
+    EXPECT_EQ(dienste.EigeneIP, "203.0.113.44");
     EXPECT_EQ(proxy.Angefragt(), (QStringList{"http://update.invalid/download/updates.txt",
                                               "http://update.invalid/php/lmipcheck.php3"}));
 }
 
 TEST_F(Versionskontrolle, AHugeReplyIsCutOff) {
     web.Datei("/download/updates.txt", "<Lumo301>1/2/<EndeLumo301>" + QByteArray(400 * 1024, 'x'));
-    VersionPruefen(t, abruf, anz);
+    VersionPruefen(t, dienste, abruf, anz);
     ASSERT_EQ(anz.boxen.size(), 2u);
     EXPECT_NE(anz.boxen[0].find("zu groß"), std::string::npos);
-    EXPECT_EQ(t.Lobby.NeuesteVersion, 0);
+    EXPECT_EQ(dienste.NeuesteVersion, 0);
 }
 
 TEST(Updatebox, NamesTheDownloadPageOnlyWhenTheMakersSiteIsSet) {
     Tisch t;
-    EXPECT_EQ(UpdateText(t), "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!");
-    EXPECT_EQ(DownloadSeite(t), "");
-    t.Lobby.Herstellerseite = "dozo.example";
-    EXPECT_EQ(DownloadSeite(t), "http://dozo.example/download/download.html");
-    EXPECT_EQ(UpdateText(t),
+    Dienstwerte dienste;
+    EXPECT_EQ(UpdateText(t, dienste),
+              "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!");
+    EXPECT_EQ(DownloadSeite(dienste), "");
+    dienste.Herstellerseite = "dozo.example";
+    EXPECT_EQ(DownloadSeite(dienste), "http://dozo.example/download/download.html");
+    EXPECT_EQ(UpdateText(t, dienste),
               "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!\n\n"
               "Sollte Die Download-Seite nach betätigen der JA-Schaltfläche nicht erscheinen,\n"
               "kannst Du den Download auch über http://dozo.example/download/download.html\nmanuell durchführen!\n\n"
               "Möchtest Du das Update jetzt herunterladen?");
-    t.Lobby.Wartungstext = "18:00 Uhr";
-    EXPECT_EQ(WartungsText(t), "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo\nbis ca. 18:00 Uhr nicht "
-                               "zur Verfügung!\n\nWir danken für Ihr Verständnis!");
+    dienste.Wartungstext = "18:00 Uhr";
+    EXPECT_EQ(WartungsText(t, dienste), "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo\nbis ca. 18:00 "
+                                        "Uhr nicht zur Verfügung!\n\nWir danken für Ihr Verständnis!");
 }
 
 }  // namespace

@@ -161,10 +161,11 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        const Dienstwerte dienste;
         if (f.vorher) f.vorher(t);
         Mitschrift aus;
         std::string puffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus, puffer);
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
         if (f.pruefen) f.pruefen(t);
         EXPECT_EQ(aus.gesendet, f.gesendet);
         // The line and its line end are gone.
@@ -175,18 +176,19 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
 TEST(Zeilenparser, EineZeileJeAufruf) {
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     Mitschrift aus;
     std::string puffer = "PING :a\r\nPING :b\r\nPING :c";
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 1u);
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     // The third line has no carriage return yet: it waits for the rest.
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     EXPECT_EQ(puffer, "PING :c");
     puffer += "\r\n";
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 3u);
 }
 
@@ -216,8 +218,9 @@ TEST(Zeilenparser, AnsiTextWirdUtf8) {
     std::string puffer = ":J\xf6rg!j@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xfc\xdf_Gott\r\n";
     Tisch t;
     test::ImFoyer(t);
+    const Dienstwerte dienste;
     Mitschrift aus;
-    VerarbeiteIRCZeile(t, aus, puffer);
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
     // A nick the server allows beyond IRC's letters is shown as it came.
     EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Jörg> Grüß Gott");
 }
@@ -247,9 +250,10 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        const Dienstwerte dienste;
         Mitschrift aus;
         std::string puffer = f.empfangen;
-        VerarbeiteIRCZeile(t, aus, puffer);
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
         EXPECT_EQ(t.Lobby.FoyerChat, f.gezeigt);
     }
 
@@ -271,9 +275,10 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        const Dienstwerte dienste;
         Mitschrift aus;
         std::string puffer = f.zeile;
-        VerarbeiteIRCZeile(t, aus, puffer);
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
         EXPECT_EQ(aus.utf8, f.utf8);
     }
 

@@ -57,13 +57,14 @@ TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnounce
     Anmeldung m;
     m.t.Einst.Serverport = test::FreiesPortpaar();
     m.t.Einst.Netzadapter = "";
-    // The announced address is the router's, no address of this computer.
+    // The address announced to joiners (the router's, no address of this
+    // computer) stays with the lobby's services; the dialog goes by where
+    // the lobby is reached.
     m.u.lobbyAdresse = [] { return std::string("127.0.0.1"); };
     m.Weiter([&] {
         m.t.Netz.IstServer = -1;
         m.t.Lobby.LobbySpiel = -1;
         m.t.Lobby.IRCVerbindungSteht = -1;
-        m.t.Lobby.EigeneIP = "203.0.113.9";
     });
     for (const QString& b : m.boxen) EXPECT_FALSE(b.contains("Fehler")) << b.toStdString();
     EXPECT_EQ(m.t.Netz.Netzspiel, -1);

@@ -36,6 +36,7 @@
 #include "net/fenster/wartefenster.h"
 #include "net/netzport.h"
 #include "netzhilfen.h"
+#include "settings/dienste.h"
 #include "table/registrierung.h"
 
 // Failures show the text, not its characters one by one.
@@ -685,11 +686,12 @@ struct IPRahmen {
         haupt.show();
     }
     std::unique_ptr<IPDialog> Dialog(const std::vector<LokaleAdresse>& a) {
-        auto d = std::make_unique<IPDialog>(t, a, &haupt);
+        auto d = std::make_unique<IPDialog>(t, dienste, a, &haupt);
         d->open();
         return d;
     }
     Tisch t;
+    Dienstwerte dienste;
     QWidget haupt;
     Antworter boxen;
 };
@@ -708,7 +710,7 @@ TEST(IPDialog, ListeOhnePrivateAdressenUndDieWahl) {
               QStringList({"DNS: router.example.net  IP: 203.0.113.5", "DNS:   IP: 198.51.100.7"}));
     // Proposed and stored at once: a cancel keeps it.
     EXPECT_EQ(d->Adresse()->text(), "203.0.113.5");
-    EXPECT_EQ(r.t.Lobby.EigeneIP, "203.0.113.5");
+    EXPECT_EQ(r.dienste.EigeneIP, "203.0.113.5");
     d->Liste()->setCurrentIndex(1);
     EXPECT_EQ(d->Adresse()->text(), "198.51.100.7");
     d->Liste()->setCurrentIndex(0);
@@ -721,7 +723,7 @@ TEST(IPDialog, ListeOhnePrivateAdressenUndDieWahl) {
     d->Ok()->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(d->Abgebrochen());
-    EXPECT_EQ(r.t.Lobby.EigeneIP, "198.51.100.7");
+    EXPECT_EQ(r.dienste.EigeneIP, "198.51.100.7");
 }
 
 TEST(IPDialog, AbbrechenBehaeltDenVorschlag) {
@@ -737,7 +739,7 @@ TEST(IPDialog, AbbrechenBehaeltDenVorschlag) {
         // Escape is the cancel button; only the frame leaves without cancelling.
         EXPECT_EQ(d->Abgebrochen(), weg != Schliessfeld) << weg;
         // The box is not read: the proposal stored at load stays.
-        EXPECT_EQ(r.t.Lobby.EigeneIP, "203.0.113.5") << weg;
+        EXPECT_EQ(r.dienste.EigeneIP, "203.0.113.5") << weg;
     }
 }
 
@@ -754,11 +756,11 @@ TEST(IPDialog, EchoDerVersionspruefungBleibt) {
     };
     for (const Fall& f : faelle) {
         IPRahmen r;
-        r.t.Lobby.EigeneIP = f.vorher;
+        r.dienste.EigeneIP = f.vorher;
         auto d = r.Dialog(Adressen);
         EXPECT_EQ(d->Adresse()->text(), f.box) << f.vorher;
         d->Ok()->click();
-        EXPECT_EQ(r.t.Lobby.EigeneIP, f.danach.toStdString()) << f.vorher;
+        EXPECT_EQ(r.dienste.EigeneIP, f.danach.toStdString()) << f.vorher;
     }
 }
 
@@ -788,7 +790,7 @@ TEST(IPDialog, OkPrueftDieEingabe) {
             texte << b->text();
             b->button(QMessageBox::Ok)->click();
         });
-        r.t.Lobby.EigeneIP = "10.9.9.9";
+        r.dienste.EigeneIP = "10.9.9.9";
         // A computer with only private addresses lists nothing.
         auto d = r.Dialog({{"localhost", "127.0.0.1"}, {"", "192.168.0.2"}});
         EXPECT_EQ(d->Liste()->count(), 0);
@@ -797,7 +799,7 @@ TEST(IPDialog, OkPrueftDieEingabe) {
         EXPECT_EQ(d->isVisible(), !f.angenommen) << f.eingabe.toStdString();
         EXPECT_EQ(texte, f.angenommen ? QStringList() : QStringList{"Die angegebene IP-Adresse ist ungültig!"})
             << f.eingabe.toStdString();
-        EXPECT_EQ(r.t.Lobby.EigeneIP, f.eigeneIP) << f.eingabe.toStdString();
+        EXPECT_EQ(r.dienste.EigeneIP, f.eigeneIP) << f.eingabe.toStdString();
         EXPECT_FALSE(d->Abgebrochen());
     }
 }

@@ -24,6 +24,7 @@
 #include "game/spielen.h"
 #include "game/spieltisch.h"
 #include "game/tisch.h"
+#include "settings/dienste.h"
 #include "game/vorbehalt.h"
 #include "hilfen.h"
 #include "table/anschrift.h"
@@ -225,7 +226,8 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
     RangfolgeSetzen(t, 1);
     Kartenbilder bilder;
     Registrierung reg("Velor Dozorudizo");
-    IRCVerbindung irc(t);
+    Dienstwerte dienste;
+    IRCVerbindung irc(t, dienste);
     struct Fall {
         const char* name;
         std::function<std::unique_ptr<QWidget>()> fenster;
@@ -242,9 +244,9 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
         {"solo question", [&] { return std::make_unique<SoloFrageBox>(t, &haupt); }, "", 102, "solodialog.html"},
         {"solo dialog", [&] { return std::make_unique<SoloBox>(t, bilder, &haupt); }, "", 103, "solodialog.html"},
         {"marriage dialog", [&] { return std::make_unique<RufBox>(t, &haupt); }, "", 142, "hochzeitsdialog.html"},
-        {"settings", [&] { return std::make_unique<Einstellform>(t, &haupt, Einstellumgebung{}); }, "", 134,
+        {"settings", [&] { return std::make_unique<Einstellform>(t, dienste, &haupt, Einstellumgebung{}); }, "", 134,
          "einstellungen.html"},
-        {"foyer", [&] { return std::make_unique<Foyerfenster>(t, irc, reg, &haupt); }, "txtSendetext", 1500,
+        {"foyer", [&] { return std::make_unique<Foyerfenster>(t, dienste, irc, reg, &haupt); }, "txtSendetext", 1500,
          "lobby.html"},
         {"host waiting", [&] { return warten(false); }, "cmdSpielStarten", 1267, "warten.html"},
         {"client waiting", [&] { return warten(true); }, "cmdSpielStarten", 1266, "warten.html"},

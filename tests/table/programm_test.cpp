@@ -16,6 +16,7 @@
 #include "hilfen.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
+#include "settings/dienste.h"
 #include "table/registrierung.h"
 #include "table/tischflaeche.h"
 #include "table/willkommen.h"
@@ -54,14 +55,15 @@ TEST_F(ProgrammTest, EmptyStoreGivesTheDefaultsAndRestartIsReadOnce) {
     Testprogramm tp;
     ASSERT_TRUE(tp.p.FormLoad());
     const Tisch& t = tp.p.tisch();
-    EXPECT_EQ(t.Lobby.IRCPort, 6668);
-    EXPECT_EQ(t.Lobby.IRCRaum, "REVUVO300");
-    EXPECT_EQ(t.Lobby.FoyerKanal, "REVUVOFOYER");
-    EXPECT_EQ(t.Lobby.IRCServer, StandardIRCServer);
+    const Dienstwerte& d = tp.p.dienste();
+    EXPECT_EQ(d.IRCPort, 6668);
+    EXPECT_EQ(d.IRCRaum, "REVUVO300");
+    EXPECT_EQ(d.FoyerKanal, "REVUVOFOYER");
+    EXPECT_EQ(d.IRCServer, StandardIRCServer);
     EXPECT_EQ(t.Einst.Serverport, 7001);
-    EXPECT_EQ(t.Lobby.ProxyServer, "");
+    EXPECT_EQ(d.ProxyServer, "");
     EXPECT_EQ(t.Einst.Netzadapter, "");
-    EXPECT_EQ(t.Lobby.IPErfragen, 0);
+    EXPECT_EQ(d.IPErfragen, 0);
     EXPECT_EQ(t.Netz.NeustartNick, "Wanderer");
     EXPECT_EQ(tp.p.registrierung().Lesen("Restart", "?"), "");
     EXPECT_EQ(t.Partiebeginn, 3);
@@ -82,8 +84,9 @@ TEST_F(ProgrammTest, StoredRoomAndFlags) {
         Speichern("IRCRaum", f.raum);
         Testprogramm tp;
         ASSERT_TRUE(tp.p.FormLoad());
-        EXPECT_EQ(tp.p.tisch().Lobby.IRCRaum, f.soll);
-        EXPECT_EQ(tp.p.tisch().Lobby.FoyerKanal, f.foyer);
+        EXPECT_EQ(tp.p.dienste().IRCRaum, f.soll);
+        EXPECT_EQ(tp.p.dienste().FoyerKanal, f.foyer);
+        EXPECT_EQ(tp.p.dienste().GespeicherterIRCRaum, f.soll);
     }
     struct Flag {
         const char* text;

@@ -20,8 +20,8 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Ergebnisfenster::Ergebnisfenster(Tisch& t, QWidget* haupt, const std::string& ordner)
-    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), ordner_(ordner) {
+Ergebnisfenster::Ergebnisfenster(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner)
+    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), d_(d), ordner_(ordner) {
     setObjectName("frmErgebnisse");
     setModal(true);
     setWindowTitle(U(t.Prog.Programmtitel));
@@ -53,7 +53,7 @@ void Ergebnisfenster::showEvent(QShowEvent* e) {
     uebertragen_ = true;
     QTimer::singleShot(0, this, [this] {
         setCursor(Qt::BusyCursor);
-        gesendet_ = ErgebnisseUebertragen(t_, post_, *this, ordner_);
+        gesendet_ = ErgebnisseUebertragen(t_, d_, post_, *this, ordner_);
         unsetCursor();
         accept();
     });
@@ -80,23 +80,23 @@ bool Ergebnisfenster::Frage(const std::string& text) {
     return DienstBox(this, "Wiederholen", QMessageBox::Question, U(t_.Prog.Programmtitel), U(text), true);
 }
 
-int ErgebnisfensterZeigen(Tisch& t, QWidget* haupt, const std::string& ordner) {
-    Ergebnisfenster f(t, haupt, ordner);
+int ErgebnisfensterZeigen(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner) {
+    Ergebnisfenster f(t, d, haupt, ordner);
     FormZentrieren(&f, haupt, 0);
     f.exec();
     return f.Gesendet();
 }
 
-void ErgebnisseBeimBeenden(Tisch& t, QWidget* haupt, const std::string& ordner, bool lobbyVerbunden,
-                           const std::function<void()>& lobbyTrennen) {
-    if (!lobbyVerbunden || !TurnierdateienVorhanden(ordner) || !ErgebnisversandEingerichtet(t)) return;
+void ErgebnisseBeimBeenden(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner,
+                           bool lobbyVerbunden, const std::function<void()>& lobbyTrennen) {
+    if (!lobbyVerbunden || !TurnierdateienVorhanden(ordner) || !ErgebnisversandEingerichtet(d)) return;
     if (lobbyTrennen) lobbyTrennen();
     const std::string& lf = t.Prog.Zeilenumbruch;
     if (DienstBox(haupt, "Turnierfrage", QMessageBox::Question, U(t.Prog.Programmtitel),
                   U("Die Turnierergebnisse wurde noch nicht vollständig übertragen!" + lf + lf +
                     "Möchtest Du jetzt die Übertragung durchführen?"),
                   true))
-        ErgebnisfensterZeigen(t, haupt, ordner);
+        ErgebnisfensterZeigen(t, d, haupt, ordner);
 }
 
 }  // namespace dozo

@@ -16,11 +16,12 @@ class QPushButton;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 class Ergebnisfenster : public QDialog, public Ergebnisanzeige {
     Q_OBJECT
 public:
-    Ergebnisfenster(Tisch& t, QWidget* haupt, const std::string& ordner);
+    Ergebnisfenster(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner);
     Postversand& Versand() { return post_; }
     int Gesendet() const { return gesendet_; }
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     Tisch& t_;
+    const Dienstwerte& d_;
     std::string ordner_;
     Postversand post_;
     QLabel* status_;
@@ -44,12 +46,12 @@ private:
 
 // Shows the window modally over the main window; it mails and closes by itself.
 // Answers how many files went out.
-int ErgebnisfensterZeigen(Tisch& t, QWidget* haupt, const std::string& ordner);
+int ErgebnisfensterZeigen(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner);
 
 // The shutdown's step: while the lobby is connected, results files wait and
 // the mailing is set up, the lobby is closed first and the user asked
 // whether to mail them now.
-void ErgebnisseBeimBeenden(Tisch& t, QWidget* haupt, const std::string& ordner, bool lobbyVerbunden,
-                           const std::function<void()>& lobbyTrennen);
+void ErgebnisseBeimBeenden(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner,
+                           bool lobbyVerbunden, const std::function<void()>& lobbyTrennen);
 
 }  // namespace dozo

@@ -26,6 +26,7 @@
 #include "lobby/nachrichten.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
+#include "settings/dienste.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
 #include "table/registrierung.h"
@@ -70,14 +71,15 @@ QIcon Fragezeichen() {
 
 }  // namespace
 
-Foyerfenster::Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
+Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
     : QDialog(haupt),
       t_(t),
+      d_(d),
       irc_(irc),
       reg_(reg),
       haupt_(haupt),
       anfrage_(new Mitspielanfrage(t, irc, this)),
-      eroeffnung_(new Tischeroeffnung(t, irc, this)) {
+      eroeffnung_(new Tischeroeffnung(t, d, irc, this)) {
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -262,7 +264,7 @@ void Foyerfenster::Aktivieren() {
         if (entladen_) return;
         if (L.Abbruchmarke != Abbruch::Lobby) {
             L.FoyerChat += "\r\nHallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ";
-            ListenAnfordern(t_, irc_);
+            ListenAnfordern(t_, d_, irc_);
             Zeichnen();
         }
     }
@@ -408,7 +410,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
     cmdSelbstWarten_->setEnabled(!eroeffnung_->Laeuft());
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
-    TischlisteAnfordern(t_, irc_);
+    TischlisteAnfordern(t_, d_, irc_);
     unsetCursor();
     L.MitspielAnfrageOffen = 0;
     Zeichnen();
@@ -418,11 +420,11 @@ void Foyerfenster::cmdSelbstWarten_Click() {
     auto& L = t_.Lobby;
     if (eroeffnung_->Laeuft()) return;
     const std::string adresse = irc_.LokaleAdresse();
-    if ((privateAdresse && privateAdresse(adresse)) || L.IPErfragen == -1) {
+    if ((privateAdresse && privateAdresse(adresse)) || d_.IPErfragen == -1) {
         L.IPAbgebrochen = 0;
         if (adresseErfragen) adresseErfragen();
         if (entladen_ || L.IPAbgebrochen == -1) return;
-        if (L.EigeneIP.empty()) {
+        if (d_.EigeneIP.empty()) {
             QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
                               QString::fromUtf8("Warnung: An der internen IP-Adresse kann sich kein Mitspieler "
                                                 "anmelden! \nMöchtest du zurück ins Foyer?"),
@@ -459,7 +461,7 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     // from outside would refuse the table's copies, and the foyer's lines
     // reach the table only there. The others see it as a table, not as a guest.
     t_.Netz.IstServer = -1;
-    ListenAnfordern(t_, irc_);
+    ListenAnfordern(t_, d_, irc_);
     foyerAktiviert_ = false;
     unsetCursor();
     L.LobbySpiel = -1;
@@ -476,7 +478,7 @@ void Foyerfenster::cmdSenden_Click() {
     else if (opt_[2]->isChecked() && opt_[2]->isEnabled())
         ziel = TischNick();
     else
-        ziel = "+" + t_.Lobby.FoyerKanal;
+        ziel = "+" + d_.FoyerKanal;
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
     switch (FoyerzeileSenden(t_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
     case Foyereingabe::AnServer:

@@ -26,6 +26,7 @@ class QToolButton;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class IRCVerbindung;
 class Mitspielanfrage;
 class Registrierung;
@@ -34,7 +35,7 @@ class Tischeroeffnung;
 class Foyerfenster : public QDialog {
     Q_OBJECT
 public:
-    Foyerfenster(Tisch& t, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt);
+    Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt);
     ~Foyerfenster() override;
 
     // Draws the lists, the chat, the hints and the status from t.Lobby.
@@ -46,7 +47,7 @@ public:
     void Schliessen();
 
     // The external address dialog before a table is opened; it leaves its
-    // answer in t.Lobby.EigeneIP and t.Lobby.IPAbgebrochen. Without it the
+    // answer in the services' EigeneIP and t.Lobby.IPAbgebrochen. Without it the
     // command asks nothing.
     std::function<void()> adresseErfragen;
     // Whether the address the table will be reached at is a private one
@@ -95,6 +96,7 @@ private:
     void Tischlistenwirkung();
 
     Tisch& t_;
+    const Dienstwerte& d_;
     IRCVerbindung& irc_;
     Registrierung& reg_;
     QWidget* haupt_;

@@ -12,6 +12,7 @@
 #include "lobby/fenster/tischinfo.h"
 #include "lobby/verbindung.h"
 #include "lobby/versionskontrolle.h"
+#include "settings/dienste.h"
 #include "table/registrierung.h"
 #include "table/boxen.h"
 
@@ -21,8 +22,8 @@ namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-Lobby::Lobby(Tisch& t, QWidget* haupt, Registrierung& reg)
-    : t_(t), haupt_(haupt), reg_(reg), irc_(std::make_unique<IRCVerbindung>(t)) {
+Lobby::Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg)
+    : t_(t), d_(d), haupt_(haupt), reg_(reg), irc_(std::make_unique<IRCVerbindung>(t, d)) {
     t_.ports.lobby = this;
     chatfensterSichtbar = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -45,7 +46,7 @@ QWidget* Lobby::Oben() const {
 void Lobby::FoyerZeigen() {
     // A foyer of an earlier showing is gone before the next one comes.
     if (foyer_) delete foyer_;
-    auto* f = new Foyerfenster(t_, *irc_, reg_, haupt_);
+    auto* f = new Foyerfenster(t_, d_, *irc_, reg_, haupt_);
     foyer_ = f;
     f->adresseErfragen = adresseErfragen;
     f->privateAdresse = privateAdresse;
@@ -92,7 +93,7 @@ void Lobby::TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, con
         tinfo_->Fuellen(ueberschrift, text);
         return;
     }
-    Tischinfofenster w(Oben(), U(DownloadSeite(t)));
+    Tischinfofenster w(Oben(), U(DownloadSeite(d_)));
     tinfo_ = &w;
     w.Fuellen(ueberschrift, text);
     w.exec();

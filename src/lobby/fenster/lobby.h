@@ -19,6 +19,7 @@ class QWidget;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class Foyerfenster;
 class IRCVerbindung;
 class Registrierung;
@@ -27,8 +28,9 @@ class Tischinfofenster;
 class Lobby : public QObject, public Lobbyanzeige {
     Q_OBJECT
 public:
-    // Sets itself as the state's lobby port.
-    Lobby(Tisch& t, QWidget* haupt, Registrierung& reg);
+    // Sets itself as the state's lobby port. The server, the channels and
+    // the other services come from d, which outlives the lobby.
+    Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg);
     ~Lobby() override;
 
     // Shows the foyer window modally; returns when it has closed.
@@ -63,6 +65,7 @@ private:
     QWidget* Oben() const;
 
     Tisch& t_;
+    const Dienstwerte& d_;
     QWidget* haupt_;
     Registrierung& reg_;
     std::unique_ptr<IRCVerbindung> irc_;

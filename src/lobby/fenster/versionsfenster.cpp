@@ -15,6 +15,7 @@
 
 #include "game/tisch.h"
 #include "lobby/fenster/dienstbox.h"
+#include "settings/dienste.h"
 #include "table/boxen.h"
 #include "table/registrierung.h"
 
@@ -71,8 +72,8 @@ Meldungsfenster::Meldungsfenster(const Tisch& t, QWidget* haupt, const QString& 
 
 bool Meldungsfenster::NichtMehrZeigen() const { return check_->isChecked(); }
 
-Versionsfenster::Versionsfenster(Tisch& t, QWidget* haupt, Registrierung* reg)
-    : QDialog(haupt, OhneSchliessfeld), t_(t), haupt_(haupt), reg_(reg) {
+Versionsfenster::Versionsfenster(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg)
+    : QDialog(haupt, OhneSchliessfeld), t_(t), d_(d), haupt_(haupt), reg_(reg) {
     setObjectName("frmUpdate");
     setModal(true);
     setWindowTitle(QString::fromUtf8("Versionskontrolle"));
@@ -106,7 +107,7 @@ void Versionsfenster::showEvent(QShowEvent* e) {
     // The check runs once the window stands, and the window closes after it.
     QTimer::singleShot(0, this, [this] {
         setCursor(Qt::BusyCursor);
-        VersionPruefen(t_, abruf_, *this);
+        VersionPruefen(t_, d_, abruf_, *this);
         unsetCursor();
         accept();
     });
@@ -151,17 +152,17 @@ void Versionsfenster::PruefTagMerken(int tag) {
     reg_->Sichern();
 }
 
-bool LobbyZulassen(Tisch& t, QWidget* haupt, Registrierung* reg, const Seitenoeffner& oeffnen) {
-    Lobbywerte& L = t.Lobby;
-    if (L.UpdateGeprueft != -1 && ServerBasis(L.Updateserver).isValid()) {
-        Versionsfenster f(t, haupt, reg);
+bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg, const Seitenoeffner& oeffnen) {
+    if (d.UpdateGeprueft != -1 && ServerBasis(d.Updateserver).isValid()) {
+        Versionsfenster f(t, d, haupt, reg);
         FormZentrieren(&f, haupt, 0);
         f.exec();
     }
-    if (L.NeuesteVersion != 0 && L.NeuesteVersion > t.Prog.Versionsnummer) {
-        const std::string seite = DownloadSeite(t);
+    if (d.NeuesteVersion != 0 && d.NeuesteVersion > t.Prog.Versionsnummer) {
+        const std::string seite = DownloadSeite(d);
         // Its address and its sentences must not be cut: the box keeps its lines whole.
-        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t)), !seite.empty())) {
+        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t, d)),
+                            !seite.empty())) {
             if (oeffnen)
                 oeffnen(U(seite));
             else
@@ -169,8 +170,8 @@ bool LobbyZulassen(Tisch& t, QWidget* haupt, Registrierung* reg, const Seitenoef
         }
         return false;
     }
-    if (!L.Wartungstext.empty()) {
-        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(t.Prog.Programmtitel), U(WartungsText(t)),
+    if (!d.Wartungstext.empty()) {
+        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(t.Prog.Programmtitel), U(WartungsText(t, d)),
                   false);
         return false;
     }

@@ -18,6 +18,7 @@ class QPushButton;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class Registrierung;
 
 // frmLetzteMeldung: the bulletin, read-only, and whether it may stay away.
@@ -39,7 +40,7 @@ private:
 class Versionsfenster : public QDialog, public Versionsanzeige {
     Q_OBJECT
 public:
-    Versionsfenster(Tisch& t, QWidget* haupt, Registrierung* reg);
+    Versionsfenster(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg);
     Abruf& Uebertragung() { return abruf_; }
 
     void Box(const std::string& text, int icon) override;
@@ -56,6 +57,7 @@ protected:
 
 private:
     Tisch& t_;
+    Dienstwerte& d_;
     QWidget* haupt_;
     Registrierung* reg_;
     Abruf abruf_;
@@ -72,6 +74,6 @@ using Seitenoeffner = std::function<void(const QString& adresse)>;
 // and it was not done in this run), then the box of a newer version (with
 // the download page when the maker's web site is set) or of maintenance.
 // True when the lobby may open.
-bool LobbyZulassen(Tisch& t, QWidget* haupt, Registrierung* reg, const Seitenoeffner& oeffnen = {});
+bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg, const Seitenoeffner& oeffnen = {});
 
 }  // namespace dozo

@@ -257,10 +257,7 @@ void Chatfenster::showEvent(QShowEvent* e) {
     // from the names it asks for now, and from its poll after that.
     if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.LobbyChatOffen != -1) {
         t_.Lobby.LobbyChatOffen = -1;
-        if (lobby_.verbunden && lobby_.verbunden() && lobby_.befehl) {
-            lobby_.befehl("NAMES +" + t_.Lobby.IRCRaum);
-            lobby_.befehl("NAMES +" + t_.Lobby.FoyerKanal);
-        }
+        if (lobby_.verbunden && lobby_.verbunden() && lobby_.listenAnfordern) lobby_.listenAnfordern();
     }
     Anordnen();
     FoyerlisteZeigen();

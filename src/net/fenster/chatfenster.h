@@ -32,6 +32,8 @@ struct Chatlobby {
     std::function<bool()> verbunden;
     // A raw command on the lobby's connection (the "irc:" input).
     std::function<void(const std::string&)> befehl;
+    // Asks for the names of the tables channel and of the foyer.
+    std::function<void()> listenAnfordern;
     // A line of the table copied into the foyer, as the player typed it.
     std::function<void(const std::string&)> insFoyer;
     // Asks the host of a table for its description.

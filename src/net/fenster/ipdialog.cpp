@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 
 namespace dozo {
 
@@ -42,9 +43,10 @@ std::vector<LokaleAdresse> LokaleAdressenSuchen(int grenzeMs) {
     return liste;
 }
 
-IPDialog::IPDialog(Tisch& t, const std::vector<LokaleAdresse>& adressen, QWidget* haupt)
+IPDialog::IPDialog(Tisch& t, Dienstwerte& d, const std::vector<LokaleAdresse>& adressen, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      t_(t) {
+      t_(t),
+      d_(d) {
     setObjectName("frmIP");
     setWindowTitle(QString::fromUtf8("Externe IP-Adresse"));
     if (haupt) setWindowIcon(haupt->windowIcon());
@@ -99,14 +101,14 @@ IPDialog::IPDialog(Tisch& t, const std::vector<LokaleAdresse>& adressen, QWidget
         combo1_->setCurrentIndex(0);
         Gewaehlt(0);
         // The proposal is stored at once, so a cancel keeps it.
-        if (t_.Lobby.EigeneIP.empty() || PrivateAdresse(t_.Lobby.EigeneIP))
-            t_.Lobby.EigeneIP = combo1_->itemData(0).toString().toStdString();
+        if (d_.EigeneIP.empty() || PrivateAdresse(d_.EigeneIP))
+            d_.EigeneIP = combo1_->itemData(0).toString().toStdString();
     }
-    txtIP_->setText(U(t_.Lobby.EigeneIP));
+    txtIP_->setText(U(d_.EigeneIP));
 }
 
 void IPDialog::EigeneAdresseSetzen(const std::string& ip) {
-    t_.Lobby.EigeneIP = ip;
+    d_.EigeneIP = ip;
     txtIP_->setText(U(ip));
 }
 
@@ -146,15 +148,15 @@ void IPDialog::OkKlick() {
         txtIP_->setFocus();
         return;
     }
-    t_.Lobby.EigeneIP = text;
+    d_.EigeneIP = text;
     accept();
 }
 
-bool IPDialogZeigen(Tisch& t, QWidget* haupt) {
+bool IPDialogZeigen(Tisch& t, Dienstwerte& dienste, QWidget* haupt) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<LokaleAdresse> adressen = LokaleAdressenSuchen();
     QApplication::restoreOverrideCursor();
-    IPDialog d(t, adressen, haupt);
+    IPDialog d(t, dienste, adressen, haupt);
     d.exec();
     return !d.Abgebrochen();
 }

@@ -3,10 +3,10 @@
 // lobby it names the address the joiners are to connect to. It lists the
 // addresses of this computer worth telling (none private, shared, link-local
 // or loopback), each with its reverse name, proposes one, and takes a typed
-// address too. OK stores it in t.Lobby.EigeneIP; "&Abbrechen" leaves
+// address too. OK stores it in the services' EigeneIP; "&Abbrechen" leaves
 // IPAbgebrochen set, and the foyer then opens no table.
 //
-// The address echoed by the version check is handed over in t.Lobby.EigeneIP
+// The address echoed by the version check is handed over in EigeneIP
 // before the dialog opens (or with EigeneAdresseSetzen while it is open); it
 // is kept in the box whatever the list holds.
 #include <QDialog>
@@ -21,6 +21,7 @@ class QPushButton;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 // This computer's IPv4 addresses with their reverse names, looked up until
 // the limit (milliseconds) has passed; the addresses found so far are kept.
@@ -30,7 +31,7 @@ class IPDialog : public QDialog {
     Q_OBJECT
 public:
     // adressen: the addresses to choose from (LokaleAdressenSuchen for this computer).
-    IPDialog(Tisch& t, const std::vector<LokaleAdresse>& adressen, QWidget* haupt);
+    IPDialog(Tisch& t, Dienstwerte& d, const std::vector<LokaleAdresse>& adressen, QWidget* haupt);
     // The text box shows the address, and it is what OK stores unless the player changes it.
     void EigeneAdresseSetzen(const std::string& ip);
     // True when the dialog was left with "&Abbrechen".
@@ -49,6 +50,7 @@ private:
     void Gewaehlt(int index);
     void OkKlick();
     Tisch& t_;
+    Dienstwerte& d_;
     QComboBox* combo1_;
     QLineEdit* txtIP_;
     QPushButton* ok_;
@@ -59,8 +61,8 @@ private:
 };
 
 // Shows the dialog modally with this computer's addresses: true when an
-// address was confirmed (t.Lobby.EigeneIP holds it, possibly empty), false
+// address was confirmed (EigeneIP holds it, possibly empty), false
 // when the player cancelled.
-bool IPDialogZeigen(Tisch& t, QWidget* haupt);
+bool IPDialogZeigen(Tisch& t, Dienstwerte& d, QWidget* haupt);
 
 }  // namespace dozo

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 #include "game/ton.h"
 #include "settings/arbeitskopie.h"
 #include "settings/fenster/formteile.h"
@@ -69,7 +70,7 @@ const Einstellform::Teile::Listenfeld Einstellform::Teile::listen[] = {
 // --- The layers --------------------------------------------------------------
 
 void Einstellform::ArbeitskopieFuellen() {
-    d_->chkIP->setChecked(t_.Lobby.IPErfragen == -1);
+    d_->chkIP->setChecked(dienste_.IPErfragen == -1);
     dozo::ArbeitskopieFuellen(t_, rueckseiteBeimLaden_);
 }
 

@@ -20,6 +20,7 @@
 #include <cerrno>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 #include "game/ton.h"
 #include "settings/arbeitskopie.h"
 #include "settings/fehlertext.h"
@@ -92,8 +93,8 @@ void Einstellform::Laden() {
         }
     }
     // 9.
-    proxyBeimLaden_ = t.Lobby.ProxyServer;
-    d.txtProxy->setText(U(t.Lobby.ProxyServer));
+    proxyBeimLaden_ = dienste_.ProxyServer;
+    d.txtProxy->setText(U(dienste_.ProxyServer));
     d.co_info->setText(U8("Kartenbilder: „XSkat French“ und „XSkat German“ von Gunter Gerhardt") +
                        U(t.Prog.Zeilenumbruch) +
                        U8("aus dem Paket kdegames-card-data-kf5, unter der GNU GPL (Version 2 oder später)") +
@@ -150,7 +151,7 @@ void Einstellform::EndeWaehlen(int n) {
 }
 
 void Einstellform::reject() {
-    t_.Lobby.ProxyServer = proxyBeimLaden_;
+    dienste_.ProxyServer = proxyBeimLaden_;
     QDialog::reject();
 }
 
@@ -180,7 +181,7 @@ bool Einstellform::eventFilter(QObject* o, QEvent* e) {
         }
     }
     // The proxy goes live as soon as the box is left.
-    if (o == d.txtProxy && e->type() == QEvent::FocusOut) t_.Lobby.ProxyServer = d.txtProxy->text().toStdString();
+    if (o == d.txtProxy && e->type() == QEvent::FocusOut) dienste_.ProxyServer = d.txtProxy->text().toStdString();
     return QDialog::eventFilter(o, e);
 }
 
@@ -193,9 +194,9 @@ void Einstellform::Schliessen() {
     Registrierung* reg = u_.registrierung;
     if (reg) {
         // The user's own lobby values: what the version file set lasts only for this run.
-        reg->Schreiben("IRCPort", QString::number(t.Lobby.GespeicherterIRCPort));
-        reg->Schreiben("IRCServer", U(t.Lobby.GespeicherterIRCServer));
-        reg->Schreiben("IRCRaum", U(t.Lobby.GespeicherterIRCRaum));
+        reg->Schreiben("IRCPort", QString::number(dienste_.GespeicherterIRCPort));
+        reg->Schreiben("IRCServer", U(dienste_.GespeicherterIRCServer));
+        reg->Schreiben("IRCRaum", U(dienste_.GespeicherterIRCRaum));
     }
     geaendert_ = false;
     // A port typed but not left yet is checked as a left one.
@@ -211,7 +212,7 @@ void Einstellform::Schliessen() {
                 reg->Schreiben("Netztempo", QString::number(a.Netztempo));
                 reg->Schreiben("Serverport", QString::number(a.Serverport));
                 reg->Schreiben("Verbindungsart", QString::number(a.Verbindungsart));
-                reg->Schreiben("ProxyServer", U(t.Lobby.ProxyServer));
+                reg->Schreiben("ProxyServer", U(dienste_.ProxyServer));
                 if (!LobbyVerbunden()) reg->Schreiben("Netzadapter", U(a.Netzadapter));
             }
         }
@@ -219,9 +220,9 @@ void Einstellform::Schliessen() {
         if (t.Netz.Netzspiel != 0) t.Netz.EinstellungenAnstehend = -1;
         geaendert_ = true;
     }
-    t.Lobby.IPErfragen = d.chkIP->isChecked() ? -1 : 0;
+    dienste_.IPErfragen = d.chkIP->isChecked() ? -1 : 0;
     if (reg) {
-        reg->Schreiben("IPErfragen", FlagText(t.Lobby.IPErfragen == -1));
+        reg->Schreiben("IPErfragen", FlagText(dienste_.IPErfragen == -1));
         reg->Sichern();
     }
     unsetCursor();
@@ -368,7 +369,7 @@ void Einstellform::SeiteGezeigt(int n) {
 
 // --- Opening -----------------------------------------------------------------
 
-bool EinstellungenBearbeiten(Tisch& t, QWidget* haupt, Einstellumgebung u) {
+bool EinstellungenBearbeiten(Tisch& t, Dienstwerte& d, QWidget* haupt, Einstellumgebung u) {
     static QPointer<Einstellform> offen;
     // Each opening starts from the live settings: a dialog still open in a
     // network game goes first.
@@ -377,13 +378,13 @@ bool EinstellungenBearbeiten(Tisch& t, QWidget* haupt, Einstellumgebung u) {
         delete offen.data();
     }
     if (t.Netz.Netzspiel != 0) {
-        auto* f = new Einstellform(t, haupt, std::move(u));
+        auto* f = new Einstellform(t, d, haupt, std::move(u));
         f->setAttribute(Qt::WA_DeleteOnClose);
         offen = f;
         f->Zeigen();
         return false;
     }
-    Einstellform f(t, haupt, std::move(u));
+    Einstellform f(t, d, haupt, std::move(u));
     return f.Zeigen();
 }
 

@@ -30,6 +30,7 @@ class QWidget;
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 class Registrierung;
 class Kartenbilder;
 
@@ -52,7 +53,8 @@ struct Einstellumgebung {
 class Einstellform : public QDialog {
     Q_OBJECT
 public:
-    Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u = {});
+    // d: the online services' settings the network page shows and writes.
+    Einstellform(Tisch& t, Dienstwerte& d, QWidget* haupt, Einstellumgebung u = {});
     ~Einstellform() override;
 
     // Offline: shows the dialog modally and returns once it is closed; true
@@ -130,6 +132,7 @@ private:
     struct Teile;
     Teile* d_;
     Tisch& t_;
+    Dienstwerte& dienste_;
     Einstellumgebung u_;
     std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> regeln_;
     std::string proxyBeimLaden_;
@@ -144,6 +147,6 @@ private:
 // true when "&Schließen" made a change live; in a network game modelessly
 // (a dialog still open from before is closed first), returning false at
 // once; its change then waits in EinstellungenAnstehend.
-bool EinstellungenBearbeiten(Tisch& t, QWidget* haupt, Einstellumgebung u = {});
+bool EinstellungenBearbeiten(Tisch& t, Dienstwerte& d, QWidget* haupt, Einstellumgebung u = {});
 
 }  // namespace dozo

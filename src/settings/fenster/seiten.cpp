@@ -92,11 +92,12 @@ QStringList Ansagestufen() {
 
 }  // namespace
 
-Einstellform::Einstellform(Tisch& t, QWidget* haupt, Einstellumgebung u)
+Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einstellumgebung u)
     : QDialog(haupt, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       d_(new Teile),
       t_(t),
+      dienste_(dienste),
       u_(std::move(u)) {
     setObjectName("einstellform");
     Teile& d = *d_;

@@ -34,8 +34,9 @@ QString MitNeuemNamen(const QString& text, const char* wort, const std::string& 
 
 }  // namespace
 
-Einstellungsbefehl::Einstellungsbefehl(Tisch& t, Tischbild& f, Einstellumgebung u, QStringList deckOrdner)
-    : t_(t), bild_(f), f_(f.Fenster()), u_(std::move(u)), deckOrdner_(std::move(deckOrdner)) {
+Einstellungsbefehl::Einstellungsbefehl(Tisch& t, Dienstwerte& d, Tischbild& f, Einstellumgebung u,
+                                       QStringList deckOrdner)
+    : t_(t), dienste_(d), bild_(f), f_(f.Fenster()), u_(std::move(u)), deckOrdner_(std::move(deckOrdner)) {
     timer2_.setObjectName("Timer2");
     timer2_.setInterval(1000);
     connect(&timer2_, &QTimer::timeout, this, &Einstellungsbefehl::Timer2Tick);
@@ -105,7 +106,7 @@ void Einstellungsbefehl::m_regeln_click() {
         // Loaded afresh, so that it starts from the current values.
         DialogSchliessen();
         try {
-            auto* d = new Einstellform(t, &f_, u_);
+            auto* d = new Einstellform(t, dienste_, &f_, u_);
             d->setAttribute(Qt::WA_DeleteOnClose);
             dialog_ = d;
             // The dialog marks its change pending; the timer takes it to the table.
@@ -122,7 +123,7 @@ void Einstellungsbefehl::m_regeln_click() {
 
     try {
         {
-            Einstellform d(t, &f_, u_);
+            Einstellform d(t, dienste_, &f_, u_);
             d.Zeigen();
         }
         Anwenden();

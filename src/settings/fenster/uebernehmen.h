@@ -17,12 +17,14 @@
 namespace dozo {
 
 struct Tisch;
+struct Dienstwerte;
 
 class Einstellungsbefehl : public QObject, public Einstellzugang {
     Q_OBJECT
 public:
     // deckOrdner: where the card decks are looked for when the deck changes.
-    Einstellungsbefehl(Tisch& t, Tischbild& f, Einstellumgebung u, QStringList deckOrdner);
+    // d: the online services' settings the dialog shows and writes.
+    Einstellungsbefehl(Tisch& t, Dienstwerte& d, Tischbild& f, Einstellumgebung u, QStringList deckOrdner);
     ~Einstellungsbefehl() override;
 
     // The command. Offline the dialog is modal and the changes are applied
@@ -56,6 +58,7 @@ private:
     bool BilderLaden();
     void TischAnordnen();
     Tisch& t_;
+    Dienstwerte& dienste_;
     Tischbild& bild_;
     // The main window as the widget the dialog and the boxes stand on.
     QWidget& f_;

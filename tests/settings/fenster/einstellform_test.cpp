@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 #include "hilfen.h"
 #include "settings/fenster/einstellform.h"
 #include "table/registrierung.h"
@@ -34,13 +35,14 @@ public:
 struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
+    Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
     MitTon ton;
     std::unique_ptr<Einstellform> f;
 
     Aufbau() {
         // As the start leaves them: the live lobby values are the stored ones.
-        t.Lobby.IRCServer = t.Lobby.GespeicherterIRCServer = "irc.example.org";
+        dienste.IRCServer = dienste.GespeicherterIRCServer = "irc.example.org";
         t.Prog.HilfeVerfuegbar = -1;
         // As the start leaves them without a sound device.
         t.Einst.Sprachausgabe = 0;
@@ -51,7 +53,7 @@ struct Aufbau {
         u.registrierung = &reg;
         u.bildschirm = bildschirm;
         u.inidatei = std::move(inidatei);
-        f = std::make_unique<Einstellform>(t, nullptr, u);
+        f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
         return *f;
     }
     template <class W>
@@ -168,15 +170,15 @@ TEST(Einstellform, ClosingUnchangedWritesOnlyTheLobbyValues) {
 
 TEST(Einstellform, TheVersionFilesLobbyValuesAreNotStoredAsTheUsersOwn) {
     Aufbau a;
-    a.t.Lobby.IRCServer = "irc.versionsdatei.test";
-    a.t.Lobby.IRCPort = 7777;
-    a.t.Lobby.IRCRaum = "FREMD";
+    a.dienste.IRCServer = "irc.versionsdatei.test";
+    a.dienste.IRCPort = 7777;
+    a.dienste.IRCRaum = "FREMD";
     a.Oeffnen();
     a.Schliessen();
     EXPECT_EQ(a.reg.Lesen("IRCServer", ""), "irc.example.org");
     EXPECT_EQ(a.reg.Lesen("IRCPort", ""), "6668");
     EXPECT_EQ(a.reg.Lesen("IRCRaum", ""), "REVUVO300");
-    EXPECT_EQ(a.t.Lobby.IRCServer, "irc.versionsdatei.test");
+    EXPECT_EQ(a.dienste.IRCServer, "irc.versionsdatei.test");
 }
 
 // Which change counts as a rule and which ends the partie differently.
@@ -213,7 +215,7 @@ TEST(Einstellform, ChangeFlagsFollowWhatChanged) {
 
 TEST(Einstellform, ClosingWithAChangeSavesAndMakesItLive) {
     Aufbau a;
-    a.t.Lobby.ProxyServer = "proxy:8080";
+    a.dienste.ProxyServer = "proxy:8080";
     a.t.Einst.Netzadapter = "192.168.1.5";
     a.t.Einst.Pflichtsolo = -1;  // no control shows it; the edit copy's value goes live
     a.Oeffnen();
@@ -238,7 +240,7 @@ TEST(Einstellform, ClosingWithAChangeSavesAndMakesItLive) {
     EXPECT_EQ(e.BoxenAus, -1);
     EXPECT_EQ(e.Serverport, 7100);
     EXPECT_EQ(e.Pflichtsolo, 0);
-    EXPECT_EQ(a.t.Lobby.IPErfragen, -1);
+    EXPECT_EQ(a.dienste.IPErfragen, -1);
     EXPECT_EQ(a.t.Netz.EinstellungenAnstehend, 0);  // offline the caller applies it at once
     const QByteArray ini = EigenerOrdner::Lesen(a.ordner.IniDatei());
     EXPECT_TRUE(ini.contains("Name1=Anna\r\n"));
@@ -271,7 +273,7 @@ TEST(Einstellform, AdapterStaysWhileTheLobbyIsConnected) {
     Einstellumgebung u;
     u.registrierung = &a.reg;
     u.lobbyVerbunden = [] { return true; };
-    a.f = std::make_unique<Einstellform>(a.t, nullptr, u);
+    a.f = std::make_unique<Einstellform>(a.t, a.dienste, nullptr, u);
     a.t.Einst.Netzadapter = "10.0.0.9";  // the lobby bound the host to its own connection meanwhile
     a.Box("animation")->setChecked(false);
     a.Schliessen();
@@ -281,7 +283,7 @@ TEST(Einstellform, AdapterStaysWhileTheLobbyIsConnected) {
 
 TEST(Einstellform, CancelKeepsEverythingAlsoTheProxy) {
     Aufbau a;
-    a.t.Lobby.ProxyServer = "alt:8080";
+    a.dienste.ProxyServer = "alt:8080";
     const Einstellungen vorher = a.t.Einst;
     a.Oeffnen();
     a.f->show();
@@ -289,10 +291,10 @@ TEST(Einstellform, CancelKeepsEverythingAlsoTheProxy) {
     a.Feld("txtProxy")->setText("neu:3128");
     QFocusEvent weg(QEvent::FocusOut);
     QApplication::sendEvent(a.Feld("txtProxy"), &weg);
-    EXPECT_EQ(a.t.Lobby.ProxyServer, "neu:3128") << "live as soon as the box is left";
+    EXPECT_EQ(a.dienste.ProxyServer, "neu:3128") << "live as soon as the box is left";
     a.Knopf("Command2")->click();
     EXPECT_EQ(a.t.Einst, vorher);
-    EXPECT_EQ(a.t.Lobby.ProxyServer, "alt:8080");
+    EXPECT_EQ(a.dienste.ProxyServer, "alt:8080");
     EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
     EXPECT_TRUE(a.Registry().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "game/tisch.h"
+#include "settings/dienste.h"
 #include "hilfen.h"
 #include "settings/fenster/einstellform.h"
 #include "table/kartenbilder.h"
@@ -31,7 +32,8 @@ TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
         }
         Einstellumgebung u;
         u.bilder = &bilder;
-        Einstellform f(t, nullptr, u);
+        Dienstwerte dienste;
+        Einstellform f(t, dienste, nullptr, u);
         f.show();
         QTest::qWait(200);
         for (int seite = 1; seite <= 6; ++seite) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,10 +16,12 @@
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
 #include "hilfen.h"
+#include "settings/dienste.h"
 #include "table/animation.h"
 #include "table/hauptfenster.h"
 #include "table/kartenbilder.h"
 #include "table/programm.h"
+#include "table/registrierung.h"
 #include "table/tischflaeche.h"
 
 using namespace dozo;
@@ -289,6 +295,33 @@ TEST_F(Einstellungstisch, TheWelcomeWindowsSettingsRunTheCommand) {
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(t.Prog.IconenVorher, 0);
     EXPECT_EQ(flaeche.Lage().RueckseiteSoll, 4 + 16);
+}
+
+// The online settings are the program's, not the table's: the program's
+// command shows and changes the record the start hands to the lobby and the
+// network windows, and gives the store the user's own lobby server while the
+// version file's stands in for it this run.
+TEST_F(Einstellungstisch, TheDialogWorksOnTheProgramsOnlineSettings) {
+    Dienstwerte& d = p.dienste();
+    d.ProxyServer = "alt:8080";
+    d.IRCServer = "irc.versionsdatei.test";
+    QString gezeigt;
+    antworter.Bei("einstellform", [&gezeigt](QWidget* w) {
+        auto* proxy = w->findChild<QLineEdit*>("txtProxy");
+        gezeigt = proxy->text();
+        proxy->setText("neu:3128");
+        QFocusEvent weg(QEvent::FocusOut);
+        QApplication::sendEvent(proxy, &weg);
+        w->findChild<QCheckBox*>("chkIP")->setChecked(true);
+        KnopfDruecken(w, QString::fromUtf8("&Schließen"));
+    });
+    einstellungen->m_regeln_click();
+    EXPECT_EQ(gezeigt, "alt:8080");
+    EXPECT_EQ(d.ProxyServer, "neu:3128");
+    EXPECT_EQ(d.IPErfragen, -1);
+    EXPECT_EQ(d.IRCServer, "irc.versionsdatei.test");
+    EXPECT_EQ(p.registrierung().Lesen("IRCServer", ""), QString::fromLatin1(StandardIRCServer));
+    EXPECT_EQ(p.registrierung().Lesen("IPErfragen", ""), "True");
 }
 
 }  // namespace
