@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -365,27 +364,6 @@ void Einstellform::SeiteGezeigt(int n) {
     }
     // A disabled control takes no focus; that is no error.
     if (ziel && ziel->isEnabled()) ziel->setFocus();
-}
-
-// --- Opening -----------------------------------------------------------------
-
-bool EinstellungenBearbeiten(Tisch& t, Dienstwerte& d, QWidget* haupt, Einstellumgebung u) {
-    static QPointer<Einstellform> offen;
-    // Each opening starts from the live settings: a dialog still open in a
-    // network game goes first.
-    if (offen) {
-        offen->close();
-        delete offen.data();
-    }
-    if (t.Netz.Netzspiel != 0) {
-        auto* f = new Einstellform(t, d, haupt, std::move(u));
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        offen = f;
-        f->Zeigen();
-        return false;
-    }
-    Einstellform f(t, d, haupt, std::move(u));
-    return f.Zeigen();
 }
 
 }  // namespace dozo

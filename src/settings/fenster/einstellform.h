@@ -143,10 +143,4 @@ private:
     bool portMeldung_ = false;
 };
 
-// Opens the settings dialog as the game needs it: offline modally, returning
-// true when "&Schließen" made a change live; in a network game modelessly
-// (a dialog still open from before is closed first), returning false at
-// once; its change then waits in EinstellungenAnstehend.
-bool EinstellungenBearbeiten(Tisch& t, Dienstwerte& d, QWidget* haupt, Einstellumgebung u = {});
-
 }  // namespace dozo
