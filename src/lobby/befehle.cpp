@@ -42,7 +42,7 @@ Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eing
         Ersetzen(text, ' ', '_');
         aus.Senden(t, "PRIVMSG " + ziel + " " + TagChat + text);
     }
-    L.FoyerChat += "\r\n<" + L.EigenerNick + "> " + eingabe;
+    FoyerchatAnhaengen(L.FoyerChat, "<" + L.EigenerNick + "> " + eingabe);
     return Foyereingabe::Gezeigt;
 }
 

@@ -16,9 +16,6 @@ namespace dozo {
 namespace {
 
 constexpr int InfoSymbol = 64;
-// What a chat log keeps; older lines fall out first.
-constexpr std::size_t Loglaenge = 32000;
-
 bool NickZeichen(unsigned char c, bool erstes) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
     if (std::string_view("[]\\`_^{|}").find(static_cast<char>(c)) != std::string_view::npos) return true;
@@ -29,14 +26,6 @@ bool NickZeichen(unsigned char c, bool erstes) {
 bool Beginnt(const std::string& text, const std::string& anfang) { return text.rfind(anfang, 0) == 0; }
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
-
-void LogAnhaengen(std::string& log, const std::string& zeile) {
-    log += "\r\n" + zeile;
-    if (log.size() > Loglaenge) {
-        std::size_t ab = log.find("\r\n", log.size() - Loglaenge);
-        log.erase(0, ab == std::string::npos ? log.size() - Loglaenge : ab);
-    }
-}
 
 bool Ignoriert(const Tisch& t, const std::string& nick) {
     const int n = std::min<int>(t.Lobby.IgnorierZahl, static_cast<int>(t.Lobby.Ignorierliste.size()));
@@ -50,7 +39,7 @@ bool Ignoriert(const Tisch& t, const std::string& nick) {
 // chat window and passed on to the seats where a human sits or waits.
 void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string& text) {
     if (t.Lobby.FoyerfensterOffen == -1) {
-        LogAnhaengen(t.Lobby.FoyerChat, Chatzeile(absender, "> ", text));
+        FoyerchatAnhaengen(t.Lobby.FoyerChat, Chatzeile(absender, "> ", text));
         if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
         t.ports.lobby->LobbyZeichnen(t);
         return;
@@ -87,7 +76,7 @@ void AbweisungZeigen(Tisch& t, const Dienstwerte& d, const IRCNachricht& n) {
     else
         zeile = "*** Der IRC-Server hat " + wer + " abgewiesen (Fehler " + n.Befehl + "). ***";
     if (L.FoyerfensterOffen == -1) {
-        LogAnhaengen(L.FoyerChat, zeile);
+        FoyerchatAnhaengen(L.FoyerChat, zeile);
         t.ports.lobby->LobbyZeichnen(t);
     } else {
         ChatverlaufAnhaengen(t, zeile);
@@ -200,6 +189,15 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
 }
 
 }  // namespace
+
+void FoyerchatAnhaengen(std::string& log, const std::string& zeile) {
+    log += "\r\n" + zeile;
+    if (log.size() > Loglaenge) {
+        std::size_t ab = log.find("\r\n", log.size() - Loglaenge);
+        log.erase(0, ab == std::string::npos ? log.size() - Loglaenge : ab);
+    }
+}
+
 
 std::optional<std::string> Drahtzeile(const std::string& befehl, bool utf8) {
     if (befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return std::nullopt;

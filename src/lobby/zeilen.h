@@ -51,6 +51,11 @@ std::optional<std::string> ZeileNehmen(std::string& puffer);
 // Whether the buffer holds a complete line.
 bool ZeileDa(const std::string& puffer);
 
+// What the foyer's chat log keeps; older lines fall out first, whole.
+inline constexpr std::size_t Loglaenge = 32000;
+// Adds a line (CR LF first) to a foyer chat log and keeps it to its bound.
+void FoyerchatAnhaengen(std::string& log, const std::string& zeile);
+
 // A nick as IRC writes it: a letter or one of []\`_^{|} first, then those,
 // digits and "-", at most laenge characters.
 bool NickGueltig(const std::string& nick, std::size_t laenge = 9);

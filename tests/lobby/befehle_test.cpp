@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "lobby/befehle.h"
 #include "lobby/lobbyhilfen.h"
+#include "lobby/zeilen.h"
 
 namespace dozo {
 namespace {
@@ -48,6 +49,20 @@ TEST(Foyerbefehle, ZeilenDesChatfelds) {
         EXPECT_EQ(aus.gesendet, f.gesendet);
         EXPECT_EQ(t.Lobby.FoyerChat, f.chat);
     }
+}
+
+// A player who types on and on keeps the foyer's log to its bound: the
+// oldest lines fall out whole, the newest stays.
+TEST(Foyerbefehle, EigeneZeilenHaltenDasFoyerprotokollBeschraenkt) {
+    Tisch t;
+    test::ImFoyer(t);
+    test::Mitschrift aus;
+    const std::string zeile(200, 'x');
+    for (int i = 0; i < 400; ++i) FoyerzeileSenden(t, aus, zeile + std::to_string(i), "+REVUVOFOYER", true);
+    const std::string& log = t.Lobby.FoyerChat;
+    EXPECT_LE(log.size(), Loglaenge);
+    EXPECT_EQ(log.rfind("\r\n<Bob> " + zeile, 0), 0u);
+    EXPECT_EQ(log.substr(log.size() - 3), "399");
 }
 
 TEST(Foyerbefehle, ListenAnfordern) {

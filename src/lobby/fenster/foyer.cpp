@@ -263,7 +263,7 @@ void Foyerfenster::Aktivieren() {
         IRCAnmelden();
         if (entladen_) return;
         if (L.Abbruchmarke != Abbruch::Lobby) {
-            L.FoyerChat += "\r\nHallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ";
+            FoyerchatAnhaengen(L.FoyerChat, "Hallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ");
             ListenAnfordern(t_, d_, irc_);
             Zeichnen();
         }
@@ -396,7 +396,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
                                            "mach Deinen eigenen Tisch auf!",
                                        64);
         } else if (L.FoyerfensterOffen == -1) {
-            L.FoyerChat += "\r\n<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.";
+            FoyerchatAnhaengen(L.FoyerChat, "<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.");
             if (t_.Einst.Sprachausgabe == -1) TonAbspielen(t_, 62, false);
         } else {
             t_.ports.lobby->InfoZeigen(t_, nick + " möchte zur Zeit nicht mit Dir spielen!", 64);
