@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 #include <memory>
 
@@ -166,6 +169,40 @@ TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
     EXPECT_EQ(ann.t.Netz.IstClient, 0);
     // The next tick tears the lobby down.
     EXPECT_TRUE(ann.Warten([&] { return !ann.lobby->Verbindung().IRCTimer().isActive(); }));
+}
+
+// Before the server has taken the nick there is no room to open a table
+// in: a click then would wait for an echo that cannot come. A server that
+// takes the connection and never answers keeps the logon waiting.
+TEST(Lobbyfenster, KeinEigenerTischVorDerAnmeldung) {
+    QTcpServer stumm;
+    ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost, 0));
+    Spieler ann(stumm.serverPort(), "Ann");
+    QPointer<Foyerfenster> foyer;
+    bool nickGelesen = false;
+    // The logon waits for the welcome inside the window; what the server
+    // reads is the moment to look at the window from.
+    QByteArray gelesen;
+    QObject::connect(&stumm, &QTcpServer::newConnection, &stumm, [&] {
+        QTcpSocket* c = stumm.nextPendingConnection();
+        QObject::connect(c, &QTcpSocket::readyRead, c, [&, c] {
+            gelesen += c->readAll();
+            if (nickGelesen || !gelesen.contains("NICK Ann") || !foyer) return;
+            nickGelesen = true;
+            EXPECT_EQ(ann.t.Lobby.IRCVerbindungSteht, -1);
+            EXPECT_FALSE(foyer->cmdSelbstWarten()->isEnabled());
+            foyer->close();
+        });
+    });
+    Antworter a;
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        foyer = static_cast<Foyerfenster*>(w);
+        EXPECT_FALSE(foyer->cmdSelbstWarten()->isEnabled());
+    });
+    ann.lobby->FoyerZeigen();
+    EXPECT_TRUE(nickGelesen) << gelesen.toStdString();
+    EXPECT_EQ(a.Anzahl("frmIRCAnmeldung"), 1);
+    EXPECT_EQ(ann.t.Netz.IstServer, 0);
 }
 
 // The own table: the click only starts the step, and the window goes on

@@ -347,9 +347,15 @@ void Foyerfenster::Tischlistenwirkung() {
         cmdTischInfo_->setEnabled(true);
         lstSpieler_Click();
     }
-    // A table under way is opened once.
-    cmdSelbstWarten_->setEnabled(!eroeffnung_->Laeuft());
+    // A table is opened only once the server has taken the nick, and a
+    // table under way is opened once.
+    cmdSelbstWarten_->setEnabled(TischMoeglich());
     unsetCursor();
+}
+
+bool Foyerfenster::TischMoeglich() const {
+    const auto& L = t_.Lobby;
+    return L.IRCVerbindungSteht != 0 && L.NickAngenommen == -1 && !eroeffnung_->Laeuft();
 }
 
 void Foyerfenster::cmdAnmelden_Click() {
@@ -407,7 +413,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
     if (entladen_) return;
     L.AngefragterNick.clear();
     cmdAnmelden_->setEnabled(true);
-    cmdSelbstWarten_->setEnabled(!eroeffnung_->Laeuft());
+    cmdSelbstWarten_->setEnabled(TischMoeglich());
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
     TischlisteAnfordern(t_, d_, irc_);

@@ -92,6 +92,8 @@ private:
     void SchriftWaehlen(bool gross);
     void Entladen();
     std::string TischNick() const;
+    // Logged on, and no own table under way: "&Neuen Tisch eröffnen" may be clicked.
+    bool TischMoeglich() const;
     void SendeknopfBeschriften();
     void Tischlistenwirkung();
 
