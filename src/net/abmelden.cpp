@@ -35,15 +35,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
                                           : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
                      InfoSymbol);
 
-    t.Mitspieler[sitz].IstComputer = -1;
-    t.Mitspieler[sitz].WartetAufSpiel = 0;
-    // Nothing of the player's is awaited any more, not even a greeting.
-    begruessungOffen_[sitz] = 0;
-    t.Netz.OffeneFragen[sitz] = 0;
-    empfangspuffer_[sitz].clear();
-    t.Netz.Abgelehnt[sitz] = 0;
-    t.Netz.Sitzadresse[sitz].clear();
-    t.Netz.ChatSchluessel[sitz].clear();
+    SitzLeeren(sitz);
 
     t.Netz.SpielerVerbunden -= 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
@@ -90,10 +82,10 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     wirdAbgemeldet_[sitz] = false;
 }
 
-void NetzPort::NamenlosSchliessen(int sitz) {
+// The seat is the computer's again, and nothing of its player's is awaited
+// any more, not even a greeting.
+void NetzPort::SitzLeeren(int sitz) {
     Tisch& t = t_;
-    namenlos_[sitz] = false;
-    namensfrist_[sitz] = 0;
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
     begruessungOffen_[sitz] = 0;
@@ -102,6 +94,13 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     t.Netz.Abgelehnt[sitz] = 0;
     t.Netz.Sitzadresse[sitz].clear();
     t.Netz.ChatSchluessel[sitz].clear();
+}
+
+void NetzPort::NamenlosSchliessen(int sitz) {
+    Tisch& t = t_;
+    namenlos_[sitz] = false;
+    namensfrist_[sitz] = 0;
+    SitzLeeren(sitz);
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) t.ports.anzeige->LauschenZeigen(t, true);

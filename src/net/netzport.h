@@ -224,6 +224,7 @@ private:
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
+    void SitzLeeren(int sitz);
     // The seat's peer left more than MaxUnversandt unread: it is removed
     // as a vanished player is, from the event loop.
     void Verloren(int sitz);
