@@ -250,10 +250,13 @@ void Hauptfenster::KarteAufTisch(const Tisch& t, int slot) {
 
 void Hauptfenster::StichEinsammeln(Tisch& t, int gewinner) {
     if (t.Einst.Einsammeln == -1 && t.StichKartenzahl == 4) {
-        // The trick stays until the user clicks the table or a card.
+        // The trick stays until the user clicks the table or a card, under
+        // the default pointer; the pointer shown before comes back after it.
+        const QCursor zeiger = cursor();
         unsetCursor();
         t.WeiterKlick = 0;
         t.ports.zeit->WartenBis([&t] { return t.WeiterKlick != 0; }, -1);
+        setCursor(zeiger);
     }
     StichWandern(t, *flaeche_, *bewegung_, gewinner);
 }

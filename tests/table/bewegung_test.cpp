@@ -281,6 +281,43 @@ TEST(Bewegung, ACollectedTrickSlidesToTheWinnersHand) {
     }
 }
 
+// While a complete trick waits for the click that collects it the pointer
+// is the default one; the pointer shown before comes back afterwards.
+TEST(Bewegung, TheWaitForTheCollectingClickGivesThePointerBack) {
+    class Klickuhr : public Zeit {
+    public:
+        std::function<void()> beimWarten;
+        bool WartenBis(const std::function<bool()>& bedingung, int) override {
+            if (beimWarten) beimWarten();
+            return bedingung();
+        }
+    };
+    Fenstertisch ft;
+    Tisch& t = ft.t();
+    ft.Austeilen();
+    Klickuhr uhr;
+    t.ports.zeit = &uhr;
+    t.Einst.Einsammeln = -1;
+    t.Einst.Animation = 0;
+    Hauptfenster& f = ft.f();
+    for (const Qt::CursorShape vorher : {Qt::BusyCursor, Qt::ArrowCursor}) {
+        SCOPED_TRACE(vorher);
+        f.setCursor(vorher);
+        t.StichKartenzahl = 4;
+        int wartete = 0;
+        Qt::CursorShape beimWarten = Qt::BlankCursor;
+        uhr.beimWarten = [&] {
+            ++wartete;
+            beimWarten = f.cursor().shape();
+            t.WeiterKlick = -1;  // the click on the table
+        };
+        f.StichEinsammeln(t, 2);
+        EXPECT_EQ(wartete, 1);
+        EXPECT_EQ(beimWarten, Qt::ArrowCursor) << "the default pointer while the trick waits";
+        EXPECT_EQ(f.cursor().shape(), vorher);
+    }
+}
+
 TEST(Bewegung, TheDealAppearsPacketByPacket) {
     Fenstertisch ft;
     Tisch& t = ft.t();
