@@ -204,6 +204,7 @@ void Hauptfenster::Neuzeichnen(const Tisch& t) {
     // Right after the reset of a new deal the old cards are not shown.
     if (t.AmZug == 0 && t.FertigeStiche == 0 && t.StichKartenzahl == 0) {
         flaeche_->HaendeZeigen(false);
+        bewegung_->MalZwei(false);
         flaeche_->StichLeeren();
     }
     flaeche_->Anordnen();
@@ -233,10 +234,11 @@ int Hauptfenster::JaNeinFrageMitIcon(const Tisch&, int icon, const std::string& 
     return dozo::JaNeinFrage(t_, this, icon, U(text), U(text2));
 }
 
-void Hauptfenster::KartenAusteilen(const Tisch&) {
+void Hauptfenster::KartenAusteilen(const Tisch& t) {
     // The number of cards may differ from the last deal.
     flaeche_->Anordnen();
     flaeche_->HaendeZeigen(true);
+    bewegung_->MalZwei(t.NaechstesDoppelt != 0);
     flaeche_->repaint();
 }
 
