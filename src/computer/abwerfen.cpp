@@ -67,7 +67,8 @@ bool MuenzeA(const Tisch& t) { return t.Platz(27).Farbklasse == 2 || t.Platz(26)
 bool MuenzeB(const Tisch& t) { return t.Platz(27).Farbklasse == 4 || t.Platz(26).Farbklasse == 3; }
 
 // Whether the card winning so far can no longer be beaten within its class.
-// When a pig holder has already played to the trick its pigs do not count.
+// When a pig holder has already played to the trick its pigs do not count;
+// a joker ranks level with them but may still come from a seat yet to play.
 bool WinnerIstTop(Tisch& t, int w, int wc) {
     if (wc < 1 || wc > 7) return false;
     const int top = HoechsterRangImSpiel(t, wc);
@@ -75,9 +76,13 @@ bool WinnerIstTop(Tisch& t, int w, int wc) {
     const int hirt = t.Schweinebesitzer;
     if (wc == t.Spielart && top == SchweinRang && hirt > 0 && hirt <= 4 && StichkarteFinden(t, hirt) > 0) {
         Vorausschau v(t);
-        for (int i = 0; i < 2; ++i) {
-            const int p = HoechsteImSpielFinden(t, wc);
-            if (p > 0 && t.Platz(p).Rangwert == SchweinRang) v.Beiseite(p);
+        int schweine = 0;
+        for (int i = 1; i <= t.Kartenzahl && schweine < 2; ++i) {
+            const Kartenplatz& p = t.Platz(i);
+            if (p.Kartenort != ImBlatt || p.Farbklasse != wc || p.Rangwert != SchweinRang) continue;
+            if (p.Kartencode != KaroAsCode) continue;
+            v.Beiseite(i);
+            ++schweine;
         }
         return w >= HoechsterRangImSpiel(t, wc);
     }

@@ -131,7 +131,9 @@ void KartenMischen(Tisch& t) {
     }
     for (int i = 1; i <= t.Kartenzahl; ++i) {
         int& c = t.Platz(i).Kartencode;
-        if (c > 24 && !(c == 25 && t.Einst.Joker == -1 && !ohneNeunen)) c -= 24;
+        // The joker of the rules in force: the one the play, the refusal
+        // texts and the computer players go by.
+        if (c > 24 && !(c == 25 && t.Regeln.Joker == -1 && !ohneNeunen)) c -= 24;
     }
     MaskenAufbauen(t);
 }

@@ -57,9 +57,11 @@ const char* const kFarben[2][5] = {{"", "Karo", "Herz", "Pik", "Kreuz"}, {"", "S
 const char* const kEroeffnungen[5] = {"", "Bitte spielen Sie ", "Spielen Sie bitte ", "Bedienen Sie bitte ",
                                       "Werfen Sie bitte "};
 
-std::string Kartenname(int code, int deck) {
+// A joker goes without its suit word, except as the led card of a plain
+// suit: it is led as a Karo card then, and the text asks for Karo.
+std::string Kartenname(int code, int deck, bool mitFarbe = false) {
     const std::string nomen = kWorte[static_cast<std::size_t>(RangVon(code))].nomen[deck];
-    if (code == JokerCode) return nomen;
+    if (code == JokerCode) return mitFarbe ? std::string(kFarben[deck][1]) + "-" + nomen : nomen;
     return std::string(kFarben[deck][FarbeVon(code)]) + "-" + nomen;
 }
 
@@ -107,7 +109,8 @@ Fehlbedienung FehlbedienungTexte(Tisch& t, int slot, int eroeffnung) {
     const Wortformen& g = kWorte[static_cast<std::size_t>(RangVon(gespielt))];
     const Wortformen& v = kWorte[static_cast<std::size_t>(RangVon(verweigert))];
     const std::string leader = Name(t, t.Ausspieler);
-    const std::string vorn = " von " + leader + " ausgespielte" + g.adjektiv[deck] + " " + Kartenname(gespielt, deck);
+    const std::string vorn =
+        " von " + leader + " ausgespielte" + g.adjektiv[deck] + " " + Kartenname(gespielt, deck, !trumpfGespielt);
     if (trumpfGespielt) {
         f.Text2 = "Sie haben versucht, auf d" + std::string(g.artikel[deck]) + vorn + "(Trumpf!)" + " ein" +
                   v.ein[deck] + " " + Kartenname(verweigert, deck) + " abzuwerfen," +

@@ -143,6 +143,9 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
             MaskenAufbauen(t);
             t.Spielart = spielart;
         }
+    } else if (t.Einst.Solis == -1) {
+        // A later step takes no solo; the note of a seat weighing one goes.
+        t.ports.anzeige->UeberlegtLoeschen(t);
     }
 
     if (gefragt > 1 && sitz == t.StilleHochzeit) {
@@ -271,11 +274,10 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
     } sperre(t);
     int b = erzwungen ? t.HochzeitBedingung : t.ports.anzeige->HochzeitDialog(t);
     if (!HochzeitBedingungErlaubt(b)) b = StillesSolo;
+    // The choice is kept also when it is the silent solo: a saved game holds it.
     t.HochzeitBedingung = b;
-    if (b != StillesSolo) {
-        t.HochzeitWahl[1] = 1;
-        t.HochzeitWahl[2] = b;
-    }
+    t.HochzeitWahl[1] = 1;
+    t.HochzeitWahl[2] = b;
     if (IstHost(t) && b != StillesSolo) {
         t.Netz.NetzAkteur = 1;
         AnAlleRemotenSenden(t, 1, "Hochz", "1" + std::to_string(b));

@@ -215,7 +215,7 @@ bool VerteilungEmpfangen(Tisch& t, const std::string& daten) {
     // Exactly the deck of this game: every card twice, no nines with 40
     // cards, and with the joker rule the joker for the second Karo-Neun.
     const bool ohneNeunen = t.Kartenzahl == 40;
-    const bool joker = !ohneNeunen && t.Einst.Joker == -1;
+    const bool joker = !ohneNeunen && t.Regeln.Joker == -1;
     for (int c = 1; c <= 25; ++c) {
         int soll = 2;
         if (c == 25) soll = joker ? 1 : 0;

@@ -31,6 +31,16 @@ constexpr int WanderPauseMs = 10;
 // At most this many steps, whatever the table's size.
 constexpr int HoechsteSchritte = 400;
 
+// The doubled-game panel: the points of this game count twice.
+const QString MalZweiText = QString::fromUtf8("\xC3\x97" "2");
+QFont MalZweiSchrift(QFont f) {
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 1.6);
+    else
+        f.setPixelSize(f.pixelSize() * 8 / 5);
+    return f;
+}
+
 }  // namespace
 
 std::array<Rechteck, 33> IconLage(const Anordnung& a, int n, const Rechteck& panel) {
@@ -93,12 +103,20 @@ void Tischbewegung::Vertrag(const QString& text, bool solo, int trumpfbild) {
     }
 }
 
+Rechteck Tischbewegung::MalZweiPanel(const Anordnung& a) const {
+    if (!malZwei_) return {};
+    const QFontMetrics fm(MalZweiSchrift(schrift_));
+    const int b = fm.horizontalAdvance(MalZweiText) + 14, h = IconGroesse + 6;
+    return {a.punkte[1].x, a.namen[1].y - h - 2, b, h};
+}
+
 Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
     if (solo_.isEmpty()) return {};
     const QFontMetrics fm(schrift_);
     const QRect text = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft, solo_);
     const int b = text.width() + IconGroesse + 14, h = std::max(text.height(), IconGroesse) + 6;
-    return {a.punkte[1].x, a.namen[1].y - h - 2, b, h};
+    const Rechteck mal = MalZweiPanel(a);
+    return {mal.b > 0 ? Rechts(mal) : a.punkte[1].x, a.namen[1].y - h - 2, b, h};
 }
 
 Rechteck Tischbewegung::Partnerpanel(const Anordnung& a) const {
@@ -106,6 +124,8 @@ Rechteck Tischbewegung::Partnerpanel(const Anordnung& a) const {
     const QFontMetrics fm(schrift_);
     const QRect text = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft, partner_);
     const int b = IconGroesse + text.width() + 14, h = std::max(text.height(), IconGroesse) + 8;
+    const Rechteck mal = MalZweiPanel(a);
+    if (mal.b > 0) return {Rechts(mal), mal.y, b, h};
     return {a.punkte[1].x, a.namen[1].y - h - 3, b, h};
 }
 
@@ -128,6 +148,16 @@ void Tischbewegung::Zeichnen(QPainter& m, const Anordnung& a, qreal dpr) {
         const QRect textOrt = bildLinks ? q.adjusted(IconGroesse + 8, 0, -4, 0) : q.adjusted(5, 0, -IconGroesse - 6, 0);
         m.drawText(textOrt, Qt::AlignVCenter | Qt::AlignLeft, text);
     };
+    if (malZwei_) {
+        const QRect q = Q(MalZweiPanel(a));
+        m.setPen(QPen(QColor(90, 90, 90), 1));
+        m.setBrush(QColor(250, 248, 235));
+        m.drawRect(q.adjusted(0, 0, -1, -1));
+        m.setFont(MalZweiSchrift(schrift_));
+        m.setPen(QColor(170, 20, 20));
+        m.drawText(q, Qt::AlignCenter, MalZweiText);
+        m.setFont(schrift_);
+    }
     if (!solo_.isEmpty()) panel(Trumpfpanel(a), solo_, bilder_.Trumpfbild(trumpfbild_, dpr), false);
     if (!partner_.isEmpty()) panel(Partnerpanel(a), partner_, Symbolbild(HochzeitSymbol, IconGroesse), true);
 

@@ -50,6 +50,10 @@ public:
     // picture, a marriage in the partner panel; an empty text clears both.
     void Vertrag(const QString& text, bool solo, int trumpfbild);
     void PartnerLeeren() { partner_.clear(); }
+    // The doubled-game panel, shown after a deal or a load while the next
+    // game counts double, hidden with the hands.
+    void MalZwei(bool gezeigt) { malZwei_ = gezeigt; }
+    bool MalZweiGezeigt() const { return malZwei_; }
     QString Solotext() const { return solo_; }
     QString Partnertext() const { return partner_; }
     void Ueberlegt(const QString& text) { ueberlegt_ = text; }
@@ -66,7 +70,11 @@ public:
     bool WanderkarteSichtbar() const { return wanderRuecken_ != 0; }
     Rechteck WanderkarteLage() const { return wander_; }
 
-    // Where the panels and the icons lie on the table laid out as a.
+    // Where the panels and the icons lie on the table laid out as a. The
+    // doubled-game panel stands over name 1 at the left of score panel 1
+    // (empty while hidden); the solo and marriage panels stand to its right
+    // while it shows.
+    Rechteck MalZweiPanel(const Anordnung& a) const;
     Rechteck Trumpfpanel(const Anordnung& a) const;
     Rechteck Partnerpanel(const Anordnung& a) const;
     std::array<Rechteck, 33> Icons(const Anordnung& a) const;
@@ -79,6 +87,7 @@ private:
     QFont schrift_;
     QString solo_, partner_, ueberlegt_;
     int trumpfbild_ = 0;
+    bool malZwei_ = false;
     int gross_ = 0;
     Rechteck wander_;
     int wanderRuecken_ = 0;

@@ -103,6 +103,8 @@ Zeigeart InfoZeigeart(int icon, int boxen, int automatic) {
     return FehlbedienungZeigeart(boxen, automatic);
 }
 
+bool InfoHinweiston(int icon, int automatic) { return InfoZeigeart(icon, -1, automatic) == Zeigeart::Modal; }
+
 Zeigeart FehlbedienungZeigeart(int boxen, int automatic) {
     if (boxen != -1) return Zeigeart::Nicht;
     return automatic == -1 ? Zeigeart::Automatisch : Zeigeart::Modal;
@@ -300,10 +302,9 @@ int SoloFrageBox::Fragen(const QString& text) {
 
 void InfoZeigen(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2) {
     const Zeigeart art = InfoZeigeart(icon, t.Einst.Boxen, t.Einst.Automatic);
+    if (InfoHinweiston(icon, t.Einst.Automatic)) HinweistonGeben(t);
     if (art == Zeigeart::Nicht) return;
     InfoBox box(t, haupt);
-    // A box that waits for OK calls the player with the hint beep.
-    if (art == Zeigeart::Modal) HinweistonGeben(t);
     box.Fuellen(icon, text, text2, art == Zeigeart::Modal);
     Einpassen(box, haupt);
     Zeigen(t, haupt, box, art, 20);

@@ -28,6 +28,9 @@ enum class Zeigeart { Nicht, Automatisch, Modal };
 // The info box follows Boxen and Automatic, except that the throw-in icons
 // (13 nines, 15 poverty, 16 kings) always show and wait for OK.
 Zeigeart InfoZeigeart(int icon, int boxen, int automatic);
+// The info box gives the hint beep when it is made unless it would close by
+// itself, also when Boxen keeps it from showing.
+bool InfoHinweiston(int icon, int automatic);
 // The wrong-card box follows Boxen and Automatic without exception.
 Zeigeart FehlbedienungZeigeart(int boxen, int automatic);
 

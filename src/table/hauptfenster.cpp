@@ -204,6 +204,7 @@ void Hauptfenster::Neuzeichnen(const Tisch& t) {
     // Right after the reset of a new deal the old cards are not shown.
     if (t.AmZug == 0 && t.FertigeStiche == 0 && t.StichKartenzahl == 0) {
         flaeche_->HaendeZeigen(false);
+        bewegung_->MalZwei(false);
         flaeche_->StichLeeren();
     }
     flaeche_->Anordnen();
@@ -233,10 +234,11 @@ int Hauptfenster::JaNeinFrageMitIcon(const Tisch&, int icon, const std::string& 
     return dozo::JaNeinFrage(t_, this, icon, U(text), U(text2));
 }
 
-void Hauptfenster::KartenAusteilen(const Tisch&) {
+void Hauptfenster::KartenAusteilen(const Tisch& t) {
     // The number of cards may differ from the last deal.
     flaeche_->Anordnen();
     flaeche_->HaendeZeigen(true);
+    bewegung_->MalZwei(t.NaechstesDoppelt != 0);
     flaeche_->repaint();
 }
 
@@ -250,10 +252,13 @@ void Hauptfenster::KarteAufTisch(const Tisch& t, int slot) {
 
 void Hauptfenster::StichEinsammeln(Tisch& t, int gewinner) {
     if (t.Einst.Einsammeln == -1 && t.StichKartenzahl == 4) {
-        // The trick stays until the user clicks the table or a card.
+        // The trick stays until the user clicks the table or a card, under
+        // the default pointer; the pointer shown before comes back after it.
+        const QCursor zeiger = cursor();
         unsetCursor();
         t.WeiterKlick = 0;
         t.ports.zeit->WartenBis([&t] { return t.WeiterKlick != 0; }, -1);
+        setCursor(zeiger);
     }
     StichWandern(t, *flaeche_, *bewegung_, gewinner);
 }

@@ -142,6 +142,27 @@ TEST(Abwerfen, ZweiteHandSchreibtInsHinweisfeld) {
     EXPECT_EQ(st.Code(), "ZH1.1");
 }
 
+// The pig holder leads the Dolle with its last pig still in hand: that pig
+// cannot come in this trick, a joker of a seat yet to play can. Seat 2
+// believes the leader its partner and the seats behind the other party.
+TEST(Abwerfen, ZweiteHandSchweinehirtFuehrtDieDolle) {
+    auto tisch = [](Stellung& st, int viertesBlatt) {
+        st.t.Regeln.Zwei_Schweine = -1;
+        st.t.Schweinebesitzer = 1;
+        st.t.Spieler[1].SchweineGezeigt = 1;
+        st.Hand(1, {KaroAs, KaroBube});
+        st.Hand(2, {PikAs, KreuzNeun});
+        st.Hand(3, {KaroDame, HerzKoenig});
+        st.Hand(4, {viertesBlatt, PikNeun});
+        st.Legen(1, HerzZehn);
+        st.Glaubt(2, {1, 1, 2, 2});
+    };
+    Pruefen({
+        {"a joker behind can still beat the Dolle", [&](Stellung& st) { tisch(st, Joker); }, KreuzNeun, "ZH2.1"},
+        {"above the Dolle only the holder's own pig", [&](Stellung& st) { tisch(st, KaroNeun); }, PikAs, "ZH2.3c"},
+    });
+}
+
 TEST(Abwerfen, DritteHandGegnerFuehrt) {
     // Seat 3 throws; seat 1 led, seat 2 played; seat 4 is still to play.
     auto tisch = [](Stellung& st, int erste, int zweite) {

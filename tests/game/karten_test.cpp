@@ -28,6 +28,7 @@ struct DealFall {
     const char* name;
     int joker;
     int ohneNeunen;
+    int herzZehn = -1;
 };
 
 class DealTest : public ::testing::TestWithParam<DealFall> {};
@@ -38,10 +39,12 @@ TEST_P(DealTest, EveryCodeTheRightNumberOfTimesOverManySeeds) {
         Geber g(saat);
         g.t.Einst.Joker = f.joker;
         g.t.Einst.Scharfer_Lumo = f.ohneNeunen;
-        // Set the joker without the rules' resolution, as the deal reads the live setting.
+        g.t.Einst.HerzZehn = f.herzZehn;
         g.Geben();
         const int n = f.ohneNeunen ? 40 : 48;
         ASSERT_EQ(g.t.Kartenzahl, n);
+        // The deal holds the joker of the rules in force, not the one asked for.
+        const bool joker = f.joker && !f.ohneNeunen && f.herzZehn == -1;
         std::map<int, int> anzahl;
         int augen = 0;
         std::array<int, 5> proSitz{};
@@ -60,16 +63,17 @@ TEST_P(DealTest, EveryCodeTheRightNumberOfTimesOverManySeeds) {
         for (int c = 1; c <= 24; ++c) {
             const bool neun = (c - 1) % 6 == 0;
             int soll = (f.ohneNeunen && neun) ? 0 : 2;
-            if (c == 1 && f.joker && !f.ohneNeunen) soll = 1;
+            if (c == 1 && joker) soll = 1;
             EXPECT_EQ(anzahl[c], soll) << "code " << c << " seed " << saat;
         }
-        EXPECT_EQ(anzahl[25], (f.joker && !f.ohneNeunen) ? 1 : 0);
+        EXPECT_EQ(anzahl[25], joker ? 1 : 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, DealTest,
                          ::testing::Values(DealFall{"48", 0, 0}, DealFall{"48Joker", -1, 0},
-                                           DealFall{"40", 0, -1}, DealFall{"40JokerSetting", -1, -1}),
+                                           DealFall{"40", 0, -1}, DealFall{"40JokerSetting", -1, -1},
+                                           DealFall{"48JokerBesideTheSecondDolle", -1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Deal, SameSeedSameDeal) {

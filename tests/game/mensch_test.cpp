@@ -137,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Spielen Sie bitte Trumpf!\nAuch Joker, Herz-Zehnen, Damen und Buben sind Trumpf!",
                  "Sie haben versucht, auf den von Anna ausgespielten Joker(Trumpf!) ein Kreuz-As abzuwerfen, "
                  "obwohl Sie noch Trumpf bedienen können."},
+        Textfall{"JokerAlsKaroImBubenSolo", 1, 5, -1, Joker, {KaroNeun, PikAs}, PikAs, 2, 0,
+                 "Spielen Sie bitte Karo!",
+                 "Sie haben versucht, den von Anna ausgespielten Karo-Joker mit einem Pik-As zu bedienen,  "
+                 "obwohl Sie noch Karo besitzen."},
+        Textfall{"JokerAlsSchellenOhneTrumpf", 2, 8, -1, Joker, {KaroNeun, PikAs}, PikAs, 2, 0,
+                 "Spielen Sie bitte Schellen!",
+                 "Sie haben versucht, den von Anna ausgespielten Schellen-Joker mit einem Grün-Daus zu bedienen,  "
+                 "obwohl Sie noch Schellen besitzen."},
         Textfall{"MitSchweinehirtNurErsterText", 1, 1, 0, PikNeun, {PikKoenig, HerzZehn}, HerzZehn, 2, 3,
                  "Spielen Sie bitte Pik!", ""}),
     [](const auto& info) { return std::string(info.param.name); });

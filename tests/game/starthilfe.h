@@ -166,6 +166,8 @@ public:
         return 0;
     }
     void Statustext(const Tisch&, const std::string& text) override { Status.emplace_back(text, Protokoll.size()); }
+    int UeberlegtGeloescht = 0;  // how often the thinking note was emptied
+    void UeberlegtLoeschen(const Tisch&) override { ++UeberlegtGeloescht; }
 };
 
 // A computer player whose solo and marriage answers are scripted per seat; it

@@ -242,6 +242,9 @@ TEST(Hochzeit, TheHumansChoice) {
         s.anzeige.HochzeitAntworten = {wahl};
         HochzeitFragen(t);
         EXPECT_EQ(t.HochzeitBedingung, wahl);
+        // The silent solo is a choice too, and kept as one.
+        EXPECT_EQ(t.HochzeitWahl[1], 1);
+        EXPECT_EQ(t.HochzeitWahl[2], wahl);
         if (wahl == 0) {
             EXPECT_EQ(t.StilleHochzeit, 1);
             EXPECT_EQ(t.Spieler[1].Partei, Solist);
@@ -305,6 +308,28 @@ TEST(VorbehaltAbfragen, ASoloFixedBeforeTheFirstCard) {
         EXPECT_EQ(t.Vorhandspieler, 4);
         EXPECT_EQ(t.SoloVorhandGesetzt, vhSolo);
         EXPECT_EQ(t.GemerkteVorhand, vhSolo ? 1 : 0);
+    }
+}
+
+// The solo check is a seat's first step; every later one takes no solo and
+// empties the thinking note while solos are allowed.
+TEST(VorbehaltAbfragen, LaterStepsEmptyTheThinkingNote) {
+    for (int solis : {-1, 0}) {
+        SCOPED_TRACE(solis);
+        Starttisch s;
+        Tisch& t = s.t;
+        Legen(t, {});
+        t.Einst.Solis = solis;
+        SpielregelnFestlegen(t);
+        ParteienErmitteln(t);
+        VorbehaltAbfragen(t, 2);
+        EXPECT_EQ(s.anzeige.UeberlegtGeloescht, 0);
+        s.computer.Solo[2] = 5;
+        VorbehaltAbfragen(t, 2);
+        VorbehaltAbfragen(t, 2);
+        EXPECT_EQ(s.anzeige.UeberlegtGeloescht, solis == -1 ? 2 : 0);
+        EXPECT_EQ(t.SoloSpiel, 0);
+        EXPECT_EQ(s.computer.SoloGefragt, solis == -1 ? std::vector<int>{2} : std::vector<int>{});
     }
 }
 

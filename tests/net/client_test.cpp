@@ -591,7 +591,7 @@ TEST_F(Client, TheDealIsTakenInTheOwnRotation) {
                 Tisch neu;
                 neu.ports = t.ports;
                 neu.Kartenzahl = karten;
-                neu.Einst.Joker = joker ? -1 : 0;
+                neu.Regeln.Joker = joker ? -1 : 0;
                 SitzUmrechnungSetzen(neu, eigener);
                 ASSERT_TRUE(VerarbeiteServerdaten(neu, "Verte" + d.daten)) << karten << joker << eigener;
                 for (int h = 1; h <= 4; ++h)
@@ -669,6 +669,29 @@ TEST_F(Client, TheHostsRulesAndDealAreReadAsWritten) {
     ASSERT_TRUE(Nachricht("Verte" + VerteilungText(host)));
     // The own hand is host seat 2's.
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(t.Platz(k).Kartencode, host.Platz(10 + k).Kartencode);
+}
+
+// A host whose joker the second Dolle rule sorts out deals no joker; the
+// client that took the same rules takes that deal and no other.
+TEST_F(Client, AJokerTheRulesSortOutIsInNeitherDeal) {
+    Einstellungen e;
+    e.Joker = -1;
+    e.HerzZehn = 0;
+    ASSERT_TRUE(Nachricht("Einst" + EinstellungenText(e)));
+    EXPECT_EQ(t.Einst.Joker, -1);
+    EXPECT_EQ(t.Regeln.Joker, 0);
+
+    Tisch host;
+    SaatZufall z(6);
+    host.ports.zufall = &z;
+    host.Einst = e;
+    SpielregelnFestlegen(host);
+    KartenMischen(host);
+    for (int i = 1; i <= 48; ++i) ASSERT_NE(host.Platz(i).Kartencode, JokerCode) << i;
+    Sitz(2);
+    EXPECT_FALSE(Nachricht("Verte" + Mischen(48, true, 4).daten));
+    ASSERT_TRUE(Nachricht("Verte" + VerteilungText(host)));
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(t.Platz(k).Kartencode, host.Platz(12 + k).Kartencode);
 }
 
 // --- A card the host announces ----------------------------------------------------------------

@@ -226,6 +226,22 @@ TEST(Partiedatei, RoundTripInEveryPhaseAndPlayOn) {
     }
 }
 
+// Seat 1 with both club queens keeps quiet: the file holds that choice.
+TEST(Partiedatei, TheHumansSilentSoloIsSavedAsAChoice) {
+    auto l = Finden([](const Tisch& t) { return t.StilleHochzeit == 1 && t.FertigeStiche >= 1; },
+                    [](Laufend& l) { l.anzeige.hochzeit = 0; });
+    ASSERT_NE(l, nullptr);
+    const std::string bytes = PartieInhalt(l->t, {});
+    Laufend geladen(999);
+    geladen.Spielen();
+    Tafelangaben tafel;
+    ASSERT_EQ(PartieLesen(geladen.t, tafel, bytes), PartieGelesen);
+    EXPECT_EQ(geladen.t.HochzeitWahl[1], 1);
+    EXPECT_EQ(geladen.t.HochzeitWahl[2], 0);
+    EXPECT_EQ(geladen.t.HochzeitAktiv, 0);
+    EXPECT_EQ(geladen.t.StilleHochzeit, 1);
+}
+
 // The end box saves the settled game with seat 1 made the seat to move: it
 // reads back whole, as the load command then deals the next game from it.
 TEST(Partiedatei, SettledGameReadsBack) {

@@ -281,6 +281,43 @@ TEST(Bewegung, ACollectedTrickSlidesToTheWinnersHand) {
     }
 }
 
+// While a complete trick waits for the click that collects it the pointer
+// is the default one; the pointer shown before comes back afterwards.
+TEST(Bewegung, TheWaitForTheCollectingClickGivesThePointerBack) {
+    class Klickuhr : public Zeit {
+    public:
+        std::function<void()> beimWarten;
+        bool WartenBis(const std::function<bool()>& bedingung, int) override {
+            if (beimWarten) beimWarten();
+            return bedingung();
+        }
+    };
+    Fenstertisch ft;
+    Tisch& t = ft.t();
+    ft.Austeilen();
+    Klickuhr uhr;
+    t.ports.zeit = &uhr;
+    t.Einst.Einsammeln = -1;
+    t.Einst.Animation = 0;
+    Hauptfenster& f = ft.f();
+    for (const Qt::CursorShape vorher : {Qt::BusyCursor, Qt::ArrowCursor}) {
+        SCOPED_TRACE(vorher);
+        f.setCursor(vorher);
+        t.StichKartenzahl = 4;
+        int wartete = 0;
+        Qt::CursorShape beimWarten = Qt::BlankCursor;
+        uhr.beimWarten = [&] {
+            ++wartete;
+            beimWarten = f.cursor().shape();
+            t.WeiterKlick = -1;  // the click on the table
+        };
+        f.StichEinsammeln(t, 2);
+        EXPECT_EQ(wartete, 1);
+        EXPECT_EQ(beimWarten, Qt::ArrowCursor) << "the default pointer while the trick waits";
+        EXPECT_EQ(f.cursor().shape(), vorher);
+    }
+}
+
 TEST(Bewegung, TheDealAppearsPacketByPacket) {
     Fenstertisch ft;
     Tisch& t = ft.t();
@@ -335,6 +372,71 @@ TEST(Bewegung, IconsPointersAndTheSoloPanelAfterAnnouncements) {
         // The icon option off: kept, not drawn; a new game clears the panel.
         ft.f().VertragZeigen(t, "");
         EXPECT_TRUE(b.Solotext().isEmpty());
+    }
+}
+
+// A game that counts double shows the doubled-game panel over seat 1's name,
+// at the left of its score panel, from the deal on; the solo and marriage
+// panels stand to its right, seat 1's icons right of the solo panel. At each
+// card size it covers no card. The next deal without a doubled game has none.
+TEST(Bewegung, TheDoubledGamePanelWithTheSoloAndMarriagePanelsBesideIt) {
+    const QSize groessen[] = {{600, 460}, {760, 560}, {1100, 860}};
+    for (const QSize& g : groessen) {
+        SCOPED_TRACE(g.width());
+        Fenstertisch ft;
+        Tisch& t = ft.t();
+        Hauptfenster& f = ft.f();
+        Tischbewegung& b = f.Bewegung();
+        f.resize(g);
+        QTest::qWait(20);
+        t.NaechstesDoppelt = -1;
+        ft.Austeilen();
+        ASSERT_TRUE(b.MalZweiGezeigt());
+        const Anordnung& a = f.Flaeche().Lage();
+        const Rechteck mal = b.MalZweiPanel(a);
+        ASSERT_GT(mal.b, 0);
+        EXPECT_EQ(mal.x, a.punkte[1].x);
+        EXPECT_EQ(mal.y + mal.h + 2, a.namen[1].y);
+        const QRect malQ(mal.x, mal.y, mal.b, mal.h);
+        for (int i = 1; i <= t.Kartenzahl; ++i) {
+            const QRect k = f.Flaeche().KartenRechteck(i);
+            EXPECT_FALSE(malQ.intersects(k)) << "card " << i;
+        }
+        EXPECT_FALSE(malQ.intersects(QRect(a.namen[1].x, a.namen[1].y, a.namen[1].b, a.namen[1].h)));
+
+        t.Spielart = 2;
+        t.SoloSpiel = -1;
+        SoloParteienSetzen(t, 3);
+        SoloinfoSetzen(t, 2);
+        IconSetzen(t, 1, KontraSymbol);
+        const Rechteck solo = b.Trumpfpanel(a);
+        EXPECT_EQ(solo.x, mal.x + mal.b);
+        EXPECT_EQ(solo.y + solo.h + 2, a.namen[1].y);
+        EXPECT_EQ(b.Icons(a)[1].x, solo.x + solo.b + 10);
+        f.Flaeche().repaint();
+        Foto(QString("b4_mal_zwei_solo_%1").arg(g.width()));
+
+        f.VertragZeigen(t, "");
+        t.SoloSpiel = 0;
+        f.VertragZeigen(t, "Sie heiraten den Gewinner \n des ersten Trumpfstichs! ");
+        const Rechteck ehe = b.Partnerpanel(a);
+        EXPECT_EQ(ehe.x, mal.x + mal.b);
+        EXPECT_EQ(ehe.y, mal.y);
+        f.Flaeche().repaint();
+        Foto(QString("b5_mal_zwei_hochzeit_%1").arg(g.width()));
+
+        // The reset of the next deal hides it with the hands; a deal that
+        // does not count double brings it no more.
+        f.VertragZeigen(t, "");
+        t.NaechstesDoppelt = 0;
+        SpielZuruecksetzen(t);
+        f.Neuzeichnen(t);
+        EXPECT_FALSE(b.MalZweiGezeigt());
+        ft.Austeilen();
+        EXPECT_FALSE(b.MalZweiGezeigt());
+        EXPECT_EQ(b.MalZweiPanel(f.Flaeche().Lage()).b, 0);
+        f.VertragZeigen(t, "Sie heiraten den Gewinner \n des ersten Trumpfstichs! ");
+        EXPECT_EQ(b.Partnerpanel(f.Flaeche().Lage()).x, f.Flaeche().Lage().punkte[1].x);
     }
 }
 

@@ -18,23 +18,26 @@ using namespace dozo;
 namespace {
 
 TEST(Boxen, WhenTheHintBoxesShow) {
+    // ton: the info box beeps, shown or not.
     struct Fall {
         int icon, boxen, automatic;
         Zeigeart info, fehl;
+        bool ton;
     } faelle[] = {
-        {1, -1, -1, Zeigeart::Automatisch, Zeigeart::Automatisch},
-        {1, -1, 0, Zeigeart::Modal, Zeigeart::Modal},
-        {1, 0, -1, Zeigeart::Nicht, Zeigeart::Nicht},
-        {1, 0, 0, Zeigeart::Nicht, Zeigeart::Nicht},
+        {1, -1, -1, Zeigeart::Automatisch, Zeigeart::Automatisch, false},
+        {1, -1, 0, Zeigeart::Modal, Zeigeart::Modal, true},
+        {1, 0, -1, Zeigeart::Nicht, Zeigeart::Nicht, false},
+        {1, 0, 0, Zeigeart::Nicht, Zeigeart::Nicht, true},
         // The throw-in icons always show and wait for OK.
-        {13, 0, -1, Zeigeart::Modal, Zeigeart::Nicht},
-        {15, -1, -1, Zeigeart::Modal, Zeigeart::Automatisch},
-        {16, 0, 0, Zeigeart::Modal, Zeigeart::Nicht},
-        {14, 0, -1, Zeigeart::Nicht, Zeigeart::Nicht},
+        {13, 0, -1, Zeigeart::Modal, Zeigeart::Nicht, true},
+        {15, -1, -1, Zeigeart::Modal, Zeigeart::Automatisch, true},
+        {16, 0, 0, Zeigeart::Modal, Zeigeart::Nicht, true},
+        {14, 0, -1, Zeigeart::Nicht, Zeigeart::Nicht, false},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(InfoZeigeart(f.icon, f.boxen, f.automatic), f.info) << f.icon << " " << f.boxen << f.automatic;
         EXPECT_EQ(FehlbedienungZeigeart(f.boxen, f.automatic), f.fehl) << f.boxen << f.automatic;
+        EXPECT_EQ(InfoHinweiston(f.icon, f.automatic), f.ton) << f.icon << " " << f.boxen << f.automatic;
     }
 }
 

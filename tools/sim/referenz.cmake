@@ -12,7 +12,8 @@ set(laeufe
     "einwerfen 4 1000"
     "schweine 5 1000"
     "ansageschweine 6 1000"
-    "joker 7 1000"
+    "joker 9 1000"
+    "jokeraus 7 1000"
     "stile 8 1000")
 set(lesbar 3)  # games kept readable
 file(MAKE_DIRECTORY ${DIR})

@@ -109,6 +109,7 @@ void Partiedialog::GeladenePartieAnzeigen() {
     tisch.StichLeeren();
     tisch.StichVerdeckt(0);
     tisch.HaendeZeigen(false);
+    b.MalZwei(false);
     b.Vertrag({}, false, 0);
     b.Ueberlegt({});
     b.Gross(0);
@@ -116,8 +117,10 @@ void Partiedialog::GeladenePartieAnzeigen() {
     tisch.repaint();
     tisch.Anordnen();
 
-    // The hands: seat 1's faces, the others' backs at the current card size.
+    // The hands: seat 1's faces, the others' backs at the current card size;
+    // over them the mark of a game that counts double.
     tisch.HaendeZeigen(true);
+    b.MalZwei(t.NaechstesDoppelt != 0);
 
     // The trick images wait at the seats from the leader on; an empty trick
     // counts from seat 1, who leads it.

@@ -141,7 +141,9 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
                                              "Datenträger sichern!"));
         EXPECT_EQ(QDir(spiele).entryList(QDir::Files | QDir::Hidden), QStringList{});
 
-        // Saved: the file holds the game with its comment on one line.
+        // Saved: the file holds the game with its comment on one line, here
+        // a game that counts double.
+        t.NaechstesDoppelt = -1;
         a.Bei("Datei", [pfad](QWidget* w) { DateiWaehlen(w, pfad); });
         f.Aktion("m_partie_speichern")->trigger();
         bytes = Lesen(pfad);
@@ -228,6 +230,8 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
     EXPECT_EQ(t.Einst.Spielername, gespeichert.Einst.Spielername);
     EXPECT_EQ(f.Bewegung().Partnertext(), partner);
     EXPECT_TRUE(tisch.HaendeGezeigt());
+    EXPECT_EQ(t.NaechstesDoppelt, -1);
+    EXPECT_TRUE(f.Bewegung().MalZweiGezeigt()) << "the table shows that the game counts double";
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(tisch.Stichbild(5 - k), k <= t.StichKartenzahl ? t.StichKarten[k] : 0) << "trick image " << 5 - k;
     // Each trick card lies at the seat that played it.
