@@ -5,6 +5,7 @@
 
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "game/vorbehalt.h"
 
 namespace dozo {
 
@@ -168,7 +169,9 @@ Stichansicht StichBeschreiben(const Tisch& t, int n) {
 
     const std::string& LF = t.Prog.Zeilenumbruch;
     const int hs = t.HochzeitWahl[1];
-    if (GueltigerSitz(hs)) {
+    // The human's silent solo is kept as a choice too (condition 0), but
+    // nobody plays with him there: no partner line.
+    if (GueltigerSitz(hs) && t.HochzeitWahl[2] != StillesSolo) {
         const int b = t.HochzeitWahl[2];
         a.Partnerzeile = (hs == 1 ? std::string("Sie und") : Name(t, hs) + " und") + " der Gewinner des" + LF +
                          (b == 5 ? "ersten Stiches" : b == 6 ? "ersten Fehlstiches" : "ersten Trumpfstiches") +

@@ -240,6 +240,7 @@ TEST(Stichanzeige, TextsOfLeaderWinnerAndPartnerLine) {
         {4, 7, "Cleo und der Gewinner des\nersten Trumpfstiches spielen zusammen!"},
         {1, 5, "Sie und der Gewinner des\nersten Stiches spielen zusammen!"},
         {2, 6, "Anna und der Gewinner des\nersten Fehlstiches spielen zusammen!"},
+        {1, 0, ""},  // the human's silent solo: he plays alone
     };
     for (const Fall& f : faelle) {
         st.t.HochzeitWahl = {0, f.sitz, f.bedingung};
