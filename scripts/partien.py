@@ -25,12 +25,13 @@ import sys
 import tempfile
 import time
 
-# Rule sets of the host, as its settings file holds them (-1 on, 0 off).
+# Rule sets of the host, as its settings file holds them (-1 on, 0 off; the
+# announcement deadlines Kontra and Limit 0 allow no announcement at all).
 VARIANTEN = {
     "normal": {},
     "solo": {"DaBu_Solo": -1},
     "einwurf": {"Neunerwerfen": -1, "Koenigewerfen": -1, "Armut": -1},
-    "ohneansagen": {"KontraReZugelassen": 0, "LimitZugelassen": 0},
+    "ohneansagen": {"Kontra": 0, "Limit": 0},
     "zweiteschlaegt": {"HerzZehn": 0},
     "spaeteansagen": {"Kontra": 2, "Limit": 1},
 }
@@ -164,6 +165,32 @@ def pruefen(spiel, regeln):
     return fehler
 
 
+# --- The rules in force ---------------------------------------------------
+REGELN = re.compile(r"^TESTLAUF regeln (\d+) (.*)$", re.M)
+
+
+def regeln_pruefen(name, text, regeln, bis_zum_ende):
+    """Whether one copy played every game by the variant's rules: the values
+    it reports at each game's end, and no announcement where none is allowed.
+    A copy that played to the end must have reported. A list of faults."""
+    fehler = []
+    berichte = REGELN.findall(text)
+    if regeln and bis_zum_ende and not berichte:
+        fehler.append(f"{name}: meldet keine Regeln")
+    for spiel, werte in berichte:
+        gelesen = dict(w.split("=", 1) for w in werte.split())
+        for k, v in regeln.items():
+            if k not in gelesen:
+                fehler.append(f"Spiel {spiel}: {name} kennt die Regel {k} nicht")
+            elif int(gelesen[k]) != int(v):
+                fehler.append(f"Spiel {spiel}: {name} spielt {k}={gelesen[k]} statt {v}")
+    if int(regeln.get("Kontra", 1)) == 0 and "TESTLAUF ansage kontra/re" in text:
+        fehler.append(f"{name}: sagt Kontra/Re an, obwohl keine Ansage erlaubt ist")
+    if int(regeln.get("Limit", 1)) == 0 and "TESTLAUF ansage limit" in text:
+        fehler.append(f"{name}: sagt ein Limit an, obwohl keines erlaubt ist")
+    return fehler
+
+
 # --- A party ---------------------------------------------------------------
 def starten(programm, ordner, name, art, werte, port, regeln, saat):
     cfg = os.path.join(ordner, name, "cfg")
@@ -270,6 +297,12 @@ def partie(args, variante, ausfall, saat, nummer):
         for f in pruefen(zeilen, regeln):
             ergebnis["regelfehler"] += 1
             ergebnis["meldungen"].append(f"Spiel {g}: {f}")
+    # The host's rules reach every client with the first deal.
+    for l in alle:
+        getoetet = l is opfer and ausfall == "toeten"
+        for f in regeln_pruefen(l["name"], stderr_text(l), regeln, not getoetet):
+            ergebnis["regelfehler"] += 1
+            ergebnis["meldungen"].append(f)
     for l in gaeste:
         if l is opfer and ausfall == "toeten":
             continue

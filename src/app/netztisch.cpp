@@ -148,7 +148,10 @@ void Netztisch::MenuesVerbinden() {
     f.Verbinden("m_keineSpieler", [&port] { port.KeineSpielerKlick(); });
     for (int s = 2; s <= 4; ++s) f.Verbinden(QString("m_sp%1").arg(s), [&port, s] { port.SpielerAbmeldenKlick(s); });
     f.Verbinden("m_spielerAbmelden", [&port, &t] { port.SpielerAbmeldenKlick(t.Netz.AngeklickterSitz); });
-    f.Verbinden("m_foyer", [this] { p_.m_foyer_Click(); });
+    // A player may have sat down while the menu was open.
+    f.Verbinden("m_foyer", [this, &port] {
+        if (port.FoyerErlaubt()) p_.m_foyer_Click();
+    });
     connect(&f, &Hauptfenster::NetzbildGedrueckt, this, [&f, &port](bool netzbild, QPoint wo) {
         const auto m = port.ServermenueOeffnen(netzbild);
         if (!m) return;

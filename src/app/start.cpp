@@ -12,23 +12,29 @@
 
 namespace dozo {
 
+Programmteile::Programmteile(const Startoptionen& optionen) : programm(std::make_unique<Programm>(optionen)) {
+    Programm& p = *programm;
+    // The internet lobby: its windows are the lobby's port.
+    lobby = std::make_unique<Lobby>(p.tisch(), p.dienste(), &p.fenster(), p.registrierung());
+    // The settings dialog (it asks the lobby's connection) and the save and load commands.
+    EinstellungenEinsetzen(p, &lobby->Verbindung());
+    // The network table and its windows stand beside the program's table;
+    // the lobby is reached from its new-partie dialog.
+    netz = std::make_unique<Netztisch>(p);
+    LobbyVerdrahten(p, *netz, *lobby);
+}
+
+Programmteile::~Programmteile() = default;
+
 int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze) {
     QApplication app(argc, argv);
     // Qt's standard buttons and file dialogs in the program's language.
     const auto deutsch = DeutscheTexteLaden();
     Startoptionen optionen;
     if (zusaetze.optionen) zusaetze.optionen(optionen);
-    Programm programm(optionen);
-    // The settings dialog and the save and load commands.
-    EinstellungenEinsetzen(programm);
-    // The internet lobby: its windows are the lobby's port.
-    Lobby lobby(programm.tisch(), programm.dienste(), &programm.fenster(), programm.registrierung());
-    // The network table and its windows stand beside the program's table;
-    // the lobby is reached from its new-partie dialog.
-    Netztisch netz(programm);
-    LobbyVerdrahten(programm, netz, lobby);
-    if (zusaetze.vorbereiten) zusaetze.vorbereiten(programm, netz, lobby);
-    if (!programm.Starten()) return 1;
+    Programmteile teile(optionen);
+    if (zusaetze.vorbereiten) zusaetze.vorbereiten(*teile.programm, *teile.netz, *teile.lobby);
+    if (!teile.programm->Starten()) return 1;
     return app.exec();
 }
 

@@ -25,6 +25,7 @@
 #include "game/einwerfen.h"
 #include "game/mensch.h"
 #include "game/nachspiel.h"
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "game/spielen.h"
 #include "net/fenster/chatfenster.h"
@@ -288,6 +289,12 @@ private:
                    .arg(partei[1]).arg(partei[2]).arg(partei[3]).arg(partei[4])
                    .arg(augen[1]).arg(augen[2]).arg(augen[3]).arg(augen[4])
                    .arg(gutschrift[1]).arg(gutschrift[2]).arg(gutschrift[3]).arg(gutschrift[4]));
+        // The rules this copy played the game by, as the INI file names
+        // them: scripts/partien.py checks that each variant's are in force.
+        QStringList regeln;
+        for (const Regelfeld& f : Regelfelder)
+            if (f.schluessel && f.netz.platz >= 0) regeln << QString("%1=%2").arg(f.schluessel).arg(t.Einst.*f.feld);
+        std::fprintf(stderr, "TESTLAUF regeln %d %s\n", gespielt_, qPrintable(regeln.join(' ')));
         std::array<int, 5> punkte{};
         for (int l = 1; l <= 4; ++l)
             punkte[static_cast<std::size_t>(Hostsitz(l))] = t.Mitspieler[static_cast<std::size_t>(l)].Gesamtpunkte;

@@ -1,7 +1,9 @@
 #include "app/verdrahtung.h"
 
+#include <QTcpSocket>
 #include <memory>
 
+#include "lobby/verbindung.h"
 #include "settings/fenster/partiedialog.h"
 #include "settings/fenster/uebernehmen.h"
 #include "table/hauptfenster.h"
@@ -10,7 +12,7 @@
 
 namespace dozo {
 
-Einstellungsbefehl& EinstellungenEinsetzen(Programm& p) {
+Einstellungsbefehl& EinstellungenEinsetzen(Programm& p, IRCVerbindung* lobby) {
     Hauptfenster& f = p.fenster();
     const Startoptionen& o = p.Optionen();
     // The settings command: its dialog, and the table brought in line afterwards.
@@ -18,6 +20,8 @@ Einstellungsbefehl& EinstellungenEinsetzen(Programm& p) {
     umgebung.registrierung = &p.registrierung();
     umgebung.bilder = &p.bilder();
     if (o.bildschirm) umgebung.bildschirm = *o.bildschirm;
+    if (lobby)
+        umgebung.lobbyVerbunden = [lobby] { return lobby->IRCSock().state() != QAbstractSocket::UnconnectedState; };
     auto befehl = std::make_unique<Einstellungsbefehl>(p.tisch(), p.dienste(), f, umgebung,
                                                        o.deckOrdner.value_or(DeckOrdner()));
     Einstellungsbefehl& b = *befehl;

@@ -7,8 +7,12 @@ namespace dozo {
 
 class Programm;
 class Einstellungsbefehl;
+class IRCVerbindung;
 
 // Sets both in; the settings command it returns lives as long as the program.
-Einstellungsbefehl& EinstellungenEinsetzen(Programm& p);
+// lobby: the program's lobby connection; while it is not closed, the
+// dialog's "&Schließen" keeps the network adapter the lobby table is bound
+// to. nullptr: a program without a lobby.
+Einstellungsbefehl& EinstellungenEinsetzen(Programm& p, IRCVerbindung* lobby = nullptr);
 
 }  // namespace dozo

@@ -98,6 +98,9 @@ public:
     // m_server at a click on labLauschen (netzbild false) or labserver (true);
     // nothing outside the host of a lobby table.
     std::optional<Servermenue> ServermenueOeffnen(bool netzbild);
+    // m_foyer: the host of a lobby table that admits late joiners, alone at
+    // it and to move, may end the table and go back to the foyer.
+    bool FoyerErlaubt() const;
     // m_sp(seat) and m_spielerAbmelden: asks, then removes the player.
     void SpielerAbmeldenKlick(int sitz);
     // txt_spielername(seat): whether m_netzspieler opens for the seat

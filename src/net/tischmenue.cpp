@@ -39,16 +39,20 @@ void NetzPort::NetzstartKlick() {
     t.Netz.Sitzungsstand = 2;
 }
 
+bool NetzPort::FoyerErlaubt() const {
+    const Tisch& t = t_;
+    return t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1 && t.Netz.NachzueglerErlaubt == -1 &&
+           t.Netz.SpielerVerbunden == 1 && t.AmZug == 1;
+}
+
 std::optional<Servermenue> NetzPort::ServermenueOeffnen(bool netzbild) {
     const Tisch& t = t_;
     if (t.Netz.IstServer != -1 || t.Lobby.LobbySpiel != -1) return std::nullopt;
-    if (t.Netz.NachzueglerErlaubt == -1) {
-        menue_.keineSpieler = true;
-        if (t.Netz.SpielerVerbunden == 1 && t.AmZug == 1) menue_.foyer = true;
-    } else {
-        menue_.keineSpieler = false;
-        if (netzbild) menue_.foyer = false;
-    }
+    menue_.keineSpieler = t.Netz.NachzueglerErlaubt == -1;
+    // Back to the foyer only from a table nobody else sits at, at the host's
+    // own turn: decided anew at every opening, so the item is gone once a
+    // player has sat down or the turn has moved on.
+    menue_.foyer = FoyerErlaubt();
     if (netzbild) {
         for (int s = 2; s <= 4; ++s) {
             menue_.spieler[s] = Empfaenger(t, s);

@@ -1,27 +1,64 @@
 #include "table/qtzeit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 namespace dozo {
 
 namespace {
-// One turn of the event loop of at most `ms` milliseconds.
-void Drehen(int ms) {
+
+// Ends its loop at the first event the application delivers. Whatever a
+// wait waits for comes as an event (a click, a socket's bytes, a timer of
+// the table, a box closed, a window hidden), and so does the end of its
+// time: the waiting program looks at its condition again only when
+// something happened, and sleeps in between.
+class Wecker : public QObject {
+public:
+    explicit Wecker(QEventLoop& schleife) : schleife_(schleife) {}
+    bool eventFilter(QObject*, QEvent*) override {
+        if (!geweckt_) {
+            geweckt_ = true;
+            schleife_.quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& schleife_;
+    bool geweckt_ = false;
+};
+
+// One turn of the event loop: until the next event, at most `ms`
+// milliseconds (-1: no limit).
+void Drehen(long long ms) {
     QEventLoop schleife;
-    QTimer::singleShot(std::max(1, ms), &schleife, &QEventLoop::quit);
+    Wecker wecker(schleife);
+    QTimer frist;
+    if (ms >= 0) {
+        frist.setSingleShot(true);
+        // A coarse timer may end the turn a little early, and the caller
+        // would only turn again for the rest.
+        frist.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+        frist.start(static_cast<int>(std::clamp<long long>(ms, 1, INT_MAX)));
+    }
+    QCoreApplication::instance()->installEventFilter(&wecker);
     schleife.exec();
+    QCoreApplication::instance()->removeEventFilter(&wecker);
 }
+
 }  // namespace
 
 void QtZeit::Warten(int millisekunden) {
     const long long bis = static_cast<long long>(millisekunden * faktor_);
     QElapsedTimer e;
     e.start();
-    while (!Ende() && e.elapsed() < bis) Drehen(static_cast<int>(std::min<long long>(20, bis - e.elapsed())));
+    while (!Ende() && e.elapsed() < bis) Drehen(bis - e.elapsed());
 }
 
 void QtZeit::Ruhen(int millisekunden) {
@@ -46,7 +83,7 @@ bool QtZeit::WartenBis(const std::function<bool()>& bedingung, int millisekunden
         if (bedingung()) return true;
         if (Ende()) return false;
         if (millisekunden >= 0 && e.elapsed() >= bis) return false;
-        Drehen(20);
+        Drehen(millisekunden >= 0 ? bis - e.elapsed() : -1);
     }
 }
 

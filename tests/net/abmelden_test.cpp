@@ -384,6 +384,39 @@ TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {
     EXPECT_EQ(h.t.Netz.AngeklickterSitz, 3);
 }
 
+TEST(Servermenue, ZurueckInsFoyerNurAlleinUndAmZug) {
+    struct Fall {
+        const char* was;
+        int verbunden, amZug, nachzuegler;
+        bool foyer;
+    };
+    // One table through its moments in turn: what was shown before never
+    // carries over to the next opening of the menu.
+    const Fall faelle[] = {
+        {"alone and to move", 1, 1, -1, true},
+        {"a player sat down", 2, 1, -1, false},
+        {"alone again", 1, 1, -1, true},
+        {"alone, the computer to move", 1, 3, -1, false},
+        {"alone and to move once more", 1, 1, -1, true},
+        {"no further players admitted", 1, 1, 0, false},
+    };
+    Hosttisch h;
+    h.t.Lobby.LobbySpiel = -1;
+    for (const Fall& f : faelle) {
+        h.t.Netz.SpielerVerbunden = f.verbunden;
+        h.t.AmZug = f.amZug;
+        h.t.Netz.NachzueglerErlaubt = f.nachzuegler;
+        for (bool netzbild : {false, true}) {
+            const auto m = h.port.ServermenueOeffnen(netzbild);
+            ASSERT_TRUE(m) << f.was;
+            EXPECT_EQ(m->foyer, f.foyer) << f.was << (netzbild ? " (labserver)" : " (labLauschen)");
+            EXPECT_EQ(m->keineSpieler, f.nachzuegler == -1) << f.was;
+        }
+        // The click itself asks the same, for a menu that stayed open meanwhile.
+        EXPECT_EQ(h.port.FoyerErlaubt(), f.foyer) << f.was;
+    }
+}
+
 TEST(Servermenue, KeineWeiterenSpieler) {
     Hosttisch h;
     int abgemeldet = 0;

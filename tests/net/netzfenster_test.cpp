@@ -251,6 +251,30 @@ TEST(Netzanmeldung, InternetNurMitFoyer) {
     }
 }
 
+TEST(Netzanmeldung, ZweiterDialogNachDemFoyerSpieltLokal) {
+    Programmrahmen p;
+    Anmeldeumgebung u = p.Umgebung();
+    int foyer = 0;
+    // The player leaves the foyer without a table: the dialog ends as a local game.
+    u.internet = [&](Netzanmeldung&) { ++foyer; };
+    auto erster = p.Dialog(u);
+    erster->Option(Startart::Internet)->click();
+    erster->Ok()->click();
+    ASSERT_EQ(foyer, 1);
+    ASSERT_FALSE(erster->isVisible());
+    erster.reset();
+
+    // The next partie's dialog shows "lokal", and "&Weiter" plays locally.
+    auto zweiter = p.Dialog(u);
+    ASSERT_TRUE(zweiter->Option(Startart::Lokal)->isChecked());
+    EXPECT_EQ(p.t.Netz.InternetModus, 0);
+    zweiter->Ok()->click();
+    EXPECT_EQ(foyer, 1) << "no second trip into the lobby";
+    EXPECT_FALSE(zweiter->isVisible());
+    EXPECT_EQ(zweiter->Antwort(), 0);
+    EXPECT_EQ(p.t.Netz.Netzspiel, 0);
+}
+
 TEST(Netzanmeldung, NamenspruefungUeberWeiter) {
     const std::string ungueltig =
         " ist ungültig! Bitte nur Buchstaben und Zahlen eingeben!\nDas erste Zeichen muß ein Buchstabe sein!";

@@ -197,8 +197,11 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     labIPAdresse_->setText(U("IP-Adresse: " + adresseText + "\nComputername: ") + QHostInfo::localHostName());
     t_.Netz.ClientVerbunden = 0;
     txtName_->setText(U(t_.Einst.Spielername[1]));
+    // "lokal" is ticked: the choices of a dialog before, the internet's too,
+    // are left behind with it, so "&Weiter" does what the dialog shows.
     t_.Netz.IstClient = 0;
     t_.Netz.IstServer = 0;
+    t_.Netz.InternetModus = 0;
     if (u_.reg) txtIPAdresse_->setText(u_.reg->Lesen("Verbindung1", ""));
     opt_[2]->setChecked(true);
     label2_->setEnabled(false);

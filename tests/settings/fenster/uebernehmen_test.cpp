@@ -9,13 +9,18 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
+#include "app/start.h"
 #include "app/verdrahtung.h"
 #include "game/karten.h"
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
 #include "hilfen.h"
+#include "lobby/fenster/lobby.h"
+#include "lobby/verbindung.h"
 #include "settings/dienste.h"
 #include "table/animation.h"
 #include "table/hauptfenster.h"
@@ -322,6 +327,54 @@ TEST_F(Einstellungstisch, TheDialogWorksOnTheProgramsOnlineSettings) {
     EXPECT_EQ(d.IRCServer, "irc.versionsdatei.test");
     EXPECT_EQ(p.registrierung().Lesen("IRCServer", ""), QString::fromLatin1(StandardIRCServer));
     EXPECT_EQ(p.registrierung().Lesen("IPErfragen", ""), "True");
+}
+
+// The program as it starts (its lobby, its settings command, its network
+// table): "&Schließen" takes the network adapter of the edit copy only while
+// the lobby connection is closed; while it stands, the lobby table's address
+// stays live and the store keeps the player's own adapter.
+TEST(Programmeinstellungen, AdapterNurBeiGeschlossenerLobby) {
+    struct Fall {
+        const char* was;
+        bool lobby;
+        const char* live;
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {
+        {"lobby closed", false, "10.0.0.1", "10.0.0.1"},
+        {"lobby connected", true, "10.0.0.9", "-"},
+    };
+    for (const Fall& f : faelle) {
+        EigenerOrdner ordner;
+        Programmteile teile(Optionen());
+        Programm& p = *teile.programm;
+        ASSERT_TRUE(p.FormLoad()) << f.was;
+        Tisch& t = p.tisch();
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        QTcpSocket& irc = teile.lobby->Verbindung().IRCSock();
+        if (f.lobby) {
+            irc.connectToHost(QHostAddress::LocalHost, server.serverPort());
+            ASSERT_TRUE(irc.waitForConnected(10000)) << f.was;
+        }
+        t.Einst.Netzadapter = "10.0.0.1";
+        Antworter antworter;
+        int gezeigt = 0;
+        antworter.Bei("einstellform", [&](QWidget* w) {
+            ++gezeigt;
+            // Meanwhile the lobby table was bound to the lobby connection's address.
+            t.Einst.Netzadapter = "10.0.0.9";
+            w->findChild<QCheckBox*>("speichern_jn")->setChecked(true);
+            w->findChild<QCheckBox*>("animation")->toggle();
+            KnopfDruecken(w, QString::fromUtf8("&Schließen"));
+        });
+        ASSERT_NE(p.Einstellungen(), nullptr);
+        p.Einstellungen()->m_regeln_click();
+        ASSERT_EQ(gezeigt, 1) << f.was;
+        EXPECT_EQ(t.Einst.Netzadapter, f.live) << f.was;
+        EXPECT_EQ(p.registrierung().Lesen("Netzadapter", "-").toStdString(), f.gespeichert) << f.was;
+        irc.abort();
+    }
 }
 
 }  // namespace
