@@ -485,7 +485,7 @@ void Chat::AllesSchliessen() {
     for (auto& [s, schon] : offen_) Wegwerfen(s);
     offen_.clear();
     for (int s = 2; s <= 4; ++s) Schliessen(sitze_[s]);
-    Schliessen(client_);
+    ClientSchliessen();
     LauschenBeenden();
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
 
+// Capitals for small letters, umlauts too.
 std::string Gross(const std::string& utf8) {
     std::string a = NachAnsi(utf8);
     for (char& c : a) c = static_cast<char>(AnsiGross(static_cast<unsigned char>(c)));
