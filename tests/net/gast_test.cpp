@@ -268,11 +268,13 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
     struct Fall {
         const char* was;
         std::vector<int> waehlen;  // the seats whose stranger answers with the empty name
+        bool daneben;              // one more beside the table answers so
         int sitz;                  // the seat the real player gets
     };
     const Fall faelle[] = {
-        {"every holder answered, and their name's time is over", {2, 3, 4}, 3},
-        {"seat 3 answered, 2 and 4 keep silent within their time", {3}, 2},
+        {"every holder answered, and their name's time is over", {2, 3, 4}, false, 3},
+        {"seat 3 answered, 2 and 4 keep silent within their time", {3}, false, 2},
+        {"every holder answered, and so did one beside the table", {2, 3, 4}, true, 3},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -300,6 +302,33 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
             g.zeit.sprung = 2 * NetzPort::Namensfrist;
             g.h.port.PumpenTick();
             for (int s = 2; s <= 4; ++s) EXPECT_TRUE(g.h.port.SitzVerbunden(s)) << s << ": an answer lifts the name's time";
+        }
+        std::unique_ptr<Fremder> daneben;
+        if (f.daneben) {
+            // Its empty name does not push out a holder who answered too.
+            daneben = std::make_unique<Fremder>(g.h.Port());
+            ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
+            g.h.port.BegruessungsTick();
+            QByteArray gelesen;
+            ASSERT_TRUE(Warten([&] {
+                gelesen += daneben->Lesen();
+                return gelesen.contains("Name?x~&~");
+            }));
+            EXPECT_TRUE(gelesen.contains("CompN3~&~"));
+            ASSERT_TRUE(daneben->Senden("Name:~&~"));
+            Warten([&] {
+                g.h.port.PumpenTick();
+                return false;
+            }, 500);
+            g.zeit.sprung += 2 * NetzPort::Namensfrist;
+            g.h.port.PumpenTick();
+            EXPECT_EQ(g.h.port.Beiseite(), 1u) << "it waits on beside the table";
+            EXPECT_FALSE(daneben->Geschlossen());
+            EXPECT_TRUE(g.h.port.SitzVerbunden(3));
+            EXPECT_FALSE(fremde[3]->Geschlossen());
+            // It leaves without a trace, and makes room beside the table.
+            daneben.reset();
+            ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 0; }, Anlauf));
         }
         // Every seat is held by one without a name: the real player waits
         // beside the table for a seat of theirs.
