@@ -88,7 +88,6 @@ void Netztisch::Verdrahten() {
     t.ports.netz = &port;
     t.ports.chatverlauf = &chat_->Verlauf();
     port.ChatAnschliessen(*chat_);
-    chat_->sofortBeenden = [this] { p_.SofortBeenden(0); };
     // A table that ends under the player (the host gone) still ends the
     // program by its shutdown: a lobby player's restart into the foyer and
     // the results mailing happen there. It asks nothing.

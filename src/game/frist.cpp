@@ -18,16 +18,26 @@ bool AntwortAbwarten(Tisch& t, int sitz, const std::function<bool()>& da, int ms
     if (sitz < 2 || sitz > 4) return da();
     Zeit& z = *t.ports.zeit;
     auto fertig = [&] { return da() || Computersitz(t, sitz) || Beendet(t); };
-    const long long start = z.Jetzt();
+    long long start = z.Jetzt();
+    long long frist = ms;
     while (!fertig()) {
         const long long vorher = z.Jetzt();
-        const long long rest = ms - (vorher - start);
+        const long long rest = frist - (vorher - start);
         if (rest <= 0) {
-            t.ports.anzeige->InfoZeigen(
-                t, "Die Verbindung zu Spieler " + t.Einst.Spielername[sitz] + " wurde getrennt!", 64);
+            // A player who keeps silent may be thinking, or away for a
+            // moment: the host's player, not the clock, removes him. With
+            // "Nein" the wait goes on for as long again.
+            const int ja = t.ports.anzeige->JaNeinFrage(
+                t, t.Einst.Spielername[sitz] + " reagiert nicht! Möchten Sie dessen Rechner abmelden?");
             // The answer may have come while the box was open: it counts.
-            if (!fertig()) t.ports.netz->Abmelden(t, sitz);
-            break;
+            if (fertig()) break;
+            if (ja == -1) {
+                t.ports.netz->Abmelden(t, sitz);
+                break;
+            }
+            start = z.Jetzt();
+            frist = Antwortfrist;
+            continue;
         }
         if (z.WartenBis(fertig, static_cast<int>(rest))) break;
         // A clock that did not move can wait for nothing (a table without an

@@ -1,8 +1,9 @@
 #pragma once
-// The limits of the network table's waits. No wait for a peer lasts for ever:
-// a host that waits for a remote player's answer removes the player at the
-// limit (a computer player takes the seat); a client that waits for its host
-// asks its user whether to try again or to end the program.
+// The limits of the network table's waits. No wait for a peer lasts for ever
+// unasked: a host that waits for a remote player's answer asks its user at
+// the limit whether to remove the player (a computer player takes the seat);
+// a client that waits for its host asks its user whether to try again or to
+// end the program.
 #include <functional>
 
 namespace dozo {
@@ -26,8 +27,9 @@ inline constexpr int Hostfrist = 3 * (Antwortfrist / 1000) + 60;
 inline constexpr int Startfrist = 900;
 
 // Host: waits until da() holds, the seat became a computer seat or the
-// program closes. When the limit comes first, the player is told to be gone
-// and removed. Returns whether da() holds.
+// program closes. When the limit comes first, the host's player is asked
+// whether to remove the silent player: "Ja" removes him, "Nein" waits on for
+// another Antwortfrist, and asks again after it. Returns whether da() holds.
 bool AntwortAbwarten(Tisch& t, int sitz, const std::function<bool()>& da, int ms = Antwortfrist);
 
 // Client: 0 while the limit is not over; else the box "Der Server antwortet

@@ -19,16 +19,10 @@ namespace dozo {
 
 namespace {
 
-constexpr int InfoSymbol = 64;
 constexpr int Chatklang = 62;
 
 bool Offen(const QTcpSocket* s) { return s && s->state() == QAbstractSocket::ConnectedState; }
 bool Geschlossen(const QTcpSocket* s) { return !s || s->state() == QAbstractSocket::UnconnectedState; }
-
-std::string Fehlertext(const QTcpSocket* s) {
-    if (!s) return "-1: Keine Verbindung";
-    return std::to_string(static_cast<int>(s->error())) + ": " + s->errorString().toStdString();
-}
 
 void Wegwerfen(QTcpSocket*& s) {
     if (!s) return;
@@ -114,7 +108,12 @@ void Chatzeilen::Leeren() {
     ueberlang_ = false;
 }
 
-Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {}
+Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
+    wiederholung_.setSingleShot(true);
+    connect(&wiederholung_, &QTimer::timeout, this, [this] {
+        if (!beendet_ && SpielverbindungSteht() && !client_.s) Aufbauen();
+    });
+}
 
 Chat::~Chat() { AllesSchliessen(); }
 
@@ -208,11 +207,15 @@ bool Chat::SitzOhneChat(const std::string& adresse) const {
 void Chat::Anfrage() {
     while (lauscher_ && lauscher_->hasPendingConnections()) {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
-        if (!AnfrageErlaubt() || offen_.size() >= MaxOffen) {
+        if (!AnfrageErlaubt()) {
             neu->abort();
             neu->deleteLater();
             continue;
         }
+        // The one that waited longest for its key makes room: a player's
+        // chat connection sends its key at once, a stranger's never, so
+        // strangers cannot hold the places against the players.
+        if (offen_.size() >= MaxOffen) Verwerfen(offen_.front().first);
         neu->setParent(this);
         neu->setReadBufferSize(Lesepuffer);
         offen_.emplace_back(neu, QByteArray());
@@ -337,6 +340,22 @@ void Chat::Verbinden(const QString& host, quint16 port) {
     ClientSchliessen();
     schluessel_.clear();
     schluesselGesendet_ = false;
+    host_ = host;
+    port_ = port;
+    versuche_ = 0;
+    gemeldet_ = false;
+    beendet_ = false;
+    verbindungGescheitert_ = false;
+    Aufbauen();
+}
+
+bool Chat::SpielverbindungSteht() const {
+    return t_.Netz.IstClient == -1 && t_.Netz.ClientVerbunden == -1 && t_.Prog.BeendenAngefordert == 0;
+}
+
+void Chat::Aufbauen() {
+    Schliessen(client_);
+    schluesselGesendet_ = false;
     client_.s = new QTcpSocket(this);
     client_.s->setReadBufferSize(Lesepuffer);
     connect(client_.s, &QTcpSocket::connected, this, [this] {
@@ -347,16 +366,26 @@ void Chat::Verbinden(const QString& host, quint16 port) {
     connect(client_.s, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
     connect(client_.s, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
     connect(client_.s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
-    verbindungGescheitert_ = false;
-    connect(client_.s, &QTcpSocket::errorOccurred, this, [this] {
+    connect(client_.s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (t_.Netz.ChatClientVerbunden != -1) verbindungGescheitert_ = true;
+        // An attempt that never stood (the host refused it) is tried again
+        // later; a closed one is the disconnected event's.
+        if (e != QAbstractSocket::RemoteHostClosedError && client_.s &&
+            client_.s->state() == QAbstractSocket::UnconnectedState) {
+            Schliessen(client_);
+            Wiederverbinden(false);
+        }
     });
-    client_.s->connectToHost(host, port);
+    client_.s->connectToHost(host_, port_);
 }
 
 bool Chat::Verbunden() const { return Offen(client_.s); }
 
-void Chat::ClientSchliessen() { Schliessen(client_); }
+void Chat::ClientSchliessen() {
+    beendet_ = true;
+    wiederholung_.stop();
+    Schliessen(client_);
+}
 
 void Chat::ClientDaten() {
     Lesen(client_, [this](const std::string& z) { ClientZeile(z); });
@@ -364,6 +393,10 @@ void Chat::ClientDaten() {
 
 void Chat::ClientZeile(const std::string& roh) {
     Tisch& t = t_;
+    // The host pairs only a connection with the seat's key: its lines show
+    // that the chat stands.
+    versuche_ = 0;
+    gemeldet_ = false;
     Aktivitaet();
     const std::string text = ChatzeileBereinigen(AusAnsi(roh));
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, Chatklang, false);
@@ -376,7 +409,32 @@ void Chat::ClientGetrennt() {
     // connection's close ends it. Lines that came before the close are
     // still shown.
     ClientDaten();
+    // A connection that stood past the host's time for a key was paired:
+    // its loss begins a new round of attempts.
+    if (schluesselGesendet_ && seitSchluessel_.isValid() && seitSchluessel_.elapsed() > Schluesselfrist) versuche_ = 0;
     Schliessen(client_);
+    Wiederverbinden(false);
+}
+
+void Chat::Wiederverbinden(bool neu) {
+    if (beendet_ || !SpielverbindungSteht()) return;
+    if (neu) {
+        versuche_ = 0;
+        gemeldet_ = false;
+        wiederholung_.stop();
+        if (!client_.s) Aufbauen();
+        return;
+    }
+    if (wiederholung_.isActive()) return;
+    if (versuche_ >= MaxVersuche) {
+        // The player learns it once; a line typed, or the host's next
+        // greeting, tries again.
+        if (!gemeldet_) ChatZeileAnhaengen(t_, Unterbrochen);
+        gemeldet_ = true;
+        return;
+    }
+    ++versuche_;
+    wiederholung_.start(Wiederholtakt);
 }
 
 void Chat::SchluesselSenden(const std::string& schluessel) {
@@ -384,32 +442,38 @@ void Chat::SchluesselSenden(const std::string& schluessel) {
     if (schluessel != schluessel_) {
         schluessel_ = schluessel;
         schluesselGesendet_ = false;
+        // A new key while the chat is down: the connection is built anew
+        // to go with it.
+        if (!client_.s) Wiederverbinden(true);
     }
     if (schluesselGesendet_ || !Offen(client_.s)) return;
     client_.s->write(schluessel_.data(), static_cast<qint64>(schluessel_.size()));
     client_.s->flush();
     schluesselGesendet_ = true;
+    seitSchluessel_.start();
 }
 
-void Chat::SendeChatAnServer(const std::string& text) {
-    Tisch& t = t_;
+bool Chat::SendeChatAnServer(const std::string& text) {
     Aktivitaet();
     const std::string bytes = Chatrahmen(text);
-    if (Offen(client_.s) && client_.s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
-        // A host that reads no chat any more has closed it as far as this
-        // table goes; the game goes on, as when the host closes the chat.
-        Schliessen(client_);
-        AktivitaetEnde();
-        return;
-    }
-    if (!Offen(client_.s) ||
+    // A host that reads no chat any more has closed it as far as this table
+    // goes. Whatever keeps the line from going out, the game goes on over
+    // its own connection: the chat window says so, and the chat is built
+    // again.
+    const bool voll =
+        Offen(client_.s) && client_.s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt;
+    if (voll || !Offen(client_.s) ||
         client_.s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(client_.s), InfoSymbol);
-        if (sofortBeenden) sofortBeenden();
-        return;
+        // An attempt under way is left to finish.
+        if (voll || Geschlossen(client_.s) || Offen(client_.s)) Schliessen(client_);
+        ChatZeileAnhaengen(t_, NichtGesendet);
+        Wiederverbinden(true);
+        AktivitaetEnde();
+        return false;
     }
     client_.s->flush();
     AktivitaetEnde();
+    return true;
 }
 
 qint64 Chat::Unversandt(int sitz) const {
@@ -421,7 +485,7 @@ void Chat::AllesSchliessen() {
     for (auto& [s, schon] : offen_) Wegwerfen(s);
     offen_.clear();
     for (int s = 2; s <= 4; ++s) Schliessen(sitze_[s]);
-    Schliessen(client_);
+    ClientSchliessen();
     LauschenBeenden();
 }
 

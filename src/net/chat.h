@@ -7,8 +7,10 @@
 // The client's connection begins with its key (fixed length, no line end).
 //
 // Lines travel as Windows-1252 bytes and are UTF-8 inside the program.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <string>
@@ -87,7 +89,9 @@ public:
     // Whether the seat's chat connection is open.
     bool SitzVerbunden(int sitz) const;
     // How long a chat connection may take to send its key, and how many may
-    // wait for it at once.
+    // wait for it at once; past that bound the one that waited longest makes
+    // room, so strangers that connect and keep silent cannot keep a player's
+    // chat out.
     static constexpr int Schluesselfrist = 30000;
     // How soon a chat connection from an address without a seat is closed.
     static constexpr int Adressfrist = 200;
@@ -108,10 +112,22 @@ public:
     bool Verbunden() const;
     // The connection attempt failed (refused, unreachable).
     bool VerbindungGescheitert() const { return verbindungGescheitert_; }
+    // The chat ends for good (the shutdown, or the game connection is gone).
     void ClientSchliessen();
-    // One line to the host. A failed send shows "Netzwerkfehler" and ends the
-    // program through sofortBeenden.
-    void SendeChatAnServer(const std::string& text);
+    // A chat connection that closes while the game connection stands is
+    // built again, Wiederholtakt later, up to MaxVersuche times in a row;
+    // then the chat window says so. A line typed meanwhile, or the key of a
+    // greeting, starts a new round.
+    static constexpr int Wiederholtakt = 1000;
+    static constexpr int MaxVersuche = 3;
+    // The chat window's lines about the lost chat.
+    static constexpr const char* Unterbrochen = "*** Die Chatverbindung zum Server ist unterbrochen! ***";
+    static constexpr const char* NichtGesendet =
+        "*** Keine Chatverbindung zum Server: die Nachricht wurde nicht gesendet. Es wird erneut verbunden... ***";
+    // One line to the host; false when it could not go out (the chat window
+    // then says so, and the connection is built again). The game goes on
+    // either way.
+    bool SendeChatAnServer(const std::string& text);
     // The key of the host's greeting: it begins the chat connection, once the
     // connection stands. A second call with the same key sends nothing.
     void SchluesselSenden(const std::string& schluessel);
@@ -136,10 +152,6 @@ public:
     // with the seat's key, is paired now.
     void Nachholen(int sitz);
 
-    // The shutdown without its question: a client cannot go on once its chat
-    // connection fails.
-    std::function<void()> sofortBeenden;
-
 private:
     // A chat connection and what it brought of the line begun.
     struct Leitung {
@@ -155,6 +167,12 @@ private:
     void SitzDaten(int sitz);
     void ClientDaten();
     void ClientGetrennt();
+    // Client: a new chat connection to the host, with the key once it stands.
+    void Aufbauen();
+    // Client: the lost chat connection built again later, within the round's
+    // attempts; neu starts a new round at once.
+    void Wiederverbinden(bool neu);
+    bool SpielverbindungSteht() const;
     bool AnfrageErlaubt() const;
     // The seats whose game connection came from this address and that have
     // no chat connection yet.
@@ -177,6 +195,16 @@ private:
     // Client: the key and whether it went out on this connection.
     std::string schluessel_;
     bool schluesselGesendet_ = false;
+    // Client: where the chat connects, the attempts of this round, whether
+    // the chat window was told of the loss, since when the key is out on
+    // this connection, and the timer of the next attempt.
+    QString host_;
+    quint16 port_ = 0;
+    int versuche_ = 0;
+    bool gemeldet_ = false;
+    bool beendet_ = false;
+    QElapsedTimer seitSchluessel_;
+    QTimer wiederholung_;
     bool verbindungGescheitert_ = false;
     std::string fehler_;
     Chatverlauf verlauf_;

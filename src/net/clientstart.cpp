@@ -21,21 +21,15 @@ namespace {
 
 bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
 
-// The own name against another seat's, capitals for small letters.
+// Capitals for small letters, umlauts too.
 std::string Gross(const std::string& utf8) {
     std::string a = NachAnsi(utf8);
     for (char& c : a) c = static_cast<char>(AnsiGross(static_cast<unsigned char>(c)));
     return a;
 }
 
-bool NameAbgelehnt(const Tisch& t, const std::string& name) {
-    // A name the host would not take is asked again here.
-    if (name.empty() || Zeichenzahl(name) > MaxNamenlaenge) return true;
-    const std::string g = Gross(name);
-    for (int s = 2; s <= 4; ++s)
-        if (g == Gross(t.Einst.Spielername[static_cast<std::size_t>(s)])) return true;
-    return g.rfind("COMPUTER", 0) == 0;
-}
+// A name the host would not take is asked again here: the host's own rules.
+bool NameAbgelehnt(const Tisch& t, const std::string& name) { return !NameZulaessig(t, 1, name); }
 
 // The first letter in capitals (also an umlaut).
 std::string ErsterGross(const std::string& name) {
@@ -140,7 +134,7 @@ std::string NamePruefen(Tisch& t) {
         name = neu.find("~&~") == std::string::npos ? neu : std::string();
     }
     if (Beendet(t)) return {};
-    return ErsterGross(name);
+    return ErsterGross(NameOhneRand(name));
 }
 
 // The client's side of the ready handshake: ready sent, then the host's
@@ -168,6 +162,10 @@ void ClientAufStartWarten(Tisch& t) {
                      Aufgeben::Sofort);
         if (n.NamensFrageErhalten != 0) {
             n.NamensFrageErhalten = 0;
+            // The host waits only a moment for the answer: while the player
+            // thinks of another name, an empty one (which no host takes)
+            // tells it that a client of ours is there and its name follows.
+            if (NameAbgelehnt(t, t.Einst.Spielername[1])) t.ports.netz->SendeClientdaten(t, "Name:", "");
             const std::string name = NamePruefen(t);
             if (name.empty()) continue;
             t.Einst.Spielername[1] = name;

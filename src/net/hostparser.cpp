@@ -114,8 +114,9 @@ void BereitEmpfangen(Tisch& t, int sitz) {
     if (alle) t.Netz.AlleBereit = -1;
 }
 
-bool NameEmpfangen(Tisch& t, int sitz, const std::string& name) {
-    if (!Offen(t, sitz, NamensFrage) || !NameZulaessig(t, sitz, name)) return false;
+bool NameEmpfangen(Tisch& t, int sitz, const std::string& roh) {
+    if (!Offen(t, sitz, NamensFrage) || !NameZulaessig(t, sitz, roh)) return false;
+    const std::string name = NameOhneRand(roh);
     Beantwortet(t, sitz, NamensFrage);
     t.Einst.Spielername[sitz] = name;
     t.ports.anzeige->NamenAnzeigen(t);
@@ -152,7 +153,50 @@ void FrageVermerken(Tisch& t, int sitz, std::string_view tag) {
     t.Netz.OffeneFragen[sitz] |= bit;
 }
 
-bool NameZulaessig(const Tisch& t, int sitz, const std::string& name) {
+namespace {
+
+// The blanks a name may not begin or end with, as UTF-8: the space, the
+// no-break space and the other spaces of Unicode, the byte order mark.
+constexpr std::string_view Leerzeichen[] = {
+    " ",            "\xc2\xa0",     "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82",
+    "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
+    "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\x8b", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80",
+    "\xef\xbb\xbf"};
+// Characters that show nothing of their own: the soft hyphen and the
+// zero-width joiners and marks.
+constexpr std::string_view Unsichtbar[] = {"\xc2\xad",     "\xe2\x80\x8c", "\xe2\x80\x8d",
+                                           "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x81\xa0"};
+
+// The length of the blank at the front (vorne) or at the end of the text; 0
+// when it has none there.
+std::size_t Leer(std::string_view text, bool vorne) {
+    for (std::string_view l : Leerzeichen)
+        if (vorne ? text.starts_with(l) : text.ends_with(l)) return l.size();
+    return 0;
+}
+
+bool Sichtbar(std::string_view text) {
+    while (!text.empty()) {
+        std::size_t n = Leer(text, true);
+        for (std::string_view u : Unsichtbar)
+            if (n == 0 && text.starts_with(u)) n = u.size();
+        if (n == 0) return true;
+        text.remove_prefix(n);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string NameOhneRand(std::string_view name) {
+    while (const std::size_t n = Leer(name, true)) name.remove_prefix(n);
+    while (const std::size_t n = Leer(name, false)) name.remove_suffix(n);
+    return std::string(name);
+}
+
+bool NameZulaessig(const Tisch& t, int sitz, const std::string& roh) {
+    // "Dup" and "Dup " are one name: the checks see it as it is shown.
+    const std::string name = NameOhneRand(roh);
     if (name.empty() || Zeichenzahl(name) > MaxNamenlaenge) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
@@ -160,10 +204,14 @@ bool NameZulaessig(const Tisch& t, int sitz, const std::string& name) {
         // The code page's unused bytes arrive as the control characters U+0080..U+009F.
         if (c == 0xc2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9f) return false;
     }
+    // A name of nothing but invisible characters leaves its label empty, and
+    // one that begins as the table's own notices do could pose as them in
+    // the chat.
+    if (!Sichtbar(name) || name.starts_with("***")) return false;
     const std::string gross = Gross(name);
     if (gross.rfind("COMPUTER", 0) == 0) return false;
     for (int s = 1; s <= 4; ++s)
-        if (s != sitz && Gross(t.Einst.Spielername[s]) == gross) return false;
+        if (s != sitz && Gross(NameOhneRand(t.Einst.Spielername[s])) == gross) return false;
     return true;
 }
 

@@ -31,9 +31,13 @@ void FrageVermerken(Tisch& t, int sitz, std::string_view tag);
 
 // Longest player name the host takes, in characters.
 inline constexpr std::size_t MaxNamenlaenge = 30;
-// Whether the seat may take the name: not empty, no control characters, not
-// too long, nobody else's name and not beginning with "COMPUTER" (both
-// without regard to case).
+// The name without the blanks at either end (the no-break space and the
+// other spaces of Unicode among them): as it is checked, stored and shown.
+std::string NameOhneRand(std::string_view name);
+// Whether the seat may take the name, its blanks at either end cut off: at
+// least one visible character, no control characters, not too long, not
+// beginning with the table's notice marks "***", nobody else's name and not
+// beginning with "COMPUTER" (both without regard to case).
 bool NameZulaessig(const Tisch& t, int sitz, const std::string& name);
 
 // When a seat's "Kontr" or "Limit" can be taken. A client announces while

@@ -252,6 +252,10 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel) 
     if (neu->bytesAvailable() > 0) SitzDaten(sitz);
 }
 
+bool NetzPort::Waehlt(int sitz) const {
+    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && namenlos_[sitz] && namensfrist_[sitz] == 0;
+}
+
 bool NetzPort::OhneNamen(int sitz) const {
     return sitz >= 2 && sitz <= 4 && sitze_[sitz] && (begruessungOffen_[sitz] > 0 || namenlos_[sitz]);
 }
@@ -305,15 +309,18 @@ bool NetzPort::AnwaerterBegruessen() {
     // The seat it is told: one whose holder has no name yet, the first of
     // 3, 2, 4 that no other connection beside the table was told, so that
     // several real players who come together get seats of their own.
+    // A holder who answered and whose player chooses a name comes after
+    // the silent ones.
     int sitz = 0;
+    int rang = 0;
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
         const bool erzaehlt = std::any_of(anwaerter_.begin(), anwaerter_.end(), [k](const Anwaerter& a) { return a.sitz == k; });
-        if (!erzaehlt) {
+        const int r = (erzaehlt ? 0 : 2) + (Waehlt(k) ? 0 : 1) + 1;
+        if (r > rang) {
             sitz = k;
-            break;
+            rang = r;
         }
-        if (sitz == 0) sitz = k;
     }
     if (sitz == 0) {
         // A seat came free meanwhile: the connection takes it as any other
@@ -383,6 +390,15 @@ void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
                       t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
     if (text.rfind("Name:", 0) != 0 || !(OhneNamen(sitz) || frei)) {
         AnwaerterSchliessen(s);
+        return;
+    }
+    // A name the seat cannot take, from a client of ours whose player
+    // chooses another: it does not push out a holder who is choosing too.
+    // It waits on beside the table, as long as its person needs, within the
+    // refusals any seat is allowed.
+    if (!frei && Waehlt(sitz) && !NameZulaessig(t, sitz, text.substr(5))) {
+        a->frist = 0;
+        if (++a->abgelehnt >= MaxAbgelehnt) AnwaerterSchliessen(s);
         return;
     }
     const Anwaerter bleibt = *a;
@@ -500,6 +516,12 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
         }
         return;
     }
+    // An answer to the name question that the host does not take (a name
+    // taken already, or the empty one a client sends while its player
+    // chooses another): a client of ours is there, and its person is given
+    // the time it needs. It stays nameless, so a real player who wants a
+    // seat still gets one, from the silent ones first.
+    if (namenlos_[sitz] && text.rfind("Name:", 0) == 0) namensfrist_[sitz] = 0;
     // A client of ours sends what its table allows; one whose messages keep
     // being refused is out of step or no client of ours, and the computer
     // player takes its seat.

@@ -212,6 +212,9 @@ private:
     void NamensfristenPruefen();
     // Whether the seat's connection has no name yet (greeted or not).
     bool OhneNamen(int sitz) const;
+    // Whether the seat's connection answered its name question with a name
+    // it could not take: its player chooses another, for as long as needed.
+    bool Waehlt(int sitz) const;
     std::size_t NamenloseZahl() const;
     // A connection beside the table: taken in, greeted with a seat whose
     // holder has no name yet, and seated when its name comes.
@@ -279,7 +282,8 @@ private:
         std::string schluessel;
         std::string adresse;
         int sitz = 0;         // the seat its greeting told; 0 before
-        long long frist = 0;  // until when its name may come, from its greeting
+        long long frist = 0;  // until when its name may come, from its greeting; 0 once it answered
+        int abgelehnt = 0;    // its names refused one after the other
     };
     std::vector<Anwaerter> anwaerter_;
     Anwaerter* AnwaerterVon(const QTcpSocket* s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -129,11 +130,18 @@ TEST(EinwerfenPruefen, ARemoteSeatIsAskedAndItsAnswerCounts) {
             }
         } netz;
         t.ports.netz = &netz;
+        // A seat that does not answer: the host's player is asked at the end
+        // of the wait, waits on once and then removes the player.
+        s.anzeige.JaNeinAntworten = {0, -1};
         int sitz = 0;
         const int ergebnis = EinwerfenPruefen(t, nullptr, &sitz);
         // Without an answer the seat's strong trumps keep the deal, as for a computer.
         EXPECT_EQ(ergebnis, antwort == -1 ? -1 : 0) << antwort;
         EXPECT_EQ(sitz, antwort == -1 ? 3 : 0) << antwort;
+        const auto gefragt = std::count_if(s.anzeige.Protokoll.begin(), s.anzeige.Protokoll.end(), [](const std::string& p) {
+            return p.find(" reagiert nicht! Möchten Sie dessen Rechner abmelden?") != std::string::npos;
+        });
+        EXPECT_EQ(gefragt, antwort == 99 ? 2 : 0) << antwort;
         ASSERT_FALSE(netz.an3.empty());
         EXPECT_EQ(netz.an3.front(), "Neun?x");
         if (antwort == -1) {

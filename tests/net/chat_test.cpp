@@ -320,15 +320,14 @@ TEST_F(ChatTest, TheHostClosingTheChatEndsOnlyTheChat) {
     EXPECT_EQ(a.t.Netz.Netzspiel, -1) << "the game goes on over its own connection";
 }
 
-TEST_F(ChatTest, AFailedSendOfAClientEndsTheProgram) {
+TEST_F(ChatTest, AFailedSendOfAClientEndsNothingAndTheChatWindowSaysSo) {
     Programm c;
     c.t.Netz.IstClient = -1;
-    int beendet = 0;
-    c.chat.sofortBeenden = [&] { ++beendet; };
-    c.chat.SendeChatAnServer("<X> hallo");
-    ASSERT_EQ(c.boxen.infos.size(), 1u);
-    EXPECT_EQ(c.boxen.infos[0].rfind("Netzwerkfehler ", 0), 0u);
-    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(c.chat.SendeChatAnServer("<X> hallo"));
+    EXPECT_TRUE(c.boxen.infos.empty());
+    EXPECT_EQ(Zeilen(c), std::vector<std::string>{Chat::NichtGesendet});
+    EXPECT_EQ(c.t.Netz.Netzspiel, -1);
+    EXPECT_EQ(c.t.Prog.BeendenAngefordert, 0);
 }
 
 }  // namespace

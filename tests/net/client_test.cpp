@@ -988,9 +988,12 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
     };
     const std::vector<Fall> faelle = {
         {"jürgen", {}, "Jürgen", 0},
+        {" jürgen\xc2\xa0", {}, "Jürgen", 0},  // the blanks at its ends go
         {"", {"anna"}, "Anna", 1},
         {"ÖTTO", {"Paul"}, "Paul", 1},        // equals seat 2 "ötto" in capitals
+        {"Karl ", {"Paul"}, "Paul", 1},       // equals seat 4 but for the blank
         {"computerfan", {"Comp"}, "Comp", 1},  // begins with COMPUTER
+        {"***", {"  ", "\xc2\xa0", " Berta "}, "Berta", 3},
         {"Otto", {"a~&~b", "", "Berta"}, "Berta", 3},
         {std::string(31, 'x'), {std::string(30, 'y')}, "Y" + std::string(29, 'y'), 1},
     };
@@ -1009,8 +1012,13 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
         u.Um(200, [&neu] { VerarbeiteServerdaten(neu, "Vorha1"); });
         SitzUmrechnungSetzen(neu, 2);
         ClientAufStartWarten(neu);
-        ASSERT_EQ(s.gesendet.size(), 1u) << f.eigener;
-        EXPECT_EQ(s.gesendet[0], (std::pair<std::string, std::string>{"Name:", f.gesendet})) << f.eigener;
+        // A name the host would refuse is answered at once with the empty
+        // one, so the host knows its question reached a client of ours;
+        // the player's choice follows.
+        std::vector<std::pair<std::string, std::string>> erwartet;
+        if (f.boxen > 0) erwartet.emplace_back("Name:", "");
+        erwartet.emplace_back("Name:", f.gesendet);
+        EXPECT_EQ(s.gesendet, erwartet) << f.eigener;
         EXPECT_EQ(neu.Einst.Spielername[1], f.gesendet);
         EXPECT_EQ(b.namensBoxen.size(), f.boxen) << f.eigener;
         EXPECT_EQ(neu.Netz.Sitzungsstand, 2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <sstream>
 
 #include "fremder.h"
@@ -189,10 +190,30 @@ TEST_F(Hostfall, GleicheBytesGleicheNachrichtenWieAuchGeteilt) {
     EXPECT_EQ(h.t.Spieler[3].Limitgebot, 60) << "\" Limit2\" would have been refused";
 }
 
-// Each wait of the host for a remote human ends: at its limit the player is
-// removed and a computer player takes the seat. The clock runs a thousand
-// times fast, so four minutes pass in a quarter of a second.
-TEST(Hostfremder, JedesWartenAufDenSpielerEndet) {
+// The host's player, asked at the end of a wait for a remote human: every
+// answer is written down with the moment of the question.
+struct Gastgeberfrage : test::Zeuge {
+    Zeit* zeit = nullptr;
+    std::deque<int> antworten;  // -1 "Ja", 0 "Nein"; "Ja" once they are used up
+    std::vector<long long> wann;
+    std::function<void()> gefragt;
+    int JaNeinFrage(const Tisch&, const std::string& text) override {
+        fragen.push_back(text);
+        wann.push_back(zeit->Jetzt());
+        if (gefragt) gefragt();
+        if (antworten.empty()) return -1;
+        const int a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+};
+
+// Each wait of the host for a remote human asks the host's player once its
+// limit is over, as the wait for a card does: "Nein" waits on for as long
+// again and asks again, "Ja" removes the player and a computer player takes
+// the seat. The clock runs a thousand times fast, so four minutes pass in a
+// quarter of a second.
+TEST(Hostfremder, JedesWartenAufDenSpielerFragtDenGastgeber) {
     struct Fall {
         const char* was;
         std::function<void(Tisch&)> warten;
@@ -207,19 +228,55 @@ TEST(Hostfremder, JedesWartenAufDenSpielerEndet) {
         {"a throw-in or marriage question",
          [](Tisch& t) { AntwortAbwarten(t, 3, [&t] { return t.Netz.WerferSitz != 99; }); }},
     };
+    const std::string frage = "Bert reagiert nicht! Möchten Sie dessen Rechner abmelden?";
     for (const Fall& fall : faelle) {
         Host x;
         ASSERT_TRUE(x.bereit);
         QtZeit schnell(&x.h.t.Prog.BeendenAngefordert, {}, 0.001);
+        Gastgeberfrage gastgeber;
+        gastgeber.zeit = &schnell;
+        gastgeber.antworten = {0, 0, -1};
         x.h.t.ports.zeit = &schnell;
+        x.h.t.ports.anzeige = &gastgeber;
         x.h.t.Netz.WerferSitz = 99;
+        const long long start = schnell.Jetzt();
         fall.warten(x.h.t);
+        EXPECT_EQ(gastgeber.fragen, std::vector<std::string>(3, frage)) << fall.was;
+        ASSERT_EQ(gastgeber.wann.size(), 3u) << fall.was;
+        EXPECT_GE(gastgeber.wann[0] - start, Antwortfrist) << fall.was;
+        EXPECT_GE(gastgeber.wann[1] - gastgeber.wann[0], Antwortfrist) << fall.was << ": Nein waits as long again";
+        EXPECT_GE(gastgeber.wann[2] - gastgeber.wann[1], Antwortfrist) << fall.was;
         EXPECT_EQ(x.h.t.Mitspieler[3].IstComputer, -1) << fall.was;
         EXPECT_FALSE(x.h.port.SitzVerbunden(3)) << fall.was;
-        ASSERT_FALSE(x.h.a.boxen.empty()) << fall.was;
-        EXPECT_EQ(x.h.a.boxen.back(), "Die Verbindung zu Spieler Bert wurde getrennt!") << fall.was;
+        EXPECT_EQ(x.h.t.Einst.Spielername[3], "Computer2") << fall.was;
+        EXPECT_TRUE(gastgeber.boxen.empty()) << fall.was << ": the host's player removed him, no box tells him so";
         x.h.t.ports.zeit = &x.h.zeit;
+        x.h.t.ports.anzeige = &x.h.a;
     }
+}
+
+// "Nein", and the player gets ready a moment later: the wait ends with his
+// answer, and he plays on.
+TEST_F(Hostfall, NachNeinZaehltDieSpaeteAntwort) {
+    QtZeit schnell(&h.t.Prog.BeendenAngefordert, {}, 0.001);
+    Gastgeberfrage gastgeber;
+    gastgeber.zeit = &schnell;
+    gastgeber.antworten = {0};
+    // Sent once the box is closed again.
+    gastgeber.gefragt = [&] { QTimer::singleShot(0, [&] { EXPECT_TRUE(f->Senden(Bytes("CBerex~&~"))); }); };
+    h.t.ports.zeit = &schnell;
+    h.t.ports.anzeige = &gastgeber;
+    h.t.Netz.AlleBereit = 0;
+    h.port.Pumpe().start(1);
+    WarteAufAlleBereit(h.t);
+    h.port.Pumpe().stop();
+    EXPECT_EQ(gastgeber.fragen.size(), 1u);
+    EXPECT_EQ(h.t.Netz.SitzBereit[3], -1);
+    EXPECT_EQ(h.t.Netz.AlleBereit, -1);
+    EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
+    EXPECT_TRUE(h.port.SitzVerbunden(3));
+    h.t.ports.zeit = &h.zeit;
+    h.t.ports.anzeige = &h.a;
 }
 
 TEST_F(Hostfall, EineAntwortInDerFristBeendetDasWartenOhneEntfernen) {

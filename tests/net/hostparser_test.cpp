@@ -130,6 +130,56 @@ TEST_F(Parser, AngenommeneNachrichten) {
     }
 }
 
+// The names a seat may take, as the host checks and keeps them: what is
+// shown is the name without the blanks at either end, and no label, chat
+// line or status text shows an empty name or one posing as the table.
+TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
+    struct Fall {
+        const char* was;
+        std::string name;
+        std::string gilt;  // the name kept; empty: refused
+    };
+    const std::string nbsp = "\xc2\xa0";
+    const Fall faelle[] = {
+        {"three blanks", "   ", ""},
+        {"a no-break space", nbsp, ""},
+        {"blanks of both kinds", " " + nbsp + " ", ""},
+        {"an ideographic space and a zero-width space", "\xe3\x80\x80\xe2\x80\x8b", ""},
+        {"soft hyphens only", "\xc2\xad\xc2\xad", ""},
+        {"the table's notice marks", "*** X ist abgemeldet! ***", ""},
+        {"the notice marks behind a blank", " ***X", ""},
+        {"someone else's name with a trailing blank", "Bert ", ""},
+        {"someone else's name behind a no-break space", nbsp + "bert", ""},
+        {"the host's name in other letters, with blanks", " GASTGEBER ", ""},
+        {"a trailing blank", "Dora ", "Dora"},
+        {"blanks at both ends of two words", nbsp + " Dora Maria " + nbsp, "Dora Maria"},
+        {"two stars are no notice", "**Dora", "**Dora"},
+        {"30 wide letters", std::string(MaxNamenlaenge, 'W'), std::string(MaxNamenlaenge, 'W')},
+        {"30 letters and blanks beyond them", std::string(MaxNamenlaenge, 'W') + "   ",
+         std::string(MaxNamenlaenge, 'W')},
+        {"31 letters", std::string(MaxNamenlaenge + 1, 'W'), ""},
+        {"the seat's own name with a blank", "Cora ", "Cora"},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        n.gesendet.clear();
+        t.Netz.OffeneFragen[4] = NamensFrage;
+        EXPECT_EQ(NameZulaessig(t, 4, f.name), !f.gilt.empty()) << f.was;
+        EXPECT_EQ(VerarbeiteClientdaten(t, 4, "Name:" + f.name), !f.gilt.empty()) << f.was;
+        EXPECT_EQ(t.Einst.Spielername[4], f.gilt.empty() ? "Cora" : f.gilt) << f.was;
+        if (!f.gilt.empty()) {
+            EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Name4" + f.gilt}, {3, "Name4" + f.gilt}}))
+                << f.was << ": the others learn the name as it is kept";
+        }
+    }
+    // "Dup" and "Dup " are one name, whichever came first.
+    SetUp();
+    t.Einst.Spielername[2] = "Dup ";
+    EXPECT_FALSE(NameZulaessig(t, 3, "Dup"));
+    EXPECT_FALSE(NameZulaessig(t, 3, "dup" + nbsp));
+    EXPECT_TRUE(NameZulaessig(t, 2, "Dup")) << "a seat's own name is no other's";
+}
+
 TEST_F(Parser, VerweigerteNachrichtenAendernNichts) {
     struct Fall {
         int sitz;

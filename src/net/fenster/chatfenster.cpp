@@ -220,6 +220,9 @@ void Chatfenster::Senden() {
     const std::string text = eingabe.toStdString();
     const std::string zeile = "<" + t_.Einst.Spielername[1] + "> " + text;
     const bool lobby = lobby_.verbunden && lobby_.verbunden();
+    // The own line first: what the chat says of a line that could not go
+    // out comes after it.
+    ChatZeileAnhaengen(t_, zeile);
     if (text.rfind("irc:", 0) == 0) {
         // A command for the lobby's server; the table sees nothing of it.
         if (lobby && lobby_.befehl) lobby_.befehl(text.substr(4));
@@ -231,7 +234,6 @@ void Chatfenster::Senden() {
         }
         if (lobby && chkFoyer_->isChecked() && lobby_.insFoyer) lobby_.insFoyer(text);
     }
-    ChatZeileAnhaengen(t_, zeile);
     txtSendText_->setEditText({});
     unsetCursor();
 }

@@ -1,0 +1,352 @@
+// An honest player at a table where strangers come and go: its chat
+// survives strangers on the chat port and a lost chat connection, and its
+// person may take as long as needed to choose another name. The host is a
+// real host table on the loopback address, the client a real client's game
+// connection, chat and start loop; the strangers are raw sockets
+// (fremder.py).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "fremder.h"
+#include "game/verlauf.h"
+#include "net/chat.h"
+#include "net/client.h"
+#include "net/hostparser.h"
+
+namespace dozo {
+namespace {
+
+using test::Fremder;
+using test::Warten;
+
+// How long a stranger's process may take to start and connect, on a busy
+// machine.
+constexpr int Anlauf = 10000;
+
+// A clock the test moves on by hand, on top of the real one.
+struct Sprungzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long sprung = 0;
+    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
+};
+
+// A host table with its table chat listening beside the game port.
+struct Gastgeber {
+    test::Hosttisch h;
+    Sprungzeit zeit{&h.t.Prog.BeendenAngefordert};
+    Chat chat{h.t};
+    Gastgeber() {
+        h.t.ports.zeit = &zeit;
+        h.port.Begruessung().stop();
+        h.port.ChatAnschliessen(chat);
+        EXPECT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+    }
+    bool Zeigt(const std::string& zeile) const {
+        return h.t.ports.chatverlauf->Text().find("\r\n" + zeile) != std::string::npos;
+    }
+};
+
+// A client program's network side: its game connection, its chat and its
+// table; the player's answer to the name box is the test's.
+struct Gast {
+    Tisch t;
+    struct Anzeige : test::Zeuge {
+        std::function<bool(std::string&)> nameWaehlen;
+        std::vector<std::string> namensboxen;
+        bool SpielernameErfragen(const Tisch&, const std::string& text, const std::string&, std::string& name) override {
+            namensboxen.push_back(text);
+            return nameWaehlen && nameWaehlen(name);
+        }
+    } a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    Chat chat{t};
+    int beendet = 0;
+    Gast(const std::string& name, const Gastgeber& g) {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        port.ChatAnschliessen(chat);
+        port.sofortBeenden = [this] { ++beendet; };
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+        t.Einst.Spielername[1] = name;
+        port.Verbinden("127.0.0.1", g.h.Port());
+        chat.Verbinden("127.0.0.1", g.chat.Lauschport());
+    }
+    bool Steht() const { return t.Netz.ClientVerbunden == -1 && t.Netz.ChatClientVerbunden == -1; }
+    // Works off what the host sent; answers the name question with the own name.
+    bool Antworten() {
+        for (int i = 0; i < 40 && port.PufferAuswerten(1); ++i) {
+        }
+        if (t.Netz.NamensFrageErhalten == 0) return false;
+        t.Netz.NamensFrageErhalten = 0;
+        return port.SendeClientdaten(t, "Name:", t.Einst.Spielername[1]) == -1;
+    }
+    bool Zeigt(const std::string& zeile) const {
+        return t.ports.chatverlauf->Text().find("\r\n" + zeile) != std::string::npos;
+    }
+    // Still at the table: nothing ended it and nothing was shown in a box.
+    bool AmTisch() const {
+        return beendet == 0 && a.beendet == 0 && a.boxen.empty() && t.Netz.Netzspiel == -1 &&
+               t.Prog.BeendenAngefordert == 0 && t.Netz.ClientVerbunden == -1;
+    }
+};
+
+// A real client greeted on the seat, its name taken and its chat paired.
+int Setzen(Gastgeber& g, Gast& c) {
+    g.h.port.BegruessungsTick();
+    EXPECT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
+    EXPECT_TRUE(c.Antworten());
+    int sitz = 0;
+    EXPECT_TRUE(Warten([&] {
+        g.h.port.PumpenTick();
+        for (int s = 2; s <= 4; ++s)
+            if (g.h.t.Einst.Spielername[s] == c.t.Einst.Spielername[1]) sitz = s;
+        return sitz != 0;
+    }));
+    if (sitz != 0) {
+        EXPECT_TRUE(Warten([&] { return g.chat.SitzVerbunden(sitz); }, Anlauf));
+    }
+    return sitz;
+}
+
+// Lines go both ways between the host and the seat's client.
+void ChatGeht(Gastgeber& g, Gast& c, int sitz, const std::string& marke) {
+    g.chat.SendeChatAnClient(sitz, "*** " + marke + " ***");
+    EXPECT_TRUE(Warten([&] { return c.Zeigt("*** " + marke + " ***"); }, Anlauf)) << marke;
+    const std::string zeile = "<" + c.t.Einst.Spielername[1] + "> " + marke;
+    EXPECT_TRUE(c.chat.SendeChatAnServer(zeile)) << marke;
+    EXPECT_TRUE(Warten([&] { return g.Zeigt(zeile); }, Anlauf)) << marke;
+}
+
+// --- The chat and the strangers ---------------------------------------------------------
+
+// Silent strangers hold every seat and every place for a chat key when a
+// real player comes; more strangers come after its chat connection. The
+// player still gets a seat and a chat that works both ways.
+TEST(Gastchat, FremdeAmChatportNehmenDemSpielerDenChatNicht) {
+    Gastgeber g;
+    std::vector<std::unique_ptr<Fremder>> fremde;
+    for (int i = 0; i < 3; ++i) fremde.push_back(std::make_unique<Fremder>(g.h.Port()));
+    ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 4; }, Anlauf));
+    for (std::size_t i = 0; i < Chat::MaxOffen; ++i) {
+        fremde.push_back(std::make_unique<Fremder>(g.chat.Lauschport()));
+        ASSERT_TRUE(fremde.back()->Bereit());
+    }
+    Gast c("Bert", g);
+    ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1 && c.Steht(); }, Anlauf));
+    // Its chat waits for the key of its greeting; strangers that come
+    // meanwhile push it out too.
+    for (std::size_t i = 0; i < Chat::MaxOffen; ++i) {
+        fremde.push_back(std::make_unique<Fremder>(g.chat.Lauschport()));
+        ASSERT_TRUE(fremde.back()->Bereit());
+    }
+    test::Laufen(300);
+    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+    ASSERT_TRUE(g.h.port.AlleBegruesst());
+    // Greeted beside the table with the first silent seat; its name takes it.
+    g.h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
+    ASSERT_TRUE(c.Antworten());
+    ASSERT_TRUE(Warten([&] {
+        g.h.port.PumpenTick();
+        return g.h.t.Einst.Spielername[3] == "Bert";
+    }));
+    ASSERT_TRUE(Warten([&] { return g.chat.SitzVerbunden(3); }, Anlauf));
+    ChatGeht(g, c, 3, "trotz Fremden");
+    EXPECT_TRUE(c.AmTisch());
+    EXPECT_FALSE(c.Zeigt(Chat::Unterbrochen));
+}
+
+// The host drops a seat's chat connection (a proxy on the way, say): the
+// client builds it again and the chat goes on, without a word. With the
+// host's chat gone for good, the chat window says so, a line typed then is
+// not sent, and the client plays on; once the host's chat is back, a line
+// typed builds the chat again.
+TEST(Gastchat, VerloreneChatverbindungBeendetNichtsUndWirdNeuAufgebaut) {
+    Gastgeber g;
+    Gast c("Bert", g);
+    ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 && c.Steht(); }, Anlauf));
+    const int sitz = Setzen(g, c);
+    ChatGeht(g, c, sitz, "vorher");
+
+    g.chat.SitzSchliessen(sitz);
+    ASSERT_TRUE(Warten([&] { return !c.chat.Verbunden(); }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return g.chat.SitzVerbunden(sitz); }, Anlauf)) << "paired again with its key";
+    ChatGeht(g, c, sitz, "wieder da");
+    EXPECT_FALSE(c.Zeigt(Chat::Unterbrochen));
+
+    const quint16 chatport = g.chat.Lauschport();
+    g.chat.LauschenBeenden();
+    g.chat.SitzSchliessen(sitz);
+    ASSERT_TRUE(Warten([&] { return c.Zeigt(Chat::Unterbrochen); }, Anlauf + Chat::MaxVersuche * Chat::Wiederholtakt));
+    EXPECT_FALSE(c.chat.Verbunden());
+    EXPECT_FALSE(c.chat.SendeChatAnServer("<Bert> hallo"));
+    EXPECT_TRUE(c.Zeigt(Chat::NichtGesendet));
+    test::Laufen(2 * Chat::Wiederholtakt);
+    EXPECT_TRUE(c.AmTisch()) << "the game goes on over its own connection";
+    EXPECT_TRUE(g.h.port.SitzVerbunden(sitz));
+    EXPECT_EQ(g.h.t.Mitspieler[sitz].IstComputer, 0);
+
+    // The host's chat listens again: the next line typed tries again.
+    ASSERT_TRUE(g.chat.Lauschen(chatport, "127.0.0.1"));
+    EXPECT_FALSE(c.chat.SendeChatAnServer("<Bert> noch einmal"));
+    ASSERT_TRUE(Warten([&] { return g.chat.SitzVerbunden(sitz); }, Anlauf));
+    ChatGeht(g, c, sitz, "zurueck");
+    EXPECT_TRUE(c.AmTisch());
+}
+
+// --- The name question ---------------------------------------------------------------------
+
+// Host "Anna", client "anna": the client's player is asked for another
+// name, and takes 20 seconds on the host's clock, twice the time a silent
+// connection has. The client is not thrown off, and the name it chose
+// takes the seat.
+TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
+    Gastgeber g;
+    g.h.t.Einst.Spielername[1] = "Anna";
+    Gast c("anna", g);
+    ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 && c.Steht(); }, Anlauf));
+    const int sitz = g.h.t.Netz.AngenommenerSitz;
+    bool saessen = false;
+    c.a.nameWaehlen = [&](std::string& name) {
+        // The box is open: the client's answer of the moment is with the host.
+        EXPECT_TRUE(Warten([&] {
+            g.h.port.PumpenTick();
+            return g.h.t.Netz.Abgelehnt[sitz] == 1 && g.h.port.Empfangspuffer(sitz).empty();
+        }));
+        g.zeit.sprung += 2 * NetzPort::Namensfrist;
+        for (int i = 0; i < 3; ++i) {
+            g.h.port.PumpenTick();
+            g.h.port.BegruessungsTick();
+        }
+        test::Laufen(100);
+        saessen = g.h.port.SitzVerbunden(sitz) && g.h.port.Namenlos(sitz);
+        name = "Berta";
+        return true;
+    };
+    g.h.port.BegruessungsTick();
+    c.port.Pumpe().start(5);
+    g.h.port.Pumpe().start(5);
+    // The start loop ends once the host has the name.
+    QTimer ende;
+    QObject::connect(&ende, &QTimer::timeout, [&] {
+        if (g.h.t.Einst.Spielername[sitz] == "Berta") c.t.Prog.BeendenAngefordert = -1;
+    });
+    ende.start(5);
+    QTimer notbremse;
+    QObject::connect(&notbremse, &QTimer::timeout, [&] { c.t.Prog.BeendenAngefordert = -1; });
+    notbremse.start(Anlauf);
+    ClientAufStartWarten(c.t);
+    c.port.Pumpe().stop();
+    g.h.port.Pumpe().stop();
+    EXPECT_TRUE(saessen) << "the seat is kept while the box is open";
+    ASSERT_EQ(c.a.namensboxen.size(), 1u);
+    EXPECT_EQ(c.a.namensboxen[0],
+              "Der Spielername anna wird bereits verwendet oder ist ungültig!\r\nBitte einen anderen Namen wählen!");
+    EXPECT_EQ(g.h.t.Einst.Spielername[sitz], "Berta");
+    EXPECT_EQ(c.t.Einst.Spielername[1], "Berta");
+    EXPECT_EQ(g.h.t.Mitspieler[sitz].IstComputer, 0);
+    EXPECT_FALSE(g.h.port.Namenlos(sitz));
+    EXPECT_TRUE(g.h.port.SitzVerbunden(sitz));
+    EXPECT_TRUE(g.h.a.boxen.empty());
+    EXPECT_TRUE(g.Zeigt("*** Berta hat sich angemeldet! ***"));
+    EXPECT_EQ(c.beendet, 0);
+    EXPECT_TRUE(c.a.boxen.empty());
+    EXPECT_EQ(c.t.Netz.ClientVerbunden, -1);
+}
+
+// Strangers that answer the name question with the empty name and then
+// keep silent look like players who choose a name: they keep their seats
+// past the name's time. But a real player who wants a seat gets one, from
+// a silent holder first, else from one of them.
+TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
+    struct Fall {
+        const char* was;
+        std::vector<int> waehlen;  // the seats whose stranger answers with the empty name
+        bool daneben;              // one more beside the table answers so
+        int sitz;                  // the seat the real player gets
+    };
+    const Fall faelle[] = {
+        {"every holder answered, and their name's time is over", {2, 3, 4}, false, 3},
+        {"seat 3 answered, 2 and 4 keep silent within their time", {3}, false, 2},
+        {"every holder answered, and so did one beside the table", {2, 3, 4}, true, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Gastgeber g;
+        std::vector<std::unique_ptr<Fremder>> fremde(5);
+        for (int i = 0; i < 3; ++i) {
+            auto neu = std::make_unique<Fremder>(g.h.Port());
+            ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
+            fremde[static_cast<std::size_t>(g.h.t.Netz.AngenommenerSitz)] = std::move(neu);
+        }
+        for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+        for (int s : f.waehlen) {
+            QByteArray gelesen;
+            ASSERT_TRUE(Warten([&] {
+                gelesen += fremde[s]->Lesen();
+                return gelesen.contains("Name?x~&~");
+            }));
+            ASSERT_TRUE(fremde[s]->Senden("Name:~&~"));
+            ASSERT_TRUE(Warten([&] {
+                g.h.port.PumpenTick();
+                return g.h.t.Netz.Abgelehnt[s] == 1;
+            }));
+        }
+        if (f.waehlen.size() == 3) {
+            g.zeit.sprung = 2 * NetzPort::Namensfrist;
+            g.h.port.PumpenTick();
+            for (int s = 2; s <= 4; ++s) EXPECT_TRUE(g.h.port.SitzVerbunden(s)) << s << ": an answer lifts the name's time";
+        }
+        std::unique_ptr<Fremder> daneben;
+        if (f.daneben) {
+            // Its empty name does not push out a holder who answered too.
+            daneben = std::make_unique<Fremder>(g.h.Port());
+            ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
+            g.h.port.BegruessungsTick();
+            QByteArray gelesen;
+            ASSERT_TRUE(Warten([&] {
+                gelesen += daneben->Lesen();
+                return gelesen.contains("Name?x~&~");
+            }));
+            EXPECT_TRUE(gelesen.contains("CompN3~&~"));
+            ASSERT_TRUE(daneben->Senden("Name:~&~"));
+            Warten([&] {
+                g.h.port.PumpenTick();
+                return false;
+            }, 500);
+            g.zeit.sprung += 2 * NetzPort::Namensfrist;
+            g.h.port.PumpenTick();
+            EXPECT_EQ(g.h.port.Beiseite(), 1u) << "it waits on beside the table";
+            EXPECT_FALSE(daneben->Geschlossen());
+            EXPECT_TRUE(g.h.port.SitzVerbunden(3));
+            EXPECT_FALSE(fremde[3]->Geschlossen());
+            // It leaves without a trace, and makes room beside the table.
+            daneben.reset();
+            ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 0; }, Anlauf));
+        }
+        // Every seat is held by one without a name: the real player waits
+        // beside the table for a seat of theirs.
+        Gast c("Bert", g);
+        ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
+        const int sitz = Setzen(g, c);
+        EXPECT_EQ(sitz, f.sitz);
+        EXPECT_TRUE(g.h.port.SitzVerbunden(sitz));
+        EXPECT_EQ(g.h.t.Mitspieler[sitz].IstComputer, 0);
+        for (int s : f.waehlen) {
+            if (s != sitz) {
+                EXPECT_TRUE(g.h.port.SitzVerbunden(s)) << s << ": the others who answered stay";
+            }
+        }
+        EXPECT_TRUE(g.h.a.boxen.empty());
+        EXPECT_TRUE(c.AmTisch());
+    }
+}
+
+}  // namespace
+}  // namespace dozo
