@@ -298,23 +298,23 @@ void Foyerfenster::Zeichnen() {
     // The lists, kept with their selection where the entry is still there.
     auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege, std::vector<std::string>& gezeigt) {
         // Most calls bring a chat line and the same lists.
-        if (eintraege == gezeigt && w->count() == static_cast<int>(gezeigt.size())) return;
+        if (eintraege == gezeigt && w->count() == static_cast<int>(gezeigt.size())) return false;
         gezeigt = eintraege;
         QStringList neu;
         for (const auto& e : eintraege) neu << U(e);
         QStringList alt;
         for (int i = 0; i < w->count(); ++i) alt << w->item(i)->text();
-        if (neu == alt) return;
+        if (neu == alt) return false;
         const int zeile = w->currentRow();
         const QSignalBlocker sperre(w);
         w->clear();
         w->addItems(neu);
         // The list box selects its first entry when it is filled.
         if (w->count() > 0) w->setCurrentRow(zeile >= 0 && zeile < w->count() ? zeile : 0);
+        return true;
     };
     const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_);
-    if (!gewaehlt.isEmpty()) {
+    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) && !gewaehlt.isEmpty()) {
         auto treffer = lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
         if (!treffer.isEmpty()) lstFoyer_->setCurrentItem(treffer.first());
     }
