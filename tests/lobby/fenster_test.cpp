@@ -212,6 +212,7 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
             << f->txtChat()->toPlainText().right(200).toStdString();
         EXPECT_EQ(f->labStatus()->text(), vorher);
         EXPECT_EQ(ann.t.Lobby.AngefragterNick, "");
+        FensterFoto(f, "lobby_foyer_hinweise");
         f->close();
     });
     ann.lobby->FoyerZeigen();
