@@ -86,7 +86,8 @@ void BM_Foyerzeile(benchmark::State& state) {
         // The window paints what changed.
         QApplication::processEvents();
     }
-    state.counters["Zeilen/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["Zeilen/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     port.foyer = nullptr;
 }
 BENCHMARK(BM_Foyerzeile)->Unit(benchmark::kMicrosecond);

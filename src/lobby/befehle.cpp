@@ -21,7 +21,8 @@ void Ersetzen(std::string& s, char von, char zu) {
 // The foyer chat's note for a command that did not go out, and why.
 std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false) {
     std::string grund = "Es besteht keine Verbindung zum IRC-Server.";
-    if (verbunden && (befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos || (utf8 && !IstUtf8(befehl))))
+    const bool bruch = befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+    if (verbunden && (bruch || (utf8 && !IstUtf8(befehl))))
         grund = "Die Zeile enthält Zeichen, die IRC nicht überträgt.";
     else if (verbunden && Drahtlaenge(befehl, utf8) + 2 > IRCZeilenlaenge)
         grund = "Die Zeile ist zu lang für IRC.";

@@ -322,7 +322,8 @@ bool HatSteuerzeichen(const std::string& utf8) {
 
 bool NickGueltig(const std::string& nick, std::size_t laenge, bool utf8) {
     if (nick.empty()) return false;
-    const bool ascii = std::none_of(nick.begin(), nick.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const bool ascii =
+        std::none_of(nick.begin(), nick.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (ascii || !utf8) {
         if (nick.size() > laenge) return false;
         for (std::size_t i = 0; i < nick.size(); ++i) {
