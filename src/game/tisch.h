@@ -196,6 +196,9 @@ struct Lobbywerte {
     int AnfrageBeantwortet = 0;
     int AnfrageAngenommen = 0;
     int TischBesetzt = 0;
+    // The server said that the asked host is not there (401): the request
+    // ended with the server's line alone.
+    int AnfrageUnzustellbar = 0;
     std::string FoyerNamensliste;
     std::string RaumNamensliste;
     // The IRC connection: the cancel marker and the logon and list flags the

@@ -1,10 +1,13 @@
 #include "lobby/befehle.h"
 
+#include <vector>
+
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
+#include "settings/zeichensatz.h"
 
 namespace dozo {
 
@@ -13,6 +16,40 @@ namespace {
 void Ersetzen(std::string& s, char von, char zu) {
     for (char& c : s)
         if (c == von) c = zu;
+}
+
+// The foyer chat's note for a command that did not go out, and why.
+std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false) {
+    std::string grund = "Es besteht keine Verbindung zum IRC-Server.";
+    const bool bruch = befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+    if (verbunden && (bruch || (utf8 && !IstUtf8(befehl))))
+        grund = "Die Zeile enthält Zeichen, die IRC nicht überträgt.";
+    else if (verbunden && Drahtlaenge(befehl, utf8) + 2 > IRCZeilenlaenge)
+        grund = "Die Zeile ist zu lang für IRC.";
+    return (teilweise ? "*** Der Rest der Zeile wurde nicht gesendet: " : "*** Nicht gesendet: ") + grund + " ***";
+}
+
+// A chat text (blanks as "_") in pieces that take at most `platz` bytes on
+// the wire each (as sent and as delivered), cut where a blank was when one lies in the piece's second
+// half; the blank at a cut is not sent.
+std::vector<std::string> Stuecke(std::string rest, std::size_t platz, bool utf8) {
+    std::vector<std::string> teile;
+    while (Drahtlaenge(rest, utf8) > platz) {
+        const std::string stueck = DrahtKuerzen(rest, platz, utf8);
+        // Too little room for one character: the line goes as it is and
+        // is refused.
+        if (stueck.empty()) break;
+        const std::size_t blank = stueck.rfind('_');
+        if (blank != std::string::npos && blank > stueck.size() / 2) {
+            teile.push_back(stueck.substr(0, blank));
+            rest.erase(0, blank + 1);
+        } else {
+            teile.push_back(stueck);
+            rest.erase(0, stueck.size());
+        }
+    }
+    if (!rest.empty() || teile.empty()) teile.push_back(rest);
+    return teile;
 }
 
 }  // namespace
@@ -27,22 +64,44 @@ void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) { aus.
 Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden) {
     auto& L = t.Lobby;
+    const bool utf8 = aus.SprichtUtf8();
+    auto Vermerken = [&](const std::string& befehl, bool teilweise = false) {
+        FoyerchatAnhaengen(L.FoyerChat, NichtGesendetZeile(befehl, verbunden, utf8, teilweise));
+    };
     if (eingabe.rfind("ircd:", 0) == 0) {
-        aus.Senden(t, eingabe.substr(5));
-        return Foyereingabe::AnServer;
+        if (aus.Senden(t, eingabe.substr(5))) return Foyereingabe::AnServer;
+        Vermerken(eingabe.substr(5));
+        return Foyereingabe::NichtGesendet;
     }
     if (eingabe.empty()) return Foyereingabe::Leer;
+    const std::string eigene = "<" + L.EigenerNick + "> " + eingabe;
     if (eingabe.rfind("irc:", 0) == 0) {
-        if (verbunden) aus.Senden(t, eingabe.substr(4));
-    } else {
-        std::string ziel = empfaenger;
-        // A nick with its channel mark ("+Vic", "@Op") is written to without it.
-        if (!ziel.empty() && ziel[0] != '+' && ziel.find_first_of("@+") == 0) ziel.erase(0, 1);
-        std::string text = eingabe;
-        Ersetzen(text, ' ', '_');
-        aus.Senden(t, "PRIVMSG " + ziel + " " + TagChat + text);
+        // A command is shown as typed, sent or not.
+        FoyerchatAnhaengen(L.FoyerChat, eigene);
+        if (verbunden && aus.Senden(t, eingabe.substr(4))) return Foyereingabe::Gezeigt;
+        Vermerken(eingabe.substr(4));
+        return Foyereingabe::NichtGesendet;
     }
-    FoyerchatAnhaengen(L.FoyerChat, "<" + L.EigenerNick + "> " + eingabe);
+    std::string ziel = empfaenger;
+    // A nick with its channel mark ("+Vic", "@Op") is written to without it.
+    if (!ziel.empty() && ziel[0] != '+' && ziel.find_first_of("@+") == 0) ziel.erase(0, 1);
+    std::string text = eingabe;
+    Ersetzen(text, ' ', '_');
+    const std::string kopf = "PRIVMSG " + ziel + " " + TagChat;
+    const std::size_t belegt = Drahtlaenge(kopf, utf8) + 2 + Zustellaufschlag(aus, L.EigenerNick);
+    const auto teile = Stuecke(text, belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0, utf8);
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (aus.Senden(t, kopf + teile[i])) continue;
+        if (i == 0) {
+            Vermerken(kopf + teile[i]);
+            return Foyereingabe::NichtGesendet;
+        }
+        // Gone is gone: the line counts as sent, with a word on its rest.
+        FoyerchatAnhaengen(L.FoyerChat, eigene);
+        Vermerken(kopf + teile[i], true);
+        return Foyereingabe::Gezeigt;
+    }
+    FoyerchatAnhaengen(L.FoyerChat, eigene);
     return Foyereingabe::Gezeigt;
 }
 
@@ -55,6 +114,7 @@ Mitspielanfrage::Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern)
 void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
     beendet_ = std::move(beendet);
     abgebrochen_ = false;
+    t_.Lobby.AnfrageUnzustellbar = 0;
     aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
     t_.Lobby.AnfrageWartet = -1;
     beginn_ = t_.ports.zeit->Jetzt();

@@ -22,14 +22,18 @@ void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 
 // What became of a line typed into the foyer's chat box.
 enum class Foyereingabe {
-    Leer,       // nothing typed: nothing sent
-    AnServer,   // "ircd:" + command, sent as it is and not shown
-    Gezeigt,    // sent and added to the foyer chat as the own line
+    Leer,           // nothing typed: nothing sent
+    AnServer,       // "ircd:" + command, sent as it is and not shown
+    Gezeigt,        // sent and added to the foyer chat as the own line
+    NichtGesendet,  // not sent: the foyer chat says why, the typed text may stay
 };
 // "ircd:" + command goes to the server as it is; "irc:" + command goes to
 // it while `verbunden`; any other line goes to `empfaenger` (a nick, a nick with
-// its channel mark, or "+" + channel) as a chat line, its blanks as "_".
-// Shown lines are added to t.Lobby.FoyerChat under the own nick.
+// its channel mark, or "+" + channel) as a chat line, its blanks as "_",
+// in as many messages as it takes for each to stay one IRC line in the
+// server's charset, also as the server delivers it with its prefix.
+// Shown lines are added to t.Lobby.FoyerChat under the own nick; a line
+// that did not go out is not shown as the own one, a note says so.
 Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden);
 

@@ -12,11 +12,34 @@ namespace dozo {
 
 namespace {
 
-// Sorted as a sorted list box sorts: without regard to case.
+// A name as a German reader looks it up: without regard to case, and an
+// umlaut or an accented letter as its base letter ("ß" as "ss").
+QString Sortierform(const QString& name) {
+    QString form;
+    form.reserve(name.size());
+    for (QChar z : name) {
+        if (z == QChar(0xDF)) {
+            form += u"ss";
+            continue;
+        }
+        while (z.decompositionTag() == QChar::Canonical) z = z.decomposition().at(0);
+        form += z.toCaseFolded();
+    }
+    return form;
+}
+
+// Names alike so come plain before accented ("Anne" before "Änne"), then
+// capitals first, so the order never depends on the order of arrival.
+bool SortiertVor(const QString& a, const QString& b) {
+    if (const int k = QString::compare(Sortierform(a), Sortierform(b)); k != 0) return k < 0;
+    if (const int k = QString::compare(a, b, Qt::CaseInsensitive); k != 0) return k < 0;
+    return QString::compare(a, b) < 0;
+}
+
 void SortiertEinfuegen(std::vector<std::string>& liste, const std::string& eintrag) {
     const QString neu = QString::fromStdString(eintrag);
     auto it = std::upper_bound(liste.begin(), liste.end(), neu, [](const QString& a, const std::string& b) {
-        return QString::compare(a, QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+        return SortiertVor(a, QString::fromStdString(b));
     });
     liste.insert(it, eintrag);
 }

@@ -14,7 +14,9 @@ inline constexpr std::size_t NamenHoechstens = 1000;
 std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 
 // Turns the foyer's collected names into the foyer list (the chat window's
-// list while the lobby chat is open) and empties the collected text.
+// list while the lobby chat is open) and empties the collected text. The
+// foyer window's lists are sorted as a German reader looks names up:
+// without regard to case, an umlaut with its base letter.
 void FoyerlisteFuellen(Tisch& t);
 // Turns the tables channel's names into "Tisch von " + nick entries (in the
 // chat window's list "(" + nick + ")", once each) and empties the text.

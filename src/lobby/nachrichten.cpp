@@ -1,6 +1,7 @@
 #include "lobby/nachrichten.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/ports.h"
 #include "game/regelfelder.h"
@@ -44,22 +45,10 @@ std::string Zwischen(const std::string& text, const std::string& von, const std:
     return text.substr(start, e == std::string::npos ? std::string::npos : e - start);
 }
 
-}  // namespace
-
-std::string Tischbeschreibung(const Tisch& t) {
+// The description from the deck on: what follows the names.
+std::string TischfelderOhneNamen(const Tisch& t) {
     const auto& E = t.Einst;
-    std::string s = "*Namen*";
-    for (int sitz = 1; sitz <= 4; ++sitz) {
-        const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
-        s += "Nme" + std::to_string(sitz);
-        // Seat 1 is this program's own player, whom the state marks as a
-        // computer seat outside a network game.
-        if (sitz > 1 && m.IstComputer != 0 && m.WartetAufSpiel != -1)
-            s += "Frei*";
-        else
-            s += NameFuerFeld(E.Spielername[static_cast<std::size_t>(sitz)]) + "*";
-    }
-    s += E.Scharfer_Lumo != 0 ? "ScharferLumoY" : "ScharferLumoN";
+    std::string s = E.Scharfer_Lumo != 0 ? "ScharferLumoY" : "ScharferLumoN";
     s += E.HerzZehn == -1 ? "1.Dulle" : "2.Dulle";
     if (t.Netz.SpielerVerbunden == 4)
         s += "TIIVLL";
@@ -80,6 +69,55 @@ std::string Tischbeschreibung(const Tisch& t) {
     }
     s += "VERSION" + t.Prog.Versionstext;
     return s;
+}
+
+}  // namespace
+
+std::string Tischbeschreibung(const Tisch& t, std::size_t bytes, bool utf8) {
+    const auto& E = t.Einst;
+    // The seats' names; none for a free seat.
+    std::array<std::optional<std::string>, 5> namen;
+    for (int sitz = 1; sitz <= 4; ++sitz) {
+        const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
+        // Seat 1 is this program's own player, whom the state marks as a
+        // computer seat outside a network game.
+        if (sitz == 1 || m.IstComputer == 0 || m.WartetAufSpiel == -1)
+            namen[static_cast<std::size_t>(sitz)] = NameFuerFeld(E.Spielername[static_cast<std::size_t>(sitz)]);
+    }
+    const std::string rest = TischfelderOhneNamen(t);
+    auto Zusammensetzen = [&] {
+        std::string s = "*Namen*";
+        for (int sitz = 1; sitz <= 4; ++sitz) {
+            const auto& n = namen[static_cast<std::size_t>(sitz)];
+            s += "Nme" + std::to_string(sitz) + (n ? *n : std::string("Frei")) + "*";
+        }
+        return s + rest;
+    };
+    const std::string ganz = Zusammensetzen();
+    const std::size_t laenge = Drahtlaenge(ganz, utf8);
+    if (bytes == std::string::npos || laenge <= bytes) return ganz;
+    // The longest names give way first, down to a common length, so each
+    // name keeps what the others leave it; a free seat stays "Frei".
+    std::size_t namenLaenge = 0, laengster = 0;
+    for (const auto& n : namen) {
+        if (!n) continue;
+        namenLaenge += Drahtlaenge(*n, utf8);
+        laengster = std::max(laengster, Drahtlaenge(*n, utf8));
+    }
+    const std::size_t ueber = laenge - bytes;
+    const std::size_t erlaubt = namenLaenge > ueber ? namenLaenge - ueber : 0;
+    std::size_t grenze = laengster;
+    for (; grenze > 0; --grenze) {
+        std::size_t summe = 0;
+        for (const auto& n : namen) {
+            if (n) summe += std::min(grenze, Drahtlaenge(*n, utf8));
+        }
+        if (summe <= erlaubt) break;
+    }
+    for (auto& n : namen) {
+        if (n) *n = DrahtKuerzen(*n, grenze, utf8);
+    }
+    return Zusammensetzen();
 }
 
 std::string TischinfoText(const Tisch& t, const Dienstwerte& d, const std::string& c) {
@@ -164,11 +202,22 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
     std::string z = "<" + absender + mitte + text;
     std::string s;
     s.reserve(z.size());
-    for (char c : z) {
-        if (c == '_')
+    auto Ziffer = [&](std::size_t i) { return i < z.size() && z[i] >= '0' && z[i] <= '9'; };
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const char c = z[i];
+        if (c == '\x03') {
+            // Ctrl-C, a foreground of one or two digits and maybe ",background".
+            std::size_t j = i + 1;
+            if (Ziffer(j)) {
+                j += Ziffer(j + 1) ? 2 : 1;
+                if (j < z.size() && z[j] == ',' && Ziffer(j + 1)) j += Ziffer(j + 2) ? 3 : 2;
+            }
+            i = j - 1;
+        } else if (c == '_') {
             s += ' ';
-        else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
             s += c;
+        }
     }
     return s;
 }
@@ -235,11 +284,15 @@ void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
 }
 
 std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text) {
-    std::string wort = text;
-    for (char& z : wort)
-        if (z == ' ') z = '_';
-    const std::string tisch = t.Netz.IstClient == -1 ? "(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_" : "";
-    return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + tisch + wort;
+    // Every part of the line is one word to the server, the host's name too
+    // (its own check of the copy looks for it so).
+    auto Wort = [](std::string s) {
+        for (char& z : s)
+            if (z == ' ') z = '_';
+        return s;
+    };
+    const std::string tisch = t.Netz.IstClient == -1 ? Wort("(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_") : "";
+    return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + tisch + Wort(text);
 }
 
 }  // namespace dozo

@@ -20,8 +20,10 @@ inline constexpr const char* TagTischantwort = "*TRET*";
 inline constexpr const char* TagChat = "*CHATE*";
 
 // This program's table as it answers "*TINFO*": the seats, the deck, the
-// heart ten, the status, the rules that are on and the version.
-std::string Tischbeschreibung(const Tisch& t);
+// heart ten, the status, the rules that are on and the version. When it
+// would take more than `bytes` on the wire (in UTF-8 or Windows-1252), the
+// longest names are shortened until it fits; the rest stays whole.
+std::string Tischbeschreibung(const Tisch& t, std::size_t bytes = std::string::npos, bool utf8 = false);
 
 // The text of the table-information window for a received description
 // (upper case, as the parser hands it over); a newer host's version is
@@ -40,11 +42,13 @@ struct Zusage {
 std::optional<Zusage> ZusageLesen(const std::string& nutzlast, bool schleifeErlaubt = false);
 
 // A foyer chat line for a log: "<" + nick + mitte + text, every "_" a blank
-// and every control character dropped.
+// and every control character dropped; an IRC colour code goes with its
+// colour (one or two digits, and a background after a comma).
 std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text);
 
 // A line typed at a lobby table, copied into the foyer: to the foyer
-// channel, its blanks as "_"; a client's line names the host of its table.
+// channel, its blanks as "_"; a client's line names the host of its table,
+// the blanks of the name as "_" too.
 std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text);
 
 // How many join requests a host takes: at most AnfragenJeFenster within

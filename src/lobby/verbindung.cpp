@@ -97,8 +97,9 @@ void IRCVerbindung::IRCVerbinden() {
     puffer_.clear();
     L.Abbruchmarke = Abbruch::Keiner;
     gegenstelleGetrennt_ = false;
-    // Each server says anew what it speaks.
+    // Each server says anew what it speaks, and how it names us.
     utf8_ = false;
+    praefix_.clear();
     timer_.start();
     if (port_ < 1 || port_ > 65535 || server_.empty()) {
         t_.ports.lobby->InfoZeigen(t_,

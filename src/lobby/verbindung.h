@@ -32,6 +32,9 @@ public:
     bool Senden(Tisch& t, const std::string& befehl) override;
     std::string LokaleAdresse() const override;
     void Utf8Angekuendigt() override { utf8_ = true; }
+    bool SprichtUtf8() const override { return utf8_; }
+    void PraefixGesehen(const std::string& praefix) override { praefix_ = praefix; }
+    std::string EigenerPraefix() const override { return praefix_; }
 
     // Leaves the lobby: closes the connection, clears the lobby game flags
     // and the buffer.
@@ -73,6 +76,8 @@ private:
     bool schliesseSelbst_ = false;
     // This server asked for UTF-8; until it says so, Windows-1252.
     bool utf8_ = false;
+    // How the server names this connection to others; empty until seen.
+    std::string praefix_;
 };
 
 }  // namespace dozo

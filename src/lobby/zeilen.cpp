@@ -61,20 +61,59 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
     }
 }
 
-// The server's refusal of a line this program sent with PRIVMSG: it goes
-// into the chat the player is looking at, so nothing is lost without a word.
+// An error reply of the server: it refuses a line this program sent. The
+// nick refusals belong to the logon, and a missing message of the day
+// refuses nothing.
+bool Abweisung(const std::string& befehl) {
+    if (befehl.size() != 3 || !std::all_of(befehl.begin(), befehl.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int nummer = std::stoi(befehl);
+    return nummer >= 400 && nummer <= 599 && nummer != 422 && (nummer < 431 || nummer > 436);
+}
+
+// The refusals of a message (PRIVMSG); the second parameter names its target.
+bool NachrichtAbgewiesen(int nummer) {
+    return nummer == 401 || nummer == 403 || nummer == 404 || nummer == 407 || (nummer >= 411 && nummer <= 414);
+}
+
+// The server's refusal of a line this program sent: it goes into the chat
+// the player is looking at, so nothing is lost without a word.
 void AbweisungZeigen(Tisch& t, const Dienstwerte& d, const IRCNachricht& n) {
     auto& L = t.Lobby;
     const int nummer = std::stoi(n.Befehl);
     std::string ziel = n.Parameter.size() >= 3 ? n.Parameter[1] : std::string();
     if (HatSteuerzeichen(ziel) || Zeichenzahl(ziel) > 64) ziel.clear();
-    std::string wer = ziel.empty() ? "die Nachricht" : "die Nachricht an " + ziel;
-    if (!ziel.empty() && Gross(ziel) == Gross("+" + d.FoyerKanal)) wer = "die Nachricht ins Foyer";
+    const std::string fehler = " abgewiesen (Fehler " + n.Befehl + "). ***";
     std::string zeile;
-    if (nummer == 401 && !ziel.empty() && wer != "die Nachricht ins Foyer")
-        zeile = "*** " + ziel + " ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***";
-    else
-        zeile = "*** Der IRC-Server hat " + wer + " abgewiesen (Fehler " + n.Befehl + "). ***";
+    if (NachrichtAbgewiesen(nummer)) {
+        std::string wer = ziel.empty() ? "die Nachricht" : "die Nachricht an " + ziel;
+        if (!ziel.empty() && Gross(ziel) == Gross("+" + d.FoyerKanal)) wer = "die Nachricht ins Foyer";
+        if (nummer == 401 && !ziel.empty() && wer != "die Nachricht ins Foyer")
+            zeile = "*** " + ziel + " ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***";
+        else
+            zeile = "*** Der IRC-Server hat " + wer + fehler;
+    } else if (nummer == 421 || nummer == 461) {
+        // These name the command: a message, or another one.
+        const std::string befehl = Gross(ziel);
+        if (befehl == "PRIVMSG" || befehl == "NOTICE")
+            zeile = "*** Der IRC-Server hat die Nachricht" + fehler;
+        else if (!ziel.empty())
+            zeile = "*** Der IRC-Server hat den Befehl " + ziel + fehler;
+        else
+            zeile = "*** Der IRC-Server hat einen Befehl" + fehler;
+    } else {
+        zeile = ziel.empty() ? "*** Der IRC-Server hat einen Befehl" + fehler
+                             : "*** Der IRC-Server hat den Befehl für " + ziel + fehler;
+    }
+    // The asked host is not there: its answer cannot come, so the join
+    // request ends now, with this line.
+    if (nummer == 401 && !ziel.empty() && L.AnfrageWartet == -1 && !L.AngefragterNick.empty() &&
+        Gross(ziel) == Gross(L.AngefragterNick)) {
+        L.AnfrageUnzustellbar = -1;
+        L.AnfrageAngenommen = 0;
+        L.AnfrageBeantwortet = -1;
+        L.GastgeberNick.clear();
+    }
     if (L.FoyerfensterOffen == -1) {
         FoyerchatAnhaengen(L.FoyerChat, zeile);
         t.ports.lobby->LobbyZeichnen(t);
@@ -149,7 +188,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
     if (!anMich) return;
     // Everything below answers or believes a sender, so it needs one that
     // can be written back into a line.
-    const std::string absender = n.Absender();
+    const std::string absender = n.Absender(aus.SprichtUtf8());
     if (absender.empty()) return;
     const std::string gross = Gross(nutzlast);
     if (Beginnt(gross, TagMitspielen)) {
@@ -160,7 +199,13 @@ void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
         return;
     }
     if (Beginnt(gross, TagTischinfo)) {
-        if (LobbytischOffen(t)) aus.Senden(t, "PRIVMSG " + absender + " " + TagTischantwort + Tischbeschreibung(t));
+        if (!LobbytischOffen(t)) return;
+        // One line whatever the names: they are shortened to what is left
+        // of it, for the asker reads one answer.
+        const std::string an = "PRIVMSG " + absender + " " + TagTischantwort;
+        const std::size_t belegt = Drahtlaenge(an, aus.SprichtUtf8()) + 2 + Zustellaufschlag(aus, L.EigenerNick);
+        const std::size_t platz = belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0;
+        aus.Senden(t, an + Tischbeschreibung(t, platz, aus.SprichtUtf8()));
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
@@ -205,6 +250,26 @@ std::optional<std::string> Drahtzeile(const std::string& befehl, bool utf8) {
     std::string draht = (utf8 ? befehl : NachAnsi(befehl)) + "\r\n";
     if (draht.size() > IRCZeilenlaenge) return std::nullopt;
     return draht;
+}
+
+std::size_t Drahtlaenge(const std::string& text, bool utf8) { return utf8 ? text.size() : NachAnsi(text).size(); }
+
+std::string DrahtKuerzen(const std::string& text, std::size_t bytes, bool utf8) {
+    // Windows-1252 writes each character as one byte.
+    if (!utf8) return ZeichenKuerzen(text, bytes);
+    if (text.size() <= bytes) return text;
+    std::size_t n = bytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
+std::size_t Zustellaufschlag(const IRCAusgang& aus, const std::string& eigenerNick) {
+    const bool utf8 = aus.SprichtUtf8();
+    const std::string praefix = aus.EigenerPraefix();
+    // ":" + prefix + " " before the command, ":" before the text.
+    if (!praefix.empty()) return Drahtlaenge(praefix, utf8) + 3;
+    // A user name of up to 10 characters and a host name of up to 63.
+    return Drahtlaenge(eigenerNick, utf8) + 1 + 10 + 1 + 63 + 3;
 }
 
 bool ZeileDa(const std::string& puffer) { return puffer.find_first_of("\r\n") != std::string::npos; }
@@ -255,22 +320,41 @@ bool HatSteuerzeichen(const std::string& utf8) {
     return false;
 }
 
-bool NickGueltig(const std::string& nick, std::size_t laenge) {
-    if (nick.empty() || nick.size() > laenge) return false;
-    for (std::size_t i = 0; i < nick.size(); ++i) {
-        if (!NickZeichen(static_cast<unsigned char>(nick[i]), i == 0)) return false;
+bool NickGueltig(const std::string& nick, std::size_t laenge, bool utf8) {
+    if (nick.empty()) return false;
+    const bool ascii =
+        std::none_of(nick.begin(), nick.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (ascii || !utf8) {
+        if (nick.size() > laenge) return false;
+        for (std::size_t i = 0; i < nick.size(); ++i) {
+            if (!NickZeichen(static_cast<unsigned char>(nick[i]), i == 0)) return false;
+        }
+        return true;
+    }
+    if (!IstUtf8(nick)) return false;
+    const std::u32string zeichen = QString::fromStdString(nick).toStdU32String();
+    if (zeichen.size() > laenge) return false;
+    for (std::size_t i = 0; i < zeichen.size(); ++i) {
+        const char32_t z = zeichen[i];
+        if (z < 0x80) {
+            if (!NickZeichen(static_cast<unsigned char>(z), i == 0)) return false;
+        } else if (!QChar::isPrint(z) || QChar::isSpace(z)) {
+            // No control or format character (which could turn the text
+            // around) and no blank of another kind.
+            return false;
+        }
     }
     return true;
 }
 
 std::string Gross(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
 
-std::string IRCNachricht::Absender() const {
+std::string IRCNachricht::Absender(bool utf8) const {
     const std::size_t ausruf = Praefix.find('!');
     if (ausruf == std::string::npos) return {};
     std::string nick = Praefix.substr(0, ausruf);
     // Servers allow longer nicks than the own one; 30 is the common limit.
-    return NickGueltig(nick, 30) ? nick : std::string();
+    return NickGueltig(nick, 30, utf8) ? nick : std::string();
 }
 
 IRCNachricht ZeileZerlegen(const std::string& zeile) {
@@ -331,9 +415,10 @@ void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::st
         // No nick given, or a nick collision: no other name helps here.
         if (n.Praefix.find('!') == std::string::npos) L.NickFehler = std::stoi(n.Befehl);
     } else if (n.Befehl == "JOIN") {
-        if (!n.Parameter.empty() && Gross(n.Parameter[0]) == raum && !nick.empty() &&
-            Gross(n.Absender()) == nick)
-            L.TischkanalBetreten = -1;
+        const bool eigener = !nick.empty() && Gross(n.Absender(aus.SprichtUtf8())) == nick;
+        // The own join shows how the others see this program's lines.
+        if (eigener) aus.PraefixGesehen(n.Praefix);
+        if (eigener && !n.Parameter.empty() && Gross(n.Parameter[0]) == raum) L.TischkanalBetreten = -1;
     } else if (n.Befehl == "353") {
         // ":server 353 nick = +channel :names"; some servers leave out the "=".
         if (!anMich || n.Parameter.size() < 3) return;
@@ -349,8 +434,7 @@ void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::st
             L.RaumNamenKomplett = -1;
         else if (kanal == foyer)
             L.FoyerNamenKomplett = -1;
-    } else if (n.Befehl == "401" || n.Befehl == "403" || n.Befehl == "404" || n.Befehl == "407" ||
-               n.Befehl == "411" || n.Befehl == "412" || n.Befehl == "413" || n.Befehl == "414") {
+    } else if (Abweisung(n.Befehl)) {
         // Only the server's own reply to this nick; a user cannot send numerics.
         if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, d, n);
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
@@ -371,7 +455,7 @@ void AlleZeilenVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std:
 }
 
 void TischinfoErfragen(Tisch& t, IRCAusgang& aus, const std::string& nick) {
-    if (!NickGueltig(nick, 30)) return;
+    if (!NickGueltig(nick, 30, aus.SprichtUtf8())) return;
     t.Lobby.TinfoNick = nick;
     t.Lobby.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
     aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo);

@@ -30,13 +30,31 @@ public:
     // The server announced that it speaks UTF-8 (CHARSET in its 005 reply):
     // the commands of this connection go out in UTF-8 from now on.
     virtual void Utf8Angekuendigt() {}
+    // Whether the commands go out in UTF-8 (else in Windows-1252).
+    virtual bool SprichtUtf8() const { return false; }
+    // The prefix the server puts on this connection's own lines as others
+    // get them ("nick!user@host"); the parser learns it from the echo of an
+    // own join. Empty until then.
+    virtual void PraefixGesehen(const std::string& praefix) {}
+    virtual std::string EigenerPraefix() const { return {}; }
 };
+
+// What the server adds to an own message when it delivers it (":" + prefix
+// + " ", and the colon before the text): a message leaves room for it, or
+// the server cuts it off. Until the prefix is known, room for a user and a
+// host name as long as servers allow.
+std::size_t Zustellaufschlag(const IRCAusgang& aus, const std::string& eigenerNick);
 
 // The bytes of a command on the wire: Windows-1252, or UTF-8 for a server
 // that announced it, followed by CR LF. Nothing when it would break the
 // line or smuggle in a second one: a CR, LF or NUL in it, or longer than an
 // IRC line; in UTF-8 also a command that is no well-formed UTF-8.
 std::optional<std::string> Drahtzeile(const std::string& befehl, bool utf8 = false);
+// The bytes a text takes on the wire, line end not counted.
+std::size_t Drahtlaenge(const std::string& text, bool utf8 = false);
+// The longest start of a text, cut between two characters, that takes at
+// most so many bytes on the wire.
+std::string DrahtKuerzen(const std::string& text, std::size_t bytes, bool utf8 = false);
 
 // Takes the next line off the receive buffer: the text before the first
 // carriage return or line feed (a CR LF is one line end), as UTF-8. A line
@@ -57,8 +75,10 @@ inline constexpr std::size_t Loglaenge = 32000;
 void FoyerchatAnhaengen(std::string& log, const std::string& zeile);
 
 // A nick as IRC writes it: a letter or one of []\`_^{|} first, then those,
-// digits and "-", at most laenge characters.
-bool NickGueltig(const std::string& nick, std::size_t laenge = 9);
+// digits and "-", at most laenge characters. A server that speaks UTF-8
+// (utf8) may take letters beyond ASCII too: any printable character that is
+// no blank then counts among them.
+bool NickGueltig(const std::string& nick, std::size_t laenge = 9, bool utf8 = false);
 
 // The ASCII and Latin letters of a UTF-8 text in capitals.
 std::string Gross(const std::string& text);
@@ -69,8 +89,9 @@ struct IRCNachricht {
     std::string Befehl;    // upper case
     std::vector<std::string> Parameter;
     // The nick of a prefix "nick!user@host"; empty when the prefix is no
-    // user's or the nick is not one IRC allows.
-    std::string Absender() const;
+    // user's or the nick is not one IRC allows (on a server that speaks
+    // UTF-8, utf8, one NickGueltig takes so).
+    std::string Absender(bool utf8 = false) const;
 };
 IRCNachricht ZeileZerlegen(const std::string& zeile);
 
@@ -79,8 +100,9 @@ bool HatSteuerzeichen(const std::string& utf8);
 
 // The line parser: takes at most one line off the connection's receive
 // buffer and acts on it (the welcome, the server's charset, a refused nick,
-// the own join of the tables channel, the names lists, PING, and the lobby's
-// private messages). The channels are those of the services' record.
+// the own join of the tables channel, the names lists, the server's refusals
+// of sent lines, PING, and the lobby's private messages). The channels are
+// those of the services' record.
 void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
 // partial line past the limit is cut.

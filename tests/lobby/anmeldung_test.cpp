@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
@@ -200,6 +201,79 @@ TEST_F(Anmeldung, UmlauteWieDerServerSieAnsagt) {
     ASSERT_TRUE(p.Warten([&] { return empfangen.contains("*CHATE*"); }));
     EXPECT_TRUE(empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*Sch\xc3\xb6ne_Gr\xc3\xbc\xc3\x9f" "e\r\n"))
         << empfangen.toStdString();
+}
+
+// A bare IRC client in the foyer beside the programs: it sees the lines as
+// the server delivers them.
+struct Rohclient {
+    Rohclient(int port, Programm& p) : p_(p) {
+        QObject::connect(&sock, &QTcpSocket::readyRead, &sock, [this] { empfangen += sock.readAll(); });
+        sock.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    }
+    bool Anmelden() {
+        if (!p_.Warten([&] { return sock.state() == QAbstractSocket::ConnectedState; })) return false;
+        sock.write("NICK Roh\r\nUSER roh 0 * :Roh\r\nJOIN +REVUVOFOYER\r\n");
+        return p_.Warten([&] { return empfangen.contains(" 366 Roh +REVUVOFOYER "); });
+    }
+    QTcpSocket sock;
+    QByteArray empfangen;
+
+private:
+    Programm& p_;
+};
+
+// Four long names of euro signs and every rule on are more than one line
+// in UTF-8: the answer still comes, its names shortened, the rules whole.
+TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
+    Programm host(server.Port(), "Hugo");
+    host.Anmelden();
+    ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
+    host.t.Netz.IstServer = -1;
+    host.t.Lobby.LobbySpiel = -1;
+    std::string euro;
+    for (int i = 0; i < 30; ++i) euro += "€";
+    for (int sitz = 1; sitz <= 4; ++sitz) {
+        host.t.Einst.Spielername[static_cast<std::size_t>(sitz)] = euro;
+        host.t.Mitspieler[static_cast<std::size_t>(sitz)].IstComputer = 0;
+    }
+    for (const Regelfeld& r : Regelfelder) {
+        if (r.lobbywort) host.t.Einst.*r.feld = -1;
+    }
+
+    Programm gast(server.Port(), "Ann");
+    gast.Anmelden();
+    ASSERT_EQ(gast.t.Lobby.NickAngenommen, -1);
+    TischinfoErfragen(gast.t, *gast.irc, "Hugo");
+    ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
+    const std::string& info = gast.t.Lobby.Tischinfo;
+    EXPECT_NE(info.find("€€€€€€€€€€"), std::string::npos) << info;
+    EXPECT_EQ(info.find(euro), std::string::npos) << info;
+    EXPECT_NE(info.find(", Armut"), std::string::npos);
+    EXPECT_NE(info.find(", Herzstich"), std::string::npos);
+    EXPECT_NE(info.find("Du verwendest Version"), std::string::npos);
+}
+
+// A client's line copied from its table into the foyer goes whole, though
+// the host's name has a blank; a line the server refuses is said in the chat.
+TEST_F(Anmeldung, TischzeileImFoyerUndAbweisung) {
+    Programm p(server.Port(), "Ann");
+    p.Anmelden();
+    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    Rohclient roh(server.Port(), p);
+    ASSERT_TRUE(roh.Anmelden()) << roh.empfangen.toStdString();
+
+    p.t.Netz.IstClient = -1;
+    p.t.Lobby.Tischgastgeber = "Bob Kurz";
+    ASSERT_TRUE(p.irc->Senden(p.t, FoyerzeileVomTisch(p.t, p.dienste, "Gut Blatt")));
+    ASSERT_TRUE(p.Warten([&] { return roh.empfangen.contains("*CHATE*"); }));
+    EXPECT_TRUE(roh.empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Bob_Kurz)_Gut_Blatt\r\n"))
+        << roh.empfangen.toStdString();
+    EXPECT_EQ(p.t.Lobby.FoyerChat, "");
+
+    // The line as it went out before: ngIRCd finds a word too many.
+    ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Bob Kurz)_Gut_Blatt"));
+    ASSERT_TRUE(p.Warten([&] { return !p.t.Lobby.FoyerChat.empty(); }));
+    EXPECT_EQ(p.t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
 }
 
 // Needs no server: nothing listens on the port.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,23 +32,106 @@ TEST(Foyerbefehle, ZeilenDesChatfelds) {
          {"WHOIS Ann"}, ""},
         {"an irc command goes out and is shown", "irc:WHOIS Ann", "+REVUVOFOYER", true, Foyereingabe::Gezeigt,
          {"WHOIS Ann"}, "\r\n<Bob> irc:WHOIS Ann"},
-        {"an irc command while not connected is only shown", "irc:WHOIS Ann", "+REVUVOFOYER", false,
-         Foyereingabe::Gezeigt, {}, "\r\n<Bob> irc:WHOIS Ann"},
+        {"an irc command while not connected is shown and said unsent", "irc:WHOIS Ann", "+REVUVOFOYER", false,
+         Foyereingabe::NichtGesendet, {},
+         "\r\n<Bob> irc:WHOIS Ann\r\n*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+        {"a chat line while not connected is not shown as sent", "Hallo", "+REVUVOFOYER", false,
+         Foyereingabe::NichtGesendet, {}, "\r\n*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+        {"a server command while not connected", "ircd:WHOIS Ann", "+REVUVOFOYER", false, Foyereingabe::NichtGesendet,
+         {}, "\r\n*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+        {"a server command too long for one line", "ircd:PRIVMSG Ann " + std::string(500, 'x'), "+REVUVOFOYER", true,
+         Foyereingabe::NichtGesendet, {}, "\r\n*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***"},
+        {"an irc command too long for one line", "irc:PRIVMSG Ann " + std::string(500, 'x'), "+REVUVOFOYER", true,
+         Foyereingabe::NichtGesendet, {},
+         "\r\n<Bob> irc:PRIVMSG Ann " + std::string(500, 'x') + "\r\n*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***"},
         {"a line to the foyer carries its blanks as underscores", "Hallo ihr beiden", "+REVUVOFOYER", true,
          Foyereingabe::Gezeigt, {"PRIVMSG +REVUVOFOYER *CHATE*Hallo_ihr_beiden"}, "\r\n<Bob> Hallo ihr beiden"},
         {"an operator is written to without the mark", "Hi", "@Op", true, Foyereingabe::Gezeigt,
          {"PRIVMSG Op *CHATE*Hi"}, "\r\n<Bob> Hi"},
-        {"a line that breaks the command is refused and still shown", "Hi\rQUIT", "Ann", true,
-         Foyereingabe::Gezeigt, {}, "\r\n<Bob> Hi\rQUIT"},
+        {"a line that breaks the command is refused and says so", "Hi\rQUIT", "Ann", true,
+         Foyereingabe::NichtGesendet, {}, "\r\n*** Nicht gesendet: Die Zeile enthält Zeichen, die IRC nicht überträgt. ***"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
         test::Mitschrift aus;
+        aus.verbunden = f.verbunden;
         EXPECT_EQ(FoyerzeileSenden(t, aus, f.eingabe, f.ziel, f.verbunden), f.ergebnis);
         EXPECT_EQ(aus.gesendet, f.gesendet);
         EXPECT_EQ(t.Lobby.FoyerChat, f.chat);
+    }
+}
+
+// A line longer than one IRC line takes in the server's charset goes out
+// in pieces, each one line, cut at a blank where one lies near the end;
+// nothing of the text is lost and the log shows it once, as typed.
+TEST(Foyerbefehle, LangeZeileGehtInStueckenHinaus) {
+    auto Mal = [](const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    // The server delivers the own lines as ":Bob!b@h PRIVMSG target :text":
+    // ten bytes more than were sent, and the delivered line is one IRC line.
+    const std::string praefix = "Bob!b@h";
+    const struct {
+        const char* name;
+        bool utf8;
+        std::string eingabe, ziel;
+        std::size_t stuecke;
+        std::string praefix;
+    } faelle[] = {
+        {"umlauts in UTF-8", true, Mal("ä", 250), "+REVUVOFOYER", 2, praefix},
+        {"the same umlauts in Windows-1252", false, Mal("ä", 250), "+REVUVOFOYER", 1, praefix},
+        {"euro signs in UTF-8", true, Mal("€", 400), "+REVUVOFOYER", 3, praefix},
+        {"words in UTF-8", true, Mal("Grüße aus Köln ", 40), "+REVUVOFOYER", 2, praefix},
+        {"a long nick leaves less room", true, Mal("x", 480), Mal("N", 30), 2, praefix},
+        {"just one line", false, Mal("x", 472), "+REVUVOFOYER", 1, praefix},
+        {"one byte more", false, Mal("x", 473), "+REVUVOFOYER", 2, praefix},
+        // Before the own join shows the prefix: room for the longest.
+        {"a prefix not seen yet", false, Mal("x", 401), "+REVUVOFOYER", 1, ""},
+        {"a byte more before the prefix is seen", false, Mal("x", 402), "+REVUVOFOYER", 2, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        test::ImFoyer(t);
+        test::Mitschrift aus;
+        aus.utf8 = f.utf8;
+        aus.praefix = f.praefix;
+        EXPECT_EQ(FoyerzeileSenden(t, aus, f.eingabe, f.ziel, true), Foyereingabe::Gezeigt);
+        ASSERT_EQ(aus.gesendet.size(), f.stuecke);
+        const std::string kopf = "PRIVMSG " + f.ziel + " *CHATE*";
+        std::string zusammen;
+        for (const auto& z : aus.gesendet) {
+            ASSERT_EQ(z.rfind(kopf, 0), 0u) << z;
+            EXPECT_GT(z.size(), kopf.size());
+            EXPECT_TRUE(Drahtzeile(z, f.utf8));
+            const std::string zugestellt = ":" + (f.praefix.empty() ? "Bob!" + Mal("u", 10) + "@" + Mal("h", 63) : f.praefix) +
+                                           " PRIVMSG " + f.ziel + " :" + z.substr(kopf.size() - 7);
+            EXPECT_TRUE(Drahtzeile(zugestellt, f.utf8)) << zugestellt.size();
+            zusammen += z.substr(kopf.size()) + "_";
+        }
+        // Only a blank at a cut is not sent; a word stays whole.
+        std::string text = f.eingabe;
+        for (char& c : text)
+            if (c == ' ') c = '_';
+        zusammen.pop_back();
+        std::string ohne = zusammen, erwartet = text;
+        std::erase(ohne, '_');
+        std::erase(erwartet, '_');
+        EXPECT_EQ(ohne, erwartet);
+        for (const auto& z : aus.gesendet) {
+            if (f.eingabe.find(' ') == std::string::npos) break;
+            std::size_t a = kopf.size();
+            for (std::size_t e; a <= z.size(); a = e + 1) {
+                e = std::min(z.find('_', a), z.size());
+                const std::string wort = z.substr(a, e - a);
+                EXPECT_TRUE(wort == "Grüße" || wort == "aus" || wort == "Köln" || wort.empty()) << wort;
+            }
+        }
+        EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Bob> " + f.eingabe);
     }
 }
 
@@ -93,11 +177,26 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
          },
          Abbruch::Lobby},
         {"the time running out", [](Tisch&, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, Abbruch::Keiner},
+        // The server's word that the host is not there: no answer can come.
+        {"the host is gone",
+         [](Tisch& t, Zeit&, Mitspielanfrage&) {
+             std::string zeile = ":irc.test 401 Bob hugo :No such nick or channel name\r\n";
+             test::Mitschrift aus;
+             VerarbeiteIRCZeile(t, Dienstwerte{}, aus, zeile);
+             EXPECT_EQ(t.Lobby.AnfrageUnzustellbar, -1);
+             EXPECT_TRUE(t.Lobby.FoyerChat.ends_with(
+                 "\r\n*** hugo ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***"));
+         },
+         Abbruch::Keiner},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
         test::ImFoyer(t);
+        // The foyer names the asked host, and a 401 for another nick is no
+        // answer to it.
+        t.Lobby.AngefragterNick = "Hugo";
+        t.Lobby.AnfrageUnzustellbar = -1;  // left from an earlier request
         Zeit uhr;
         t.ports.zeit = &uhr;
         test::Mitschrift aus;
@@ -106,6 +205,9 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
         anfrage->Stellen("Hugo", [&] { ++beendet; });
         EXPECT_EQ(aus.gesendet, Zeilen{"PRIVMSG Hugo LMXFMITSP"});
         EXPECT_EQ(t.Lobby.AnfrageWartet, -1);
+        EXPECT_EQ(t.Lobby.AnfrageUnzustellbar, 0);
+        std::string andere = ":irc.test 401 Bob Hugo2 :No such nick or channel name\r\n";
+        VerarbeiteIRCZeile(t, Dienstwerte{}, aus, andere);
         // One millisecond before its time.
         uhr.Vorstellen(Mitspielanfrage::Frist - 1);
         EXPECT_EQ(beendet, 0);

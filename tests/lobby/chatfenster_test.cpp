@@ -169,6 +169,9 @@ TEST(Tischchatfenster, DieFoyerzeileTraegtDenTischDesClients) {
     t.Netz.IstClient = -1;
     t.Lobby.Tischgastgeber = "Hugo";
     EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo)_Gut_Blatt!");
+    // A blank in the host's name would end the message at the server.
+    t.Lobby.Tischgastgeber = "Ann Kurz";
+    EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Ann_Kurz)_Gut_Blatt!");
 }
 
 }  // namespace

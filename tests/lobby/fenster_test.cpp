@@ -10,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 
@@ -149,6 +151,123 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     EXPECT_NE(ann.t.ports.chatverlauf->Text().find("<Ann> Hallo ihr beiden"), std::string::npos);
     ASSERT_EQ(host.boxen.fragen.size(), 1u);
     EXPECT_EQ(host.boxen.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
+}
+
+// A line longer than one IRC line goes out in pieces and shows once; a
+// command that cannot go out says so and stays in the box; a join request
+// to a host who has left ends at the server's word, without a box.
+TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    auto host = std::make_unique<Gastgeber>(server.Port(), "Hugo");
+    ASSERT_EQ(host->t.Lobby.NickAngenommen, -1);
+    ASSERT_TRUE(test::TischOeffnen(host->t, host->dienste, *host->irc));
+    Spieler ann(server.Port(), "Ann");
+    // A bare IRC client in the foyer sees what the server delivers.
+    QTcpSocket roh;
+    QByteArray empfangen;
+    QObject::connect(&roh, &QTcpSocket::readyRead, &roh, [&] { empfangen += roh.readAll(); });
+    roh.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.Port()));
+    ASSERT_TRUE(ann.Warten([&] { return roh.state() == QAbstractSocket::ConnectedState; }));
+    roh.write("NICK Roh\r\nUSER roh 0 * :Roh\r\nJOIN +REVUVOFOYER\r\n");
+    ASSERT_TRUE(ann.Warten([&] { return empfangen.contains(" 366 Roh +REVUVOFOYER "); }));
+
+    QString umlaute;
+    for (int i = 0; i < 250; ++i) umlaute += QString::fromUtf8("ä");
+    Antworter a;
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        auto* f = static_cast<Foyerfenster*>(w);
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && ann.t.Lobby.NickAngenommen == -1; }));
+        // 500 bytes in UTF-8, which ngIRCd announces: two messages.
+        f->txtSendetext()->setText(umlaute);
+        f->cmdSenden()->click();
+        EXPECT_EQ(f->txtSendetext()->text(), "");
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("<Ann> " + umlaute));
+        ASSERT_TRUE(ann.Warten([&] { return empfangen.count("PRIVMSG +REVUVOFOYER :*CHATE*") == 2; }))
+            << empfangen.toStdString();
+        const QString gekommen = QString::fromUtf8(empfangen);
+        EXPECT_EQ(gekommen.count(QString::fromUtf8("ä")), 250);
+
+        // The box takes 400 characters; umlauts make more than a line of them.
+        const QString lang = "ircd:PRIVMSG Roh :" + umlaute.left(300);
+        f->txtSendetext()->setText(lang);
+        f->cmdSenden()->click();
+        EXPECT_EQ(f->txtSendetext()->text(), lang);
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
+            QString::fromUtf8("*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***")));
+        f->txtSendetext()->clear();
+
+        // The host leaves the server; its table stays in the list until the
+        // next refresh.
+        host.reset();
+        ASSERT_TRUE(ann.Warten([&] { return empfangen.contains(" QUIT "); })) << empfangen.toStdString();
+        ASSERT_TRUE(f->cmdAnmelden()->isEnabled());
+        const QString vorher = f->labStatus()->text();
+        f->cmdAnmelden()->click();
+        EXPECT_EQ(ann.t.Lobby.MitspielAnfrageOffen, -1);
+        ASSERT_TRUE(ann.Warten([&] { return ann.t.Lobby.MitspielAnfrageOffen == 0; }));
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
+            "*** Hugo ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***"))
+            << f->txtChat()->toPlainText().right(200).toStdString();
+        EXPECT_EQ(f->labStatus()->text(), vorher);
+        EXPECT_EQ(ann.t.Lobby.AngefragterNick, "");
+        FensterFoto(f, "lobby_foyer_hinweise");
+        f->close();
+    });
+    ann.lobby->FoyerZeigen();
+    EXPECT_EQ(a.Anzahl("Lobbymeldung"), 0);
+    EXPECT_EQ(ann.t.Netz.IstClient, 0);
+}
+
+// The foyer's chat follows its log line by line: what it shows is the log,
+// also once old lines fall out at its top.
+TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
+    EigenerOrdner ordner;
+    Tisch t;
+    const Dienstwerte d;
+    Registrierung reg("Velor Dozorudizo");
+    struct Zeichner : Lobbyanzeige {
+        Foyerfenster* foyer = nullptr;
+        void LobbyZeichnen(const Tisch&) override {
+            if (foyer) foyer->Zeichnen();
+        }
+    } port;
+    t.ports.lobby = &port;
+    IRCVerbindung irc(t, d);
+    Foyerfenster f(t, d, irc, reg, nullptr);
+    // Shown without its logon.
+    t.Lobby.Abbruchmarke = Abbruch::Lobby;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    t.Lobby.Abbruchmarke = Abbruch::Keiner;
+    t.Lobby.FoyerfensterOffen = -1;
+    t.Lobby.EigenerNick = "Bob";
+    port.foyer = &f;
+    test::Mitschrift aus;
+    auto Log = [&] {
+        QString s = QString::fromStdString(t.Lobby.FoyerChat);
+        if (s.startsWith("\r\n")) s.remove(0, 2);
+        return s.replace("\r\n", "\n");
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string puffer = i % 7 == 0 ? std::string(":irc.test 404 Bob +REVUVOFOYER :Cannot send\r\n")
+                                        : ":Eve!e@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile_" + std::to_string(i) +
+                                              (i % 5 == 0 ? "_mit_etwas_mehr_Text_als_sonst" : "") + "\r\n";
+        VerarbeiteIRCZeile(t, d, aus, puffer);
+        if (i % 97 == 0) {
+            ASSERT_EQ(FoyerzeileSenden(t, aus, "Eigene Zeile " + std::to_string(i), "+REVUVOFOYER", true),
+                      Foyereingabe::Gezeigt);
+            f.Zeichnen();
+        }
+        if (i % 250 == 0 || i > 2995) {
+            ASSERT_EQ(f.txtChat()->toPlainText(), Log()) << i;
+        }
+    }
+    EXPECT_GT(t.Lobby.FoyerChat.size() + 200, Loglaenge);
+    EXPECT_EQ(f.txtChat()->verticalScrollBar()->value(), f.txtChat()->verticalScrollBar()->maximum());
+    port.foyer = nullptr;
 }
 
 TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {

@@ -30,6 +30,28 @@ TEST(Lobbylisten, FoyerUndTischeImFoyerfenster) {
     EXPECT_EQ(t.Lobby.RaumNamensliste, "");
 }
 
+// As a German reader looks names up: an umlaut with its base letter, "ß"
+// as "ss", case aside; alike names plain before accented, capitals first,
+// whatever order they came in.
+TEST(Lobbylisten, DeutscheSortierung) {
+    const Liste foyer = {"Anne", "Änne", "anton", "Bert", "Öcal", "Oskar", "Strauß", "Strausz", "Ute", "Zoë", "zora"};
+    const Liste tische = {"Tisch von Äbi", "Tisch von Adam", "Tisch von Ute"};
+    for (const bool umgekehrt : {false, true}) {
+        SCOPED_TRACE(umgekehrt ? "names in reverse" : "names in order");
+        Tisch t;
+        test::ImFoyer(t);
+        std::string namen, wirte;
+        for (const auto& n : foyer) namen = umgekehrt ? n + " " + namen : namen + " " + n;
+        for (const auto& n : tische) wirte = umgekehrt ? n.substr(10) + " " + wirte : wirte + " " + n.substr(10);
+        t.Lobby.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :" + namen;
+        FoyerlisteFuellen(t);
+        EXPECT_EQ(t.Lobby.Foyerliste, foyer);
+        t.Lobby.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :" + wirte;
+        TischlisteFuellen(t);
+        EXPECT_EQ(t.Lobby.Tischliste, tische);
+    }
+}
+
 TEST(Lobbylisten, ImChatfensterEinmalJeTisch) {
     Tisch t;
     test::ImFoyer(t);

@@ -17,14 +17,19 @@ namespace dozo::test {
 class Mitschrift : public IRCAusgang {
 public:
     bool Senden(Tisch& t, const std::string& befehl) override {
-        if (!Drahtzeile(befehl, utf8)) return false;
+        if (!verbunden || !Drahtzeile(befehl, utf8)) return false;
         gesendet.push_back(befehl);
         return true;
     }
     std::string LokaleAdresse() const override { return adresse; }
     void Utf8Angekuendigt() override { utf8 = true; }
+    bool SprichtUtf8() const override { return utf8; }
+    void PraefixGesehen(const std::string& p) override { praefix = p; }
+    std::string EigenerPraefix() const override { return praefix; }
     std::vector<std::string> gesendet;
     bool utf8 = false;
+    bool verbunden = true;
+    std::string praefix;
     std::string adresse = "192.0.2.7";
 };
 

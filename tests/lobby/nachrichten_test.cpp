@@ -3,9 +3,11 @@
 // at a table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "game/ports.h"
+#include "game/regelfelder.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/versionsdatei.h"
@@ -336,6 +338,128 @@ TEST(Tischbeschreibung, SitzeRegelnUndNamen) {
     EXPECT_NE(Tischbeschreibung(t).find("TIIVLL"), std::string::npos);
 }
 
+// The answer to "*TINFO*" is one line whatever the names and the charset:
+// the longest names give way until it fits, the rest stays as it was, and
+// the asker's reader still finds every field. A table that fitted before
+// answers with the same bytes.
+TEST(Tischbeschreibung, AntwortPasstInEineZeile) {
+    auto Mal = [](const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    const struct {
+        const char* name;
+        bool utf8;
+        std::string frager;
+        std::array<std::string, 4> namen;
+        bool gekuerzt;
+    } faelle[] = {
+        {"short names", true, "Ann", {"Bob", "Cid", "Dora", "Eve"}, false},
+        {"umlauts in UTF-8", true, "Ann", {Mal("ä", 30), Mal("ä", 30), Mal("ä", 30), Mal("ä", 30)}, false},
+        {"euro signs in UTF-8", true, "Ann", {Mal("€", 30), Mal("€", 30), Mal("€", 30), Mal("€", 30)}, true},
+        {"ellipses in UTF-8", true, "Ann", {Mal("…", 30), Mal("…", 30), Mal("…", 30), Mal("…", 30)}, true},
+        {"euro signs in Windows-1252", false, "Ann", {Mal("€", 30), Mal("€", 30), Mal("€", 30), Mal("€", 30)}, false},
+        {"one long name among short ones", true, Mal("N", 30), {"Bob", Mal("€", 120), "Dora", "Eve"}, true},
+        {"four-byte characters and a long asker", true, Mal("Ж", 30),
+         {Mal("🂡", 30), Mal("🂡", 30), Mal("🂡", 30), Mal("🂡", 30)}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        Lobbyboxen anz;
+        t.ports.lobby = &anz;
+        test::ImFoyer(t);
+        t.Netz.IstServer = -1;
+        t.Lobby.LobbySpiel = -1;
+        for (int sitz = 1; sitz <= 4; ++sitz) {
+            t.Einst.Spielername[static_cast<std::size_t>(sitz)] = f.namen[static_cast<std::size_t>(sitz - 1)];
+            t.Mitspieler[static_cast<std::size_t>(sitz)].IstComputer = 0;
+        }
+        // Every rule word on.
+        for (const Regelfeld& r : Regelfelder) {
+            if (r.lobbywort) t.Einst.*r.feld = -1;
+        }
+        const Dienstwerte dienste;
+        Mitschrift aus;
+        aus.utf8 = f.utf8;
+        std::string puffer = ":" + f.frager + "!a@h PRIVMSG Bob :*TINFO*\r\n";
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        // The recording takes only what would go out as one IRC line.
+        ASSERT_EQ(aus.gesendet.size(), 1u);
+        const std::string kopf = "PRIVMSG " + f.frager + " *TRET*";
+        ASSERT_EQ(aus.gesendet[0].rfind(kopf, 0), 0u);
+        const std::string beschreibung = aus.gesendet[0].substr(kopf.size());
+        EXPECT_EQ(beschreibung == Tischbeschreibung(t), !f.gekuerzt);
+        // Also as the server delivers it, with room for the longest prefix.
+        EXPECT_LE(Drahtlaenge(aus.gesendet[0], f.utf8) + 2 + Zustellaufschlag(aus, "Bob"), IRCZeilenlaenge);
+        // The reader on the other side: every name at least begun, each a
+        // start of the whole one, and every rule and the version there.
+        const std::string text = TischinfoText(t, dienste, Gross(beschreibung));
+        const std::size_t a = text.find("Spieler an Tisch:\r\n") + 19;
+        const std::string spieler = text.substr(a, text.find("\r\n", a) - a);
+        std::size_t von = 0;
+        for (int sitz = 1; sitz <= 4; ++sitz) {
+            const std::string& ganz = f.namen[static_cast<std::size_t>(sitz - 1)];
+            std::size_t bis = sitz < 4 ? spieler.find(", ", von) : spieler.size();
+            std::string name = spieler.substr(von, bis - von);
+            if (sitz == 1) name = name.substr(0, name.size() - std::string(" <Server>").size());
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(Gross(ganz).rfind(name, 0), 0u) << name;
+            // A short name beside a long one stays whole.
+            if (ganz.size() <= 4) {
+                EXPECT_EQ(name, Gross(ganz));
+            }
+            von = bis + 2;
+        }
+        EXPECT_NE(text.find("Du verwendest Version 4.00.00"), std::string::npos);
+        EXPECT_NE(text.find("Kontra/Re, Limitabsagen, Schweinerei mit Ansage, Neunerwerfen, Königewerfen, Armut"),
+                  std::string::npos);
+        EXPECT_NE(text.find("Fuchsfang, Fuchs am Ende, 2 Füchse am Ende, Karlchen am Ende, 2 Karlchen am Ende, "
+                            "Dollenschlag, Herzstich"),
+                  std::string::npos);
+    }
+}
+
+// On a server that speaks UTF-8 a nick it gave is a nick for every lobby
+// message: the host's answer to a join request, the table information both
+// ways. Before its announcement only IRC's own letters count.
+TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
+    const std::string beschreibung = "*TRET*" + Beschreibung;
+    for (const bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        Tisch t;
+        Lobbyboxen anz;
+        t.ports.lobby = &anz;
+        test::ImFoyer(t);
+        const Dienstwerte dienste;
+        Mitschrift aus;
+        aus.utf8 = utf8;
+        t.Lobby.AngefragterNick = "Müller";
+        std::string puffer = ":Müller!m@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n";
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        EXPECT_EQ(t.Lobby.AnfrageAngenommen, utf8 ? -1 : 0);
+        EXPECT_EQ(t.Lobby.GastgeberNick, utf8 ? "Müller" : "");
+
+        TischinfoErfragen(t, aus, "Müller");
+        EXPECT_EQ(aus.gesendet, utf8 ? std::vector<std::string>{"PRIVMSG Müller *TINFO*"} : std::vector<std::string>{});
+        puffer = ":Müller!m@h PRIVMSG Bob :" + beschreibung + "\r\n";
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        EXPECT_EQ(anz.tischinfos, utf8 ? std::vector<std::string>{"Tisch von Müller"} : std::vector<std::string>{});
+
+        // This program as the host, asked by such a nick.
+        aus.gesendet.clear();
+        t.Netz.IstServer = -1;
+        t.Lobby.LobbySpiel = -1;
+        puffer = ":Jörg!j@h PRIVMSG Bob :*TINFO*\r\n";
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        EXPECT_EQ(aus.gesendet.size(), utf8 ? 1u : 0u);
+        if (utf8) {
+            EXPECT_EQ(aus.gesendet[0].rfind("PRIVMSG Jörg *TRET**Namen*", 0), 0u);
+        }
+    }
+}
+
 TEST(Tischinfo, TextAusBeschreibung) {
     Tisch t;
     Dienstwerte dienste;
@@ -392,9 +516,14 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
 
     // A table player's copy of its own line comes back from the foyer: the
-    // table has it already.
+    // table has it already. The client wrote it so.
     t.Einst.Spielername[1] = "Ann Kurz";
-    puffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Ann_Kurz)_Hallo\r\n";
+    Tisch client;
+    client.Netz.IstClient = -1;
+    client.Lobby.Tischgastgeber = "Ann Kurz";
+    const std::string kopie = FoyerzeileVomTisch(client, dienste, "Hallo");
+    ASSERT_EQ(kopie, "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Ann_Kurz)_Hallo");
+    puffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :" + kopie.substr(21) + "\r\n";
     VerarbeiteIRCZeile(t, dienste, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
 

@@ -142,10 +142,52 @@ std::vector<Fall> Faelle() {
              EXPECT_EQ(t.Lobby.FoyerChat, "");
          },
          {}},
+        // ngIRCd's answer to a message of more words than one: nothing else
+        // would say that the line was lost.
+        {"message with a blank in its text", ":irc.test 461 Bob PRIVMSG :Syntax error\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
+         },
+         {}},
+        {"another command short of its words", ":irc.test 461 Bob JOIN :Syntax error\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat den Befehl JOIN abgewiesen (Fehler 461). ***");
+         },
+         {}},
+        {"a command the server does not know", ":irc.test 421 Bob FOO :Unknown command\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat den Befehl FOO abgewiesen (Fehler 421). ***");
+         },
+         {}},
+        {"a channel that takes no one", ":irc.test 473 Bob +REVUVO300 :Cannot join channel (+i)\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat,
+                       "\r\n*** Der IRC-Server hat den Befehl für +REVUVO300 abgewiesen (Fehler 473). ***");
+         },
+         {}},
+        {"a refusal that names nothing", ":irc.test 451 Bob :You have not registered\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat einen Befehl abgewiesen (Fehler 451). ***");
+         },
+         {}},
+        {"no message of the day refuses nothing", ":irc.test 422 Bob :MOTD File is missing\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"a refusal naming a text that is no line", ":irc.test 461 Bob PRIV\x01MSG :Syntax error\r\n", {},
+         [](const Tisch& t) {
+             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat einen Befehl abgewiesen (Fehler 461). ***");
+         },
+         {}},
         {"refusal written by a user", ":Eve!e@h 404 Bob +REVUVOFOYER :Cannot send\r\n", {},
          [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
         {"refusal for another nick", ":irc.test 404 Cid +REVUVOFOYER :Cannot send\r\n", {},
          [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        {"a syntax error written by a user", ":Eve!e@h 461 Bob PRIVMSG :Syntax error\r\n", {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+        // IRC's colours: the code goes with its digits, the text stays.
+        {"colour codes in the chat",
+         ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*\x03" "4rot_\x03" "04,12bunt_\x03" "123_\x03" "12,345_\x03,5_\x03" "1,x_\x03_Ende\r\n",
+         {},
+         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> rot bunt 3 5 ,5 ,x  Ende"); }, {}},
         {"line too long for IRC", "PING :" + Lang + "\r\n", {}, {}, {}},
         {"empty line", "\r\n", {}, {}, {}},
         {"prefix alone", ":\r\n", {}, {}, {}},
@@ -294,6 +336,25 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
     EXPECT_FALSE(Drahtzeile("PRIVMSG +F x\xfcy", true));
 }
 
+// The own join tells how the server names this program to others; the
+// room a message leaves for it follows.
+TEST(Zeilenparser, EigenerPraefixAusDemEigenenJoin) {
+    Tisch t;
+    test::ImFoyer(t);
+    const Dienstwerte dienste;
+    Mitschrift aus;
+    EXPECT_EQ(Zustellaufschlag(aus, "Bob"), 3u + 3u + 1u + 10u + 1u + 63u);
+    for (const char* zeile : {":Cid!c@h JOIN :+REVUVOFOYER\r\n", ":Eve!e@h PRIVMSG Bob :JOIN\r\n"}) {
+        std::string puffer = zeile;
+        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    }
+    EXPECT_EQ(aus.praefix, "");
+    std::string puffer = ":bob!~xyz@192.0.2.4 JOIN :+REVUVOFOYER\r\n";
+    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    EXPECT_EQ(aus.praefix, "bob!~xyz@192.0.2.4");
+    EXPECT_EQ(Zustellaufschlag(aus, "Bob"), std::string(":bob!~xyz@192.0.2.4 :").size());
+}
+
 TEST(Drahtzeile, NurSichereZeilenGehenRaus) {
     struct {
         const char* name;
@@ -316,17 +377,25 @@ TEST(Drahtzeile, NurSichereZeilenGehenRaus) {
 }
 
 TEST(Nick, GueltigeUndUngueltige) {
+    // On a server that speaks UTF-8 a nick may hold letters beyond ASCII;
+    // the limit counts characters there.
     struct {
         const char* nick;
         bool gueltig;
+        bool aufUtf8;
     } faelle[] = {
-        {"Bob", true},  {"[Bob]_^", true}, {"B-9", true},      {"9Bob", false}, {"-Bob", false},
-        {"Bo b", false}, {"Bob\r", false},  {"", false},        {"Jörg", false}, {"Abcdefghi", true},
-        {"Abcdefghij", false},
+        {"Bob", true, true},           {"[Bob]_^", true, true},     {"B-9", true, true},
+        {"9Bob", false, false},        {"-Bob", false, false},      {"Bo b", false, false},
+        {"Bob\r", false, false},       {"", false, false},          {"Jörg", false, true},
+        {"Abcdefghi", true, true},     {"Abcdefghij", false, false}, {"Müllerxyz", false, true},
+        {"Müllerxyzä", false, false},  {"Émile", false, true},      {"Ж-9", false, true},
+        {"9Ж", false, false},          {"Mü ller", false, false},   {"Mü\xc2\xa0ller", false, false},
+        {"Mü\xe2\x80\xae" "ller", false, false}, {"Mü\xc2\x85ller", false, false}, {"M\xfcller", false, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.nick);
         EXPECT_EQ(NickGueltig(f.nick), f.gueltig);
+        EXPECT_EQ(NickGueltig(f.nick, 9, true), f.aufUtf8);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -218,6 +219,9 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     QFont f = txtChat_->font();
     f.setPointSize(gross ? 10 : 8);
     txtChat_->setFont(f);
+    // The log only grows at its end and loses lines at its start: nothing
+    // of it is undone, and no undo steps pile up.
+    txtChat_->setUndoRedoEnabled(false);
     opt_[0]->setChecked(true);
     opt_[2]->setText("Auswahl");
     opt_[2]->setEnabled(false);
@@ -292,40 +296,82 @@ void Foyerfenster::Zeichnen() {
     labStatus_->setText(U(L.Foyerhinweis));
     statusBar1_->showMessage(U(L.Statuszeile));
     // The lists, kept with their selection where the entry is still there.
-    auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege) {
+    auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege, std::vector<std::string>& gezeigt) {
+        // Most calls bring a chat line and the same lists.
+        if (eintraege == gezeigt && w->count() == static_cast<int>(gezeigt.size())) return false;
+        gezeigt = eintraege;
         QStringList neu;
         for (const auto& e : eintraege) neu << U(e);
         QStringList alt;
         for (int i = 0; i < w->count(); ++i) alt << w->item(i)->text();
-        if (neu == alt) return;
+        if (neu == alt) return false;
         const int zeile = w->currentRow();
         const QSignalBlocker sperre(w);
         w->clear();
         w->addItems(neu);
         // The list box selects its first entry when it is filled.
         if (w->count() > 0) w->setCurrentRow(zeile >= 0 && zeile < w->count() ? zeile : 0);
+        return true;
     };
     const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    Fuellen(lstFoyer_, L.Foyerliste);
-    if (!gewaehlt.isEmpty()) {
+    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) && !gewaehlt.isEmpty()) {
         auto treffer = lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
         if (!treffer.isEmpty()) lstFoyer_->setCurrentItem(treffer.first());
     }
     if (lstFoyer_->currentItem() && opt_[1]->text() == QString::fromUtf8("Au&swahl"))
         opt_[1]->setText(lstFoyer_->currentItem()->text());
-    Fuellen(lstSpieler_, L.Tischliste);
+    Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_);
     if (L.Tischrunde != tischrunde_) {
         tischrunde_ = L.Tischrunde;
         Tischlistenwirkung();
     }
     if (L.FoyerChat != gezeigterChat_) {
+        ChatNachziehen(L.FoyerChat);
         gezeigterChat_ = L.FoyerChat;
-        // Each line begins with its line break; the first one shows none.
-        QString text = U(L.FoyerChat);
-        if (text.startsWith("\r\n")) text.remove(0, 2);
-        txtChat_->setPlainText(text);
         // The newest line stays in view.
         txtChat_->verticalScrollBar()->setValue(txtChat_->verticalScrollBar()->maximum());
+    }
+}
+
+void Foyerfenster::ChatNachziehen(const std::string& neu) {
+    const std::string& alt = gezeigterChat_;
+    // Each line begins with its line break; the log grows at its end and
+    // loses whole lines at its start. The shown text follows it so: the
+    // lines gone are taken off the top, the new ones put below.
+    const std::string umbruch = "\r\n";
+    std::size_t weg = 0;
+    int zeilenWeg = 0;
+    bool folgt = alt.rfind(umbruch, 0) == 0 && neu.rfind(umbruch, 0) == 0;
+    // A change of another kind is drawn anew, as is one that would take
+    // long to find.
+    constexpr int Suche = 200;
+    while (folgt) {
+        const std::size_t bleibt = alt.size() - weg;
+        if (neu.size() >= bleibt && neu.compare(0, bleibt, alt, weg, bleibt) == 0) break;
+        weg = alt.find(umbruch, weg + umbruch.size());
+        ++zeilenWeg;
+        if (weg == std::string::npos || zeilenWeg > Suche) folgt = false;
+    }
+    if (!folgt) {
+        // The first line shows no line break.
+        QString text = U(neu);
+        if (text.startsWith("\r\n")) text.remove(0, 2);
+        txtChat_->setPlainText(text);
+        return;
+    }
+    QTextCursor c(txtChat_->document());
+    if (zeilenWeg > 0) {
+        // The lines gone and the line break after them, in the document's
+        // places: a CR LF is one break there, as is any other break.
+        const QString vorn = U(alt.substr(umbruch.size(), weg - umbruch.size()));
+        c.setPosition(0);
+        c.setPosition(static_cast<int>(vorn.size() - vorn.count(u"\r\n")) + 1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    const std::string dazu = neu.substr(alt.size() - weg);
+    if (!dazu.empty()) {
+        c.movePosition(QTextCursor::End);
+        c.insertText(U(dazu));
     }
 }
 
@@ -395,7 +441,9 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
         return;
     }
     if (L.AnfrageBeantwortet == -1) {
-        if (L.TischBesetzt == -1) {
+        if (L.AnfrageUnzustellbar == -1) {
+            // The server's line in the chat has said that the host is gone.
+        } else if (L.TischBesetzt == -1) {
             t_.ports.lobby->InfoZeigen(t_,
                                        "Der Tisch von " + nick + " ist leider besetzt!" + t_.Prog.Doppelumbruch +
                                            "Wähle bitte einen anderen Tisch aus oder" + lf +
@@ -491,6 +539,11 @@ void Foyerfenster::cmdSenden_Click() {
         txtSendetext_->clear();
         return;
     case Foyereingabe::Leer:
+        txtSendetext_->setFocus();
+        return;
+    case Foyereingabe::NichtGesendet:
+        // The note is in the chat; what was typed stays for another try.
+        Zeichnen();
         txtSendetext_->setFocus();
         return;
     case Foyereingabe::Gezeigt:

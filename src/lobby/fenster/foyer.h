@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QFrame;
 class QGroupBox;
@@ -95,6 +96,8 @@ private:
     // Logged on, and no own table under way: "&Neuen Tisch eröffnen" may be clicked.
     bool TischMoeglich() const;
     void SendeknopfBeschriften();
+    // Brings the shown chat from gezeigterChat_ to the new log.
+    void ChatNachziehen(const std::string& neu);
     void Tischlistenwirkung();
 
     Tisch& t_;
@@ -127,6 +130,7 @@ private:
     bool entladen_ = false;
     int tischrunde_ = -1;
     std::string gezeigterChat_;
+    std::vector<std::string> gezeigteFoyerliste_, gezeigteTischliste_;
 };
 
 }  // namespace dozo

@@ -1,0 +1,95 @@
+// One foyer chat line as it comes from the server while the foyer window
+// shows a full chat log and a full foyer list: the parser takes the line,
+// the log takes it and the window draws it. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <string>
+
+#include "game/ports.h"
+#include "game/tisch.h"
+#include "lobby/fenster/foyer.h"
+#include "lobby/verbindung.h"
+#include "lobby/zeilen.h"
+#include "settings/dienste.h"
+#include "table/registrierung.h"
+
+namespace {
+
+// The window needs an application; the benchmark's own main makes none.
+void Anwendung() {
+    static QTemporaryDir ordner;
+    static int argc = 1;
+    static char name[] = "dozo_bench";
+    static char* argv[] = {name, nullptr};
+    // It stays to the end of the process: Qt's own statics go after it.
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Nothing of the user's settings is read or written.
+        qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.path());
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// The lobby's port as the program's: a change of the lobby draws the foyer.
+struct Foyerport : dozo::Lobbyanzeige {
+    dozo::Foyerfenster* foyer = nullptr;
+    void LobbyZeichnen(const dozo::Tisch&) override {
+        if (foyer) foyer->Zeichnen();
+    }
+};
+
+// A server that takes every line.
+struct Ausgang : dozo::IRCAusgang {
+    bool Senden(dozo::Tisch&, const std::string&) override { return true; }
+};
+
+std::string Chatzeile(long long i) {
+    return ":Eve" + std::to_string(i % 50) + "!e@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile_" + std::to_string(i) +
+           "_mit_ein_wenig_Text_wie_im_Foyer\r\n";
+}
+
+void BM_Foyerzeile(benchmark::State& state) {
+    Anwendung();
+    dozo::Tisch t;
+    const dozo::Dienstwerte d;
+    dozo::Registrierung reg("Velor Dozorudizo");
+    Foyerport port;
+    t.ports.lobby = &port;
+    Ausgang aus;
+    dozo::IRCVerbindung irc(t, d);
+    dozo::Foyerfenster foyer(t, d, irc, reg, nullptr);
+    // Shown without its logon.
+    t.Lobby.Abbruchmarke = dozo::Abbruch::Lobby;
+    foyer.show();
+    QApplication::processEvents();
+    t.Lobby.Abbruchmarke = dozo::Abbruch::Keiner;
+    t.Lobby.FoyerfensterOffen = -1;
+    t.Lobby.EigenerNick = "Bob";
+    for (int i = 0; i < 1000; ++i) t.Lobby.Foyerliste.push_back("Gast" + std::to_string(1000 + i));
+    for (int i = 0; i < 20; ++i) t.Lobby.Tischliste.push_back("Tisch von Wirt" + std::to_string(10 + i));
+    port.foyer = &foyer;
+    long long n = 0;
+    // A full log first.
+    while (t.Lobby.FoyerChat.size() + 200 < dozo::Loglaenge) {
+        std::string puffer = Chatzeile(n++);
+        dozo::VerarbeiteIRCZeile(t, d, aus, puffer);
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        std::string puffer = Chatzeile(n++);
+        dozo::VerarbeiteIRCZeile(t, d, aus, puffer);
+        // The window paints what changed.
+        QApplication::processEvents();
+    }
+    state.counters["Zeilen/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    port.foyer = nullptr;
+}
+BENCHMARK(BM_Foyerzeile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
