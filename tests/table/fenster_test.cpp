@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -287,6 +289,7 @@ TEST(Fensterbild, TheFoyerShowsTheTableNamesWhole) {
     EXPECT_LE(tisch->geometry().right(), tisch->parentWidget()->contentsRect().right());
     for (QPushButton* k : {f.cmdAnmelden(), f.cmdTischInfo(), f.cmdSelbstWarten(), f.cmdAbbruch()})
         EXPECT_GE(k->width(), k->sizeHint().width() + 8) << k->text().toStdString();
+    BildschirmFoto("foyer_tischname");
     f.Schliessen();
 }
 
@@ -336,9 +339,12 @@ TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     auto* rolle = d.findChild<QScrollArea*>("Rolle");
     ASSERT_TRUE(rolle);
     EXPECT_TRUE(rolle->verticalScrollBar()->isVisible() || rolle->horizontalScrollBar()->isVisible());
+    BildschirmFoto("einstellungen_640x480");
     static_cast<QDialog&>(d).reject();
 
     // On a large screen the pages stand whole, as they always did.
+    const QSize schirm = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (schirm.width() < 800 || schirm.height() < 700) return;
     Einstellform gross(welt.t, welt.dienste, &welt.haupt, Einstellumgebung{});
     gross.show();
     QCoreApplication::processEvents();
