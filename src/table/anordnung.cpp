@@ -1,5 +1,6 @@
 #include "table/anordnung.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dozo {
@@ -23,7 +24,7 @@ Anordnung TischAnordnen(const AnordnungEingabe& e) {
     // The size class of the backs is chosen on the real client size, the
     // positions on the size raised to the minimum.
     const int clientB = e.breite, clientH = e.hoehe;
-    const int w = std::max(clientB, 632), h = std::max(clientH, 434);
+    const int w = std::max(clientB, std::min(e.mindestB, 632)), h = std::max(clientH, std::min(e.mindestH, 434));
     a.breite = w;
     a.hoehe = h;
     a.sx = w / 632.0;
@@ -71,16 +72,30 @@ Anordnung TischAnordnen(const AnordnungEingabe& e) {
     a.zeiger[3] = {k3.x - e.zeigerB, k3.y + e.punkteH + 3, e.zeigerB, e.zeigerH};
     a.zeiger[4] = {k4.x + k4.b - e.zeigerB, k4.y - e.zeigerH, e.zeigerB, e.zeigerH};
     a.infoknopf = {a.zeiger[1].x, a.zeiger[1].y + a.zeiger[1].h + 2, e.infoB, e.infoH};
-    a.punkte[1] = {a.zeiger[1].x, a.zeiger[1].y - e.punkteH - 3, e.punkteB, e.punkteH};
+    // The counters of seats 1 and 3 are wider than the pointers: they end
+    // before the first card instead of reaching over its corner.
+    a.punkte[1] = {std::min(a.zeiger[1].x, k1.x - e.punkteB - 1), a.zeiger[1].y - e.punkteH - 3, e.punkteB,
+                   e.punkteH};
     a.punkte[2] = {k2.x, a.zeiger[2].y, e.punkteB, e.punkteH};
-    a.punkte[3] = {a.zeiger[3].x, k3.y, e.punkteB, e.punkteH};
+    a.punkte[3] = {std::min(a.zeiger[3].x, k3.x - e.punkteB - 1), k3.y, e.punkteB, e.punkteH};
     a.punkte[4] = {a.zeiger[4].x - 3 - e.punkteB, a.zeiger[4].y, e.punkteB, e.punkteH};
+    const Rechteck& letzte1 = a.karten[n4];
     const Rechteck& letzte2 = a.karten[n / 2];
     const Rechteck& letzte4 = a.karten[n];
-    a.namen[1] = {k1.x, k1.y - e.nameH, e.nameB[1], e.nameH};
-    a.namen[2] = {k2.x, letzte2.y + letzte2.h, e.nameB[2], e.nameH};
-    a.namen[3] = {k3.x, k3.y + k3.h, e.nameB[3], e.nameH};
-    a.namen[4] = {k4.x + k4.b - e.nameB[4], letzte4.y + letzte4.h, e.nameB[4], e.nameH};
+    // Each label gets the room of its seat: seats 1 and 3 the width of their
+    // hand, the side seats, whose labels lie level with the bottom hand, what
+    // is left beside it and its pointer, counter and info button.
+    const int hand = letzte1.x + letzte1.b - k1.x;
+    const int linksFrei = std::min({a.zeiger[1].x, a.punkte[1].x, a.infoknopf.x}) - 3 - k2.x;
+    const int rechtsFrei = k4.x + k4.b - (letzte1.x + letzte1.b + 3);
+    const std::array<int, 5> raum{0, hand, linksFrei, hand, rechtsFrei};
+    std::array<int, 5> b{};
+    for (int s = 1; s <= 4; ++s) b[s] = std::max(0, std::min(e.nameB[s], raum[s]));
+    // Seat 1's label stands above a card the hint raises.
+    a.namen[1] = {k1.x, k1.y - e.hebung - e.nameH, b[1], e.nameH};
+    a.namen[2] = {k2.x, letzte2.y + letzte2.h, b[2], e.nameH};
+    a.namen[3] = {k3.x, k3.y + k3.h, b[3], e.nameH};
+    a.namen[4] = {k4.x + k4.b - b[4], letzte4.y + letzte4.h, b[4], e.nameH};
     return a;
 }
 

@@ -13,6 +13,9 @@ struct Rechteck {
 // What the layout needs to know about the table and its pieces.
 struct AnordnungEingabe {
     int breite = 632, hoehe = 434;  // client size
+    // The least size the positions are worked out for; a screen smaller than
+    // 632 x 434 lowers it so the whole table stays in view.
+    int mindestB = 632, mindestH = 434;
     int kartenzahl = 48;
     bool netzspiel = false;
     int statusleisteHoehe = 0;
@@ -25,8 +28,11 @@ struct AnordnungEingabe {
     int zeigerB = 24, zeigerH = 24;
     int punkteB = 40, punkteH = 18;
     int infoB = 24, infoH = 24;
+    // The width each name asks for; a label gets no more than the room its
+    // seat has (see Anordnung::namen) and shortens its name to fit.
     std::array<int, 5> nameB{0, 80, 80, 80, 80};
     int nameH = 18;
+    int hebung = 15;  // how far the hint raises a card of seat 1
 };
 
 struct Anordnung {

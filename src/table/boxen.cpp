@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "game/tisch.h"
@@ -149,6 +150,16 @@ void FormZentrieren(QWidget* form, QWidget* haupt, int versatz) {
     QSize g = form->frameGeometry().size();
     if (!form->isVisible()) g = form->size().expandedTo(form->sizeHint());
     form->move(FormZentrierenPunkt(g, h, minimiert, istHaupt, bildschirm->geometry(), versatz));
+}
+
+QSize Fensterplatz(const QWidget* bezug) {
+    QScreen* bildschirm = bezug ? bezug->screen() : nullptr;
+    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return {1024, 768};
+    QSize rand(8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    if (bezug && bezug->isVisible() && bezug->frameGeometry().size() != bezug->size())
+        rand = bezug->frameGeometry().size() - bezug->size();
+    return bildschirm->availableGeometry().size() - rand;
 }
 
 bool HinweistonErlaubt(const Tisch& t) { return t.Einst.Signal == -1 && t.Einst.Sprachausgabe != -1; }

@@ -43,6 +43,11 @@ QPoint FormZentrierenPunkt(QSize form, const QRect& haupt, bool hauptMinimiert, 
 // Moves the dialog there (a minimised or maximised dialog stays).
 void FormZentrieren(QWidget* form, QWidget* haupt, int versatz);
 
+// The room a window over `bezug` has on that screen's free area, its frame
+// taken off: the frame the shown `bezug` has, or a title bar's height while
+// nothing is shown yet.
+QSize Fensterplatz(const QWidget* bezug);
+
 // The hint beep: only with Signal on and speech output off.
 bool HinweistonErlaubt(const Tisch& t);
 void HinweistonGeben(const Tisch& t);

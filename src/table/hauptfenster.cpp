@@ -69,7 +69,7 @@ void Hauptfenster::MenuesBauen() {
             QKeySequence(Qt::CTRL | Qt::Key_S));
     spiel->addSeparator();
     Eintrag(spiel, "m_regeln", QString::fromUtf8("&Einstellungen..."), QKeySequence(Qt::CTRL | Qt::Key_E));
-    Eintrag(spiel, "menu_netzstart", QString::fromUtf8("&Netzwerkspiel starten"), QKeySequence(Qt::Key_F2))
+    Eintrag(spiel, "menu_netzstart", QString::fromUtf8("Netz&werkspiel starten"), QKeySequence(Qt::Key_F2))
         ->setVisible(false);
     spiel->addSeparator();
     Eintrag(spiel, "m_kontra_geben", U(t_.Menues.KontraGeben.Text));
@@ -83,8 +83,8 @@ void Hauptfenster::MenuesBauen() {
     Eintrag(limit, "m_unter0", QString::fromUtf8("&kein Stich"));
     for (const char* n : {"m_unter90", "m_unter60", "m_unter30", "m_unter0"}) aktionen_.value(n)->setCheckable(true);
     spiel->addSeparator();
-    Eintrag(spiel, "m_letzter_stich", QString::fromUtf8("&Letzter Stich"));
-    Eintrag(spiel, "m_tip", QString::fromUtf8("&Tip (Karte vorschlagen)"));
+    Eintrag(spiel, "m_letzter_stich", QString::fromUtf8("Let&zter Stich"));
+    Eintrag(spiel, "m_tip", QString::fromUtf8("T&ip (Karte vorschlagen)"));
     Eintrag(spiel, "m_allein_weiterspielen", U(t_.Menues.Automatik.Text));
     spiel->addSeparator();
     Eintrag(spiel, "MnuBoss", QString::fromUtf8("B&oss kommt! <ESC>"));
@@ -103,9 +103,9 @@ void Hauptfenster::MenuesBauen() {
     Eintrag(hilfe, "mnu_rules", QString::fromUtf8("&Rules of Dozorudizo (Online)"));
     hilfe->addSeparator();
     Eintrag(hilfe, "m_autoren", QString::fromUtf8("&Autorenanschrift"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Eintrag(hilfe, "m_allg_info", QString::fromUtf8("&Informationen zum Spiel..."),
+    Eintrag(hilfe, "m_allg_info", QString::fromUtf8("Inf&ormationen zum Spiel..."),
             QKeySequence(Qt::CTRL | Qt::Key_I));
-    Eintrag(hilfe, "m_info", QString::fromUtf8("&Info..."));
+    Eintrag(hilfe, "m_info", QString::fromUtf8("In&fo..."));
     Eintrag(hilfe, "m_msgboxen_zeigen", QString::fromUtf8("MSGBOXen zeigen"))->setVisible(false);
     aktionen_.value("m_msgboxen_zeigen")->setCheckable(true);
 

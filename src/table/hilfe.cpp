@@ -251,6 +251,11 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     inhalt_->setMinimumWidth(0);
     teiler->setSizes({links, 590});
     resize(links + teiler->handleWidth() + 590 + 8, 600);
+
+    // Esc closes the help as it closes a box, wherever the focus is in it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HilfeFenster::Filtern(const QString& text) {

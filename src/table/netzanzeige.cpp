@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -18,11 +19,25 @@ namespace dozo {
 
 namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
+// Between black (luminance 0) and yellow (0.93): about 4.2:1 to each.
+const QColor LauschenGrund(118, 118, 118);
 }  // namespace
 
 void Hauptfenster::NetzleisteBauen() {
     lauschen_ = new QLabel(QString::fromUtf8("Warte auf Mitspieler"), this);
     lauschen_->setObjectName("labLauschen");
+    // The label blinks between black and yellow letters (the lobby's timer):
+    // on a mid grey of its own both phases read, where the status bar's
+    // light grey swallows the yellow.
+    QPalette p = lauschen_->palette();
+    p.setColor(QPalette::Window, LauschenGrund);
+    p.setColor(QPalette::WindowText, Qt::black);
+    lauschen_->setPalette(p);
+    lauschen_->setAutoFillBackground(true);
+    lauschen_->setMargin(2);
+    QFont fett = lauschen_->font();
+    fett.setBold(true);
+    lauschen_->setFont(fett);
     lauschen_->hide();
     netzbild_ = new QLabel(this);
     netzbild_->setObjectName("labserver");

@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -385,6 +389,16 @@ void Programm::FensterPlatzieren() {
     QList<QRect> bildschirme;
     for (QScreen* s : QGuiApplication::screens()) bildschirme << s->availableGeometry();
     bool maximiert = bs.width() <= 640;
+    // On a screen lower than the window's least size (640 x 480) the table
+    // gives way, so that the window with its frame, menu and status bar
+    // stays on the screen.
+    QRect frei(QPoint(), bs);
+    if (!d_->optionen.bildschirm)
+        if (QScreen* s = QGuiApplication::primaryScreen()) frei = s->availableGeometry();
+    const int titel = f.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int leisten = f.menuBar()->sizeHint().height() + f.statusBar()->minimumHeight();
+    f.Flaeche().setMinimumSize(std::clamp(frei.width() - 8, 320, 632),
+                               std::clamp(frei.height() - titel - leisten, 240, 434));
     if (!maximiert) {
         const int sx = reg.Zahl("sx", 0);
         if (sx <= 0) {

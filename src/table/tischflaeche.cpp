@@ -56,6 +56,8 @@ void TischFlaeche::Auslegen() {
     AnordnungEingabe e;
     e.breite = width();
     e.hoehe = height();
+    e.mindestB = minimumWidth();
+    e.mindestH = minimumHeight();
     e.kartenzahl = t_.Kartenzahl;
     e.netzspiel = t_.Netz.Netzspiel == -1;
     e.statusleisteHoehe = statusHoehe_;
@@ -74,6 +76,7 @@ void TischFlaeche::Auslegen() {
         e.nameB[s] = fm.horizontalAdvance(gelegteNamen_[static_cast<std::size_t>(s)]) + 12;
     }
     e.nameH = fm.height() + 4;
+    e.hebung = Hebung();
     // Room for three digits of eyes.
     e.punkteB = QFontMetrics(font()).horizontalAdvance("000") + 10;
     e.punkteH = QFontMetrics(font()).height() + 4;
@@ -152,7 +155,8 @@ void TischFlaeche::NameZeichnen(QPainter& m, int s) {
     } else {
         m.setPen(Farbe(t_.Einst.Vordergrund));
     }
-    m.drawText(r, Qt::AlignCenter, Beschriftung(s));
+    // A name wider than the room of its seat is shortened with "…".
+    m.drawText(r, Qt::AlignCenter, m.fontMetrics().elidedText(Beschriftung(s), Qt::ElideRight, r.width() - 4));
 }
 
 void TischFlaeche::NamenPruefen() {

@@ -83,7 +83,7 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
     ok_ = new QPushButton("&OK", this);
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    haken_ = new QCheckBox(QString::fromUtf8("&Beim nächsten Start nicht mehr anzeigen"), this);
+    haken_ = new QCheckBox(QString::fromUtf8("Beim &nächsten Start nicht mehr anzeigen"), this);
     sysinfo_ = new QPushButton("&System-Info...", this);
     sysinfo_->setAutoDefault(false);
     connect(sysinfo_, &QPushButton::clicked, this, &WillkommenFenster::SysinfoZeigen);

@@ -144,7 +144,7 @@ TEST(Netzanmeldung, AlleinGegenDenComputerIstVorgewaehlt) {
     EXPECT_EQ(d->Name()->text(), "Hans");
     EXPECT_FALSE(d->Adresse()->isEnabled());
     EXPECT_FALSE(Beschriftung(d.get(), d->Adresse())->isEnabled());
-    EXPECT_EQ(d->Ok()->text(), "&Weiter");
+    EXPECT_EQ(d->Ok()->text(), "We&iter");
     EXPECT_EQ(d->Abbrechen()->text(), "&Beenden");
     EXPECT_TRUE(d->Ok()->isDefault());
     EXPECT_TRUE(d->IPAdresse()->text().startsWith("IP-Adresse: "));
@@ -691,6 +691,41 @@ TEST(Wartefenster, SchliessfeldWieDerKnopf) {
         EXPECT_EQ(r.ende, 1);
         EXPECT_EQ(r.t.Netz.SofortStarten, 0);
         EXPECT_TRUE(r.w->isVisible());
+    }
+}
+
+// Esc on a control of the waiting window does nothing: it neither hides the
+// program as the boss key nor closes the window.
+TEST(Wartefenster, EscAufEinemKnopfIstNichtDerChef) {
+    for (bool client : {false, true}) {
+        Warterahmen r(client);
+        int boss = 0;
+        Wartebefehle b;
+        b.boss = [&boss] { ++boss; };
+        b.programmEnde = [&r] { ++r.ende; };
+        r.w = std::make_unique<Wartefenster>(r.t, b, &r.haupt);
+        r.w->show();
+        r.w->Starten()->setFocus();
+        QTest::keyClick(r.w->Starten(), Qt::Key_Escape);
+        EXPECT_EQ(boss, 0) << client;
+        EXPECT_TRUE(r.w->isVisible()) << client;
+        EXPECT_EQ(r.t.Netz.SofortStarten, 0) << client;
+        EXPECT_EQ(r.ende, 0) << client;
+    }
+}
+
+// Each seat's box shows its name whole, however wide its letters.
+TEST(Wartefenster, NamenStehenGanzInIhrenKaesten) {
+    for (const char* name : {"WWWWWWWWW", "WWWWWWWWWWWWW", "Ann", "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"}) {
+        Warterahmen r(true);
+        r.t.Einst.Spielername = {"", name, "Computer1", name, name};
+        r.w->NamenZeigen();
+        QCoreApplication::processEvents();
+        for (int s : {1, 3, 4}) {
+            const QLabel* l = r.w->Sitz(s);
+            EXPECT_EQ(l->text(), QString(name));
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << name << " seat " << s;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "table/anordnung.h"
 
@@ -100,6 +102,64 @@ TEST(Anordnung, TrickSpotsOfTheFourSeats) {
                 const int sitz = (bezug - i + 7) % 4 + 1;
                 EXPECT_EQ(lage[i], (Rechteck{f.sitz[sitz].first, f.sitz[sitz].second, f.W, f.H}))
                     << f.w << "x" << f.h << " card " << f.W << "x" << f.H << " led by " << bezug << " image " << i;
+            }
+        }
+}
+
+bool Ueberlappen(const Rechteck& a, const Rechteck& b) {
+    return a.b > 0 && b.b > 0 && a.x < b.x + b.b && b.x < a.x + a.b && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The labels and counters beside the hands cover no card: not the corner of
+// the first card, not the index of a card the hint raised, and a name far
+// wider than its seat (30 bold "W") gets the seat's room, not the hand of
+// the player beside it.
+TEST(Anordnung, LabelsAndCountersLeaveTheCardsFree) {
+    struct Fall {
+        int w, h, gesichtB, gesichtH, kartenzahl;
+        bool netz;
+    } faelle[] = {
+        {632, 434, 70, 103, 48, false}, {600, 440, 70, 103, 48, false}, {700, 520, 70, 103, 40, true},
+        {800, 600, 70, 103, 48, true},  {1100, 860, 92, 136, 48, false}, {1270, 950, 92, 136, 40, true},
+    };
+    for (const Fall& f : faelle)
+        for (const int nameB : {60, 30 * 15 + 12}) {
+            AnordnungEingabe e;
+            e.breite = f.w;
+            e.hoehe = f.h;
+            e.gesichtB = f.gesichtB;
+            e.gesichtH = f.gesichtH;
+            e.kartenzahl = f.kartenzahl;
+            e.netzspiel = f.netz;
+            e.statusleisteHoehe = f.netz ? 22 : 0;
+            e.punkteB = 31;
+            e.nameB = {0, nameB, nameB, nameB, nameB};
+            e.hebung = f.gesichtH == 136 ? 20 : 15;
+            const Anordnung a = TischAnordnen(e);
+            const int n4 = f.kartenzahl / 4;
+            std::vector<Rechteck> karten(a.karten.begin() + 1, a.karten.begin() + f.kartenzahl + 1);
+            // Any card of seat 1 may be the one the hint raises.
+            for (int i = 1; i <= n4; ++i) {
+                Rechteck r = a.karten[i];
+                r.y -= e.hebung;
+                karten.push_back(r);
+            }
+            const std::string fall = std::to_string(f.w) + "x" + std::to_string(f.h) + " cards " +
+                                     std::to_string(f.kartenzahl) + " name " + std::to_string(nameB);
+            for (int s = 1; s <= 4; ++s) {
+                EXPECT_GT(a.namen[s].b, 40) << fall << " seat " << s;
+                for (const Rechteck& k : karten) {
+                    EXPECT_FALSE(Ueberlappen(a.punkte[s], k)) << fall << " counter of seat " << s;
+                    EXPECT_FALSE(Ueberlappen(a.namen[s], k)) << fall << " name of seat " << s;
+                }
+                for (int o = 1; o <= 4; ++o) {
+                    EXPECT_FALSE(Ueberlappen(a.namen[s], a.punkte[o])) << fall << " name " << s << " counter " << o;
+                    EXPECT_FALSE(Ueberlappen(a.namen[s], a.zeiger[o])) << fall << " name " << s << " pointer " << o;
+                    if (o != s) {
+                        EXPECT_FALSE(Ueberlappen(a.namen[s], a.namen[o])) << fall << " names " << s << o;
+                    }
+                }
+                EXPECT_FALSE(Ueberlappen(a.namen[s], a.infoknopf)) << fall << " name " << s;
             }
         }
 }

@@ -214,6 +214,24 @@ TEST_F(HilfeTest, TheContentsShowEveryTitleWhole) {
     Foto(*h, "hilfe_inhaltsbreite");
 }
 
+TEST_F(HilfeTest, EscClosesTheHelpWhereverTheFocusIs) {
+    for (const char* fokus : {"hilfe_seite", "hilfe_inhalt", "hilfe_suche"}) {
+        if (QString(fokus) == "hilfe_suche")
+            HilfeStichwort(&haupt, "");
+        else
+            HilfeInhalt(&haupt);
+        HilfeFenster* h = Fenster();
+        ASSERT_TRUE(h);
+        h->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+        QWidget* w = h->findChild<QWidget*>(fokus);
+        ASSERT_TRUE(w) << fokus;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(h->isVisible()) << fokus;
+    }
+}
+
 // F1 in a window the help has a topic for opens the help there, as the window's
 // help button does; a box shown over such a window has no topic of its own.
 TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {

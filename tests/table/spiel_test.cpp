@@ -213,8 +213,14 @@ TEST(Spiel, NameLabelsFollowTheirNames) {
     auto passt = [&](int s) {
         const Rechteck r = tisch.Lage().namen[static_cast<std::size_t>(s)];
         const int noetig = fm.horizontalAdvance(tisch.Beschriftung(s));
-        return ::testing::AssertionResult(r.b >= noetig) << "seat " << s << " \"" << tisch.Beschriftung(s).toStdString()
-                                                         << "\": label " << r.b << " wide, name " << noetig;
+        // Whole, or shortened with "…" where the seat has no more room
+        // (beside the bottom hand a side seat has about nine letters).
+        const bool ganz = r.b >= noetig;
+        const bool gekuerzt = r.b >= fm.horizontalAdvance("Maximilian") &&
+                              fm.elidedText(tisch.Beschriftung(s), Qt::ElideRight, r.b - 4).endsWith(QChar(0x2026));
+        return ::testing::AssertionResult(ganz || gekuerzt)
+               << "seat " << s << " \"" << tisch.Beschriftung(s).toStdString() << "\": label " << r.b << " wide, name "
+               << noetig;
     };
     struct Schritt {
         int sitz;

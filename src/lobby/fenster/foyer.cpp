@@ -15,9 +15,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "game/ports.h"
 #include "game/tisch.h"
@@ -84,69 +86,55 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(384, 408);
 
     labStatus_ = new QLabel(this);
     labStatus_->setObjectName("labStatus");
     labStatus_->setFrameShape(QFrame::Box);
     labStatus_->setAlignment(Qt::AlignCenter);
     labStatus_->setTextFormat(Qt::PlainText);
-    labStatus_->setGeometry(5, 6, 324, 46);
     command1_ = new QToolButton(this);
     command1_->setObjectName("Command1");
     command1_->setIcon(Fragezeichen());
     command1_->setIconSize(QSize(32, 32));
     command1_->setToolTip("Hilfe");
-    command1_->setGeometry(335, 6, 44, 44);
 
     labWartende_ = new QLabel(QString::fromUtf8("&Verfügbare Spieltische:"), this);
-    labWartende_->setGeometry(6, 58, 180, 17);
     lstSpieler_ = new QListWidget(this);
     lstSpieler_->setObjectName("lstSpieler");
     lstSpieler_->setSortingEnabled(false);
-    lstSpieler_->setGeometry(6, 76, 118, 147);
     labWartende_->setBuddy(lstSpieler_);
     cmdAnmelden_ = new QPushButton(QString::fromUtf8("&Am Tisch mitspielen"), this);
     cmdAnmelden_->setObjectName("cmdAnmelden");
-    cmdAnmelden_->setGeometry(129, 76, 128, 26);
     cmdTischInfo_ = new QPushButton(QString::fromUtf8("&Infos über den Tisch"), this);
     cmdTischInfo_->setObjectName("cmdTischInfo");
     cmdTischInfo_->setToolTip("Wer spielt an diesem Tisch?");
-    cmdTischInfo_->setGeometry(129, 108, 128, 26);
     cmdSelbstWarten_ = new QPushButton(QString::fromUtf8("&Neuen Tisch eröffnen"), this);
     cmdSelbstWarten_->setObjectName("cmdSelbstWarten");
     cmdSelbstWarten_->setToolTip(
         QString::fromUtf8("Einen Spieltisch eröffnen an dem sich weitere Spieler anmelden können"));
-    cmdSelbstWarten_->setGeometry(129, 154, 128, 26);
-    cmdAbbruch_ = new QPushButton(QString::fromUtf8("&Abbrechen"), this);
+    cmdAbbruch_ = new QPushButton(QString::fromUtf8("A&bbrechen"), this);
     cmdAbbruch_->setObjectName("cmdAbbruch");
-    cmdAbbruch_->setGeometry(129, 185, 128, 26);
     for (QPushButton* k : {cmdAnmelden_, cmdTischInfo_, cmdSelbstWarten_, cmdAbbruch_}) k->setAutoDefault(false);
     cmdAnmelden_->setEnabled(false);
     cmdTischInfo_->setEnabled(false);
     cmdSelbstWarten_->setEnabled(false);
 
     label1_ = new QLabel(QString::fromUtf8("&Foyer:"), this);
-    label1_->setGeometry(262, 58, 110, 17);
     lstFoyer_ = new QListWidget(this);
     lstFoyer_->setObjectName("lstFoyer");
-    lstFoyer_->setGeometry(262, 76, 116, 147);
     label1_->setBuddy(lstFoyer_);
 
     line1_ = new QFrame(this);
     line1_->setFrameShape(QFrame::HLine);
     line1_->setFrameShadow(QFrame::Sunken);
-    line1_->setGeometry(7, 227, 365, 4);
 
     label3_ = new QLabel(QString::fromUtf8("&Chat:"), this);
-    label3_->setGeometry(6, 236, 36, 17);
     for (int i = 0; i < 2; ++i) {
         schrift_[i] = new QToolButton(this);
         schrift_[i]->setObjectName(QString("Schrift%1").arg(i));
         schrift_[i]->setCheckable(true);
         schrift_[i]->setAutoExclusive(true);
         schrift_[i]->setIcon(SchriftBild(i == 1));
-        schrift_[i]->setGeometry(i == 0 ? 44 : 69, 232, 22, 22);
         connect(schrift_[i], &QToolButton::clicked, this, [this, i] { SchriftWaehlen(i == 1); });
     }
     schrift_[0]->setToolTip("Kleine Schriftart");
@@ -155,35 +143,30 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     txtChat_->setObjectName("txtChat");
     txtChat_->setReadOnly(true);
     txtChat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtChat_->setGeometry(6, 255, 255, 97);
     label3_->setBuddy(txtChat_);
 
     frame1_ = new QGroupBox(QString::fromUtf8("&Empfänger"), this);
-    frame1_->setGeometry(266, 249, 111, 102);
-    const char* texte[3] = {"&Foyer", "Au&swahl", "Au&swahl"};
+    const char* texte[3] = {"F&oyer", "Au&swahl", "Au&swahl"};
     auto* gruppe = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         opt_[i] = new QRadioButton(QString::fromUtf8(texte[i]), frame1_);
         opt_[i]->setObjectName(QString("optEmpfaenger%1").arg(i));
-        opt_[i]->setGeometry(6, 22 + 25 * i, 100, 22);
         gruppe->addButton(opt_[i], i);
         connect(opt_[i], &QRadioButton::clicked, this, [this, i] { EmpfaengerGewaehlt(i); });
     }
 
     txtSendetext_ = new QLineEdit(this);
     txtSendetext_->setObjectName("txtSendetext");
-    txtSendetext_->setGeometry(6, 358, 255, 22);
     txtSendetext_->setMaxLength(400);
     cmdSenden_ = new QPushButton(QString::fromUtf8("A&bschicken"), this);
     cmdSenden_->setObjectName("cmdSenden");
     cmdSenden_->setDefault(true);
-    cmdSenden_->setGeometry(266, 356, 112, 26);
 
     statusBar1_ = new QStatusBar(this);
     statusBar1_->setObjectName("StatusBar1");
     statusBar1_->setSizeGripEnabled(false);
-    statusBar1_->setGeometry(0, 386, 384, 22);
     statusBar1_->showMessage("Verbinde...");
+    Platzieren();
 
     connect(cmdAnmelden_, &QPushButton::clicked, this, [this] { cmdAnmelden_Click(); });
     connect(cmdTischInfo_, &QPushButton::clicked, this, [this] { cmdTischInfo_Click(); });
@@ -231,10 +214,73 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
 
 Foyerfenster::~Foyerfenster() { Entladen(); }
 
+void Foyerfenster::Platzieren() {
+    // The places of the design, widened where this screen's font needs more:
+    // a table's entry ("Tisch von " and a nick of nine letters) stands whole
+    // in its list, each button's caption has room at both sides, and the
+    // recipient of a table ("Tisch " and the nick) fits its option.
+    const QFontMetrics fm(font());
+    const int listenrand = 2 * lstSpieler_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 10;
+    const int tischB = std::max(118, fm.horizontalAdvance(QString::fromUtf8("Tisch von Gastgeber9")) + listenrand);
+    const int foyerB = std::max(116, fm.horizontalAdvance(QString::fromUtf8("Gastgeber9")) + listenrand);
+    int knopfB = 128;
+    for (QPushButton* k : {cmdAnmelden_, cmdTischInfo_, cmdSelbstWarten_, cmdAbbruch_})
+        knopfB = std::max(knopfB, k->sizeHint().width() + 12);
+    const int marke = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const int optionB = std::max(100, fm.horizontalAdvance(QString::fromUtf8("Tisch Gastgeber9")) + marke + 8);
+    const int rahmenB = optionB + 11;
+    const int knopfX = 6 + tischB + 5, foyerX = knopfX + knopfB + 5;
+    const int breite = foyerX + foyerB + 6;
+    const int rahmenX = breite - 7 - rahmenB;
+    setFixedSize(breite, 408);
+
+    labStatus_->setGeometry(5, 6, breite - 60, 46);
+    command1_->setGeometry(breite - 49, 6, 44, 44);
+    labWartende_->setGeometry(6, 58, tischB + knopfB, 17);
+    lstSpieler_->setGeometry(6, 76, tischB, 147);
+    cmdAnmelden_->setGeometry(knopfX, 76, knopfB, 26);
+    cmdTischInfo_->setGeometry(knopfX, 108, knopfB, 26);
+    cmdSelbstWarten_->setGeometry(knopfX, 154, knopfB, 26);
+    cmdAbbruch_->setGeometry(knopfX, 185, knopfB, 26);
+    label1_->setGeometry(foyerX, 58, foyerB, 17);
+    lstFoyer_->setGeometry(foyerX, 76, foyerB, 147);
+    line1_->setGeometry(7, 227, breite - 19, 4);
+    label3_->setGeometry(6, 236, 36, 17);
+    schrift_[0]->setGeometry(44, 232, 22, 22);
+    schrift_[1]->setGeometry(69, 232, 22, 22);
+    txtChat_->setGeometry(6, 255, rahmenX - 11, 97);
+    frame1_->setGeometry(rahmenX, 249, rahmenB, 102);
+    for (int i = 0; i < 3; ++i) opt_[i]->setGeometry(6, 22 + 25 * i, optionB, 22);
+    txtSendetext_->setGeometry(6, 358, rahmenX - 11, 22);
+    cmdSenden_->setGeometry(rahmenX, 356, rahmenB + 1, 26);
+    statusBar1_->setGeometry(0, 386, breite, 22);
+    // A longer entry is shortened with "…" rather than scrolled sideways.
+    for (QListWidget* l : {lstSpieler_, lstFoyer_}) {
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setTextElideMode(Qt::ElideRight);
+    }
+}
+
+// The send button names the recipient without the option's marked letter:
+// that letter belongs to the option (Enter sends, the button is the default).
+QString Foyerfenster::Sendetext(const QRadioButton* o) {
+    QString text = o->text();
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') {
+            text.remove(i, 1);
+            break;
+        }
+        ++i;
+    }
+    return "An " + text;
+}
+
 void Foyerfenster::SendeknopfBeschriften() {
     for (QRadioButton* o : opt_) {
         if (o->isChecked()) {
-            cmdSenden_->setText("An " + o->text());
+            cmdSenden_->setText(Sendetext(o));
             return;
         }
     }
@@ -576,7 +622,7 @@ void Foyerfenster::lstSpieler_Click() {
     if (opt_[2]->isChecked()) SendeknopfBeschriften();
 }
 
-void Foyerfenster::EmpfaengerGewaehlt(int i) { cmdSenden_->setText("An " + opt_[i]->text()); }
+void Foyerfenster::EmpfaengerGewaehlt(int i) { cmdSenden_->setText(Sendetext(opt_[i])); }
 
 void Foyerfenster::SchriftWaehlen(bool gross) {
     QFont f = txtChat_->font();

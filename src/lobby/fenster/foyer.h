@@ -77,6 +77,8 @@ protected:
     void reject() override;
 
 private:
+    void Platzieren();
+    static QString Sendetext(const QRadioButton* o);
     void Aktivieren();
     void IRCAnmelden();
     void cmdAnmelden_Click();

@@ -138,7 +138,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     netz->addWidget(label4);
     netz->addWidget(label3);
 
-    cmdOK_ = new QPushButton(QString::fromUtf8("&Weiter"), this);
+    cmdOK_ = new QPushButton(QString::fromUtf8("We&iter"), this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
     cmdRegeln_ = new QPushButton(QString::fromUtf8("&Einstellungen"), this);

@@ -173,7 +173,12 @@ void Wartefenster::closeEvent(QCloseEvent* e) {
 
 void Wartefenster::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        if (b_.boss) b_.boss();
+        // Only an Esc that reaches the window itself is the boss key; one
+        // that a control with the focus passed on does nothing here, and
+        // it never closes the window the way a dialog's Esc would.
+        QWidget* fokus = focusWidget();
+        if ((!fokus || fokus == this) && b_.boss) b_.boss();
+        e->accept();
         return;
     }
     QDialog::keyPressEvent(e);

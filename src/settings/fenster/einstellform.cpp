@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <cerrno>
 
@@ -117,7 +120,26 @@ bool Einstellform::Zeigen() {
     return geaendert_;
 }
 
+void Einstellform::RolleEinpassen() {
+    Teile& d = *d_;
+    QSize platz = Fensterplatz(parentWidget());
+    if (u_.bildschirm.isValid() && !u_.bildschirm.isEmpty()) platz = platz.boundedTo(u_.bildschirm - QSize(8, 30));
+    // Beside the pages the dialog needs its margins and the button row.
+    const QMargins m = layout()->contentsMargins();
+    const int knoepfe = d.Command1->sizeHint().height() + layout()->spacing();
+    const QSize frei(platz.width() - m.left() - m.right(), platz.height() - m.top() - m.bottom() - knoepfe);
+    const QSize inhalt = d.Rollinhalt->sizeHint();
+    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A scroll bar takes its room beside the pages, not from them.
+    QSize soll = inhalt;
+    if (soll.height() > frei.height()) soll.rwidth() += balken;
+    if (soll.width() > frei.width()) soll.rheight() += balken;
+    d.Rolle->setFixedSize(soll.boundedTo(frei).expandedTo(QSize(200, 100)));
+    layout()->activate();
+}
+
 void Einstellform::showEvent(QShowEvent* e) {
+    RolleEinpassen();
     QDialog::showEvent(e);
     FormZentrieren(this, parentWidget(), 0);
 }

@@ -97,6 +97,9 @@ protected:
     void reject() override;
 
 private:
+    // The scroll area of the pages as large as the pages, or as the screen
+    // allows beside the button row.
+    void RolleEinpassen();
     void Laden();
     void Schliessen();
     void Widerrufen();

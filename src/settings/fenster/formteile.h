@@ -4,6 +4,7 @@
 // bindung.cpp, the options that enable and clear each other coupled in
 // kopplung.cpp, and the commands and the opening run in einstellform.cpp.
 #include <QCheckBox>
+#include <QScrollArea>
 #include <QColor>
 #include <QString>
 #include <array>
@@ -34,6 +35,8 @@ inline int Rgb(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.b
 
 struct Einstellform::Teile {
     QTabWidget* TabStrip1;
+    QScrollArea* Rolle;
+    QWidget* Rollinhalt;
     std::array<QWidget*, 7> einst_rahmen{};
 
     // Page 1

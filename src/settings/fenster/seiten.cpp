@@ -107,10 +107,10 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     d.TabStrip1->setObjectName("TabStrip1");
     const char* const reiter[7][2] = {{nullptr, nullptr},
                                       {"Spiel&regeln", "Einstellen der Spielregeln, Sonderpunkte etc."},
-                                      {"S&pieler", "Spielernamen und Spielstärke"},
+                                      {"Sp&ieler", "Spielernamen und Spielstärke"},
                                       {"&Oberfläche", "Kartensatz und Farben festlegen"},
                                       {"&Bedienung", "Alles um die Bedienung zu erleichtern"},
-                                      {"&Audio", "Sprachausgabe und Geräusche"},
+                                      {"A&udio", "Sprachausgabe und Geräusche"},
                                       {"&Netzwerk", "Netzwerkparameter"}};
     for (int i = 1; i <= 6; ++i) {
         d.einst_rahmen[i] = new QWidget;
@@ -122,7 +122,7 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     QWidget* s1 = d.einst_rahmen[1];
     d.Frame4 = Rahmen(s1, "Frame4", "&Ende der Partie");
     d.opt_ende[1] = Option(d.Frame4, "opt_ende(1)", "bei Überschreiten von");
-    d.opt_ende[2] = Option(d.Frame4, "opt_ende(2)", "&nach");
+    d.opt_ende[2] = Option(d.Frame4, "opt_ende(2)", "na&ch");
     d.endeGruppe = new QButtonGroup(this);
     d.endeGruppe->addButton(d.opt_ende[1], 1);
     d.endeGruppe->addButton(d.opt_ende[2], 2);
@@ -156,7 +156,7 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     listen->addWidget(d.comb_vorhand, 0, 1);
     listen->addWidget(Beschriftung(s1, "Label4", "&Kontra/Re", d.comb_Kontra), 1, 0);
     listen->addWidget(d.comb_Kontra, 1, 1);
-    listen->addWidget(Beschriftung(s1, "Label5", "&Limitgebot", d.comb_limit), 2, 0);
+    listen->addWidget(Beschriftung(s1, "Label5", "Li&mitgebot", d.comb_limit), 2, 0);
     listen->addWidget(d.comb_limit, 2, 1);
 
     d.rahmen_dolle = Rahmen(s1, "rahmen_dolle", "&Dolle");
@@ -173,7 +173,7 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
         h->addStretch(1);
     }
 
-    d.Frame6 = Rahmen(s1, "Frame6", "S&onderpunkte für ...");
+    d.Frame6 = Rahmen(s1, "Frame6", "Sonderpunkte &für ...");
     d.Check_Sopu_fuchs = Haekchen(d.Frame6, "Check_Sopu_fuchs", "Fuchs letzter Stich");
     d.check_sopu_dofuchs = Haekchen(d.Frame6, "check_sopu_dofuchs", "Doppelfuchs");
     d.check_sopu_karlchen = Haekchen(d.Frame6, "check_sopu_karlchen", "Karlchen");
@@ -251,9 +251,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
 
     // --- Page 2: the players -------------------------------------------------
     QWidget* s2 = d.einst_rahmen[2];
-    d.Frame2 = Rahmen(s2, "Frame2", "&Namen");
-    d.Frame3 = Rahmen(d.Frame2, "Frame3", "&Spielstil");
-    const char* const namen[5] = {nullptr, "A&nwender", "&Linker Spieler", "S&pieler gegenüber", "&Rechter Spieler"};
+    d.Frame2 = Rahmen(s2, "Frame2", "Na&men");
+    d.Frame3 = Rahmen(d.Frame2, "Frame3", "Spi&elstil");
+    const char* const namen[5] = {nullptr, "Anwen&der", "Lin&ker Spieler", "Spieler &gegenüber", "Re&chter Spieler"};
     {
         auto* g = new QGridLayout(d.Frame2);
         auto* stile = new QVBoxLayout(d.Frame3);
@@ -319,18 +319,18 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     d.beispieltext = Beschriftung(d.Picture6, "beispieltext", "Beispieltext");
     d.beispieltext->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(d.Picture6))->addWidget(d.beispieltext);
-    d.Command9 = Knopf(s3, "Command9", "H&intergrundfarbe...");
-    d.Command10 = Knopf(s3, "Command10", "&Textfarbe...");
+    d.Command9 = Knopf(s3, "Command9", "Hinter&grundfarbe...");
+    d.Command10 = Knopf(s3, "Command10", "Te&xtfarbe...");
     for (QPushButton* k : {d.Command9, d.Command10}) k->setMinimumWidth(k->sizeHint().width() + 8);
     d.rueckseite = Beschriftung(s3, "rueckseite", "");
     d.rueckseite->setFixedSize(NormaleKarte);
     d.rueckseite->setFrameShape(QFrame::StyledPanel);
     d.rueckseite->installEventFilter(this);
-    d.knopf_rueckseite = Knopf(s3, "knopf_rückseite", "&Rückseite...");
-    d.Check_augen_zeigen = Haekchen(s3, "Check_augen_zeigen", "&Augen anzeigen");
-    d.check_partei = Haekchen(s3, "check_partei", "&Parteizugehörigkeit zeigen");
-    d.Check_vollbild = Haekchen(s3, "Check_vollbild", "&im &Vollbildmodus starten");
-    d.animation = Haekchen(s3, "animation", "A&nimation");
+    d.knopf_rueckseite = Knopf(s3, "knopf_rückseite", "R&ückseite...");
+    d.Check_augen_zeigen = Haekchen(s3, "Check_augen_zeigen", "Augen an&zeigen");
+    d.check_partei = Haekchen(s3, "check_partei", "Parteizugeh&örigkeit zeigen");
+    d.Check_vollbild = Haekchen(s3, "Check_vollbild", "im &Vollbildmodus starten");
+    d.animation = Haekchen(s3, "animation", "Ani&mation");
     d.check_iconen = Haekchen(s3, "check_iconen", "S&ymbole anzeigen");
     d.Frame3D8 = Rahmen(s3, "Frame3D8", "Karten&design:");
     d.check_gr_karten = Haekchen(d.Frame3D8, "check_gr_karten", "&Große Spielkarten ");
@@ -370,17 +370,17 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
 
     // --- Page 4: the handling ------------------------------------------------
     QWidget* s4 = d.einst_rahmen[4];
-    d.Frame1 = Rahmen(s4, "Frame1", "&Hinweisboxen");
-    d.check_boxen = Haekchen(d.Frame1, "check_boxen", "H&inweisboxen anzeigen");
-    d.Check_automatic = Haekchen(d.Frame1, "Check_automatic", "A&utomatisch verschwinden lassen");
+    d.Frame1 = Rahmen(s4, "Frame1", "Hinw&eisboxen");
+    d.check_boxen = Haekchen(d.Frame1, "check_boxen", "Hinweisbo&xen anzeigen");
+    d.Check_automatic = Haekchen(d.Frame1, "Check_automatic", "Auto&matisch verschwinden lassen");
     {
         auto* v = new QVBoxLayout(d.Frame1);
         v->addWidget(d.check_boxen);
         v->addWidget(d.Check_automatic);
     }
     d.check_tempo = Haekchen(s4, "check_tempo", "&Zügiger Spielfluß");
-    d.check_einsammeln = Haekchen(s4, "check_einsammeln", "S&tich erst nach Mausklick einsammeln");
-    d.check_welcome = Haekchen(s4, "check_welcome", "&Begrüßungsbildschirm beim Programmstart");
+    d.check_einsammeln = Haekchen(s4, "check_einsammeln", "Sti&ch erst nach Mausklick einsammeln");
+    d.check_welcome = Haekchen(s4, "check_welcome", "Be&grüßungsbildschirm beim Programmstart");
     {
         auto* v = new QVBoxLayout(s4);
         v->addWidget(d.Frame1);
@@ -393,9 +393,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     // --- Page 5: sound -------------------------------------------------------
     QWidget* s5 = d.einst_rahmen[5];
     d.txt_soundkarte = Beschriftung(s5, "txt_soundkarte", "");
-    d.check_sprache = Haekchen(s5, "check_sprache", "&Sprachausgabe und akustische Effekte");
+    d.check_sprache = Haekchen(s5, "check_sprache", "Spra&chausgabe und akustische Effekte");
     d.Check_geraeusch = Haekchen(s5, "Check_geräusch", "&Kartengeräusch ");
-    d.check_beep = Haekchen(s5, "check_beep", "&Hinweiston (Beep)");
+    d.check_beep = Haekchen(s5, "check_beep", "Hinw&eiston (Beep)");
     {
         auto* v = new QVBoxLayout(s5);
         for (QWidget* w : std::initializer_list<QWidget*>{d.txt_soundkarte, d.check_sprache, d.Check_geraeusch, d.check_beep})
@@ -432,7 +432,7 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
         auto* v = new QVBoxLayout(s6);
         v->addWidget(label7);
         auto* port = new QHBoxLayout;
-        port->addWidget(Beschriftung(s6, "Label8", "&Portnr. des Servers:", d.txtPort));
+        port->addWidget(Beschriftung(s6, "Label8", "Portnr. &des Servers:", d.txtPort));
         port->addWidget(d.txtPort);
         port->addStretch(1);
         v->addLayout(port);
@@ -446,20 +446,32 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     }
 
     // --- The commands under every page ---------------------------------------
-    d.speichern_jn = Haekchen(this, "speichern_jn", "E&instellungen beim Schließen sichern");
+    d.speichern_jn = Haekchen(this, "speichern_jn", "Einstellungen beim Schlie&ßen sichern");
     d.speichern_jn->setChecked(true);
     d.Command1 = Knopf(this, "Command1", "&Schließen");
     d.Command1->setDefault(true);
     d.Command2 = Knopf(this, "Command2", "&Abbrechen");
     d.Command7 = Knopf(this, "Command7", "&Hilfe");
     d.Command4 = Knopf(this, "Command4", "&Widerrufen");
-    d.Command3 = Knopf(this, "Command3", "St&andard");
+    d.Command3 = Knopf(this, "Command3", "S&tandard");
     d.Command5 = Knopf(this, "Command5", "&Laden...");
     d.Command6 = Knopf(this, "Command6", "S&peichern...");
     {
+        // The pages stand in a scroll area that is as large as they are
+        // where the screen has room (RolleEinpassen): on a small screen the
+        // buttons under them stay in view.
+        d.Rollinhalt = new QWidget;
+        auto* innen = new QVBoxLayout(d.Rollinhalt);
+        innen->setContentsMargins(0, 0, 0, 0);
+        innen->addWidget(d.TabStrip1);
+        innen->addWidget(d.speichern_jn);
+        d.Rolle = new QScrollArea(this);
+        d.Rolle->setObjectName("Rolle");
+        d.Rolle->setFrameShape(QFrame::NoFrame);
+        d.Rolle->setWidgetResizable(true);
+        d.Rolle->setWidget(d.Rollinhalt);
         auto* v = new QVBoxLayout(this);
-        v->addWidget(d.TabStrip1);
-        v->addWidget(d.speichern_jn);
+        v->addWidget(d.Rolle);
         auto* knoepfe = new QHBoxLayout;
         for (QPushButton* k : {d.Command1, d.Command2, d.Command7, d.Command4, d.Command3, d.Command5, d.Command6})
             knoepfe->addWidget(k);

@@ -1,5 +1,5 @@
 // The settings dialog: how it fills its controls from the live settings,
-// what "&Schließen", "&Abbrechen", "&Widerrufen" and "St&andard" do to the
+// what "&Schließen", "&Abbrechen", "&Widerrufen" and "S&tandard" do to the
 // edit copy, the live settings, the INI file and the per-user store, and how
 // a network game locks it.
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST(Einstellform, CaptionsTabsAndStartingState) {
     Einstellform& f = a.Oeffnen();
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Velor Dozorudizo - Einstellungen"));
     auto* tabs = a.Teil<QTabWidget>("TabStrip1");
-    const QStringList reiter{"Spiel&regeln", "S&pieler", QString::fromUtf8("&Oberfläche"), "&Bedienung", "&Audio",
+    const QStringList reiter{"Spiel&regeln", "Sp&ieler", QString::fromUtf8("&Oberfläche"), "&Bedienung", "A&udio",
                              "&Netzwerk"};
     ASSERT_EQ(tabs->count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(tabs->tabText(i), reiter[i]);
@@ -400,7 +400,7 @@ TEST(Einstellform, MissingLargeCardsTurnsThemOff) {
     EXPECT_EQ(a.t.Einst.Gk, 0);
     EXPECT_FALSE(a.Box("check_gr_karten")->isChecked());
     EXPECT_FALSE(a.Box("check_gr_karten")->isEnabled());
-    // "St&andard" does not bring them back without their pictures.
+    // "S&tandard" does not bring them back without their pictures.
     a.Knopf("Command3")->click();
     EXPECT_FALSE(a.Box("check_gr_karten")->isChecked());
 }
@@ -442,7 +442,7 @@ TEST(Einstellform, HostLocksNamesPortAndHandling) {
     }
     EXPECT_TRUE(a.Teil<QWidget>("einst_rahmen(1)")->isEnabled());
     EXPECT_TRUE(a.Box("speichern_jn")->isEnabled());
-    // "St&andard" leaves the players as they are, and a network game still
+    // "S&tandard" leaves the players as they are, and a network game still
     // collects its own tricks.
     a.Knopf("Command3")->click();
     EXPECT_EQ(a.Feld("einst_name(3)")->text(), "Gast");
