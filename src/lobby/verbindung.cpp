@@ -174,8 +174,7 @@ void IRCVerbindung::NicknameAnmelden() {
     // from the last nick sent, not while the user types a new one.
     long long frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
     bool abgebrochen = false;
-    t_.ports.zeit->WartenBis(
-        [&] {
+    const auto fertig = [&] {
             if (L.NickAngenommen != 0 || L.NickFehler != 0) return true;
             if (L.NickAbgelehnt == -1) {
                 L.NickAbgelehnt = 0;
@@ -187,8 +186,14 @@ void IRCVerbindung::NicknameAnmelden() {
             }
             return L.NickAngenommen != 0 || Verlassen() || sock_.state() != QAbstractSocket::ConnectedState ||
                    t_.ports.zeit->Jetzt() >= frist;
-        },
-        -1);
+    };
+    // The wait ends at the deadline of the last nick sent; a new nick moves
+    // it, and the wait goes on to the new one.
+    for (;;) {
+        const long long bis = frist;
+        t_.ports.zeit->WartenBis(fertig, static_cast<int>(std::max(0LL, bis - t_.ports.zeit->Jetzt())));
+        if (frist == bis) break;
+    }
     if (L.NickAngenommen == -1) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
