@@ -84,7 +84,11 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     c.verbunden = [&irc] { return irc.IRCSock().state() == QAbstractSocket::ConnectedState; };
     c.befehl = [&t, &irc](const std::string& zeile) { irc.Senden(t, zeile); };
     c.listenAnfordern = [&t, &d, &irc] { ListenAnfordern(t, d, irc); };
-    c.insFoyer = [&t, &d, &irc](const std::string& text) { irc.Senden(t, FoyerzeileVomTisch(t, d, text)); };
+    c.insFoyer = [&t, &d, &irc](const std::string& text) {
+        const std::string zeile = FoyerzeileVomTisch(t, d, text);
+        if (irc.Senden(t, zeile)) return std::string();
+        return NichtGesendetZeile(zeile, irc.IRCSock().state() == QAbstractSocket::ConnectedState, irc.SprichtUtf8());
+    };
     c.tischinfo = [&t, &irc](const std::string& nick) { TischinfoErfragen(t, irc, nick); };
     lobby.chatfensterZeichnen = [&netz] {
         if (Chatfenster* f = netz.Chatanzeige()) {

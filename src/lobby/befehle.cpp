@@ -18,8 +18,9 @@ void Ersetzen(std::string& s, char von, char zu) {
         if (c == von) c = zu;
 }
 
-// The foyer chat's note for a command that did not go out, and why.
-std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false) {
+}  // namespace
+
+std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise) {
     std::string grund = "Es besteht keine Verbindung zum IRC-Server.";
     const bool bruch = befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
     if (verbunden && (bruch || (utf8 && !IstUtf8(befehl))))
@@ -28,6 +29,8 @@ std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool u
         grund = "Die Zeile ist zu lang für IRC.";
     return (teilweise ? "*** Der Rest der Zeile wurde nicht gesendet: " : "*** Nicht gesendet: ") + grund + " ***";
 }
+
+namespace {
 
 // A chat text (blanks as "_") in pieces that take at most `platz` bytes on
 // the wire each (as sent and as delivered), cut where a blank was when one lies in the piece's second

@@ -34,6 +34,10 @@ enum class Foyereingabe {
 // server's charset, also as the server delivers it with its prefix.
 // Shown lines are added to t.Lobby.FoyerChat under the own nick; a line
 // that did not go out is not shown as the own one, a note says so.
+// The chat's note for a line that did not go out, and why (not connected,
+// characters IRC does not carry, too long); `teilweise` when earlier pieces
+// of it went out.
+std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false);
 Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden);
 

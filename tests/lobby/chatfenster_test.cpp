@@ -31,6 +31,8 @@ struct Tischchat {
     // What goes out on the lobby's connection.
     test::Mitschrift irc;
     std::vector<std::string> insFoyer, tischinfos;
+    // What the copy into the foyer answers: empty when it went out.
+    std::string foyerHinweis;
     bool verbunden = true;
 
     explicit Tischchat(bool host, bool lobby) {
@@ -48,7 +50,10 @@ struct Tischchat {
         c.verbunden = [this] { return verbunden; };
         c.befehl = [this](const std::string& z) { irc.Senden(t, z); };
         c.listenAnfordern = [this] { ListenAnfordern(t, dienste, irc); };
-        c.insFoyer = [this](const std::string& z) { insFoyer.push_back(z); };
+        c.insFoyer = [this](const std::string& z) {
+            insFoyer.push_back(z);
+            return foyerHinweis;
+        };
         c.tischinfo = [this](const std::string& n) { tischinfos.push_back(n); };
         return c;
     }
@@ -121,6 +126,15 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     w.Abschicken()->click();
     EXPECT_EQ(c.insFoyer, (std::vector<std::string>{"Hallo ihr alle"}));
     EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text()).endsWith("<Anna> Hallo ihr alle"));
+    // A copy the foyer did not get is said after the own line.
+    c.foyerHinweis = "*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***";
+    w.Eingabe()->setEditText("zu lang");
+    w.Abschicken()->click();
+    EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text())
+                    .endsWith(QString::fromUtf8("<Anna> zu lang\r\n*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***")))
+        << c.t.ports.chatverlauf->Text();
+    c.foyerHinweis.clear();
+    c.insFoyer.pop_back();
     // A command for the server goes there alone, and shows as typed.
     w.Eingabe()->setEditText("irc:WHOIS Zora");
     w.Abschicken()->click();

@@ -232,7 +232,10 @@ void Chatfenster::Senden() {
         } else {
             for (int s = 2; s <= 4; ++s) chat_.SendeChatAnClient(s, zeile);
         }
-        if (lobby && chkFoyer_->isChecked() && lobby_.insFoyer) lobby_.insFoyer(text);
+        if (lobby && chkFoyer_->isChecked() && lobby_.insFoyer) {
+            const std::string hinweis = lobby_.insFoyer(text);
+            if (!hinweis.empty()) ChatZeileAnhaengen(t_, hinweis);
+        }
     }
     txtSendText_->setEditText({});
     unsetCursor();

@@ -35,7 +35,9 @@ struct Chatlobby {
     // Asks for the names of the tables channel and of the foyer.
     std::function<void()> listenAnfordern;
     // A line of the table copied into the foyer, as the player typed it.
-    std::function<void(const std::string&)> insFoyer;
+    // Copies a line into the foyer; answers the note for the table's chat
+    // when it did not go out, else nothing.
+    std::function<std::string(const std::string&)> insFoyer;
     // Asks the host of a table for its description.
     std::function<void(const std::string& nick)> tischinfo;
 };
