@@ -31,6 +31,7 @@
 #include "table/hauptfenster.h"
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
+#include "table/mitteilungen.h"
 #include "table/pfade.h"
 #include "table/qtzeit.h"
 #include "table/registrierung.h"
@@ -118,6 +119,7 @@ struct Programm::Teile {
     Kartenbilder bilder;
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
+    Mitteilungsschlange mitteilungen;
     std::unique_ptr<Ton> ton;
     std::unique_ptr<Einstellzugang> einstellungen;
 };
@@ -134,6 +136,7 @@ Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     t.ports.computer = &d_->rechner;
     t.ports.anzeige = &d_->fenster;
     t.ports.erklaerung = &d_->erklaerung;
+    t.ports.mitteilungen = &d_->mitteilungen;
     BefehleVerbinden();
 }
 
