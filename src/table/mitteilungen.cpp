@@ -10,13 +10,12 @@ namespace dozo {
 bool BoxVorne() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) return false;
-    // The long-lived windows of a network game and the lobby are modal too;
-    // a box may open over them as it always could.
+    // A message box or a question waits for its answer; a dialog that stays
+    // long (the setup, the foyer, the end of a game, the rules) takes a box
+    // over it, as it always could.
     const QString n = w->objectName();
-    if (n == "frmNetzanmeldung" || n == "frmIRCAnmeldung" || n == "frmAnmeldestatus" || n == "frmchat" ||
-        n == "einstellform")
-        return false;
-    return true;
+    return qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w) || n.startsWith("msg_") ||
+           n == "frmMitspielen";
 }
 
 Mitteilungsschlange::Mitteilungsschlange(std::function<bool()> frei, QObject* eltern)

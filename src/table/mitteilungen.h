@@ -38,8 +38,7 @@ private:
     QTimer takt_;
 };
 
-// Whether a box of the program (a message box, a question, a dialog of the
-// game) is in front.
+// Whether a box of the program (a message box or a question) is in front.
 bool BoxVorne();
 
 }  // namespace dozo
