@@ -584,6 +584,12 @@ bool NetzPort::PufferAuswerten(int verbindung) {
 
 void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     Tisch& t = t_;
+    struct Behandelt {
+        int& sitz;
+        int vorher;
+        ~Behandelt() { sitz = vorher; }
+    } behandelt{behandelt_, behandelt_};
+    behandelt_ = sitz;
     if (VerarbeiteClientdaten(t, sitz, text)) {
         t.Netz.Abgelehnt[sitz] = 0;
         if (text.rfind("Name:", 0) == 0) {
@@ -599,13 +605,13 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
 }
 
 void NetzPort::NamensfristenPruefen() {
-    // Never while a message is being applied: it may be the very name
-    // whose time is up.
-    if (!IstHost(t_) || pumptGerade_) return;
+    if (!IstHost(t_)) return;
     const long long jetzt = t_.ports.zeit->Jetzt();
     // A name that came in time and waits for the pump has been given.
+    // Nor while the seat's message is being applied: the game's waits in
+    // it turn the event loop, and it may be the very name whose time is up.
     for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] &&
+        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] && s != behandelt_ &&
             !VorneWartet(empfangspuffer_[s], "Name:"))
             Abmelden(s, false);
     std::vector<QTcpSocket*> vorbei;

@@ -321,6 +321,8 @@ private:
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
     bool abgewiesen_ = false;
+    // The seat whose message is being applied: its name's time does not run out meanwhile.
+    int behandelt_ = 0;
     // Client: the loss of the host is told once.
     bool clientVerloren_ = false;
 };

@@ -150,6 +150,44 @@ TEST_F(Ansturm, DerAbschiedEinesSpielersKommtNachDemHandler) {
     EXPECT_TRUE(AllesFrei());
 }
 
+// A clock the test moves on by hand, on top of the real one.
+struct Sprungzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long sprung = 0;
+    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
+};
+
+// The name's time runs out while its name is being applied, and a tick of
+// the greeting comes in the middle of it (the game's waits turn the event
+// loop): the name is taken, the seat stays its player's.
+TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
+    test::Hosttisch h;
+    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    h.t.ports.zeit = &zeit;
+    Gastspieler g(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    h.port.Begruessung().stop();
+    const int sitz = h.t.Netz.AngenommenerSitz;
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(h.port.Namenlos(sitz));
+    int mitten = 0;
+    h.port.chatfensterZeigen = [&] {
+        ++mitten;
+        zeit.sprung = NetzPort::Namensfrist + 1;
+        h.port.BegruessungsTick();
+    };
+    ASSERT_TRUE(Warten([&] {
+        g.Antworten();
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[sitz] == "Bert";
+    }, Anlauf));
+    EXPECT_EQ(mitten, 1);
+    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
+    EXPECT_TRUE(h.port.SitzVerbunden(sitz));
+    EXPECT_FALSE(h.port.Namenlos(sitz));
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+}
+
 // Silent strangers on every seat and beside the table: a real player who
 // comes after them still gets a seat, however many came before.
 TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
