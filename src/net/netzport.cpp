@@ -78,15 +78,18 @@ NetzPort::~NetzPort() {
     if (client_) disconnect(client_, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
     for (const Anwaerter& a : anwaerter_) disconnect(a.s, nullptr, this, nullptr);
-    for (QTcpSocket* s : entsorgung_) disconnect(s, nullptr, this, nullptr);
+    for (QTcpSocket* s : entsorgung_)
+        if (s) disconnect(s, nullptr, this, nullptr);
 }
 
 void NetzPort::Mitteilen(std::function<void()> box) { t_.ports.mitteilungen->Anstellen(std::move(box)); }
 
 void NetzPort::Entsorgen(QTcpSocket* s) {
     if (!s) return;
-    // From now on no event of it reaches the table.
+    // From now on no event of it reaches the table; it is ours to free,
+    // whatever becomes of the listener that took it.
     disconnect(s, nullptr, this, nullptr);
+    s->setParent(this);
     if (std::find(entsorgung_.begin(), entsorgung_.end(), s) != entsorgung_.end()) return;
     entsorgung_.push_back(s);
     // Closed and freed from the event loop: the caller may be one of the
@@ -95,9 +98,10 @@ void NetzPort::Entsorgen(QTcpSocket* s) {
 }
 
 void NetzPort::EntsorgungAusfuehren() {
-    const std::vector<QTcpSocket*> liste = std::move(entsorgung_);
+    const std::vector<QPointer<QTcpSocket>> liste = std::move(entsorgung_);
     entsorgung_.clear();
-    for (QTcpSocket* s : liste) {
+    for (const QPointer<QTcpSocket>& s : liste) {
+        if (!s) continue;
         s->abort();
         s->deleteLater();
     }

@@ -10,6 +10,7 @@
 // and the table's pictures go through the Anzeige port, so nothing here needs
 // a window.
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -315,7 +316,7 @@ private:
     // Per seat the order in which its connection came, and the count so far.
     std::array<unsigned long long, 5> ankunft_{};
     unsigned long long ankuenfte_ = 0;
-    std::vector<QTcpSocket*> entsorgung_;
+    std::vector<QPointer<QTcpSocket>> entsorgung_;
     std::size_t angenommen_ = 0;
     // Shared with the sockets' own count of their end, which outlives
     // every connection to this port.
