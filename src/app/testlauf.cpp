@@ -24,6 +24,7 @@
 #include "game/ansage.h"
 #include "game/einwerfen.h"
 #include "game/mensch.h"
+#include "game/mitteilung.h"
 #include "game/nachspiel.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
@@ -94,6 +95,10 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            // A window opened inside a socket's, timer's or IRC handler: a
+            // fault the tests look for.
+            if (const char* r = Ereignisrahmen::Aktuell())
+                std::fprintf(stderr, "TESTLAUF fenster im handler %s %s\n", r, qPrintable(o->objectName()));
             QPointer<QWidget> w(static_cast<QWidget*>(o));
             QTimer::singleShot(0, this, [this, w] {
                 if (w && w->isVisible()) Antworten(w);

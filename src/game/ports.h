@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "game/mitteilung.h"
 #include "game/verlauf.h"
 
 namespace dozo {
@@ -378,6 +379,9 @@ struct Ports {
     // The table chat's history, kept by the chat; the lobby and the network
     // table append to it, the chat window shows it.
     Chatverlauf* chatverlauf = nullptr;
+    // Where a socket's, a timer's or the IRC connection's handler leaves the
+    // boxes it has to show.
+    Mitteilungen* mitteilungen = KopfloseMitteilungen();
 };
 
 // Headless instances shared by every state that was given no port of its own.

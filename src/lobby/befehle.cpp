@@ -144,7 +144,10 @@ void Mitspielanfrage::Pruefen() {
 Tischeroeffnung::Tischeroeffnung(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
     : QObject(eltern), t_(t), d_(d), aus_(aus), takt_(this) {
     takt_.setInterval(25);
-    connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
+    connect(&takt_, &QTimer::timeout, this, [this] {
+        Ereignisrahmen r("Tischeroeffnung");
+        Pruefen();
+    });
 }
 
 bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
@@ -165,13 +168,22 @@ void Tischeroeffnung::Pruefen() {
         t_.Prog.BeendenAngefordert == 0 && !abgelaufen)
         return;
     takt_.stop();
-    // A server that never echoes the join keeps no one waiting for good.
-    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen)
-        t_.ports.lobby->InfoZeigen(t_, "Der IRC-Server antwortet nicht mehr!" + t_.Prog.Zeilenumbruch +
-                                           "Der Tisch konnte nicht eröffnet werden.", 64);
     aus_.Senden(t_, "Time");
     auto beendet = std::move(beendet_);
     beendet_ = nullptr;
+    // A server that never echoes the join keeps no one waiting for good. The
+    // box comes from the event loop, once this tick returned, and what
+    // follows on it after the box.
+    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen) {
+        Tisch& t = t_;
+        t.ports.mitteilungen->Anstellen([&t, beendet = std::move(beendet)] {
+            if (t.ports.lobby)
+                t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch +
+                                                 "Der Tisch konnte nicht eröffnet werden.", 64);
+            if (beendet) beendet(t.Lobby.TischkanalBetreten == -1);
+        });
+        return;
+    }
     if (beendet) beendet(L.TischkanalBetreten == -1);
 }
 

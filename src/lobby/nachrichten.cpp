@@ -263,24 +263,31 @@ void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
     L.MitspielAntwort = 0;
     L.MitspielDialogOffen = -1;
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
-    int ignorieren = 0;
-    L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
-    L.MitspielDialogOffen = 0;
-    if (ignorieren == -1 && L.IgnorierZahl < 100) {
-        if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))
-            L.Ignorierliste.resize(static_cast<std::size_t>(L.IgnorierZahl + 1));
-        L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = absender;
-        ++L.IgnorierZahl;
-    }
-    if (L.MitspielAntwort == -1) {
-        // The table takes the accepted player's game connection, and only that.
-        if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
-        // Only an address the joiner's reader takes; else the connection's own.
-        const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
-        aus.Senden(t, an + TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
-    } else {
-        aus.Senden(t, an + TagNein);
-    }
+    // The dialog opens once the IRC handler that read the request returned;
+    // until it is answered, further askers are refused as above.
+    t.ports.mitteilungen->Anstellen([&t, &d, &aus, absender, adresse, frage, an] {
+        auto& L = t.Lobby;
+        int ignorieren = 0;
+        L.MitspielAntwort =
+            t.ports.lobby && t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
+        L.MitspielDialogOffen = 0;
+        if (!t.ports.lobby) return;
+        if (ignorieren == -1 && L.IgnorierZahl < 100) {
+            if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))
+                L.Ignorierliste.resize(static_cast<std::size_t>(L.IgnorierZahl + 1));
+            L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = absender;
+            ++L.IgnorierZahl;
+        }
+        if (L.MitspielAntwort == -1) {
+            // The table takes the accepted player's game connection, and only that.
+            if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
+            // Only an address the joiner's reader takes; else the connection's own.
+            const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
+            aus.Senden(t, an + TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
+        } else {
+            aus.Senden(t, an + TagNein);
+        }
+    });
 }
 
 std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text) {

@@ -33,6 +33,13 @@ int Fehlernummer(QAbstractSocket::SocketError fehler) {
 
 std::string NickKuerzen(const std::string& nick) { return Zeichenzahl(nick) > 9 ? ZeichenKuerzen(nick, 9) : nick; }
 
+// A box of the connection's handlers: shown once the handler returned.
+void LobbyMitteilen(Tisch& t, std::string text) {
+    t.ports.mitteilungen->Anstellen([&t, text = std::move(text)] {
+        if (t.ports.lobby) t.ports.lobby->InfoZeigen(t, text, InfoSymbol);
+    });
+}
+
 }  // namespace
 
 std::string ZufallsnameErzeugen(Tisch& t) {
@@ -45,11 +52,24 @@ IRCVerbindung::IRCVerbindung(Tisch& t, const Dienstwerte& d, QObject* eltern) : 
     timer_.setInterval(TimerIntervall);
     // What the socket itself keeps unread is bounded too: the server waits.
     sock_.setReadBufferSize(static_cast<qint64>(IRCPufferGrenze));
-    connect(&timer_, &QTimer::timeout, this, [this] { Takt(); });
+    // The handlers only record; a box they have to show waits for the event loop.
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        Ereignisrahmen r("IRCTakt");
+        Takt();
+    });
     connect(&sock_, &QTcpSocket::connected, this, [this] { t_.Lobby.IRCVerbindungSteht = -1; });
-    connect(&sock_, &QTcpSocket::readyRead, this, [this] { DatenDa(); });
-    connect(&sock_, &QTcpSocket::disconnected, this, [this] { Getrennt(); });
-    connect(&sock_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError f) { Fehler(f); });
+    connect(&sock_, &QTcpSocket::readyRead, this, [this] {
+        Ereignisrahmen r("IRCDaten");
+        DatenDa();
+    });
+    connect(&sock_, &QTcpSocket::disconnected, this, [this] {
+        Ereignisrahmen r("IRCGetrennt");
+        Getrennt();
+    });
+    connect(&sock_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError f) {
+        Ereignisrahmen r("IRCFehler");
+        Fehler(f);
+    });
 }
 
 IRCVerbindung::~IRCVerbindung() {
@@ -251,7 +271,7 @@ void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
                 "Bitte stellen Sie zunächst eine Internet-Verbindung her!";
     else
         text += std::to_string(nr) + ": " + sock_.errorString().toStdString();
-    t_.ports.lobby->InfoZeigen(t_, text, InfoSymbol);
+    LobbyMitteilen(t_, text);
     t_.Lobby.Abbruchmarke = Abbruch::Lobby;
 }
 
@@ -272,10 +292,8 @@ void IRCVerbindung::Abbauen() {
             ChatverlaufAnhaengen(t_, "*** Die Verbindung zum IRC-Server wurde getrennt. Das Spiel geht weiter; "
                                      "zurück ins Foyer geht es mit einer neuen Anmeldung. ***");
         else
-            t_.ports.lobby->InfoZeigen(t_,
-                                         "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
-                                         "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!",
-                                         InfoSymbol);
+            LobbyMitteilen(t_, "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
+                               "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!");
     }
     IRCAbmelden();
     if (amTisch) {

@@ -159,7 +159,10 @@ void TischinfoEmpfangen(Tisch& t, const Dienstwerte& d, const std::string& nutzl
     L.Tischinfo = TischinfoText(t, d, nutzlast);
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
     t.ports.lobby->LobbyZeichnen(t);
-    t.ports.lobby->TischinfoZeigen(t, "Tisch von " + absender, L.Tischinfo);
+    // Shown once the IRC handler that read the answer returned.
+    t.ports.mitteilungen->Anstellen([&t, ueberschrift = "Tisch von " + absender, text = L.Tischinfo] {
+        if (t.ports.lobby) t.ports.lobby->TischinfoZeigen(t, ueberschrift, text);
+    });
 }
 
 

@@ -22,18 +22,21 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     const std::string name = t.Einst.Spielername[sitz];
     const std::string neu = Computername(sitz);
     // A connection that never gave its name was nobody at the table: it
-    // goes without a box, a notice or a word to the others.
-    if (namenlos_[sitz]) {
+    // goes without a box, a notice or a word to the others, whether its
+    // greeting had gone out or not.
+    if (Unbenannt(sitz)) {
         NamenlosSchliessen(sitz);
         wirdAbgemeldet_[sitz] = false;
         return;
     }
 
+    // The box waits for the event loop when a socket's handler removes the
+    // player; the seat is the computer's at once.
     if (zeigen)
-        a.InfoZeigen(t,
-                     vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
-                                          : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
-                     InfoSymbol);
+        Mitteilen([&t, text = vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
+                                                   : "Die Verbindung zu Spieler " + name + " wurde getrennt!"] {
+            t.ports.anzeige->InfoZeigen(t, text, InfoSymbol);
+        });
 
     SitzLeeren(sitz);
 

@@ -6,6 +6,7 @@
 #include "game/tisch.h"
 #include "net/client.h"
 #include "net/netzport.h"
+#include "net/sitze.h"
 
 namespace dozo {
 
@@ -24,9 +25,10 @@ void NetzPort::SitzAbwarten() {
     Tisch& t = t_;
     Zeit& z = *t.ports.zeit;
     long long start = z.Jetzt();
-    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && t.Netz.Netzspiel == -1) {
-        if (z.WartenBis([&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || t.Netz.Netzspiel != -1; },
-                        1000))
+    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && t.Netz.Netzspiel == -1 && !abgewiesen_) {
+        if (z.WartenBis(
+                [&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || t.Netz.Netzspiel != -1 || abgewiesen_; },
+                1000))
             break;
         const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
         if (r == 4) start = z.Jetzt();
@@ -56,7 +58,7 @@ void NetzPort::OhneMitspielerBeenden() {
     if (chatClientSchliessen) chatClientSchliessen();
 }
 
-void NetzPort::TischEinrichten(Tisch& t) {
+bool NetzPort::TischAnmelden(Tisch& t) {
     Anzeige& a = *t.ports.anzeige;
     t.Netz.Sitzungsstand = 0;
     // Nothing of the last table lives on: its sockets, seats and greetings.
@@ -82,9 +84,9 @@ void NetzPort::TischEinrichten(Tisch& t) {
     const int antwort = anmeldungZeigen ? anmeldungZeigen() : 0;
     if (antwort == 2) {
         if (programmEnde) programmEnde();
-        return;
+        return false;
     }
-    if (t.Netz.Netzspiel != -1 || Beendet(t)) return;
+    if (t.Netz.Netzspiel != -1 || Beendet(t)) return false;
 
     t.Mitspieler[1].IstComputer = 0;
     a.Neuzeichnen(t);
@@ -97,12 +99,36 @@ void NetzPort::TischEinrichten(Tisch& t) {
         if (t.Lobby.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();
     } else if (IstClient(t)) {
         SitzAbwarten();
-        if (Beendet(t) || t.Netz.Netzspiel != -1) return;
+        if (abgewiesen_ && !Beendet(t)) {
+            // Nothing of the refused connection stays open, the chat's neither.
+            AllesSchliessen();
+            if (chatClientSchliessen) chatClientSchliessen();
+            t.Netz.Netzspiel = 0;
+            t.Netz.IstClient = 0;
+            return true;
+        }
+        if (Beendet(t) || t.Netz.Netzspiel != -1) return false;
         if (wartefensterZeigen) wartefensterZeigen();
         ChatfensterZeigen(t);
         // The client keeps its seat in the foyer's channel, from where its
         // copies of the table's lines are taken.
         if (LobbyOffen() && lobbyTischkanalBetreten) lobbyTischkanalBetreten(t.Lobby.GastgeberNick);
+    }
+    return true;
+}
+
+void NetzPort::TischEinrichten(Tisch& t) {
+    Anzeige& a = *t.ports.anzeige;
+    // A client the host turned away is told so and comes back to the setup.
+    for (;;) {
+        if (!TischAnmelden(t)) return;
+        if (!abgewiesen_) break;
+        abgewiesen_ = false;
+        a.InfoZeigen(t,
+                     "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + t.Prog.Zeilenumbruch +
+                         "Bitte versuchen Sie es später noch einmal.",
+                     netzsitz::InfoSymbol);
+        if (Beendet(t)) return;
     }
     t.Einst.Einsammeln = 0;
     t.Einst.Automatic = -1;

@@ -65,7 +65,11 @@ void NetzPort::EinstellungsTick() {
     if (t.Netz.EinstellungenAnstehend != -1 || t.Netz.Netzspiel != -1) return;
     einstellung_.stop();
     t.Netz.EinstellungenAnstehend = 0;
-    if (einstellungenUebernehmen) einstellungenUebernehmen();
+    // Applying them may show a box (a card deck that does not load): it
+    // runs from the event loop, not inside this tick.
+    Mitteilen([this] {
+        if (einstellungenUebernehmen) einstellungenUebernehmen();
+    });
 }
 
 }  // namespace dozo

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <QHostAddress>
+#include <QMetaObject>
 #include <QPointer>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "game/mitteilung.h"
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
 #include "game/tisch.h"
@@ -56,9 +58,17 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     pumpe_.setInterval(PumpenTakt);
     begruessung_.setInterval(BegruessungsTakt);
     einstellung_.setInterval(EinstellungsTakt);
+    // The pump applies the messages as a click applies a move: it is a step
+    // of the game, whose waits and boxes are the game's.
     connect(&pumpe_, &QTimer::timeout, this, &NetzPort::PumpenTick);
-    connect(&begruessung_, &QTimer::timeout, this, &NetzPort::BegruessungsTick);
-    connect(&einstellung_, &QTimer::timeout, this, &NetzPort::EinstellungsTick);
+    connect(&begruessung_, &QTimer::timeout, this, [this] {
+        Ereignisrahmen r("Begruessung");
+        BegruessungsTick();
+    });
+    connect(&einstellung_, &QTimer::timeout, this, [this] {
+        Ereignisrahmen r("Einstellung");
+        EinstellungsTick();
+    });
 }
 
 NetzPort::~NetzPort() {
@@ -68,6 +78,33 @@ NetzPort::~NetzPort() {
     if (client_) disconnect(client_, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
     for (const Anwaerter& a : anwaerter_) disconnect(a.s, nullptr, this, nullptr);
+    for (QTcpSocket* s : entsorgung_)
+        if (s) disconnect(s, nullptr, this, nullptr);
+}
+
+void NetzPort::Mitteilen(std::function<void()> box) { t_.ports.mitteilungen->Anstellen(std::move(box)); }
+
+void NetzPort::Entsorgen(QTcpSocket* s) {
+    if (!s) return;
+    // From now on no event of it reaches the table; it is ours to free,
+    // whatever becomes of the listener that took it.
+    disconnect(s, nullptr, this, nullptr);
+    s->setParent(this);
+    if (std::find(entsorgung_.begin(), entsorgung_.end(), s) != entsorgung_.end()) return;
+    entsorgung_.push_back(s);
+    // Closed and freed from the event loop: the caller may be one of the
+    // socket's own handlers, with the socket's code still above it.
+    if (entsorgung_.size() == 1) QMetaObject::invokeMethod(this, [this] { EntsorgungAusfuehren(); }, Qt::QueuedConnection);
+}
+
+void NetzPort::EntsorgungAusfuehren() {
+    const std::vector<QPointer<QTcpSocket>> liste = std::move(entsorgung_);
+    entsorgung_.clear();
+    for (const QPointer<QTcpSocket>& s : liste) {
+        if (!s) continue;
+        s->abort();
+        s->deleteLater();
+    }
 }
 
 void NetzPort::ChatAnschliessen(Chat& chat) {
@@ -93,8 +130,14 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
 bool NetzPort::Lauschen(quint16 port, const QString& adresse) {
     LauschenBeenden();
     lauscher_ = new QTcpServer(this);
-    connect(lauscher_, &QTcpServer::newConnection, this, &NetzPort::NeueVerbindung);
-    connect(lauscher_, &QTcpServer::acceptError, this, [this] { LauschFehler(); });
+    connect(lauscher_, &QTcpServer::newConnection, this, [this] {
+        Ereignisrahmen r("NeueVerbindung");
+        NeueVerbindung();
+    });
+    connect(lauscher_, &QTcpServer::acceptError, this, [this] {
+        Ereignisrahmen r("LauschFehler");
+        LauschFehler();
+    });
     const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
     return lauscher_->listen(wo, port);
 }
@@ -117,20 +160,26 @@ std::string NetzPort::LauschFehlertext() const {
 bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
-    if (client_) {
-        disconnect(client_, nullptr, this, nullptr);
-        client_->abort();
-        client_->deleteLater();
-    }
+    Entsorgen(client_);
     t_.Netz.ClientVerbunden = 0;
     empfangspuffer_[1].clear();
     t_.Netz.ChatSchluessel[1].clear();
     verbindungGescheitert_ = false;
+    abgewiesen_ = false;
+    clientVerloren_ = false;
     client_ = new QTcpSocket(this);
+    connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
     connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
-    connect(client_, &QTcpSocket::readyRead, this, &NetzPort::ClientDaten);
-    connect(client_, &QTcpSocket::disconnected, this, &NetzPort::ClientGetrennt);
+    connect(client_, &QTcpSocket::readyRead, this, [this] {
+        Ereignisrahmen r("ClientDaten");
+        ClientDaten();
+    });
+    connect(client_, &QTcpSocket::disconnected, this, [this] {
+        Ereignisrahmen r("ClientGetrennt");
+        ClientGetrennt();
+    });
     connect(client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        Ereignisrahmen r("ClientFehler");
         // A refused or unreachable host is known at once, not only when
         // the setup's wait runs out.
         if (t_.Netz.ClientVerbunden != -1) verbindungGescheitert_ = true;
@@ -145,9 +194,7 @@ void NetzPort::SitzSchliessen(int sitz) {
     if (!s) return;
     sitze_[sitz] = nullptr;
     verloren_[sitz] = false;
-    disconnect(s, nullptr, this, nullptr);
-    s->abort();
-    s->deleteLater();
+    Entsorgen(s);
 }
 
 void NetzPort::AllesSchliessen() {
@@ -161,12 +208,8 @@ void NetzPort::AllesSchliessen() {
     }
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     LauschenBeenden();
-    if (client_) {
-        disconnect(client_, nullptr, this, nullptr);
-        client_->abort();
-        client_->deleteLater();
-        client_ = nullptr;
-    }
+    Entsorgen(client_);
+    client_ = nullptr;
 }
 
 bool NetzPort::SitzVerbunden(int sitz) const {
@@ -196,39 +239,82 @@ void NetzPort::NeueVerbindung() {
     Tisch& t = t_;
     while (lauscher_ && lauscher_->hasPendingConnections()) {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
+        if (!neu) break;
+        ++angenommen_;
+        connect(neu, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
         const bool annehmen = t.Netz.Netzspiel == -1 && (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
         // A free seat takes the connection; when every open seat is held by
         // one without a name, it waits beside the table for its own. Past
-        // that, or past the bound of nameless ones (the count and the seats
-        // may disagree too), it is turned away at once, without touching the
-        // table or a lobby admission.
-        int sitz = annehmen && t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
-        bool daneben = false;
-        if (annehmen && sitz == 0)
-            for (int s = 2; s <= 4; ++s) daneben = daneben || OhneNamen(s);
-        bool nehmen = (sitz != 0 || daneben) && NamenloseZahl() < MaxNamenlose;
+        // that it is turned away at once, without touching the table or a
+        // lobby admission; the client learns it from the close before any
+        // greeting.
+        const auto platz = [&] {
+            int sitz = annehmen && t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
+            bool daneben = false;
+            if (annehmen && sitz == 0)
+                for (int s = 2; s <= 4; ++s) daneben = daneben || OhneNamen(s);
+            return std::pair{sitz, daneben};
+        };
+        auto [sitz, daneben] = platz();
+        bool nehmen = sitz != 0 || daneben;
         if (nehmen && t.Lobby.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
         if (!nehmen) {
-            neu->abort();
-            neu->deleteLater();
+            Entsorgen(neu);
             continue;
         }
+        // At the bound of connections without a name the oldest of them
+        // makes room: a stranger who stays silent, or comes again and again,
+        // is soon the oldest, and never keeps a real player out.
+        while (NamenloseZahl() >= MaxNamenlose && AeltesterNamenloserGeht()) {
+        }
+        std::tie(sitz, daneben) = platz();
         if (sitz != 0)
-            Setzen(sitz, neu, NeuerSchluessel());
-        else
+            Setzen(sitz, neu, NeuerSchluessel(), {});
+        else if (daneben)
             AnwaerterAufnehmen(neu);
+        else
+            Entsorgen(neu);
     }
 }
 
-void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel) {
+bool NetzPort::AeltesterNamenloserGeht() {
+    // The silent ones go first; one whose player is choosing another name
+    // (it answered, with a name it could not take) only when no silent one
+    // is left.
+    for (const bool auchWaehlende : {false, true}) {
+        int sitz = 0;
+        unsigned long long erster = 0;
+        for (int s = 2; s <= 4; ++s)
+            if (OhneNamen(s) && (auchWaehlende || !Waehlt(s)) && (erster == 0 || ankunft_[s] < erster)) {
+                sitz = s;
+                erster = ankunft_[s];
+            }
+        QTcpSocket* daneben = nullptr;
+        for (const Anwaerter& a : anwaerter_)
+            if ((auchWaehlende || a.abgelehnt == 0) && (erster == 0 || a.ankunft < erster)) {
+                daneben = a.s;
+                erster = a.ankunft;
+            }
+        // Nobody at the table learns of it: it was nobody there.
+        if (daneben) AnwaerterSchliessen(daneben);
+        else if (sitz != 0) NamenlosSchliessen(sitz);
+        if (daneben || sitz != 0) return true;
+    }
+    return false;
+}
+
+void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon) {
     Tisch& t = t_;
     begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     SitzSchliessen(sitz);
     t.Netz.AngenommenerSitz = sitz;
-    empfangspuffer_[sitz].clear();
+    // What it sent while it waited beside the table comes first; what the
+    // socket still holds is appended behind it below.
+    empfangspuffer_[sitz] = std::move(schon);
+    ankunft_[sitz] = ++ankuenfte_;
     t.Netz.OffeneFragen[sitz] = 0;
     t.Netz.Abgelehnt[sitz] = 0;
     t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
@@ -238,9 +324,16 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel) 
     namensfrist_[sitz] = 0;
     sitze_[sitz] = neu;
     neu->setParent(this);
-    connect(neu, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
-    connect(neu, &QTcpSocket::disconnected, this, [this, sitz] { SitzGetrennt(sitz); });
+    connect(neu, &QTcpSocket::readyRead, this, [this, sitz] {
+        Ereignisrahmen r("SitzDaten");
+        SitzDaten(sitz);
+    });
+    connect(neu, &QTcpSocket::disconnected, this, [this, sitz] {
+        Ereignisrahmen r("SitzGetrennt");
+        SitzGetrennt(sitz);
+    });
     connect(neu, &QTcpSocket::errorOccurred, this, [this, sitz](QAbstractSocket::SocketError e) {
+        Ereignisrahmen r("SitzFehler");
         if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
     });
     if (OffenerLobbytisch())
@@ -256,8 +349,10 @@ bool NetzPort::Waehlt(int sitz) const {
     return sitz >= 2 && sitz <= 4 && sitze_[sitz] && namenlos_[sitz] && namensfrist_[sitz] == 0;
 }
 
-bool NetzPort::OhneNamen(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && (begruessungOffen_[sitz] > 0 || namenlos_[sitz]);
+bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && sitze_[sitz] && Unbenannt(sitz); }
+
+bool NetzPort::Unbenannt(int sitz) const {
+    return sitz >= 2 && sitz <= 4 && (begruessungOffen_[sitz] > 0 || namenlos_[sitz]);
 }
 
 std::size_t NetzPort::NamenloseZahl() const {
@@ -276,10 +371,19 @@ NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
 
 void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
     neu->setParent(this);
-    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0});
-    connect(neu, &QTcpSocket::readyRead, this, [this, neu] { AnwaerterDaten(neu); });
-    connect(neu, &QTcpSocket::disconnected, this, [this, neu] { AnwaerterSchliessen(neu); });
-    connect(neu, &QTcpSocket::errorOccurred, this, [this, neu](QAbstractSocket::SocketError) { AnwaerterSchliessen(neu); });
+    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0, 0, ++ankuenfte_});
+    connect(neu, &QTcpSocket::readyRead, this, [this, neu] {
+        Ereignisrahmen r("AnwaerterDaten");
+        AnwaerterDaten(neu);
+    });
+    connect(neu, &QTcpSocket::disconnected, this, [this, neu] {
+        Ereignisrahmen r("AnwaerterGetrennt");
+        AnwaerterSchliessen(neu);
+    });
+    connect(neu, &QTcpSocket::errorOccurred, this, [this, neu](QAbstractSocket::SocketError) {
+        Ereignisrahmen r("AnwaerterFehler");
+        AnwaerterSchliessen(neu);
+    });
     if (!begruessung_.isActive()) begruessung_.start();
     if (neu->bytesAvailable() > 0) AnwaerterDaten(neu);
 }
@@ -296,9 +400,7 @@ void NetzPort::AnwaerterSchliessen(QTcpSocket* s) {
     auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [s](const Anwaerter& a) { return a.s == s; });
     if (it == anwaerter_.end()) return;
     anwaerter_.erase(it);
-    disconnect(s, nullptr, this, nullptr);
-    s->abort();
-    s->deleteLater();
+    Entsorgen(s);
 }
 
 bool NetzPort::AnwaerterBegruessen() {
@@ -331,11 +433,10 @@ bool NetzPort::AnwaerterBegruessen() {
             return true;
         }
         const std::string schluessel = it->schluessel;
-        const std::string schon = it->puffer;
+        std::string schon = std::move(it->puffer);
         disconnect(s, nullptr, this, nullptr);
         anwaerter_.erase(it);
-        Setzen(frei, s, schluessel);
-        empfangspuffer_[frei] = schon;
+        Setzen(frei, s, schluessel, std::move(schon));
         NeuenSpielerBegruessen(frei, begruessungOffen_[frei]);
         return true;
     }
@@ -357,9 +458,11 @@ bool NetzPort::AnwaerterBegruessen() {
         ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
         ziel->flush();
     };
-    // Its chat connection is paired only once it sits at the table.
+    // Its chat connection is paired only once it sits at the table. The key
+    // is a copy: a send that fails closes the connection, and its entry goes.
+    const std::string schluessel = it->schluessel;
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
-                      it->schluessel, OffenerLobbytisch(), senden, [](const std::string&) {});
+                      schluessel, OffenerLobbytisch(), senden, [](const std::string&) {});
     if (ziel)
         if (Anwaerter* a = AnwaerterVon(ziel.data())) a->frist = t.ports.zeit->Jetzt() + Namensfrist;
     if (wartend) wartefensterStatus(vorher);
@@ -401,14 +504,13 @@ void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
         if (++a->abgelehnt >= MaxAbgelehnt) AnwaerterSchliessen(s);
         return;
     }
-    const Anwaerter bleibt = *a;
+    Anwaerter bleibt = *a;
     disconnect(s, nullptr, this, nullptr);
     anwaerter_.erase(anwaerter_.begin() + (a - anwaerter_.data()));
     // The holder that kept silent gives way, without a word.
     if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
-    Setzen(sitz, s, bleibt.schluessel);
+    Setzen(sitz, s, bleibt.schluessel, std::move(bleibt.puffer));
     begruessungOffen_[sitz] = 0;
-    empfangspuffer_[sitz] = bleibt.puffer;
     t.Netz.OffeneFragen[sitz] = NamensFrage;
     namenlos_[sitz] = true;
     namensfrist_[sitz] = bleibt.frist;
@@ -508,6 +610,12 @@ bool NetzPort::PufferAuswerten(int verbindung) {
 
 void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     Tisch& t = t_;
+    struct Behandelt {
+        int& sitz;
+        int vorher;
+        ~Behandelt() { sitz = vorher; }
+    } behandelt{behandelt_, behandelt_};
+    behandelt_ = sitz;
     if (VerarbeiteClientdaten(t, sitz, text)) {
         t.Netz.Abgelehnt[sitz] = 0;
         if (text.rfind("Name:", 0) == 0) {
@@ -532,8 +640,10 @@ void NetzPort::NamensfristenPruefen() {
     if (!IstHost(t_)) return;
     const long long jetzt = t_.ports.zeit->Jetzt();
     // A name that came in time and waits for the pump has been given.
+    // Nor while the seat's message is being applied: the game's waits in
+    // it turn the event loop, and it may be the very name whose time is up.
     for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] &&
+        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] && s != behandelt_ &&
             !VorneWartet(empfangspuffer_[s], "Name:"))
             Abmelden(s, false);
     std::vector<QTcpSocket*> vorbei;
@@ -586,8 +696,11 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     }
     if (!s || s->state() != QAbstractSocket::ConnectedState ||
         s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        // The message is lost; a lost connection is the socket events' business.
-        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(s), InfoSymbol);
+        // The message is lost; a lost connection is the socket events'
+        // business. One that never gave its name was nobody at the table:
+        // no box for it.
+        if (!Unbenannt(sitz))
+            Mitteilen([&t, text = "Netzwerkfehler " + Fehlertext(s)] { t.ports.anzeige->InfoZeigen(t, text, InfoSymbol); });
         return 0;
     }
     s->flush();
@@ -613,9 +726,14 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     }
     if (!client_ || client_->state() != QAbstractSocket::ConnectedState ||
         client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        // A client without its host cannot go on.
-        t.ports.anzeige->InfoZeigen(t, "Netzwerkfehler " + Fehlertext(client_), InfoSymbol);
-        Beenden();
+        // A client without its host cannot go on; once its loss is told,
+        // this send has nothing to add.
+        if (clientVerloren_) return 0;
+        clientVerloren_ = true;
+        Mitteilen([this, &t, text = "Netzwerkfehler " + Fehlertext(client_)] {
+            t.ports.anzeige->InfoZeigen(t, text, InfoSymbol);
+            Beenden();
+        });
         return 0;
     }
     client_->flush();
@@ -630,6 +748,7 @@ void NetzPort::Verloren(int sitz) {
     // Removed from the event loop, not from inside the send: the caller may
     // be in the middle of a sequence of sends to several seats.
     QTimer::singleShot(0, this, [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
+        Ereignisrahmen r("Verloren");
         if (!s || sitze_[sitz] != s.data()) return;
         vonGegenseite_[sitz] = false;
         Abmelden(sitz, true);
@@ -669,14 +788,12 @@ void NetzPort::SitzFehler(int sitz) {
     const std::string fehler = Fehlertext(s);
     SitzSchliessen(sitz);
     if (!Empfaenger(t, sitz) || wirdAbgemeldet_[sitz]) return;
-    if (namenlos_[sitz]) {
+    if (Unbenannt(sitz)) {
         Abmelden(sitz, false);
         return;
     }
-    t.ports.anzeige->InfoZeigen(t,
-                                "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
-                                    "Der Computer übernimmt die Rolle von " + t.Einst.Spielername[sitz] + " !",
-                                KritischSymbol);
+    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
+                          t.Einst.Spielername[sitz] + " !"] { t.ports.anzeige->InfoZeigen(t, text, KritischSymbol); });
     Abmelden(sitz, false);
     if (t.Netz.SpielerVerbunden == 1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
 }
@@ -687,10 +804,10 @@ void NetzPort::LauschFehler() {
                                                lauscher_->errorString().toStdString()
                                          : "-1: Keine Verbindung";
     LauschenBeenden();
-    t.ports.anzeige->InfoZeigen(t,
-                                "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
-                                    "Der Computer übernimmt die Rolle der Mitspieler!",
-                                KritischSymbol);
+    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
+                          "Der Computer übernimmt die Rolle der Mitspieler!"] {
+        t.ports.anzeige->InfoZeigen(t, text, KritischSymbol);
+    });
     t.Netz.Netzspiel = 0;
     t.Netz.SpielerVerbunden = 1;
     for (int s = 2; s <= 4; ++s) {
@@ -712,42 +829,70 @@ void NetzPort::LauschFehler() {
     if (chatfensterSchliessen) chatfensterSchliessen();
 }
 
+bool NetzPort::Abweisung() {
+    Tisch& t = t_;
+    // A host closes a connection before its greeting only when it turns it
+    // away (a full table, a running game, no admission). The player goes
+    // back to the network setup, which tells why; a table of the lobby has
+    // its own way back, into the foyer.
+    if (t.Lobby.LobbySpiel == -1 || t.Netz.EigenerServerSitz != 0 || !empfangspuffer_[1].empty()) return false;
+    // The setup's wait for the connection has its answer either way; what
+    // comes after it looks at the refusal.
+    abgewiesen_ = true;
+    clientVerloren_ = true;
+    Entsorgen(client_);
+    client_ = nullptr;
+    return true;
+}
+
 void NetzPort::ClientGetrennt() {
     Tisch& t = t_;
-    if (t.Netz.ClientVerbunden != -1) return;
-    // A table reached through the lobby leads back into it, whether or not
-    // the lobby's server is still there: the restart logs on afresh.
-    if (t.Lobby.LobbySpiel == -1) {
-        // The shutdown writes the nick for the restart into the lobby.
-        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
-    } else {
-        t.ports.anzeige->InfoZeigen(t,
-                                    "Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
-                                        "Das Programm wird beendet!",
-                                    KritischSymbol);
-        t.Netz.ZurueckInsFoyer = 0;
-    }
-    t.Netz.Netzspiel = 0;
-    TonDateiSchliessen(t);
-    if (chatClientSchliessen) chatClientSchliessen();
-    Beenden();
+    if (t.Netz.ClientVerbunden != -1 || clientVerloren_) return;
+    if (Abweisung()) return;
+    clientVerloren_ = true;
+    // The box and what follows its answer come from the event loop; the
+    // game's waits stop as the table ends.
+    const bool lobby = t.Lobby.LobbySpiel == -1;
+    Mitteilen([this, &t, lobby] {
+        // A table reached through the lobby leads back into it, whether or
+        // not the lobby's server is still there: the restart logs on afresh.
+        if (lobby) {
+            // The shutdown writes the nick for the restart into the lobby.
+            if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
+        } else {
+            t.ports.anzeige->InfoZeigen(t,
+                                        "Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
+                                            "Das Programm wird beendet!",
+                                        KritischSymbol);
+            t.Netz.ZurueckInsFoyer = 0;
+        }
+        t.Netz.Netzspiel = 0;
+        TonDateiSchliessen(t);
+        if (chatClientSchliessen) chatClientSchliessen();
+        Beenden();
+    });
 }
 
 void NetzPort::ClientFehler() {
     Tisch& t = t_;
-    if (t.Netz.Netzspiel != -1) return;  // the setup's connect wait notices it by its time-out
+    if (t.Netz.Netzspiel != -1 || clientVerloren_) return;  // the setup's connect wait notices it by its time-out
+    if (t.Netz.ClientVerbunden == -1 && Abweisung()) return;
+    clientVerloren_ = true;
     if (client_) disconnect(client_, nullptr, this, nullptr);
-    if (t.Lobby.LobbySpiel == -1) {
-        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
-    } else {
-        t.ports.anzeige->InfoZeigen(t,
-                                    "Fehler! Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
-                                        "Das Programm wird beendet!",
-                                    KritischSymbol);
-        t.Netz.ZurueckInsFoyer = 0;
-    }
-    if (client_) client_->abort();
-    Beenden();
+    const bool lobby = t.Lobby.LobbySpiel == -1;
+    Mitteilen([this, &t, lobby] {
+        if (lobby) {
+            if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
+        } else {
+            t.ports.anzeige->InfoZeigen(t,
+                                        "Fehler! Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
+                                            "Das Programm wird beendet!",
+                                        KritischSymbol);
+            t.Netz.ZurueckInsFoyer = 0;
+        }
+        if (client_) client_->abort();
+        Beenden();
+    });
 }
 
 }  // namespace dozo

@@ -10,9 +10,11 @@
 // and the table's pictures go through the Anzeige port, so nothing here needs
 // a window.
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,6 +194,13 @@ public:
     static constexpr std::size_t MaxNamenlose = 4;
     // Connections that wait beside the table for their name.
     std::size_t Beiseite() const { return anwaerter_.size(); }
+    // Game connections taken from the listener, and sockets freed since (a
+    // test's look at the closing: each is freed once, none is left).
+    std::size_t Angenommen() const { return angenommen_; }
+    std::size_t Freigegeben() const { return *freigegeben_; }
+    // Client: the host closed the connection before its greeting, so turned
+    // it away; the network setup opens again.
+    bool Abgewiesen() const { return abgewiesen_; }
 
     // Refused messages one after the other after which a seat is removed.
     static constexpr int MaxAbgelehnt = 5;
@@ -215,7 +224,20 @@ private:
     // Whether the seat's connection answered its name question with a name
     // it could not take: its player chooses another, for as long as needed.
     bool Waehlt(int sitz) const;
+    // The same, also once its socket is gone: nobody at the table yet.
+    bool Unbenannt(int sitz) const;
     std::size_t NamenloseZahl() const;
+    // At the bound: the oldest connection without a name, seated or beside
+    // the table, is closed without a word; false when there is none.
+    bool AeltesterNamenloserGeht();
+    // Every socket is closed and freed here, once, from the event loop.
+    void Entsorgen(QTcpSocket* s);
+    void EntsorgungAusfuehren();
+    // A box of a handler, shown once the handler has returned.
+    void Mitteilen(std::function<void()> box);
+    // Client: the close before the greeting is a refusal (true), handled
+    // without a box.
+    bool Abweisung();
     // A connection beside the table: taken in, greeted with a seat whose
     // holder has no name yet, and seated when its name comes.
     void AnwaerterAufnehmen(QTcpSocket* neu);
@@ -226,7 +248,8 @@ private:
     void AnwaerterEinsetzen(QTcpSocket* s, const std::string& text);
     // Seats a connection on a free seat: it is the seat's until its name
     // comes or its time runs out.
-    void Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel);
+    // schon: what it sent before it took the seat.
+    void Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon);
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
@@ -244,6 +267,9 @@ private:
     void StartAbwarten();
     // Client before the waiting window: waits until the host gave the own seat.
     void SitzAbwarten();
+    // The sockets closed, the new-partie dialog, and for a client the wait
+    // for its seat; false when no network table follows.
+    bool TischAnmelden(Tisch& t);
     // The network game ends when nobody else is left to play with.
     void OhneMitspielerBeenden();
     void AnRemoteSenden(const std::string& tag, const std::string& daten);
@@ -284,6 +310,7 @@ private:
         int sitz = 0;         // the seat its greeting told; 0 before
         long long frist = 0;  // until when its name may come, from its greeting; 0 once it answered
         int abgelehnt = 0;    // its names refused one after the other
+        unsigned long long ankunft = 0;  // the order in which connections came
     };
     std::vector<Anwaerter> anwaerter_;
     Anwaerter* AnwaerterVon(const QTcpSocket* s);
@@ -293,6 +320,19 @@ private:
         long long seit = 0;
     };
     std::vector<Zulassung> zulassungen_;
+    // Per seat the order in which its connection came, and the count so far.
+    std::array<unsigned long long, 5> ankunft_{};
+    unsigned long long ankuenfte_ = 0;
+    std::vector<QPointer<QTcpSocket>> entsorgung_;
+    std::size_t angenommen_ = 0;
+    // Shared with the sockets' own count of their end, which outlives
+    // every connection to this port.
+    std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
+    bool abgewiesen_ = false;
+    // The seat whose message is being applied: its name's time does not run out meanwhile.
+    int behandelt_ = 0;
+    // Client: the loss of the host is told once.
+    bool clientVerloren_ = false;
 };
 
 }  // namespace dozo

@@ -35,6 +35,7 @@
 #include "table/hauptfenster.h"
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
+#include "table/mitteilungen.h"
 #include "table/pfade.h"
 #include "table/qtzeit.h"
 #include "table/registrierung.h"
@@ -122,6 +123,7 @@ struct Programm::Teile {
     Kartenbilder bilder;
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
+    Mitteilungsschlange mitteilungen;
     std::unique_ptr<Ton> ton;
     std::unique_ptr<Einstellzugang> einstellungen;
 };
@@ -138,6 +140,7 @@ Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     t.ports.computer = &d_->rechner;
     t.ports.anzeige = &d_->fenster;
     t.ports.erklaerung = &d_->erklaerung;
+    t.ports.mitteilungen = &d_->mitteilungen;
     BefehleVerbinden();
 }
 

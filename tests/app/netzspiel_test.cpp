@@ -68,6 +68,9 @@ TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpieleUndDenselbenChat) {
     ASSERT_EQ(h.filter("punkte 2 ").size(), 1) << Text(h);
     EXPECT_TRUE(h.filter("box ").isEmpty()) << Text(h);
     EXPECT_EQ(Text(Chatzeilen(h)), Text(chat));
+    // No program opened a window inside a socket's, timer's or IRC handler.
+    EXPECT_FALSE(host.ausgabe.contains("fenster im handler")) << tisch.Bericht();
+    for (Programmlauf* g : gaeste) EXPECT_FALSE(g->ausgabe.contains("fenster im handler")) << tisch.Bericht();
     for (Programmlauf* g : gaeste) {
         const QStringList z = g->Zeilen();
         EXPECT_EQ(Text(Spielzeilen(z)), Text(Spielzeilen(h))) << g->name.toStdString() << "\n" << g->ausgabe.right(3000).toStdString();
@@ -102,6 +105,8 @@ TEST(NetzspielAusfall, EinGetoeteterGastWirdVomComputerErsetzt) {
 
     const QStringList h = host.Zeilen();
     EXPECT_EQ(Text(h.filter("box ")), "box Die Verbindung wurde von Gast2 getrennt!");
+    // The box came after the socket's handler, from the event loop.
+    EXPECT_FALSE(host.ausgabe.contains("fenster im handler")) << host.ausgabe.right(3000).toStdString();
     ASSERT_EQ(h.filter("stich ").size(), 24) << Text(h);
     ASSERT_EQ(h.filter("punkte 2 ").size(), 1) << Text(h);
     EXPECT_EQ(Text(Spielzeilen(g1.Zeilen())), Text(Spielzeilen(h))) << g1.ausgabe.right(3000).toStdString();

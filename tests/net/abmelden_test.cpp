@@ -25,10 +25,13 @@ struct Verlassen : ::testing::Test {
     void SetUp() override {
         drei = std::make_unique<Gast>(h.Port());
         ASSERT_EQ(h.Hinzu(*drei), 3);
+        h.Benennen(3, "Bert");
         zwei = std::make_unique<Gast>(h.Port());
         ASSERT_EQ(h.Hinzu(*zwei), 2);
-        h.t.Einst.Spielername[3] = "Bert";
-        h.t.Einst.Spielername[2] = "Anna";
+        h.Benennen(2, "Anna");
+        // What their coming wrote and sent is not what the tests look at.
+        h.chat.clear();
+        h.t.ports.chatverlauf->Ersetzen("");
         h.t.Netz.Sitzungsstand = 2;
     }
 };

@@ -19,6 +19,23 @@ public:
     // Connects, and never reads what it is sent.
     struct Taub {};
     Fremder(quint16 port, Taub) { Starten({"verbinden", QString::number(port), "taub"}); }
+    // Connects and closes at once, n times; Gewirbelt() waits for the end.
+    struct Wirbel {
+        int n;
+    };
+    Fremder(quint16 port, Wirbel w) { Starten({"wirbeln", QString::number(port), QString::number(w.n)}); }
+    bool Gewirbelt(int ms) {
+        if (!Warten([this] { return p_.canReadLine() || p_.state() != QProcess::Running; }, ms)) return false;
+        return p_.readLine().trimmed().startsWith("fertig");
+    }
+    // A host that turns every game connection away at once and keeps the
+    // chat connections on the next port open; Port() tells where.
+    struct Abweisend {};
+    explicit Fremder(Abweisend) {
+        Starten({"abweisen"});
+        const std::string zeile = Antwort();
+        if (zeile.rfind("port ", 0) == 0) port_ = static_cast<quint16>(std::stoi(zeile.substr(5)));
+    }
     // Listens as a host; Port() tells where.
     Fremder() {
         Starten({"lauschen"});

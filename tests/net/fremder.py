@@ -7,6 +7,13 @@
                                  whose receive window is small)
     fremder.py lauschen          listens on a free port of 127.0.0.1, prints
                                  "port N", and takes one connection (a host)
+    fremder.py abweisen          listens on two free ports N and N+1 of
+                                 127.0.0.1 (a host's game and chat ports),
+                                 prints "port N", closes every game connection
+                                 at once (a host that turns a client away) and
+                                 keeps the chat connections open
+    fremder.py wirbeln PORT N    connects to 127.0.0.1:PORT and closes at
+                                 once, N times, then prints "fertig N"
 
 Commands, one a line:
     senden HEX    sends the bytes
@@ -27,11 +34,64 @@ import time
 FRIST = 60.0
 
 
+def wirbeln(port, n):
+    for _ in range(n):
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            s.connect(("127.0.0.1", port))
+        except OSError:
+            pass
+        s.close()
+    print("fertig", n, flush=True)
+
+
+def abweisen():
+    while True:
+        spiel = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        spiel.bind(("127.0.0.1", 0))
+        port = spiel.getsockname()[1]
+        chat = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            chat.bind(("127.0.0.1", port + 1))
+            break
+        except OSError:
+            spiel.close()
+            chat.close()
+    spiel.listen(8)
+    chat.listen(8)
+    offen = []
+
+    def chats():
+        while True:
+            c, _ = chat.accept()
+            offen.append(c)
+
+    threading.Thread(target=chats, daemon=True).start()
+    print("port", port, flush=True)
+
+    def spiele():
+        while True:
+            c, _ = spiel.accept()
+            c.close()
+
+    threading.Thread(target=spiele, daemon=True).start()
+    for _ in sys.stdin:
+        print("ok", flush=True)
+    os._exit(0)
+
+
 def main():
     uhr = threading.Timer(FRIST, lambda: os._exit(0))
     uhr.daemon = True
     uhr.start()
     art = sys.argv[1]
+    if art == "wirbeln":
+        wirbeln(int(sys.argv[2]), int(sys.argv[3]))
+        for _ in sys.stdin:
+            print("ok", flush=True)
+        os._exit(0)
+    if art == "abweisen":
+        abweisen()
     taub = len(sys.argv) > 3 and sys.argv[3] == "taub"
     if art == "verbinden":
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
@@ -86,6 +146,12 @@ def main():
         elif befehl == "ende":
             print("ende", "ja" if geschlossen.is_set() else "nein", flush=True)
         elif befehl == "zu":
+            # The reading thread still holds the socket: without the
+            # shutdown the close would wait for it, and no FIN would go.
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
             s.close()
             print("ok", flush=True)
     os._exit(0)

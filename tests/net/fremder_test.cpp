@@ -47,6 +47,8 @@ struct Host {
     Host() {
         f = std::make_unique<Fremder>(h.Port());
         if (!Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf) || h.t.Netz.AngenommenerSitz != 3) return;
+        // It answered its greeting with a name: a player at the table.
+        h.Benennen(3, "Bert");
         bereit = true;
         Tisch& t = h.t;
         t.Netz.Sitzungsstand = 2;
@@ -490,11 +492,14 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     Echter c(h.Port());
     ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
     ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
-    // Past the bound of nameless connections: turned away at once, the table untouched.
+    // Past the bound of nameless connections the oldest makes room: the
+    // first silent one goes without a word, and the newcomer takes its seat.
     Fremder vierter(h.Port());
-    ASSERT_TRUE(Warten([&] { return vierter.Geschlossen(); }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return std::count_if(stumme.begin(), stumme.end(), [](auto& f) { return f->Geschlossen(); }) == 1; }, Anlauf));
+    EXPECT_FALSE(vierter.Geschlossen());
     EXPECT_EQ(h.port.Beiseite(), 1u);
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    EXPECT_TRUE(h.a.boxen.empty());
     for (int i = 0; i < 3; ++i) h.port.BegruessungsTick();
     EXPECT_TRUE(h.port.AlleBegruesst());
     // Greeted and silent: every seat keeps a name, none is empty.
@@ -666,7 +671,7 @@ TEST(Langsamleser, SpielverbindungBleibtBeschraenktUndDerSpielerWirdEntfernt) {
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
     const int sitz = h.t.Netz.AngenommenerSitz;
     h.port.Begruessung().stop();
-    h.t.Einst.Spielername[sitz] = "Bert";
+    h.Benennen(sitz, "Bert");
     const std::string daten(90, 'x');
     long long hoechstens = 0;
     // A sequence of sends that takes no input between them, as a deal does;
@@ -694,9 +699,8 @@ TEST(Langsamleser, SpielverbindungBleibtBeschraenktUndDerSpielerWirdEntfernt) {
 // slow one, removes it, and the writer plays on.
 TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
     test::Hosttisch h;
-    // Nobody is greeted while the table fills: a greeted seat is nameless
-    // until it answers, and a nameless seat leaves without a box. On a slow
-    // machine the greeting's tick came before the stop below.
+    // Nobody is greeted by the tick while the table fills: the seats are
+    // greeted and named below, as players at the table.
     h.a.aktiv = false;
     Chat chat{h.t};
     h.port.ChatAnschliessen(chat);
@@ -714,8 +718,8 @@ TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
     ASSERT_TRUE(chatSchnell.Senden(Bytes(h.t.Netz.ChatSchluessel[2])));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(2); }, Anlauf));
     h.port.Begruessung().stop();
-    h.t.Einst.Spielername[2] = "Schnell";
-    h.t.Einst.Spielername[3] = "Langsam";
+    h.Benennen(2, "Schnell");
+    h.Benennen(3, "Langsam");
 
     std::string block;
     for (int i = 0; i < 200; ++i) block += "<Schnell> " + std::string(400, 'a' + i % 26) + "\r\n";

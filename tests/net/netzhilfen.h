@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/mitteilung.h"
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "net/netzport.h"
@@ -54,12 +55,21 @@ struct Zeuge : Anzeige {
     int beendet = 0;
     bool aktiv = true;
     bool infobox = false;
+    // Per box and question, the handler of a socket or timer that asked for
+    // it ("" outside every handler, as it must be).
+    std::vector<std::string> rahmen;
 
+    void Rahmen() {
+        const char* r = Ereignisrahmen::Aktuell();
+        rahmen.emplace_back(r ? r : "");
+    }
     void InfoZeigen(const Tisch&, const std::string& text, int icon) override {
+        Rahmen();
         boxen.push_back(text);
         symbole.push_back(icon);
     }
     int JaNeinFrage(const Tisch&, const std::string& text) override {
+        Rahmen();
         fragen.push_back(text);
         return antwort;
     }
@@ -146,6 +156,16 @@ struct Hosttisch {
         EXPECT_TRUE(g.Verbunden());
         EXPECT_TRUE(Warten([&] { return t.Netz.SpielerVerbunden == vorher + 1; }));
         return t.Netz.AngenommenerSitz;
+    }
+    // The seat's connection greeted and its name taken, as the answer of a
+    // client of ours would: from now on it is a player at the table, whose
+    // leaving is told.
+    void Benennen(int sitz, const std::string& name) {
+        port.NeuenSpielerBegruessen(sitz, port.BegruessungOffen(sitz));
+        port.Empfangspuffer(sitz) += "Name:" + name + "~&~";
+        port.PufferAuswerten(sitz);
+        EXPECT_FALSE(port.Namenlos(sitz)) << name;
+        EXPECT_EQ(t.Einst.Spielername[sitz], name);
     }
 };
 

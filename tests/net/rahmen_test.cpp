@@ -161,7 +161,7 @@ TEST_F(Pumpe, ClientHaeltKartenZurueckSolangeDieEigeneUnterwegsIst) {
 TEST_F(Pumpe, EinFlutenderGastWirdGetrennt) {
     Gast g(h.Port());
     const int sitz = h.Hinzu(g);
-    h.t.Einst.Spielername[sitz] = "Flut";
+    h.Benennen(sitz, "Flut");
     g.Senden(QByteArray(static_cast<int>(MaxOffeneNachricht) + 10, 'a'));
     ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[sitz].IstComputer == -1; }));
     EXPECT_TRUE(h.port.Empfangspuffer(sitz).empty());

@@ -48,6 +48,8 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         Clienttisch c;
         c.t.Netz.Netzspiel = -1;
+        // Greeted by its host: a close now is a lost host, not a refusal.
+        c.t.Netz.EigenerServerSitz = 3;
         c.t.Lobby.LobbySpiel = f.lobby ? -1 : 0;
         c.t.Lobby.IRCVerbindungSteht = f.irc ? -1 : 0;
         c.a.antwort = f.antwort;

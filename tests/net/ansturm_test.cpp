@@ -1,0 +1,254 @@
+// Strangers in numbers at the host's game port, and a client the host turns
+// away. The host's notices are the program's own queue, so a box that a
+// socket's or timer's handler asks for would be seen as asked from there.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fremder.h"
+#include "net/netzport.h"
+#include "table/mitteilungen.h"
+
+namespace dozo {
+namespace {
+
+using test::Fremder;
+using test::Warten;
+
+constexpr int Anlauf = 10000;
+
+// A host table whose boxes wait for the event loop as in the program, with
+// its greeting and pump running fast.
+struct Hostansturm {
+    test::Hosttisch h;
+    Mitteilungsschlange schlange{[] { return true; }};
+    Hostansturm() {
+        h.t.ports.mitteilungen = &schlange;
+        h.port.Begruessung().setInterval(5);
+        h.port.Pumpe().setInterval(5);
+        h.port.Pumpe().start();
+    }
+    ~Hostansturm() {
+        h.port.Pumpe().stop();
+        h.port.Begruessung().stop();
+        for (const std::string& r : h.a.rahmen) EXPECT_EQ(r, "") << "a box asked from a handler";
+    }
+    // Every socket the host took is freed but those of the players still
+    // seated, and nothing is pending any more.
+    bool AllesFrei(std::size_t sitzend = 0) {
+        return Warten(
+            [&] { return h.port.Freigegeben() + sitzend == h.port.Angenommen() && schlange.Wartend() == 0; }, Anlauf);
+    }
+    // Nothing of a player leaving: no box, no notice, no word to the others.
+    void KeinAbschied(const std::string& was) {
+        EXPECT_TRUE(h.a.boxen.empty()) << was << ": " << (h.a.boxen.empty() ? "" : h.a.boxen.front());
+        EXPECT_TRUE(h.a.fragen.empty()) << was;
+        for (const auto& [sitz, zeile] : h.chat) EXPECT_EQ(zeile.find("abgemeldet"), std::string::npos) << was;
+        EXPECT_EQ(h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos) << was;
+    }
+};
+
+struct Ansturm : ::testing::Test, Hostansturm {};
+
+// A client of ours, seated under its name.
+struct Gastspieler {
+    Tisch t;
+    test::Zeuge a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    explicit Gastspieler(quint16 host, const std::string& name = "Bert") {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        port.sofortBeenden = [] {};
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+        t.Einst.Spielername[1] = name;
+        port.Verbinden("127.0.0.1", host);
+    }
+    // Works off what came and answers the name question once it came.
+    void Antworten() {
+        for (int i = 0; i < 40 && port.PufferAuswerten(1); ++i) {
+        }
+        if (t.Netz.NamensFrageErhalten == 0) return;
+        t.Netz.NamensFrageErhalten = 0;
+        port.SendeClientdaten(t, "Name:", t.Einst.Spielername[1]);
+    }
+    // The seat of the host's table that took the name, 0 while none.
+    static int Sitz(const test::Hosttisch& h, const std::string& name) {
+        for (int s = 2; s <= 4; ++s)
+            if (h.t.Einst.Spielername[s] == name && h.t.Mitspieler[s].IstComputer == 0) return s;
+        return 0;
+    }
+    bool Sitzt(const test::Hosttisch& h, const std::string& name = "Bert") {
+        return Warten(
+            [&] {
+                Antworten();
+                return Sitz(h, name) != 0;
+            },
+            Anlauf);
+    }
+};
+
+TEST_F(Ansturm, TausendMalVerbindenUndSchliessen) {
+    h.port.Begruessung().start();
+    Fremder wirbel(h.Port(), Fremder::Wirbel{1000});
+    ASSERT_TRUE(wirbel.Gewirbelt(60000));
+    ASSERT_TRUE(AllesFrei()) << h.port.Freigegeben() << " of " << h.port.Angenommen();
+    EXPECT_GT(h.port.Angenommen(), 0u);
+    KeinAbschied("a thousand connections that close at once");
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
+    EXPECT_EQ(h.port.Beiseite(), 0u);
+    for (int s = 2; s <= 4; ++s) EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
+    // The table is as open as before.
+    Gastspieler g(h.Port());
+    EXPECT_TRUE(g.Sitzt(h));
+}
+
+TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
+    Gastspieler bert(h.Port());
+    ASSERT_TRUE(bert.Sitzt(h));
+    struct Fall {
+        const char* was;
+        bool gegruesst;
+    };
+    for (const Fall fall : {Fall{"closes before its greeting", false}, Fall{"closes after its greeting", true}}) {
+        h.port.Begruessung().stop();
+        Fremder f(h.Port());
+        ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf)) << fall.was;
+        const int sitz = h.t.Netz.AngenommenerSitz;
+        if (fall.gegruesst) {
+            h.port.BegruessungsTick();
+            ASSERT_TRUE(Warten([&] { return f.Lesen().contains("Name?x~&~"); })) << fall.was;
+        } else {
+            EXPECT_GT(h.port.BegruessungOffen(sitz), 0) << fall.was;
+        }
+        bert.port.Empfangspuffer(1).clear();
+        ASSERT_TRUE(f.Schliessen());
+        ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf)) << fall.was;
+        h.port.Begruessung().start();
+        test::Laufen(100);
+        EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1) << fall.was;
+        EXPECT_EQ(h.port.BegruessungOffen(sitz), 0) << fall.was;
+        EXPECT_EQ(bert.port.Empfangspuffer(1).find("Name"), std::string::npos) << fall.was << ": the others are told nothing";
+        KeinAbschied(fall.was);
+    }
+    EXPECT_TRUE(AllesFrei(1)) << "Bert's connection stays";
+}
+
+// A named player who leaves is told of in a box, and the box is asked for
+// after the socket's handler has returned, from the event loop.
+TEST_F(Ansturm, DerAbschiedEinesSpielersKommtNachDemHandler) {
+    auto bert = std::make_unique<Gastspieler>(h.Port());
+    ASSERT_TRUE(bert->Sitzt(h));
+    const int sitz = Gastspieler::Sitz(h, "Bert");
+    bert.reset();
+    ASSERT_TRUE(Warten([&] { return !h.a.boxen.empty(); }, Anlauf));
+    EXPECT_EQ(h.a.boxen, std::vector<std::string>{"Die Verbindung wurde von Bert getrennt!"});
+    EXPECT_EQ(h.a.rahmen, std::vector<std::string>{""});
+    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1);
+    EXPECT_TRUE(AllesFrei());
+}
+
+// A clock the test moves on by hand, on top of the real one.
+struct Sprungzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long sprung = 0;
+    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
+};
+
+// The name's time runs out while its name is being applied, and a tick of
+// the greeting comes in the middle of it (the game's waits turn the event
+// loop): the name is taken, the seat stays its player's.
+TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
+    test::Hosttisch h;
+    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    h.t.ports.zeit = &zeit;
+    Gastspieler g(h.Port());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    h.port.Begruessung().stop();
+    const int sitz = h.t.Netz.AngenommenerSitz;
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(h.port.Namenlos(sitz));
+    int mitten = 0;
+    h.port.chatfensterZeigen = [&] {
+        ++mitten;
+        zeit.sprung = NetzPort::Namensfrist + 1;
+        h.port.BegruessungsTick();
+    };
+    ASSERT_TRUE(Warten([&] {
+        g.Antworten();
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[sitz] == "Bert";
+    }, Anlauf));
+    EXPECT_EQ(mitten, 1);
+    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
+    EXPECT_TRUE(h.port.SitzVerbunden(sitz));
+    EXPECT_FALSE(h.port.Namenlos(sitz));
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+}
+
+// Silent strangers on every seat and beside the table: a real player who
+// comes after them still gets a seat, however many came before.
+TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
+    for (const int zahl : {4, 6}) {
+        SCOPED_TRACE(zahl);
+        Hostansturm x;
+        x.h.port.Begruessung().start();
+        std::vector<std::unique_ptr<Fremder>> stumme;
+        for (int i = 0; i < zahl; ++i) {
+            stumme.push_back(std::make_unique<Fremder>(x.h.Port()));
+            ASSERT_TRUE(stumme.back()->Bereit());
+            ASSERT_TRUE(Warten([&] { return x.h.port.Angenommen() == static_cast<std::size_t>(i + 1); }, Anlauf));
+        }
+        ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
+        EXPECT_EQ(x.h.t.Netz.SpielerVerbunden, 4);
+        EXPECT_EQ(x.h.port.Beiseite(), 1u);
+        // Past the bound the oldest made room: the first ones are gone.
+        for (int i = 0; i < zahl - 4; ++i) EXPECT_TRUE(Warten([&] { return stumme[i]->Geschlossen(); })) << i;
+        Gastspieler g(x.h.Port());
+        EXPECT_TRUE(g.Sitzt(x.h));
+        EXPECT_NE(g.t.Netz.EigenerServerSitz, 0);
+        x.KeinAbschied("silent strangers");
+    }
+}
+
+// A host that turns the client away before any greeting: the player is told
+// so and is back in the network setup; the program goes on.
+TEST(Abweisung, ZurueckInDieAnmeldung) {
+    Fremder host(Fremder::Abweisend{});
+    ASSERT_NE(host.Port(), 0);
+    Tisch t;
+    test::Zeuge a;
+    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    NetzPort port{t};
+    Mitteilungsschlange schlange{[] { return true; }};
+    t.ports.anzeige = &a;
+    t.ports.zeit = &zeit;
+    t.ports.netz = &port;
+    t.ports.mitteilungen = &schlange;
+    int sofort = 0, ende = 0, anmeldungen = 0;
+    port.sofortBeenden = [&] { ++sofort; };
+    port.programmEnde = [&] { ++ende; };
+    port.anmeldungZeigen = [&] {
+        // The second time the player ends the dialog.
+        if (++anmeldungen > 1) return 2;
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+        port.Verbinden("127.0.0.1", host.Port());
+        EXPECT_TRUE(Warten([&] { return t.Netz.ClientVerbunden == -1; }, Anlauf));
+        return 0;
+    };
+    port.TischEinrichten(t);
+    EXPECT_EQ(anmeldungen, 2) << "back in the network setup";
+    EXPECT_EQ(a.boxen, std::vector<std::string>{"Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" +
+                                                t.Prog.Zeilenumbruch + "Bitte versuchen Sie es später noch einmal."});
+    EXPECT_EQ(a.rahmen, std::vector<std::string>{""});
+    EXPECT_EQ(sofort, 0) << "the program goes on";
+    EXPECT_EQ(a.beendet, 0);
+    EXPECT_EQ(ende, 1) << "only by the player's own choice";
+    EXPECT_EQ(t.Netz.Netzspiel, 0);
+}
+
+}  // namespace
+}  // namespace dozo
