@@ -348,5 +348,40 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
     }
 }
 
+// At the bound of connections without a name the oldest silent one makes
+// room, not an older one whose player is choosing another name.
+TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
+    Gastgeber g;
+    std::vector<std::unique_ptr<Fremder>> fremde(5);
+    std::vector<int> folge;  // the seats in the order their strangers came
+    for (int i = 0; i < 3; ++i) {
+        auto neu = std::make_unique<Fremder>(g.h.Port());
+        ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
+        folge.push_back(g.h.t.Netz.AngenommenerSitz);
+        fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
+    }
+    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+    const int waehlt = folge[0], stumm = folge[1];
+    QByteArray gelesen;
+    ASSERT_TRUE(Warten([&] {
+        gelesen += fremde[waehlt]->Lesen();
+        return gelesen.contains("Name?x~&~");
+    }));
+    ASSERT_TRUE(fremde[waehlt]->Senden("Name:~&~"));
+    ASSERT_TRUE(Warten([&] {
+        g.h.port.PumpenTick();
+        return g.h.t.Netz.Abgelehnt[waehlt] == 1;
+    }));
+    // The fourth without a name, beside the table: the bound is reached.
+    Fremder daneben(g.h.Port());
+    ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
+    // One more: somebody without a name has to go.
+    Fremder neu(g.h.Port());
+    ASSERT_TRUE(Warten([&] { return fremde[static_cast<std::size_t>(stumm)]->Geschlossen(); }, Anlauf));
+    EXPECT_FALSE(fremde[static_cast<std::size_t>(waehlt)]->Geschlossen());
+    EXPECT_TRUE(g.h.port.SitzVerbunden(waehlt));
+    EXPECT_TRUE(g.h.a.boxen.empty());
+}
+
 }  // namespace
 }  // namespace dozo
