@@ -180,13 +180,14 @@ int Titelbreite(const QWidget* fenster) {
 void TitelbreiteEinhalten(QWidget* fenster, bool mitte) {
     const Qt::WindowType art = fenster->windowType();
     if (art != Qt::Window && art != Qt::Dialog) return;
-    const int soll = Titelbreite(fenster);
+    // A window that wants more than its title (the window manager may have
+    // reported an older, narrower size) keeps its own least width.
+    const int soll = std::max(Titelbreite(fenster), fenster->minimumWidth());
     const int mehr = soll - fenster->width();
     if (mehr <= 0) return;
-    if (fenster->minimumWidth() == fenster->maximumWidth())
-        fenster->setFixedWidth(soll);
-    else
-        fenster->setMinimumWidth(soll);
+    // A window of fixed size keeps it fixed; any other keeps the least size
+    // its layout gives it.
+    if (fenster->minimumWidth() == fenster->maximumWidth()) fenster->setFixedWidth(soll);
     fenster->resize(soll, fenster->height());
     // A placed window grows to both sides and stays on its screen.
     if (!mitte) return;

@@ -298,6 +298,7 @@ TEST(Fensterbild, TheFoyerShowsTheTableNamesWhole) {
 // needs for its whole title, also once a box has laid itself out anew.
 TEST(Fensterbild, EveryWindowShowsItsWholeTitle) {
     Fensterwelt welt;
+    welt.t.Einst.Gk = 0;  // no large cards to be asked about on a small screen
     Titelwacht wacht;
     auto pruefen = [](QWidget* w, const QString& name) {
         EXPECT_GE(w->width(), Titelbreite(w)) << name.toStdString() << ": " << w->windowTitle().toStdString();
