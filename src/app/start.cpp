@@ -7,6 +7,7 @@
 #include "app/verdrahtung.h"
 #include "lobby/fenster/lobby.h"
 #include "settings/fenster/sprache.h"
+#include "table/boxen.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
 
@@ -30,6 +31,8 @@ int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze) {
     QApplication app(argc, argv);
     // Qt's standard buttons and file dialogs in the program's language.
     const auto deutsch = DeutscheTexteLaden();
+    // Every window wide enough for its whole title.
+    Titelwacht titel;
     Startoptionen optionen;
     if (zusaetze.optionen) zusaetze.optionen(optionen);
     Programmteile teile(optionen);

@@ -1,6 +1,7 @@
 #include "table/boxen.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "game/tisch.h"
 #include "game/zug.h"
@@ -160,6 +163,70 @@ QSize Fensterplatz(const QWidget* bezug) {
     if (bezug && bezug->isVisible() && bezug->frameGeometry().size() != bezug->size())
         rand = bezug->frameGeometry().size() - bezug->size();
     return bildschirm->availableGeometry().size() - rand;
+}
+
+int Titelbreite(const QWidget* fenster) {
+    // Window managers draw titles bold, mostly no larger than the
+    // program's own font.
+    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
+    schrift.setBold(true);
+    const int leiste = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+    // The icon on the left, minimise, maximise and close on the right, and
+    // a bar's height of margins and gaps between them.
+    const int soll = QFontMetrics(schrift).horizontalAdvance(fenster->windowTitle()) + 5 * leiste;
+    return std::min(soll, Fensterplatz(fenster).width());
+}
+
+void TitelbreiteEinhalten(QWidget* fenster, bool mitte) {
+    const Qt::WindowType art = fenster->windowType();
+    if (art != Qt::Window && art != Qt::Dialog) return;
+    // A window that wants more than its title (the window manager may have
+    // reported an older, narrower size) keeps its own least width.
+    const int soll = std::max(Titelbreite(fenster), fenster->minimumWidth());
+    const int mehr = soll - fenster->width();
+    if (mehr <= 0) return;
+    // A window of fixed size keeps it fixed; any other keeps the least size
+    // its layout gives it.
+    if (fenster->minimumWidth() == fenster->maximumWidth()) fenster->setFixedWidth(soll);
+    fenster->resize(soll, fenster->height());
+    // A placed window grows to both sides and stays on its screen.
+    if (!mitte) return;
+    if (!fenster->testAttribute(Qt::WA_Moved) && !(qobject_cast<QDialog*>(fenster) && fenster->parentWidget())) return;
+    QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    int x = fenster->x() - mehr / 2;
+    if (bildschirm) {
+        const QRect frei = bildschirm->availableGeometry();
+        x = std::max(frei.left(), std::min(x, frei.right() + 1 - soll));
+    }
+    fenster->move(x, fenster->y());
+}
+
+Titelwacht::Titelwacht() { qApp->installEventFilter(this); }
+
+Titelwacht::~Titelwacht() { qApp->removeEventFilter(this); }
+
+bool Titelwacht::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && o->isWindowType()) {
+        // The native window's showing follows the widget's own show event,
+        // before the window reaches the screen.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == o) {
+                TitelbreiteEinhalten(w);
+                break;
+            }
+    } else if (e->type() == QEvent::Resize && o->isWidgetType()) {
+        // A shown window that sized itself anew (a message box or a fixed
+        // layout does so when a text changes) is widened at once; the event
+        // of the narrow size is then out of date and goes no further.
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && w->isVisible() && w->width() < Titelbreite(w)) {
+            const QSize vorher = w->size();
+            // Its left edge stayed where the wide window had it.
+            TitelbreiteEinhalten(w, false);
+            return w->size() != vorher;
+        }
+    }
+    return false;
 }
 
 bool HinweistonErlaubt(const Tisch& t) { return t.Einst.Signal == -1 && t.Einst.Sprachausgabe != -1; }

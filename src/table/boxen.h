@@ -48,6 +48,29 @@ void FormZentrieren(QWidget* form, QWidget* haupt, int versatz);
 // nothing is shown yet.
 QSize Fensterplatz(const QWidget* bezug);
 
+// The width a window needs for a window manager to show its whole title:
+// the title in a title bar's bold font beside the bar's icon and buttons,
+// bounded by the free width of the window's screen.
+int Titelbreite(const QWidget* fenster);
+// Widens a window narrower than its title needs, in the middle of where it
+// was placed (or keeping its left edge) and on its screen.
+void TitelbreiteEinhalten(QWidget* fenster, bool mitte = true);
+
+// Keeps every window the program shows at least as wide as its title
+// needs, while it lives: installs itself on the application. A window is
+// widened once its own show handling has sized it (a message box fixes its
+// size then) and before the screen shows it, and again when it has sized
+// itself narrower while shown.
+class Titelwacht : public QObject {
+    Q_OBJECT
+public:
+    Titelwacht();
+    ~Titelwacht() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
 // The hint beep: only with Signal on and speech output off.
 bool HinweistonErlaubt(const Tisch& t);
 void HinweistonGeben(const Tisch& t);

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -291,6 +292,42 @@ TEST(Fensterbild, TheFoyerShowsTheTableNamesWhole) {
         EXPECT_GE(k->width(), k->sizeHint().width() + 8) << k->text().toStdString();
     BildschirmFoto("foyer_tischname");
     f.Schliessen();
+}
+
+// Every window, the message boxes among them, is as wide as a title bar
+// needs for its whole title, also once a box has laid itself out anew.
+TEST(Fensterbild, EveryWindowShowsItsWholeTitle) {
+    Fensterwelt welt;
+    welt.t.Einst.Gk = 0;  // no large cards to be asked about on a small screen
+    Titelwacht wacht;
+    auto pruefen = [](QWidget* w, const QString& name) {
+        EXPECT_GE(w->width(), Titelbreite(w)) << name.toStdString() << ": " << w->windowTitle().toStdString();
+    };
+    // For a picture the window manager first puts its frame round the window.
+    auto foto = [](const QString& name) {
+        if (!qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) QTest::qWait(300);
+        BildschirmFoto(name);
+    };
+    for (const auto& f : welt.Alle()) {
+        std::unique_ptr<QWidget> w = f.machen();
+        w->show();
+        QCoreApplication::processEvents();
+        pruefen(w.get(), f.name);
+        if (f.name == "game information") foto("titel_spielinfo");
+        w->close();
+    }
+    // A message box fixes its size when it is shown and when its text changes.
+    QMessageBox box(QMessageBox::Information, "Velor Dozorudizo-Spielbeschreibung", "Kurz", QMessageBox::Ok,
+                    &welt.haupt);
+    box.show();
+    QCoreApplication::processEvents();
+    pruefen(&box, "description");
+    foto("titel_spielbeschreibung");
+    box.setText("Kurz.");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    pruefen(&box, "description, new text");
+    box.close();
 }
 
 // The host's "Warte auf Mitspieler" reads in both of its blinking colours.

@@ -58,6 +58,11 @@ TEST(Bildschirmfotos, WelcomeWindowAndAGameAtEachCardSize) {
     EinstellungenEinsetzen(p);
     Tisch& t = p.tisch();
     Antworter a;
+    // On a screen below 800 x 600 the program says so first.
+    a.Bei("Meldung", [](QWidget* w) {
+        Foto("0_bildschirmwarnung");
+        KnopfDruecken(w, "OK");
+    });
     a.Bei("Willkommen", [](QWidget* w) {
         Foto("1_willkommen");
         KnopfDruecken(w, "&Weiter");
