@@ -52,6 +52,19 @@ std::string Verbindungsfrage(const Tisch& t) {
            lf + "mit \"Nein\" Programm beenden!";
 }
 
+// The lost host, told once the handler has returned. A table reached
+// through the lobby leads back into it, whether or not the lobby's server
+// is still there (the restart logs on afresh, the shutdown writes the nick
+// for it into the lobby); any other table ends the program.
+void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
+    if (lobby) {
+        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
+        return;
+    }
+    t.ports.anzeige->InfoZeigen(t, text + t.Prog.Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
+    t.Netz.ZurueckInsFoyer = 0;
+}
+
 }  // namespace
 
 NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
@@ -854,18 +867,7 @@ void NetzPort::ClientGetrennt() {
     // game's waits stop as the table ends.
     const bool lobby = t.Lobby.LobbySpiel == -1;
     Mitteilen([this, &t, lobby] {
-        // A table reached through the lobby leads back into it, whether or
-        // not the lobby's server is still there: the restart logs on afresh.
-        if (lobby) {
-            // The shutdown writes the nick for the restart into the lobby.
-            if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
-        } else {
-            t.ports.anzeige->InfoZeigen(t,
-                                        "Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
-                                            "Das Programm wird beendet!",
-                                        KritischSymbol);
-            t.Netz.ZurueckInsFoyer = 0;
-        }
+        VerlustMelden(t, lobby, "Die Verbindung zum Server ist unterbrochen!");
         t.Netz.Netzspiel = 0;
         TonDateiSchliessen(t);
         if (chatClientSchliessen) chatClientSchliessen();
@@ -881,15 +883,7 @@ void NetzPort::ClientFehler() {
     if (client_) disconnect(client_, nullptr, this, nullptr);
     const bool lobby = t.Lobby.LobbySpiel == -1;
     Mitteilen([this, &t, lobby] {
-        if (lobby) {
-            if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
-        } else {
-            t.ports.anzeige->InfoZeigen(t,
-                                        "Fehler! Die Verbindung zum Server ist unterbrochen!" + t.Prog.Zeilenumbruch +
-                                            "Das Programm wird beendet!",
-                                        KritischSymbol);
-            t.Netz.ZurueckInsFoyer = 0;
-        }
+        VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
         if (client_) client_->abort();
         Beenden();
     });
