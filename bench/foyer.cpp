@@ -14,7 +14,7 @@
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace {
 

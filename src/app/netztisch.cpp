@@ -15,7 +15,7 @@
 #include "table/anschluesse.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/tischflaeche.h"
 
 namespace dozo {

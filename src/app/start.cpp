@@ -6,7 +6,7 @@
 #include "app/netztisch.h"
 #include "app/verdrahtung.h"
 #include "lobby/fenster/lobby.h"
-#include "settings/fenster/sprache.h"
+#include "table/einstellungen/sprache.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "lobby/verbindung.h"
-#include "settings/fenster/partiedialog.h"
-#include "settings/fenster/uebernehmen.h"
+#include "table/einstellungen/partiedialog.h"
+#include "table/einstellungen/uebernehmen.h"
 #include "table/hauptfenster.h"
 #include "table/pfade.h"
 #include "table/programm.h"

@@ -8,7 +8,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

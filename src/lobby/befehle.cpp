@@ -7,7 +7,7 @@
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -7,7 +7,7 @@
 #include "game/verlauf.h"
 #include "lobby/listen.h"
 #include "settings/dienste.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -5,7 +5,7 @@
 
 #include "settings/dienste.h"
 #include "settings/adresse.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

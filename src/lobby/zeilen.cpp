@@ -9,7 +9,7 @@
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
 #include "settings/dienste.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -13,7 +13,7 @@
 #include "game/ton.h"
 #include "game/verlauf.h"
 #include "net/rahmen.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -18,7 +18,7 @@
 #include "game/vorbehalt.h"
 #include "net/chat.h"
 #include "net/hostparser.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -13,7 +13,7 @@
 #include "game/vorbehalt.h"
 #include "net/client.h"
 #include "net/hostparser.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

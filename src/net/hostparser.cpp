@@ -9,7 +9,7 @@
 #include "game/ton.h"
 #include "net/chat.h"
 #include "net/rahmen.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -22,7 +22,7 @@
 #include "net/hostparser.h"
 #include "net/rahmen.h"
 #include "net/sitze.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -18,7 +18,7 @@
 #include "game/tisch.h"
 #include "settings/fehlertext.h"
 #include "settings/profil.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "settings/ordner.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 namespace dozo {
 

@@ -8,7 +8,7 @@
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/symbolbilder.h"
 
 namespace dozo {

@@ -28,7 +28,7 @@
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
 #include "table/pfade.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/spielinfo.h"
 
 namespace dozo {

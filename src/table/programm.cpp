@@ -38,7 +38,7 @@
 #include "table/mitteilungen.h"
 #include "table/pfade.h"
 #include "table/qtzeit.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/stichanz.h"
 #include "table/tischflaeche.h"
 #include "table/ton.h"

@@ -22,7 +22,7 @@
 #include "lobby/fenster/ergebnisfenster.h"
 #include "lobby/fenster/versionsfenster.h"
 #include "settings/dienste.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace dozo {
 namespace {

@@ -30,7 +30,7 @@
 #include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
 #include "table/qtzeit.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace dozo {
 namespace {

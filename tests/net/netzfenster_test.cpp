@@ -37,7 +37,7 @@
 #include "net/netzport.h"
 #include "netzhilfen.h"
 #include "settings/dienste.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 // Failures show the text, not its characters one by one.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

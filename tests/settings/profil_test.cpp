@@ -4,7 +4,7 @@
 
 #include "settings/konfig.h"
 #include "settings/ordner.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 using namespace dozo;
 

@@ -10,7 +10,7 @@
 #include "settings/konfig.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 using namespace dozo;
 

@@ -41,8 +41,8 @@
 #include "lobby/fenster/foyer.h"
 #include "lobby/verbindung.h"
 #include "net/fenster/wartefenster.h"
-#include "settings/fenster/einstellform.h"
-#include "table/registrierung.h"
+#include "table/einstellungen/einstellform.h"
+#include "settings/registrierung.h"
 #include "table/rufbox.h"
 #include "table/solobox.h"
 

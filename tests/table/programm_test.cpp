@@ -17,7 +17,7 @@
 #include "table/hauptfenster.h"
 #include "table/programm.h"
 #include "settings/dienste.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/tischflaeche.h"
 #include "table/willkommen.h"
 

@@ -32,7 +32,7 @@
 #include "settings/dienste.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace dozo {
 

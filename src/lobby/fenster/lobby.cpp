@@ -13,7 +13,7 @@
 #include "lobby/verbindung.h"
 #include "lobby/versionskontrolle.h"
 #include "settings/dienste.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/boxen.h"
 
 namespace dozo {

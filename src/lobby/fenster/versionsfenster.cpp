@@ -17,7 +17,7 @@
 #include "lobby/fenster/dienstbox.h"
 #include "settings/dienste.h"
 #include "table/boxen.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace dozo {
 

@@ -17,7 +17,7 @@
 
 #include "game/tisch.h"
 #include "net/chat.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace dozo {
 

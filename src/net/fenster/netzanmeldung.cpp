@@ -24,7 +24,7 @@
 #include "net/anmeldung.h"
 #include "net/chat.h"
 #include "net/netzport.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/serverbild.h"
 #include "table/boxen.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "game/tisch.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/serverbild.h"
 
 namespace dozo {

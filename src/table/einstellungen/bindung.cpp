@@ -1,4 +1,4 @@
-#include "settings/fenster/einstellform.h"
+#include "table/einstellungen/einstellform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include "settings/dienste.h"
 #include "game/ton.h"
 #include "settings/arbeitskopie.h"
-#include "settings/fenster/formteile.h"
+#include "table/einstellungen/formteile.h"
 #include "settings/profil.h"
 
 namespace dozo {

@@ -1,4 +1,4 @@
-#include "settings/fenster/einstellform.h"
+#include "table/einstellungen/einstellform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,8 +15,8 @@
 
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
-#include "settings/fenster/formteile.h"
-#include "settings/fenster/regelsatzdialog.h"
+#include "table/einstellungen/formteile.h"
+#include "table/einstellungen/regelsatzdialog.h"
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"

@@ -19,8 +19,8 @@
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "hilfen.h"
-#include "settings/fenster/einstellform.h"
-#include "table/registrierung.h"
+#include "table/einstellungen/einstellform.h"
+#include "settings/registrierung.h"
 
 using namespace dozo;
 
@@ -886,7 +886,7 @@ TEST(Einstellfelder, PagesTakeTheFocusOfTheirFirstControl) {
 
 }  // namespace
 
-#include "settings/fenster/rueckseitenwahl.h"
+#include "table/einstellungen/rueckseitenwahl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A running game saved through the window, loaded into a fresh program and
 // played on there to its end.
-#include "settings/fenster/partiedialog.h"
+#include "table/einstellungen/partiedialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/fenster/sprache.h"
+#include "table/einstellungen/sprache.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,7 +2,7 @@
 // sees them. Runs only when DOZO_FOTOORDNER names a folder, best under a
 // virtual X server:
 //   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
-//     build/tests/settings/fenster/test_einstellform --gtest_filter='Einstellfotos.*'
+//     build/tests/table/einstellungen/test_einstellform --gtest_filter='Einstellfotos.*'
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
@@ -11,7 +11,7 @@
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "hilfen.h"
-#include "settings/fenster/einstellform.h"
+#include "table/einstellungen/einstellform.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
 

@@ -1,4 +1,4 @@
-#include "settings/fenster/uebernehmen.h"
+#include "table/einstellungen/uebernehmen.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 #include <QSettings>
 

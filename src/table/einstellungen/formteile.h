@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/einstellungen.h"
-#include "settings/fenster/einstellform.h"
+#include "table/einstellungen/einstellform.h"
 #include "settings/optionen.h"
 
 namespace dozo {

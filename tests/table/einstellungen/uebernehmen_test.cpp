@@ -1,5 +1,5 @@
 // The settings command and the apply sequence on a real main window.
-#include "settings/fenster/uebernehmen.h"
+#include "table/einstellungen/uebernehmen.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "table/hauptfenster.h"
 #include "table/kartenbilder.h"
 #include "table/programm.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 #include "table/tischflaeche.h"
 
 using namespace dozo;

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "settings/fenster/einstellform.h"
+#include "table/einstellungen/einstellform.h"
 #include "table/anschluesse.h"
 
 namespace dozo {

@@ -1,5 +1,5 @@
 // Qt's own texts in the program's language, and the system's error texts.
-#include "settings/fenster/sprache.h"
+#include "table/einstellungen/sprache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The rule-set commands of the settings dialog with their file dialogs.
-#include "settings/fenster/regelsatzdialog.h"
+#include "table/einstellungen/regelsatzdialog.h"
 
 #include <gtest/gtest.h>
 

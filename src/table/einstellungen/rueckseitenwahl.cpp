@@ -1,5 +1,5 @@
 #include "game/netzrolle.h"
-#include "settings/fenster/rueckseitenwahl.h"
+#include "table/einstellungen/rueckseitenwahl.h"
 
 #include <QCloseEvent>
 #include <QFrame>

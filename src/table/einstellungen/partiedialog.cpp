@@ -1,4 +1,4 @@
-#include "settings/fenster/partiedialog.h"
+#include "table/einstellungen/partiedialog.h"
 
 #include <QFile>
 #include <QFileDialog>

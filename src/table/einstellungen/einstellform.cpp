@@ -1,4 +1,4 @@
-#include "settings/fenster/einstellform.h"
+#include "table/einstellungen/einstellform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,13 +26,13 @@
 #include "game/ton.h"
 #include "settings/arbeitskopie.h"
 #include "settings/fehlertext.h"
-#include "settings/fenster/formteile.h"
-#include "settings/fenster/rueckseitenwahl.h"
+#include "table/einstellungen/formteile.h"
+#include "table/einstellungen/rueckseitenwahl.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
 #include "table/boxen.h"
 #include "table/kartenbilder.h"
-#include "table/registrierung.h"
+#include "settings/registrierung.h"
 
 namespace dozo {
 

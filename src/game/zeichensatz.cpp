@@ -1,4 +1,4 @@
-#include "settings/zeichensatz.h"
+#include "game/zeichensatz.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The card-back chooser over a main window, on the edit copy.
-#include "settings/fenster/rueckseitenwahl.h"
+#include "table/einstellungen/rueckseitenwahl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/fenster/regelsatzdialog.h"
+#include "table/einstellungen/regelsatzdialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
