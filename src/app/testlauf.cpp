@@ -26,6 +26,7 @@
 #include "game/mensch.h"
 #include "game/mitteilung.h"
 #include "game/nachspiel.h"
+#include "game/netzrolle.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "game/spielen.h"
@@ -254,7 +255,7 @@ private:
     // Seat l of this program in the host's numbers.
     int Hostsitz(int l) const {
         const Tisch& t = p_.tisch();
-        if (t.Netz.IstClient != -1) return l;
+        if (!ClientGewaehlt(t)) return l;
         for (int h = 1; h <= 4; ++h)
             if (t.Netz.SitzUmrechnung[static_cast<std::size_t>(h)] == l) return h;
         return 0;
@@ -303,7 +304,7 @@ private:
         std::array<int, 5> punkte{};
         for (int l = 1; l <= 4; ++l)
             punkte[static_cast<std::size_t>(Hostsitz(l))] = t.Mitspieler[static_cast<std::size_t>(l)].Gesamtpunkte;
-        if (t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1) Melden(QString("servermenue ") + (n_.Port().ServermenueOeffnen(true) ? "ja" : "nein"));
+        if (HostGewaehlt(t) && t.Lobby.LobbySpiel == -1) Melden(QString("servermenue ") + (n_.Port().ServermenueOeffnen(true) ? "ja" : "nein"));
         Melden(QString("punkte %1 %2 %3 %4 %5").arg(gespielt_).arg(punkte[1]).arg(punkte[2]).arg(punkte[3]).arg(punkte[4]));
         if (gespielt_ < spiele_) {
             if (auto* k = box->findChild<QPushButton*>("Entscheidung1")) k->click();
@@ -367,7 +368,7 @@ private:
     // The own cards of the first deal, once the table shows them.
     bool Ausgeteilt() {
         Tisch& t = p_.tisch();
-        if (t.Netz.Netzspiel != -1 || !p_.fenster().Flaeche().HaendeGezeigt()) return false;
+        if (!Netzspiel(t) || !p_.fenster().Flaeche().HaendeGezeigt()) return false;
         QStringList karten;
         for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
             if (t.Platz(i).Kartenort == ImBlatt && t.Platz(i).Kartencode != 0)
@@ -430,11 +431,11 @@ private:
             // closes the table; a client ends when its host is gone.
             ++nachlauf_;
             // A client told to stay waits for its host's end and the question it brings.
-            if ((t.Netz.IstClient != -1 && nachlauf_ > 60 && !bleiben_) || nachlauf_ > nachlaufTakte_)
+            if ((!ClientGewaehlt(t) && nachlauf_ > 60 && !bleiben_) || nachlauf_ > nachlaufTakte_)
                 p_.SubPrgBeenden(-1);
             return;
         }
-        if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && t.Netz.IstServer == -1) {
+        if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && HostGewaehlt(t)) {
             if (t.Netz.SpielerVerbunden >= spieler_ && n_.Port().AlleBegruesst()) {
                 bool namen = true;
                 for (int s = 2; s <= 4; ++s)
@@ -458,7 +459,7 @@ private:
         }
         if (QApplication::activeModalWidget() != nullptr) return;
         if (t.AmZug != 1 || t.StichKartenzahl >= 4 || !p_.fenster().Flaeche().HaendeGezeigt()) return;
-        if (t.Netz.IstClient == -1 && t.Netz.ZugFreigegeben == 0) return;
+        if (ClientGewaehlt(t) && t.Netz.ZugFreigegeben == 0) return;
         if (Ansagen()) return;
         // The card the computer player would play here, else the first that follows suit.
         int karte = ZugkarteWaehlen(t);

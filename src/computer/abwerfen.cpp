@@ -10,6 +10,7 @@
 #include "computer/stechen.h"
 #include "computer/vorausschau.h"
 #include "game/abfragen.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -143,7 +144,7 @@ Regel Dritthand(Tisch& t, const Lage& l) {
             return Werfen("DH018", Mld("DH018", "Werfe in DH Kleinste ab, da der Stich mit dem höchsten Trumpf genagelt ist!"));
         }
         if (trumpfSiegt && l.led == l.trumpf) {
-            const bool einHoeherer = t.Netz.Netzspiel == 0 && HoehereFremdeZaehlen(t, s, l.trumpf, l.W) == 1 && SolistVermutet(t, s);
+            const bool einHoeherer = !Netzspiel(t) && HoehereFremdeZaehlen(t, s, l.trumpf, l.W) == 1 && SolistVermutet(t, s);
             if (KannUeberstechen(t, hh, l.W)) {
                 if (einHoeherer && MuenzeA(t) && l.C > 0)
                     return Werfen("DH014", "Mld.(abwerfen):DH014 Werfe in DH Kleinste auf Trumpf des Solisten ab! Der Stich gehört bisher dem Solisten! Bei Freund in HH vermute ich aber nur zu 50% höheres Trumpf und entscheide mich diesmal (50%iger Zufall!) nicht zu buttern!");

@@ -7,6 +7,7 @@
 #include "computer/solo.h"
 #include "game/ablage.h"
 #include "game/abfragen.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -281,7 +282,7 @@ int LimitEntscheiden(Tisch& t, int s) {
         for (int k = 1; k <= 4; ++k)
             if (t.Spieler[k].Partei == Solist) o = augen(k);
         if (r * 30 < o) r = 4;
-        if (t.Netz.Netzspiel != -1 && r * 30 - 30 < o) ++r;
+        if (!Netzspiel(t) && r * 30 - 30 < o) ++r;
     }
     return r;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/befehle.h"
+#include "game/netzrolle.h"
 #include "game/start.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -108,7 +109,7 @@ void SpielAbrechnen(Tisch& t) {
     // On a client the game is over now: what the host sends from here on
     // belongs between two games (its ready handshake, new rules), also once
     // the end box has cleared the trick count for the next deal.
-    if (t.Netz.IstClient == -1 && t.Netz.Netzspiel == -1) t.Netz.Sitzungsstand = 3;
+    if (IstClient(t)) t.Netz.Sitzungsstand = 3;
     const std::string& LF = t.Prog.Zeilenumbruch;
     Abrechnungswerte& a = t.Abrechnung;
     a = Abrechnungswerte{};
@@ -407,7 +408,7 @@ void SpielAbrechnen(Tisch& t) {
 
     // 15. The next step is the caller's loop's, never a call from here.
     if (t.Prog.BeendenAngefordert != 0) return;
-    if (t.Netz.IstClient != 0)
+    if (ClientGewaehlt(t))
         t.Netz.WeiterOption = vorbei ? 1 : 2;
     else
         t.Folgeschritt = vorbei ? 2 : 1;
@@ -420,7 +421,7 @@ void FolgeschrittAusfuehren(Tisch& t) {
     if (schritt == 1) {
         SpielStarten(t);
     } else if (schritt == 2) {
-        if (t.Netz.IstServer != 0) t.PartieendeNeustart = -1;
+        if (HostGewaehlt(t)) t.PartieendeNeustart = -1;
         m_neue_partie_click(t);
         t.PartieendeNeustart = 0;
     }

@@ -1,5 +1,6 @@
 #include "game/frist.h"
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -57,7 +58,7 @@ int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden) {
 }
 
 bool ClientwartenAbbrechen(const Tisch& t) {
-    return Beendet(t) || (t.Netz.IstClient == -1 && t.Netz.WeiterOption == 1);
+    return Beendet(t) || (ClientGewaehlt(t) && t.Netz.WeiterOption == 1);
 }
 
 void HostAbwarten(Tisch& t, int sekunden, const std::function<bool()>& da, Aufgeben aufgeben) {

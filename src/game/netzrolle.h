@@ -11,6 +11,13 @@ namespace dozo {
 inline bool Netzspiel(const Tisch& t) { return t.Netz.Netzspiel == -1; }
 inline bool IstHost(const Tisch& t) { return Netzspiel(t) && t.Netz.IstServer == -1; }
 inline bool IstClient(const Tisch& t) { return Netzspiel(t) && t.Netz.IstClient == -1; }
+// The role chosen in the network dialog or the foyer, whether or not the
+// network game is on: already while the host is set up or the client
+// connects (before Netzspiel), and still after the game ended or the other
+// side left, until the roles are reset. A question about the running game
+// asks IstHost or IstClient instead.
+inline bool HostGewaehlt(const Tisch& t) { return t.Netz.IstServer == -1; }
+inline bool ClientGewaehlt(const Tisch& t) { return t.Netz.IstClient == -1; }
 // A seat 2..4 of the host's table played by a human at another program.
 inline bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;

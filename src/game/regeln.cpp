@@ -1,5 +1,6 @@
 #include "game/regeln.h"
 
+#include "game/netzrolle.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
 
@@ -50,7 +51,7 @@ void SpielregelnFestlegen(Tisch& t) {
     t.Kartenzahl = (r.Scharfer_Lumo == -1) ? 40 : 48;
     // In a network game pauses are always brisk; the user's own choice in the
     // settings stays untouched so it is never saved as -1 by accident.
-    if (t.Netz.Netzspiel == -1) t.Netz.ZuegigErzwungen = -1;
+    if (Netzspiel(t)) t.Netz.ZuegigErzwungen = -1;
 }
 
 bool ZuegigesSpiel(const Tisch& t) { return t.Einst.Karten == -1 || t.Netz.ZuegigErzwungen == -1; }

@@ -311,11 +311,11 @@ void SpielStarten(Tisch& t) {
         anz.MenuesAktualisieren(t);
 
         // The network steps before the deal.
-        if (t.Netz.Netzspiel == -1 && (t.Netz.IstServer == -1 || t.Netz.IstClient == -1)) t.NeuePartieLaeuft = 0;
+        if (IstHost(t) || IstClient(t)) t.NeuePartieLaeuft = 0;
         if (t.NeuePartieLaeuft == -1) {
             t.NeuePartieLaeuft = 0;
             t.ports.netz->TischEinrichten(t);
-        } else if (t.Netz.Netzspiel == -1) {
+        } else if (Netzspiel(t)) {
             t.ports.netz->SpielHandshake(t);
         }
         // A client whose host started a new partie meanwhile deals no more:
@@ -405,7 +405,7 @@ void SpielStarten(Tisch& t) {
     if (!IstClient(t) && t.AmZug > 2) Vorabansagen(t, 2, t.AmZug - 1);
 
     if (t.AmZug == 1) anz.Spielmenues(t, true);
-    t.Menues.Automatik.Aktiv = (t.Netz.Netzspiel == -1) ? 0 : -1;
+    t.Menues.Automatik.Aktiv = Netzspiel(t) ? 0 : -1;
     anz.MenuesAktualisieren(t);
     if (IstClient(t) && t.AmZug != 1 && t.AmZug >= 1 && t.AmZug <= 4)
         anz.Statustext(t, t.Einst.Spielername[t.AmZug] + " überlegt...");
@@ -437,7 +437,7 @@ bool NeuePartieEinleiten(Tisch& t) {
         t.Netz.Netzspiel = 0;
 
     t.NeuePartieLaeuft = -1;
-    if (t.Netz.Netzspiel != -1) {
+    if (!Netzspiel(t)) {
         for (auto& n : t.Lobby.Ignorierliste) n.clear();
         t.Lobby.IgnorierZahl = 0;
     }
@@ -489,7 +489,7 @@ bool NeuePartieEinleiten(Tisch& t) {
     bool laeuft = t.FertigeStiche > 0;
     for (int s = 1; s <= 4; ++s) laeuft = laeuft || t.Mitspieler[s].Gesamtpunkte > 0;
     if (laeuft && !t.Erklaerungsmodus()) {
-        const bool fragen = t.Netz.Netzspiel != -1 || IstHost(t);
+        const bool fragen = !Netzspiel(t) || IstHost(t);
         if (fragen && anz.JaNeinFrage(t, "Möchten Sie die laufende Partie abbrechen?") != -1) {
             // The game goes on as it was: its next deal is led by the next
             // seat, not chosen as the first game of a partie.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/netzrolle.h"
 #include "game/ports.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
@@ -298,7 +299,7 @@ std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::
             if (z == ' ') z = '_';
         return s;
     };
-    const std::string tisch = t.Netz.IstClient == -1 ? Wort("(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_") : "";
+    const std::string tisch = ClientGewaehlt(t) ? Wort("(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_") : "";
     return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + tisch + Wort(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 
+#include "game/netzrolle.h"
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "game/verlauf.h"
@@ -283,7 +284,7 @@ void IRCVerbindung::Abbauen() {
     // lobby table: its way back into the foyer (the server menu, the question
     // when the host leaves) restarts the program, which logs on afresh.
     const bool amTisch = L.FoyerfensterOffen != -1 && L.LobbySpiel == -1 &&
-                         (t_.Netz.IstServer == -1 || t_.Netz.IstClient == -1);
+                         (HostGewaehlt(t_) || ClientGewaehlt(t_));
     const int nachzuegler = t_.Netz.NachzueglerErlaubt;
     if (gegenstelleGetrennt_) {
         gegenstelleGetrennt_ = false;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "game/netzrolle.h"
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "game/verlauf.h"
@@ -44,7 +45,7 @@ void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string
         t.ports.lobby->LobbyZeichnen(t);
         return;
     }
-    if (t.Lobby.LobbyChatOffen != -1 || t.Netz.IstServer != -1) return;
+    if (t.Lobby.LobbyChatOffen != -1 || !HostGewaehlt(t)) return;
     if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
     // A player of this table copied its line into the foyer: the table has it already.
     std::string eigenerTisch = "(Am_Tisch_" + t.Einst.Spielername[1] + ")_";
@@ -168,7 +169,7 @@ void TischinfoEmpfangen(Tisch& t, const Dienstwerte& d, const std::string& nutzl
 
 // A table of the lobby is hosted here: only then are join and table
 // information requests answered.
-bool LobbytischOffen(const Tisch& t) { return t.Netz.IstServer == -1 && t.Lobby.LobbySpiel == -1; }
+bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Lobby.LobbySpiel == -1; }
 
 void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
     if (n.Parameter.size() < 2) return;

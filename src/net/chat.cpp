@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/netzbild.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "game/verlauf.h"
@@ -350,7 +351,7 @@ void Chat::Verbinden(const QString& host, quint16 port) {
 }
 
 bool Chat::SpielverbindungSteht() const {
-    return t_.Netz.IstClient == -1 && t_.Netz.ClientVerbunden == -1 && t_.Prog.BeendenAngefordert == 0;
+    return ClientGewaehlt(t_) && t_.Netz.ClientVerbunden == -1 && t_.Prog.BeendenAngefordert == 0;
 }
 
 void Chat::Aufbauen() {

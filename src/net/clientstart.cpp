@@ -63,16 +63,16 @@ void WarteAufAusspieler(Tisch& t, int sekunden) {
 
 void WarteAufAlleBereit(Tisch& t) {
     if (t.Netz.AlleBereit != 0) return;
-    if (t.Netz.IstServer != -1) {
+    if (!HostGewaehlt(t)) {
         // A client waits for "ABere" as for every other message of its host.
-        HostAbwarten(t, Hostfrist, [&t] { return t.Netz.AlleBereit != 0 || t.Netz.Netzspiel != -1; },
+        HostAbwarten(t, Hostfrist, [&t] { return t.Netz.AlleBereit != 0 || !Netzspiel(t); },
                      Aufgeben::Sofort);
         return;
     }
     // The host counts the players at its table. A player who does not get
     // ready in time is removed; the others are waited for on.
     auto fertig = [&t] {
-        return t.Netz.AlleBereit != 0 || Beendet(t) || t.Netz.Netzspiel != -1 || t.Netz.SpielerVerbunden == 1;
+        return t.Netz.AlleBereit != 0 || Beendet(t) || !Netzspiel(t) || t.Netz.SpielerVerbunden == 1;
     };
     const long long start = t.ports.zeit->Jetzt();
     for (int s = 2; s <= 4 && !fertig(); ++s) {

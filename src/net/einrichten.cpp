@@ -25,9 +25,9 @@ void NetzPort::SitzAbwarten() {
     Tisch& t = t_;
     Zeit& z = *t.ports.zeit;
     long long start = z.Jetzt();
-    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && t.Netz.Netzspiel == -1 && !abgewiesen_) {
+    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && Netzspiel(t) && !abgewiesen_) {
         if (z.WartenBis(
-                [&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || t.Netz.Netzspiel != -1 || abgewiesen_; },
+                [&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || !Netzspiel(t) || abgewiesen_; },
                 1000))
             break;
         const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
@@ -45,7 +45,7 @@ void NetzPort::OhneMitspielerBeenden() {
     // Asked of the table this program set up as host, also when its network
     // game has already ended (the listening socket closed during the wait):
     // an open lobby table keeps waiting, and the greeting stops either way.
-    const bool gastgeber = t.Netz.IstServer == -1;
+    const bool gastgeber = HostGewaehlt(t);
     if (gastgeber && OffenerLobbytisch()) return;
     if (gastgeber) begruessung_.stop();
     for (int s = 2; s <= 4; ++s)
@@ -86,7 +86,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
         if (programmEnde) programmEnde();
         return false;
     }
-    if (t.Netz.Netzspiel != -1 || Beendet(t)) return false;
+    if (!Netzspiel(t) || Beendet(t)) return false;
 
     t.Mitspieler[1].IstComputer = 0;
     a.Neuzeichnen(t);
@@ -107,7 +107,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
             t.Netz.IstClient = 0;
             return true;
         }
-        if (Beendet(t) || t.Netz.Netzspiel != -1) return false;
+        if (Beendet(t) || !Netzspiel(t)) return false;
         if (wartefensterZeigen) wartefensterZeigen();
         ChatfensterZeigen(t);
         // The client keeps its seat in the foyer's channel, from where its
@@ -145,7 +145,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
     // The table set up as host waits for its start command even when its
     // listening socket closed while the waiting window opened: it is no
     // client, and its player leaves the wait with the start or the close.
-    if (t.Netz.IstServer == -1) StartAbwarten();
+    if (HostGewaehlt(t)) StartAbwarten();
     else ClientAufStartWarten(t);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (Beendet(t)) return;

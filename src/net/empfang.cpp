@@ -3,6 +3,7 @@
 // greeting left pending.
 #include "net/netzport.h"
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/begruessung.h"
 #include "net/sitze.h"
@@ -62,7 +63,7 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
 
 void NetzPort::EinstellungsTick() {
     Tisch& t = t_;
-    if (t.Netz.EinstellungenAnstehend != -1 || t.Netz.Netzspiel != -1) return;
+    if (t.Netz.EinstellungenAnstehend != -1 || !Netzspiel(t)) return;
     einstellung_.stop();
     t.Netz.EinstellungenAnstehend = 0;
     // Applying them may show a box (a card deck that does not load): it

@@ -257,7 +257,7 @@ void NetzPort::NeueVerbindung() {
         connect(neu, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
-        const bool annehmen = t.Netz.Netzspiel == -1 && (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
+        const bool annehmen = Netzspiel(t) && (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
         // A free seat takes the connection; when every open seat is held by
         // one without a name, it waits beside the table for its own. Past
         // that it is turned away at once, without touching the table or a
@@ -589,7 +589,7 @@ void NetzPort::ClientDaten() {
 
 bool NetzPort::PufferAuswerten(int verbindung) {
     Tisch& t = t_;
-    if (verbindung < 1 || verbindung > 4 || t.Netz.Netzspiel != -1) return false;
+    if (verbindung < 1 || verbindung > 4 || !Netzspiel(t)) return false;
     std::string& puffer = empfangspuffer_[verbindung];
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
@@ -674,7 +674,7 @@ void NetzPort::PumpenTick() {
     // applied (its card played, its box shown) leaves the next one for later,
     // so no message is taken in the middle of another one's moment.
     if (pumptGerade_) return;
-    if (t.Netz.Netzspiel != -1) return;
+    if (!Netzspiel(t)) return;
     const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
     if (!frei && !(IstClient(t) && VorneWartet(empfangspuffer_[1], "Name?"))) return;
     pumptGerade_ = true;
@@ -877,7 +877,7 @@ void NetzPort::ClientGetrennt() {
 
 void NetzPort::ClientFehler() {
     Tisch& t = t_;
-    if (t.Netz.Netzspiel != -1 || clientVerloren_) return;  // the setup's connect wait notices it by its time-out
+    if (!Netzspiel(t) || clientVerloren_) return;  // the setup's connect wait notices it by its time-out
     if (t.Netz.ClientVerbunden == -1 && Abweisung()) return;
     clientVerloren_ = true;
     if (client_) disconnect(client_, nullptr, this, nullptr);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "game/netzrolle.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
 #include "settings/werte.h"
@@ -92,7 +93,7 @@ Portbefund PorttextPruefen(const std::string& text, bool verlassen) {
 
 Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei) {
     Einstellungen a = t.Arbeitskopie;
-    if (t.Netz.Netzspiel == 0) return a;
+    if (!Netzspiel(t)) return a;
     Tisch datei;
     OptionenLesen(datei, inidatei);
     const Einstellungen& d = datei.Einst;

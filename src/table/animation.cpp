@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "game/netzrolle.h"
 #include "game/pausen.h"
 #include "game/symbole.h"
 #include "game/tisch.h"
@@ -188,7 +189,7 @@ void Tischbewegung::Zeichnen(QPainter& m, const Anordnung& a, qreal dpr) {
 }
 
 void StichWandern(Tisch& t, TischFlaeche& flaeche, Tischbewegung& b, int w) {
-    const bool bewegt = t.Netz.Netzspiel != -1 && t.Einst.Animation == -1 && w >= 1 && w <= 4;
+    const bool bewegt = !Netzspiel(t) && t.Einst.Animation == -1 && w >= 1 && w <= 4;
     if (!bewegt) {
         flaeche.StichLeeren();
         flaeche.repaint();

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/zug.h"
 #include "table/hilfe.h"
@@ -20,8 +21,6 @@
 namespace dozo {
 
 namespace {
-
-bool Offline(const Tisch& t) { return t.Netz.Netzspiel != -1; }
 
 // The boxes' one shape: the picture at the top left beside the texts, the
 // buttons under them (one alone is centred); the box keeps the size its
@@ -80,7 +79,7 @@ void Zeigen(Tisch& t, QWidget* haupt, QDialog& box, Zeigeart art, int achtel) {
         return;
     }
     if (art != Zeigeart::Automatisch) return;
-    const bool sperren = Offline(t) && haupt;
+    const bool sperren = !Netzspiel(t) && haupt;
     if (sperren) haupt->setEnabled(false);
     box.show();
     box.raise();
@@ -359,10 +358,10 @@ void SoloFrageBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // A client's human should not answer by a stray Enter; offline and on a
     // host with company the safe answer Nein is what Enter gives.
-    const bool netz = t_.Netz.Netzspiel == -1;
-    if (netz && t_.Netz.IstClient == -1)
+    const bool netz = Netzspiel(t_);
+    if (IstClient(t_))
         nein_->setDefault(false);
-    else if (netz && t_.Netz.IstServer == -1 && t_.Netz.SpielerVerbunden > 1)
+    else if (IstHost(t_) && t_.Netz.SpielerVerbunden > 1)
         nein_->setDefault(true);
     else if (!netz && nein_->isVisible())
         nein_->setFocus();

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
@@ -275,7 +276,7 @@ void Endbox::reject() { Antworten(Weiter); }
 
 int EndboxZeigen(Tisch& t, QWidget* haupt, const std::string& ergebnis, const std::string& abrechnung,
                  const std::string& stand, int endeart) {
-    const bool offline = t.Netz.Netzspiel != -1;
+    const bool offline = !Netzspiel(t);
     if (offline && haupt) haupt->activateWindow();
     Endbox box(t, haupt, U(ergebnis), U(abrechnung), U(stand), endeart);
     FormZentrieren(&box, haupt, 0);

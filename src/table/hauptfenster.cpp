@@ -282,7 +282,7 @@ std::string Hauptfenster::StatustextLesen(const Tisch&) const { return statusBar
 void Hauptfenster::StatusleisteZeigen(const Tisch&, bool sichtbar) { statusBar()->setVisible(sichtbar); }
 
 void Hauptfenster::Spielmenues(const Tisch& t, bool frei) {
-    const bool client = Netzspiel(t) && t.Netz.IstClient == -1;
+    const bool client = IstClient(t);
     Freigeben("m_neue_partie", frei && !client);
     Freigeben("m_regeln", frei);
     Freigeben("m_partie_laden", frei && !Netzspiel(t));

@@ -25,6 +25,7 @@
 #include "game/ansage.h"
 #include "game/befehle.h"
 #include "game/mensch.h"
+#include "game/netzrolle.h"
 #include "game/start.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
@@ -445,7 +446,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     Hauptfenster& f = d_->fenster;
     Registrierung& reg = d_->reg;
     if (t.Prog.BeendenAngefordert != 0) return;  // the shutdown runs already
-    if (t.Netz.Netzspiel == -1 && endgueltig != -1) {
+    if (Netzspiel(t) && endgueltig != -1) {
         QMessageBox frage(QMessageBox::Question, U(t.Prog.Programmtitel),
                           QString::fromUtf8("Dozorudizo wirklich beenden?"), QMessageBox::NoButton, &f);
         QPushButton* ja = frage.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);

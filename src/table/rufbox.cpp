@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "game/dialogwahl.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "table/boxen.h"
@@ -57,7 +58,7 @@ RufBox::RufBox(const Tisch& t, QWidget* haupt)
     ok_ = new QPushButton(QString::fromUtf8("OK"), this);
     ok_->setObjectName("kn_ok");
     // At a network table a stray Enter must not confirm.
-    const bool netz = t.Netz.Netzspiel == -1 && (t.Netz.IstClient == -1 || t.Netz.SpielerVerbunden > 1);
+    const bool netz = Netzspiel(t) && (ClientGewaehlt(t) || t.Netz.SpielerVerbunden > 1);
     ok_->setDefault(!netz);
     ok_->setAutoDefault(!netz);
     hilfe_ = new QPushButton(QString::fromUtf8("&Hilfe"), this);

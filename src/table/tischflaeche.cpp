@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "table/kartenbilder.h"
 
@@ -59,7 +60,7 @@ void TischFlaeche::Auslegen() {
     e.mindestB = minimumWidth();
     e.mindestH = minimumHeight();
     e.kartenzahl = t_.Kartenzahl;
-    e.netzspiel = t_.Netz.Netzspiel == -1;
+    e.netzspiel = Netzspiel(t_);
     e.statusleisteHoehe = statusHoehe_;
     e.erklaerungsmodus = t_.Erklaerungsmodus();
     e.rueckseite = std::clamp(t_.Einst.Rueckseite, 1, 8);

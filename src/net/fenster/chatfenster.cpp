@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/chat.h"
 #include "settings/registrierung.h"
@@ -101,7 +102,7 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) { t_.Lobby.ChatIgnorieren = an ? -1 : 0; });
     // The host copies its lines into the foyer unless it unticks it; a
     // client does only when it ticks it, and foyer lines are the host's.
-    if (t_.Netz.IstClient == -1) {
+    if (ClientGewaehlt(t_)) {
         chkIgnorieren_->setChecked(false);
         chkIgnorieren_->hide();
     } else {
@@ -121,7 +122,7 @@ bool Chatfenster::Lobbylayout() const { return t_.Lobby.LobbySpiel == -1 || t_.L
 
 void Chatfenster::Anordnen() {
     const bool lobby = Lobbylayout();
-    const bool host = lobby && t_.Netz.IstServer == -1;
+    const bool host = lobby && HostGewaehlt(t_);
     label1_->setVisible(lobby);
     lstFoyer_->setVisible(lobby);
     chkFoyer_->setVisible(lobby);
@@ -227,7 +228,7 @@ void Chatfenster::Senden() {
         // A command for the lobby's server; the table sees nothing of it.
         if (lobby && lobby_.befehl) lobby_.befehl(text.substr(4));
     } else {
-        if (t_.Netz.IstClient == -1) {
+        if (ClientGewaehlt(t_)) {
             chat_.SendeChatAnServer(zeile);
         } else {
             for (int s = 2; s <= 4; ++s) chat_.SendeChatAnClient(s, zeile);
@@ -277,7 +278,7 @@ void Chatfenster::changeEvent(QEvent* e) {
 void Chatfenster::keyPressEvent(QKeyEvent* e) {
     // F2 starts the game while the host waits for players.
     if (e->key() == Qt::Key_F2) {
-        if (t_.Netz.IstServer == -1 && t_.Netz.Sitzungsstand == 3) t_.Netz.SofortStarten = -1;
+        if (HostGewaehlt(t_) && t_.Netz.Sitzungsstand == 3) t_.Netz.SofortStarten = -1;
         return;
     }
     QWidget::keyPressEvent(e);

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "game/netzbild.h"
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/anmeldung.h"
 #include "net/chat.h"
@@ -262,7 +263,7 @@ void Netzanmeldung::Bedienbar(bool ja) {
     txtName_->setEnabled(ja);
     cmdRegeln_->setEnabled(ja);
     for (QRadioButton* o : opt_) o->setEnabled(ja && (o != opt_[3] || u_.internet));
-    txtIPAdresse_->setEnabled(ja && t_.Netz.IstClient == -1);
+    txtIPAdresse_->setEnabled(ja && ClientGewaehlt(t_));
     cmdAbbrechen_->setText(ja ? QString::fromUtf8("&Beenden") : QString::fromUtf8("&Abbrechen"));
     if (ja) unsetCursor();
     else setCursor(Qt::BusyCursor);
@@ -279,10 +280,10 @@ void Netzanmeldung::OkKlick() {
     Netzwerte& n = t_.Netz;
     if (u_.timerStoppen) u_.timerStoppen();
     bool fortsetzen = true;
-    const bool netzmodus = n.IstClient == -1 || n.IstServer == -1 || n.InternetModus == -1;
+    const bool netzmodus = ClientGewaehlt(t_) || HostGewaehlt(t_) || n.InternetModus == -1;
     if (netzmodus) {
         std::string name = S(txtName_->text());
-        const auto meldungen = NetznamePruefen(name, n.IstClient == -1, S(txtIPAdresse_->text()));
+        const auto meldungen = NetznamePruefen(name, ClientGewaehlt(t_), S(txtIPAdresse_->text()));
         if (name != S(txtName_->text())) txtName_->setText(U(name));
         for (const Namensmeldung& m : meldungen) {
             Melden(m.text, m.symbol);
@@ -306,7 +307,7 @@ void Netzanmeldung::OkKlick() {
     timer1_->start();
     n.RegelnGeaendert = 0;
     const std::string name = S(txtName_->text());
-    if (n.IstServer != -1 && n.IstClient != -1) {
+    if (!HostGewaehlt(t_) && !ClientGewaehlt(t_)) {
         n.Netzspiel = 0;
         t_.ports.anzeige->NetzbildZeigen(t_, false);
         if (!name.empty()) t_.Einst.Spielername[1] = name;
@@ -316,7 +317,7 @@ void Netzanmeldung::OkKlick() {
     }
     n.Teilnehmer[1].TeilnehmerName = name;
     labserver_->setVisible(true);
-    const bool verbunden = n.IstServer == -1 ? HostEinrichten() : ClientEinrichten();
+    const bool verbunden = HostGewaehlt(t_) ? HostEinrichten() : ClientEinrichten();
     timer1_->stop();
     labserver_->setVisible(false);
     if (!verbunden || t_.Prog.BeendenAngefordert != 0) return;

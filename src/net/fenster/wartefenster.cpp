@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "table/hilfe.h"
 
@@ -27,7 +28,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     setObjectName("frmAnmeldestatus");
     setWindowTitle(QString::fromUtf8("Auf Mitspieler warten"));
     if (haupt) setWindowIcon(haupt->windowIcon());
-    const bool client = t.Netz.IstClient == -1;
+    const bool client = ClientGewaehlt(t);
 
     auto* label1 = new QLabel(QString::fromUtf8("Angemeldete Spieler:"), this);
     QFont fett = label1->font();
@@ -103,7 +104,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
 Wartefenster::~Wartefenster() { t_.Netz.StatusfensterAktiv = 0; }
 
 void Wartefenster::NamenZeigen() {
-    const bool client = t_.Netz.IstClient == -1;
+    const bool client = ClientGewaehlt(t_);
     for (int s = 1; s <= 4; ++s) {
         QString name = U(t_.Einst.Spielername[static_cast<std::size_t>(s)]);
         // A seat the computer plays reads "Dein PC", whatever number it carries.
@@ -126,7 +127,7 @@ bool Wartefenster::event(QEvent* e) {
         t_.Netz.StatusfensterAktiv = -1;
         // In a lobby game the host always admits late joiners anew, a client never.
         if (b_.lobbyOffen && b_.lobbyOffen()) {
-            const bool host = t_.Netz.IstServer == -1;
+            const bool host = HostGewaehlt(t_);
             chkWeitereSpieler_->setEnabled(host);
             chkWeitereSpieler_->setVisible(host);
             chkWeitereSpieler_->setChecked(host);
@@ -137,7 +138,7 @@ bool Wartefenster::event(QEvent* e) {
 
 void Wartefenster::StartenKlick() {
     Netzwerte& n = t_.Netz;
-    const bool client = n.IstClient == -1;
+    const bool client = ClientGewaehlt(t_);
     if (chkWeitereSpieler_->isChecked()) {
         n.NachzueglerErlaubt = -1;
     } else {

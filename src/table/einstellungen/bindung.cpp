@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
@@ -145,18 +146,18 @@ void Einstellform::DialogFuellen() {
 void Einstellform::FuellenTempo() {
     // In a network game brisk play is forced and the box shows it; the
     // user's own choice stays what the live settings hold.
-    Fuellen(d_->check_tempo, t_.Netz.Netzspiel != 0 ? -1 : t_.Arbeitskopie.Karten);
+    Fuellen(d_->check_tempo, Netzspiel(t_) ? -1 : t_.Arbeitskopie.Karten);
 }
 
 int Einstellform::TempoGelesen() const {
-    if (t_.Netz.Netzspiel != 0) return t_.Einst.Karten;
+    if (Netzspiel(t_)) return t_.Einst.Karten;
     return Flag(d_->check_tempo);
 }
 
 int Einstellform::EinsammelnGelesen() const {
     // A network game collects every trick by itself; the box shows that and
     // the user's own choice stays.
-    if (t_.Netz.Netzspiel != 0) return t_.Einst.Einsammeln;
+    if (Netzspiel(t_)) return t_.Einst.Einsammeln;
     return Flag(d_->check_einsammeln);
 }
 

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <cerrno>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
@@ -75,9 +76,9 @@ void Einstellform::Laden() {
     DialogFuellen();
     // 8. A network game keeps names, port and handling as the table needs
     // them; a client sees the host's rules and cannot change them.
-    if (t.Netz.Netzspiel != 0) {
+    if (Netzspiel(t)) {
         d.Frame2->setEnabled(false);
-        if (t.Netz.IstClient != 0) {
+        if (IstClient(t)) {
             for (QWidget* w : std::initializer_list<QWidget*>{d.einst_rahmen[1], d.rahmen_dolle, d.Frame4, d.Frame6,
                                                               d.Frame7, d.comb_vorhand, d.comb_Kontra, d.comb_limit,
                                                               d.Command4, d.Command3, d.Command5, d.Command6})
@@ -110,7 +111,7 @@ void Einstellform::Laden() {
 bool Einstellform::Zeigen() {
     geaendert_ = false;
     FormZentrieren(this, parentWidget(), 0);
-    if (t_.Netz.Netzspiel != 0) {
+    if (Netzspiel(t_)) {
         setModal(false);
         show();
         return false;
@@ -147,7 +148,7 @@ void Einstellform::showEvent(QShowEvent* e) {
 bool Einstellform::event(QEvent* e) {
     // A client's end of the partie is the host's: it may have changed while
     // the dialog stood open.
-    if (e->type() == QEvent::WindowActivate && t_.Netz.Netzspiel != 0 && t_.Netz.IstClient != 0) PartieendeAuffrischen();
+    if (e->type() == QEvent::WindowActivate && IstClient(t_)) PartieendeAuffrischen();
     return QDialog::event(e);
 }
 
@@ -238,7 +239,7 @@ void Einstellform::Schliessen() {
             }
         }
         dozo::ArbeitskopieUebernehmen(t, LobbyVerbunden());
-        if (t.Netz.Netzspiel != 0) t.Netz.EinstellungenAnstehend = -1;
+        if (Netzspiel(t)) t.Netz.EinstellungenAnstehend = -1;
         geaendert_ = true;
     }
     dienste_.IPErfragen = d.chkIP->isChecked() ? -1 : 0;
@@ -269,7 +270,7 @@ void Einstellform::Widerrufen() {
 void Einstellform::Standard() {
     Teile& d = *d_;
     Tisch& t = t_;
-    const bool netz = t.Netz.Netzspiel != 0;
+    const bool netz = Netzspiel(t);
     d.check_soli->setChecked(true);
     d.txt_pkt->setText("30");
     d.comb_spiele->setCurrentIndex(5);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
 #include "table/einstellungen/formteile.h"
@@ -114,7 +115,7 @@ void Einstellform::RegelnVerbinden() {
             loeschen(d.check_supersau);
         } else {
             // A client's Dolle order is the host's.
-            d.rahmen_dolle->setEnabled(t_.Netz.Netzspiel == 0 || t_.Netz.IstServer != 0);
+            d.rahmen_dolle->setEnabled(!Netzspiel(t_) || IstHost(t_));
             d.check_scharfer_lumo->setEnabled(true);
             d.check_zwei_saeue->setEnabled(true);
             d.check_supersau->setEnabled(true);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "game/vorbehalt.h"
@@ -69,7 +70,7 @@ void Einstellungsbefehl::m_regeln_click() {
     const bool netz = Netzspiel(t);
     const bool offen = dialog_ && dialog_->isVisible();
     // New rules of the host: the open dialog goes, so that it shows them afresh.
-    if (offen && netz && t.Netz.IstClient == -1 && t.Netz.ServerRegelnErhalten == -1) {
+    if (offen && IstClient(t) && t.Netz.ServerRegelnErhalten == -1) {
         DialogSchliessen();
         aktiv_ = 0;
     } else if (offen && netz) {
@@ -82,7 +83,7 @@ void Einstellungsbefehl::m_regeln_click() {
     bool darf = false;
     if (!netz)
         darf = t.AmZug == 1 || t.AmZug == 0;
-    else if (t.Netz.IstClient == -1)
+    else if (IstClient(t))
         darf = t.Netz.ServerRegelnErhalten == -1 || t.Netz.ZugFreigegeben == -1;
     else
         darf = t.Netz.Sitzungsstand == 2 || t.AmZug == 1 || t.AmZug == 0;
@@ -102,7 +103,7 @@ void Einstellungsbefehl::m_regeln_click() {
     if (!netz) f_.setCursor(Qt::BusyCursor);
 
     if (netz) {
-        if (t.Netz.IstClient == -1) t.Netz.ServerRegelnErhalten = 0;
+        if (IstClient(t)) t.Netz.ServerRegelnErhalten = 0;
         // Loaded afresh, so that it starts from the current values.
         DialogSchliessen();
         try {
