@@ -26,7 +26,7 @@ Einstellungsbefehl& EinstellungenEinsetzen(Programm& p, IRCVerbindung* lobby) {
                                                        o.deckOrdner.value_or(DeckOrdner()));
     Einstellungsbefehl& b = *befehl;
     p.EinstellungenEinsetzen(std::move(befehl));
-    f.PartieEinsetzen(std::make_unique<Partiedialog>(p.tisch(), f));
+    p.PartieEinsetzen(std::make_unique<Partiedialog>(p.tisch(), f));
     return b;
 }
 

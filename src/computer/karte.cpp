@@ -93,7 +93,7 @@ auto Schritt(Tisch& t, F f) -> decltype(f()) {
     try {
         return f();
     } catch (...) {
-        if (t.ports.anzeige) t.ports.anzeige->Programmfehler(t, ProgrammfehlerText(t, FehlerNummer(std::current_exception())));
+        t.ports.anzeige->Programmfehler(t, ProgrammfehlerText(t, FehlerNummer(std::current_exception())));
     }
     if constexpr (!std::is_void_v<Ergebnis>) return Ergebnis{};
 }
@@ -172,7 +172,7 @@ void ZufallsfaktorWuerfeln(Tisch& t) {
     // The reset before every deal empties the census and every full decision
     // fills it, so an empty census marks the first decision of the game,
     // whichever seat and trick position it falls to.
-    if (!CensusLeer(t) || !t.ports.zufall) return;
+    if (!CensusLeer(t)) return;
     t.Wissen.Risikolaune = static_cast<int>(t.ports.zufall->Rnd() * 100 + 1);
 }
 

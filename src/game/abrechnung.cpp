@@ -379,7 +379,7 @@ void SpielAbrechnen(Tisch& t) {
         if (antwort == 0) {
             const int amZug = t.AmZug;
             t.AmZug = 1;  // the save command works only while seat 1 is to move
-            t.ports.anzeige->PartieSpeichern(t);
+            t.ports.partie->PartieSpeichern(t);
             t.AmZug = amZug;
             continue;
         }

@@ -103,13 +103,14 @@ void ParteivermutungWaehlen(Tisch& t, int sitz, int eintrag) {
 
 int PartieLaden(Tisch& t) {
     Anzeige& anz = *t.ports.anzeige;
+    Partiezugang& partie = *t.ports.partie;
     if (t.AmZug != 1 || t.AutomatikFortsetzen != 0 || t.Automatikbetrieb != 0) {
         anz.Piepen(t);
         return 0;
     }
     anz.TipkarteZuruecklegen(t, 0);
     for (;;) {
-        const std::string pfad = anz.LadedateiWaehlen(t);
+        const std::string pfad = partie.LadedateiWaehlen(t);
         anz.Mauszeiger(t, true);
         if (pfad.empty()) {
             anz.Mauszeiger(t, false);
@@ -126,7 +127,7 @@ int PartieLaden(Tisch& t) {
         if (trenner != std::string::npos) t.Prog.Programmordner = pfad.substr(0, trenner + 1);
         int ergebnis = 0;
         try {
-            ergebnis = anz.PartieDateiLesen(t, pfad);
+            ergebnis = partie.PartieDateiLesen(t, pfad);
         } catch (const std::exception& e) {
             anz.InfoZeigen(t, std::string("Fehler:  ") + e.what(), InfoSymbol);
             ergebnis = 0;
@@ -136,7 +137,7 @@ int PartieLaden(Tisch& t) {
             LadenAbgeschlossen(t);
             if (t.Erklaerungsmodus()) {
                 // The developer looks at any game as it was saved, a finished one too.
-                anz.GeladenePartieAnzeigen(t);
+                partie.GeladenePartieAnzeigen(t);
             } else if (t.FertigeStiche == t.Kartenzahl / 4) {
                 const int ansehen = anz.JaNeinFrage(t,
                                                     "Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
@@ -146,7 +147,7 @@ int PartieLaden(Tisch& t) {
                 // The next game of the loaded partie, dealt by the caller's loop.
                 t.Folgeschritt = 1;
             } else {
-                anz.GeladenePartieAnzeigen(t);
+                partie.GeladenePartieAnzeigen(t);
             }
             anz.Mauszeiger(t, false);
             return -1;

@@ -193,7 +193,7 @@ private:
 // The text is only made in explanation mode: a look-ahead runs often.
 template <class Text>
 inline void Melden(const Tisch& t, const char* routine, Text text) {
-    if (t.Erklaerungsmodus() && t.ports.erklaerung) t.ports.erklaerung->Meldung(Kanal::Box, routine, "", text());
+    if (t.Erklaerungsmodus()) t.ports.erklaerung->Meldung(Kanal::Box, routine, "", text());
 }
 
 inline bool SitzHatKarteImStich(const Tisch& t, int sitz) {

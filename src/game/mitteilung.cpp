@@ -13,9 +13,4 @@ Ereignisrahmen::~Ereignisrahmen() { laufend = vorher_; }
 
 const char* Ereignisrahmen::Aktuell() { return laufend; }
 
-Mitteilungen* KopfloseMitteilungen() {
-    static Mitteilungen kopflos;
-    return &kopflos;
-}
-
 }  // namespace dozo

@@ -34,7 +34,4 @@ public:
     virtual void Anstellen(std::function<void()> box) { box(); }
 };
 
-// The headless notices, for every table that was given no notices of its own.
-Mitteilungen* KopfloseMitteilungen();
-
 }  // namespace dozo

@@ -40,7 +40,22 @@ Ports KopflosePorts() {
     static Netz netz;
     static Computerspieler computer;
     static Lobbyanzeige lobby;
-    return Ports{nullptr, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer, &lobby};
+    static Mitteilungen mitteilungen;
+    static Partiezugang partie;
+    return Ports{nullptr, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer, &lobby, nullptr, &mitteilungen, &partie};
+}
+
+void KopflosErgaenzen(Ports& p) {
+    const Ports k = KopflosePorts();
+    if (p.zeit == nullptr) p.zeit = k.zeit;
+    if (p.ton == nullptr) p.ton = k.ton;
+    if (p.anzeige == nullptr) p.anzeige = k.anzeige;
+    if (p.erklaerung == nullptr) p.erklaerung = k.erklaerung;
+    if (p.netz == nullptr) p.netz = k.netz;
+    if (p.computer == nullptr) p.computer = k.computer;
+    if (p.lobby == nullptr) p.lobby = k.lobby;
+    if (p.mitteilungen == nullptr) p.mitteilungen = k.mitteilungen;
+    if (p.partie == nullptr) p.partie = k.partie;
 }
 
 }  // namespace dozo

@@ -213,14 +213,6 @@ public:
     virtual void HilfeZeigen(const Tisch& t, int kontext, const std::string& stichwort) {}
     // A plain beep (a refused command).
     virtual void Piepen(const Tisch& t) {}
-    // The save command (comment box, file dialog, writer); seat 1 is to move.
-    virtual void PartieSpeichern(Tisch& t) {}
-    // The load command's open dialog: the chosen path, empty when none.
-    virtual std::string LadedateiWaehlen(const Tisch& t) { return {}; }
-    // The saved-game reader: -1 read, 0 refused or broken off, 99 not a saved game.
-    virtual int PartieDateiLesen(Tisch& t, const std::string& pfad) { return 99; }
-    // Redraws the table from a loaded game and shows its comment.
-    virtual void GeladenePartieAnzeigen(Tisch& t) {}
     // An announcement was made: art 1 Kontra, 11 Re, 0 a limit bid (gebot 90,
     // 60, 30 or 0). Nothing is shown; a log may keep it.
     virtual void AnsageGemacht(const Tisch& t, int sitz, int art, int gebot) {}
@@ -259,6 +251,22 @@ public:
     virtual void StatusleisteZeigen(const Tisch& t, bool sichtbar) {}
     // The four name labels drawn again from the names (a late joiner's with "**").
     virtual void NamenAnzeigen(const Tisch& t) {}
+};
+
+// Saving and loading a running game: the save command, the load command's
+// open dialog, the saved-game reader and the table drawn again from what it
+// read. Headless nothing is saved, no file is chosen and nothing is read.
+class Partiezugang {
+public:
+    virtual ~Partiezugang() = default;
+    // The save command (comment box, file dialog, writer); seat 1 is to move.
+    virtual void PartieSpeichern(Tisch& t) {}
+    // The load command's open dialog: the chosen path, empty when none.
+    virtual std::string LadedateiWaehlen(const Tisch& t) { return {}; }
+    // The saved-game reader: -1 read, 0 refused or broken off, 99 not a saved game.
+    virtual int PartieDateiLesen(Tisch& t, const std::string& pfad) { return 99; }
+    // Redraws the table from a loaded game and shows its comment.
+    virtual void GeladenePartieAnzeigen(Tisch& t) {}
 };
 
 // The network table. Offline every send fails quietly and nothing arrives.
@@ -381,13 +389,18 @@ struct Ports {
     Chatverlauf* chatverlauf = nullptr;
     // Where a socket's, a timer's or the IRC connection's handler leaves the
     // boxes it has to show.
-    Mitteilungen* mitteilungen = KopfloseMitteilungen();
+    Mitteilungen* mitteilungen = nullptr;
+    Partiezugang* partie = nullptr;
 };
 
 // Headless instances shared by every state that was given no port of its own.
 // They hold no random source and no chat history: a table has its own
 // (Tischports).
 Ports KopflosePorts();
+
+// Ports that name none of a kind fall back to the headless one of that kind,
+// so that no caller has to ask whether there is one.
+void KopflosErgaenzen(Ports& p);
 
 // A table's ports: the headless ones until the owner sets its own, and a
 // random source of the table's own, so that what one table draws never
@@ -419,10 +432,13 @@ struct Tischports : Ports {
         }
         return *this;
     }
-    // Ports that name no chat history leave the table on its own.
+    // Ports that name no random source or chat history leave the table on
+    // its own; any other kind they do not name is the headless one.
     Tischports& operator=(const Ports& p) {
         Ports::operator=(p);
+        if (zufall == nullptr) zufall = &EigenerZufall;
         if (chatverlauf == nullptr) chatverlauf = &EigenerChatverlauf;
+        KopflosErgaenzen(*this);
         return *this;
     }
 

@@ -61,7 +61,6 @@ Clipstrecke ClipPosition(int clip) {
 void TonAbspielen(Tisch& t, int clip, bool warten) {
     if (clip < 1 || clip > ClipAnzahl) return;
     if (!Ein(t.Einst.Geraeusch) && !Ein(t.Einst.Sprachausgabe)) return;
-    if (t.ports.ton == nullptr) return;
     if (!warten) {
         t.ports.ton->Abspielen(clip, false);
         return;
@@ -79,11 +78,9 @@ void SitzplatzAnsagen(Tisch& t, int sitz) {
     if (sitz >= 2 && sitz <= 4) TonAbspielen(t, Stimme[sitz], true);
 }
 
-int TonVerfuegbar(Tisch& t) { return t.ports.ton != nullptr && t.ports.ton->Verfuegbar() ? -1 : 0; }
+int TonVerfuegbar(Tisch& t) { return t.ports.ton->Verfuegbar() ? -1 : 0; }
 
-void TonDateiOeffnen(Tisch& t) {
-    if (t.ports.ton != nullptr) t.ports.ton->Oeffnen();
-}
+void TonDateiOeffnen(Tisch& t) { t.ports.ton->Oeffnen(); }
 
 void TonDateiSchliessen(Tisch& t) {
     if (TonVerfuegbar(t) == -1) t.ports.ton->Schliessen();

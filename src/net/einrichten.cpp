@@ -80,6 +80,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     t.Netz.EigenerServerSitz = 0;
     t.Netz.SitzUmrechnung = {0, 1, 2, 3, 4};
     a.NetzbildZeigen(t, false);
+    a.NamenAnzeigen(t);
 
     const int antwort = anmeldungZeigen ? anmeldungZeigen() : 0;
     if (antwort == 2) {

@@ -349,10 +349,12 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
         Ereignisrahmen r("SitzFehler");
         if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
     });
-    if (OffenerLobbytisch())
+    if (OffenerLobbytisch()) {
         t.Mitspieler[sitz].WartetAufSpiel = -1;
-    else
+        t.ports.anzeige->NamenAnzeigen(t);
+    } else {
         t.Mitspieler[sitz].IstComputer = 0;
+    }
     if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
     // Data that came with the connection is already waiting.
     if (neu->bytesAvailable() > 0) SitzDaten(sitz);
@@ -836,6 +838,7 @@ void NetzPort::LauschFehler() {
         t.Netz.OffeneFragen[s] = 0;
         empfangspuffer_[s].clear();
     }
+    t.ports.anzeige->NamenAnzeigen(t);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     if (chatLauschenBeenden) chatLauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();

@@ -27,7 +27,7 @@ void OptionenLesen(Tisch& t, const std::string& datei) {
     for (const Regelfeld& f : Regelfelder)
         if (f.schluessel && f.beimStart) e.*f.feld = ProfilWert(p, Abschnitt, f.schluessel, f.regel, vorgabe.*f.feld);
 
-    if (!(t.ports.ton != nullptr && t.ports.ton->Verfuegbar())) {
+    if (!t.ports.ton->Verfuegbar()) {
         e.Sprachausgabe = 0;
         e.Geraeusch = 0;
     }

@@ -49,7 +49,7 @@ Regelsatzantwort EinstellungsdateiLesen(Tisch& t, Einstellungen& arbeitskopie, c
     // Every stored key, those the start does not read as well.
     for (const Regelfeld& f : Regelfelder)
         if (f.schluessel) neu.*f.feld = Lesen(p, f, neu.*f.feld);
-    if (!(t.ports.ton != nullptr && t.ports.ton->Verfuegbar())) {
+    if (!t.ports.ton->Verfuegbar()) {
         neu.Sprachausgabe = 0;
         neu.Geraeusch = 0;
     }

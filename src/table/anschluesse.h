@@ -2,8 +2,9 @@
 // Where the windows above the table meet the main window. The settings
 // dialog and the save and load commands stand above the table: they see the
 // main window only as a Tischbild, and the main window and the program reach
-// them only through the two command interfaces below, which the program's
-// start sets in. So the table never includes a window of another folder.
+// them only through the settings command below and the game's save and load
+// port (Partiezugang), which the program's start sets in. So the table never
+// includes a window of another folder.
 #include <QString>
 #include <string>
 
@@ -43,20 +44,6 @@ public:
     virtual void EinstUebernehmen() = 0;
     // Closes an open dialog; nothing is taken.
     virtual void DialogSchliessen() = 0;
-};
-
-// Saving and loading a running game in the window.
-class Partiezugang {
-public:
-    virtual ~Partiezugang() = default;
-    // The save command: comment box, save dialog, file.
-    virtual void PartieSpeichern() = 0;
-    // The load command's open dialog; empty when cancelled.
-    virtual std::string LadedateiWaehlen() = 0;
-    // The reader on the chosen file: -1 read, 0 refused, 99 not a saved game.
-    virtual int PartieDateiLesen(const std::string& pfad) = 0;
-    // The table drawn again from the loaded game.
-    virtual void GeladenePartieAnzeigen() = 0;
 };
 
 }  // namespace dozo

@@ -338,20 +338,6 @@ void Hauptfenster::Piepen(const Tisch&) { QApplication::beep(); }
 
 // --- The windows above the table ---------------------------------------------
 
-void Hauptfenster::PartieSpeichern(Tisch&) {
-    if (partie_) partie_->PartieSpeichern();
-}
-
-std::string Hauptfenster::LadedateiWaehlen(const Tisch&) { return partie_ ? partie_->LadedateiWaehlen() : std::string(); }
-
-int Hauptfenster::PartieDateiLesen(Tisch& t, const std::string& pfad) {
-    return partie_ ? partie_->PartieDateiLesen(pfad) : Anzeige::PartieDateiLesen(t, pfad);
-}
-
-void Hauptfenster::GeladenePartieAnzeigen(Tisch&) {
-    if (partie_) partie_->GeladenePartieAnzeigen();
-}
-
 void Hauptfenster::EinstellungenZeigen(Tisch&) {
     if (einstellungen_) einstellungen_->m_regeln_click();
 }

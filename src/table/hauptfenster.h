@@ -96,13 +96,6 @@ public:
     Tischbewegung& Bewegung() override { return *bewegung_; }
     const Tischbewegung& Bewegung() const { return *bewegung_; }
 
-    // --- Saving and loading a game: the commands the program's start sets in
-    void PartieEinsetzen(std::unique_ptr<Partiezugang> p) { partie_ = std::move(p); }
-    void PartieSpeichern(Tisch& t) override;
-    std::string LadedateiWaehlen(const Tisch& t) override;
-    int PartieDateiLesen(Tisch& t, const std::string& pfad) override;
-    void GeladenePartieAnzeigen(Tisch& t) override;
-
     // --- After the game and the help (table/endbox.cpp, stichanz.cpp, hilfe.cpp)
     int EndboxZeigen(const Tisch& t, const std::string& ergebnis, const std::string& abrechnung,
                      const std::string& stand, int endeart) override;
@@ -165,7 +158,6 @@ private:
     std::unique_ptr<SoloFrageBox> solo_;
     std::unique_ptr<Tischbewegung> bewegung_;
     std::vector<Qt::CursorShape> zeigerVorPause_;
-    std::unique_ptr<Partiezugang> partie_;
     Einstellzugang* einstellungen_ = nullptr;
     QLabel* netzbild_ = nullptr;
     QLabel* lauschen_ = nullptr;

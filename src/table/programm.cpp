@@ -127,6 +127,7 @@ struct Programm::Teile {
     Mitteilungsschlange mitteilungen;
     std::unique_ptr<Ton> ton;
     std::unique_ptr<Einstellzugang> einstellungen;
+    std::unique_ptr<Partiezugang> partie;
 };
 
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
@@ -160,6 +161,11 @@ void Programm::EinstellungenEinsetzen(std::unique_ptr<Einstellzugang> e) {
 }
 
 Einstellzugang* Programm::Einstellungen() { return d_->einstellungen.get(); }
+
+void Programm::PartieEinsetzen(std::unique_ptr<Partiezugang> p) {
+    d_->partie = std::move(p);
+    d_->t.ports.partie = d_->partie ? d_->partie.get() : KopflosePorts().partie;
+}
 const Startoptionen& Programm::Optionen() const { return d_->optionen; }
 
 Tisch& Programm::tisch() { return d_->t; }
@@ -217,7 +223,7 @@ void Programm::BefehleVerbinden() {
         }
         Spielschritt([&t] { PartieLaden(t); });
     });
-    f.Verbinden("m_partie_speichern", [this, &t] { Spielschritt([&t] { t.ports.anzeige->PartieSpeichern(t); }); });
+    f.Verbinden("m_partie_speichern", [this, &t] { Spielschritt([&t] { t.ports.partie->PartieSpeichern(t); }); });
     // Only what this window itself built starts enabled; the rest comes with its command.
     f.Aktion("m_msgboxen_zeigen")->setEnabled(true);
     for (const char* n : {"m_neue_partie", "m_kontra_geben", "m_tip", "m_allein_weiterspielen"})
@@ -437,7 +443,7 @@ void Programm::FensterlageSpeichern() {
 
 void Programm::m_foyer_Click() {
     d_->t.Netz.ZurueckInsFoyer = -1;
-    if (d_->t.ports.ton) d_->t.ports.ton->Schliessen();
+    d_->t.ports.ton->Schliessen();
     SubPrgBeenden(-1);
 }
 
@@ -460,7 +466,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     t.Prog.BeendenAngefordert = -1;
     f.setCursor(Qt::BusyCursor);
     HilfeSchliessen(&f);
-    if (t.ports.ton) t.ports.ton->Schliessen();
+    t.ports.ton->Schliessen();
     // The other parts' own steps; none of them may stop the shutdown.
     for (const auto& schritt : beenden_) {
         try {

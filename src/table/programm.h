@@ -20,6 +20,7 @@ struct Tisch;
 struct Dienstwerte;
 class Einstellzugang;
 class Hauptfenster;
+class Partiezugang;
 class Kartenbilder;
 class Registrierung;
 
@@ -92,6 +93,10 @@ public:
     void EinstellungenEinsetzen(std::unique_ptr<Einstellzugang> e);
     // The settings command; nullptr until it is set in.
     Einstellzugang* Einstellungen();
+    // The save and load commands (their dialogs stand above the table): the
+    // program owns them and sets them in as the table's port; until then
+    // the table has the headless one.
+    void PartieEinsetzen(std::unique_ptr<Partiezugang> p);
     // The options the program was started with.
     const Startoptionen& Optionen() const;
 

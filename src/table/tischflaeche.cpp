@@ -165,9 +165,8 @@ void TischFlaeche::NamenPruefen() {
 }
 
 void TischFlaeche::paintEvent(QPaintEvent*) {
-    // A name changed since the layout (a seat taken or given to the computer)
-    // gets a label of its own width before anything is drawn.
-    if (haende_ && t_.Partiebeginn != 99 && NamenVeraltet()) Auslegen();
+    // Only draws: the layout follows the size, the settings, the deal and
+    // every change of a name (NamenPruefen), never the painting.
     QPainter m(this);
     m.fillRect(rect(), Farbe(t_.Einst.Hintergrund));
     const qreal dpr = devicePixelRatioF();

@@ -363,7 +363,7 @@ TEST(SpielAbrechnen, PerGameTableIsNeverWrittenPastItsEnd) {
 }
 
 // Scripts the end box's answers and records what the settlement asked for.
-class SkriptAnzeige : public Anzeige {
+class SkriptAnzeige : public Anzeige, public Partiezugang {
 public:
     std::deque<int> antworten;
     std::vector<int> endearten;
@@ -407,6 +407,7 @@ TEST(SpielAbrechnen, EndBoxLoop) {
     SkriptAnzeige anz;
     anz.antworten = {0, 2, 1};
     t.ports.anzeige = &anz;
+    t.ports.partie = &anz;
     SpielAbrechnen(t);
     EXPECT_EQ(anz.ablauf, (std::vector<std::string>{"box", "speichern", "box", "stich", "box"}));
     EXPECT_EQ(anz.endearten, (std::vector<int>{0, 0, 0}));
@@ -425,6 +426,7 @@ TEST(SpielAbrechnen, OnlyTheFirstShowingCarriesTheEndOfPartie) {
     SkriptAnzeige anz;
     anz.antworten = {2, 1};
     t.ports.anzeige = &anz;
+    t.ports.partie = &anz;
     SpielAbrechnen(t);
     EXPECT_EQ(anz.endearten, (std::vector<int>{3, 0}));
     EXPECT_EQ(t.Folgeschritt, 2);
@@ -438,6 +440,7 @@ TEST(SpielAbrechnen, EndAnswerShutsDownOrPlaysOn) {
         anz.antworten = {3};
         anz.beendenAnnehmen = annehmen;
         t.ports.anzeige = &anz;
+        t.ports.partie = &anz;
         SpielAbrechnen(t);
         EXPECT_EQ(anz.ablauf, (std::vector<std::string>{"box", "beenden"}));
         EXPECT_EQ(t.Folgeschritt, annehmen ? 0 : 1);

@@ -13,7 +13,8 @@ using namespace dozo;
 
 namespace {
 
-class Aufnahme : public Anzeige {
+// The table's view and its save and load commands, in one record of what was asked.
+class Aufnahme : public Anzeige, public Partiezugang {
 public:
     std::vector<std::string> ablauf;
     std::deque<std::string> dateien;
@@ -50,6 +51,7 @@ TEST(Parteivermutung, ClickCyclesTheGuessesOfAnUnknownSeat) {
     Tisch t;
     Aufnahme a;
     t.ports.anzeige = &a;
+    t.ports.partie = &a;
     t.Spieler[2].Zeigerbild = 2;
     std::vector<int> bilder;
     for (int i = 0; i < 3; ++i) {
@@ -86,6 +88,7 @@ TEST(LetzterStich, BeepBeforeTheFirstTrickIsDone) {
     Tisch t;
     Aufnahme a;
     t.ports.anzeige = &a;
+    t.ports.partie = &a;
     LetzterStichZeigen(t);
     t.FertigeStiche = 1;
     LetzterStichZeigen(t);
@@ -96,6 +99,7 @@ TEST(LetzterStich, BeepBeforeTheFirstTrickIsDone) {
 Tisch Laufend(Aufnahme& a) {
     Tisch t;
     t.ports.anzeige = &a;
+    t.ports.partie = &a;
     t.AmZug = 1;
     t.FertigeStiche = 4;
     t.Spielnummer = 3;
@@ -213,6 +217,7 @@ struct Spieltisch {
     Spieltisch() {
         t.ports.zufall = &zufall;
         t.ports.anzeige = &anzeige;
+        t.ports.partie = &anzeige;
         t.ports.computer = &rechner;
         t.Einst.Vorhand = 1;
         t.Einst.Solis = 0;
@@ -239,6 +244,7 @@ TEST(TipGeben, NoProposalWhileACompleteTrickWaits) {
     Aufnahme a;
     Tisch t;
     t.ports.anzeige = &a;
+    t.ports.partie = &a;
     t.AmZug = 1;
     t.StichKartenzahl = 4;
     TipGeben(t);
@@ -267,6 +273,7 @@ TEST(AutomatikUmschalten, WhileAnotherSeatMovesThePlayRoutineResumes) {
     Aufnahme a;
     Tisch t;
     t.ports.anzeige = &a;
+    t.ports.partie = &a;
     t.AmZug = 3;
     AutomatikUmschalten(t);
     EXPECT_EQ(t.Automatikbetrieb, -1);

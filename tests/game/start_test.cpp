@@ -516,7 +516,7 @@ TEST(NeuePartie, TheWelcomeWindowShowsForEverySettingButZero) {
 }
 
 TEST(NeuePartie, AGameLoadedAtProgramStartIsFollowedByTheNextSeat) {
-    struct Lader : Skriptanzeige {
+    struct Lader : Skriptanzeige, Partiezugang {
         int gelesen = 0;
         int WillkommenZeigen(Tisch&) override { return 1; }
         std::string LadedateiWaehlen(const Tisch&) override { return gelesen == 0 ? "/tmp/partie.lmx" : ""; }
@@ -532,6 +532,7 @@ TEST(NeuePartie, AGameLoadedAtProgramStartIsFollowedByTheNextSeat) {
     Starttisch s;
     Tisch& t = s.t;
     t.ports.anzeige = &lader;
+    t.ports.partie = &lader;
     t.Partiebeginn = 3;
     t.Einst.Vorhand = 1;
     m_neue_partie_click(t);

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "game/abfragen.h"
+#include "game/befehle.h"
 #include "game/karten.h"
 #include "game/tisch.h"
+#include "game/ton.h"
 #include "game/verlauf.h"
 
 using namespace dozo;
@@ -200,6 +202,39 @@ TEST(Tischchat, ACopyNeitherSharesNorCarriesTheHistory) {
     Tisch zweite = verdrahtet;
     ChatverlaufAnhaengen(zweite, "<Emil> Servus");
     EXPECT_EQ(chat.Text(), "\r\n<Emil> Servus");
+}
+
+// Ports that name only some kinds, as the simulator's and the benchmarks'
+// do, leave no kind empty: the table draws on its own source, and every
+// other kind is the headless one, which the game calls without asking
+// whether there is one.
+TEST(Tischports, AKindNotNamedIsTheHeadlessOne) {
+    Zeit zeit;
+    Tisch t;
+    t.ports = Ports{nullptr, &zeit};
+    const Ports k = KopflosePorts();
+    EXPECT_EQ(t.ports.zufall, &t.ports.EigenerZufall);
+    EXPECT_EQ(t.ports.zeit, &zeit);
+    EXPECT_EQ(t.ports.ton, k.ton);
+    EXPECT_EQ(t.ports.anzeige, k.anzeige);
+    EXPECT_EQ(t.ports.erklaerung, k.erklaerung);
+    EXPECT_EQ(t.ports.netz, k.netz);
+    EXPECT_EQ(t.ports.computer, k.computer);
+    EXPECT_EQ(t.ports.lobby, k.lobby);
+    EXPECT_EQ(t.ports.chatverlauf, &t.ports.EigenerChatverlauf);
+    EXPECT_EQ(t.ports.mitteilungen, k.mitteilungen);
+    EXPECT_EQ(t.ports.partie, k.partie);
+
+    // What reaches these kinds runs through on a table without windows.
+    t.Einst.Geraeusch = -1;
+    TonAbspielen(t, 5, true);
+    EXPECT_EQ(t.PauseLaeuft, 0);
+    EXPECT_EQ(TonVerfuegbar(t), 0);
+    t.AmZug = 1;
+    EXPECT_EQ(PartieLaden(t), 0) << "no file is chosen headless";
+    bool gezeigt = false;
+    t.ports.mitteilungen->Anstellen([&] { gezeigt = true; });
+    EXPECT_TRUE(gezeigt) << "the headless notices show a box at once";
 }
 
 // The computer players' scratch is the table's own: a copy starts with an

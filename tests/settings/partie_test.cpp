@@ -22,7 +22,7 @@ namespace {
 
 // Seat 1's answers: a solo when one is set, the marriage condition; the
 // boxes are kept.
-struct Antworten : Anzeige {
+struct Antworten : Anzeige, Partiezugang {
     int solo = 0;
     int hochzeit = 5;
     std::vector<std::pair<std::string, int>> boxen;
@@ -56,6 +56,7 @@ struct Laufend {
         t.ports.zufall = &zufall;
         t.ports.zeit = &zeit;
         t.ports.anzeige = &anzeige;
+        t.ports.partie = &anzeige;
         t.ports.computer = &rechner;
         t.Einst.Animation = 0;
         if (vorher) vorher(*this);

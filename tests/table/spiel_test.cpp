@@ -239,9 +239,19 @@ TEST(Spiel, NameLabelsFollowTheirNames) {
         p.fenster().NamenAnzeigen(t);
         for (int sitz = 1; sitz <= 4; ++sitz) EXPECT_TRUE(passt(sitz)) << "after " << s.name;
     }
-    // A name set without a word to the window is laid out before it is drawn.
+    // Drawing lays nothing out and writes nothing the game reads: a name set
+    // without a word to the window keeps its label until the window is told.
     t.Einst.Spielername[3] = "Maximiliane";
+    const std::array<Rechteck, 5> namen = tisch.Lage().namen;
+    const std::array<Rechteck, 5> stich = tisch.StichLage();
+    const int soll = t.Prog.RueckseiteSoll, gezeigt = t.Prog.RueckseiteGezeigt, bild = t.Prog.Rueckseitenbild;
     tisch.grab();
+    EXPECT_EQ(tisch.Lage().namen, namen);
+    EXPECT_EQ(tisch.StichLage(), stich);
+    EXPECT_EQ(t.Prog.RueckseiteSoll, soll);
+    EXPECT_EQ(t.Prog.RueckseiteGezeigt, gezeigt);
+    EXPECT_EQ(t.Prog.Rueckseitenbild, bild);
+    p.fenster().NamenAnzeigen(t);
     EXPECT_TRUE(passt(3));
     BildschirmFoto("namen");
 }

@@ -210,7 +210,9 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     // The internet choice waits for the lobby's windows.
     opt_[3]->setEnabled(static_cast<bool>(u_.internet));
     connect(txtName_, &QLineEdit::textChanged, this, [this](const QString& s) {
-        if (!s.isEmpty()) t_.Einst.Spielername[1] = S(s);
+        if (s.isEmpty()) return;
+        t_.Einst.Spielername[1] = S(s);
+        t_.ports.anzeige->NamenAnzeigen(t_);
     });
 }
 
@@ -311,6 +313,7 @@ void Netzanmeldung::OkKlick() {
         n.Netzspiel = 0;
         t_.ports.anzeige->NetzbildZeigen(t_, false);
         if (!name.empty()) t_.Einst.Spielername[1] = name;
+        t_.ports.anzeige->NamenAnzeigen(t_);
         timer1_->stop();
         Schliessen(0);
         return;
@@ -327,6 +330,7 @@ void Netzanmeldung::OkKlick() {
         t_.Einst.Spielername[s] = n.Teilnehmer[s].TeilnehmerName;
     }
     n.Netzspiel = -1;
+    t_.ports.anzeige->NamenAnzeigen(t_);
     Schliessen(0);
 }
 

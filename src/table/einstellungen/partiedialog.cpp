@@ -57,7 +57,7 @@ Tafelangaben Partiedialog::Tafel() const {
     return a;
 }
 
-void Partiedialog::PartieSpeichern() {
+void Partiedialog::PartieSpeichern(Tisch&) {
     Tisch& t = t_;
     if (t.AmZug != 1) return;
     // A cancelled comment box saves nothing and keeps the game's comment;
@@ -77,12 +77,12 @@ void Partiedialog::PartieSpeichern() {
             "Speicherfehler");
 }
 
-std::string Partiedialog::LadedateiWaehlen() {
+std::string Partiedialog::LadedateiWaehlen(const Tisch&) {
     const QString datei = PartiedateiWaehlen(t_, &f_.Fenster(), false);
     return datei.isEmpty() ? std::string() : QFile::encodeName(datei).toStdString();
 }
 
-int Partiedialog::PartieDateiLesen(const std::string& pfad) {
+int Partiedialog::PartieDateiLesen(Tisch&, const std::string& pfad) {
     Tafelangaben tafel = Tafel();
     const int ergebnis = dozo::PartieDateiLesen(t_, tafel, pfad);
     if (ergebnis != PartieGelesen) return ergebnis;
@@ -93,7 +93,7 @@ int Partiedialog::PartieDateiLesen(const std::string& pfad) {
     return ergebnis;
 }
 
-void Partiedialog::GeladenePartieAnzeigen() {
+void Partiedialog::GeladenePartieAnzeigen(Tisch&) {
     Tisch& t = t_;
     Tischbild& f = f_;
     TischFlaeche& tisch = f.Flaeche();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "game/ports.h"
 #include "settings/partie.h"
 #include "table/anschluesse.h"
 
@@ -19,6 +20,8 @@ struct Tisch;
 // chosen, empty when cancelled. Opens in Programmordner.
 QString PartiedateiWaehlen(const Tisch& t, QWidget* haupt, bool speichern);
 
+// The program's one table is the one the commands work on.
+
 class Partiedialog : public Partiezugang {
 public:
     Partiedialog(Tisch& t, Tischbild& f) : t_(t), f_(f) {}
@@ -26,15 +29,15 @@ public:
     // The save command (menu "Partie &speichern unter...", the end box's
     // "&Speichern"): only while seat 1 is to move; the comment box, then the
     // save dialog and the file. A failed write is reported.
-    void PartieSpeichern() override;
+    void PartieSpeichern(Tisch&) override;
     // The load command's open dialog.
-    std::string LadedateiWaehlen() override;
+    std::string LadedateiWaehlen(const Tisch&) override;
     // The reader on the chosen file: -1 read, 0 refused, 99 not a saved
     // game. Throws Partiefehler when the file cannot be read at all.
-    int PartieDateiLesen(const std::string& pfad) override;
+    int PartieDateiLesen(Tisch&, const std::string& pfad) override;
     // The table drawn again from the loaded game, its comment shown, and
     // seat 1's play enabled.
-    void GeladenePartieAnzeigen() override;
+    void GeladenePartieAnzeigen(Tisch&) override;
 
 private:
     Tafelangaben Tafel() const;

@@ -486,7 +486,7 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     connect(d.Command4, &QPushButton::clicked, this, [this] { Widerrufen(); });
     connect(d.Command3, &QPushButton::clicked, this, [this] { Standard(); });
     connect(d.Command7, &QPushButton::clicked, this, [this] {
-        if (t_.ports.anzeige) t_.ports.anzeige->HilfeZeigen(t_, 134, {});
+        t_.ports.anzeige->HilfeZeigen(t_, 134, {});
     });
     HilfekontextSetzen(this, 134);
     connect(d.Command5, &QPushButton::clicked, this, [this] {

@@ -252,7 +252,7 @@ void Einstellungsbefehl::Anwenden() {
     // 11. End-of-partie conditions: a host tells its remote players.
     if (t.Netz.PartieendeGeaendert != 0) {
         t.Netz.PartieendeGeaendert = 0;
-        if (IstHost(t) && t.ports.netz != nullptr) {
+        if (IstHost(t)) {
             for (int s = 2; s <= 4; ++s) {
                 if (t.Mitspieler[s].IstComputer == -1) continue;
                 t.ports.netz->SendeServerdaten(t, s, "Abrec", std::to_string(e.Abr_Option));
