@@ -70,6 +70,9 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
         irc.IRCAbmelden();
         irc.IRCTimer().stop();
     };
+    // The waiting window's start without late joiners: the table no longer
+    // handles the lobby's traffic.
+    netz.lobbyAnhalten = [&irc] { irc.IRCTimer().stop(); };
     auto ircSenden = [&t, &irc](const std::string& zeile) {
         if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
         irc.Senden(t, zeile);

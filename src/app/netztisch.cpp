@@ -61,16 +61,19 @@ void Netztisch::ChatfensterZeigen() {
 void Netztisch::WartefensterZeigen() {
     Tisch& t = p_.tisch();
     WartefensterSchliessen();
-    Wartebefehle b;
     Hauptfenster& f = p_.fenster();
-    b.programmEnde = [this] { p_.SubPrgBeenden(0); };
-    b.boss = [&f] { f.BossKommt(); };
-    b.zumFoyer = [this] { p_.m_foyer_Click(); };
-    b.lobbyOffen = [&t] { return t.Lobby.IRCVerbindungSteht != 0; };
-    wartefenster_ = new Wartefenster(t, b, &f);
+    wartefenster_ = new Wartefenster(t, *this, &f);
     connect(&f, &Hauptfenster::NamenGezeigt, wartefenster_, &Wartefenster::NamenZeigen);
     wartefenster_->show();
 }
+
+void Netztisch::ProgrammEnde() { p_.SubPrgBeenden(0); }
+void Netztisch::Boss() { p_.fenster().BossKommt(); }
+void Netztisch::ZumFoyer() { p_.m_foyer_Click(); }
+void Netztisch::LobbyAnhalten() {
+    if (lobbyAnhalten) lobbyAnhalten();
+}
+bool Netztisch::LobbyOffen() const { return p_.tisch().Lobby.IRCVerbindungSteht != 0; }
 
 void Netztisch::WartefensterSchliessen() {
     if (!wartefenster_) return;

@@ -6,9 +6,11 @@
 // the table layer itself never sees it.
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "net/fenster/chatfenster.h"
+#include "table/anschluesse.h"
 
 namespace dozo {
 
@@ -19,7 +21,7 @@ class Wartefenster;
 class Netzanmeldung;
 struct Anmeldeumgebung;
 
-class Netztisch : public QObject {
+class Netztisch : public QObject, private Wartebefehle {
     Q_OBJECT
 public:
     // Installs the network port into the program's game state.
@@ -38,6 +40,9 @@ public:
     Anmeldeumgebung& Umgebung() { return *umgebung_; }
     // What the chat window reaches of the lobby; the lobby fills it in.
     Chatlobby& Chatlobbyanbindung() { return chatlobby_; }
+    // The lobby's timer stopped (the waiting window's start without late
+    // joiners); the lobby sets it in.
+    std::function<void()> lobbyAnhalten;
 
 private:
     void Verdrahten();
@@ -47,6 +52,12 @@ private:
     void ChatfensterZeigen();
     void WartefensterZeigen();
     void WartefensterSchliessen();
+    // The waiting window's commands.
+    void ProgrammEnde() override;
+    void Boss() override;
+    void ZumFoyer() override;
+    void LobbyAnhalten() override;
+    bool LobbyOffen() const override;
 
     Programm& p_;
     std::unique_ptr<NetzPort> port_;

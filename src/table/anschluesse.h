@@ -46,4 +46,20 @@ public:
     virtual void DialogSchliessen() = 0;
 };
 
+// What the network's waiting window reaches: the program's end command, the
+// boss key, the return to the foyer and the lobby. This base does nothing
+// and knows no lobby, as a waiting window without a program needs it.
+class Wartebefehle {
+public:
+    virtual ~Wartebefehle() = default;
+    virtual void ProgrammEnde() {}
+    virtual void Boss() {}
+    virtual void ZumFoyer() {}
+    // The host starts without late joiners: the lobby's timer stops, so
+    // that the table no longer answers the lobby's traffic.
+    virtual void LobbyAnhalten() {}
+    // Whether the lobby's IRC connection is up.
+    virtual bool LobbyOffen() const { return false; }
+};
+
 }  // namespace dozo

@@ -546,6 +546,16 @@ TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
 
 // --- The waiting window ------------------------------------------------------------
 
+// The waiting window's commands, counted.
+struct Zaehlbefehle : Wartebefehle {
+    int ende = 0, boss = 0, angehalten = 0;
+    bool lobby = false;
+    void ProgrammEnde() override { ++ende; }
+    void Boss() override { ++boss; }
+    void LobbyAnhalten() override { ++angehalten; }
+    bool LobbyOffen() const override { return lobby; }
+};
+
 struct Warterahmen {
     explicit Warterahmen(bool client, bool lobby = false) {
         t.ports.anzeige = &anzeige;
@@ -557,9 +567,7 @@ struct Warterahmen {
         haupt.setObjectName("hfo");
         haupt.resize(640, 480);
         haupt.show();
-        Wartebefehle b;
-        b.programmEnde = [this] { ++ende; };
-        b.lobbyOffen = [lobby] { return lobby; };
+        b.lobby = lobby;
         w = std::make_unique<Wartefenster>(t, b, &haupt);
         w->show();
     }
@@ -570,9 +578,9 @@ struct Warterahmen {
     }
     Tisch t;
     test::Zeuge anzeige;
+    Zaehlbefehle b;
     QWidget haupt;
     std::unique_ptr<Wartefenster> w;
-    int ende = 0;
 };
 
 TEST(Wartefenster, SitzeWennSpielerKommenUndGehen) {
@@ -655,10 +663,11 @@ TEST(Wartefenster, NachzueglerWartetAufDasNaechsteSpiel) {
         t.Netz.IstClient = -1;
         t.Einst.Spielername[1] = "Bert";
         QWidget haupt;
+        Wartebefehle ohneProgramm;
         std::unique_ptr<Wartefenster> w;
         port.wartefensterStatus = [&w](const std::string& text) { return w ? w->StatusSetzen(text) : std::string(); };
         auto zeigen = [&] {
-            w = std::make_unique<Wartefenster>(t, Wartebefehle{}, &haupt);
+            w = std::make_unique<Wartefenster>(t, ohneProgramm, &haupt);
             w->show();
         };
         port.Verbinden("127.0.0.1", h.Port());
@@ -682,13 +691,13 @@ TEST(Wartefenster, SchliessfeldWieDerKnopf) {
         r.w->close();
         EXPECT_EQ(r.t.Netz.SofortStarten, -1);
         EXPECT_FALSE(r.w->isVisible());
-        EXPECT_EQ(r.ende, 0);
+        EXPECT_EQ(r.b.ende, 0);
     }
     {
         // On a client the end command asks; the window stays while the player stays.
         Warterahmen r(true);
         r.w->close();
-        EXPECT_EQ(r.ende, 1);
+        EXPECT_EQ(r.b.ende, 1);
         EXPECT_EQ(r.t.Netz.SofortStarten, 0);
         EXPECT_TRUE(r.w->isVisible());
     }
@@ -699,18 +708,31 @@ TEST(Wartefenster, SchliessfeldWieDerKnopf) {
 TEST(Wartefenster, EscAufEinemKnopfIstNichtDerChef) {
     for (bool client : {false, true}) {
         Warterahmen r(client);
-        int boss = 0;
-        Wartebefehle b;
-        b.boss = [&boss] { ++boss; };
-        b.programmEnde = [&r] { ++r.ende; };
-        r.w = std::make_unique<Wartefenster>(r.t, b, &r.haupt);
-        r.w->show();
         r.w->Starten()->setFocus();
         QTest::keyClick(r.w->Starten(), Qt::Key_Escape);
-        EXPECT_EQ(boss, 0) << client;
+        EXPECT_EQ(r.b.boss, 0) << client;
         EXPECT_TRUE(r.w->isVisible()) << client;
         EXPECT_EQ(r.t.Netz.SofortStarten, 0) << client;
-        EXPECT_EQ(r.ende, 0) << client;
+        EXPECT_EQ(r.b.ende, 0) << client;
+    }
+}
+
+// The start without late joiners stops the lobby's timer, on the host as on a
+// client (whose box is never ticked); a host that admits them keeps it going.
+TEST(Wartefenster, StartOhneNachzueglerHaeltDieLobbyAn) {
+    struct Fall {
+        bool client, weitere;
+        int nachzuegler, angehalten, ende, sofort;
+    };
+    const Fall faelle[] = {{false, true, -1, 0, 0, -1}, {false, false, 0, 1, 0, -1}, {true, false, 0, 1, 1, 0}};
+    for (const Fall& f : faelle) {
+        Warterahmen r(f.client);
+        r.w->Weitere()->setChecked(f.weitere);
+        r.w->StartenKlick();
+        EXPECT_EQ(r.t.Netz.NachzueglerErlaubt, f.nachzuegler) << f.client << f.weitere;
+        EXPECT_EQ(r.b.angehalten, f.angehalten) << f.client << f.weitere;
+        EXPECT_EQ(r.b.ende, f.ende) << f.client << f.weitere;
+        EXPECT_EQ(r.t.Netz.SofortStarten, f.sofort) << f.client << f.weitere;
     }
 }
 

@@ -159,10 +159,8 @@ struct Fensterwelt {
         auto warten = [this](bool client) {
             t.Netz.IstClient = client ? -1 : 0;
             t.Netz.IstServer = client ? 0 : -1;
-            Wartebefehle b;
-            b.lobbyOffen = [] { return true; };
             t.Lobby.LobbySpiel = -1;
-            return std::make_unique<Wartefenster>(t, b, &haupt);
+            return std::make_unique<Wartefenster>(t, lobbybefehle, &haupt);
         };
         auto netzanmeldung = [this](Startart art) {
             return [this, art]() -> std::unique_ptr<QWidget> {
@@ -224,6 +222,10 @@ struct Fensterwelt {
     Dienstwerte dienste;
     IRCVerbindung irc{t, dienste};
     Chat chat{t};
+    // The waiting window of a lobby table: the lobby's connection is up.
+    struct Lobbybefehle : Wartebefehle {
+        bool LobbyOffen() const override { return true; }
+    } lobbybefehle;
 };
 
 TEST(Kuerzel, ReadAsQtReadsThem) {

@@ -246,6 +246,7 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
     Registrierung reg("Velor Dozorudizo");
     Dienstwerte dienste;
     IRCVerbindung irc(t, dienste);
+    Wartebefehle ohneProgramm;
     struct Fall {
         const char* name;
         std::function<std::unique_ptr<QWidget>()> fenster;
@@ -256,7 +257,7 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
     auto warten = [&](bool client) {
         t.Netz.IstClient = client ? -1 : 0;
         t.Netz.IstServer = client ? 0 : -1;
-        return std::make_unique<Wartefenster>(t, Wartebefehle{}, &haupt);
+        return std::make_unique<Wartefenster>(t, ohneProgramm, &haupt);
     };
     const Fall faelle[] = {
         {"solo question", [&] { return std::make_unique<SoloFrageBox>(t, &haupt); }, "", 102, "solodialog.html"},

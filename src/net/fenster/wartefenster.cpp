@@ -21,10 +21,10 @@ namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
+Wartefenster::Wartefenster(Tisch& t, Wartebefehle& b, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       t_(t),
-      b_(std::move(b)) {
+      b_(b) {
     setObjectName("frmAnmeldestatus");
     setWindowTitle(QString::fromUtf8("Auf Mitspieler warten"));
     if (haupt) setWindowIcon(haupt->windowIcon());
@@ -68,7 +68,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
                               QMessageBox::Yes | QMessageBox::No, this);
             if (frage.exec() != QMessageBox::Yes) return;
         }
-        if (b_.zumFoyer) b_.zumFoyer();
+        b_.ZumFoyer();
     });
     auto* linie = new QFrame(this);
     linie->setFrameShape(QFrame::HLine);
@@ -94,7 +94,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     ganz->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load.
-    const bool lobby = b_.lobbyOffen && b_.lobbyOffen();
+    const bool lobby = b_.LobbyOffen();
     if (client || t.Lobby.LobbySpiel != -1) chkWeitereSpieler_->hide();
     if (lobby && !client) command1_->show();
     t_.Netz.StatusfensterAktiv = 0;
@@ -126,7 +126,7 @@ bool Wartefenster::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         t_.Netz.StatusfensterAktiv = -1;
         // In a lobby game the host always admits late joiners anew, a client never.
-        if (b_.lobbyOffen && b_.lobbyOffen()) {
+        if (b_.LobbyOffen()) {
             const bool host = HostGewaehlt(t_);
             chkWeitereSpieler_->setEnabled(host);
             chkWeitereSpieler_->setVisible(host);
@@ -143,11 +143,11 @@ void Wartefenster::StartenKlick() {
         n.NachzueglerErlaubt = -1;
     } else {
         n.NachzueglerErlaubt = 0;
-        if (b_.lobbyAnhalten) b_.lobbyAnhalten();
+        b_.LobbyAnhalten();
     }
     if (client) {
         // The end command asks first; the window stays while the player stays.
-        if (b_.programmEnde) b_.programmEnde();
+        b_.ProgrammEnde();
         return;
     }
     Anzeige& a = *t_.ports.anzeige;
@@ -178,7 +178,7 @@ void Wartefenster::keyPressEvent(QKeyEvent* e) {
         // that a control with the focus passed on does nothing here, and
         // it never closes the window the way a dialog's Esc would.
         QWidget* fokus = focusWidget();
-        if ((!fokus || fokus == this) && b_.boss) b_.boss();
+        if (!fokus || fokus == this) b_.Boss();
         e->accept();
         return;
     }

@@ -4,8 +4,9 @@
 // line, and the host's start button (on a client the button ends the program).
 #include <QDialog>
 #include <array>
-#include <functional>
 #include <string>
+
+#include "table/anschluesse.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,21 +17,11 @@ namespace dozo {
 
 struct Tisch;
 
-// What the window's buttons reach: the program's end command, the boss key,
-// the return to the foyer and the lobby's timer.
-struct Wartebefehle {
-    std::function<void()> programmEnde;
-    std::function<void()> boss;
-    std::function<void()> zumFoyer;
-    std::function<void()> lobbyAnhalten;
-    // Whether the lobby's IRC connection is up.
-    std::function<bool()> lobbyOffen;
-};
-
 class Wartefenster : public QDialog {
     Q_OBJECT
 public:
-    Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt);
+    // The commands outlive the window.
+    Wartefenster(Tisch& t, Wartebefehle& b, QWidget* haupt);
     ~Wartefenster() override;
     // The seat labels drawn again from the names at the table.
     void NamenZeigen();
@@ -50,7 +41,7 @@ protected:
 
 private:
     Tisch& t_;
-    Wartebefehle b_;
+    Wartebefehle& b_;
     std::array<QLabel*, 5> labGemSpieler_{};
     QCheckBox* chkWeitereSpieler_;
     QPushButton* cmdSpielStarten_;
