@@ -8,6 +8,10 @@
 
 namespace dozo {
 
+// The game port a network table listens on until the user names another
+// (the chat listens on the next one).
+inline constexpr int Standardspielport = 7001;
+
 // The rule values (game/regelwerte.h) come first; the rest are the
 // settings' own.
 struct Einstellungen : Regelwerte {
@@ -48,7 +52,7 @@ struct Einstellungen : Regelwerte {
     int BoxenAus = 0;
 
     // The dialog's network values (the edit copy carries them; stored in the registry).
-    int Serverport = 7001;
+    int Serverport = Standardspielport;
     int Netztempo = 1;
     int Verbindungsart = 1;
     std::string Netzadapter;

@@ -12,7 +12,21 @@
 // computer players as they are.
 #include <string>
 
+#include "game/zeichensatz.h"
+
 namespace dozo {
+
+// The lobby server the program knows when the store names none. The lobby
+// needs channels of the "+" kind, which public networks do not offer; a group
+// runs its own IRC server and names it in the store (the help says how).
+inline constexpr const char* StandardIRCServer = "localhost";
+inline constexpr int StandardIRCPort = 6668;
+// The tables channel when the store names none.
+inline constexpr const char* StandardIRCRaum = "REVUVO300";
+
+// The foyer channel that belongs to a tables channel: the first six
+// characters of its name and "FOYER".
+inline std::string FoyerKanalZu(const std::string& raum) { return ZeichenKuerzen(raum, 6) + "FOYER"; }
 
 struct Dienstwerte {
     // The lobby server and its two channels (the tables channel and the
@@ -20,13 +34,13 @@ struct Dienstwerte {
     // this run; what is written back to the store comes from the saved
     // values below.
     std::string IRCServer;
-    int IRCPort = 6668;
-    std::string IRCRaum = "REVUVO300";
-    std::string FoyerKanal = "REVUVOFOYER";
+    int IRCPort = StandardIRCPort;
+    std::string IRCRaum = StandardIRCRaum;
+    std::string FoyerKanal = FoyerKanalZu(StandardIRCRaum);
     // The lobby values as the user's settings store holds them.
     std::string GespeicherterIRCServer;
-    int GespeicherterIRCPort = 6668;
-    std::string GespeicherterIRCRaum = "REVUVO300";
+    int GespeicherterIRCPort = StandardIRCPort;
+    std::string GespeicherterIRCRaum = StandardIRCRaum;
     // -1: the host names its external address before it opens a table.
     int IPErfragen = 0;
     std::string ProxyServer;

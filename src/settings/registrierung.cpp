@@ -40,11 +40,12 @@ int EinstellungJaNein(const Registrierung& r, const QString& k, bool vorgabe) {
 
 void LobbyRegistryLesen(const Registrierung& r, Dienstwerte& d) {
     d.IRCServer = r.Lesen("IRCServer", StandardIRCServer).toStdString();
-    d.IRCPort = r.Zahl("IRCPort", 6668);
-    QString raum = r.Lesen("IRCRaum", "REVUVO300");
-    if (raum == "ZIZORA35") raum = "REVUVO300";
+    d.IRCPort = r.Zahl("IRCPort", StandardIRCPort);
+    QString raum = r.Lesen("IRCRaum", StandardIRCRaum);
+    // A store that still names the channel ZIZORA35 gets the usual one.
+    if (raum == "ZIZORA35") raum = StandardIRCRaum;
     d.IRCRaum = raum.toStdString();
-    d.FoyerKanal = raum.left(6).toStdString() + "FOYER";
+    d.FoyerKanal = FoyerKanalZu(d.IRCRaum);
     d.GespeicherterIRCServer = d.IRCServer;
     d.GespeicherterIRCPort = d.IRCPort;
     d.GespeicherterIRCRaum = d.IRCRaum;
@@ -65,7 +66,7 @@ void DiensteRegistryLesen(const Registrierung& r, Dienstwerte& d) {
 void NetzRegistryLesen(Registrierung& r, Tisch& t, Dienstwerte& d) {
     d.IPErfragen = EinstellungJaNein(r, "IPErfragen", false);
     d.ProxyServer = r.Lesen("ProxyServer", QString::fromStdString(d.ProxyServer)).toStdString();
-    t.Einst.Serverport = r.Zahl("Serverport", 7001);
+    t.Einst.Serverport = r.Zahl("Serverport", Standardspielport);
     t.Einst.Netztempo = r.Zahl("Netztempo", 1);
     t.Einst.Verbindungsart = r.Zahl("Verbindungsart", 1);
     t.Einst.Netzadapter = r.Lesen("Netzadapter", "").toStdString();

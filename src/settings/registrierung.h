@@ -12,11 +12,6 @@ namespace dozo {
 struct Tisch;
 struct Dienstwerte;
 
-// The lobby server the program knows when the store names none. The lobby
-// needs channels of the "+" kind, which public networks do not offer; a group
-// runs its own IRC server and names it in the store (the help says how).
-inline constexpr const char* StandardIRCServer = "localhost";
-
 class Registrierung {
 public:
     explicit Registrierung(const QString& programmtitel);

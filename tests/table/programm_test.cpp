@@ -78,7 +78,10 @@ TEST_F(ProgrammTest, StoredRoomAndFlags) {
         const char* raum;
         const char* soll;
         const char* foyer;
-    } faelle[] = {{"ZIZORA35", "REVUVO300", "REVUVOFOYER"}, {"ABCDEFGH", "ABCDEFGH", "ABCDEFFOYER"}};
+    } faelle[] = {{"ZIZORA35", "REVUVO300", "REVUVOFOYER"},
+                  {"ABCDEFGH", "ABCDEFGH", "ABCDEFFOYER"},
+                  // The foyer takes six characters, not six bytes.
+                  {"ÄÖÜßÉÈXY", "ÄÖÜßÉÈXY", "ÄÖÜßÉÈFOYER"}};
     for (const Fall& f : faelle) {
         EigenerOrdner eigen;
         Speichern("IRCRaum", f.raum);

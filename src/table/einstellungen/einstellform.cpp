@@ -324,7 +324,7 @@ void Einstellform::Standard() {
     d.Check_augen_zeigen->setChecked(true);
     d.check_partei->setChecked(true);
     d.Check_vollbild->setChecked(false);
-    d.txtPort->setText("7001");
+    d.txtPort->setText(U(ZahlText(Standardspielport)));
 }
 
 void Einstellform::RueckseiteOeffnen() {

@@ -61,7 +61,7 @@ bool Einstellform::PortPruefen(bool verlassen) {
     const QSignalBlocker sperre(e);
     // The live port is kept when it is a game port; one from an older store
     // that is not gives way to the usual port.
-    e->setText(U(ZahlText(SpielportGueltig(t_.Einst.Serverport) ? t_.Einst.Serverport : 7001)));
+    e->setText(U(ZahlText(SpielportGueltig(t_.Einst.Serverport) ? t_.Einst.Serverport : Standardspielport)));
     return false;
 }
 

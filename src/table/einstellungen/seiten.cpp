@@ -405,9 +405,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
 
     // --- Page 6: network -----------------------------------------------------
     QWidget* s6 = d.einst_rahmen[6];
-    auto* label7 = Beschriftung(
-        s6, "Label7",
-        "Die Portnummer bitte nur ändern, wenn der Standardport 7001 auf Ihrem System schon verwendet wird!");
+    const std::string portHinweis = "Die Portnummer bitte nur ändern, wenn der Standardport " +
+                                    std::to_string(Standardspielport) + " auf Ihrem System schon verwendet wird!";
+    auto* label7 = Beschriftung(s6, "Label7", portHinweis.c_str());
     label7->setWordWrap(true);
     d.txtPort = new QLineEdit(s6);
     d.txtPort->setObjectName("txtPort");
