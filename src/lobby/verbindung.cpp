@@ -94,7 +94,7 @@ std::string IRCVerbindung::LokaleAdresse() const {
 
 void IRCVerbindung::IRCAbmelden() {
     t_.Netz.NachzueglerErlaubt = 0;
-    t_.Lobby.LobbySpiel = 0;
+    t_.Netz.LobbySpiel = 0;
     puffer_.clear();
     if (sock_.state() != QAbstractSocket::UnconnectedState) {
         schliesseSelbst_ = true;
@@ -282,7 +282,7 @@ void IRCVerbindung::Abbauen() {
     // A table opened in the lobby plays on without the server and stays a
     // lobby table: its way back into the foyer (the server menu, the question
     // when the host leaves) restarts the program, which logs on afresh.
-    const bool amTisch = L.FoyerfensterOffen != -1 && L.LobbySpiel == -1 &&
+    const bool amTisch = L.FoyerfensterOffen != -1 && t_.Netz.LobbySpiel == -1 &&
                          (t_.Netz.IstServer == -1 || t_.Netz.IstClient == -1);
     const int nachzuegler = t_.Netz.NachzueglerErlaubt;
     if (gegenstelleGetrennt_) {
@@ -297,7 +297,7 @@ void IRCVerbindung::Abbauen() {
     }
     IRCAbmelden();
     if (amTisch) {
-        L.LobbySpiel = -1;
+        t_.Netz.LobbySpiel = -1;
         t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
         L.ChatFoyerliste.clear();

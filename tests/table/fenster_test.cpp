@@ -161,7 +161,7 @@ struct Fensterwelt {
             t.Netz.IstServer = client ? 0 : -1;
             Wartebefehle b;
             b.lobbyOffen = [] { return true; };
-            t.Lobby.LobbySpiel = -1;
+            t.Netz.LobbySpiel = -1;
             return std::make_unique<Wartefenster>(t, b, &haupt);
         };
         auto netzanmeldung = [this](Startart art) {
