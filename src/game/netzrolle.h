@@ -23,4 +23,10 @@ inline bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
+// A table of ours opened through the lobby that admits late joiners: a new
+// partie there is a network game, and a running game still takes a player.
+inline bool LobbytischMitNachzueglern(const Tisch& t) {
+    return t.Netz.LobbySpiel == -1 && HostGewaehlt(t) && t.Netz.NachzueglerErlaubt == -1;
+}
+
 }  // namespace dozo

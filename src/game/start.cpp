@@ -431,7 +431,7 @@ void m_neue_partie_click(Tisch& t) {
 bool NeuePartieEinleiten(Tisch& t) {
     if (t.Automatikbetrieb == -1) return false;
     Anzeige& anz = *t.ports.anzeige;
-    if (t.Lobby.LobbySpiel == -1 && t.Netz.IstServer == -1 && t.Netz.NachzueglerErlaubt == -1)
+    if (LobbytischMitNachzueglern(t))
         t.Netz.Netzspiel = -1;
     else if (t.Netz.SpielerVerbunden == 1)
         t.Netz.Netzspiel = 0;

@@ -174,6 +174,7 @@ struct Netzwerte {
     int NetzstartLaeuft = 0;   // guard of the start command (F2)
     int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
     int StatusfensterAktiv = 0;  // -1 while the waiting window of a network table is open
+    int LobbySpiel = 0;  // -1: this network table was opened through the lobby
 };
 
 // What the lobby's cancel asks for: nothing, the end of a pending join
@@ -182,7 +183,6 @@ enum class Abbruch { Keiner, Anfrage, Lobby };
 
 // Values shared by the lobby and the network table.
 struct Lobbywerte {
-    int LobbySpiel = 0;
     std::string EigenerNick;
     std::string GastgeberNick;
     std::string AngefragterNick;

@@ -4,13 +4,15 @@
 
 namespace dozo {
 
-void ChatverlaufKuerzen(std::string& verlauf) {
-    if (verlauf.size() <= MaxChatverlauf) return;
+void ZeilenKuerzen(std::string& log, std::size_t grenze) {
+    if (log.size() <= grenze) return;
     // Cut at the start of a line, so the window never shows half a line.
-    std::size_t ab = verlauf.find("\r\n", verlauf.size() - MaxChatverlauf);
-    if (ab == std::string::npos) ab = verlauf.size() - MaxChatverlauf;
-    verlauf.erase(0, ab);
+    std::size_t ab = log.find("\r\n", log.size() - grenze);
+    if (ab == std::string::npos) ab = log.size() - grenze;
+    log.erase(0, ab);
 }
+
+void ChatverlaufKuerzen(std::string& verlauf) { ZeilenKuerzen(verlauf, MaxChatverlauf); }
 
 void Chatverlauf::Anhaengen(const std::string& zeile) {
     text_ += "\r\n";

@@ -14,6 +14,10 @@ struct Tisch;
 // of old took, several hundred lines.
 inline constexpr std::size_t MaxChatverlauf = 32000;
 
+// Drops the oldest whole lines of a log whose lines each begin with CR LF
+// until it holds at most grenze bytes; a log without a line start in its
+// last grenze bytes keeps just those.
+void ZeilenKuerzen(std::string& log, std::size_t grenze);
 // Drops the oldest whole lines until the history fits the bound.
 void ChatverlaufKuerzen(std::string& verlauf);
 

@@ -95,7 +95,7 @@ std::string IRCVerbindung::LokaleAdresse() const {
 
 void IRCVerbindung::IRCAbmelden() {
     t_.Netz.NachzueglerErlaubt = 0;
-    t_.Lobby.LobbySpiel = 0;
+    t_.Netz.LobbySpiel = 0;
     puffer_.clear();
     if (sock_.state() != QAbstractSocket::UnconnectedState) {
         schliesseSelbst_ = true;
@@ -283,7 +283,7 @@ void IRCVerbindung::Abbauen() {
     // A table opened in the lobby plays on without the server and stays a
     // lobby table: its way back into the foyer (the server menu, the question
     // when the host leaves) restarts the program, which logs on afresh.
-    const bool amTisch = L.FoyerfensterOffen != -1 && L.LobbySpiel == -1 &&
+    const bool amTisch = L.FoyerfensterOffen != -1 && t_.Netz.LobbySpiel == -1 &&
                          (HostGewaehlt(t_) || ClientGewaehlt(t_));
     const int nachzuegler = t_.Netz.NachzueglerErlaubt;
     if (gegenstelleGetrennt_) {
@@ -298,7 +298,7 @@ void IRCVerbindung::Abbauen() {
     }
     IRCAbmelden();
     if (amTisch) {
-        L.LobbySpiel = -1;
+        t_.Netz.LobbySpiel = -1;
         t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
         L.ChatFoyerliste.clear();

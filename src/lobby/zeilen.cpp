@@ -169,7 +169,7 @@ void TischinfoEmpfangen(Tisch& t, const Dienstwerte& d, const std::string& nutzl
 
 // A table of the lobby is hosted here: only then are join and table
 // information requests answered.
-bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Lobby.LobbySpiel == -1; }
+bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Netz.LobbySpiel == -1; }
 
 void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
     if (n.Parameter.size() < 2) return;
@@ -241,10 +241,7 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
 
 void FoyerchatAnhaengen(std::string& log, const std::string& zeile) {
     log += "\r\n" + zeile;
-    if (log.size() > Loglaenge) {
-        std::size_t ab = log.find("\r\n", log.size() - Loglaenge);
-        log.erase(0, ab == std::string::npos ? log.size() - Loglaenge : ab);
-    }
+    ZeilenKuerzen(log, Loglaenge);
 }
 
 

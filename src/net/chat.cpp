@@ -192,7 +192,7 @@ bool Chat::AnfrageErlaubt() const {
     if (t.Netz.Sitzungsstand != 2) return true;
     // A running game takes a chat connection only at a lobby table of ours
     // that admits late joiners.
-    return t.Lobby.LobbySpiel == -1 && t.Netz.IstServer == -1 && t.Netz.NachzueglerErlaubt == -1;
+    return LobbytischMitNachzueglern(t);
 }
 
 bool Chat::SitzOhneChat(const std::string& adresse) const {

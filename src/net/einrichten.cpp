@@ -97,7 +97,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
         t.Netz.SpielerVerbunden = 1;
         a.Menuepunkt(t, "m_regeln", true);
         if (wartefensterZeigen) wartefensterZeigen();
-        if (t.Lobby.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();
+        if (t.Netz.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();
     } else if (IstClient(t)) {
         SitzAbwarten();
         if (abgewiesen_ && !Beendet(t)) {
@@ -154,7 +154,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
 }
 
 void NetzPort::LobbyTischVoll(Tisch& t) {
-    if (t.Lobby.LobbySpiel != -1 || !IstHost(t) || t.Netz.SpielerVerbunden != 4 || !LobbyOffen()) return;
+    if (t.Netz.LobbySpiel != -1 || !IstHost(t) || t.Netz.SpielerVerbunden != 4 || !LobbyOffen()) return;
     if (lobbyTischlisteVerlassen) lobbyTischlisteVerlassen();
 }
 

@@ -232,7 +232,7 @@ bool NetzPort::SitzVerbunden(int sitz) const {
 bool NetzPort::LobbyOffen() const { return t_.Lobby.IRCVerbindungSteht != 0; }
 
 bool NetzPort::OffenerLobbytisch() const {
-    return t_.Lobby.LobbySpiel == -1 && t_.Netz.IstServer == -1 && t_.Netz.NachzueglerErlaubt == -1;
+    return LobbytischMitNachzueglern(t_);
 }
 
 void NetzPort::Beenden() {
@@ -272,7 +272,7 @@ void NetzPort::NeueVerbindung() {
         };
         auto [sitz, daneben] = platz();
         bool nehmen = sitz != 0 || daneben;
-        if (nehmen && t.Lobby.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
+        if (nehmen && t.Netz.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
         if (!nehmen) {
             Entsorgen(neu);
             continue;
@@ -851,7 +851,7 @@ bool NetzPort::Abweisung() {
     // away (a full table, a running game, no admission). The player goes
     // back to the network setup, which tells why; a table of the lobby has
     // its own way back, into the foyer.
-    if (t.Lobby.LobbySpiel == -1 || t.Netz.EigenerServerSitz != 0 || !empfangspuffer_[1].empty()) return false;
+    if (t.Netz.LobbySpiel == -1 || t.Netz.EigenerServerSitz != 0 || !empfangspuffer_[1].empty()) return false;
     // The setup's wait for the connection has its answer either way; what
     // comes after it looks at the refusal.
     abgewiesen_ = true;
@@ -868,7 +868,7 @@ void NetzPort::ClientGetrennt() {
     clientVerloren_ = true;
     // The box and what follows its answer come from the event loop; the
     // game's waits stop as the table ends.
-    const bool lobby = t.Lobby.LobbySpiel == -1;
+    const bool lobby = t.Netz.LobbySpiel == -1;
     Mitteilen([this, &t, lobby] {
         VerlustMelden(t, lobby, "Die Verbindung zum Server ist unterbrochen!");
         t.Netz.Netzspiel = 0;
@@ -884,7 +884,7 @@ void NetzPort::ClientFehler() {
     if (t.Netz.ClientVerbunden == -1 && Abweisung()) return;
     clientVerloren_ = true;
     if (client_) disconnect(client_, nullptr, this, nullptr);
-    const bool lobby = t.Lobby.LobbySpiel == -1;
+    const bool lobby = t.Netz.LobbySpiel == -1;
     Mitteilen([this, &t, lobby] {
         VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
         if (client_) client_->abort();

@@ -42,13 +42,12 @@ void NetzPort::NetzstartKlick() {
 
 bool NetzPort::FoyerErlaubt() const {
     const Tisch& t = t_;
-    return HostGewaehlt(t) && t.Lobby.LobbySpiel == -1 && t.Netz.NachzueglerErlaubt == -1 &&
-           t.Netz.SpielerVerbunden == 1 && t.AmZug == 1;
+    return LobbytischMitNachzueglern(t) && t.Netz.SpielerVerbunden == 1 && t.AmZug == 1;
 }
 
 std::optional<Servermenue> NetzPort::ServermenueOeffnen(bool netzbild) {
     const Tisch& t = t_;
-    if (!HostGewaehlt(t) || t.Lobby.LobbySpiel != -1) return std::nullopt;
+    if (!HostGewaehlt(t) || t.Netz.LobbySpiel != -1) return std::nullopt;
     menue_.keineSpieler = t.Netz.NachzueglerErlaubt == -1;
     // Back to the foyer only from a table nobody else sits at, at the host's
     // own turn: decided anew at every opening, so the item is gone once a
@@ -80,7 +79,7 @@ bool NetzPort::NamenmenueOeffnen(int sitz) {
 
 void NetzPort::KeineSpielerKlick() {
     Tisch& t = t_;
-    if (!HostGewaehlt(t) || t.Lobby.LobbySpiel != -1) return;
+    if (!HostGewaehlt(t) || t.Netz.LobbySpiel != -1) return;
     const std::string& lf = t.Prog.Zeilenumbruch;
     const std::string frage =
         "Diese Aktion meldet Sie aus dem IRC-Netz ab! Es können sich sich dann keine weiteren Spieler mehr an Ihrem "

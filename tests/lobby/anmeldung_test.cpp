@@ -127,7 +127,7 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     ASSERT_TRUE(test::TischOeffnen(host.t, host.dienste, *host.irc));
     // The foyer leaves a host behind once its table is open.
     host.t.Netz.IstServer = -1;
-    host.t.Lobby.LobbySpiel = -1;
+    host.t.Netz.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;
     host.anz.antwort = -1;
     host.dienste.EigeneIP = "198.51.100.9";
@@ -161,7 +161,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
     // A host at its lobby table: the foyer window is closed.
     p.t.Netz.IstServer = -1;
-    p.t.Lobby.LobbySpiel = -1;
+    p.t.Netz.LobbySpiel = -1;
     p.t.Lobby.FoyerfensterOffen = 0;
     p.t.Lobby.GastgeberNick = "Hugo";
     server.Anhalten();
@@ -172,7 +172,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     // The lobby is gone; the table, its host role and its way back into the
     // foyer stay, and no box stops the game: the table's chat says it.
     EXPECT_EQ(p.t.Netz.IstServer, -1);
-    EXPECT_EQ(p.t.Lobby.LobbySpiel, -1);
+    EXPECT_EQ(p.t.Netz.LobbySpiel, -1);
     EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
     EXPECT_TRUE(p.anz.boxen.empty());
     EXPECT_EQ(p.t.ports.chatverlauf->Text().find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
@@ -229,7 +229,7 @@ TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
     host.Anmelden();
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
     host.t.Netz.IstServer = -1;
-    host.t.Lobby.LobbySpiel = -1;
+    host.t.Netz.LobbySpiel = -1;
     std::string euro;
     for (int i = 0; i < 30; ++i) euro += "€";
     for (int sitz = 1; sitz <= 4; ++sitz) {

@@ -41,7 +41,7 @@ struct Tischchat {
         t.Netz.Netzspiel = -1;
         t.Netz.IstServer = host ? -1 : 0;
         t.Netz.IstClient = host ? 0 : -1;
-        t.Lobby.LobbySpiel = lobby ? -1 : 0;
+        t.Netz.LobbySpiel = lobby ? -1 : 0;
         haupt.resize(600, 400);
         haupt.show();
     }
@@ -163,7 +163,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     EXPECT_EQ(c.tischinfos, (std::vector<std::string>{"Hugo"}));
 
     // The lobby is left: the window goes back to the table's chat alone.
-    c.t.Lobby.LobbySpiel = 0;
+    c.t.Netz.LobbySpiel = 0;
     c.t.Lobby.LobbyChatOffen = 0;
     w.Anordnen();
     EXPECT_FALSE(w.Foyerliste()->isVisible());

@@ -97,7 +97,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
     ASSERT_TRUE(test::TischOeffnen(host.t, host.dienste, *host.irc));
     host.t.Netz.IstServer = -1;
-    host.t.Lobby.LobbySpiel = -1;
+    host.t.Netz.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;
     // Without an announced address the host names the one it reaches the
     // lobby from: on this machine that is the loopback, which a lobby on
@@ -142,7 +142,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     ann.lobby->FoyerZeigen();
     EXPECT_TRUE(tischinfoGesehen);
     EXPECT_EQ(ann.t.Netz.IstClient, -1);
-    EXPECT_EQ(ann.t.Lobby.LobbySpiel, -1);
+    EXPECT_EQ(ann.t.Netz.LobbySpiel, -1);
     EXPECT_EQ(ann.t.Lobby.ServerAdresse, "127.0.0.1");
     EXPECT_EQ(ann.t.Lobby.GastgeberPort, 7011);
     EXPECT_EQ(ann.t.Lobby.GastgeberNick, "Hugo");
@@ -367,12 +367,12 @@ TEST(Lobbyfenster, EigenerTischNachDemKlick) {
         EXPECT_EQ(s.t.Lobby.FoyerfensterOffen, 0);
         if (fall.schliessen) {
             EXPECT_EQ(s.t.Netz.IstServer, 0);
-            EXPECT_EQ(s.t.Lobby.LobbySpiel, 0);
+            EXPECT_EQ(s.t.Netz.LobbySpiel, 0);
             EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Lobby);
             continue;
         }
         EXPECT_EQ(s.t.Netz.IstServer, -1);
-        EXPECT_EQ(s.t.Lobby.LobbySpiel, -1);
+        EXPECT_EQ(s.t.Netz.LobbySpiel, -1);
         EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Keiner);
         // The foyer's chat goes on in the table's chat.
         EXPECT_NE(s.t.ports.chatverlauf->Text().find("Hallo Ann - Willkommen im Dozorudizo-Foyer!"), std::string::npos);

@@ -210,7 +210,7 @@ TEST(Lobbynachrichten, TagTabelle) {
         t.Einst.Serverport = 7011;
         // A host at its lobby table, unless the case says otherwise.
         t.Netz.IstServer = -1;
-        t.Lobby.LobbySpiel = -1;
+        t.Netz.LobbySpiel = -1;
         Dienstwerte dienste;
         if (f.vorher) f.vorher(t, anz, dienste);
         Mitschrift aus;
@@ -371,7 +371,7 @@ TEST(Tischbeschreibung, AntwortPasstInEineZeile) {
         t.ports.lobby = &anz;
         test::ImFoyer(t);
         t.Netz.IstServer = -1;
-        t.Lobby.LobbySpiel = -1;
+        t.Netz.LobbySpiel = -1;
         for (int sitz = 1; sitz <= 4; ++sitz) {
             t.Einst.Spielername[static_cast<std::size_t>(sitz)] = f.namen[static_cast<std::size_t>(sitz - 1)];
             t.Mitspieler[static_cast<std::size_t>(sitz)].IstComputer = 0;
@@ -450,7 +450,7 @@ TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
         // This program as the host, asked by such a nick.
         aus.gesendet.clear();
         t.Netz.IstServer = -1;
-        t.Lobby.LobbySpiel = -1;
+        t.Netz.LobbySpiel = -1;
         puffer = ":Jörg!j@h PRIVMSG Bob :*TINFO*\r\n";
         VerarbeiteIRCZeile(t, dienste, aus, puffer);
         EXPECT_EQ(aus.gesendet.size(), utf8 ? 1u : 0u);

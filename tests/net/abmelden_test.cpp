@@ -75,7 +75,7 @@ TEST_F(Verlassen, LetzterSpielerEinesLanTischsBeendetDasNetzspiel) {
 }
 
 TEST_F(Verlassen, LetzterSpielerEinesOffenenLobbytischs) {
-    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.LobbySpiel = -1;
     h.t.Lobby.IRCVerbindungSteht = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.port.Abmelden(3, false);
@@ -302,7 +302,7 @@ TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
 
 TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
     Hosttisch h;
-    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.LobbySpiel = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.t.Netz.Sitzungsstand = 2;
     h.port.BeitrittZulassen(h.t, "127.0.0.1");
@@ -355,7 +355,7 @@ TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
 TEST(Netzstart, OhneMitspielerSpieltDerLanTischAlleinDerOffeneLobbytischWartet) {
     for (bool lobby : {false, true}) {
         Hosttisch h;
-        h.t.Lobby.LobbySpiel = lobby ? -1 : 0;
+        h.t.Netz.LobbySpiel = lobby ? -1 : 0;
         h.t.Netz.NachzueglerErlaubt = lobby ? -1 : 0;
         h.t.Netz.Sitzungsstand = 2;
         h.port.SpielHandshake(h.t);
@@ -367,7 +367,7 @@ TEST(Netzstart, OhneMitspielerSpieltDerLanTischAlleinDerOffeneLobbytischWartet) 
 TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {
     Hosttisch h;
     EXPECT_FALSE(h.port.ServermenueOeffnen(true));
-    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.LobbySpiel = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.t.AmZug = 1;
     h.t.Mitspieler[2].WartetAufSpiel = -1;
@@ -404,7 +404,7 @@ TEST(Servermenue, ZurueckInsFoyerNurAlleinUndAmZug) {
         {"no further players admitted", 1, 1, 0, false},
     };
     Hosttisch h;
-    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.LobbySpiel = -1;
     for (const Fall& f : faelle) {
         h.t.Netz.SpielerVerbunden = f.verbunden;
         h.t.AmZug = f.amZug;
@@ -424,7 +424,7 @@ TEST(Servermenue, KeineWeiterenSpieler) {
     Hosttisch h;
     int abgemeldet = 0;
     h.port.lobbyAbmelden = [&] { ++abgemeldet; };
-    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.LobbySpiel = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.port.KeineSpielerKlick();
     EXPECT_EQ(abgemeldet, 0) << "answered No";

@@ -63,7 +63,7 @@ TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnounce
     m.u.lobbyAdresse = [] { return std::string("127.0.0.1"); };
     m.Weiter([&] {
         m.t.Netz.IstServer = -1;
-        m.t.Lobby.LobbySpiel = -1;
+        m.t.Netz.LobbySpiel = -1;
         m.t.Lobby.IRCVerbindungSteht = -1;
     });
     for (const QString& b : m.boxen) EXPECT_FALSE(b.contains("Fehler")) << b.toStdString();
@@ -85,7 +85,7 @@ TEST(Internetanmeldung, AJoinerConnectsToThePortTheHostNamedNotItsOwn) {
     m.t.Einst.Serverport = eigener.serverPort();
     m.Weiter([&] {
         m.t.Netz.IstClient = -1;
-        m.t.Lobby.LobbySpiel = -1;
+        m.t.Netz.LobbySpiel = -1;
         m.t.Lobby.ServerAdresse = "127.0.0.1";
         m.t.Lobby.GastgeberPort = spiel.serverPort();
         m.t.Lobby.AngefragterNick = "Hugo";

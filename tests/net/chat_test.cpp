@@ -295,7 +295,7 @@ TEST_F(ChatTest, NoChatConnectionOutsideANetworkGameOrDuringAClosedGame) {
         host.chat.SitzSchliessen(2);
         host.t.Netz.Netzspiel = f.netzspiel;
         host.t.Netz.Sitzungsstand = f.sitzungsstand;
-        host.t.Lobby.LobbySpiel = f.lobby;
+        host.t.Netz.LobbySpiel = f.lobby;
         host.t.Netz.NachzueglerErlaubt = f.nachzuegler;
         const std::string schluessel = Spielverbindung(2);
         QTcpSocket roh;

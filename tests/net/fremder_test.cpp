@@ -324,7 +324,7 @@ TEST(Hostannahme, WerSichSetzenDarf) {
             long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
         } zeit(&h.t.Prog.BeendenAngefordert);
         h.t.ports.zeit = &zeit;
-        h.t.Lobby.LobbySpiel = fall.lobby ? -1 : 0;
+        h.t.Netz.LobbySpiel = fall.lobby ? -1 : 0;
         h.t.Netz.Sitzungsstand = fall.stand;
         h.t.Netz.NachzueglerErlaubt = fall.nachzuegler;
         if (fall.zugelassen) h.port.BeitrittZulassen(h.t, "127.0.0.1");
@@ -341,7 +341,7 @@ struct Lobbytisch : ::testing::Test {
     test::Hosttisch h;
     std::unique_ptr<Fremder> erster;
     void SetUp() override {
-        h.t.Lobby.LobbySpiel = -1;
+        h.t.Netz.LobbySpiel = -1;
         h.t.Netz.NachzueglerErlaubt = -1;
         h.port.BeitrittZulassen(h.t, "127.0.0.1");
         erster = std::make_unique<Fremder>(h.Port());

@@ -559,7 +559,7 @@ struct Zaehlbefehle : Wartebefehle {
 struct Warterahmen {
     explicit Warterahmen(bool client, bool lobby = false) {
         t.ports.anzeige = &anzeige;
-        t.Lobby.LobbySpiel = lobby ? -1 : 0;
+        t.Netz.LobbySpiel = lobby ? -1 : 0;
         t.Netz.Netzspiel = -1;
         t.Netz.IstServer = client ? 0 : -1;
         t.Netz.IstClient = client ? -1 : 0;
@@ -647,7 +647,7 @@ TEST(Wartefenster, NachzueglerWartetAufDasNaechsteSpiel) {
         SCOPED_TRACE(f.name);
         test::Hosttisch h;
         if (f.nachzuegler) {
-            h.t.Lobby.LobbySpiel = -1;
+            h.t.Netz.LobbySpiel = -1;
             h.t.Netz.NachzueglerErlaubt = -1;
             h.t.Netz.Sitzungsstand = 2;
             h.port.BeitrittZulassen(h.t, "127.0.0.1");

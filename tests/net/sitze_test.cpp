@@ -114,7 +114,7 @@ TEST(Sitze, DreiGaesteWerdenEinerProTaktInDerReihenfolgeDreiZweiVierBegruesst) {
 
 TEST(Sitze, NachzueglerBekommtWaiteZwischenCompNUndDenNamen) {
     Hosttisch h;
-    h.t.Lobby.LobbySpiel = -1;
+    h.t.Netz.LobbySpiel = -1;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.t.Netz.Sitzungsstand = 2;
     h.port.BeitrittZulassen(h.t, "127.0.0.1");

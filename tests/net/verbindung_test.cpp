@@ -50,7 +50,7 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         c.t.Netz.Netzspiel = -1;
         // Greeted by its host: a close now is a lost host, not a refusal.
         c.t.Netz.EigenerServerSitz = 3;
-        c.t.Lobby.LobbySpiel = f.lobby ? -1 : 0;
+        c.t.Netz.LobbySpiel = f.lobby ? -1 : 0;
         c.t.Lobby.IRCVerbindungSteht = f.irc ? -1 : 0;
         c.a.antwort = f.antwort;
         c.port.Verbinden("127.0.0.1", server.serverPort());

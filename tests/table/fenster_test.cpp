@@ -159,7 +159,7 @@ struct Fensterwelt {
         auto warten = [this](bool client) {
             t.Netz.IstClient = client ? -1 : 0;
             t.Netz.IstServer = client ? 0 : -1;
-            t.Lobby.LobbySpiel = -1;
+            t.Netz.LobbySpiel = -1;
             return std::make_unique<Wartefenster>(t, lobbybefehle, &haupt);
         };
         auto netzanmeldung = [this](Startart art) {

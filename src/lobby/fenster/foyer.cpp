@@ -191,7 +191,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     auto& L = t_.Lobby;
     L.AngefragterNick.clear();
     L.GastgeberNick.clear();
-    L.LobbySpiel = 0;
+    t_.Netz.LobbySpiel = 0;
     L.Foyerhinweis = "Verbinde mit dem Internet" + t_.Prog.Zeilenumbruch + "Bitte warten...";
     L.Statuszeile = "Verbinde...";
     L.FoyerChat.clear();
@@ -475,7 +475,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
     const std::string& lf = t_.Prog.Zeilenumbruch;
     if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
         L.MitspielAnfrageOffen = 0;
-        L.LobbySpiel = -1;
+        t_.Netz.LobbySpiel = -1;
         irc_.IRCTimer().stop();
         t_.Netz.IstClient = -1;
         // The foyer's chat goes on in the table's chat window.
@@ -564,7 +564,7 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     ListenAnfordern(t_, d_, irc_);
     foyerAktiviert_ = false;
     unsetCursor();
-    L.LobbySpiel = -1;
+    t_.Netz.LobbySpiel = -1;
     // The foyer's chat goes on in the table's chat window when the game starts.
     t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
     Entladen();

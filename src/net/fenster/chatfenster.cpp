@@ -118,7 +118,7 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     VerlaufZeigen();
 }
 
-bool Chatfenster::Lobbylayout() const { return t_.Lobby.LobbySpiel == -1 || t_.Lobby.LobbyChatOffen == -1; }
+bool Chatfenster::Lobbylayout() const { return t_.Netz.LobbySpiel == -1 || t_.Lobby.LobbyChatOffen == -1; }
 
 void Chatfenster::Anordnen() {
     const bool lobby = Lobbylayout();
@@ -261,7 +261,7 @@ void Chatfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // At a lobby table the window shows the foyer: the lobby fills its list
     // from the names it asks for now, and from its poll after that.
-    if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.LobbyChatOffen != -1) {
+    if (t_.Netz.LobbySpiel == -1 && t_.Lobby.LobbyChatOffen != -1) {
         t_.Lobby.LobbyChatOffen = -1;
         if (lobby_.verbunden && lobby_.verbunden() && lobby_.listenAnfordern) lobby_.listenAnfordern();
     }
@@ -271,7 +271,7 @@ void Chatfenster::showEvent(QShowEvent* e) {
 
 void Chatfenster::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Lobby.LobbySpiel == -1)
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Netz.LobbySpiel == -1)
         t_.Lobby.LobbyChatOffen = -1;
 }
 

@@ -344,7 +344,7 @@ bool Netzanmeldung::HostEinrichten() {
     // no address of this computer and cannot be bound. The player's adapter
     // setting stays as it is for the next table in the local network.
     std::string adapterText = t_.Einst.Netzadapter;
-    if (t_.Lobby.LobbySpiel == -1 && t_.Lobby.IRCVerbindungSteht != 0)
+    if (t_.Netz.LobbySpiel == -1 && t_.Lobby.IRCVerbindungSteht != 0)
         adapterText = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
     const QString adapter = U(adapterText);
     // A port from an older store may lie where no table can listen (or

@@ -95,7 +95,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle& b, QWidget* haupt)
 
     // Load.
     const bool lobby = b_.LobbyOffen();
-    if (client || t.Lobby.LobbySpiel != -1) chkWeitereSpieler_->hide();
+    if (client || t.Netz.LobbySpiel != -1) chkWeitereSpieler_->hide();
     if (lobby && !client) command1_->show();
     t_.Netz.StatusfensterAktiv = 0;
     NamenZeigen();
@@ -151,7 +151,7 @@ void Wartefenster::StartenKlick() {
         return;
     }
     Anzeige& a = *t_.ports.anzeige;
-    if (n.NachzueglerErlaubt == -1 && t_.Lobby.LobbySpiel == -1) {
+    if (n.NachzueglerErlaubt == -1 && t_.Netz.LobbySpiel == -1) {
         a.NetzbildZeigen(t_, true);
         a.Statustext(t_, "Bereit für weitere Spieler");
         a.StatusleisteZeigen(t_, true);
