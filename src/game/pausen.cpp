@@ -72,8 +72,8 @@ int WanderzielSlot(const Tisch& t, int sitz) {
     return t.ErsterSlot(sitz) + 5;
 }
 
-int WanderRueckseite(const Tisch& t) {
-    if (t.Prog.RueckseiteGezeigt == 9) return 5;
+int WanderRueckseite(const Tisch& t, int gezeigt) {
+    if (gezeigt == 9) return 5;
     const int r = t.Einst.Rueckseite;
     return (r >= 1 && r <= 8) ? r : 5;
 }

@@ -194,7 +194,7 @@ void StichWandern(Tisch& t, TischFlaeche& flaeche, Tischbewegung& b, int w) {
         flaeche.repaint();
         return;
     }
-    const int ruecken = WanderRueckseite(t);
+    const int ruecken = WanderRueckseite(t, flaeche.Lage().RueckseiteSoll);
     flaeche.StichVerdeckt(ruecken);
     flaeche.repaint();
     const QSize g = NormaleKarte;

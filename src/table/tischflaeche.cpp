@@ -63,7 +63,7 @@ void TischFlaeche::Auslegen() {
     e.statusleisteHoehe = statusHoehe_;
     e.erklaerungsmodus = t_.Erklaerungsmodus();
     e.rueckseite = std::clamp(t_.Einst.Rueckseite, 1, 8);
-    e.rueckseiteGezeigt = t_.Prog.RueckseiteGezeigt;
+    e.rueckseiteGezeigt = lage_.RueckseiteSoll;
     const QSize g = Kartengroesse();
     e.gesichtB = g.width();
     e.gesichtH = g.height();
@@ -81,9 +81,6 @@ void TischFlaeche::Auslegen() {
     e.punkteB = QFontMetrics(font()).horizontalAdvance("000") + 10;
     e.punkteH = QFontMetrics(font()).height() + 4;
     lage_ = TischAnordnen(e);
-    t_.Prog.RueckseiteSoll = lage_.RueckseiteSoll;
-    t_.Prog.RueckseiteGezeigt = lage_.RueckseiteSoll;
-    t_.Prog.Rueckseitenbild = lage_.RueckseiteSoll;
     // The trick images keep their cards and move with the table, counted
     // from the leader of the trick on the table.
     int bezug = t_.Ausspieler;

@@ -204,10 +204,7 @@ void Einstellungsbefehl::Anwenden() {
 
     // 3. Card back: the other hands take the back the layout picks for the
     // table's size, so a new layout of the same size is what repaints them.
-    if (e.Rueckseite != t.Prog.RueckseiteVorher) {
-        TischAnordnen();
-        t.Prog.Rueckseitenbild = e.Rueckseite;
-    }
+    if (e.Rueckseite != t.Prog.RueckseiteVorher) TischAnordnen();
 
     // 4. The size factor of the card pictures, changed or not. Large cards
     // stay off where the screen or the pictures do not allow them.
