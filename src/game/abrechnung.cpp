@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/befehle.h"
+#include "game/programmtexte.h"
 #include "game/start.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -83,7 +84,7 @@ void Zwischenstand(std::string& o, const Tisch& t) {
 
 // The standing at the end of the partie.
 std::string Standtext(const Tisch& t, int zahl, const std::vector<int>& sieger) {
-    const std::string& LF = t.Prog.Zeilenumbruch;
+    const std::string& LF = Zeilenumbruch;
     if (sieger.empty() || sieger.size() >= 4) return "";
     const int T = t.Mitspieler[static_cast<std::size_t>(sieger[0])].Gesamtpunkte;
     const bool sie = sieger[0] == 1;
@@ -109,7 +110,7 @@ void SpielAbrechnen(Tisch& t) {
     // belongs between two games (its ready handshake, new rules), also once
     // the end box has cleared the trick count for the next deal.
     if (t.Netz.IstClient == -1 && t.Netz.Netzspiel == -1) t.Netz.Sitzungsstand = 3;
-    const std::string& LF = t.Prog.Zeilenumbruch;
+    const std::string& LF = Zeilenumbruch;
     Abrechnungswerte& a = t.Abrechnung;
     a = Abrechnungswerte{};
 

@@ -1,5 +1,6 @@
 #include "game/frist.h"
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -52,7 +53,7 @@ int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden) {
     const long long verstrichen = t.ports.zeit->Jetzt() - startMs;
     if (verstrichen <= static_cast<long long>(sekunden) * 1000) return 0;
     const int antwort = t.ports.anzeige->NochmalVersuchenFrage(
-        t, "Der Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch + "Nochmal versuchen oder Programm beenden?");
+        t, "Der Server antwortet nicht mehr!" + Zeilenumbruch + "Nochmal versuchen oder Programm beenden?");
     return antwort == 4 ? 4 : 2;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
@@ -178,7 +179,7 @@ void Tischeroeffnung::Pruefen() {
         Tisch& t = t_;
         t.ports.mitteilungen->Anstellen([&t, beendet = std::move(beendet)] {
             if (t.ports.lobby)
-                t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch +
+                t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
                                                  "Der Tisch konnte nicht eröffnet werden.", 64);
             if (beendet) beendet(t.Lobby.TischkanalBetreten == -1);
         });

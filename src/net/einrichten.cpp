@@ -3,6 +3,7 @@
 // waiting window, and the wait until the host starts the first game.
 #include "game/frist.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "net/client.h"
 #include "net/netzport.h"
@@ -125,7 +126,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
         if (!abgewiesen_) break;
         abgewiesen_ = false;
         a.InfoZeigen(t,
-                     "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + t.Prog.Zeilenumbruch +
+                     "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + Zeilenumbruch +
                          "Bitte versuchen Sie es später noch einmal.",
                      netzsitz::InfoSymbol);
         if (Beendet(t)) return;

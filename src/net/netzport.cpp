@@ -14,6 +14,7 @@
 #include "game/mitteilung.h"
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/begruessung.h"
@@ -46,7 +47,7 @@ std::string Fehlertext(const QAbstractSocket* s) {
 }
 
 std::string Verbindungsfrage(const Tisch& t) {
-    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     return "Die Verbindung zum Server ist unterbrochen!" + lf +
            "Möchten Sie ins Foyer zurückkehren oder das Programm beenden?" + lf + lf + "Mit \"Ja\" zurück ins Foyer;" +
            lf + "mit \"Nein\" Programm beenden!";
@@ -61,7 +62,7 @@ void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
         if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
         return;
     }
-    t.ports.anzeige->InfoZeigen(t, text + t.Prog.Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
+    t.ports.anzeige->InfoZeigen(t, text + Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
     t.Netz.ZurueckInsFoyer = 0;
 }
 
@@ -805,7 +806,7 @@ void NetzPort::SitzFehler(int sitz) {
         Abmelden(sitz, false);
         return;
     }
-    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
+    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
                           t.Einst.Spielername[sitz] + " !"] { t.ports.anzeige->InfoZeigen(t, text, KritischSymbol); });
     Abmelden(sitz, false);
     if (t.Netz.SpielerVerbunden == 1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
@@ -817,7 +818,7 @@ void NetzPort::LauschFehler() {
                                                lauscher_->errorString().toStdString()
                                          : "-1: Keine Verbindung";
     LauschenBeenden();
-    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
+    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + Zeilenumbruch +
                           "Der Computer übernimmt die Rolle der Mitspieler!"] {
         t.ports.anzeige->InfoZeigen(t, text, KritischSymbol);
     });

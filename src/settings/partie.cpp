@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/programmtexte.h"
 #include "game/regelfelder.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
@@ -384,7 +385,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         if (!g.lesen && !text.empty()) text.pop_back();
         g.Text(text);
         if (g.lesen) {
-            if (!text.empty()) text += t.SoloSpiel == -1 ? t.Prog.Zeilenumbruch : std::string(" ");
+            if (!text.empty()) text += t.SoloSpiel == -1 ? Zeilenumbruch : std::string(" ");
             t.Vertragstext = text;
         }
     } else {

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
@@ -81,7 +82,7 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
       partieende_(EndboxPartieende(t)),
       lauf_(EndboxTitel(t, true)) {
     setObjectName("Endbox");
-    setWindowTitle(U(t.Prog.Programmtitel));
+    setWindowTitle(U(Programmtitel));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (haupt) setWindowIcon(haupt->windowIcon());
 

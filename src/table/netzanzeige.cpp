@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/hauptfenster.h"
 #include "table/serverbild.h"
@@ -89,7 +90,7 @@ void Hauptfenster::NamenAnzeigen(const Tisch&) {
 void Hauptfenster::ChatverlaufZeigen(const Tisch&) { emit ChatGewachsen(); }
 
 int Hauptfenster::NochmalVersuchenFrage(const Tisch& t, const std::string& text) {
-    QMessageBox box(QMessageBox::Question, U(t.Prog.Programmtitel), U(text), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, U(Programmtitel), U(text), QMessageBox::NoButton, this);
     box.setObjectName("msg_zeitueberschreitung");
     QPushButton* nochmal = box.addButton(QString::fromUtf8("&Wiederholen"), QMessageBox::AcceptRole);
     QPushButton* abbrechen = box.addButton(QString::fromUtf8("&Abbrechen"), QMessageBox::RejectRole);
@@ -111,7 +112,7 @@ bool Hauptfenster::SpielernameErfragen(const Tisch& t, const std::string& text, 
                                        std::string& name) {
     QInputDialog box(this);
     box.setObjectName("msg_spielername");
-    box.setWindowTitle(U(t.Prog.Programmtitel));
+    box.setWindowTitle(U(Programmtitel));
     box.setLabelText(U(text));
     box.setTextValue(U(vorschlag));
     box.setOkButtonText(QString::fromUtf8("&OK"));

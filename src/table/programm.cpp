@@ -25,6 +25,7 @@
 #include "game/ansage.h"
 #include "game/befehle.h"
 #include "game/mensch.h"
+#include "game/programmtexte.h"
 #include "game/start.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
@@ -71,7 +72,7 @@ public:
     void Meldung(Kanal kanal, const std::string&, const std::string&, const std::string& text) override {
         switch (kanal) {
             case Kanal::Box: {
-                QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, &f_);
+                QMessageBox box(QMessageBox::NoIcon, U(Programmtitel), U(text), QMessageBox::Ok, &f_);
                 box.exec();
                 break;
             }
@@ -174,7 +175,7 @@ QSize Programm::Bildschirm() const {
 }
 
 void Programm::Melden(const QString& text, int stil) {
-    QMessageBox box(Boxsymbol(stil), U(d_->t.Prog.Programmtitel), text, QMessageBox::Ok, &d_->fenster);
+    QMessageBox box(Boxsymbol(stil), U(Programmtitel), text, QMessageBox::Ok, &d_->fenster);
     box.setObjectName("Meldung");
     box.exec();
 }
@@ -314,15 +315,8 @@ bool Programm::FormLoad() {
     d_->zufall.Saeen(d_->optionen.saat ? *d_->optionen.saat
                                        : static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
 
-    // There is no Windows version here; the boxes take the pictures of the newer style.
-    t.Prog.WindowsVersionswert = 5;
-    t.Prog.Zeilenumbruch = "\n";
-    t.Prog.Doppelumbruch = "\n\n";
-    t.Prog.Programmtitel = "Velor Dozorudizo";
     // A developer reaches the explanation mode through the environment.
     t.Prog.Programmmodus = qEnvironmentVariableIntValue("VELOR_ERKLAERUNGSMODUS") == 1 ? 1 : 3;
-    t.Prog.Versionsnummer = VersionsNummer();
-    t.Prog.Versionstext = VersionsText().toStdString();
 
     LobbyRegistryLesen(reg, d_->dienste);
 
@@ -446,7 +440,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     Registrierung& reg = d_->reg;
     if (t.Prog.BeendenAngefordert != 0) return;  // the shutdown runs already
     if (t.Netz.Netzspiel == -1 && endgueltig != -1) {
-        QMessageBox frage(QMessageBox::Question, U(t.Prog.Programmtitel),
+        QMessageBox frage(QMessageBox::Question, U(Programmtitel),
                           QString::fromUtf8("Dozorudizo wirklich beenden?"), QMessageBox::NoButton, &f);
         QPushButton* ja = frage.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
         QPushButton* nein = frage.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);

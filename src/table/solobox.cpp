@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "game/dialogwahl.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "table/boxen.h"
@@ -26,7 +27,7 @@ SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), bilder_(bilder) {
     setObjectName("solobox");
     setModal(true);
-    setWindowTitle(U(t.Prog.Programmtitel + " - Solospiel ansagen"));
+    setWindowTitle(U(Programmtitel + " - Solospiel ansagen"));
     QFont fett = font();
     fett.setBold(true);
     setFont(fett);

@@ -186,10 +186,9 @@ TEST(SoloAusspielWaehlen, CaptionStartsFromTheProgramTitle) {
     Tisch& t = st.Ausspielen(1);
     Mitschrift mitschrift;
     t.Prog.Programmmodus = 1;
-    t.Prog.Programmtitel = "Testtisch";
     t.ports.erklaerung = &mitschrift;
     SoloAusspielWaehlen(t);
-    EXPECT_EQ(mitschrift.Texte(Kanal::Titel), (std::vector<std::string>{"Testtisch", "Lange Farbe ausspielen!"}));
+    EXPECT_EQ(mitschrift.Texte(Kanal::Titel), (std::vector<std::string>{"Velor Dozorudizo", "Lange Farbe ausspielen!"}));
 }
 
 TEST(SoloAusspielWaehlen, AtALossBeforeTheLastTrickItSaysSo) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fremder.h"
+#include "game/programmtexte.h"
 #include "net/netzport.h"
 #include "table/mitteilungen.h"
 
@@ -242,7 +243,7 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     port.TischEinrichten(t);
     EXPECT_EQ(anmeldungen, 2) << "back in the network setup";
     EXPECT_EQ(a.boxen, std::vector<std::string>{"Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" +
-                                                t.Prog.Zeilenumbruch + "Bitte versuchen Sie es später noch einmal."});
+                                                Zeilenumbruch + "Bitte versuchen Sie es später noch einmal."});
     EXPECT_EQ(a.rahmen, std::vector<std::string>{""});
     EXPECT_EQ(sofort, 0) << "the program goes on";
     EXPECT_EQ(a.beendet, 0);

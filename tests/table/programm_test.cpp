@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/verdrahtung.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "hilfen.h"
 #include "table/hauptfenster.h"

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "game/netzbild.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "net/anmeldung.h"
 #include "net/chat.h"
@@ -251,7 +252,7 @@ void Netzanmeldung::OptionWaehlen(Startart art) {
 }
 
 void Netzanmeldung::Melden(const std::string& text, int symbol) {
-    QMessageBox box(Boxsymbol(symbol), U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
+    QMessageBox box(Boxsymbol(symbol), U(Programmtitel), U(text), QMessageBox::Ok, this);
     box.setObjectName("msg_anmeldung");
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -346,7 +347,7 @@ bool Netzanmeldung::HostEinrichten() {
     // beyond the ports there are); the player is told where to mend it.
     if (!SpielportGueltig(t_.Einst.Serverport)) {
         Melden("Die Portadresse " + std::to_string(t_.Einst.Serverport) + " ist für einen Tisch nicht möglich!" +
-                   t_.Prog.Zeilenumbruch + "Bitte unter \"Einstellungen\" eine Portadresse von " +
+                   Zeilenumbruch + "Bitte unter \"Einstellungen\" eine Portadresse von " +
                    std::to_string(SpielportKleinste) + " bis " + std::to_string(SpielportGroesste) + " wählen!",
                64);
         return false;

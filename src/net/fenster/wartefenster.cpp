@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/hilfe.h"
 
@@ -62,7 +63,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle b, QWidget* haupt)
     command1_->hide();
     connect(command1_, &QPushButton::clicked, this, [this] {
         if (t_.Netz.SpielerVerbunden > 1) {
-            QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
+            QMessageBox frage(QMessageBox::Question, U(Programmtitel),
                               QString::fromUtf8("Möchten Sie wirklich alle Spieler abmelden und ins Foyer zurückkehren?"),
                               QMessageBox::Yes | QMessageBox::No, this);
             if (frage.exec() != QMessageBox::Yes) return;

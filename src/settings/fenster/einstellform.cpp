@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <cerrno>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
@@ -64,7 +65,7 @@ void Einstellform::Laden() {
     }
     // 2., 3.
     rueckseiteBeimLaden_ = t.Einst.Rueckseite;
-    setWindowTitle(U(t.Prog.Programmtitel) + " - Einstellungen");
+    setWindowTitle(U(Programmtitel) + " - Einstellungen");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     if (t.Prog.HilfeVerfuegbar != -1) d.Command7->setEnabled(false);
     // 5. (the lists are filled when they are made)
@@ -98,9 +99,9 @@ void Einstellform::Laden() {
     proxyBeimLaden_ = dienste_.ProxyServer;
     d.txtProxy->setText(U(dienste_.ProxyServer));
     d.co_info->setText(U8("Kartenbilder: „XSkat French“ und „XSkat German“ von Gunter Gerhardt") +
-                       U(t.Prog.Zeilenumbruch) +
+                       U(Zeilenumbruch) +
                        U8("aus dem Paket kdegames-card-data-kf5, unter der GNU GPL (Version 2 oder später)") +
-                       U(t.Prog.Zeilenumbruch) + U8("www.xskat.de"));
+                       U(Zeilenumbruch) + U8("www.xskat.de"));
     // 10.
     sichtbareSeite_ = 1;
     d.TabStrip1->setCurrentIndex(0);
@@ -253,8 +254,8 @@ void Einstellform::Schliessen() {
 
 void Einstellform::SpeicherfehlerZeigen(int fehler) {
     // The change is made live all the same; only the file keeps the old values.
-    QMessageBox box(QMessageBox::Warning, U(t_.Prog.Programmtitel),
-                    U8("Die Einstellungen konnten nicht gesichert werden.") + U(t_.Prog.Zeilenumbruch) +
+    QMessageBox box(QMessageBox::Warning, U(Programmtitel),
+                    U8("Die Einstellungen konnten nicht gesichert werden.") + U(Zeilenumbruch) +
                         U8("Fehler: ") + QString::number(fehler) + " (" + U(Fehlertext(fehler)) + ")",
                     QMessageBox::Ok, this);
     box.setObjectName("Speicherfehler");

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
 #include "settings/fenster/formteile.h"
@@ -52,7 +53,7 @@ bool Einstellform::PortPruefen(bool verlassen) {
     else if (befund == Portbefund::ZuKlein)
         text = "Die Portadresse muß mindestens " + std::to_string(SpielportKleinste) +
                " sein! Die Portadressen darunter gehören dem System.";
-    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, U(Programmtitel), U(text), QMessageBox::Ok, this);
     box.setObjectName("Meldung");
     portMeldung_ = true;
     box.exec();
@@ -84,8 +85,8 @@ void Einstellform::GrosseKartenGesetzt() {
         d.check_echtfarben->setChecked(true);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel),
-                    U8("Diese Einstellung erfordert eine Auflösung von") + U(t_.Prog.Zeilenumbruch) +
+    QMessageBox box(QMessageBox::NoIcon, U(Programmtitel),
+                    U8("Diese Einstellung erfordert eine Auflösung von") + U(Zeilenumbruch) +
                         U8("mindestens 800 * 600 Punkten!"),
                     QMessageBox::Ok, this);
     box.setObjectName("Meldung");

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
 #include "table/animation.h"
@@ -71,8 +72,8 @@ void Partiedialog::PartieSpeichern() {
     t.Prog.Programmordner = PartieOrdner(pfad);
     std::string fehler;
     if (PartieSchreiben(t, Tafel(), pfad, fehler)) return;
-    Meldung(t, &f_.Fenster(), QMessageBox::Information, U(t.Prog.Programmtitel),
-            QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(t.Prog.Zeilenumbruch) +
+    Meldung(t, &f_.Fenster(), QMessageBox::Information, U(Programmtitel),
+            QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(Zeilenumbruch) +
                 QString::fromUtf8("Bitte ggf. auf einem anderen Datenträger sichern!"),
             "Speicherfehler");
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "game/vorbehalt.h"
@@ -178,7 +179,7 @@ bool Einstellungsbefehl::NamenUebernehmen() {
 bool Einstellungsbefehl::BilderLaden() {
     Kartenbilder& bilder = bild_.Bewegung().Bilder();
     const bool gut = KartenbilderLaden(t_, bilder, deckOrdner_, [this](const QString& text, bool warnung) {
-        QMessageBox box(warnung ? QMessageBox::Warning : QMessageBox::Critical, U(t_.Prog.Programmtitel), text,
+        QMessageBox box(warnung ? QMessageBox::Warning : QMessageBox::Critical, U(Programmtitel), text,
                         QMessageBox::Ok, &f_);
         box.setObjectName("Meldung");
         box.exec();

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "hilfen.h"
@@ -36,7 +37,7 @@ struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
     Dienstwerte dienste;
-    Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
+    Registrierung reg{QString::fromStdString(Programmtitel)};
     MitTon ton;
     std::unique_ptr<Einstellform> f;
 
