@@ -375,7 +375,7 @@ void SpielAbrechnen(Tisch& t) {
     for (bool erste = true;; erste = false) {
         const int antwort = t.ports.anzeige->EndboxZeigen(t, a.Ergebnistext, a.Abrechnungstext, a.Standtext,
                                                           erste ? a.Endeart : 0);
-        if (t.Prog.BeendenAngefordert != 0) break;
+        if (t.BeendenAngefordert != 0) break;
         if (antwort == 0) {
             const int amZug = t.AmZug;
             t.AmZug = 1;  // the save command works only while seat 1 is to move
@@ -407,7 +407,7 @@ void SpielAbrechnen(Tisch& t) {
     t.Einst.Abr_Option = abrOption;
 
     // 15. The next step is the caller's loop's, never a call from here.
-    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.BeendenAngefordert != 0) return;
     if (t.Netz.IstClient != 0)
         t.Netz.WeiterOption = vorbei ? 1 : 2;
     else
@@ -417,7 +417,7 @@ void SpielAbrechnen(Tisch& t) {
 void FolgeschrittAusfuehren(Tisch& t) {
     const int schritt = t.Folgeschritt;
     t.Folgeschritt = 0;
-    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.BeendenAngefordert != 0) return;
     if (schritt == 1) {
         SpielStarten(t);
     } else if (schritt == 2) {

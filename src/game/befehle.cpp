@@ -141,7 +141,7 @@ int PartieLaden(Tisch& t) {
                 const int ansehen = anz.JaNeinFrage(t,
                                                     "Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
                                                     "Stiche vor dem Start des nächsten Spiels ansehen?");
-                if (!t.Prog.Spielkommentar.empty()) anz.InfoZeigen(t, t.Prog.Spielkommentar, InfoSymbol);
+                if (!t.Spielkommentar.empty()) anz.InfoZeigen(t, t.Spielkommentar, InfoSymbol);
                 if (ansehen == -1) LetzterStichZeigen(t);
                 // The next game of the loaded partie, dealt by the caller's loop.
                 t.Folgeschritt = 1;

@@ -7,7 +7,7 @@ namespace dozo {
 
 namespace {
 
-bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
 bool Computersitz(const Tisch& t, int sitz) {
     return t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0;
@@ -71,7 +71,7 @@ void HostAbwarten(Tisch& t, int sekunden, const std::function<bool()>& da, Aufge
             start = z.Jetzt();
         } else if (r == 2) {
             if (aufgeben == Aufgeben::Sofort) {
-                t.Prog.BeendenAngefordert = -1;
+                t.BeendenAngefordert = -1;
                 t.ports.anzeige->ProgrammSofortBeenden(t);
                 return;
             }

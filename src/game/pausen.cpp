@@ -20,7 +20,7 @@ bool ZeitAbwarten(Tisch& t, int achtel) {
     if (achtel > 0) t.ports.zeit->Warten(achtel * 125);
     a.PauseAnzeigen(t, false);
     t.PauseLaeuft = 0;
-    return t.Prog.BeendenAngefordert == 0;
+    return t.BeendenAngefordert == 0;
 }
 
 void TischPausieren(Tisch& t, int hundertstel) {
@@ -48,7 +48,7 @@ void KartenAusteilen(Tisch& t) {
     for (const auto& [von, bis] : AusteilPakete(t.Kartenzahl)) {
         a.PaketAusteilen(t, von, bis, zeichnen);
         if (voll) TischPausieren(t, 10);
-        if (t.Prog.BeendenAngefordert != 0) break;
+        if (t.BeendenAngefordert != 0) break;
     }
     a.KartenAusteilen(t);
     t.Austeilstand += 1;

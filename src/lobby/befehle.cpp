@@ -166,7 +166,7 @@ void Tischeroeffnung::Pruefen() {
     if (!takt_.isActive()) return;
     const bool abgelaufen = t_.ports.zeit->Jetzt() - beginn_ >= Frist;
     if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen != 0 &&
-        t_.Prog.BeendenAngefordert == 0 && !abgelaufen)
+        t_.BeendenAngefordert == 0 && !abgelaufen)
         return;
     takt_.stop();
     aus_.Senden(t_, "Time");

@@ -227,8 +227,8 @@ void IRCVerbindung::NicknameAnmelden() {
     // Say why the logon ended, unless the user ended it or the connection's
     // own message says so (a closed connection, the program closing).
     if (!abgebrochen && !Verlassen() && sock_.state() == QAbstractSocket::ConnectedState &&
-        t_.Prog.BeendenAngefordert == 0) {
-        const std::string& lf = t_.Prog.Zeilenumbruch;
+        t_.BeendenAngefordert == 0) {
+        const std::string& lf = Zeilenumbruch;
         if (L.NickFehler != 0)
             t_.ports.lobby->InfoZeigen(t_,
                                        "Der IRC-Server hat die Anmeldung als " + L.EigenerNick + " abgelehnt!" + lf +

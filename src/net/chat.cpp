@@ -350,7 +350,7 @@ void Chat::Verbinden(const QString& host, quint16 port) {
 }
 
 bool Chat::SpielverbindungSteht() const {
-    return t_.Netz.IstClient == -1 && t_.Netz.ClientVerbunden == -1 && t_.Prog.BeendenAngefordert == 0;
+    return t_.Netz.IstClient == -1 && t_.Netz.ClientVerbunden == -1 && t_.BeendenAngefordert == 0;
 }
 
 void Chat::Aufbauen() {

@@ -13,7 +13,7 @@ namespace dozo {
 
 namespace {
 
-bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
 // How long a client waits for the host's greeting before it asks whether to
 // go on waiting: the host greets nobody while its player has a box open or
@@ -34,7 +34,7 @@ void NetzPort::SitzAbwarten() {
         const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
         if (r == 4) start = z.Jetzt();
         if (r == 2) {
-            t.Prog.BeendenAngefordert = -1;
+            t.BeendenAngefordert = -1;
             t.ports.anzeige->ProgrammSofortBeenden(t);
             return;
         }

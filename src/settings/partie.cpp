@@ -366,7 +366,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     for (int s = 1; s <= 4; ++s) g.Zahl(t.NaechsterIconplatz[s], 8 * (s - 1) + 1, 8 * s);
     g.Text(tafel.Hochzeitstext);
     g.Wort(tafel.HochzeitSichtbar);
-    g.Text(t.Prog.Spielkommentar);
+    g.Text(t.Spielkommentar);
     g.Zahl(t.Wissen.Risikolaune, 0, 100);
     Protokoll(g, t);
     g.Zahl(t.HochzeitWahl[1], 0, 4);

@@ -205,7 +205,7 @@ void StichWandern(Tisch& t, TischFlaeche& flaeche, Tischbewegung& b, int w) {
     b.Wanderkarte(start, ruecken);
     flaeche.repaint();
     for (const Rechteck& r : Wanderweg(start, w, ziel)) {
-        if (t.Prog.BeendenAngefordert != 0) break;
+        if (t.BeendenAngefordert != 0) break;
         b.Wanderkarte(r, ruecken);
         flaeche.repaint();
         t.ports.zeit->Ruhen(WanderPauseMs);

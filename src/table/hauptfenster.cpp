@@ -153,7 +153,7 @@ void Hauptfenster::BossKommt() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
-    if (schliessenErlaubt || t_.Prog.BeendenAngefordert != 0) {
+    if (schliessenErlaubt || t_.BeendenAngefordert != 0) {
         e->accept();
         return;
     }

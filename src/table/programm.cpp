@@ -109,8 +109,8 @@ QRect AufBildschirm(const QRect& f, const QList<QRect>& bildschirme) {
 struct Programm::Teile {
     explicit Teile(const Startoptionen& o)
         : optionen(o),
-          zeit(&t.Prog.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
-          reg(QString::fromStdString(t.Prog.Programmtitel)),
+          zeit(&t.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
+          reg(QString::fromStdString(Programmtitel)),
           fenster(t, bilder),
           erklaerung(t, fenster) {}
     Startoptionen optionen;
@@ -202,7 +202,7 @@ void Programm::BefehleVerbinden() {
     HilfemenueEinrichten(f, t);
     LetzterStichBefehl(f, t);
     f.Verbinden("m_msgboxen_zeigen", [&t, &f] {
-        t.Prog.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
+        t.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
         f.Flaeche().Anordnen();
     });
     for (int i = 1; i <= 3; ++i)
@@ -253,7 +253,7 @@ void Programm::BefehleVerbinden() {
 }
 
 void Programm::SofortBeenden(int code) {
-    d_->t.Prog.BeendenAngefordert = -1;
+    d_->t.BeendenAngefordert = -1;
     d_->optionen.prozessBeenden(code);
 }
 
@@ -261,7 +261,7 @@ void Programm::BeimBeenden(std::function<void()> schritt) { beenden_.push_back(s
 
 void Programm::Spielschritt(const std::function<void()>& schritt) {
     Tisch& t = d_->t;
-    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.BeendenAngefordert != 0) return;
     ++tiefe_;
     maxTiefe_ = std::max(maxTiefe_, tiefe_);
     try {
@@ -276,7 +276,7 @@ void Programm::Spielschritt(const std::function<void()>& schritt) {
 
 void Programm::FolgeschrittPlanen() {
     Tisch& t = d_->t;
-    if (t.Folgeschritt == 0 || geplant_ || t.Prog.BeendenAngefordert != 0) return;
+    if (t.Folgeschritt == 0 || geplant_ || t.BeendenAngefordert != 0) return;
     geplant_ = true;
     QTimer::singleShot(0, this, [this] {
         geplant_ = false;
@@ -303,7 +303,7 @@ bool Programm::Starten() {
     Hauptfenster& f = d_->fenster;
     f.show();
     Spielschritt([&t] { m_neue_partie_click(t); });
-    if (t.Prog.BeendenAngefordert != 0) return true;
+    if (t.BeendenAngefordert != 0) return true;
     f.SoloFrageLaden();
     return true;
 }
@@ -316,7 +316,7 @@ bool Programm::FormLoad() {
                                        : static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
 
     // A developer reaches the explanation mode through the environment.
-    t.Prog.Programmmodus = qEnvironmentVariableIntValue("VELOR_ERKLAERUNGSMODUS") == 1 ? 1 : 3;
+    t.Programmmodus = qEnvironmentVariableIntValue("VELOR_ERKLAERUNGSMODUS") == 1 ? 1 : 3;
 
     LobbyRegistryLesen(reg, d_->dienste);
 
@@ -347,11 +347,11 @@ bool Programm::FormLoad() {
         QFile::encodeName(DateiOrdner(reg.Lesen("Dateiordner", QString()), ProgrammOrdner(), QDir::homePath()))
             .toStdString();
 
-    if (t.Prog.Programmmodus == 1) {
+    if (t.Programmmodus == 1) {
         QAction* a = f.Aktion("m_msgboxen_zeigen");
         a->setVisible(true);
         a->setChecked(false);
-        t.Prog.Programmmodus = 3;
+        t.Programmmodus = 3;
     }
     f.setCursor(Qt::BusyCursor);
 
@@ -438,7 +438,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     Tisch& t = d_->t;
     Hauptfenster& f = d_->fenster;
     Registrierung& reg = d_->reg;
-    if (t.Prog.BeendenAngefordert != 0) return;  // the shutdown runs already
+    if (t.BeendenAngefordert != 0) return;  // the shutdown runs already
     if (t.Netz.Netzspiel == -1 && endgueltig != -1) {
         QMessageBox frage(QMessageBox::Question, U(Programmtitel),
                           QString::fromUtf8("Dozorudizo wirklich beenden?"), QMessageBox::NoButton, &f);
@@ -450,7 +450,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     }
     // From here on every wait of the game ends at its next look at the flag,
     // and no step of the game starts again.
-    t.Prog.BeendenAngefordert = -1;
+    t.BeendenAngefordert = -1;
     f.setCursor(Qt::BusyCursor);
     HilfeSchliessen(&f);
     if (t.ports.ton) t.ports.ton->Schliessen();

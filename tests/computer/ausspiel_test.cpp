@@ -521,7 +521,7 @@ TEST(AusspielWaehlen, EachRuleLeadsItsCardInListOrder) {
         }
         Tisch erklaert = t;
         Mitschrift mitschrift;
-        erklaert.Prog.Programmmodus = 1;
+        erklaert.Programmmodus = 1;
         erklaert.ports.erklaerung = &mitschrift;
 
         const int karte = AusspielWaehlen(t);
@@ -571,8 +571,8 @@ TEST(AusspielWaehlen, CaptionIsResetToTheProgramTitleThenNamesTheReason) {
         Stellung st;
         Tisch& t = f.aufbau(st);
         Mitschrift mitschrift;
-        t.Prog.Programmmodus = 1;
-            t.ports.erklaerung = &mitschrift;
+        t.Programmmodus = 1;
+        t.ports.erklaerung = &mitschrift;
         AusspielWaehlen(t);
         EXPECT_EQ(mitschrift.Texte(Kanal::Titel), f.texte);
     }

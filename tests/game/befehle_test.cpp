@@ -161,7 +161,7 @@ TEST(PartieLaden, TheExplanationModeDrawsTheLoadedGameOnce) {
         SCOPED_TRACE(fertig);
         Aufnahme a;
         Tisch t = Laufend(a);
-        t.Prog.Programmmodus = 1;
+        t.Programmmodus = 1;
         t.FertigeStiche = fertig;
         a.dateien = {"/spiele/x.lmx"};
         a.lesen = {-1};
@@ -180,7 +180,7 @@ TEST(PartieLaden, AGameSavedAfterItsLastTrickDealsTheNext) {
         a.lesen = {-1};
         a.jaNein = ja;
         t.FertigeStiche = 12;  // as the reader leaves it
-        t.Prog.Spielkommentar = "Knapp verloren";
+        t.Spielkommentar = "Knapp verloren";
         EXPECT_EQ(PartieLaden(t), -1);
         std::vector<std::string> erwartet = {
             "zuruecklegen", "lesen:/spiele/ende.lmx",

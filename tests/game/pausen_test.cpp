@@ -197,7 +197,7 @@ TEST(ZeitAbwarten, TellsTheCallerThatTheProgramIsClosing) {
     Pausenuhr uhr;
     uhr.t = &t;
     t.ports.zeit = &uhr;
-    t.Prog.BeendenAngefordert = -1;
+    t.BeendenAngefordert = -1;
     EXPECT_FALSE(ZeitAbwarten(t, 4));
     EXPECT_EQ(t.PauseLaeuft, 0);
 }

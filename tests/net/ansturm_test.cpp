@@ -55,7 +55,7 @@ struct Ansturm : ::testing::Test, Hostansturm {};
 struct Gastspieler {
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     explicit Gastspieler(quint16 host, const std::string& name = "Bert") {
         t.ports.anzeige = &a;
@@ -163,7 +163,7 @@ struct Sprungzeit : QtZeit {
 // loop): the name is taken, the seat stays its player's.
 TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    Sprungzeit zeit(&h.t.BeendenAngefordert);
     h.t.ports.zeit = &zeit;
     Gastspieler g(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.t.Netz.ClientVerbunden == -1; }, Anlauf));
@@ -221,7 +221,7 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     ASSERT_NE(host.Port(), 0);
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     Mitteilungsschlange schlange{[] { return true; }};
     t.ports.anzeige = &a;

@@ -68,8 +68,8 @@ TEST_F(ProgrammTest, EmptyStoreGivesTheDefaultsAndRestartIsReadOnce) {
     EXPECT_EQ(t.Netz.NeustartNick, "Wanderer");
     EXPECT_EQ(tp.p.registrierung().Lesen("Restart", "?"), "");
     EXPECT_EQ(t.Partiebeginn, 3);
-    EXPECT_EQ(t.Prog.Programmmodus, 3);
-    EXPECT_EQ(t.Prog.Versionstext, "4.00.00");
+    EXPECT_EQ(t.Programmmodus, 3);
+    EXPECT_EQ(Versionstext, "4.00.00");
     // The first start marks the settings file.
     EXPECT_TRUE(EigenerOrdner::Lesen(ordner.IniDatei()).contains("eF=True\r\nlinks=-1\r\n"));
 }
@@ -220,7 +220,7 @@ TEST_F(ProgrammTest, ShutdownKeepsThePlaceAndClearsRestart) {
     f.resize(700, 520);
     tp.p.SubPrgBeenden(0);
     EXPECT_EQ(tp.endcode, 0);
-    EXPECT_EQ(tp.p.tisch().Prog.BeendenAngefordert, -1);
+    EXPECT_EQ(tp.p.tisch().BeendenAngefordert, -1);
     EXPECT_FALSE(f.isVisible());
     const QByteArray datei = EigenerOrdner::Lesen(ordner.RegistryDatei());
     for (const char* zeile : {"sx=900", "sy=675", "sw=10500", "sh=7800", "Restart="})
@@ -348,11 +348,11 @@ TEST_F(ProgrammTest, ExplanationModeIsReachedThroughItsHiddenItem) {
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(a->isEnabled());
     EXPECT_FALSE(a->isChecked());
-    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 3) << "play still starts in the normal mode";
+    EXPECT_EQ(tp.p.tisch().Programmmodus, 3) << "play still starts in the normal mode";
     a->trigger();
-    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 1);
+    EXPECT_EQ(tp.p.tisch().Programmmodus, 1);
     a->trigger();
-    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 3);
+    EXPECT_EQ(tp.p.tisch().Programmmodus, 3);
 }
 
 TEST_F(ProgrammTest, BossKeyMinimises) {

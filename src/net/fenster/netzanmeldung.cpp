@@ -320,7 +320,7 @@ void Netzanmeldung::OkKlick() {
     const bool verbunden = n.IstServer == -1 ? HostEinrichten() : ClientEinrichten();
     timer1_->stop();
     labserver_->setVisible(false);
-    if (!verbunden || t_.Prog.BeendenAngefordert != 0) return;
+    if (!verbunden || t_.BeendenAngefordert != 0) return;
     t_.Einst.Spielername[1] = n.Teilnehmer[1].TeilnehmerName;
     for (int s = 2; s <= 4; ++s) {
         n.Teilnehmer[s].TeilnehmerName = "Computer" + std::to_string(s - 1);
@@ -375,9 +375,9 @@ bool Netzanmeldung::Verbindung(const int& flag, const std::function<bool()>& ges
     // Ends as soon as the socket tells: connected, or refused and unreachable
     // at once; only a host that stays silent is waited for the whole time.
     t_.ports.zeit->WartenBis(
-        [&] { return flag == -1 || gescheitert() || abbruch_ || t_.Prog.BeendenAngefordert != 0; },
+        [&] { return flag == -1 || gescheitert() || abbruch_ || t_.BeendenAngefordert != 0; },
         Verbindungsfrist);
-    return flag == -1 && !abbruch_ && t_.Prog.BeendenAngefordert == 0;
+    return flag == -1 && !abbruch_ && t_.BeendenAngefordert == 0;
 }
 
 bool Netzanmeldung::ClientEinrichten() {
@@ -430,7 +430,7 @@ bool Netzanmeldung::ClientEinrichten() {
     n.ChatClientVerbunden = 0;
     status_->clearMessage();
     Bedienbar(true);
-    if (!abgebrochen && t_.Prog.BeendenAngefordert == 0)
+    if (!abgebrochen && t_.BeendenAngefordert == 0)
         Melden("Der Rechner " + adresse + " konnte nicht erreicht werden!", 0);
     return false;
 }

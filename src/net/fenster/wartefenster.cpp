@@ -164,7 +164,7 @@ void Wartefenster::StartenKlick() {
 
 void Wartefenster::closeEvent(QCloseEvent* e) {
     // The close box does what the button does; only the program unloads the window.
-    if (!entladen_ && t_.Prog.BeendenAngefordert == 0) {
+    if (!entladen_ && t_.BeendenAngefordert == 0) {
         e->ignore();
         StartenKlick();
         return;

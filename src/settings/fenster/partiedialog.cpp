@@ -65,7 +65,7 @@ void Partiedialog::PartieSpeichern() {
     // a confirmed one, empty or not, is the comment the file keeps.
     const auto kommentar = KommentarEingeben(t, &f_.Fenster());
     if (!kommentar) return;
-    t.Prog.Spielkommentar = *kommentar;
+    t.Spielkommentar = *kommentar;
     const QString datei = PartiedateiWaehlen(t, &f_.Fenster(), true);
     if (datei.isEmpty()) return;
     const std::string pfad = QFile::encodeName(datei).toStdString();
@@ -139,9 +139,9 @@ void Partiedialog::GeladenePartieAnzeigen() {
     f.NamenRahmen(t, t.AmZug);
     tisch.update();
 
-    if (!t.Prog.Spielkommentar.empty())
-        Meldung(t, &f.Fenster(), QMessageBox::Information, U(t.Prog.Programmtitel + "-Spielbeschreibung"),
-                U(t.Prog.Spielkommentar), "Spielbeschreibung");
+    if (!t.Spielkommentar.empty())
+        Meldung(t, &f.Fenster(), QMessageBox::Information, U(Programmtitel + "-Spielbeschreibung"),
+                U(t.Spielkommentar), "Spielbeschreibung");
 
     t.Menues.Automatik.Aktiv = -1;
     f.MenuesAktualisieren(t);
