@@ -260,10 +260,6 @@ struct Programmwerte {
     int GrosseKartenErlaubt = -1;
     int GrosseKartenDatei = -1;
     int HilfeVerfuegbar = 0;
-    int Rueckseitenbild = 0;
-    int RueckseiteSoll = 0;
-    int RueckseiteGezeigt = 0;
-    int NetzAktivitaet = 0;
 };
 
 // State and caption of one item of the game menus. The window draws the items

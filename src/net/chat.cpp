@@ -152,7 +152,7 @@ void Chat::Aktivitaet() {
 }
 
 void Chat::AktivitaetEnde() {
-    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
 }
 

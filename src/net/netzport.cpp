@@ -564,7 +564,7 @@ void NetzPort::SitzDaten(int sitz) {
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = s->readAll();
     const bool passt = PufferAnhaengen(empfangspuffer_[sitz], std::string_view(eingang.constData(), eingang.size()));
-    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // No message of ours grows this long: the peer is dropped, and what it
@@ -580,7 +580,7 @@ void NetzPort::ClientDaten() {
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = client_->readAll();
     const bool passt = PufferAnhaengen(empfangspuffer_[1], std::string_view(eingang.constData(), eingang.size()));
-    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // A host that sends no messages of ours is taken for a lost one.
@@ -606,7 +606,7 @@ bool NetzPort::PufferAuswerten(int verbindung) {
         return false;
     std::string nachricht;
     NachrichtSchneiden(puffer, nachricht);
-    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string text = AusAnsi(nachricht);
     if (IstHost(t)) {
@@ -721,7 +721,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     // The question is noted as sent; its answer is read by the socket's own
     // events after this send has returned, never inside it.
     FrageVermerken(t, sitz, tag);
-    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
 }
@@ -751,7 +751,7 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         return 0;
     }
     client_->flush();
-    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
 }

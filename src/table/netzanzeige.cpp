@@ -75,9 +75,11 @@ bool Hauptfenster::InfoboxOffen(const Tisch&) {
 }
 
 void Hauptfenster::NetzbildZeigen(const Tisch& t, bool sichtbar) {
-    if (sichtbar) netzbild_->setPixmap(Serverbild(t.Prog.NetzAktivitaet, 18));
+    if (sichtbar) netzbild_->setPixmap(Serverbild(netzbildNummer_, 18));
     netzbild_->setVisible(sichtbar);
 }
+
+void Hauptfenster::NetzbildWaehlen(const Tisch&, int bild) { netzbildNummer_ = bild; }
 
 void Hauptfenster::LauschenZeigen(const Tisch&, bool sichtbar) { lauschen_->setVisible(sichtbar); }
 

@@ -188,8 +188,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, [this] {
         if (labserver_->isVisible() && t_.ports.zufall->Ganzzahl(1, 3) == 1) {
-            AktivitaetsbildWaehlen(t_);
-            labserver_->setPixmap(Serverbild(t_.Prog.NetzAktivitaet, 32));
+            labserver_->setPixmap(Serverbild(AktivitaetsbildWaehlen(t_), 32));
         }
     });
 
