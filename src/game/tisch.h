@@ -256,9 +256,6 @@ struct Programmwerte {
     int RueckseiteVorher = 0;
     int ParteiZeigenVorher = 0;
     int AugenZeigenVorher = 0;
-    double Kartenfaktor = 1.3142858;
-    int GrosseKartenErlaubt = -1;
-    int GrosseKartenDatei = -1;
     int HilfeVerfuegbar = 0;
 };
 

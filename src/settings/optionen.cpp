@@ -32,8 +32,6 @@ void OptionenLesen(Tisch& t, const std::string& datei) {
         e.Sprachausgabe = 0;
         e.Geraeusch = 0;
     }
-    t.Prog.Kartenfaktor = 1.3142858;
-    t.Prog.GrosseKartenErlaubt = -1;
     e.Ef = -1;
     e.Gk = -1;
     t.Kartenzahl = e.Scharfer_Lumo != 0 ? 40 : 48;

@@ -320,12 +320,10 @@ bool Programm::FormLoad() {
 
     LobbyRegistryLesen(reg, d_->dienste);
 
-    // The large joker is our own picture, drawn in code: it is always there.
-    t.Prog.GrosseKartenDatei = -1;
     // The help buttons of the boxes work when our help pages are installed.
     t.Prog.HilfeVerfuegbar = HilfeDa() ? -1 : 0;
     const bool grossErlaubt = Bildschirm().width() > 640;
-    t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
+    d_->bilder.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
     t.Einst.Gk = -1;
 
     const QStringList deckOrdner = d_->optionen.deckOrdner.value_or(DeckOrdner());
@@ -356,8 +354,7 @@ bool Programm::FormLoad() {
     f.setCursor(Qt::BusyCursor);
 
     EinstellungenLaden(t);
-    t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
-    KartengroesseFestlegen(t);
+    KartengroesseFestlegen(t, d_->bilder);
 
     // Without an audio output or the sound file the game is silent.
     t.ports.ton->Oeffnen();

@@ -31,7 +31,7 @@ SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     QFont fett = font();
     fett.setBold(true);
     setFont(fett);
-    const bool gross = t.Prog.Kartenfaktor > 1;
+    const bool gross = bilder.Kartenfaktor > 1;
     const int deck = t.Einst.Kartenbild;
 
     auto* rahmen = new QGroupBox(QString::fromUtf8("Trumpf:"), this);
@@ -115,7 +115,7 @@ void SoloBox::Waehlen(int typ) {
 }
 
 void SoloBox::KartenZeigen() {
-    const QSize g = t_.Prog.Kartenfaktor > 1 ? GrosseKarte : NormaleKarte;
+    const QSize g = bilder_.Kartenfaktor > 1 ? GrosseKarte : NormaleKarte;
     for (int i = 1; i <= t_.ProSitz(); ++i) {
         const int code = t_.Platz(i).Kartencode;
         gezeigt_[static_cast<std::size_t>(i)] = code;

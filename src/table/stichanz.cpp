@@ -40,8 +40,8 @@ Stichanzeige::Stichanzeige(const Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(U(Programmtitel + " - Stichanzeige"));
     if (haupt) setWindowIcon(haupt->windowIcon());
-    f_ = t.Prog.Kartenfaktor > 1 ? t.Prog.Kartenfaktor : 1.0;
-    g_ = t.Prog.Kartenfaktor > 1 ? 1.25 : 1.0;
+    f_ = bilder.Kartenfaktor > 1 ? bilder.Kartenfaktor : 1.0;
+    g_ = bilder.Kartenfaktor > 1 ? 1.25 : 1.0;
     setFixedSize(R(Breite * g_), R(Hoehe * g_));
 
     for (int s = 1; s <= 4; ++s) {

@@ -30,7 +30,7 @@ TischFlaeche::TischFlaeche(Tisch& t, Kartenbilder& bilder, QWidget* eltern)
 
 QSize TischFlaeche::Kartengroesse() const { return t_.Einst.Gk == -1 ? GrosseKarte : NormaleKarte; }
 
-int TischFlaeche::Hebung() const { return Runden(15 * t_.Prog.Kartenfaktor); }
+int TischFlaeche::Hebung() const { return Runden(15 * bilder_.Kartenfaktor); }
 
 QString TischFlaeche::Beschriftung(int s) const {
     QString name = QString::fromStdString(t_.Einst.Spielername[static_cast<std::size_t>(s)]);

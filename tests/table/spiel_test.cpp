@@ -143,7 +143,7 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
         t.Einst.Boxen = fall.boxen;
         t.Einst.Automatic = fall.automatic;
         t.Einst.Gk = fall.gk;
-        KartengroesseFestlegen(t);
+        KartengroesseFestlegen(t, p.bilder());
         TischFlaeche& tisch = p.fenster().Flaeche();
         tisch.Anordnen();
         // The case only counts at the size it names (a small screen keeps large cards out).

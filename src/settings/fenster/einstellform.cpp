@@ -58,7 +58,7 @@ void Einstellform::Laden() {
     Teile& d = *d_;
     Tisch& t = t_;
     // 1. Without the large-card pictures there are no large cards.
-    if (t.Prog.GrosseKartenDatei != -1) {
+    if (u_.bilder && u_.bilder->GrosseKartenDatei != -1) {
         t.Einst.Gk = 0;
         d.check_gr_karten->setChecked(false);
         d.check_gr_karten->setEnabled(false);
@@ -280,7 +280,7 @@ void Einstellform::Standard() {
     d.check_echtfarben->setEnabled(true);
     d.check_echtfarben->setChecked(true);
     // Without the large-card pictures large cards stay off.
-    if (t.Prog.GrosseKartenDatei == -1) {
+    if (!u_.bilder || u_.bilder->GrosseKartenDatei == -1) {
         d.check_gr_karten->setEnabled(true);
         d.check_gr_karten->setChecked(Bildschirm().width() > 640);
     }

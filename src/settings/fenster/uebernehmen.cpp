@@ -209,7 +209,7 @@ void Einstellungsbefehl::Anwenden() {
 
     // 4. The size factor of the card pictures, changed or not. Large cards
     // stay off where the screen or the pictures do not allow them.
-    KartengroesseFestlegen(t);
+    KartengroesseFestlegen(t, bild_.Bewegung().Bilder());
 
     // 5. Large cards.
     if (e.Gk != t.Prog.GkVorher) {

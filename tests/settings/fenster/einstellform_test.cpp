@@ -21,6 +21,7 @@
 #include "settings/dienste.h"
 #include "hilfen.h"
 #include "settings/fenster/einstellform.h"
+#include "table/kartenbilder.h"
 #include "table/registrierung.h"
 
 using namespace dozo;
@@ -39,6 +40,7 @@ struct Aufbau {
     Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(Programmtitel)};
     MitTon ton;
+    Kartenbilder* bilder = nullptr;
     std::unique_ptr<Einstellform> f;
 
     Aufbau() {
@@ -52,6 +54,7 @@ struct Aufbau {
     Einstellform& Oeffnen(QSize bildschirm = {1024, 768}, std::string inidatei = "ridad301.ini") {
         Einstellumgebung u;
         u.registrierung = &reg;
+        u.bilder = bilder;
         u.bildschirm = bildschirm;
         u.inidatei = std::move(inidatei);
         f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
@@ -396,7 +399,9 @@ TEST(Einstellform, SmallScreenShowsBackFiveWithoutItsButton) {
 
 TEST(Einstellform, MissingLargeCardsTurnsThemOff) {
     Aufbau a;
-    a.t.Prog.GrosseKartenDatei = 0;
+    Kartenbilder ohneJoker;
+    ohneJoker.GrosseKartenDatei = 0;
+    a.bilder = &ohneJoker;
     a.Oeffnen();
     EXPECT_EQ(a.t.Einst.Gk, 0);
     EXPECT_FALSE(a.Box("check_gr_karten")->isChecked());
