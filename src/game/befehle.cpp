@@ -122,8 +122,6 @@ int PartieLaden(Tisch& t) {
             }
             return 0;
         }
-        const std::size_t trenner = pfad.find_last_of("/\\");
-        if (trenner != std::string::npos) t.Prog.Programmordner = pfad.substr(0, trenner + 1);
         int ergebnis = 0;
         try {
             ergebnis = anz.PartieDateiLesen(t, pfad);

@@ -128,7 +128,6 @@ TEST(PartieLaden, NotASavedGameThenCancelLeavesTheGame) {
     EXPECT_EQ(t.FertigeStiche, 4);
     EXPECT_EQ(t.Mitspieler[2].Gesamtpunkte, 5);
     EXPECT_EQ(t.Folgeschritt, 0);
-    EXPECT_EQ(t.Prog.Programmordner, "/spiele/");
 }
 
 // The reader leaves the running game untouched when it refuses a file, so

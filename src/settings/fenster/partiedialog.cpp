@@ -80,7 +80,11 @@ void Partiedialog::PartieSpeichern() {
 
 std::string Partiedialog::LadedateiWaehlen() {
     const QString datei = PartiedateiWaehlen(t_, &f_.Fenster(), false);
-    return datei.isEmpty() ? std::string() : QFile::encodeName(datei).toStdString();
+    if (datei.isEmpty()) return {};
+    const std::string pfad = QFile::encodeName(datei).toStdString();
+    // The next file dialog opens where this file was chosen.
+    if (const std::string ordner = PartieOrdner(pfad); !ordner.empty()) t_.Prog.Programmordner = ordner;
+    return pfad;
 }
 
 int Partiedialog::PartieDateiLesen(const std::string& pfad) {

@@ -198,6 +198,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         EXPECT_EQ(t.Spielnummer, vorher.Spielnummer);
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.Mitspieler[s].Gesamtpunkte, vorher.Mitspieler[s].Gesamtpunkte);
         EXPECT_EQ(t.Folgeschritt, 0);
+        EXPECT_EQ(t.Prog.Programmordner, (spiele + "/").toStdString()) << "the next dialog opens where the file was";
         EXPECT_TRUE(tisch.HaendeGezeigt());
     }
 
