@@ -6,6 +6,7 @@
 
 #include "computer/erklaerung.h"
 #include "game/abfragen.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 
 namespace dozo::ausspiel {
@@ -67,7 +68,7 @@ inline int AnzahlVorletzterStich(const Tisch& t) { return t.ProSitz() - 2; }
 
 // Before each lead the main-window caption goes back to the program title.
 inline void AusspielTitelZuruecksetzen(Tisch& t, std::string_view routine) {
-    Erklaeren(t, Kanal::Titel, routine, "", t.Prog.Programmtitel);
+    Erklaeren(t, Kanal::Titel, routine, "", Programmtitel);
 }
 
 }  // namespace dozo::ausspiel

@@ -11,6 +11,7 @@
 #include "computer/routinen.h"
 #include "computer/vorausschau.h"
 #include "game/abfragen.h"
+#include "game/programmtexte.h"
 #include "game/stich.h"
 #include "game/tisch.h"
 
@@ -277,7 +278,7 @@ int FolgekarteWaehlen(Tisch& t, const Kartenroutinen& r) {
 int SoloFolgekarteWaehlen(Tisch& t, const Kartenroutinen& r) { return FolgekarteWaehlen(t, r); }
 
 std::string ProgrammfehlerText(const Tisch& t, int nummer) {
-    const std::string& nl = t.Prog.Zeilenumbruch;
+    const std::string& nl = Zeilenumbruch;
     return "Im Programm ist ein Fehler (Nr. " + std::to_string(nummer) + ") aufgetreten!" + nl +
            "Dieser Fehler wird nun selbständig behoben, so daß Sie die Partie fortsetzen können." + nl +
            "Wir (die Autoren) bitten Sie jedoch, uns über diesen Fehler" + nl +

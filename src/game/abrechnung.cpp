@@ -8,6 +8,7 @@
 
 #include "game/befehle.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/start.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -84,7 +85,7 @@ void Zwischenstand(std::string& o, const Tisch& t) {
 
 // The standing at the end of the partie.
 std::string Standtext(const Tisch& t, int zahl, const std::vector<int>& sieger) {
-    const std::string& LF = t.Prog.Zeilenumbruch;
+    const std::string& LF = Zeilenumbruch;
     if (sieger.empty() || sieger.size() >= 4) return "";
     const int T = t.Mitspieler[static_cast<std::size_t>(sieger[0])].Gesamtpunkte;
     const bool sie = sieger[0] == 1;
@@ -110,7 +111,7 @@ void SpielAbrechnen(Tisch& t) {
     // belongs between two games (its ready handshake, new rules), also once
     // the end box has cleared the trick count for the next deal.
     if (IstClient(t)) t.Netz.Sitzungsstand = 3;
-    const std::string& LF = t.Prog.Zeilenumbruch;
+    const std::string& LF = Zeilenumbruch;
     Abrechnungswerte& a = t.Abrechnung;
     a = Abrechnungswerte{};
 
@@ -375,7 +376,7 @@ void SpielAbrechnen(Tisch& t) {
     for (bool erste = true;; erste = false) {
         const int antwort = t.ports.anzeige->EndboxZeigen(t, a.Ergebnistext, a.Abrechnungstext, a.Standtext,
                                                           erste ? a.Endeart : 0);
-        if (t.Prog.BeendenAngefordert != 0) break;
+        if (t.BeendenAngefordert != 0) break;
         if (antwort == 0) {
             const int amZug = t.AmZug;
             t.AmZug = 1;  // the save command works only while seat 1 is to move
@@ -407,7 +408,7 @@ void SpielAbrechnen(Tisch& t) {
     t.Einst.Abr_Option = abrOption;
 
     // 15. The next step is the caller's loop's, never a call from here.
-    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.BeendenAngefordert != 0) return;
     if (ClientGewaehlt(t))
         t.Netz.WeiterOption = vorbei ? 1 : 2;
     else
@@ -417,7 +418,7 @@ void SpielAbrechnen(Tisch& t) {
 void FolgeschrittAusfuehren(Tisch& t) {
     const int schritt = t.Folgeschritt;
     t.Folgeschritt = 0;
-    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.BeendenAngefordert != 0) return;
     if (schritt == 1) {
         SpielStarten(t);
     } else if (schritt == 2) {

@@ -123,8 +123,6 @@ int PartieLaden(Tisch& t) {
             }
             return 0;
         }
-        const std::size_t trenner = pfad.find_last_of("/\\");
-        if (trenner != std::string::npos) t.Prog.Programmordner = pfad.substr(0, trenner + 1);
         int ergebnis = 0;
         try {
             ergebnis = partie.PartieDateiLesen(t, pfad);
@@ -142,7 +140,7 @@ int PartieLaden(Tisch& t) {
                 const int ansehen = anz.JaNeinFrage(t,
                                                     "Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
                                                     "Stiche vor dem Start des nächsten Spiels ansehen?");
-                if (!t.Prog.Spielkommentar.empty()) anz.InfoZeigen(t, t.Prog.Spielkommentar, InfoSymbol);
+                if (!t.Spielkommentar.empty()) anz.InfoZeigen(t, t.Spielkommentar, InfoSymbol);
                 if (ansehen == -1) LetzterStichZeigen(t);
                 // The next game of the loaded partie, dealt by the caller's loop.
                 t.Folgeschritt = 1;

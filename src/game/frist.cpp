@@ -1,13 +1,14 @@
 #include "game/frist.h"
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 
 namespace dozo {
 
 namespace {
 
-bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
 bool Computersitz(const Tisch& t, int sitz) {
     return t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0;
@@ -53,7 +54,7 @@ int ZeitueberschreitungPruefen(Tisch& t, long long startMs, int sekunden) {
     const long long verstrichen = t.ports.zeit->Jetzt() - startMs;
     if (verstrichen <= static_cast<long long>(sekunden) * 1000) return 0;
     const int antwort = t.ports.anzeige->NochmalVersuchenFrage(
-        t, "Der Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch + "Nochmal versuchen oder Programm beenden?");
+        t, "Der Server antwortet nicht mehr!" + Zeilenumbruch + "Nochmal versuchen oder Programm beenden?");
     return antwort == 4 ? 4 : 2;
 }
 
@@ -71,7 +72,7 @@ void HostAbwarten(Tisch& t, int sekunden, const std::function<bool()>& da, Aufge
             start = z.Jetzt();
         } else if (r == 2) {
             if (aufgeben == Aufgeben::Sofort) {
-                t.Prog.BeendenAngefordert = -1;
+                t.BeendenAngefordert = -1;
                 t.ports.anzeige->ProgrammSofortBeenden(t);
                 return;
             }

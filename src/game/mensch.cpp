@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/programmtexte.h"
 #include "game/spielen.h"
 #include "game/zug.h"
 
@@ -66,7 +67,7 @@ std::string Kartenname(int code, int deck, bool mitFarbe = false) {
 }
 
 std::string TrumpfHinweis(const Tisch& t, int deck) {
-    std::string s = "Trumpf!" + t.Prog.Zeilenumbruch;
+    std::string s = "Trumpf!" + Zeilenumbruch;
     if (t.Spielart >= 1 && t.Spielart <= 4) {
         s += "Auch ";
         if (t.Regeln.Joker == -1) s += "Joker, ";

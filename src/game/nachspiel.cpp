@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "game/vorbehalt.h"
@@ -107,7 +108,7 @@ std::array<bool, 5> GesamtRot(const Tisch& t) {
 }
 
 std::string EndboxTitel(const Tisch& t, bool partieende) {
-    return partieende ? t.Prog.Programmtitel + " - P a r t i e e n d e" : t.Prog.Programmtitel;
+    return partieende ? Programmtitel + " - P a r t i e e n d e" : Programmtitel;
 }
 
 Lauftext::Lauftext(const std::string& titel)
@@ -167,7 +168,7 @@ Stichansicht StichBeschreiben(const Tisch& t, int n) {
     }
     setzen(p.ProtokollSchweine, 5);
 
-    const std::string& LF = t.Prog.Zeilenumbruch;
+    const std::string& LF = Zeilenumbruch;
     const int hs = t.HochzeitWahl[1];
     // The human's silent solo is kept as a choice too (condition 0), but
     // nobody plays with him there: no partner line.
@@ -219,7 +220,7 @@ void BlaetternZurueck(const Tisch& t, Stichblaettern& b) {
 // --- Game information ------------------------------------------------------------
 
 Spielinfotexte SpielinfoTexte(const Tisch& t) {
-    const std::string& LF = t.Prog.Zeilenumbruch;
+    const std::string& LF = Zeilenumbruch;
     Spielinfotexte x;
     std::string text = t.Vertragstext;
     if (const std::size_t d = text.find("  "); d != std::string::npos) text.erase(d, 1);

@@ -7,10 +7,11 @@
 
 namespace dozo {
 
-void AktivitaetsbildWaehlen(Tisch& t) {
-    const int bild = static_cast<int>(std::floor(t.ports.zufall->Rnd() * 3));
+int AktivitaetsbildWaehlen(Tisch& t) {
     // A source that strays out of [0, 1) still names one of the three pictures.
-    t.Prog.NetzAktivitaet = std::clamp(bild, 0, 2);
+    const int bild = std::clamp(static_cast<int>(std::floor(t.ports.zufall->Rnd() * 3)), 0, 2);
+    t.ports.anzeige->NetzbildWaehlen(t, bild);
+    return bild;
 }
 
 }  // namespace dozo

@@ -5,7 +5,8 @@ namespace dozo {
 
 struct Tisch;
 
-// Sets NetzAktivitaet to 0, 1 or 2 from the shared random source.
-void AktivitaetsbildWaehlen(Tisch& t);
+// Draws picture 0, 1 or 2 from the shared random source, chooses it for the
+// display's network-activity image and returns it.
+int AktivitaetsbildWaehlen(Tisch& t);
 
 }  // namespace dozo

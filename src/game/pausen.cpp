@@ -20,7 +20,7 @@ bool ZeitAbwarten(Tisch& t, int achtel) {
     if (achtel > 0) t.ports.zeit->Warten(achtel * 125);
     a.PauseAnzeigen(t, false);
     t.PauseLaeuft = 0;
-    return t.Prog.BeendenAngefordert == 0;
+    return t.BeendenAngefordert == 0;
 }
 
 void TischPausieren(Tisch& t, int hundertstel) {
@@ -48,7 +48,7 @@ void KartenAusteilen(Tisch& t) {
     for (const auto& [von, bis] : AusteilPakete(t.Kartenzahl)) {
         a.PaketAusteilen(t, von, bis, zeichnen);
         if (voll) TischPausieren(t, 10);
-        if (t.Prog.BeendenAngefordert != 0) break;
+        if (t.BeendenAngefordert != 0) break;
     }
     a.KartenAusteilen(t);
     t.Austeilstand += 1;
@@ -72,8 +72,8 @@ int WanderzielSlot(const Tisch& t, int sitz) {
     return t.ErsterSlot(sitz) + 5;
 }
 
-int WanderRueckseite(const Tisch& t) {
-    if (t.Prog.RueckseiteGezeigt == 9) return 5;
+int WanderRueckseite(const Tisch& t, int gezeigt) {
+    if (gezeigt == 9) return 5;
     const int r = t.Einst.Rueckseite;
     return (r >= 1 && r <= 8) ? r : 5;
 }

@@ -48,7 +48,8 @@ int StichkartenBezug(const Tisch& t);
 // of the seat's own slots, whatever the number of cards.
 int WanderzielSlot(const Tisch& t, int sitz);
 // The back the sliding card shows: the chosen one, or back 5 while the hands
-// show the small picture of back 1.
-int WanderRueckseite(const Tisch& t);
+// show the small picture of back 1 (gezeigt: the back the table's layout
+// gives the other hands).
+int WanderRueckseite(const Tisch& t, int gezeigt);
 
 }  // namespace dozo

@@ -243,8 +243,10 @@ public:
     virtual bool SpielfensterAktiv(const Tisch& t) { return true; }
     // Whether the info box is showing: the receive pump waits meanwhile.
     virtual bool InfoboxOffen(const Tisch& t) { return false; }
-    // The network-activity picture: shown with picture Prog.NetzAktivitaet, or hidden.
+    // The network-activity picture: shown with the picture last chosen, or hidden.
     virtual void NetzbildZeigen(const Tisch& t, bool sichtbar) {}
+    // Chooses picture 0..2 of the network-activity image for its next showing.
+    virtual void NetzbildWaehlen(const Tisch& t, int bild) {}
     // The label "Warte auf Mitspieler" shown or hidden.
     virtual void LauschenZeigen(const Tisch& t, bool sichtbar) {}
     // The status bar shown or hidden.

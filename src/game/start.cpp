@@ -290,7 +290,7 @@ void SpielStarten(Tisch& t) {
         anz.Mauszeiger(t, true);
         t.Menues.Automatik.Aktiv = 0;
         t.Menues.Automatik.Text = " &Automatisch spielen ";
-        t.Prog.Spielkommentar.clear();
+        t.Spielkommentar.clear();
         t.Vertragstext.clear();
         t.Austeilstand = ZuegigesSpiel(t) ? 1 : 0;
 
@@ -459,7 +459,7 @@ bool NeuePartieEinleiten(Tisch& t) {
         if (t.Netz.NeustartNick.empty() && t.Einst.Willkommen != 0) {
             for (;;) {
                 antwort = anz.WillkommenZeigen(t);
-                if (antwort != 2 || t.Prog.BeendenAngefordert != 0) break;
+                if (antwort != 2 || t.BeendenAngefordert != 0) break;
                 const int amZug = t.AmZug;
                 t.AmZug = 1;
                 anz.EinstellungenZeigen(t);
@@ -478,7 +478,7 @@ bool NeuePartieEinleiten(Tisch& t) {
                 return false;
             }
         }
-        if (t.Prog.BeendenAngefordert != 0) {
+        if (t.BeendenAngefordert != 0) {
             abbrechen();
             return false;
         }

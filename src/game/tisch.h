@@ -246,16 +246,7 @@ struct Lobbywerte {
 
 // Program-wide values set at start.
 struct Programmwerte {
-    std::string Programmtitel = "Velor Dozorudizo";
-    int Programmmodus = 3;  // 1 explanation mode
-    std::string Zeilenumbruch = "\n";
-    std::string Doppelumbruch = "\n\n";
-    std::string Versionstext = "4.00.00";
-    int Versionsnummer = 40000;
-    int WindowsVersionswert = 0;
-    int BeendenAngefordert = 0;
     std::string Programmordner;
-    std::string Spielkommentar;
     int KartenbildVorher = 0;
     // The other display settings as the settings command found them, so the
     // apply sequence of a network game can still compare after it returned.
@@ -265,14 +256,7 @@ struct Programmwerte {
     int RueckseiteVorher = 0;
     int ParteiZeigenVorher = 0;
     int AugenZeigenVorher = 0;
-    double Kartenfaktor = 1.3142858;
-    int GrosseKartenErlaubt = -1;
-    int GrosseKartenDatei = -1;
     int HilfeVerfuegbar = 0;
-    int Rueckseitenbild = 0;
-    int RueckseiteSoll = 0;
-    int RueckseiteGezeigt = 0;
-    int NetzAktivitaet = 0;
 };
 
 // State and caption of one item of the game menus. The window draws the items
@@ -400,7 +384,16 @@ struct Tisch {
     int Folgeschritt = 0;
     // Host: -1 while a partie that ended by itself starts the next one.
     int PartieendeNeustart = 0;
+    // The comment the saved game keeps and shows when it is loaded.
+    std::string Spielkommentar;
     Spielmenues Menues;
+
+    // -1 once the program is asked to quit: every loop and wait of the game
+    // ends at its next look, and no step of the game starts again.
+    int BeendenAngefordert = 0;
+    // 1 the explanation mode, in which the computer players tell their
+    // reasons and the hands lie open; 3 the ordinary play.
+    int Programmmodus = 3;
 
     // Flags of the main window that keep a second click out.
     int KlickLaeuft = 0;
@@ -438,7 +431,7 @@ struct Tisch {
     int ProSitz() const { return Kartenzahl / 4; }
     int ErsterSlot(int sitz) const { return (sitz - 1) * ProSitz() + 1; }
     int LetzterSlot(int sitz) const { return sitz * ProSitz(); }
-    bool Erklaerungsmodus() const { return Prog.Programmmodus == 1; }
+    bool Erklaerungsmodus() const { return Programmmodus == 1; }
     Kartenplatz& Platz(int slot) { return Spielblatt[static_cast<std::size_t>(slot)]; }
     const Kartenplatz& Platz(int slot) const { return Spielblatt[static_cast<std::size_t>(slot)]; }
 };

@@ -1,5 +1,6 @@
 #include "game/tischtexte.h"
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -46,7 +47,7 @@ std::string SolopositionText(const Tisch& t) {
 }
 
 std::string HochzeitFrageText(const Tisch& t) {
-    return "Sie haben die beiden Alten!" + t.Prog.Zeilenumbruch + "Welchen Spieler möchten Sie heiraten?";
+    return "Sie haben die beiden Alten!" + Zeilenumbruch + "Welchen Spieler möchten Sie heiraten?";
 }
 
 std::string HochzeitOptionText(int bedingung) {

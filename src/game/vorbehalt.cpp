@@ -4,6 +4,7 @@
 #include "game/karten.h"
 #include "game/netzrolle.h"
 #include "game/pausen.h"
+#include "game/programmtexte.h"
 #include "game/symbole.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -46,7 +47,7 @@ bool HochzeitBedingungErlaubt(int b) {
 }
 
 std::string ZeilenumbruecheEntfernen(const Tisch& t, std::string text) {
-    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     if (lf.size() == 1) {
         // Two passes over the positions 1..L-1 (L the length as the pass
         // begins); a cut character's successor is not looked at again.
@@ -68,13 +69,13 @@ void SoloinfoSetzen(Tisch& t, int spielart) {
     static const char* const franz[8] = {"", "Karo", "Herz", "Pik", "Kreuz", "Buben", "Damen", "Damen-Buben"};
     static const char* const deutsch[8] = {"", "Schellen", "Rot", "Grün", "Eichel", "Unter", "Ober", "Ober-Unter"};
     std::string text = (s == 1) ? std::string("Sie spielen ein ") : t.Einst.Spielername[s] + " spielt ein";
-    text += t.Prog.Zeilenumbruch;
+    text += Zeilenumbruch;
     if (spielart == 8) {
         text += " Solo ohne Trumpf! ";
     } else if (spielart >= 1 && spielart <= 7) {
         text += std::string(" ") + (t.Einst.Kartenbild == 1 ? franz : deutsch)[spielart] + "-Solo! ";
     }
-    t.Vertragstext = ZeilenumbruecheEntfernen(t, text) + t.Prog.Zeilenumbruch;
+    t.Vertragstext = ZeilenumbruecheEntfernen(t, text) + Zeilenumbruch;
     t.ports.anzeige->VertragZeigen(t, text);
     if (IstClient(t) && s > 1 && t.Einst.Sprachausgabe == -1) {
         SitzplatzAnsagen(t, s);
@@ -85,14 +86,14 @@ void SoloinfoSetzen(Tisch& t, int spielart) {
 
 std::string HochzeitText(const Tisch& t, int sitz, int bedingung) {
     std::string text;
-    text.reserve(64 + t.Einst.Spielername[sitz].size() + t.Prog.Zeilenumbruch.size());
+    text.reserve(64 + t.Einst.Spielername[sitz].size() + Zeilenumbruch.size());
     if (sitz == 1) {
         text += "Sie heiraten den Gewinner ";
     } else {
         text += t.Einst.Spielername[sitz];
         text += " heiratet den Gewinner ";
     }
-    text += t.Prog.Zeilenumbruch;
+    text += Zeilenumbruch;
     text += " des ";
     text += Bedingungswort(bedingung);
     text += "! ";
@@ -306,7 +307,7 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
 
 std::string SoloFrageText(const Tisch& t) {
     static const char* const position[5] = {"", "Vorhand", "Hinterhand", "Dritthand", "Zweithand"};
-    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     const int vh = (t.AmZug >= 1 && t.AmZug <= 4) ? t.AmZug : 1;
     // One string, large enough for the longest question.
     std::string text;

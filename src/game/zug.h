@@ -15,7 +15,7 @@ namespace dozo::zug {
 inline int Naechster(int sitz) { return sitz % 4 + 1; }
 inline int AktuellerStich(const Tisch& t) { return t.FertigeStiche + 1; }
 inline bool LetzterStich(const Tisch& t) { return t.FertigeStiche == t.Kartenzahl / 4 - 1; }
-inline bool Beenden(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+inline bool Beenden(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
 // A pause of n eighths of a second, halved with brisk play; keeps clicks out
 // meanwhile (PauseLaeuft). Returns false when the program is closing.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
@@ -165,7 +166,7 @@ void Tischeroeffnung::Pruefen() {
     if (!takt_.isActive()) return;
     const bool abgelaufen = t_.ports.zeit->Jetzt() - beginn_ >= Frist;
     if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen != 0 &&
-        t_.Prog.BeendenAngefordert == 0 && !abgelaufen)
+        t_.BeendenAngefordert == 0 && !abgelaufen)
         return;
     takt_.stop();
     aus_.Senden(t_, "Time");
@@ -178,7 +179,7 @@ void Tischeroeffnung::Pruefen() {
         Tisch& t = t_;
         t.ports.mitteilungen->Anstellen([&t, beendet = std::move(beendet)] {
             if (t.ports.lobby)
-                t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + t.Prog.Zeilenumbruch +
+                t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
                                                  "Der Tisch konnte nicht eröffnet werden.", 64);
             if (beendet) beendet(t.Lobby.TischkanalBetreten == -1);
         });

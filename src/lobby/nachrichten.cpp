@@ -5,6 +5,7 @@
 
 #include "game/netzrolle.h"
 #include "game/ports.h"
+#include "game/programmtexte.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "game/ton.h"
@@ -68,7 +69,7 @@ std::string TischfelderOhneNamen(const Tisch& t) {
         if (!gibt) break;
         if (wort) s += wort;
     }
-    s += "VERSION" + t.Prog.Versionstext;
+    s += "VERSION" + Versionstext;
     return s;
 }
 
@@ -132,11 +133,11 @@ std::string TischinfoText(const Tisch& t, const Dienstwerte& d, const std::strin
     if (pv != std::string::npos) {
         const std::string v = r.substr(pv + 7, 7);
         s = "Verwendete Version des Servers:" + br + "Velor Dozorudizo " + v + " " + br + "Du verwendest Version " +
-            t.Prog.Versionstext + br + "Die Versionen sind kompatibel." + br;
+            Versionstext + br + "Die Versionen sind kompatibel." + br;
         if (v.size() == 7) {
             const std::string ziffern = v.substr(0, 1) + v.substr(2, 2) + v.substr(5, 2);
             // Without the maker's web site there is nowhere to point to.
-            const bool neuer = NurZiffern(ziffern) && std::stol(ziffern) > t.Prog.Versionsnummer;
+            const bool neuer = NurZiffern(ziffern) && std::stol(ziffern) > Versionsnummer;
             if (neuer && !d.Herstellerseite.empty())
                 s += br + "Wir bieten jedoch ein kostenfreies Update Ihrer Version auf " + d.Herstellerseite +
                      " an." + br;
@@ -259,7 +260,7 @@ void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
         aus.Senden(t, an + TagNein);
         return;
     }
-    const std::string frage = absender + " möchte an Deinem Tisch mitspielen!" + t.Prog.Zeilenumbruch +
+    const std::string frage = absender + " möchte an Deinem Tisch mitspielen!" + Zeilenumbruch +
                               "Aktzeptierst Du " + absender + " als Mitspieler?";
     L.MitspielAntwort = 0;
     L.MitspielDialogOffen = -1;

@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QRegularExpression>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 
@@ -75,7 +76,7 @@ int ErgebnisseUebertragen(Tisch& t, const Dienstwerte& d, Postversand& post, Erg
             if (ausgang == Postversand::Ausgang::Verbindungsfehler)
                 anzeige.Box("Wärend der Übertragung ist ein Fehler aufgetreten!");
             anzeige.Box("Fehler beim Versenden aufgetreten");
-            if (!anzeige.Frage("Fehler beim Übertragen!" + t.Prog.Zeilenumbruch + "Wiederholen?")) break;
+            if (!anzeige.Frage("Fehler beim Übertragen!" + Zeilenumbruch + "Wiederholen?")) break;
         }
     }
     return gesendet;

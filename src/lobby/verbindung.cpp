@@ -4,6 +4,7 @@
 
 #include "game/netzrolle.h"
 #include "game/ports.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/verlauf.h"
 #include "lobby/listen.h"
@@ -124,7 +125,7 @@ void IRCVerbindung::IRCVerbinden() {
     timer_.start();
     if (port_ < 1 || port_ > 65535 || server_.empty()) {
         t_.ports.lobby->InfoZeigen(t_,
-                                   "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
+                                   "Der IRC-Server konnte niccht errecht werden!" + Zeilenumbruch +
                                        "380: Server oder Port ungültig",
                                    InfoSymbol);
         return;
@@ -144,7 +145,7 @@ void IRCVerbindung::IRCVerbinden() {
         sock_.abort();
         schliesseSelbst_ = false;
         t_.ports.lobby->InfoZeigen(t_,
-                                   "Der IRC-Server konnte niccht errecht werden!" + t_.Prog.Zeilenumbruch +
+                                   "Der IRC-Server konnte niccht errecht werden!" + Zeilenumbruch +
                                        "10060: Zeitüberschreitung bei der Verbindung",
                                    InfoSymbol);
         L.Abbruchmarke = Abbruch::Lobby;
@@ -167,7 +168,7 @@ void IRCVerbindung::NickSenden() {
 bool IRCVerbindung::NeuenNickErfragen() {
     auto& L = t_.Lobby;
     const std::string text = "Der Name " + L.EigenerNick + " wird schon verwendet oder ist ungültig!" +
-                             t_.Prog.Zeilenumbruch + "Bitte neuen Namen (max. 9 Zeichen) eingeben!";
+                             Zeilenumbruch + "Bitte neuen Namen (max. 9 Zeichen) eingeben!";
     std::string nick;
     if (!t_.ports.lobby->NickErfragen(t_, text, t_.Einst.Spielername[1], nick)) return false;
     L.EigenerNick = NickKuerzen(nick);
@@ -227,8 +228,8 @@ void IRCVerbindung::NicknameAnmelden() {
     // Say why the logon ended, unless the user ended it or the connection's
     // own message says so (a closed connection, the program closing).
     if (!abgebrochen && !Verlassen() && sock_.state() == QAbstractSocket::ConnectedState &&
-        t_.Prog.BeendenAngefordert == 0) {
-        const std::string& lf = t_.Prog.Zeilenumbruch;
+        t_.BeendenAngefordert == 0) {
+        const std::string& lf = Zeilenumbruch;
         if (L.NickFehler != 0)
             t_.ports.lobby->InfoZeigen(t_,
                                        "Der IRC-Server hat die Anmeldung als " + L.EigenerNick + " abgelehnt!" + lf +
@@ -264,7 +265,7 @@ void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
     // The server closing its side is the disconnect, not an error to show.
     if (fehler == QAbstractSocket::RemoteHostClosedError || schliesseSelbst_) return;
     if (t_.Lobby.Abbruchmarke == Abbruch::Lobby) return;
-    const std::string& lf = t_.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     const int nr = Fehlernummer(fehler);
     std::string text = "Fehler bei der Anmeldung im IRC" + lf;
     if (nr == 11001)
@@ -377,7 +378,7 @@ void IRCVerbindung::Takt() {
     L.Tischliste.clear();
     TischlisteFuellen(t_);
     ++L.Tischrunde;
-    const std::string& lf = t_.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     if (L.AnfrageWartet != -1) {
         if (L.Tischliste.empty())
             L.Foyerhinweis = "Du kannst jetzt einen neuen Spieltisch eröffnen" + lf +

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QUrl>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "lobby/abruf.h"
 #include "lobby/versionsdatei.h"
@@ -42,7 +43,7 @@ void VersionPruefen(Tisch& t, Dienstwerte& d, Abruf& abruf, Versionsanzeige& anz
     if (text.empty()) {
         anzeige.Box("Fehler bei der Versionsüberprüfung. Bitte stelle sicher, dass Du mit dem Internet verbunden bist "
                     "und das Deine Proxy-Einstellungen korrekt sind!" +
-                        t.Prog.Doppelumbruch + "Der Internet-Browser darf nicht auf Offline-Betrieb geschaltet sein!",
+                        Doppelumbruch + "Der Internet-Browser darf nicht auf Offline-Betrieb geschaltet sein!",
                     0);
         return;
     }
@@ -75,8 +76,8 @@ std::string DownloadSeite(const Dienstwerte& d) {
 }
 
 std::string UpdateText(const Tisch& t, const Dienstwerte& d) {
-    const std::string& lf = t.Prog.Zeilenumbruch;
-    const std::string& lf2 = t.Prog.Doppelumbruch;
+    const std::string& lf = Zeilenumbruch;
+    const std::string& lf2 = Doppelumbruch;
     std::string s = "Es liegt ein kostenloses Update vor!" + lf2 + "Das Update wird für Online-Spiele zwingend!";
     const std::string seite = DownloadSeite(d);
     if (seite.empty()) return s;
@@ -86,9 +87,9 @@ std::string UpdateText(const Tisch& t, const Dienstwerte& d) {
 }
 
 std::string WartungsText(const Tisch& t, const Dienstwerte& d) {
-    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     return "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo" + lf + "bis ca. " + d.Wartungstext +
-           " nicht zur Verfügung!" + t.Prog.Doppelumbruch + "Wir danken für Ihr Verständnis!";
+           " nicht zur Verfügung!" + Doppelumbruch + "Wir danken für Ihr Verständnis!";
 }
 
 }  // namespace dozo

@@ -153,7 +153,7 @@ void Chat::Aktivitaet() {
 }
 
 void Chat::AktivitaetEnde() {
-    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
 }
 
@@ -351,7 +351,7 @@ void Chat::Verbinden(const QString& host, quint16 port) {
 }
 
 bool Chat::SpielverbindungSteht() const {
-    return ClientGewaehlt(t_) && t_.Netz.ClientVerbunden == -1 && t_.Prog.BeendenAngefordert == 0;
+    return ClientGewaehlt(t_) && t_.Netz.ClientVerbunden == -1 && t_.BeendenAngefordert == 0;
 }
 
 void Chat::Aufbauen() {

@@ -19,7 +19,7 @@ namespace dozo {
 
 namespace {
 
-bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
 // Capitals for small letters, umlauts too.
 std::string Gross(const std::string& utf8) {

@@ -3,6 +3,7 @@
 // waiting window, and the wait until the host starts the first game.
 #include "game/frist.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "net/client.h"
 #include "net/netzport.h"
@@ -12,7 +13,7 @@ namespace dozo {
 
 namespace {
 
-bool Beendet(const Tisch& t) { return t.Prog.BeendenAngefordert != 0; }
+bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
 // How long a client waits for the host's greeting before it asks whether to
 // go on waiting: the host greets nobody while its player has a box open or
@@ -33,7 +34,7 @@ void NetzPort::SitzAbwarten() {
         const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
         if (r == 4) start = z.Jetzt();
         if (r == 2) {
-            t.Prog.BeendenAngefordert = -1;
+            t.BeendenAngefordert = -1;
             t.ports.anzeige->ProgrammSofortBeenden(t);
             return;
         }
@@ -126,7 +127,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
         if (!abgewiesen_) break;
         abgewiesen_ = false;
         a.InfoZeigen(t,
-                     "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + t.Prog.Zeilenumbruch +
+                     "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + Zeilenumbruch +
                          "Bitte versuchen Sie es später noch einmal.",
                      netzsitz::InfoSymbol);
         if (Beendet(t)) return;

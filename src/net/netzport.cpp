@@ -14,6 +14,7 @@
 #include "game/mitteilung.h"
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/begruessung.h"
@@ -46,7 +47,7 @@ std::string Fehlertext(const QAbstractSocket* s) {
 }
 
 std::string Verbindungsfrage(const Tisch& t) {
-    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     return "Die Verbindung zum Server ist unterbrochen!" + lf +
            "Möchten Sie ins Foyer zurückkehren oder das Programm beenden?" + lf + lf + "Mit \"Ja\" zurück ins Foyer;" +
            lf + "mit \"Nein\" Programm beenden!";
@@ -61,7 +62,7 @@ void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
         if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
         return;
     }
-    t.ports.anzeige->InfoZeigen(t, text + t.Prog.Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
+    t.ports.anzeige->InfoZeigen(t, text + Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
     t.Netz.ZurueckInsFoyer = 0;
 }
 
@@ -565,7 +566,7 @@ void NetzPort::SitzDaten(int sitz) {
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = s->readAll();
     const bool passt = PufferAnhaengen(empfangspuffer_[sitz], std::string_view(eingang.constData(), eingang.size()));
-    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // No message of ours grows this long: the peer is dropped, and what it
@@ -581,7 +582,7 @@ void NetzPort::ClientDaten() {
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = client_->readAll();
     const bool passt = PufferAnhaengen(empfangspuffer_[1], std::string_view(eingang.constData(), eingang.size()));
-    t_.Prog.NetzAktivitaet = 0;
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // A host that sends no messages of ours is taken for a lost one.
@@ -607,7 +608,7 @@ bool NetzPort::PufferAuswerten(int verbindung) {
         return false;
     std::string nachricht;
     NachrichtSchneiden(puffer, nachricht);
-    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string text = AusAnsi(nachricht);
     if (IstHost(t)) {
@@ -722,7 +723,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     // The question is noted as sent; its answer is read by the socket's own
     // events after this send has returned, never inside it.
     FrageVermerken(t, sitz, tag);
-    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
 }
@@ -752,7 +753,7 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         return 0;
     }
     client_->flush();
-    t.Prog.NetzAktivitaet = 0;
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
 }
@@ -807,7 +808,7 @@ void NetzPort::SitzFehler(int sitz) {
         Abmelden(sitz, false);
         return;
     }
-    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
+    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
                           t.Einst.Spielername[sitz] + " !"] { t.ports.anzeige->InfoZeigen(t, text, KritischSymbol); });
     Abmelden(sitz, false);
     if (t.Netz.SpielerVerbunden == 1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
@@ -819,7 +820,7 @@ void NetzPort::LauschFehler() {
                                                lauscher_->errorString().toStdString()
                                          : "-1: Keine Verbindung";
     LauschenBeenden();
-    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + t.Prog.Zeilenumbruch +
+    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + Zeilenumbruch +
                           "Der Computer übernimmt die Rolle der Mitspieler!"] {
         t.ports.anzeige->InfoZeigen(t, text, KritischSymbol);
     });

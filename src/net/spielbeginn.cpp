@@ -17,9 +17,9 @@ void NetzPort::StartAbwarten() {
     Tisch& t = t_;
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", true);
     t.Netz.Sitzungsstand = 3;
-    while (t.Netz.Sitzungsstand != 2 && t.Prog.BeendenAngefordert == 0) {
+    while (t.Netz.Sitzungsstand != 2 && t.BeendenAngefordert == 0) {
         t.ports.zeit->WartenBis(
-            [&] { return t.Netz.Sitzungsstand == 2 || t.Netz.SofortStarten != 0 || t.Prog.BeendenAngefordert != 0; },
+            [&] { return t.Netz.Sitzungsstand == 2 || t.Netz.SofortStarten != 0 || t.BeendenAngefordert != 0; },
             -1);
         if (t.Netz.SofortStarten != 0 && t.Netz.Sitzungsstand != 2) {
             NetzstartKlick();

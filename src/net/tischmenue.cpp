@@ -1,5 +1,6 @@
 // The host's commands on its table: the start, the server menu and the name
 // menu that remove a player, and closing the table to further players.
+#include "game/programmtexte.h"
 #include "net/netzport.h"
 
 #include "game/netzrolle.h"
@@ -80,7 +81,7 @@ bool NetzPort::NamenmenueOeffnen(int sitz) {
 void NetzPort::KeineSpielerKlick() {
     Tisch& t = t_;
     if (!HostGewaehlt(t) || t.Netz.LobbySpiel != -1) return;
-    const std::string& lf = t.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     const std::string frage =
         "Diese Aktion meldet Sie aus dem IRC-Netz ab! Es können sich sich dann keine weiteren Spieler mehr an Ihrem "
         "Tisch anmelden! Um dies rückgängig zu machen, müssten Sie das Programm erneut starten!" +

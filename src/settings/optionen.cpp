@@ -1,5 +1,6 @@
 #include "settings/optionen.h"
 
+#include "game/programmtexte.h"
 #include "settings/profil.h"
 #include "settings/werte.h"
 
@@ -31,8 +32,6 @@ void OptionenLesen(Tisch& t, const std::string& datei) {
         e.Sprachausgabe = 0;
         e.Geraeusch = 0;
     }
-    t.Prog.Kartenfaktor = 1.3142858;
-    t.Prog.GrosseKartenErlaubt = -1;
     e.Ef = -1;
     e.Gk = -1;
     t.Kartenzahl = e.Scharfer_Lumo != 0 ? 40 : 48;
@@ -47,7 +46,7 @@ bool EinstellungenSchreiben(const Tisch& t, const Einstellungen& a, const std::s
     Profildatei p;
     // A file we cannot read is not overwritten: its other keys would be lost.
     if (!p.Laden(pfad)) return false;
-    p.Setzen(Abschnitt, "Programm", t.Prog.Programmtitel);
+    p.Setzen(Abschnitt, "Programm", Programmtitel);
     for (int s = 1; s <= 4; ++s) {
         p.Setzen(Abschnitt, "Name" + std::to_string(s), a.Spielername[s]);
         p.Setzen(Abschnitt, "charakter" + std::to_string(s), ZahlText(a.Spielstil[s]));

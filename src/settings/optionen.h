@@ -14,8 +14,7 @@ inline constexpr const char* Einstellungsdatei = "ridad301.ini";
 // Fills the live settings from the section "Optionen" of the file. A missing
 // key, an empty value or a value outside the field's range gives the built-in
 // default; a missing or unreadable file gives the defaults throughout. Also
-// sets Kartenzahl, Kartenfaktor and GrosseKartenErlaubt; without a sound
-// device speech and card sound are off.
+// sets Kartenzahl; without a sound device speech and card sound are off.
 void OptionenLesen(Tisch& t, const std::string& datei);
 
 // The start-up step: OptionenLesen on "ridad301.ini".

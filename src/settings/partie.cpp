@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/programmtexte.h"
 #include "game/regelfelder.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
@@ -365,7 +366,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     for (int s = 1; s <= 4; ++s) g.Zahl(t.NaechsterIconplatz[s], 8 * (s - 1) + 1, 8 * s);
     g.Text(tafel.Hochzeitstext);
     g.Wort(tafel.HochzeitSichtbar);
-    g.Text(t.Prog.Spielkommentar);
+    g.Text(t.Spielkommentar);
     g.Zahl(t.Wissen.Risikolaune, 0, 100);
     Protokoll(g, t);
     g.Zahl(t.HochzeitWahl[1], 0, 4);
@@ -384,7 +385,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         if (!g.lesen && !text.empty()) text.pop_back();
         g.Text(text);
         if (g.lesen) {
-            if (!text.empty()) text += t.SoloSpiel == -1 ? t.Prog.Zeilenumbruch : std::string(" ");
+            if (!text.empty()) text += t.SoloSpiel == -1 ? Zeilenumbruch : std::string(" ");
             t.Vertragstext = text;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "game/programmtexte.h"
 #include "settings/optionen.h"
 #include "settings/profil.h"
 #include "settings/werte.h"
@@ -32,7 +33,7 @@ Regelsatzantwort EinstellungsdateiLesen(Tisch& t, Einstellungen& arbeitskopie, c
     }
 
     // The comparison respects case: a title in other letters is no rule set of ours.
-    if (ProfilText(p, Abschnitt, "Programm", "Fehler") != t.Prog.Programmtitel)
+    if (ProfilText(p, Abschnitt, "Programm", "Fehler") != Programmtitel)
         return {Regelsatzergebnis::KeinRegelsatz, 0};
     if (ZahlAusWert(p.Wert(Abschnitt, "Versionsnr"), 0) != 200) return {Regelsatzergebnis::Veraltet, 0};
 

@@ -195,7 +195,7 @@ void StichWandern(Tisch& t, TischFlaeche& flaeche, Tischbewegung& b, int w) {
         flaeche.repaint();
         return;
     }
-    const int ruecken = WanderRueckseite(t);
+    const int ruecken = WanderRueckseite(t, flaeche.Lage().RueckseiteSoll);
     flaeche.StichVerdeckt(ruecken);
     flaeche.repaint();
     const QSize g = NormaleKarte;
@@ -206,7 +206,7 @@ void StichWandern(Tisch& t, TischFlaeche& flaeche, Tischbewegung& b, int w) {
     b.Wanderkarte(start, ruecken);
     flaeche.repaint();
     for (const Rechteck& r : Wanderweg(start, w, ziel)) {
-        if (t.Prog.BeendenAngefordert != 0) break;
+        if (t.BeendenAngefordert != 0) break;
         b.Wanderkarte(r, ruecken);
         flaeche.repaint();
         t.ports.zeit->Ruhen(WanderPauseMs);

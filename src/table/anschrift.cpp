@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
@@ -43,7 +44,7 @@ AnschriftBox::AnschriftBox(const Tisch& t, QWidget* haupt) : QDialog(haupt) {
     setObjectName("anschrift");
     setWindowTitle(QString::fromUtf8("Autorenkontakt"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const QString titel = QString::fromStdString(t.Prog.Programmtitel);
+    const QString titel = QString::fromStdString(Programmtitel);
 
     auto* logo = new QLabel(this);
     logo->setPixmap(Logobild(64));

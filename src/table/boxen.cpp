@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/zug.h"
 #include "table/hilfe.h"
@@ -239,7 +240,7 @@ Spielbox::Spielbox(const Tisch& t, QWidget* haupt, const char* name)
     // a question answers "Nein").
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(name);
-    setWindowTitle(QString::fromStdString(t.Prog.Programmtitel));
+    setWindowTitle(QString::fromStdString(Programmtitel));
     setModal(true);
     QFont f = font();
     f.setBold(true);

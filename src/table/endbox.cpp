@@ -10,6 +10,7 @@
 #include <qdrawutil.h>
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
@@ -82,7 +83,7 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
       partieende_(EndboxPartieende(t)),
       lauf_(EndboxTitel(t, true)) {
     setObjectName("Endbox");
-    setWindowTitle(U(t.Prog.Programmtitel));
+    setWindowTitle(U(Programmtitel));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (haupt) setWindowIcon(haupt->windowIcon());
 

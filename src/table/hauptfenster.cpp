@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/animation.h"
 #include "table/boxen.h"
@@ -26,7 +27,7 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 
 Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {
     setObjectName("hfo");
-    setWindowTitle(U(t.Prog.Programmtitel));
+    setWindowTitle(U(Programmtitel));
     flaeche_ = new TischFlaeche(t, bilder, this);
     QFont fett = flaeche_->font();
     fett.setBold(true);
@@ -152,7 +153,7 @@ void Hauptfenster::BossKommt() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
-    if (schliessenErlaubt || t_.Prog.BeendenAngefordert != 0) {
+    if (schliessenErlaubt || t_.BeendenAngefordert != 0) {
         e->accept();
         return;
     }
@@ -163,26 +164,26 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
 
 void Hauptfenster::resizeEvent(QResizeEvent* e) {
     // A resize gives back the program title that a computer player's reason may have replaced.
-    setWindowTitle(U(t_.Prog.Programmtitel));
+    setWindowTitle(U(Programmtitel));
     QMainWindow::resizeEvent(e);
 }
 
 void Hauptfenster::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::WindowStateChange) setWindowTitle(U(t_.Prog.Programmtitel));
+    if (e->type() == QEvent::WindowStateChange) setWindowTitle(U(Programmtitel));
     QMainWindow::changeEvent(e);
 }
 
 // --- Anzeige -------------------------------------------------------------------
 
 void Hauptfenster::InfoZeigen(const Tisch& t, const std::string& text, int icon) {
-    QMessageBox box(Boxsymbol(icon), U(t.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
+    QMessageBox box(Boxsymbol(icon), U(Programmtitel), U(text), QMessageBox::Ok, this);
     // A loaded game's comment comes from a file: shown as it stands, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 int Hauptfenster::JaNeinFrage(const Tisch& t, const std::string& text) {
-    QMessageBox box(QMessageBox::Question, U(t.Prog.Programmtitel), U(text), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, U(Programmtitel), U(text), QMessageBox::NoButton, this);
     box.setObjectName("JaNein");
     QPushButton* ja = box.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);
@@ -194,7 +195,7 @@ int Hauptfenster::JaNeinFrage(const Tisch& t, const std::string& text) {
 }
 
 void Hauptfenster::Programmfehler(const Tisch& t, const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, U(t.Prog.Programmtitel + " - Programmfehler!"), U(text),
+    QMessageBox box(QMessageBox::Critical, U(Programmtitel + " - Programmfehler!"), U(text),
                     QMessageBox::Ok, this);
     box.exec();
 }

@@ -106,6 +106,7 @@ public:
     bool SpielfensterAktiv(const Tisch& t) override;
     bool InfoboxOffen(const Tisch& t) override;
     void NetzbildZeigen(const Tisch& t, bool sichtbar) override;
+    void NetzbildWaehlen(const Tisch& t, int bild) override;
     void LauschenZeigen(const Tisch& t, bool sichtbar) override;
     void NamenAnzeigen(const Tisch& t) override;
     void ChatverlaufZeigen(const Tisch& t) override;
@@ -160,6 +161,7 @@ private:
     std::vector<Qt::CursorShape> zeigerVorPause_;
     Einstellzugang* einstellungen_ = nullptr;
     QLabel* netzbild_ = nullptr;
+    int netzbildNummer_ = 0;
     QLabel* lauschen_ = nullptr;
     std::function<void()> sofortBeenden_;
 

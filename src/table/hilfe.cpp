@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/anschrift.h"
 #include "table/boxen.h"
@@ -471,7 +472,7 @@ void HomepageOeffnen(Tisch& t, QWidget* haupt) {
     const QCursor vorher = haupt ? haupt->cursor() : QCursor();
     if (haupt) haupt->setCursor(Qt::BusyCursor);
     // What the browser answers does not matter here.
-    WebseiteOeffnen(QString::fromStdString(t.Prog.Programmtitel), Webseite::Homepage);
+    WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Homepage);
     if (haupt) {
         if (eigener)
             haupt->setCursor(vorher);
@@ -491,10 +492,10 @@ void HilfemenueEinrichten(Hauptfenster& f, Tisch& t) {
 
     f.Verbinden("m_homepage", [&t, &f] { HomepageOeffnen(t, &f); });
     f.Verbinden("MnuOnlineHilfe",
-                [&t] { WebseiteOeffnen(QString::fromStdString(t.Prog.Programmtitel), Webseite::Forum); });
-    f.Verbinden("mnu_rules", [&t] { WebseiteOeffnen(QString::fromStdString(t.Prog.Programmtitel), Webseite::Regeln); });
+                [&t] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Forum); });
+    f.Verbinden("mnu_rules", [&t] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Regeln); });
     auto sichtbar = [&t, &f] {
-        const QString titel = QString::fromStdString(t.Prog.Programmtitel);
+        const QString titel = QString::fromStdString(Programmtitel);
         const std::pair<const char*, Webseite> seiten[] = {
             {"m_homepage", Webseite::Homepage}, {"MnuOnlineHilfe", Webseite::Forum}, {"mnu_rules", Webseite::Regeln}};
         for (const auto& [name, w] : seiten)

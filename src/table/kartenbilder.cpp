@@ -72,9 +72,9 @@ DeckWahl DeckWaehlen(int gewuenscht, bool fr, bool de) {
     return w;
 }
 
-void KartengroesseFestlegen(Tisch& t) {
-    if (t.Prog.GrosseKartenDatei != -1 || t.Prog.GrosseKartenErlaubt != -1) t.Einst.Gk = 0;
-    t.Prog.Kartenfaktor = t.Einst.Gk == -1 ? 1.3142858 : 1.0;
+void KartengroesseFestlegen(Tisch& t, Kartenbilder& bilder) {
+    if (bilder.GrosseKartenDatei != -1 || bilder.GrosseKartenErlaubt != -1) t.Einst.Gk = 0;
+    bilder.Kartenfaktor = t.Einst.Gk == -1 ? 1.3142858 : 1.0;
 }
 
 bool KartenbilderLaden(Tisch& t, Kartenbilder& bilder, const QStringList& deckOrdner,

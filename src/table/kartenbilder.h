@@ -48,6 +48,14 @@ public:
     // Party pointer picture 1..10.
     QPixmap Zeigerbild(int n, qreal dpr = 1.0);
 
+    // -1 while the large joker is there; ours is drawn in code, so it
+    // always is.
+    int GrosseKartenDatei = -1;
+    // -1 while the screen allows large cards (wider than 640 pixels).
+    int GrosseKartenErlaubt = -1;
+    // The size factor of the card pictures: 1.3142858 with large cards, 1 without.
+    double Kartenfaktor = 1.3142858;
+
 private:
     QPixmap Joker(QSize groesse, qreal dpr);
     QSvgRenderer* Renderer();
@@ -63,7 +71,7 @@ struct Tisch;
 // Large cards are shown only when the large joker is there and the screen
 // allows them (Gk off otherwise); the size factor of the card pictures
 // follows what is shown: 1.3142858 with large cards, 1 without.
-void KartengroesseFestlegen(Tisch& t);
+void KartengroesseFestlegen(Tisch& t, Kartenbilder& bilder);
 
 // Looks for both decks under the folders, falls back to the other deck when
 // the chosen one is missing (Kartenbild changes in the live settings) and

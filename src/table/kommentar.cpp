@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/anschrift.h"
 #include "table/boxen.h"
@@ -45,11 +46,11 @@ KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt)
     setObjectName("Kommentar_eingabe");
     setModal(true);
     if (haupt) setWindowIcon(haupt->windowIcon());
-    setWindowTitle(QString::fromStdString(t.Prog.Programmtitel + " - Partie speichern"));
-    const QString lf = QString::fromStdString(t.Prog.Zeilenumbruch);
+    setWindowTitle(QString::fromStdString(Programmtitel + " - Partie speichern"));
+    const QString lf = QString::fromStdString(Zeilenumbruch);
     // The mail sentence names the contact address of the settings; without
     // one there is nobody to mail the file to, and the sentence is left out.
-    const QString adresse = Kontaktangabe(QString::fromStdString(t.Prog.Programmtitel), "KontaktEmail");
+    const QString adresse = Kontaktangabe(QString::fromStdString(Programmtitel), "KontaktEmail");
     const QString erklaerung =
         QString::fromUtf8("Lieber Dozorudizo-Fan,") + lf +
         QString::fromUtf8(

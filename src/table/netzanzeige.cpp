@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/hauptfenster.h"
 #include "table/serverbild.h"
@@ -74,9 +75,11 @@ bool Hauptfenster::InfoboxOffen(const Tisch&) {
 }
 
 void Hauptfenster::NetzbildZeigen(const Tisch& t, bool sichtbar) {
-    if (sichtbar) netzbild_->setPixmap(Serverbild(t.Prog.NetzAktivitaet, 18));
+    if (sichtbar) netzbild_->setPixmap(Serverbild(netzbildNummer_, 18));
     netzbild_->setVisible(sichtbar);
 }
+
+void Hauptfenster::NetzbildWaehlen(const Tisch&, int bild) { netzbildNummer_ = bild; }
 
 void Hauptfenster::LauschenZeigen(const Tisch&, bool sichtbar) { lauschen_->setVisible(sichtbar); }
 
@@ -89,7 +92,7 @@ void Hauptfenster::NamenAnzeigen(const Tisch&) {
 void Hauptfenster::ChatverlaufZeigen(const Tisch&) { emit ChatGewachsen(); }
 
 int Hauptfenster::NochmalVersuchenFrage(const Tisch& t, const std::string& text) {
-    QMessageBox box(QMessageBox::Question, U(t.Prog.Programmtitel), U(text), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, U(Programmtitel), U(text), QMessageBox::NoButton, this);
     box.setObjectName("msg_zeitueberschreitung");
     QPushButton* nochmal = box.addButton(QString::fromUtf8("&Wiederholen"), QMessageBox::AcceptRole);
     QPushButton* abbrechen = box.addButton(QString::fromUtf8("&Abbrechen"), QMessageBox::RejectRole);
@@ -111,7 +114,7 @@ bool Hauptfenster::SpielernameErfragen(const Tisch& t, const std::string& text, 
                                        std::string& name) {
     QInputDialog box(this);
     box.setObjectName("msg_spielername");
-    box.setWindowTitle(U(t.Prog.Programmtitel));
+    box.setWindowTitle(U(Programmtitel));
     box.setLabelText(U(text));
     box.setTextValue(U(vorschlag));
     box.setOkButtonText(QString::fromUtf8("&OK"));

@@ -26,6 +26,7 @@
 #include "game/befehle.h"
 #include "game/mensch.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/start.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
@@ -72,7 +73,7 @@ public:
     void Meldung(Kanal kanal, const std::string&, const std::string&, const std::string& text) override {
         switch (kanal) {
             case Kanal::Box: {
-                QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, &f_);
+                QMessageBox box(QMessageBox::NoIcon, U(Programmtitel), U(text), QMessageBox::Ok, &f_);
                 box.exec();
                 break;
             }
@@ -109,8 +110,8 @@ QRect AufBildschirm(const QRect& f, const QList<QRect>& bildschirme) {
 struct Programm::Teile {
     explicit Teile(const Startoptionen& o)
         : optionen(o),
-          zeit(&t.Prog.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
-          reg(QString::fromStdString(t.Prog.Programmtitel)),
+          zeit(&t.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
+          reg(QString::fromStdString(Programmtitel)),
           fenster(t, bilder),
           erklaerung(t, fenster) {}
     Startoptionen optionen;
@@ -181,7 +182,7 @@ QSize Programm::Bildschirm() const {
 }
 
 void Programm::Melden(const QString& text, int stil) {
-    QMessageBox box(Boxsymbol(stil), U(d_->t.Prog.Programmtitel), text, QMessageBox::Ok, &d_->fenster);
+    QMessageBox box(Boxsymbol(stil), U(Programmtitel), text, QMessageBox::Ok, &d_->fenster);
     box.setObjectName("Meldung");
     box.exec();
 }
@@ -208,7 +209,7 @@ void Programm::BefehleVerbinden() {
     HilfemenueEinrichten(f, t);
     LetzterStichBefehl(f, t);
     f.Verbinden("m_msgboxen_zeigen", [&t, &f] {
-        t.Prog.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
+        t.Programmmodus = f.Aktion("m_msgboxen_zeigen")->isChecked() ? 1 : 3;
         f.Flaeche().Anordnen();
     });
     for (int i = 1; i <= 3; ++i)
@@ -259,7 +260,7 @@ void Programm::BefehleVerbinden() {
 }
 
 void Programm::SofortBeenden(int code) {
-    d_->t.Prog.BeendenAngefordert = -1;
+    d_->t.BeendenAngefordert = -1;
     d_->optionen.prozessBeenden(code);
 }
 
@@ -267,7 +268,7 @@ void Programm::BeimBeenden(std::function<void()> schritt) { beenden_.push_back(s
 
 void Programm::Spielschritt(const std::function<void()>& schritt) {
     Tisch& t = d_->t;
-    if (t.Prog.BeendenAngefordert != 0) return;
+    if (t.BeendenAngefordert != 0) return;
     ++tiefe_;
     maxTiefe_ = std::max(maxTiefe_, tiefe_);
     try {
@@ -282,7 +283,7 @@ void Programm::Spielschritt(const std::function<void()>& schritt) {
 
 void Programm::FolgeschrittPlanen() {
     Tisch& t = d_->t;
-    if (t.Folgeschritt == 0 || geplant_ || t.Prog.BeendenAngefordert != 0) return;
+    if (t.Folgeschritt == 0 || geplant_ || t.BeendenAngefordert != 0) return;
     geplant_ = true;
     QTimer::singleShot(0, this, [this] {
         geplant_ = false;
@@ -309,7 +310,7 @@ bool Programm::Starten() {
     Hauptfenster& f = d_->fenster;
     f.show();
     Spielschritt([&t] { m_neue_partie_click(t); });
-    if (t.Prog.BeendenAngefordert != 0) return true;
+    if (t.BeendenAngefordert != 0) return true;
     f.SoloFrageLaden();
     return true;
 }
@@ -321,24 +322,15 @@ bool Programm::FormLoad() {
     d_->zufall.Saeen(d_->optionen.saat ? *d_->optionen.saat
                                        : static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
 
-    // There is no Windows version here; the boxes take the pictures of the newer style.
-    t.Prog.WindowsVersionswert = 5;
-    t.Prog.Zeilenumbruch = "\n";
-    t.Prog.Doppelumbruch = "\n\n";
-    t.Prog.Programmtitel = "Velor Dozorudizo";
     // A developer reaches the explanation mode through the environment.
-    t.Prog.Programmmodus = qEnvironmentVariableIntValue("VELOR_ERKLAERUNGSMODUS") == 1 ? 1 : 3;
-    t.Prog.Versionsnummer = VersionsNummer();
-    t.Prog.Versionstext = VersionsText().toStdString();
+    t.Programmmodus = qEnvironmentVariableIntValue("VELOR_ERKLAERUNGSMODUS") == 1 ? 1 : 3;
 
     LobbyRegistryLesen(reg, d_->dienste);
 
-    // The large joker is our own picture, drawn in code: it is always there.
-    t.Prog.GrosseKartenDatei = -1;
     // The help buttons of the boxes work when our help pages are installed.
     t.Prog.HilfeVerfuegbar = HilfeDa() ? -1 : 0;
     const bool grossErlaubt = Bildschirm().width() > 640;
-    t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
+    d_->bilder.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
     t.Einst.Gk = -1;
 
     const QStringList deckOrdner = d_->optionen.deckOrdner.value_or(DeckOrdner());
@@ -360,17 +352,16 @@ bool Programm::FormLoad() {
         QFile::encodeName(DateiOrdner(reg.Lesen("Dateiordner", QString()), ProgrammOrdner(), QDir::homePath()))
             .toStdString();
 
-    if (t.Prog.Programmmodus == 1) {
+    if (t.Programmmodus == 1) {
         QAction* a = f.Aktion("m_msgboxen_zeigen");
         a->setVisible(true);
         a->setChecked(false);
-        t.Prog.Programmmodus = 3;
+        t.Programmmodus = 3;
     }
     f.setCursor(Qt::BusyCursor);
 
     EinstellungenLaden(t);
-    t.Prog.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
-    KartengroesseFestlegen(t);
+    KartengroesseFestlegen(t, d_->bilder);
 
     // Without an audio output or the sound file the game is silent.
     t.ports.ton->Oeffnen();
@@ -451,9 +442,9 @@ void Programm::SubPrgBeenden(int endgueltig) {
     Tisch& t = d_->t;
     Hauptfenster& f = d_->fenster;
     Registrierung& reg = d_->reg;
-    if (t.Prog.BeendenAngefordert != 0) return;  // the shutdown runs already
+    if (t.BeendenAngefordert != 0) return;  // the shutdown runs already
     if (Netzspiel(t) && endgueltig != -1) {
-        QMessageBox frage(QMessageBox::Question, U(t.Prog.Programmtitel),
+        QMessageBox frage(QMessageBox::Question, U(Programmtitel),
                           QString::fromUtf8("Dozorudizo wirklich beenden?"), QMessageBox::NoButton, &f);
         QPushButton* ja = frage.addButton(QString::fromUtf8("&Ja"), QMessageBox::YesRole);
         QPushButton* nein = frage.addButton(QString::fromUtf8("&Nein"), QMessageBox::NoRole);
@@ -463,7 +454,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
     }
     // From here on every wait of the game ends at its next look at the flag,
     // and no step of the game starts again.
-    t.Prog.BeendenAngefordert = -1;
+    t.BeendenAngefordert = -1;
     f.setCursor(Qt::BusyCursor);
     HilfeSchliessen(&f);
     t.ports.ton->Schliessen();

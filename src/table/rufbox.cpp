@@ -10,6 +10,7 @@
 
 #include "game/dialogwahl.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "table/boxen.h"
@@ -27,7 +28,7 @@ RufBox::RufBox(const Tisch& t, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("rufbox");
     setModal(true);
-    setWindowTitle(U(t.Prog.Programmtitel + " - Hochzeit"));
+    setWindowTitle(U(Programmtitel + " - Hochzeit"));
     QFont fett = font();
     fett.setBold(true);
     setFont(fett);

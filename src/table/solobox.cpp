@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "game/dialogwahl.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "table/boxen.h"
@@ -26,11 +27,11 @@ SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), bilder_(bilder) {
     setObjectName("solobox");
     setModal(true);
-    setWindowTitle(U(t.Prog.Programmtitel + " - Solospiel ansagen"));
+    setWindowTitle(U(Programmtitel + " - Solospiel ansagen"));
     QFont fett = font();
     fett.setBold(true);
     setFont(fett);
-    const bool gross = t.Prog.Kartenfaktor > 1;
+    const bool gross = bilder.Kartenfaktor > 1;
     const int deck = t.Einst.Kartenbild;
 
     auto* rahmen = new QGroupBox(QString::fromUtf8("Trumpf:"), this);
@@ -114,7 +115,7 @@ void SoloBox::Waehlen(int typ) {
 }
 
 void SoloBox::KartenZeigen() {
-    const QSize g = t_.Prog.Kartenfaktor > 1 ? GrosseKarte : NormaleKarte;
+    const QSize g = bilder_.Kartenfaktor > 1 ? GrosseKarte : NormaleKarte;
     for (int i = 1; i <= t_.ProSitz(); ++i) {
         const int code = t_.Platz(i).Kartencode;
         gezeigt_[static_cast<std::size_t>(i)] = code;

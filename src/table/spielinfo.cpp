@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "game/nachspiel.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
 
@@ -28,7 +29,7 @@ QLabel* Text(const QString& s, QWidget* eltern) {
 
 SpielinfoFenster::SpielinfoFenster(const Tisch& t, QWidget* haupt) : QDialog(haupt) {
     setObjectName("spielinfo");
-    setWindowTitle(U(t.Prog.Programmtitel + " - Spielinformationen"));
+    setWindowTitle(U(Programmtitel + " - Spielinformationen"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const Spielinfotexte x = SpielinfoTexte(t);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/befehle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/animation.h"
 #include "table/boxen.h"
@@ -37,10 +38,10 @@ Stichanzeige::Stichanzeige(const Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     : QDialog(haupt), t_(t), bilder_(bilder) {
     setObjectName("stichanz");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(U(t.Prog.Programmtitel + " - Stichanzeige"));
+    setWindowTitle(U(Programmtitel + " - Stichanzeige"));
     if (haupt) setWindowIcon(haupt->windowIcon());
-    f_ = t.Prog.Kartenfaktor > 1 ? t.Prog.Kartenfaktor : 1.0;
-    g_ = t.Prog.Kartenfaktor > 1 ? 1.25 : 1.0;
+    f_ = bilder.Kartenfaktor > 1 ? bilder.Kartenfaktor : 1.0;
+    g_ = bilder.Kartenfaktor > 1 ? 1.25 : 1.0;
     setFixedSize(R(Breite * g_), R(Hoehe * g_));
 
     for (int s = 1; s <= 4; ++s) {

@@ -31,7 +31,7 @@ TischFlaeche::TischFlaeche(Tisch& t, Kartenbilder& bilder, QWidget* eltern)
 
 QSize TischFlaeche::Kartengroesse() const { return t_.Einst.Gk == -1 ? GrosseKarte : NormaleKarte; }
 
-int TischFlaeche::Hebung() const { return Runden(15 * t_.Prog.Kartenfaktor); }
+int TischFlaeche::Hebung() const { return Runden(15 * bilder_.Kartenfaktor); }
 
 QString TischFlaeche::Beschriftung(int s) const {
     QString name = QString::fromStdString(t_.Einst.Spielername[static_cast<std::size_t>(s)]);
@@ -64,7 +64,7 @@ void TischFlaeche::Auslegen() {
     e.statusleisteHoehe = statusHoehe_;
     e.erklaerungsmodus = t_.Erklaerungsmodus();
     e.rueckseite = std::clamp(t_.Einst.Rueckseite, 1, 8);
-    e.rueckseiteGezeigt = t_.Prog.RueckseiteGezeigt;
+    e.rueckseiteGezeigt = lage_.RueckseiteSoll;
     const QSize g = Kartengroesse();
     e.gesichtB = g.width();
     e.gesichtH = g.height();
@@ -82,9 +82,6 @@ void TischFlaeche::Auslegen() {
     e.punkteB = QFontMetrics(font()).horizontalAdvance("000") + 10;
     e.punkteH = QFontMetrics(font()).height() + 4;
     lage_ = TischAnordnen(e);
-    t_.Prog.RueckseiteSoll = lage_.RueckseiteSoll;
-    t_.Prog.RueckseiteGezeigt = lage_.RueckseiteSoll;
-    t_.Prog.Rueckseitenbild = lage_.RueckseiteSoll;
     // The trick images keep their cards and move with the table, counted
     // from the leader of the trick on the table.
     int bezug = t_.Ausspieler;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/optionen.h"
 #include "table/boxen.h"
@@ -30,15 +31,6 @@ const char* const kKartenInfo =
     "(www.xskat.de), aus dem Paket kdegames-card-data-kf5, unter der GNU GPL (Version 2 oder später).";
 
 }  // namespace
-
-QString VersionsText() {
-    return QString("%1.%2.%3")
-        .arg(VersionHaupt)
-        .arg(VersionNeben, 2, 10, QChar('0'))
-        .arg(VersionRevision, 2, 10, QChar('0'));
-}
-
-int VersionsNummer() { return VersionsText().remove('.').toInt(); }
 
 WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, WillkommenAngebot angebot)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -62,11 +54,9 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
     karteninfo->setTextFormat(Qt::PlainText);
     karteninfo->setWordWrap(true);
     karteninfo->hide();
-    revision_ = new QLabel("Version: " + VersionsText(), this);
-    revision_->setObjectName("labRevision");
     // The version the online check compares is the one this window shows.
-    t.Prog.Versionstext = revision_->text().mid(9).toStdString();
-    t.Prog.Versionsnummer = VersionsNummer();
+    revision_ = new QLabel("Version: " + QString::fromStdString(Versionstext), this);
+    revision_->setObjectName("labRevision");
 
     const char* const texte[5] = {"&Weiter", "&Partie laden", "&Einstellungen", nullptr, "&Beenden"};
     for (int i : {0, 1, 2, 4}) {
@@ -116,7 +106,7 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
         sysinfo_->hide();
         haken_->setChecked(t.Einst.Willkommen == 0);
     } else {
-        setWindowTitle(QString::fromStdString("Info über " + t.Prog.Programmtitel));
+        setWindowTitle(QString::fromStdString("Info über " + Programmtitel));
         for (QPushButton* k : knoepfe_)
             if (k) k->hide();
         haken_->hide();
@@ -154,7 +144,7 @@ void WillkommenFenster::done(int r) {
 
 void WillkommenFenster::SysinfoZeigen() {
     // There is no system-information tool of the system to start here.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(t_.Prog.Programmtitel),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(Programmtitel),
                     QString::fromUtf8("Systeminformationsprogramm zur Zeit nicht verfügbar."), QMessageBox::Ok,
                     this);
     box.setObjectName("Sysinfo");

@@ -12,12 +12,6 @@ namespace dozo {
 
 struct Tisch;
 
-// The program version: major 4, minor 0, revision 0.
-constexpr int VersionHaupt = 4, VersionNeben = 0, VersionRevision = 0;
-// "4.00.00" and 40000.
-QString VersionsText();
-int VersionsNummer();
-
 // What the welcome window can offer: the load and settings buttons are
 // enabled only when their commands exist.
 struct WillkommenAngebot {

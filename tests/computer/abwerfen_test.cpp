@@ -125,7 +125,7 @@ TEST(Abwerfen, ZweiteHandTrumpfsoloDesSolisten) {
 
 TEST(Abwerfen, ZweiteHandSchreibtInsHinweisfeld) {
     Stellung st;
-    st.t.Prog.Programmmodus = 1;
+    st.t.Programmmodus = 1;
     Abwerfer(st, 2);
     st.Hand(1, {PikNeun, KaroBube});
     st.Hand(3, {PikKoenig, KaroDame});
@@ -361,7 +361,7 @@ TEST(Abwerfen, VierteHand) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Stellung st;
-        st.t.Prog.Programmmodus = 1;
+        st.t.Programmmodus = 1;
         Abwerfer(st, 4);
         st.Hand(f.trumpfBei, KaroNeun);
         st.Hand(3, KreuzKoenig);
@@ -408,7 +408,7 @@ TEST(Abwerfen, NurTruempfeGebenKeineKarte) {
     for (const int stiche : {3, 11}) {
         SCOPED_TRACE(testing::Message() << stiche << " tricks finished");
         Stellung st;
-        st.t.Prog.Programmmodus = 1;
+        st.t.Programmmodus = 1;
         st.Hand(3, {KaroNeun, KreuzDame});
         st.Hand(4, {PikZehn});
         st.Legen(1, PikKoenig);

@@ -68,7 +68,7 @@ TEST(KontraReEntscheiden, AnnouncesWhenItsPartyHasTheEyesItNeeds) {
         SCOPED_TRACE(f.name);
         Lage l;
         l.Augen(20, f.a2, 0, f.a4);
-        l.t.Prog.Programmmodus = 1;
+        l.t.Programmmodus = 1;
         AufzeichnendeErklaerung erkl;
         l.t.ports.erklaerung = &erkl;
         EXPECT_EQ(KontraReEntscheiden(l.t, 2), f.antwort);

@@ -50,7 +50,7 @@ public:
         Mitschrift mitschrift;
         LauneZufall zufall;
         zufall.laune = t.Wissen.Risikolaune;
-        erklaert.Prog.Programmmodus = 1;
+        erklaert.Programmmodus = 1;
         erklaert.ports.erklaerung = &mitschrift;
         erklaert.ports.zufall = &zufall;
         EXPECT_EQ(ComputerkarteWaehlen(erklaert, 0), karte) << "seat " << s << " trick " << t.FertigeStiche + 1;

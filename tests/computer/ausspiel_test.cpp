@@ -521,7 +521,7 @@ TEST(AusspielWaehlen, EachRuleLeadsItsCardInListOrder) {
         }
         Tisch erklaert = t;
         Mitschrift mitschrift;
-        erklaert.Prog.Programmmodus = 1;
+        erklaert.Programmmodus = 1;
         erklaert.ports.erklaerung = &mitschrift;
 
         const int karte = AusspielWaehlen(t);
@@ -551,28 +551,27 @@ TEST(AusspielWaehlen, CaptionIsResetToTheProgramTitleThenNamesTheReason) {
              st.Hand(1, "PiA Pi9 Kr9 KaB");
              return st.Ausspielen(1);
          },
-         {"Testtisch", "Spieler1 hat sein einziges As ausgespielt!"}},
+         {"Velor Dozorudizo", "Spieler1 hat sein einziges As ausgespielt!"}},
         {"caption of the list",
          [](Stellung& st) -> Tisch& {
              Gegner(st);
              st.Hand(1, "KaB Ka9 Pi9 HeK");
              return st.Ausspielen(1);
          },
-         {"Testtisch", "Mit mittelmäßigen Trumpf vom Stich gehen!"}},
+         {"Velor Dozorudizo", "Mit mittelmäßigen Trumpf vom Stich gehen!"}},
         {"trump pull",
          [](Stellung& st) -> Tisch& {
              st.Hand(1, "He10 KrD").Hand(2, "KaB Pi9").Hand(3, "Ka9 He9").Hand(4, "Pi10 HeK");
              return st.Ausspielen(1);
          },
-         {"Testtisch", "Ziehe Trumpf von oben! Kann Trumpf abziehen!"}},
+         {"Velor Dozorudizo", "Ziehe Trumpf von oben! Kann Trumpf abziehen!"}},
     };
     for (const Titel& f : faelle) {
         SCOPED_TRACE(f.name);
         Stellung st;
         Tisch& t = f.aufbau(st);
         Mitschrift mitschrift;
-        t.Prog.Programmmodus = 1;
-        t.Prog.Programmtitel = "Testtisch";
+        t.Programmmodus = 1;
         t.ports.erklaerung = &mitschrift;
         AusspielWaehlen(t);
         EXPECT_EQ(mitschrift.Texte(Kanal::Titel), f.texte);

@@ -387,7 +387,7 @@ TEST(FarbeBedienen, ZweiterBlickHaengtVonLauneUndStichzahlAb) {
 
 TEST(FarbeBedienen, ErklaerungstexteStehenProRegel) {
     Stellung st;
-    st.t.Prog.Programmmodus = 1;
+    st.t.Programmmodus = 1;
     ZweiterMitAs(st);
     st.Glaubt(2, {1, 1, 2, 2});
     st.Frei(2, 4, Pik);
@@ -397,7 +397,7 @@ TEST(FarbeBedienen, ErklaerungstexteStehenProRegel) {
         "Mld.ZH0125 HH ist nicht in meiner Partei(Feind?) und droht zu stechen - Werfe daher (erstmal) meine Kleinste der Farbe!"));
 
     Stellung mitgift;
-    mitgift.t.Prog.Programmmodus = 1;
+    mitgift.t.Programmmodus = 1;
     ZweiterUnterAs(mitgift);
     Hochzeit(mitgift);
     mitgift.Glaubt(2, {0, 2, 0, 0});

@@ -73,7 +73,7 @@ struct Partie {
             for (int i = t.ErsterSlot(s); i <= t.LetzterSlot(s); ++i) asse += t.Platz(i).Kartencode == KaroAsCode;
             if (asse == 2 && t.Regeln.Zwei_Schweine != 0 && t.SoloSpiel == 0) t.Schweinebesitzer = s;
         }
-        if (saat % 9 == 0) t.Prog.Programmmodus = 1;
+        if (saat % 9 == 0) t.Programmmodus = 1;
         t.AmZug = static_cast<int>(saat / 3 % 4) + 1;
         ParteiwissenAktualisieren(t);
     }

@@ -303,7 +303,7 @@ TEST(StechfarbeFuerHinterhandAusspielen, EveryOtherSeatLearnsTheTrueParties) {
     st.t.Wissen.FarbeFrei[1][4][3] = -1;
     Tisch& t = st.Ausspielen(1);
     Mitschrift mitschrift;
-    t.Prog.Programmmodus = 1;
+    t.Programmmodus = 1;
     t.ports.erklaerung = &mitschrift;
 
     EXPECT_EQ(Name(t, StechfarbeFuerHinterhandAusspielen(t)), "Pi10");
@@ -327,7 +327,7 @@ TEST(StechfarbeFuerPartnerAusspielen, EveryOtherSeatLearnsTheTrueParties) {
     st.t.Wissen.FarbeFrei[1][2][3] = -1;
     Tisch& t = st.Ausspielen(1);
     Mitschrift mitschrift;
-    t.Prog.Programmmodus = 1;
+    t.Programmmodus = 1;
     t.ports.erklaerung = &mitschrift;
 
     EXPECT_EQ(Name(t, StechfarbeFuerPartnerAusspielen(t)), "Pi10");

@@ -124,7 +124,7 @@ TEST(Kartenwahl, InExplanationModeAFailureIsNotAbsorbedButTheDealIsRestored) {
     AufzeichnendeErklaerung erklaerung;
     t.ports.anzeige = &anzeige;
     t.ports.erklaerung = &erklaerung;
-    t.Prog.Programmmodus = 1;
+    t.Programmmodus = 1;
     Protokoll p;
     p.antwort = [](Tisch& t) { return Unordentlich(t, true); };
     const Tisch vorher = t;
@@ -171,7 +171,7 @@ TEST(Kartenwahl, FollowDispatcherSetsTheTrickValuesAndExplainsADiscard) {
     Tisch t = KleinesBlatt({{}, {PikNeun}, {PikAs, KaroKoenig}, {PikZehn}, {KaroNeun, HerzAs}}, 1, 1);
     AufzeichnendeErklaerung erklaerung;
     t.ports.erklaerung = &erklaerung;
-    t.Prog.Programmmodus = 1;
+    t.Programmmodus = 1;
     InDenStich(t, 1, 0);
     InDenStich(t, 2, 0);
     InDenStich(t, 3, 0);
@@ -189,7 +189,7 @@ TEST(Kartenwahl, ExplanationsRecordTheRuleCodeAndReachThePortOnlyInExplanationMo
         Tisch t;
         AufzeichnendeErklaerung e;
         t.ports.erklaerung = &e;
-        t.Prog.Programmmodus = modus;
+        t.Programmmodus = modus;
         Erklaeren(t, Kanal::Titel, "AusspielWaehlen", "A12", "Spiele aus.");
         EXPECT_EQ(t.Zensus.Regelcode, "A12");
         EXPECT_EQ(e.eintraege.size(), modus == 1 ? 1u : 0u);
@@ -327,7 +327,7 @@ TEST(Kartenwahl, PigHolderFoundWhenTwoSeatsAreKnownOutOfTrump) {
         Tisch t = KleinesBlatt({{}, {PikNeun}, {KreuzDame}, {KaroAs, KaroAs}, {HerzNeun}}, 1, 1);
         AufzeichnendeErklaerung e;
         t.ports.erklaerung = &e;
-        t.Prog.Programmmodus = 1;
+        t.Programmmodus = 1;
         t.Regeln.Zwei_Schweine = -1;
         for (int i = 1; i <= frei; ++i) t.Wissen.TrumpfFrei[1][i == 3 ? 4 : i] = -1;
         ComputerkarteWaehlen(t, -1);

@@ -57,7 +57,7 @@ TEST(Erklaerung, EveryFollowReasonBeginsWithItsRoutinesHeadAndCode) {
     Simulation sim(1, rechner);
     Sammler sammler;
     sammler.t = &sim.tisch();
-    sim.tisch().Prog.Programmmodus = 1;
+    sim.tisch().Programmmodus = 1;
     sim.tisch().ports.erklaerung = &sammler;
     for (int g = 0; g < 150; ++g) sim.SpielSpielen();
 

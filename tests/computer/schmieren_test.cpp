@@ -65,7 +65,7 @@ TEST(AsZumSchmierenWaehlen, Faelle) {
 
 TEST(AsZumSchmierenWaehlen, DoppelasMitErklaerung) {
     Stellung st;
-    st.t.Prog.Programmmodus = 1;
+    st.t.Programmmodus = 1;
     st.Hand(2, {KreuzAs, KreuzAs, PikZehn, PikNeun, KaroNeun});
     st.Hand(1, {KreuzKoenig, PikKoenig});
     st.Fertig();

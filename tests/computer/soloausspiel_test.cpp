@@ -163,7 +163,7 @@ TEST(SoloAusspielWaehlen, EachRuleLeadsItsCardInListOrder) {
         }
         Tisch erklaert = t;
         Mitschrift mitschrift;
-        erklaert.Prog.Programmmodus = 1;
+        erklaert.Programmmodus = 1;
         erklaert.ports.erklaerung = &mitschrift;
 
         const int karte = SoloAusspielWaehlen(t);
@@ -185,11 +185,10 @@ TEST(SoloAusspielWaehlen, CaptionStartsFromTheProgramTitle) {
     st.Hand(1, "HeA HeK He9 KrA Kr10").Hand(2, "KrD He10 Pi9").Hand(3, "HeA PiK KrK").Hand(4, "He9 Pi10 KaK");
     Tisch& t = st.Ausspielen(1);
     Mitschrift mitschrift;
-    t.Prog.Programmmodus = 1;
-    t.Prog.Programmtitel = "Testtisch";
+    t.Programmmodus = 1;
     t.ports.erklaerung = &mitschrift;
     SoloAusspielWaehlen(t);
-    EXPECT_EQ(mitschrift.Texte(Kanal::Titel), (std::vector<std::string>{"Testtisch", "Lange Farbe ausspielen!"}));
+    EXPECT_EQ(mitschrift.Texte(Kanal::Titel), (std::vector<std::string>{"Velor Dozorudizo", "Lange Farbe ausspielen!"}));
 }
 
 TEST(SoloAusspielWaehlen, AtALossBeforeTheLastTrickItSaysSo) {
@@ -198,7 +197,7 @@ TEST(SoloAusspielWaehlen, AtALossBeforeTheLastTrickItSaysSo) {
     st.Hand(1, "KrA KrA").Hand(2, "KrD He10 Kr10").Hand(3, "Pi9").Hand(4, "He9");
     Tisch& t = st.Ausspielen(1);
     Mitschrift mitschrift;
-    t.Prog.Programmmodus = 1;
+    t.Programmmodus = 1;
     t.ports.erklaerung = &mitschrift;
     SoloAusspielWaehlen(t);
     EXPECT_EQ(mitschrift.Texte(Kanal::Box),

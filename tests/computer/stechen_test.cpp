@@ -232,7 +232,7 @@ TEST(UebertrumpfenVermeiden, LaesstAbsichtlichNiedrigenTrumpfStehen) {
     // A partner's higher trump already wins: the seat means something by its
     // pick and keeps it.
     Stellung st;
-    st.t.Prog.Programmmodus = 1;
+    st.t.Programmmodus = 1;
     const int pick = st.Hand(3, {KaroZehn, KaroNeun, KreuzNeun})[0];
     st.Hand(4, {KaroBube, KreuzKoenig});
     st.Legen(1, PikKoenig);

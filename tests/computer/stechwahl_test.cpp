@@ -270,7 +270,7 @@ TEST(StechenOderAbwerfen, ErsatzkarteMeldetIhrenEigenenCode) {
     Stellung st;
     Mitschrift m;
     st.t.ports.erklaerung = &m;
-    st.t.Prog.Programmmodus = 1;
+    st.t.Programmmodus = 1;
     Tisch& t = Lage(st, 4, {"Pi9 Kr9", "PiK KrK", "Pi10 He9", "Ka9 KaA"}, "PiA Pi9 PiK", {0, K, O, O, K});
     EXPECT_EQ(Name(t, StechenOderAbwerfenHH(t)), "KaA");
     ASSERT_FALSE(m.eintraege.empty());
@@ -281,7 +281,7 @@ TEST(StechenOderAbwerfen, ErsatzkarteMeldetIhrenEigenenCode) {
 
     Stellung st2;
     st2.t.ports.erklaerung = &m;
-    st2.t.Prog.Programmmodus = 1;
+    st2.t.Programmmodus = 1;
     Tisch& t2 = Lage(st2, 2, {"Kr10 KrA", "KaA Ka9 HeB", "Pi9 PiK HeD", "Pi10 He9 KaK"}, "PiA", {0, O, O, O, O});
     Frei(t2, 4, false);
     EXPECT_EQ(Name(t2, StechenOderAbwerfenZH(t2)), "KaA");

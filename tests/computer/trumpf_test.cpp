@@ -341,7 +341,7 @@ TEST(TrumpfBedienen, VierteHandOpfertDieDolleMitHinweis) {
     Stellung st;
     Mitschrift m;
     st.t.ports.erklaerung = &m;
-    st.t.Prog.Programmmodus = 1;
+    st.t.Programmmodus = 1;
     Tisch& t = Vierter(st, "PiK KrK", "Pi9 KrA", "Kr9 HeK", "He10 KaA", "Ka9 KaK Jo", {0, O, O, R, K},
                        {0, K, K, R, R});
     const int karte = Trumpf_bedienen(t);

@@ -88,7 +88,7 @@ TEST(Parteiwissen, TrumpVoidWhileTrumpIsLed) {
         if (f.hochzeit) t.Spieler[1].KreuzdamenImBlatt = 2;
         AufzeichnendeErklaerung e;
         t.ports.erklaerung = &e;
-        t.Prog.Programmmodus = 1;
+        t.Programmmodus = 1;
         t.HochzeitAktiv = f.hochzeit;
         t.HochzeitBedingung = f.bedingung;
         t.Klaerungsstich = f.klaerung;

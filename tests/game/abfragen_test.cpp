@@ -243,7 +243,7 @@ TEST(Abfragen, PullingTrumpsExplainsItself) {
     Tisch t = KleinesBlatt({{}, {HerzZehn}, {KaroNeun}, {HerzZehn}, {}});
     AufzeichnendeErklaerung e;
     t.ports.erklaerung = &e;
-    t.Prog.Programmmodus = 1;
+    t.Programmmodus = 1;
     t.FertigeStiche = 11;
     t.Regeln.HerzZehn = 0;
     t.Wissen.ParteiVermutung[1][1] = 2;

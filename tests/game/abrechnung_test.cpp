@@ -387,7 +387,7 @@ public:
     void LetztenStichZeigen(const Tisch&) override { ablauf.push_back("stich"); }
     void ProgrammBeenden(Tisch& t) override {
         ablauf.push_back("beenden");
-        if (beendenAnnehmen) t.Prog.BeendenAngefordert = -1;
+        if (beendenAnnehmen) t.BeendenAngefordert = -1;
     }
 };
 

@@ -132,7 +132,6 @@ TEST(PartieLaden, NotASavedGameThenCancelLeavesTheGame) {
     EXPECT_EQ(t.FertigeStiche, 4);
     EXPECT_EQ(t.Mitspieler[2].Gesamtpunkte, 5);
     EXPECT_EQ(t.Folgeschritt, 0);
-    EXPECT_EQ(t.Prog.Programmordner, "/spiele/");
 }
 
 // The reader leaves the running game untouched when it refuses a file, so
@@ -165,7 +164,7 @@ TEST(PartieLaden, TheExplanationModeDrawsTheLoadedGameOnce) {
         SCOPED_TRACE(fertig);
         Aufnahme a;
         Tisch t = Laufend(a);
-        t.Prog.Programmmodus = 1;
+        t.Programmmodus = 1;
         t.FertigeStiche = fertig;
         a.dateien = {"/spiele/x.lmx"};
         a.lesen = {-1};
@@ -184,7 +183,7 @@ TEST(PartieLaden, AGameSavedAfterItsLastTrickDealsTheNext) {
         a.lesen = {-1};
         a.jaNein = ja;
         t.FertigeStiche = 12;  // as the reader leaves it
-        t.Prog.Spielkommentar = "Knapp verloren";
+        t.Spielkommentar = "Knapp verloren";
         EXPECT_EQ(PartieLaden(t), -1);
         std::vector<std::string> erwartet = {
             "zuruecklegen", "lesen:/spiele/ende.lmx",

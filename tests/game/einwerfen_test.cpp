@@ -184,7 +184,7 @@ TEST(EinwerfenAbwarten, TheStatusLineTellsWhatTheClientWaitsFor) {
             bool WartenBis(const std::function<bool()>& b, int) override {
                 if (b()) return true;
                 if (nachrichten.empty()) {
-                    t->Prog.BeendenAngefordert = -1;
+                    t->BeendenAngefordert = -1;
                 } else {
                     nachrichten.front()();
                     nachrichten.pop_front();
@@ -201,7 +201,7 @@ TEST(EinwerfenAbwarten, TheStatusLineTellsWhatTheClientWaitsFor) {
             if (f.eingeworfen) t.Netz.NeunenGeworfen = 2;
         });
         EXPECT_EQ(EinwerfenAbwarten(t), f.eingeworfen ? -1 : 0);
-        EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+        EXPECT_EQ(t.BeendenAngefordert, 0);
         EXPECT_EQ(s.anzeige.Status, f.status);
     }
 }

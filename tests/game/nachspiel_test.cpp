@@ -428,12 +428,17 @@ TEST(Spielinfo, SoloShowsTheEyesFromTheStart) {
 }
 
 TEST(Netzbild, OneOfThreePictures) {
+    struct Bildanzeige : Anzeige {
+        int bild = -1;
+        void NetzbildWaehlen(const Tisch&, int b) override { bild = b; }
+    } anzeige;
     SkriptZufall z{0.0, 0.3333, 0.34, 0.6667, 0.9999};
     Tisch t;
     t.ports.zufall = &z;
+    t.ports.anzeige = &anzeige;
     for (const int erwartet : {0, 0, 1, 2, 2}) {
-        AktivitaetsbildWaehlen(t);
-        EXPECT_EQ(t.Prog.NetzAktivitaet, erwartet);
+        EXPECT_EQ(AktivitaetsbildWaehlen(t), erwartet);
+        EXPECT_EQ(anzeige.bild, erwartet) << "the display shows the picture drawn";
     }
 }
 

@@ -145,9 +145,8 @@ TEST(Wanderkarte, ACollectedTrickGoesToACardOfTheWinnersOwn) {
     EXPECT_EQ((std::vector<int>{WanderzielSlot(t, 1), WanderzielSlot(t, 2), WanderzielSlot(t, 3), WanderzielSlot(t, 4)}),
               (std::vector<int>{6, 18, 30, 42}));
     t.Einst.Rueckseite = 3;
-    EXPECT_EQ(WanderRueckseite(t), 3);
-    t.Prog.RueckseiteGezeigt = 9;
-    EXPECT_EQ(WanderRueckseite(t), 5);
+    EXPECT_EQ(WanderRueckseite(t, 0), 3);
+    EXPECT_EQ(WanderRueckseite(t, 9), 5);
 }
 
 // A clock that records each pause and what the table said meanwhile.
@@ -198,7 +197,7 @@ TEST(ZeitAbwarten, TellsTheCallerThatTheProgramIsClosing) {
     Pausenuhr uhr;
     uhr.t = &t;
     t.ports.zeit = &uhr;
-    t.Prog.BeendenAngefordert = -1;
+    t.BeendenAngefordert = -1;
     EXPECT_FALSE(ZeitAbwarten(t, 4));
     EXPECT_EQ(t.PauseLaeuft, 0);
 }

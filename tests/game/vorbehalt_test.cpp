@@ -195,7 +195,7 @@ TEST(Hochzeit, AHostsCardClickedWhileItsMarriageGoesOutWaitsForIt) {
             gesendet.push_back(std::to_string(sitz) + ":" + tag + daten);
             if (tag == "Hochz" && sitz == 2) KarteAngeklickt(*t, slot);
             // A remote card is not waited for here: the table closes instead.
-            if (tag == "Kart?") t->Prog.BeendenAngefordert = -1;
+            if (tag == "Kart?") t->BeendenAngefordert = -1;
             return -1;
         }
     } netz;

@@ -36,7 +36,7 @@ using test::Ngircd;
 struct Programm {
     // faktor < 1 lets the lobby's time limits pass faster than real time.
     explicit Programm(int port, const std::string& nick, double faktor = 1.0)
-        : zeit(&t.Prog.BeendenAngefordert, {}, faktor) {
+        : zeit(&t.BeendenAngefordert, {}, faktor) {
         t.ports.zeit = &zeit;
         t.ports.lobby = &anz;
         test::ImFoyer(t);

@@ -235,7 +235,7 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         {"the server's echo", [](Tisch& t, Zeit&) { t.Lobby.TischkanalBetreten = -1; }, true, {}},
         {"leaving the lobby", [](Tisch& t, Zeit&) { t.Lobby.Abbruchmarke = Abbruch::Lobby; }, false, {}},
         {"the foyer closing", [](Tisch& t, Zeit&) { t.Lobby.FoyerfensterOffen = 0; }, false, {}},
-        {"the program closing", [](Tisch& t, Zeit&) { t.Prog.BeendenAngefordert = -1; }, false, {}},
+        {"the program closing", [](Tisch& t, Zeit&) { t.BeendenAngefordert = -1; }, false, {}},
         {"the time running out", [](Tisch&, Zeit& z) { z.Vorstellen(1); }, false, {keinEcho}},
         {"the echo at the last moment",
          [](Tisch& t, Zeit& z) {

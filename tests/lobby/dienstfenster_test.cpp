@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "dienste.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "hilfen.h"
 #include "lobby/fenster/dienstbox.h"
@@ -36,7 +37,7 @@ struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
     Dienstwerte dienste;
-    Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
+    Registrierung reg{QString::fromStdString(Programmtitel)};
     Antworter antworter;
     test::Webserver web;
     QStringList geoeffnet;
@@ -47,7 +48,6 @@ struct Aufbau {
         web.Datei("/download/updates.txt", datei);
         web.Datei("/php/lmipcheck.php3", "<IP>203.0.113.8<EndeIP>");
         dienste.Updateserver = web.Adresse();
-        t.Prog.Versionsnummer = 40000;
     }
 };
 

@@ -37,7 +37,7 @@ namespace {
 
 // A host at its lobby table, without windows: its answers are scripted.
 struct Gastgeber {
-    Gastgeber(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert) {
+    Gastgeber(int port, const std::string& nick) : zeit(&t.BeendenAngefordert) {
         t.ports.zeit = &zeit;
         t.ports.lobby = &boxen;
         test::ImFoyer(t);
@@ -59,7 +59,7 @@ struct Gastgeber {
 
 // The player's program: the main window stand-in and the lobby with its windows.
 struct Spieler {
-    Spieler(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert), reg("Velor Dozorudizo") {
+    Spieler(int port, const std::string& nick) : zeit(&t.BeendenAngefordert), reg("Velor Dozorudizo") {
         t.ports.zeit = &zeit;
         haupt.setObjectName("hfo");
         haupt.resize(700, 520);

@@ -297,7 +297,7 @@ TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
     EXPECT_TRUE(a.zeitBoxen.empty()) << a.zeitBoxen.front();
     EXPECT_EQ(t.Netz.EigenerServerSitz, 2);
     EXPECT_EQ(t.Netz.Sitzungsstand, 2);
-    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(t.BeendenAngefordert, 0);
 }
 
 TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
@@ -345,10 +345,10 @@ TEST(Netzstart, FruehesBereitGehtNichtVerloren) {
     // Without the early answer the wait would never end: the test ends it.
     QTimer notbremse;
     notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, &notbremse, [&] { h.t.Prog.BeendenAngefordert = -1; });
+    QObject::connect(&notbremse, &QTimer::timeout, &notbremse, [&] { h.t.BeendenAngefordert = -1; });
     notbremse.start(3000);
     h.port.SpielHandshake(h.t);
-    EXPECT_EQ(h.t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(h.t.BeendenAngefordert, 0);
     ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
 }
 

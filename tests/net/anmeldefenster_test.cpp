@@ -21,7 +21,7 @@ namespace {
 struct Anmeldung {
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort netz{t};
     Chat chat{t};
     Anmeldeumgebung u;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fremder.h"
+#include "game/programmtexte.h"
 #include "net/netzport.h"
 #include "table/mitteilungen.h"
 
@@ -54,7 +55,7 @@ struct Ansturm : ::testing::Test, Hostansturm {};
 struct Gastspieler {
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     explicit Gastspieler(quint16 host, const std::string& name = "Bert") {
         t.ports.anzeige = &a;
@@ -162,7 +163,7 @@ struct Sprungzeit : QtZeit {
 // loop): the name is taken, the seat stays its player's.
 TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    Sprungzeit zeit(&h.t.BeendenAngefordert);
     h.t.ports.zeit = &zeit;
     Gastspieler g(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.t.Netz.ClientVerbunden == -1; }, Anlauf));
@@ -220,7 +221,7 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     ASSERT_NE(host.Port(), 0);
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     Mitteilungsschlange schlange{[] { return true; }};
     t.ports.anzeige = &a;
@@ -242,7 +243,7 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     port.TischEinrichten(t);
     EXPECT_EQ(anmeldungen, 2) << "back in the network setup";
     EXPECT_EQ(a.boxen, std::vector<std::string>{"Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" +
-                                                t.Prog.Zeilenumbruch + "Bitte versuchen Sie es später noch einmal."});
+                                                Zeilenumbruch + "Bitte versuchen Sie es später noch einmal."});
     EXPECT_EQ(a.rahmen, std::vector<std::string>{""});
     EXPECT_EQ(sofort, 0) << "the program goes on";
     EXPECT_EQ(a.beendet, 0);

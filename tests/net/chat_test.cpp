@@ -327,7 +327,7 @@ TEST_F(ChatTest, AFailedSendOfAClientEndsNothingAndTheChatWindowSaysSo) {
     EXPECT_TRUE(c.boxen.infos.empty());
     EXPECT_EQ(Zeilen(c), std::vector<std::string>{Chat::NichtGesendet});
     EXPECT_EQ(c.t.Netz.Netzspiel, -1);
-    EXPECT_EQ(c.t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(c.t.BeendenAngefordert, 0);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ public:
         ++beendenGefragt;
         const bool ja = beendenAntworten.empty() || beendenAntworten.front();
         if (!beendenAntworten.empty()) beendenAntworten.pop_front();
-        if (ja) t.Prog.BeendenAngefordert = -1;
+        if (ja) t.BeendenAngefordert = -1;
     }
     std::vector<std::string> status;
     void Statustext(const Tisch&, const std::string& text) override { status.push_back(text); }
@@ -799,7 +799,7 @@ TEST_F(Client, ASilentHostBringsTheTimeOutBoxAndRetryWaitsTheFullTimeAgain) {
     EXPECT_LE(bild.zeitBoxen[0], 60002);
     EXPECT_EQ(bild.letzteZeitBox, "Der Server antwortet nicht mehr!\nNochmal versuchen oder Programm beenden?");
     EXPECT_EQ(t.Netz.SitzBereit[1], -1);
-    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(t.BeendenAngefordert, 0);
     EXPECT_EQ(bild.sofortBeendet, 0);
 }
 
@@ -834,7 +834,7 @@ TEST_F(Client, CancelEndsTheProgramAtOnceOrThroughTheShutdown) {
         neu.ports.zeit = &u;
         f.warten(neu);
         EXPECT_EQ(b.zeitBoxen.size(), 1u) << f.name;
-        EXPECT_EQ(neu.Prog.BeendenAngefordert, -1) << f.name;
+        EXPECT_EQ(neu.BeendenAngefordert, -1) << f.name;
         EXPECT_EQ(b.sofortBeendet, f.herunterfahren ? 0 : 1) << f.name;
         EXPECT_EQ(b.beendenGefragt, f.herunterfahren ? 1 : 0) << f.name;
     }
@@ -850,7 +850,7 @@ TEST_F(Client, NoToTheEndQuestionBringsTheTimeOutBoxBackAtOnce) {
     EXPECT_EQ(bild.zeitBoxen[1], bild.zeitBoxen[0]);
     EXPECT_EQ(bild.beendenGefragt, 1);
     EXPECT_EQ(t.Netz.SoloFrageErhalten, -1);
-    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(t.BeendenAngefordert, 0);
 }
 
 TEST_F(Client, TheFirstPlayerWaitTakesOnlyAPlayerSentDuringIt) {
@@ -864,7 +864,7 @@ TEST_F(Client, TheFirstPlayerWaitTakesOnlyAPlayerSentDuringIt) {
 }
 
 TEST_F(Client, TheClosingProgramEndsAWait) {
-    uhr.Um(3000, [this] { t.Prog.BeendenAngefordert = -1; });
+    uhr.Um(3000, [this] { t.BeendenAngefordert = -1; });
     WarteAufAusspieler(t, 120);
     EXPECT_TRUE(bild.zeitBoxen.empty());
     EXPECT_EQ(uhr.Jetzt(), 3000);
@@ -918,7 +918,7 @@ TEST_F(Client, EveryWaitForTheHostOutlastsWhatTheHostMayWaitFor) {
     EinwerfenAbwarten(t);
     EXPECT_EQ(t.Netz.WerfenEntschieden, -1);
     EXPECT_TRUE(bild.zeitBoxen.empty()) << bild.zeitBoxen.front();
-    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(t.BeendenAngefordert, 0);
 
     // A host silent for longer than that is asked about.
     t.Netz.Sitzungsstand = 0;

@@ -234,7 +234,7 @@ TEST(Hostfremder, JedesWartenAufDenSpielerFragtDenGastgeber) {
     for (const Fall& fall : faelle) {
         Host x;
         ASSERT_TRUE(x.bereit);
-        QtZeit schnell(&x.h.t.Prog.BeendenAngefordert, {}, 0.001);
+        QtZeit schnell(&x.h.t.BeendenAngefordert, {}, 0.001);
         Gastgeberfrage gastgeber;
         gastgeber.zeit = &schnell;
         gastgeber.antworten = {0, 0, -1};
@@ -260,7 +260,7 @@ TEST(Hostfremder, JedesWartenAufDenSpielerFragtDenGastgeber) {
 // "Nein", and the player gets ready a moment later: the wait ends with his
 // answer, and he plays on.
 TEST_F(Hostfall, NachNeinZaehltDieSpaeteAntwort) {
-    QtZeit schnell(&h.t.Prog.BeendenAngefordert, {}, 0.001);
+    QtZeit schnell(&h.t.BeendenAngefordert, {}, 0.001);
     Gastgeberfrage gastgeber;
     gastgeber.zeit = &schnell;
     gastgeber.antworten = {0};
@@ -282,7 +282,7 @@ TEST_F(Hostfall, NachNeinZaehltDieSpaeteAntwort) {
 }
 
 TEST_F(Hostfall, EineAntwortInDerFristBeendetDasWartenOhneEntfernen) {
-    QtZeit schnell(&h.t.Prog.BeendenAngefordert, {}, 0.001);
+    QtZeit schnell(&h.t.BeendenAngefordert, {}, 0.001);
     h.t.ports.zeit = &schnell;
     h.t.Netz.OffeneFragen[3] |= SoloFrage;
     ASSERT_TRUE(f->Senden(Bytes("AntwoSolo10 ~&~")));
@@ -322,7 +322,7 @@ TEST(Hostannahme, WerSichSetzenDarf) {
             using QtZeit::QtZeit;
             long long sprung = 0;
             long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-        } zeit(&h.t.Prog.BeendenAngefordert);
+        } zeit(&h.t.BeendenAngefordert);
         h.t.ports.zeit = &zeit;
         h.t.Netz.LobbySpiel = fall.lobby ? -1 : 0;
         h.t.Netz.Sitzungsstand = fall.stand;
@@ -457,7 +457,7 @@ struct Sprungzeit : QtZeit {
 struct Echter {
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     explicit Echter(quint16 host) {
         t.ports.anzeige = &a;
@@ -481,7 +481,7 @@ struct Echter {
 
 TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    Sprungzeit zeit(&h.t.BeendenAngefordert);
     h.t.ports.zeit = &zeit;
     h.port.Begruessung().stop();
     std::vector<std::unique_ptr<Fremder>> stumme;
@@ -549,7 +549,7 @@ TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
     for (const bool redet : {false, true}) {
         SCOPED_TRACE(redet);
         test::Hosttisch h;
-        Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+        Sprungzeit zeit(&h.t.BeendenAngefordert);
         h.t.ports.zeit = &zeit;
         h.port.Begruessung().stop();
         std::vector<std::unique_ptr<Fremder>> stumme;
@@ -628,7 +628,7 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
 // while the host's player had a window in front still counts as in time.
 TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.Prog.BeendenAngefordert);
+    Sprungzeit zeit(&h.t.BeendenAngefordert);
     h.t.ports.zeit = &zeit;
     h.port.Begruessung().stop();
     Echter c(h.Port());
@@ -750,7 +750,7 @@ TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
 struct Clientfall : ::testing::Test {
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     std::unique_ptr<Fremder> host;
     void SetUp() override {
@@ -903,7 +903,7 @@ TEST_F(Clientwarten, NeuePartieBeendetDieWarten) {
     WarteAufServerBereit(t, 60);
     WarteAufAlleBereit(t);
     EXPECT_EQ(a.fragen, 0);
-    EXPECT_EQ(t.Prog.BeendenAngefordert, 0);
+    EXPECT_EQ(t.BeendenAngefordert, 0);
 }
 
 TEST_F(Clientwarten, ZeitgeberStartetNichtsMittenInEinemStart) {

@@ -36,7 +36,7 @@ struct Sprungzeit : QtZeit {
 // A host table with its table chat listening beside the game port.
 struct Gastgeber {
     test::Hosttisch h;
-    Sprungzeit zeit{&h.t.Prog.BeendenAngefordert};
+    Sprungzeit zeit{&h.t.BeendenAngefordert};
     Chat chat{h.t};
     Gastgeber() {
         h.t.ports.zeit = &zeit;
@@ -61,7 +61,7 @@ struct Gast {
             return nameWaehlen && nameWaehlen(name);
         }
     } a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     Chat chat{t};
     int beendet = 0;
@@ -92,7 +92,7 @@ struct Gast {
     // Still at the table: nothing ended it and nothing was shown in a box.
     bool AmTisch() const {
         return beendet == 0 && a.beendet == 0 && a.boxen.empty() && t.Netz.Netzspiel == -1 &&
-               t.Prog.BeendenAngefordert == 0 && t.Netz.ClientVerbunden == -1;
+               t.BeendenAngefordert == 0 && t.Netz.ClientVerbunden == -1;
     }
 };
 
@@ -235,11 +235,11 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
     // The start loop ends once the host has the name.
     QTimer ende;
     QObject::connect(&ende, &QTimer::timeout, [&] {
-        if (g.h.t.Einst.Spielername[sitz] == "Berta") c.t.Prog.BeendenAngefordert = -1;
+        if (g.h.t.Einst.Spielername[sitz] == "Berta") c.t.BeendenAngefordert = -1;
     });
     ende.start(5);
     QTimer notbremse;
-    QObject::connect(&notbremse, &QTimer::timeout, [&] { c.t.Prog.BeendenAngefordert = -1; });
+    QObject::connect(&notbremse, &QTimer::timeout, [&] { c.t.BeendenAngefordert = -1; });
     notbremse.start(Anlauf);
     ClientAufStartWarten(c.t);
     c.port.Pumpe().stop();

@@ -114,7 +114,7 @@ struct Programmrahmen {
     EigenerOrdner ordner;
     Tisch t;
     test::Zeuge anzeige;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     Registrierung reg{"Velor Dozorudizo"};
     NetzPort netz{t};
     Chat chat{t};
@@ -654,7 +654,7 @@ TEST(Wartefenster, NachzueglerWartetAufDasNaechsteSpiel) {
         }
         Tisch t;
         test::Zeuge a;
-        QtZeit zeit{&t.Prog.BeendenAngefordert};
+        QtZeit zeit{&t.BeendenAngefordert};
         NetzPort port{t};
         t.ports.anzeige = &a;
         t.ports.zeit = &zeit;

@@ -131,7 +131,7 @@ struct Gast {
 struct Hosttisch {
     Tisch t;
     Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     std::vector<std::pair<int, std::string>> chat;
     std::vector<int> chatGeschlossen;

@@ -15,7 +15,7 @@ using test::Warten;
 struct Clienttisch {
     Tisch t;
     test::Zeuge a;
-    QtZeit zeit{&t.Prog.BeendenAngefordert};
+    QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     int beendet = 0;
     int chatZu = 0;

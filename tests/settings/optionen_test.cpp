@@ -46,14 +46,10 @@ TEST_F(Optionen, NoFileGivesEveryDefaultAndCreatesNothing) {
     t.Einst.Kontra = 0;
     t.Einst.Spielername[2] = "Alt";
     t.Kartenzahl = 40;
-    t.Prog.Kartenfaktor = 1;
-    t.Prog.GrosseKartenErlaubt = 0;
     EinstellungenLaden(t);
     EXPECT_EQ(t.Einst, Einstellungen{});
     EXPECT_EQ(t.Einst.Spielername[3], "Spieler3");
     EXPECT_EQ(t.Kartenzahl, 48);
-    EXPECT_FLOAT_EQ(t.Prog.Kartenfaktor, 1.3142858);
-    EXPECT_EQ(t.Prog.GrosseKartenErlaubt, -1);
     EXPECT_FALSE(std::filesystem::exists(Datei()));
 }
 

@@ -132,7 +132,7 @@ void ErwarteGleich(const Tisch& a, const Tisch& b) {
     EXPECT_EQ(a.NaechsterIconplatz, b.NaechsterIconplatz);
     EXPECT_EQ(a.Spielpunkte, b.Spielpunkte);
     EXPECT_EQ(a.Vertragstext, b.Vertragstext);
-    EXPECT_EQ(a.Prog.Spielkommentar, b.Prog.Spielkommentar);
+    EXPECT_EQ(a.Spielkommentar, b.Spielkommentar);
     EXPECT_EQ(a.Menues.KontraGeben, b.Menues.KontraGeben);
     EXPECT_EQ(a.Menues.Limit.Aktiv, b.Menues.Limit.Aktiv);
     EXPECT_EQ(a.Menues.Limit.Text, b.Menues.Limit.Text);
@@ -199,7 +199,7 @@ TEST(Partiedatei, RoundTripInEveryPhaseAndPlayOn) {
         SCOPED_TRACE(p.was);
         auto original = Finden(p.wann, p.vorher);
         ASSERT_NE(original, nullptr);
-        original->t.Prog.Spielkommentar = "Kurz vor dem Stich";
+        original->t.Spielkommentar = "Kurz vor dem Stich";
         const Tafelangaben tafel{"Sie heiraten den Gewinner \n des ersten Stichs! ", -1};
         const std::string bytes = PartieInhalt(original->t, tafel);
         EXPECT_EQ(Zeilen(bytes).size(), 1447u);
@@ -269,7 +269,7 @@ TEST(Partiedatei, BytesOfTheFormat) {
     ASSERT_NE(l, nullptr);
     Tisch& t = l->t;
     t.Einst.Spielername[3] = "Jürgen";
-    t.Prog.Spielkommentar = "Straße";
+    t.Spielkommentar = "Straße";
     t.Menues.KontraGeben = {-1, 0, "&Re ausrufen"};
     t.Menues.Unter = {Menueeintrag{0, -1, "&kein Stich"}, Menueeintrag{0, 0, "unter &30"},
                       Menueeintrag{0, -1, "unter &60"}, Menueeintrag{0, 0, "unter &90"}};
@@ -312,7 +312,7 @@ TEST(Partiedatei, BytesOfTheFormat) {
 
     // An empty contract text is an empty line; a CR in a text cannot split the line.
     t.Vertragstext.clear();
-    t.Prog.Spielkommentar = "eins\rzwei";
+    t.Spielkommentar = "eins\rzwei";
     const auto z2 = Zeilen(PartieInhalt(t, {}));
     ASSERT_EQ(z2.size(), 1447u);
     EXPECT_EQ(z2[1035], "");
@@ -626,7 +626,7 @@ TEST(Partiedatei, AnOlderFileBringsItsOwnRulesAndKeepsThem) {
         SCOPED_TRACE(f.v);
         const std::string datei = Verbinden(AlsVersion(l->t, f.v));
         Tisch u;
-        u.Prog.Programmmodus = 1;
+        u.Programmmodus = 1;
         vorher(u);
         Tafelangaben tafel;
         ASSERT_EQ(PartieLesen(u, tafel, datei), PartieGelesen);
@@ -747,7 +747,7 @@ TEST(Partiedatei, ExplanationModeReadsOldFiles) {
     z.erase(z.begin() + 1107, z.end());
     z[0] = "LUMO-PARTIE19";
     Tisch u;
-    u.Prog.Programmmodus = 1;
+    u.Programmmodus = 1;
     u.Spieler[2].SchweineGezeigt = 1;
     Tafelangaben tafel;
     ASSERT_EQ(PartieLesen(u, tafel, Verbinden(z)), PartieGelesen);

@@ -86,7 +86,7 @@ protected:
     Tisch t;
     QMainWindow haupt;
     // Real pauses that yield to the event loop, fifty times as fast.
-    QtZeit zeit{&t.Prog.BeendenAngefordert, {}, 0.02};
+    QtZeit zeit{&t.BeendenAngefordert, {}, 0.02};
     void SetUp() override {
         t.ports.zeit = &zeit;
         haupt.resize(700, 500);

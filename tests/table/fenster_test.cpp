@@ -144,7 +144,6 @@ struct Fensterwelt {
         haupt.setObjectName("hfo");
         haupt.resize(640, 480);
         haupt.show();
-        t.Prog.Programmtitel = "Velor Dozorudizo";
         t.Prog.HilfeVerfuegbar = -1;
         for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
         KartenAufschluesseln(t);

@@ -114,7 +114,7 @@ TEST(Bildschirmfotos, WelcomeWindowAndAGameAtEachCardSize) {
         QTest::qWait(400);
     }
     t.Einst.Gk = 0;
-    t.Prog.Kartenfaktor = 1;
+    p.bilder().Kartenfaktor = 1;
     f.resize(700, 520);
     f.Flaeche().Anordnen();
     Foto("7_spiel_normale_karten");

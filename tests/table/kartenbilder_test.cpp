@@ -132,13 +132,14 @@ TEST(Kartenbilder, SizeFactorFollowsTheCardsShown) {
     };
     for (const Fall& f : faelle) {
         Tisch t;
+        Kartenbilder bilder;
         t.Einst.Gk = -1;
-        t.Prog.Kartenfaktor = 1.3142858;
-        t.Prog.GrosseKartenDatei = f.datei;
-        t.Prog.GrosseKartenErlaubt = f.erlaubt;
-        KartengroesseFestlegen(t);
+        bilder.Kartenfaktor = 1.3142858;
+        bilder.GrosseKartenDatei = f.datei;
+        bilder.GrosseKartenErlaubt = f.erlaubt;
+        KartengroesseFestlegen(t, bilder);
         EXPECT_EQ(t.Einst.Gk, f.gk);
-        EXPECT_DOUBLE_EQ(t.Prog.Kartenfaktor, f.faktor);
+        EXPECT_DOUBLE_EQ(bilder.Kartenfaktor, f.faktor);
     }
 }
 

@@ -86,7 +86,6 @@ TEST(Kommentar, TheMailSentenceNamesTheContactAddressOfTheSettings) {
             s.sync();
         }
         Tisch t;
-        t.Prog.Programmtitel = "Velor Dozorudizo";
         KommentarBox box(t, nullptr);
         const QString text = box.findChild<QLabel*>("Label1")->text();
         EXPECT_TRUE(text.contains(vorher + f.satz + danach)) << (f.gespeichert ? f.gespeichert : "unset") << "\n"

@@ -829,7 +829,7 @@ TEST(StichanzeigeFenster, CardsAtTheirSeatsIconsTextsAndPaging) {
     Stichfall f;
     Tisch& t = f.st.t;
     t.Einst.Spielername = {"", "Ich", "Anna", "Bert", "Cleo"};
-    t.Prog.Kartenfaktor = 1;
+    f.bilder.Kartenfaktor = 1;
     // Led by seat 2, Herz; seat 4 takes it with the Herz-As. Then a second trick from seat 4.
     f.Spielen(2, {{0, HerzNeun, HerzKoenig, PikNeun, HerzAs}, {0, KreuzNeun, KreuzKoenig, KreuzZehn, KreuzAs}});
     ASSERT_EQ(t.FertigeStiche, 2);
@@ -869,7 +869,7 @@ TEST(StichanzeigeFenster, CardsAtTheirSeatsIconsTextsAndPaging) {
     EXPECT_FALSE(a.Vor()->isEnabled());
     EXPECT_FALSE(a.Icon(4, 1)->isVisibleTo(&a)) << "the icons belong to their trick";
 
-    t.Prog.Kartenfaktor = 1.3142858;
+    f.bilder.Kartenfaktor = 1.3142858;
     Stichanzeige gross(t, f.bilder, nullptr);
     EXPECT_EQ(gross.width(), 430);
     EXPECT_EQ(gross.Karte(1)->size(), GrosseKarte);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/verdrahtung.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "hilfen.h"
 #include "table/hauptfenster.h"
@@ -67,8 +68,8 @@ TEST_F(ProgrammTest, EmptyStoreGivesTheDefaultsAndRestartIsReadOnce) {
     EXPECT_EQ(t.Netz.NeustartNick, "Wanderer");
     EXPECT_EQ(tp.p.registrierung().Lesen("Restart", "?"), "");
     EXPECT_EQ(t.Partiebeginn, 3);
-    EXPECT_EQ(t.Prog.Programmmodus, 3);
-    EXPECT_EQ(t.Prog.Versionstext, "4.00.00");
+    EXPECT_EQ(t.Programmmodus, 3);
+    EXPECT_EQ(Versionstext, "4.00.00");
     // The first start marks the settings file.
     EXPECT_TRUE(EigenerOrdner::Lesen(ordner.IniDatei()).contains("eF=True\r\nlinks=-1\r\n"));
 }
@@ -222,7 +223,7 @@ TEST_F(ProgrammTest, ShutdownKeepsThePlaceAndClearsRestart) {
     f.resize(700, 520);
     tp.p.SubPrgBeenden(0);
     EXPECT_EQ(tp.endcode, 0);
-    EXPECT_EQ(tp.p.tisch().Prog.BeendenAngefordert, -1);
+    EXPECT_EQ(tp.p.tisch().BeendenAngefordert, -1);
     EXPECT_FALSE(f.isVisible());
     const QByteArray datei = EigenerOrdner::Lesen(ordner.RegistryDatei());
     for (const char* zeile : {"sx=900", "sy=675", "sw=10500", "sh=7800", "Restart="})
@@ -350,11 +351,11 @@ TEST_F(ProgrammTest, ExplanationModeIsReachedThroughItsHiddenItem) {
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(a->isEnabled());
     EXPECT_FALSE(a->isChecked());
-    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 3) << "play still starts in the normal mode";
+    EXPECT_EQ(tp.p.tisch().Programmmodus, 3) << "play still starts in the normal mode";
     a->trigger();
-    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 1);
+    EXPECT_EQ(tp.p.tisch().Programmmodus, 1);
     a->trigger();
-    EXPECT_EQ(tp.p.tisch().Prog.Programmmodus, 3);
+    EXPECT_EQ(tp.p.tisch().Programmmodus, 3);
 }
 
 TEST_F(ProgrammTest, BossKeyMinimises) {

@@ -143,7 +143,7 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
         t.Einst.Boxen = fall.boxen;
         t.Einst.Automatic = fall.automatic;
         t.Einst.Gk = fall.gk;
-        KartengroesseFestlegen(t);
+        KartengroesseFestlegen(t, p.bilder());
         TischFlaeche& tisch = p.fenster().Flaeche();
         tisch.Anordnen();
         // The case only counts at the size it names (a small screen keeps large cards out).
@@ -244,13 +244,11 @@ TEST(Spiel, NameLabelsFollowTheirNames) {
     t.Einst.Spielername[3] = "Maximiliane";
     const std::array<Rechteck, 5> namen = tisch.Lage().namen;
     const std::array<Rechteck, 5> stich = tisch.StichLage();
-    const int soll = t.Prog.RueckseiteSoll, gezeigt = t.Prog.RueckseiteGezeigt, bild = t.Prog.Rueckseitenbild;
+    const int soll = tisch.Lage().RueckseiteSoll;
     tisch.grab();
     EXPECT_EQ(tisch.Lage().namen, namen);
     EXPECT_EQ(tisch.StichLage(), stich);
-    EXPECT_EQ(t.Prog.RueckseiteSoll, soll);
-    EXPECT_EQ(t.Prog.RueckseiteGezeigt, gezeigt);
-    EXPECT_EQ(t.Prog.Rueckseitenbild, bild);
+    EXPECT_EQ(tisch.Lage().RueckseiteSoll, soll);
     p.fenster().NamenAnzeigen(t);
     EXPECT_TRUE(passt(3));
     BildschirmFoto("namen");

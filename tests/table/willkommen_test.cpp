@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,8 +97,6 @@ TEST_F(WillkommenTest, TheBoxShowsTheSettingWhenOpened) {
 }
 
 TEST_F(WillkommenTest, InformationWindowShowsVersionAndHasNoWelcomeButtons) {
-    t.Prog.Versionstext.clear();
-    t.Prog.Versionsnummer = 0;
     t.Einst.Willkommen = -1;
     QString sysinfo;
     Antworter a;
@@ -107,6 +106,7 @@ TEST_F(WillkommenTest, InformationWindowShowsVersionAndHasNoWelcomeButtons) {
         for (int i : {0, 1, 2, 4}) EXPECT_FALSE(f->Knopf(i)->isVisible());
         EXPECT_FALSE(f->Haken()->isVisible());
         EXPECT_TRUE(f->Ok()->isVisible());
+        EXPECT_EQ(f->findChild<QLabel*>("labRevision")->text(), "Version: 4.00.00");
         f->Sysinfo()->click();
         QTest::keyClick(w, Qt::Key_Escape);
     });
@@ -116,8 +116,6 @@ TEST_F(WillkommenTest, InformationWindowShowsVersionAndHasNoWelcomeButtons) {
     });
     EXPECT_EQ(willkommen_zeigen(t, &haupt, 0), 0);
     EXPECT_EQ(sysinfo, QString::fromUtf8("Systeminformationsprogramm zur Zeit nicht verfügbar."));
-    EXPECT_EQ(t.Prog.Versionstext, "4.00.00");
-    EXPECT_EQ(t.Prog.Versionsnummer, 40000);
     EXPECT_EQ(t.Einst.Willkommen, -1) << "the information window leaves the setting alone";
     EXPECT_FALSE(QFileInfo::exists(ordner.IniDatei()));
 }

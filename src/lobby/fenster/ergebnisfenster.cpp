@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "lobby/fenster/dienstbox.h"
 #include "table/boxen.h"
@@ -24,7 +25,7 @@ Ergebnisfenster::Ergebnisfenster(Tisch& t, const Dienstwerte& d, QWidget* haupt,
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), d_(d), ordner_(ordner) {
     setObjectName("frmErgebnisse");
     setModal(true);
-    setWindowTitle(U(t.Prog.Programmtitel));
+    setWindowTitle(U(Programmtitel));
     if (haupt) setWindowIcon(haupt->windowIcon());
     auto* label = new QLabel(QString::fromUtf8("Turnierergebnisse werden übertragen ..."), this);
     label->setObjectName("Label1");
@@ -35,7 +36,7 @@ Ergebnisfenster::Ergebnisfenster(Tisch& t, const Dienstwerte& d, QWidget* haupt,
     abbrechen_ = new QPushButton(QString::fromUtf8("&Abbrechen"), this);
     abbrechen_->setObjectName("Abbrechen");
     connect(abbrechen_, &QPushButton::clicked, this, [this] { post_.Abbrechen(); });
-    post_.Mailer = "Velor Dozorudizo " + t.Prog.Versionstext;
+    post_.Mailer = "Velor Dozorudizo " + Versionstext;
     post_.Status = [this](const std::string& s) { Status(s); };
     auto* unten = new QHBoxLayout;
     unten->addWidget(status_, 1);
@@ -73,11 +74,11 @@ void Ergebnisfenster::Status(const std::string& text) {
 }
 
 void Ergebnisfenster::Box(const std::string& text) {
-    DienstBox(this, "Ergebnismeldung", QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), false);
+    DienstBox(this, "Ergebnismeldung", QMessageBox::NoIcon, U(Programmtitel), U(text), false);
 }
 
 bool Ergebnisfenster::Frage(const std::string& text) {
-    return DienstBox(this, "Wiederholen", QMessageBox::Question, U(t_.Prog.Programmtitel), U(text), true);
+    return DienstBox(this, "Wiederholen", QMessageBox::Question, U(Programmtitel), U(text), true);
 }
 
 int ErgebnisfensterZeigen(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner) {
@@ -91,8 +92,8 @@ void ErgebnisseBeimBeenden(Tisch& t, const Dienstwerte& d, QWidget* haupt, const
                            bool lobbyVerbunden, const std::function<void()>& lobbyTrennen) {
     if (!lobbyVerbunden || !TurnierdateienVorhanden(ordner) || !ErgebnisversandEingerichtet(d)) return;
     if (lobbyTrennen) lobbyTrennen();
-    const std::string& lf = t.Prog.Zeilenumbruch;
-    if (DienstBox(haupt, "Turnierfrage", QMessageBox::Question, U(t.Prog.Programmtitel),
+    const std::string& lf = Zeilenumbruch;
+    if (DienstBox(haupt, "Turnierfrage", QMessageBox::Question, U(Programmtitel),
                   U("Die Turnierergebnisse wurde noch nicht vollständig übertragen!" + lf + lf +
                     "Möchtest Du jetzt die Übertragung durchführen?"),
                   true))

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "game/ports.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "lobby/befehle.h"
@@ -192,7 +193,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     L.AngefragterNick.clear();
     L.GastgeberNick.clear();
     t_.Netz.LobbySpiel = 0;
-    L.Foyerhinweis = "Verbinde mit dem Internet" + t_.Prog.Zeilenumbruch + "Bitte warten...";
+    L.Foyerhinweis = "Verbinde mit dem Internet" + Zeilenumbruch + "Bitte warten...";
     L.Statuszeile = "Verbinde...";
     L.FoyerChat.clear();
     L.Foyerliste.clear();
@@ -464,7 +465,7 @@ void Foyerfenster::cmdAnmelden_Click() {
     cmdTischInfo_->setEnabled(false);
     cmdSelbstWarten_->setEnabled(false);
     L.AngefragterNick = nick;
-    L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + t_.Prog.Zeilenumbruch + "Warte auf Antwort...";
+    L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + Zeilenumbruch + "Warte auf Antwort...";
     Zeichnen();
     anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); });
 }
@@ -472,7 +473,7 @@ void Foyerfenster::cmdAnmelden_Click() {
 void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vorher) {
     auto& L = t_.Lobby;
     if (entladen_) return;
-    const std::string& lf = t_.Prog.Zeilenumbruch;
+    const std::string& lf = Zeilenumbruch;
     if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
         L.MitspielAnfrageOffen = 0;
         t_.Netz.LobbySpiel = -1;
@@ -491,7 +492,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
             // The server's line in the chat has said that the host is gone.
         } else if (L.TischBesetzt == -1) {
             t_.ports.lobby->InfoZeigen(t_,
-                                       "Der Tisch von " + nick + " ist leider besetzt!" + t_.Prog.Doppelumbruch +
+                                       "Der Tisch von " + nick + " ist leider besetzt!" + Doppelumbruch +
                                            "Wähle bitte einen anderen Tisch aus oder" + lf +
                                            "mach Deinen eigenen Tisch auf!",
                                        64);
@@ -525,7 +526,7 @@ void Foyerfenster::cmdSelbstWarten_Click() {
         if (adresseErfragen) adresseErfragen();
         if (entladen_ || L.IPAbgebrochen == -1) return;
         if (d_.EigeneIP.empty()) {
-            QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
+            QMessageBox frage(QMessageBox::Question, U(Programmtitel),
                               QString::fromUtf8("Warnung: An der internen IP-Adresse kann sich kein Mitspieler "
                                                 "anmelden! \nMöchtest du zurück ins Foyer?"),
                               QMessageBox::Yes | QMessageBox::No, this);
@@ -604,7 +605,7 @@ void Foyerfenster::cmdTischInfo_Click() {
     const std::string nick = TischNick();
     if (nick.empty()) return;
     t_.Lobby.Foyerhinweis =
-        "Informationen von Tisch " + nick + " werden abgefragt..." + t_.Prog.Zeilenumbruch + "Bitte warten...";
+        "Informationen von Tisch " + nick + " werden abgefragt..." + Zeilenumbruch + "Bitte warten...";
     Zeichnen();
     TischinfoErfragen(t_, irc_, nick);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/verlauf.h"
 #include "lobby/fenster/foyer.h"
@@ -57,7 +58,7 @@ void Lobby::FoyerZeigen() {
 }
 
 void Lobby::InfoZeigen(const Tisch& t, const std::string& text, int icon) {
-    QMessageBox box(Boxsymbol(icon), U(t.Prog.Programmtitel), U(text), QMessageBox::Ok, Oben());
+    QMessageBox box(Boxsymbol(icon), U(Programmtitel), U(text), QMessageBox::Ok, Oben());
     box.setObjectName("Lobbymeldung");
     box.exec();
 }
@@ -65,7 +66,7 @@ void Lobby::InfoZeigen(const Tisch& t, const std::string& text, int icon) {
 bool Lobby::NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag, std::string& nick) {
     QInputDialog box(Oben());
     box.setObjectName("Nickfrage");
-    box.setWindowTitle(U(t.Prog.Programmtitel));
+    box.setWindowTitle(U(Programmtitel));
     box.setLabelText(U(text));
     box.setTextValue(U(vorschlag));
     box.setOkButtonText("OK");

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "lobby/fenster/dienstbox.h"
 #include "settings/dienste.h"
@@ -124,7 +125,7 @@ void Versionsfenster::keyPressEvent(QKeyEvent* e) {
 
 void Versionsfenster::Box(const std::string& text, int icon) {
     DienstBox(this, "Versionsmeldung", icon == 16 ? QMessageBox::Critical : QMessageBox::NoIcon,
-            U(t_.Prog.Programmtitel), U(text), false);
+            U(Programmtitel), U(text), false);
 }
 
 void Versionsfenster::Fortschritt(int wert) { balken_->setValue(wert); }
@@ -158,7 +159,7 @@ bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg,
         FormZentrieren(&f, haupt, 0);
         f.exec();
     }
-    if (d.NeuesteVersion != 0 && d.NeuesteVersion > t.Prog.Versionsnummer) {
+    if (d.NeuesteVersion != 0 && d.NeuesteVersion > Versionsnummer) {
         const std::string seite = DownloadSeite(d);
         // Its address and its sentences must not be cut: the box keeps its lines whole.
         if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t, d)),
@@ -171,7 +172,7 @@ bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg,
         return false;
     }
     if (!d.Wartungstext.empty()) {
-        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(t.Prog.Programmtitel), U(WartungsText(t, d)),
+        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(Programmtitel), U(WartungsText(t, d)),
                   false);
         return false;
     }

@@ -249,7 +249,7 @@ void Chatfenster::Schliessen() {
 }
 
 void Chatfenster::closeEvent(QCloseEvent* e) {
-    if (schliessen_ || t_.Prog.BeendenAngefordert != 0) {
+    if (schliessen_ || t_.BeendenAngefordert != 0) {
         t_.Lobby.LobbyChatOffen = 0;
         e->accept();
     } else {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 
@@ -141,7 +142,7 @@ void IPDialog::OkKlick() {
         return;
     }
     if (!IPv4Gueltig(text)) {
-        QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel),
+        QMessageBox box(QMessageBox::NoIcon, U(Programmtitel),
                         QString::fromUtf8("Die angegebene IP-Adresse ist ungültig!"), QMessageBox::Ok, this);
         box.setObjectName("msg_ip");
         box.exec();

@@ -21,6 +21,7 @@
 
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "net/anmeldung.h"
 #include "net/chat.h"
@@ -188,8 +189,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, [this] {
         if (labserver_->isVisible() && t_.ports.zufall->Ganzzahl(1, 3) == 1) {
-            AktivitaetsbildWaehlen(t_);
-            labserver_->setPixmap(Serverbild(t_.Prog.NetzAktivitaet, 32));
+            labserver_->setPixmap(Serverbild(AktivitaetsbildWaehlen(t_), 32));
         }
     });
 
@@ -254,7 +254,7 @@ void Netzanmeldung::OptionWaehlen(Startart art) {
 }
 
 void Netzanmeldung::Melden(const std::string& text, int symbol) {
-    QMessageBox box(Boxsymbol(symbol), U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
+    QMessageBox box(Boxsymbol(symbol), U(Programmtitel), U(text), QMessageBox::Ok, this);
     box.setObjectName("msg_anmeldung");
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -323,7 +323,7 @@ void Netzanmeldung::OkKlick() {
     const bool verbunden = HostGewaehlt(t_) ? HostEinrichten() : ClientEinrichten();
     timer1_->stop();
     labserver_->setVisible(false);
-    if (!verbunden || t_.Prog.BeendenAngefordert != 0) return;
+    if (!verbunden || t_.BeendenAngefordert != 0) return;
     t_.Einst.Spielername[1] = n.Teilnehmer[1].TeilnehmerName;
     for (int s = 2; s <= 4; ++s) {
         n.Teilnehmer[s].TeilnehmerName = "Computer" + std::to_string(s - 1);
@@ -351,7 +351,7 @@ bool Netzanmeldung::HostEinrichten() {
     // beyond the ports there are); the player is told where to mend it.
     if (!SpielportGueltig(t_.Einst.Serverport)) {
         Melden("Die Portadresse " + std::to_string(t_.Einst.Serverport) + " ist für einen Tisch nicht möglich!" +
-                   t_.Prog.Zeilenumbruch + "Bitte unter \"Einstellungen\" eine Portadresse von " +
+                   Zeilenumbruch + "Bitte unter \"Einstellungen\" eine Portadresse von " +
                    std::to_string(SpielportKleinste) + " bis " + std::to_string(SpielportGroesste) + " wählen!",
                64);
         return false;
@@ -379,9 +379,9 @@ bool Netzanmeldung::Verbindung(const int& flag, const std::function<bool()>& ges
     // Ends as soon as the socket tells: connected, or refused and unreachable
     // at once; only a host that stays silent is waited for the whole time.
     t_.ports.zeit->WartenBis(
-        [&] { return flag == -1 || gescheitert() || abbruch_ || t_.Prog.BeendenAngefordert != 0; },
+        [&] { return flag == -1 || gescheitert() || abbruch_ || t_.BeendenAngefordert != 0; },
         Verbindungsfrist);
-    return flag == -1 && !abbruch_ && t_.Prog.BeendenAngefordert == 0;
+    return flag == -1 && !abbruch_ && t_.BeendenAngefordert == 0;
 }
 
 bool Netzanmeldung::ClientEinrichten() {
@@ -434,7 +434,7 @@ bool Netzanmeldung::ClientEinrichten() {
     n.ChatClientVerbunden = 0;
     status_->clearMessage();
     Bedienbar(true);
-    if (!abgebrochen && t_.Prog.BeendenAngefordert == 0)
+    if (!abgebrochen && t_.BeendenAngefordert == 0)
         Melden("Der Rechner " + adresse + " konnte nicht erreicht werden!", 0);
     return false;
 }

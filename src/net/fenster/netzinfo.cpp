@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/registrierung.h"
 #include "table/serverbild.h"
@@ -15,7 +16,7 @@ Netzinfo::Netzinfo(const Tisch& t, Registrierung& reg, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       reg_(reg) {
     setObjectName("frmNetzinfo");
-    setWindowTitle(QString::fromStdString(t.Prog.Programmtitel) + QString::fromUtf8("- Netzwerkspiele"));
+    setWindowTitle(QString::fromStdString(Programmtitel) + QString::fromUtf8("- Netzwerkspiele"));
     if (haupt) setWindowIcon(haupt->windowIcon());
     auto* label1 = new QLabel(QString::fromUtf8("Hinweise zum Spiel über Netzwerke"), this);
     QFont gross = label1->font();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/hilfe.h"
 
@@ -63,7 +64,7 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle& b, QWidget* haupt)
     command1_->hide();
     connect(command1_, &QPushButton::clicked, this, [this] {
         if (t_.Netz.SpielerVerbunden > 1) {
-            QMessageBox frage(QMessageBox::Question, U(t_.Prog.Programmtitel),
+            QMessageBox frage(QMessageBox::Question, U(Programmtitel),
                               QString::fromUtf8("Möchten Sie wirklich alle Spieler abmelden und ins Foyer zurückkehren?"),
                               QMessageBox::Yes | QMessageBox::No, this);
             if (frage.exec() != QMessageBox::Yes) return;
@@ -164,7 +165,7 @@ void Wartefenster::StartenKlick() {
 
 void Wartefenster::closeEvent(QCloseEvent* e) {
     // The close box does what the button does; only the program unloads the window.
-    if (!entladen_ && t_.Prog.BeendenAngefordert == 0) {
+    if (!entladen_ && t_.BeendenAngefordert == 0) {
         e->ignore();
         StartenKlick();
         return;

@@ -22,6 +22,7 @@
 #include <cerrno>
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
@@ -58,14 +59,14 @@ void Einstellform::Laden() {
     Teile& d = *d_;
     Tisch& t = t_;
     // 1. Without the large-card pictures there are no large cards.
-    if (t.Prog.GrosseKartenDatei != -1) {
+    if (u_.bilder && u_.bilder->GrosseKartenDatei != -1) {
         t.Einst.Gk = 0;
         d.check_gr_karten->setChecked(false);
         d.check_gr_karten->setEnabled(false);
     }
     // 2., 3.
     rueckseiteBeimLaden_ = t.Einst.Rueckseite;
-    setWindowTitle(U(t.Prog.Programmtitel) + " - Einstellungen");
+    setWindowTitle(U(Programmtitel) + " - Einstellungen");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     if (t.Prog.HilfeVerfuegbar != -1) d.Command7->setEnabled(false);
     // 5. (the lists are filled when they are made)
@@ -99,9 +100,9 @@ void Einstellform::Laden() {
     proxyBeimLaden_ = dienste_.ProxyServer;
     d.txtProxy->setText(U(dienste_.ProxyServer));
     d.co_info->setText(U8("Kartenbilder: „XSkat French“ und „XSkat German“ von Gunter Gerhardt") +
-                       U(t.Prog.Zeilenumbruch) +
+                       U(Zeilenumbruch) +
                        U8("aus dem Paket kdegames-card-data-kf5, unter der GNU GPL (Version 2 oder später)") +
-                       U(t.Prog.Zeilenumbruch) + U8("www.xskat.de"));
+                       U(Zeilenumbruch) + U8("www.xskat.de"));
     // 10.
     sichtbareSeite_ = 1;
     d.TabStrip1->setCurrentIndex(0);
@@ -254,8 +255,8 @@ void Einstellform::Schliessen() {
 
 void Einstellform::SpeicherfehlerZeigen(int fehler) {
     // The change is made live all the same; only the file keeps the old values.
-    QMessageBox box(QMessageBox::Warning, U(t_.Prog.Programmtitel),
-                    U8("Die Einstellungen konnten nicht gesichert werden.") + U(t_.Prog.Zeilenumbruch) +
+    QMessageBox box(QMessageBox::Warning, U(Programmtitel),
+                    U8("Die Einstellungen konnten nicht gesichert werden.") + U(Zeilenumbruch) +
                         U8("Fehler: ") + QString::number(fehler) + " (" + U(Fehlertext(fehler)) + ")",
                     QMessageBox::Ok, this);
     box.setObjectName("Speicherfehler");
@@ -280,7 +281,7 @@ void Einstellform::Standard() {
     d.check_echtfarben->setEnabled(true);
     d.check_echtfarben->setChecked(true);
     // Without the large-card pictures large cards stay off.
-    if (t.Prog.GrosseKartenDatei == -1) {
+    if (!u_.bilder || u_.bilder->GrosseKartenDatei == -1) {
         d.check_gr_karten->setEnabled(true);
         d.check_gr_karten->setChecked(Bildschirm().width() > 640);
     }

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
 #include "table/einstellungen/formteile.h"
@@ -53,7 +54,7 @@ bool Einstellform::PortPruefen(bool verlassen) {
     else if (befund == Portbefund::ZuKlein)
         text = "Die Portadresse muß mindestens " + std::to_string(SpielportKleinste) +
                " sein! Die Portadressen darunter gehören dem System.";
-    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel), U(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, U(Programmtitel), U(text), QMessageBox::Ok, this);
     box.setObjectName("Meldung");
     portMeldung_ = true;
     box.exec();
@@ -85,8 +86,8 @@ void Einstellform::GrosseKartenGesetzt() {
         d.check_echtfarben->setChecked(true);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, U(t_.Prog.Programmtitel),
-                    U8("Diese Einstellung erfordert eine Auflösung von") + U(t_.Prog.Zeilenumbruch) +
+    QMessageBox box(QMessageBox::NoIcon, U(Programmtitel),
+                    U8("Diese Einstellung erfordert eine Auflösung von") + U(Zeilenumbruch) +
                         U8("mindestens 800 * 600 Punkten!"),
                     QMessageBox::Ok, this);
     box.setObjectName("Meldung");

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
 #include "table/animation.h"
@@ -64,22 +65,26 @@ void Partiedialog::PartieSpeichern(Tisch&) {
     // a confirmed one, empty or not, is the comment the file keeps.
     const auto kommentar = KommentarEingeben(t, &f_.Fenster());
     if (!kommentar) return;
-    t.Prog.Spielkommentar = *kommentar;
+    t.Spielkommentar = *kommentar;
     const QString datei = PartiedateiWaehlen(t, &f_.Fenster(), true);
     if (datei.isEmpty()) return;
     const std::string pfad = QFile::encodeName(datei).toStdString();
     t.Prog.Programmordner = PartieOrdner(pfad);
     std::string fehler;
     if (PartieSchreiben(t, Tafel(), pfad, fehler)) return;
-    Meldung(t, &f_.Fenster(), QMessageBox::Information, U(t.Prog.Programmtitel),
-            QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(t.Prog.Zeilenumbruch) +
+    Meldung(t, &f_.Fenster(), QMessageBox::Information, U(Programmtitel),
+            QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(Zeilenumbruch) +
                 QString::fromUtf8("Bitte ggf. auf einem anderen Datenträger sichern!"),
             "Speicherfehler");
 }
 
 std::string Partiedialog::LadedateiWaehlen(const Tisch&) {
     const QString datei = PartiedateiWaehlen(t_, &f_.Fenster(), false);
-    return datei.isEmpty() ? std::string() : QFile::encodeName(datei).toStdString();
+    if (datei.isEmpty()) return {};
+    const std::string pfad = QFile::encodeName(datei).toStdString();
+    // The next file dialog opens where this file was chosen.
+    if (const std::string ordner = PartieOrdner(pfad); !ordner.empty()) t_.Prog.Programmordner = ordner;
+    return pfad;
 }
 
 int Partiedialog::PartieDateiLesen(Tisch&, const std::string& pfad) {
@@ -138,9 +143,9 @@ void Partiedialog::GeladenePartieAnzeigen(Tisch&) {
     f.NamenRahmen(t, t.AmZug);
     tisch.update();
 
-    if (!t.Prog.Spielkommentar.empty())
-        Meldung(t, &f.Fenster(), QMessageBox::Information, U(t.Prog.Programmtitel + "-Spielbeschreibung"),
-                U(t.Prog.Spielkommentar), "Spielbeschreibung");
+    if (!t.Spielkommentar.empty())
+        Meldung(t, &f.Fenster(), QMessageBox::Information, U(Programmtitel + "-Spielbeschreibung"),
+                U(t.Spielkommentar), "Spielbeschreibung");
 
     t.Menues.Automatik.Aktiv = -1;
     f.MenuesAktualisieren(t);

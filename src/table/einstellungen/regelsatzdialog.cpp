@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/fehlertext.h"
 #include "settings/regelsatz.h"
@@ -14,7 +15,7 @@ namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
 void Box(const Tisch& t, QWidget* dialog, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, U(t.Prog.Programmtitel), text, QMessageBox::Ok, dialog);
+    QMessageBox box(icon, U(Programmtitel), text, QMessageBox::Ok, dialog);
     box.setObjectName("Meldung");
     box.exec();
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/kartenbilder.h"
@@ -44,7 +45,7 @@ Rueckseitenwahl::Rueckseitenwahl(Tisch& t, QWidget* haupt, QWidget* einstellform
       vorschau_(std::move(vorschau)),
       netz_(Netzspiel(t)) {
     setObjectName("deckblatt");
-    setWindowTitle(QString::fromStdString(t.Prog.Programmtitel));
+    setWindowTitle(QString::fromStdString(Programmtitel));
     if (haupt) setWindowIcon(haupt->windowIcon());
     setAttribute(Qt::WA_DeleteOnClose, netz_);
     setFixedSize(458, 290);

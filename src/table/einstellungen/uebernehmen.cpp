@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "game/netzrolle.h"
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/tischtexte.h"
 #include "game/vorbehalt.h"
@@ -179,7 +180,7 @@ bool Einstellungsbefehl::NamenUebernehmen() {
 bool Einstellungsbefehl::BilderLaden() {
     Kartenbilder& bilder = bild_.Bewegung().Bilder();
     const bool gut = KartenbilderLaden(t_, bilder, deckOrdner_, [this](const QString& text, bool warnung) {
-        QMessageBox box(warnung ? QMessageBox::Warning : QMessageBox::Critical, U(t_.Prog.Programmtitel), text,
+        QMessageBox box(warnung ? QMessageBox::Warning : QMessageBox::Critical, U(Programmtitel), text,
                         QMessageBox::Ok, &f_);
         box.setObjectName("Meldung");
         box.exec();
@@ -205,14 +206,11 @@ void Einstellungsbefehl::Anwenden() {
 
     // 3. Card back: the other hands take the back the layout picks for the
     // table's size, so a new layout of the same size is what repaints them.
-    if (e.Rueckseite != t.Prog.RueckseiteVorher) {
-        TischAnordnen();
-        t.Prog.Rueckseitenbild = e.Rueckseite;
-    }
+    if (e.Rueckseite != t.Prog.RueckseiteVorher) TischAnordnen();
 
     // 4. The size factor of the card pictures, changed or not. Large cards
     // stay off where the screen or the pictures do not allow them.
-    KartengroesseFestlegen(t);
+    KartengroesseFestlegen(t, bild_.Bewegung().Bilder());
 
     // 5. Large cards.
     if (e.Gk != t.Prog.GkVorher) {

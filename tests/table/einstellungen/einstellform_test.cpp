@@ -16,11 +16,13 @@
 #include <QTest>
 #include <memory>
 
+#include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "hilfen.h"
 #include "table/einstellungen/einstellform.h"
 #include "settings/registrierung.h"
+#include "table/kartenbilder.h"
 
 using namespace dozo;
 
@@ -36,8 +38,9 @@ struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
     Dienstwerte dienste;
-    Registrierung reg{QString::fromStdString(t.Prog.Programmtitel)};
+    Registrierung reg{QString::fromStdString(Programmtitel)};
     MitTon ton;
+    Kartenbilder* bilder = nullptr;
     std::unique_ptr<Einstellform> f;
 
     Aufbau() {
@@ -51,6 +54,7 @@ struct Aufbau {
     Einstellform& Oeffnen(QSize bildschirm = {1024, 768}, std::string inidatei = "ridad301.ini") {
         Einstellumgebung u;
         u.registrierung = &reg;
+        u.bilder = bilder;
         u.bildschirm = bildschirm;
         u.inidatei = std::move(inidatei);
         f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
@@ -395,7 +399,9 @@ TEST(Einstellform, SmallScreenShowsBackFiveWithoutItsButton) {
 
 TEST(Einstellform, MissingLargeCardsTurnsThemOff) {
     Aufbau a;
-    a.t.Prog.GrosseKartenDatei = 0;
+    Kartenbilder ohneJoker;
+    ohneJoker.GrosseKartenDatei = 0;
+    a.bilder = &ohneJoker;
     a.Oeffnen();
     EXPECT_EQ(a.t.Einst.Gk, 0);
     EXPECT_FALSE(a.Box("check_gr_karten")->isChecked());

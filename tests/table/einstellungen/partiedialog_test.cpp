@@ -116,11 +116,11 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         ASSERT_TRUE(f.Aktion("m_partie_laden")->isEnabled());
 
         // Cancelling the comment saves nothing and keeps the game's comment.
-        t.Prog.Spielkommentar = "alt";
+        t.Spielkommentar = "alt";
         a.Bei("Kommentar_eingabe", [](QWidget* w) { static_cast<KommentarBox*>(w)->Abbrechen()->click(); });
         f.Aktion("m_partie_speichern")->trigger();
         EXPECT_EQ(a.Anzahl("Datei"), 0);
-        EXPECT_EQ(t.Prog.Spielkommentar, "alt");
+        EXPECT_EQ(t.Spielkommentar, "alt");
 
         // Saved into a folder that cannot be written: the failure is told.
         a.Bei("Kommentar_eingabe", [](QWidget* w) {
@@ -148,7 +148,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         f.Aktion("m_partie_speichern")->trigger();
         bytes = Lesen(pfad);
         ASSERT_FALSE(bytes.isEmpty());
-        EXPECT_EQ(t.Prog.Spielkommentar, "Seat 1 sticht im vierten Stich");
+        EXPECT_EQ(t.Spielkommentar, "Seat 1 sticht im vierten Stich");
         EXPECT_EQ(t.Prog.Programmordner, (spiele + "/").toStdString());
         partner = f.Bewegung().Partnertext();
         EXPECT_EQ(bytes.toStdString(), PartieInhalt(t, {partner.toStdString(), partner.isEmpty() ? 0 : -1}));
@@ -198,6 +198,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         EXPECT_EQ(t.Spielnummer, vorher.Spielnummer);
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.Mitspieler[s].Gesamtpunkte, vorher.Mitspieler[s].Gesamtpunkte);
         EXPECT_EQ(t.Folgeschritt, 0);
+        EXPECT_EQ(t.Prog.Programmordner, (spiele + "/").toStdString()) << "the next dialog opens where the file was";
         EXPECT_TRUE(tisch.HaendeGezeigt());
     }
 

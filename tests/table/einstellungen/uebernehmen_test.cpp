@@ -115,7 +115,7 @@ TEST_F(Einstellungstisch, OfflineCardSizeDeckAndBackReachTheTable) {
     f.Aktion("m_regeln")->trigger();
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(einstellungen->EinstellungenAktiv(), 0);
-    EXPECT_DOUBLE_EQ(t.Prog.Kartenfaktor, 1.0);
+    EXPECT_DOUBLE_EQ(p.bilder().Kartenfaktor, 1.0);
     EXPECT_EQ(flaeche.Kartengroesse(), NormaleKarte);
     EXPECT_EQ(flaeche.Lage().karten[1].b, NormaleKarte.width()) << "laid out again for the small faces";
     EXPECT_EQ(p.bilder().Deck(), 2) << "the German pictures";
@@ -129,7 +129,7 @@ TEST_F(Einstellungstisch, OfflineCardSizeDeckAndBackReachTheTable) {
     f.resize(640, 480);
     BeimDialog([this] { t.Einst.Gk = -1; });
     einstellungen->m_regeln_click();
-    EXPECT_DOUBLE_EQ(t.Prog.Kartenfaktor, 1.3142858);
+    EXPECT_DOUBLE_EQ(p.bilder().Kartenfaktor, 1.3142858);
     EXPECT_EQ(flaeche.Lage().karten[1].b, GrosseKarte.width());
     EXPECT_GE(f.frameGeometry().width(), 800);
     EXPECT_GE(f.frameGeometry().height(), 600);
