@@ -23,7 +23,7 @@ enum class Art { Alle, Ausspiel, Farbfolge, Trumpffolge, Stechen };
 
 // The kind of the decision the seat to move faces; Alle when it is none of
 // the four (a seat following a solo without trumps).
-Art ArtVon(const dozo::Tisch& t) {
+Art ArtVon(dozo::Tisch& t) {
     if (t.StichKartenzahl == 0) return Art::Ausspiel;
     if (t.StichKartenzahl > 3 || t.Spielart == 8) return Art::Alle;
     const bool trumpfGespielt = t.AngespielteFarbe == t.Spielart;
@@ -44,7 +44,7 @@ public:
     std::vector<std::unique_ptr<dozo::Tisch>> lagen;
 
 private:
-    bool Passt(const dozo::Tisch& t) const {
+    bool Passt(dozo::Tisch& t) const {
         return art_ == Art::Alle || ArtVon(t) == art_;
     }
     Art art_;

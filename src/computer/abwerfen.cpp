@@ -56,7 +56,7 @@ bool Frei(const Tisch& t, int s, int x, int klasse) {
     return klasse >= 1 && klasse <= 7 && t.Wissen.FarbeFrei[s][x][klasse] == -1;
 }
 bool OhneTrumpf(const Tisch& t, int s, int x) { return t.Wissen.TrumpfFrei[s][x] == -1; }
-bool KannUeberstechen(const Tisch& t, int x, int w) { return NiedrigsteHoehereFinden(t, x, t.Spielart, w) > 0; }
+bool KannUeberstechen(Tisch& t, int x, int w) { return NiedrigsteHoehereFinden(t, x, t.Spielart, w) > 0; }
 bool SolistVermutet(const Tisch& t, int s) {
     for (int x = 1; x <= 4; ++x)
         if (t.Wissen.ParteiVermutung[s][x] == Solist) return true;

@@ -85,7 +85,7 @@ const Grundtafel Gruende = {
     {"DH18", "Werfe in DH Höchste ab und steche nicht, da der ungestochene Stich bisher meiner Partei gehört und HH bedienen muß!"},
 };
 
-bool KannSchlagen(const Tisch& t, int x, int klasse, int w) {
+bool KannSchlagen(Tisch& t, int x, int klasse, int w) {
     return NiedrigsteHoehereFinden(t, x, klasse, w) > 0;
 }
 

@@ -49,11 +49,11 @@ private:
 };
 
 // Trumps of seat i, one more for a card it has already put into the trick.
-int TruempfeMitStichkarte(const Tisch& t, int i) {
+int TruempfeMitStichkarte(Tisch& t, int i) {
     return FarbeZaehlen(t, i, t.Spielart) + (StichkarteFinden(t, i) > 0 ? 1 : 0);
 }
 
-bool NichtpartnerMitMehrTruempfen(const Tisch& t, int s, bool auchGleich) {
+bool NichtpartnerMitMehrTruempfen(Tisch& t, int s, bool auchGleich) {
     for (int i = 1; i <= 4; ++i) {
         if (i == s || Partner(t, s, i)) continue;
         const int n = TruempfeMitStichkarte(t, i);
@@ -64,7 +64,7 @@ bool NichtpartnerMitMehrTruempfen(const Tisch& t, int s, bool auchGleich) {
 
 // A low Dolle is not played while an opponent still to play may beat it with
 // the other one.
-bool TiefeDolle(const Tisch& t, int s, int karte) {
+bool TiefeDolle(Tisch& t, int s, int karte) {
     return RangDer(t, karte) == DolleRang && t.Regeln.HerzZehn == 0 &&
            FarbRangZaehlen(t, s, t.Spielart, DolleRang) == 1 &&
            FarbRangImSpielZaehlen(t, t.Spielart, DolleRang) >= 2 && GegnerMitTrumpfFolgt(t) == -1;

@@ -139,7 +139,7 @@ int HandkartenUeber(const Tisch& t, int sitz, int rang) {
 
 // The plain class 1..4 in which the seat holds the most cards, first on ties;
 // 0 when it holds none.
-int LaengsteFarbe(const Tisch& t, int sitz) {
+int LaengsteFarbe(Tisch& t, int sitz) {
     int beste = 0;
     int laenge = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -153,7 +153,7 @@ int LaengsteFarbe(const Tisch& t, int sitz) {
 }
 
 // Tens plus aces of a class, each kind counted up to 2.
-int VolleZaehlen(const Tisch& t, int sitz, int klasse) {
+int VolleZaehlen(Tisch& t, int sitz, int klasse) {
     int asse = 0, zehnen = 0;
     AsseUndZehnenZaehlen(t, sitz, klasse, asse, zehnen);
     return zehnen + asse;

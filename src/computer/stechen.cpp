@@ -25,17 +25,17 @@ bool KarteInHand(const Tisch& t, int sitz, int slot) {
 
 int SitzNach(int sitz, int n) { return (sitz - 1 + n) % 4 + 1; }
 
-int HoechsterRangImSpiel(const Tisch& t, int klasse) {
+int HoechsterRangImSpiel(Tisch& t, int klasse) {
     const int k = HoechsteImSpielFinden(t, klasse);
     return k > 0 ? t.Platz(k).Rangwert : 0;
 }
 
-int HoechsterFremdrang(const Tisch& t, int sitz, int klasse) {
+int HoechsterFremdrang(Tisch& t, int sitz, int klasse) {
     const int k = HoechsteFremdeFinden(t, sitz, klasse);
     return k > 0 ? t.Platz(k).Rangwert : 0;
 }
 
-int FremdeAnzahlZaehlen(const Tisch& t, int sitz, int klasse) {
+int FremdeAnzahlZaehlen(Tisch& t, int sitz, int klasse) {
     return FarbeImSpielZaehlen(t, klasse) - FarbeZaehlen(t, sitz, klasse);
 }
 

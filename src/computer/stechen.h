@@ -74,10 +74,10 @@ bool KarteInHand(const Tisch& t, int sitz, int slot);
 // The seat n places after sitz in playing order (4 is followed by 1).
 int SitzNach(int sitz, int n);
 // Order value of the highest card of the class in any hand; 0 when none.
-int HoechsterRangImSpiel(const Tisch& t, int klasse);
+int HoechsterRangImSpiel(Tisch& t, int klasse);
 // Order value of the highest card of the class in the other seats' hands; 0 when none.
-int HoechsterFremdrang(const Tisch& t, int sitz, int klasse);
+int HoechsterFremdrang(Tisch& t, int sitz, int klasse);
 // Cards of the class in the other seats' hands.
-int FremdeAnzahlZaehlen(const Tisch& t, int sitz, int klasse);
+int FremdeAnzahlZaehlen(Tisch& t, int sitz, int klasse);
 
 }  // namespace dozo

@@ -109,7 +109,7 @@ int Regel(Tisch& t, std::string_view code, std::string_view grund, int karte) {
     return Gewaehlt(t, Routine, code, [&] { return Verkettet({"Mld.(Trumpf_bedienen):", code, " ", grund}); }, karte);
 }
 
-bool KannUebertrumpfen(const Tisch& t, int x, int rang) {
+bool KannUebertrumpfen(Tisch& t, int x, int rang) {
     return x >= 1 && x <= 4 && NiedrigsteHoehereFinden(t, x, t.Spielart, rang) > 0;
 }
 

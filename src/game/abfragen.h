@@ -17,9 +17,11 @@ namespace dozo {
 struct Tisch;
 
 // --- Hands as bit sets ------------------------------------------------------
+// A question that reads the hands takes the table for writing: inside a
+// decision its first question after a change fills the kept bit sets.
 // The seat's cards in hand of the class (0..8), or of every class (klasse -1),
 // as a bit set of slots (bit i is slot i); 0 for a seat outside 1..4.
-std::uint64_t Handbits(const Tisch& t, int sitz, int klasse);
+std::uint64_t Handbits(Tisch& t, int sitz, int klasse);
 // While one lives, the hands' bit sets (t.Ablage->Masken) are kept and read
 // instead of the slots; it may be nested. Whoever changes a card's place or
 // class meanwhile tells the masks: MaskeNachfuehren after a card's Kartenort
@@ -38,36 +40,36 @@ void MaskenAufbauen(Tisch& t);
 void MaskeNachfuehren(Tisch& t, int slot);
 
 // --- Slot finders -----------------------------------------------------------
-int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art);
-int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang);
+int KarteMitArtFinden(Tisch& t, int sitz, int klasse, int art);
+int KarteMitRangFinden(Tisch& t, int sitz, int klasse, int rang);
 // The seat's card lying in the current trick (Kartenort 2).
 int StichkarteFinden(const Tisch& t, int sitz);
-int HoechsteKarteFinden(const Tisch& t, int sitz, int klasse);
-int NiedrigsteKarteFinden(const Tisch& t, int sitz, int klasse);
-int HoechsteImSpielFinden(const Tisch& t, int klasse);
-int NiedrigsteImSpielFinden(const Tisch& t, int klasse);
-int HoechsteFremdeFinden(const Tisch& t, int sitz, int klasse);
-int NiedrigsteFremdeFinden(const Tisch& t, int sitz, int klasse);
-int NiedrigsteHoehereFremdeFinden(const Tisch& t, int sitz, int klasse, int rang);
+int HoechsteKarteFinden(Tisch& t, int sitz, int klasse);
+int NiedrigsteKarteFinden(Tisch& t, int sitz, int klasse);
+int HoechsteImSpielFinden(Tisch& t, int klasse);
+int NiedrigsteImSpielFinden(Tisch& t, int klasse);
+int HoechsteFremdeFinden(Tisch& t, int sitz, int klasse);
+int NiedrigsteFremdeFinden(Tisch& t, int sitz, int klasse);
+int NiedrigsteHoehereFremdeFinden(Tisch& t, int sitz, int klasse, int rang);
 // A Dolle of exactly the given order also qualifies when the second Dolle
 // beats the first and the game type is below 5.
-int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang);
+int NiedrigsteHoehereFinden(Tisch& t, int sitz, int klasse, int rang);
 // Highest trump below the order and above 33 (above 17 in the Herz solo).
-int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang);
+int HoechsteFigurUnterRangFinden(Tisch& t, int sitz, int rang);
 // Most eyes; equal eyes go to the lower order.
-int WertvollsteKarteFinden(const Tisch& t, int sitz, int klasse);
-int WertvollsteFehlkarteFinden(const Tisch& t, int sitz);
+int WertvollsteKarteFinden(Tisch& t, int sitz, int klasse);
+int WertvollsteFehlkarteFinden(Tisch& t, int sitz);
 // Most eyes, first slot on ties; 0 when every card has 0 eyes.
-int WertvollsteHandkarteFinden(const Tisch& t, int sitz);
+int WertvollsteHandkarteFinden(Tisch& t, int sitz);
 // Fewest eyes; equal eyes go to the lower order.
-int BilligsteKarteFinden(const Tisch& t, int sitz, int klasse);
-int BilligsteFehlkarteFinden(const Tisch& t, int sitz);
+int BilligsteKarteFinden(Tisch& t, int sitz, int klasse);
+int BilligsteFehlkarteFinden(Tisch& t, int sitz);
 // Fewest eyes, first slot on ties.
-int BilligsteHandkarteFinden(const Tisch& t, int sitz);
+int BilligsteHandkarteFinden(Tisch& t, int sitz);
 // The first card in hand of the seat to move (AmZug), in slot order.
-int ZufallskarteWaehlen(const Tisch& t);
+int ZufallskarteWaehlen(Tisch& t);
 // The first card in hand of the seat to move of the class, in slot order.
-int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse);
+int ZufallskarteDerFarbeWaehlen(Tisch& t, int klasse);
 
 // --- The census of a class -------------------------------------------------
 // What a decision's census asks of one class for the seat, in one read of
@@ -82,31 +84,31 @@ struct Klassenzensus {
     int HoechsterRang = 0;
     int HoechsterFremderRang = 0;
 };
-Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse);
+Klassenzensus KlasseErheben(Tisch& t, int sitz, int klasse);
 // The census of the classes 1..7 for the seat (entry 0 unused), each entry
 // as KlasseErheben gives it.
 using Klassenzensen = std::array<Klassenzensus, 8>;
-Klassenzensen KlassenErheben(const Tisch& t, int sitz);
+Klassenzensen KlassenErheben(Tisch& t, int sitz);
 
 // --- Counters and sums ------------------------------------------------------
-int HatFarbe(const Tisch& t, int sitz, int klasse);
-int FarbeZaehlen(const Tisch& t, int sitz, int klasse);
+int HatFarbe(Tisch& t, int sitz, int klasse);
+int FarbeZaehlen(Tisch& t, int sitz, int klasse);
 // Counting stops at 2.
-int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art);
+int FarbArtZaehlen(Tisch& t, int sitz, int klasse, int art);
 // The aces and the tens of the class in one walk, each counted as
 // FarbArtZaehlen counts it.
-void AsseUndZehnenZaehlen(const Tisch& t, int sitz, int klasse, int& asse, int& zehnen);
-int RangZaehlen(const Tisch& t, int sitz, int rang);
-int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang);
-int RangSummeBilden(const Tisch& t, int sitz, int klasse);
+void AsseUndZehnenZaehlen(Tisch& t, int sitz, int klasse, int& asse, int& zehnen);
+int RangZaehlen(Tisch& t, int sitz, int rang);
+int FarbRangZaehlen(Tisch& t, int sitz, int klasse, int rang);
+int RangSummeBilden(Tisch& t, int sitz, int klasse);
 // Club queens dealt to the seat, played or not.
 int AlteZaehlen(const Tisch& t, int sitz);
-int FarbeImSpielZaehlen(const Tisch& t, int klasse);
-int FarbArtImSpielZaehlen(const Tisch& t, int klasse, int art);
-int FarbRangImSpielZaehlen(const Tisch& t, int klasse, int rang);
-int HoehereFremdeZaehlen(const Tisch& t, int sitz, int klasse, int rang);
+int FarbeImSpielZaehlen(Tisch& t, int klasse);
+int FarbArtImSpielZaehlen(Tisch& t, int klasse, int art);
+int FarbRangImSpielZaehlen(Tisch& t, int klasse, int rang);
+int HoehereFremdeZaehlen(Tisch& t, int sitz, int klasse, int rang);
 // Tens and aces held by the other seats.
-int FremdeVolleZaehlen(const Tisch& t, int sitz);
+int FremdeVolleZaehlen(Tisch& t, int sitz);
 // Foxes lying in the current trick; 0 in a solo.
 int FuechseImStichZaehlen(const Tisch& t);
 
@@ -116,8 +118,8 @@ int FuechseImStichZaehlen(const Tisch& t);
 bool GeglaubterPartner(const Tisch& t, int sitz, int anderer);
 int GegnerTrumpfMoeglich(const Tisch& t);
 int GegnerMitTrumpfFolgt(const Tisch& t);
-int GegnerDollenZaehlen(const Tisch& t, int sitz);
-int GegnerFuechseZaehlen(const Tisch& t, int sitz);
+int GegnerDollenZaehlen(Tisch& t, int sitz);
+int GegnerFuechseZaehlen(Tisch& t, int sitz);
 int ParteienVermutet(const Tisch& t);
 int BenoetigteAugenErmitteln(const Tisch& t, int sitz);
 // Whether the second Dolle beats the first under the rules in force.
@@ -128,7 +130,7 @@ int KannTrumpfAbziehen(Tisch& t);
 int KannFarbeAbziehen(Tisch& t, int sitz, int klasse);
 int TrumpfUebermachtZaehlen(Tisch& t, int sitz, int klasse);
 // Tricks and eyes the seat gives away in the class, in one look-ahead.
-void AbgabeZaehlen(const Tisch& t, int sitz, int klasse, int& stiche, int& augen);
+void AbgabeZaehlen(Tisch& t, int sitz, int klasse, int& stiche, int& augen);
 int AbgabesticheZaehlen(Tisch& t, int sitz, int klasse);
 int AbgabeaugenZaehlen(Tisch& t, int sitz, int klasse);
 int MitDolleUebernehmen(Tisch& t, int vorschlag);

@@ -121,7 +121,7 @@ struct Rangmenge {
 // The pull succeeds when the seat's last card is still the top of what is
 // left: an equal Dolle under "second beats first" only counts when no
 // opponent holds one (counted only when that case arises).
-int AbziehenErgebnis(const Tisch& t, int sitz, int letzte, int obenRang) {
+int AbziehenErgebnis(Tisch& t, int sitz, int letzte, int obenRang) {
     if (letzte < 1 || Rang(t, letzte) < obenRang) return 0;
     const bool dollenfall = IstDolle(t, letzte) && ZweiteDolleSchlaegtErste(t);
     if (dollenfall && GegnerDollenZaehlen(t, sitz) != 0) return 0;
@@ -168,7 +168,7 @@ namespace {
 // highest card to the last, so in round r the top of what is left is the
 // seat's r-th card or the highest card of a hand that had r cards or more:
 // the rounds need each hand's highest card and count only.
-int FarbeAbziehenRunden(const Tisch& t, int sitz, const Rangliste& eigen, const std::array<int, 3>& anzahl,
+int FarbeAbziehenRunden(Tisch& t, int sitz, const Rangliste& eigen, const std::array<int, 3>& anzahl,
                         const std::array<int, 3>& oben, int meiste) {
     // An empty hand counts with order 0, as everywhere in these rounds.
     auto andereOben = [&](int r) {
@@ -247,7 +247,7 @@ void AbgabeRunden(const Tisch& t, Rangliste& eigen, Fremd& fremd, int runden, in
 
 }  // namespace
 
-void AbgabeZaehlen(const Tisch& t, int sitz, int klasse, int& stiche, int& augen) {
+void AbgabeZaehlen(Tisch& t, int sitz, int klasse, int& stiche, int& augen) {
     stiche = 0;
     augen = 0;
     const std::uint64_t eigenBits = Hand(t, sitz, klasse);

@@ -39,7 +39,7 @@ const Art& ArtVon(int art) {
     return arten[(art >= 1 && art <= 3) ? art : 0];
 }
 
-std::string FrageText(const Tisch& t, int art) {
+std::string FrageText(Tisch& t, int art) {
     const int n = EinwurfZaehlen(t, 1, art);
     return std::string(art == ArmutEinwurf ? "Sie haben nur " : "Sie haben ") + std::to_string(n) + ArtVon(art).frage;
 }
@@ -69,21 +69,21 @@ void RemotenFragen(Tisch& t, int sitz, int art) {
 
 }  // namespace
 
-int EinwurfZaehlen(const Tisch& t, int sitz, int art) {
+int EinwurfZaehlen(Tisch& t, int sitz, int art) {
     if (art == NeunenEinwurf) return RangZaehlen(t, sitz, 1);
     if (art == KoenigeEinwurf) return RangZaehlen(t, sitz, 4);
     if (art == ArmutEinwurf) return FarbeZaehlen(t, sitz, 1);
     return 0;
 }
 
-bool EinwurfMoeglich(const Tisch& t, int sitz, int art) {
+bool EinwurfMoeglich(Tisch& t, int sitz, int art) {
     const int n = EinwurfZaehlen(t, sitz, art);
     if (art == ArmutEinwurf) return n <= 3;
     if (art == NeunenEinwurf || art == KoenigeEinwurf) return n >= 5;
     return false;
 }
 
-bool ComputerWirftEin(const Tisch& t, int sitz, int art) {
+bool ComputerWirftEin(Tisch& t, int sitz, int art) {
     if (art == ArmutEinwurf) return true;
     return RangSummeBilden(t, sitz, 1) <= SchwacheTruempfe || FarbeZaehlen(t, sitz, 1) < 7;
 }

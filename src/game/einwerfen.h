@@ -19,11 +19,11 @@ int EinwerfenAbwarten(Tisch& t);
 
 // The count of a kind for a seat (nines, kings, trumps of the normal game) and
 // whether it meets the kind's condition.
-int EinwurfZaehlen(const Tisch& t, int sitz, int art);
-bool EinwurfMoeglich(const Tisch& t, int sitz, int art);
+int EinwurfZaehlen(Tisch& t, int sitz, int art);
+bool EinwurfMoeglich(Tisch& t, int sitz, int art);
 
 // The fixed rule of a computer seat whose count meets the condition.
-bool ComputerWirftEin(const Tisch& t, int sitz, int art);
+bool ComputerWirftEin(Tisch& t, int sitz, int art);
 
 // Showing the thrower's cards and the table message (host inline, client
 // through the three public methods below).

@@ -10,11 +10,11 @@ namespace dozo {
 
 using namespace haende;
 
-int KarteMitArtFinden(const Tisch& t, int sitz, int klasse, int art) {
+int KarteMitArtFinden(Tisch& t, int sitz, int klasse, int art) {
     return Erste(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
 }
 
-int KarteMitRangFinden(const Tisch& t, int sitz, int klasse, int rang) {
+int KarteMitRangFinden(Tisch& t, int sitz, int klasse, int rang) {
     return Erste(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
@@ -26,34 +26,34 @@ int StichkarteFinden(const Tisch& t, int sitz) {
     return 0;
 }
 
-int HoechsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+int HoechsteKarteFinden(Tisch& t, int sitz, int klasse) {
     return Bester(t, Hand(t, sitz, klasse), Jede, HoeherImRang);
 }
 
-int NiedrigsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+int NiedrigsteKarteFinden(Tisch& t, int sitz, int klasse) {
     return Bester(t, Hand(t, sitz, klasse), Jede, NiedrigerImRang);
 }
 
-int HoechsteImSpielFinden(const Tisch& t, int klasse) { return Bester(t, Haende(t, 0, false, klasse), Jede, HoeherImRang); }
+int HoechsteImSpielFinden(Tisch& t, int klasse) { return Bester(t, Haende(t, 0, false, klasse), Jede, HoeherImRang); }
 
-int NiedrigsteImSpielFinden(const Tisch& t, int klasse) {
+int NiedrigsteImSpielFinden(Tisch& t, int klasse) {
     return Bester(t, Haende(t, 0, false, klasse), Jede, NiedrigerImRang);
 }
 
-int HoechsteFremdeFinden(const Tisch& t, int sitz, int klasse) {
+int HoechsteFremdeFinden(Tisch& t, int sitz, int klasse) {
     return Bester(t, Haende(t, sitz, true, klasse), Jede, HoeherImRang);
 }
 
-int NiedrigsteFremdeFinden(const Tisch& t, int sitz, int klasse) {
+int NiedrigsteFremdeFinden(Tisch& t, int sitz, int klasse) {
     return Bester(t, Haende(t, sitz, true, klasse), Jede, NiedrigerImRang);
 }
 
-int NiedrigsteHoehereFremdeFinden(const Tisch& t, int sitz, int klasse, int rang) {
+int NiedrigsteHoehereFremdeFinden(Tisch& t, int sitz, int klasse, int rang) {
     return Bester(
         t, Haende(t, sitz, true, klasse), [&](const Kartenplatz& p) { return p.Rangwert > rang; }, NiedrigerImRang);
 }
 
-int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang) {
+int NiedrigsteHoehereFinden(Tisch& t, int sitz, int klasse, int rang) {
     // Under "second beats first" a Dolle also beats a Dolle already lying.
     const bool dolleGleich = rang == DolleRang && ZweiteDolleSchlaegtErste(t) && t.Spielart < 5;
     return Bester(
@@ -62,7 +62,7 @@ int NiedrigsteHoehereFinden(const Tisch& t, int sitz, int klasse, int rang) {
         NiedrigerImRang);
 }
 
-int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang) {
+int HoechsteFigurUnterRangFinden(Tisch& t, int sitz, int rang) {
     const int untergrenze = t.Spielart == 2 ? 17 : 33;
     return Bester(
         t, Hand(t, sitz, t.Spielart),
@@ -72,41 +72,41 @@ int HoechsteFigurUnterRangFinden(const Tisch& t, int sitz, int rang) {
 namespace {
 
 // The seat's cards that are no trump.
-std::uint64_t Fehlkarten(const Tisch& t, int sitz) {
+std::uint64_t Fehlkarten(Tisch& t, int sitz) {
     return Hand(t, sitz, AlleKlassen) & ~Hand(t, sitz, t.Spielart);
 }
 
 }  // namespace
 
-int WertvollsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+int WertvollsteKarteFinden(Tisch& t, int sitz, int klasse) {
     return Bester(t, Hand(t, sitz, klasse), Jede, Wertvoller);
 }
 
-int WertvollsteFehlkarteFinden(const Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Wertvoller); }
+int WertvollsteFehlkarteFinden(Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Wertvoller); }
 
-int WertvollsteHandkarteFinden(const Tisch& t, int sitz) {
+int WertvollsteHandkarteFinden(Tisch& t, int sitz) {
     const int best = Bester(t, Hand(t, sitz, AlleKlassen), Jede,
                             [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen > b.Kartenaugen; });
     return (best > 0 && t.Platz(best).Kartenaugen > 0) ? best : 0;
 }
 
-int BilligsteKarteFinden(const Tisch& t, int sitz, int klasse) {
+int BilligsteKarteFinden(Tisch& t, int sitz, int klasse) {
     return Bester(t, Hand(t, sitz, klasse), Jede, Billiger);
 }
 
-int BilligsteFehlkarteFinden(const Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Billiger); }
+int BilligsteFehlkarteFinden(Tisch& t, int sitz) { return Bester(t, Fehlkarten(t, sitz), Jede, Billiger); }
 
-int BilligsteHandkarteFinden(const Tisch& t, int sitz) {
+int BilligsteHandkarteFinden(Tisch& t, int sitz) {
     return Bester(t, Hand(t, sitz, AlleKlassen), Jede,
                   [](const Kartenplatz& a, const Kartenplatz& b) { return a.Kartenaugen < b.Kartenaugen; });
 }
 
-int ZufallskarteWaehlen(const Tisch& t) {
+int ZufallskarteWaehlen(Tisch& t) {
     if (t.AmZug < 1 || t.AmZug > 4) return 0;
     return Erste(t, Hand(t, t.AmZug, AlleKlassen), Jede);
 }
 
-int ZufallskarteDerFarbeWaehlen(const Tisch& t, int klasse) {
+int ZufallskarteDerFarbeWaehlen(Tisch& t, int klasse) {
     if (t.AmZug < 1 || t.AmZug > 4) return 0;
     return Erste(t, Hand(t, t.AmZug, klasse), Jede);
 }

@@ -28,7 +28,7 @@ inline int Rang(const Tisch& t, int slot) { return slot > 0 ? t.Platz(slot).Rang
 inline constexpr int AlleKlassen = -1;
 
 // The bit sets read from the slots, kept for the rest of the decision.
-inline void MaskenLesen(const Tisch& t) {
+inline void MaskenLesen(Tisch& t) {
     Handmasken& m = t.Ablage->Masken;
     const int n = t.ProSitz();
     for (int s = 1; s <= 4; ++s) {
@@ -62,7 +62,7 @@ inline std::uint64_t AusDenSlots(const Tisch& t, int sitz, int klasse) {
 }
 
 // Handbits for the questions, inlined into each of them.
-inline std::uint64_t Hand(const Tisch& t, int sitz, int klasse) {
+inline std::uint64_t Hand(Tisch& t, int sitz, int klasse) {
     if (sitz < 1 || sitz > 4 || klasse < AlleKlassen || klasse > 8) return 0;
     const Handmasken& m = t.Ablage->Masken;
     if (m.Tiefe == 0) return AusDenSlots(t, sitz, klasse);
@@ -73,7 +73,7 @@ inline std::uint64_t Hand(const Tisch& t, int sitz, int klasse) {
 
 // The in-hand slots of one seat (sitz 1..4), of every seat but one (fremd),
 // or of all hands (sitz 0), of one class or of every class.
-inline std::uint64_t Haende(const Tisch& t, int sitz, bool fremd, int klasse) {
+inline std::uint64_t Haende(Tisch& t, int sitz, bool fremd, int klasse) {
     if (sitz >= 1 && sitz <= 4 && !fremd) return Hand(t, sitz, klasse);
     if (sitz != 0 && !fremd) return 0;
     const Handmasken& m = t.Ablage->Masken;

@@ -11,7 +11,7 @@ namespace dozo {
 
 using namespace haende;
 
-std::uint64_t Handbits(const Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse); }
+std::uint64_t Handbits(Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse); }
 
 void MaskenAufbauen(Tisch& t) { t.Ablage->Masken.Gelesen = false; }
 

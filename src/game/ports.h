@@ -123,7 +123,7 @@ public:
     virtual void InfoMitTitel(const Tisch& t, int icon, const std::string& titel, const std::string& text) {}
     // The game's yes/no box with an icon, the question and a second line:
     // -1 Ja, 0 Nein.
-    virtual int JaNeinFrageMitIcon(const Tisch& t, int icon, const std::string& text, const std::string& text2) {
+    virtual int JaNeinFrageMitIcon(Tisch& t, int icon, const std::string& text, const std::string& text2) {
         return 0;
     }
     // A computer seat weighs a solo: start -1 shows it, 0 ends the note.

@@ -74,7 +74,7 @@ public:
     int JaNeinFrage(const Tisch&, const std::string& text) override {
         return text == "Möchten Sie die laufende Partie abbrechen?" ? -1 : 0;
     }
-    int JaNeinFrageMitIcon(const Tisch& t, int icon, const std::string&, const std::string&) override {
+    int JaNeinFrageMitIcon(Tisch& t, int icon, const std::string&, const std::string&) override {
         const int art = icon == 13 ? NeunenEinwurf : icon == 16 ? KoenigeEinwurf : icon == 15 ? ArmutEinwurf : 0;
         return art != 0 && ComputerWirftEin(t, 1, art) ? -1 : 0;
     }

@@ -21,14 +21,14 @@ int SitzAnPosition(int leader, int p) { return (leader + p - 2) % 4 + 1; }
 // The hands' bit sets hold the in-hand slots of each class (kept while the
 // move loop runs, read from the slots otherwise), so these questions walk a
 // few cards instead of every slot.
-bool HaeltKlasse(const Tisch& t, int sitz, int klasse) { return Handbits(t, sitz, klasse) != 0; }
+bool HaeltKlasse(Tisch& t, int sitz, int klasse) { return Handbits(t, sitz, klasse) != 0; }
 
-std::uint64_t KlasseImSpiel(const Tisch& t, int klasse) {
+std::uint64_t KlasseImSpiel(Tisch& t, int klasse) {
     return Handbits(t, 1, klasse) | Handbits(t, 2, klasse) | Handbits(t, 3, klasse) | Handbits(t, 4, klasse);
 }
 
 // Order value of the highest / lowest card of the class still in any hand; 0 when none.
-int HoechsterImSpiel(const Tisch& t, int klasse) {
+int HoechsterImSpiel(Tisch& t, int klasse) {
     int best = 0;
     for (std::uint64_t b = KlasseImSpiel(t, klasse); b != 0; b &= b - 1) {
         const Kartenplatz& p = t.Platz(std::countr_zero(b));
@@ -36,7 +36,7 @@ int HoechsterImSpiel(const Tisch& t, int klasse) {
     }
     return best;
 }
-int NiedrigsterImSpiel(const Tisch& t, int klasse) {
+int NiedrigsterImSpiel(Tisch& t, int klasse) {
     int best = 0;
     for (std::uint64_t b = KlasseImSpiel(t, klasse); b != 0; b &= b - 1) {
         const Kartenplatz& p = t.Platz(std::countr_zero(b));

@@ -318,8 +318,12 @@ public:
     ~Rechenablage();
     Rechenablage(const Rechenablage&);
     Rechenablage& operator=(const Rechenablage&);
-    Zwischenwerte* operator->() const { return w_.get(); }
-    Zwischenwerte& operator*() const { return *w_; }
+    // Only a table that may be written hands out its cache for writing: a
+    // question on a const table reads what is kept and fills nothing.
+    Zwischenwerte* operator->() { return w_.get(); }
+    const Zwischenwerte* operator->() const { return w_.get(); }
+    Zwischenwerte& operator*() { return *w_; }
+    const Zwischenwerte& operator*() const { return *w_; }
 
 private:
     std::unique_ptr<Zwischenwerte> w_;

@@ -99,7 +99,7 @@ struct Reihe {
 };
 
 template <class Vor>
-Reihe Trumpfreihe(const Tisch& t, int sitz, Vor vor) {
+Reihe Trumpfreihe(Tisch& t, int sitz, Vor vor) {
     Reihe r;
     JedeKarte(t, Hand(t, sitz, t.Spielart), [&](int i, const Kartenplatz& p) {
         std::size_t k = r.n++;
@@ -111,7 +111,7 @@ Reihe Trumpfreihe(const Tisch& t, int sitz, Vor vor) {
 
 // The Dolle is kept for smearing only when exactly one Dolle is with the
 // opponents and the seat is short of trump against seat 1.
-bool DolleBehalten(const Tisch& t, int sitz) {
+bool DolleBehalten(Tisch& t, int sitz) {
     if (!ZweiteDolleSchlaegtErste(t) || GegnerDollenZaehlen(t, sitz) != 1) return false;
     const int eigene = t.Zensus.EigeneTruempfe;
     return eigene < FarbeZaehlen(t, 1, t.Spielart) && eigene < 5;

@@ -37,19 +37,19 @@ int GegnerMitTrumpfFolgt(const Tisch& t) {
 
 // Cards of the other seats that are not believed partners of the seat.
 template <class Bedingung>
-int GegnerkartenZaehlen(const Tisch& t, int sitz, int klasse, Bedingung b) {
+int GegnerkartenZaehlen(Tisch& t, int sitz, int klasse, Bedingung b) {
     int n = 0;
     for (int s = 1; s <= 4; ++s)
         if (s != sitz && !GeglaubterPartner(t, sitz, s)) n += Zaehlen(t, Hand(t, s, klasse), b);
     return n;
 }
 
-int GegnerDollenZaehlen(const Tisch& t, int sitz) {
+int GegnerDollenZaehlen(Tisch& t, int sitz) {
     if (t.Spielart > 4) return 0;
     return GegnerkartenZaehlen(t, sitz, t.Spielart, [](const Kartenplatz& p) { return p.Rangwert == DolleRang; });
 }
 
-int GegnerFuechseZaehlen(const Tisch& t, int sitz) {
+int GegnerFuechseZaehlen(Tisch& t, int sitz) {
     if (t.SoloSpiel != 0) return 0;
     return GegnerkartenZaehlen(t, sitz, 1, [](const Kartenplatz& p) { return p.Rangwert == 32; });
 }

@@ -11,16 +11,16 @@ namespace dozo {
 
 using namespace haende;
 
-int HatFarbe(const Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse) != 0 ? -1 : 0; }
+int HatFarbe(Tisch& t, int sitz, int klasse) { return Hand(t, sitz, klasse) != 0 ? -1 : 0; }
 
-int FarbeZaehlen(const Tisch& t, int sitz, int klasse) { return Anzahl(Hand(t, sitz, klasse)); }
+int FarbeZaehlen(Tisch& t, int sitz, int klasse) { return Anzahl(Hand(t, sitz, klasse)); }
 
-int FarbArtZaehlen(const Tisch& t, int sitz, int klasse, int art) {
+int FarbArtZaehlen(Tisch& t, int sitz, int klasse, int art) {
     const int n = Zaehlen(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
     return std::min(n, 2);
 }
 
-void AsseUndZehnenZaehlen(const Tisch& t, int sitz, int klasse, int& asse, int& zehnen) {
+void AsseUndZehnenZaehlen(Tisch& t, int sitz, int klasse, int& asse, int& zehnen) {
     int a = 0, z = 0;
     JedeKarte(t, Hand(t, sitz, klasse), [&](int, const Kartenplatz& p) {
         a += p.Kartenart == As ? 1 : 0;
@@ -30,15 +30,15 @@ void AsseUndZehnenZaehlen(const Tisch& t, int sitz, int klasse, int& asse, int& 
     zehnen = std::min(z, 2);
 }
 
-int RangZaehlen(const Tisch& t, int sitz, int rang) {
+int RangZaehlen(Tisch& t, int sitz, int rang) {
     return Zaehlen(t, Hand(t, sitz, AlleKlassen), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
-int FarbRangZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
+int FarbRangZaehlen(Tisch& t, int sitz, int klasse, int rang) {
     return Zaehlen(t, Hand(t, sitz, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
-int RangSummeBilden(const Tisch& t, int sitz, int klasse) {
+int RangSummeBilden(Tisch& t, int sitz, int klasse) {
     int summe = 0;
     JedeKarte(t, Hand(t, sitz, klasse), [&](int, const Kartenplatz& p) { summe += p.Rangwert; });
     return summe;
@@ -51,21 +51,21 @@ int AlteZaehlen(const Tisch& t, int sitz) {
     return n;
 }
 
-int FarbeImSpielZaehlen(const Tisch& t, int klasse) { return Anzahl(Haende(t, 0, false, klasse)); }
+int FarbeImSpielZaehlen(Tisch& t, int klasse) { return Anzahl(Haende(t, 0, false, klasse)); }
 
-int FarbArtImSpielZaehlen(const Tisch& t, int klasse, int art) {
+int FarbArtImSpielZaehlen(Tisch& t, int klasse, int art) {
     return Zaehlen(t, Haende(t, 0, false, klasse), [&](const Kartenplatz& p) { return p.Kartenart == art; });
 }
 
-int FarbRangImSpielZaehlen(const Tisch& t, int klasse, int rang) {
+int FarbRangImSpielZaehlen(Tisch& t, int klasse, int rang) {
     return Zaehlen(t, Haende(t, 0, false, klasse), [&](const Kartenplatz& p) { return p.Rangwert == rang; });
 }
 
-int HoehereFremdeZaehlen(const Tisch& t, int sitz, int klasse, int rang) {
+int HoehereFremdeZaehlen(Tisch& t, int sitz, int klasse, int rang) {
     return Zaehlen(t, Haende(t, sitz, true, klasse), [&](const Kartenplatz& p) { return p.Rangwert > rang; });
 }
 
-int FremdeVolleZaehlen(const Tisch& t, int sitz) {
+int FremdeVolleZaehlen(Tisch& t, int sitz) {
     return Zaehlen(t, Haende(t, sitz, true, AlleKlassen), [](const Kartenplatz& p) { return p.Kartenaugen > 9; });
 }
 

@@ -52,11 +52,11 @@ namespace {
 
 }  // namespace
 
-Klassenzensus KlasseErheben(const Tisch& t, int sitz, int klasse) {
+Klassenzensus KlasseErheben(Tisch& t, int sitz, int klasse) {
     return ZensusAus(t, Hand(t, sitz, klasse), Haende(t, sitz, true, klasse));
 }
 
-Klassenzensen KlassenErheben(const Tisch& t, int sitz) {
+Klassenzensen KlassenErheben(Tisch& t, int sitz) {
     Klassenzensen k{};
     const Handmasken& m = t.Ablage->Masken;
     if (sitz < 1 || sitz > 4 || m.Tiefe == 0) {

@@ -231,7 +231,7 @@ void Hauptfenster::InfoMitTitel(const Tisch&, int icon, const std::string& titel
     dozo::InfoZeigen(t_, this, icon, U(titel), U(text));
 }
 
-int Hauptfenster::JaNeinFrageMitIcon(const Tisch&, int icon, const std::string& text, const std::string& text2) {
+int Hauptfenster::JaNeinFrageMitIcon(Tisch&, int icon, const std::string& text, const std::string& text2) {
     return dozo::JaNeinFrage(t_, this, icon, U(text), U(text2));
 }
 

@@ -60,7 +60,7 @@ public:
     void ProgrammBeenden(Tisch& t) override;
     int SoloFrageStellen(const Tisch& t, const std::string& text) override;
     void InfoMitTitel(const Tisch& t, int icon, const std::string& titel, const std::string& text) override;
-    int JaNeinFrageMitIcon(const Tisch& t, int icon, const std::string& text, const std::string& text2) override;
+    int JaNeinFrageMitIcon(Tisch& t, int icon, const std::string& text, const std::string& text2) override;
     void KartenAusteilen(const Tisch& t) override;
     void KarteAufTisch(const Tisch& t, int slot) override;
     void StichEinsammeln(Tisch& t, int gewinner) override;

@@ -136,7 +136,7 @@ public:
         Protokoll.push_back("ja/nein:" + text);
         return Nimm(JaNeinAntworten, 0);
     }
-    int JaNeinFrageMitIcon(const Tisch&, int icon, const std::string& text, const std::string&) override {
+    int JaNeinFrageMitIcon(Tisch&, int icon, const std::string& text, const std::string&) override {
         Protokoll.push_back("ja/nein:" + text);
         return Nimm(JaNeinAntworten, 0);
     }
