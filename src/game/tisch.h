@@ -420,10 +420,6 @@ struct Tisch {
     std::array<int, 5> NaechsterIconplatz{0, 1, 9, 17, 25};
 
     Einstellungen Einst;
-    // The settings dialog's edit copy; the INI writer and the rule-set files
-    // work on it. It lasts with the table, so what a rule-set file put into
-    // a field without a control (Pflichtsolo) stays for the next opening.
-    Einstellungen Arbeitskopie;
     Spielregeln Regeln;
     Computerwissen Wissen;
     Entscheidungswerte Zensus;

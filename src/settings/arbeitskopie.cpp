@@ -9,8 +9,7 @@
 
 namespace dozo {
 
-void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden) {
-    Einstellungen& a = t.Arbeitskopie;
+void ArbeitskopieFuellen(Einstellungen& a, const Tisch& t, int rueckseiteBeimLaden) {
     const int pflichtsolo = a.Pflichtsolo;
     const int boxenAus = a.BoxenAus;
     a = t.Einst;
@@ -19,8 +18,7 @@ void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden) {
     a.BoxenAus = boxenAus;
 }
 
-void ArbeitskopieUebernehmen(Tisch& t, bool lobbyVerbunden) {
-    Einstellungen& a = t.Arbeitskopie;
+void ArbeitskopieUebernehmen(Tisch& t, Einstellungen& a, bool lobbyVerbunden) {
     a.KontraReZugelassen = a.Kontra > 0 ? -1 : 0;
     a.LimitZugelassen = a.Limit > 0 ? -1 : 0;
     for (int i = 1; i <= 4; ++i) a.Spielername[i] = NameBereinigt(a.Spielername[i], i);
@@ -90,12 +88,10 @@ Portbefund PorttextPruefen(const std::string& text, bool verlassen) {
     return Portbefund::Gut;
 }
 
-Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei) {
-    Einstellungen a = t.Arbeitskopie;
+Einstellungen EigeneEinstellungen(const Tisch& t, const Einstellungen& arbeitskopie, const std::string& inidatei) {
+    Einstellungen a = arbeitskopie;
     if (t.Netz.Netzspiel == 0) return a;
-    Tisch datei;
-    OptionenLesen(datei, inidatei);
-    const Einstellungen& d = datei.Einst;
+    const Einstellungen d = OptionenDerDatei(inidatei);
     a.Spielername = d.Spielername;
     a.Spielstil = d.Spielstil;
     a.Boxen = d.Boxen;

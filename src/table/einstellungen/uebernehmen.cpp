@@ -37,6 +37,8 @@ QString MitNeuemNamen(const QString& text, const char* wort, const std::string& 
 Einstellungsbefehl::Einstellungsbefehl(Tisch& t, Dienstwerte& d, Tischbild& f, Einstellumgebung u,
                                        QStringList deckOrdner)
     : t_(t), dienste_(d), bild_(f), f_(f.Fenster()), u_(std::move(u)), deckOrdner_(std::move(deckOrdner)) {
+    // Every dialog the command opens works on the one edit copy.
+    u_.arbeitskopie = &arbeitskopie_;
     timer2_.setObjectName("Timer2");
     timer2_.setInterval(1000);
     connect(&timer2_, &QTimer::timeout, this, &Einstellungsbefehl::Timer2Tick);

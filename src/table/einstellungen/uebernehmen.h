@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "game/einstellungen.h"
 #include "table/einstellungen/einstellform.h"
 #include "table/anschluesse.h"
 
@@ -36,6 +37,9 @@ public:
     // The apply sequence without the dialog, comparing the live settings with
     // the snapshots the command took when it opened the dialog.
     void EinstUebernehmen() override;
+
+    // The settings dialog's edit copy; it lasts as long as the command.
+    Einstellungen& Arbeitskopie() { return arbeitskopie_; }
 
     // -1 while the command runs.
     int EinstellungenAktiv() const { return aktiv_; }
@@ -65,6 +69,7 @@ private:
     Einstellumgebung u_;
     QStringList deckOrdner_;
     int aktiv_ = 0;
+    Einstellungen arbeitskopie_;
     // The names the table showed when the dialog opened.
     std::array<std::string, 5> namenVorher_{};
     QPointer<Einstellform> dialog_;

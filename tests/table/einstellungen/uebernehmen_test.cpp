@@ -221,7 +221,7 @@ TEST_F(Einstellungstisch, AHostAppliesAtTheTimerTickAndTellsItsRemotePlayers) {
     auto* spiele = erster->findChild<QComboBox*>("comb_spiele");
     ASSERT_NE(spiele, nullptr);
     spiele->setCurrentIndex(1);  // 8 games
-    t.Arbeitskopie.Rueckseite = 7;
+    b.Arbeitskopie().Rueckseite = 7;
     const int vorher = flaeche.Lage().RueckseiteSoll;
     KnopfDruecken(erster, QString::fromUtf8("&Schließen"));
     EXPECT_EQ(t.Einst.Ende_nach, 8);
