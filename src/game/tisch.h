@@ -257,14 +257,6 @@ struct Programmwerte {
     std::string Programmordner;
     std::string Spielkommentar;
     int KartenbildVorher = 0;
-    // The other display settings as the settings command found them, so the
-    // apply sequence of a network game can still compare after it returned.
-    int IconenVorher = 0;
-    int GkVorher = 0;
-    int EfVorher = 0;
-    int RueckseiteVorher = 0;
-    int ParteiZeigenVorher = 0;
-    int AugenZeigenVorher = 0;
     double Kartenfaktor = 1.3142858;
     int GrosseKartenErlaubt = -1;
     int GrosseKartenDatei = -1;

@@ -56,13 +56,13 @@ void Einstellungsbefehl::DialogSchliessen() {
 
 void Einstellungsbefehl::SnapshotsNehmen() {
     const Einstellungen& e = t_.Einst;
-    t_.Prog.IconenVorher = e.Iconen;
-    t_.Prog.GkVorher = e.Gk;
-    t_.Prog.EfVorher = e.Ef;
+    IconenVorher = e.Iconen;
+    GkVorher = e.Gk;
+    EfVorher = e.Ef;
     t_.Prog.KartenbildVorher = e.Kartenbild;
-    t_.Prog.RueckseiteVorher = e.Rueckseite;
-    t_.Prog.ParteiZeigenVorher = e.Partei_zeigen;
-    t_.Prog.AugenZeigenVorher = e.Augen_zeigen;
+    RueckseiteVorher = e.Rueckseite;
+    ParteiZeigenVorher = e.Partei_zeigen;
+    AugenZeigenVorher = e.Augen_zeigen;
     namenVorher_ = e.Spielername;
 }
 
@@ -206,7 +206,7 @@ void Einstellungsbefehl::Anwenden() {
 
     // 3. Card back: the other hands take the back the layout picks for the
     // table's size, so a new layout of the same size is what repaints them.
-    if (e.Rueckseite != t.Prog.RueckseiteVorher) {
+    if (e.Rueckseite != RueckseiteVorher) {
         TischAnordnen();
         t.Prog.Rueckseitenbild = e.Rueckseite;
     }
@@ -216,7 +216,7 @@ void Einstellungsbefehl::Anwenden() {
     KartengroesseFestlegen(t);
 
     // 5. Large cards.
-    if (e.Gk != t.Prog.GkVorher) {
+    if (e.Gk != GkVorher) {
         BilderLaden();
         flaeche.update();
         if (e.Gk == -1 && !f_.isMaximized()) {
@@ -231,7 +231,7 @@ void Einstellungsbefehl::Anwenden() {
     }
 
     // 6. True colours.
-    if (e.Ef != t.Prog.EfVorher) {
+    if (e.Ef != EfVorher) {
         BilderLaden();
         flaeche.update();
         if (t.Spielart > 0) SoloinfoSetzen(t, t.Spielart);

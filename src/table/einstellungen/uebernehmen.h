@@ -40,6 +40,8 @@ public:
 
     // The settings dialog's edit copy; it lasts as long as the command.
     Einstellungen& Arbeitskopie() { return arbeitskopie_; }
+    // The icons option as the command found it when it last opened the dialog.
+    int IconenBeimOeffnen() const { return IconenVorher; }
 
     // -1 while the command runs.
     int EinstellungenAktiv() const { return aktiv_; }
@@ -72,6 +74,14 @@ private:
     Einstellungen arbeitskopie_;
     // The names the table showed when the dialog opened.
     std::array<std::string, 5> namenVorher_{};
+    // The other display settings as the command found them, so the apply
+    // sequence of a network game can still compare after it returned.
+    int IconenVorher = 0;
+    int GkVorher = 0;
+    int EfVorher = 0;
+    int RueckseiteVorher = 0;
+    int ParteiZeigenVorher = 0;
+    int AugenZeigenVorher = 0;
     QPointer<Einstellform> dialog_;
     QTimer timer2_;
 };

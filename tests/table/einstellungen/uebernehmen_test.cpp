@@ -298,7 +298,7 @@ TEST_F(Einstellungstisch, TheWelcomeWindowsSettingsRunTheCommand) {
     });
     f.EinstellungenZeigen(t);
     EXPECT_EQ(dialoge, 1);
-    EXPECT_EQ(t.Prog.IconenVorher, 0);
+    EXPECT_EQ(einstellungen->IconenBeimOeffnen(), 0);
     EXPECT_EQ(flaeche.Lage().RueckseiteSoll, 4 + 16);
 }
 
