@@ -91,7 +91,8 @@ Portbefund PorttextPruefen(const std::string& text, bool verlassen) {
 Einstellungen EigeneEinstellungen(const Tisch& t, const Einstellungen& arbeitskopie, const std::string& inidatei) {
     Einstellungen a = arbeitskopie;
     if (t.Netz.Netzspiel == 0) return a;
-    const Einstellungen d = OptionenDerDatei(inidatei);
+    Einstellungen d;
+    OptionenEinlesen(d, inidatei);
     a.Spielername = d.Spielername;
     a.Spielstil = d.Spielstil;
     a.Boxen = d.Boxen;

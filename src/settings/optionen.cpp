@@ -11,11 +11,10 @@ constexpr const char* Abschnitt = "Optionen";
 
 }  // namespace
 
-Einstellungen OptionenDerDatei(const std::string& datei) {
+void OptionenEinlesen(Einstellungen& e, const std::string& datei) {
     Profildatei p;
     p.Laden(ProfilPfad(datei));  // unreadable: empty, every key takes its default
     const Einstellungen vorgabe{};
-    Einstellungen e;
 
     for (int s = 1; s <= 4; ++s) {
         const std::string name = ProfilText(p, Abschnitt, "Name" + std::to_string(s), vorgabe.Spielername[s]);
@@ -30,11 +29,10 @@ Einstellungen OptionenDerDatei(const std::string& datei) {
     e.Gk = -1;
     e.KontraReZugelassen = e.Kontra > 0 ? -1 : 0;
     e.LimitZugelassen = e.Limit > 0 ? -1 : 0;
-    return e;
 }
 
 void OptionenLesen(Tisch& t, const std::string& datei) {
-    t.Einst = OptionenDerDatei(datei);
+    OptionenEinlesen(t.Einst, datei);
     Einstellungen& e = t.Einst;
     if (!(t.ports.ton != nullptr && t.ports.ton->Verfuegbar())) {
         e.Sprachausgabe = 0;
