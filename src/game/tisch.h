@@ -248,14 +248,6 @@ struct Lobbywerte {
 struct Programmwerte {
     std::string Programmordner;
     int KartenbildVorher = 0;
-    // The other display settings as the settings command found them, so the
-    // apply sequence of a network game can still compare after it returned.
-    int IconenVorher = 0;
-    int GkVorher = 0;
-    int EfVorher = 0;
-    int RueckseiteVorher = 0;
-    int ParteiZeigenVorher = 0;
-    int AugenZeigenVorher = 0;
     int HilfeVerfuegbar = 0;
 };
 
@@ -417,10 +409,6 @@ struct Tisch {
     std::array<int, 5> NaechsterIconplatz{0, 1, 9, 17, 25};
 
     Einstellungen Einst;
-    // The settings dialog's edit copy; the INI writer and the rule-set files
-    // work on it. It lasts with the table, so what a rule-set file put into
-    // a field without a control (Pflichtsolo) stays for the next opening.
-    Einstellungen Arbeitskopie;
     Spielregeln Regeln;
     Computerwissen Wissen;
     Entscheidungswerte Zensus;

@@ -10,8 +10,7 @@
 
 namespace dozo {
 
-void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden) {
-    Einstellungen& a = t.Arbeitskopie;
+void ArbeitskopieFuellen(Einstellungen& a, const Tisch& t, int rueckseiteBeimLaden) {
     const int pflichtsolo = a.Pflichtsolo;
     const int boxenAus = a.BoxenAus;
     a = t.Einst;
@@ -20,8 +19,7 @@ void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden) {
     a.BoxenAus = boxenAus;
 }
 
-void ArbeitskopieUebernehmen(Tisch& t, bool lobbyVerbunden) {
-    Einstellungen& a = t.Arbeitskopie;
+void ArbeitskopieUebernehmen(Tisch& t, Einstellungen& a, bool lobbyVerbunden) {
     a.KontraReZugelassen = a.Kontra > 0 ? -1 : 0;
     a.LimitZugelassen = a.Limit > 0 ? -1 : 0;
     for (int i = 1; i <= 4; ++i) a.Spielername[i] = NameBereinigt(a.Spielername[i], i);
@@ -91,12 +89,11 @@ Portbefund PorttextPruefen(const std::string& text, bool verlassen) {
     return Portbefund::Gut;
 }
 
-Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei) {
-    Einstellungen a = t.Arbeitskopie;
+Einstellungen EigeneEinstellungen(const Tisch& t, const Einstellungen& arbeitskopie, const std::string& inidatei) {
+    Einstellungen a = arbeitskopie;
     if (!Netzspiel(t)) return a;
-    Tisch datei;
-    OptionenLesen(datei, inidatei);
-    const Einstellungen& d = datei.Einst;
+    Einstellungen d;
+    OptionenEinlesen(d, inidatei);
     a.Spielername = d.Spielername;
     a.Spielstil = d.Spielstil;
     a.Boxen = d.Boxen;

@@ -1,6 +1,8 @@
 #pragma once
-// The settings dialog's edit copy (t.Arbeitskopie) and its way to and from the
-// live settings (t.Einst), with the small conversions of the dialog's fields.
+// The settings dialog's edit copy and its way to and from the live settings
+// (t.Einst), with the small conversions of the dialog's fields. The dialog's
+// side of the program owns the edit copy; the INI writer and the rule-set
+// files get it from there.
 #include <string>
 
 #include "game/tisch.h"
@@ -12,13 +14,13 @@ namespace dozo {
 // The card back becomes the one the dialog found at loading; Pflichtsolo,
 // which no control shows, keeps what the edit copy holds (a rule-set file may
 // have put it there). BoxenAus does not belong to the edit copy.
-void ArbeitskopieFuellen(Tisch& t, int rueckseiteBeimLaden);
+void ArbeitskopieFuellen(Einstellungen& arbeitskopie, const Tisch& t, int rueckseiteBeimLaden);
 
 // Edit copy to live settings. The allowed flags of Kontra/Re and the limit
 // follow Kontra and Limit, BoxenAus is the complement of Boxen, the names
 // are made whole once more, and the adapter goes live only while the lobby
 // connection is closed.
-void ArbeitskopieUebernehmen(Tisch& t, bool lobbyVerbunden);
+void ArbeitskopieUebernehmen(Tisch& t, Einstellungen& arbeitskopie, bool lobbyVerbunden);
 
 // A name that is empty or blanks only stands for "Spieler" and the seat.
 std::string NameBereinigt(const std::string& name, int sitz);
@@ -48,7 +50,7 @@ Portbefund PorttextPruefen(const std::string& text, bool verlassen);
 // names and styles are the table's, and the hint boxes, brisk play and the
 // trick collection are forced by the table: those keep what the file holds
 // (or its defaults), so the user's own values are there again offline.
-Einstellungen EigeneEinstellungen(const Tisch& t, const std::string& inidatei);
+Einstellungen EigeneEinstellungen(const Tisch& t, const Einstellungen& arbeitskopie, const std::string& inidatei);
 // A text box's number as the dialog reads it back: leading blanks skipped,
 // the number up to the first other character, to the nearest whole number
 // (halves to even); 0 for an empty or non-numeric text.

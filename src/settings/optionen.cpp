@@ -12,11 +12,10 @@ constexpr const char* Abschnitt = "Optionen";
 
 }  // namespace
 
-void OptionenLesen(Tisch& t, const std::string& datei) {
+void OptionenEinlesen(Einstellungen& e, const std::string& datei) {
     Profildatei p;
     p.Laden(ProfilPfad(datei));  // unreadable: empty, every key takes its default
     const Einstellungen vorgabe{};
-    Einstellungen& e = t.Einst;
 
     for (int s = 1; s <= 4; ++s) {
         const std::string name = ProfilText(p, Abschnitt, "Name" + std::to_string(s), vorgabe.Spielername[s]);
@@ -27,16 +26,20 @@ void OptionenLesen(Tisch& t, const std::string& datei) {
     }
     for (const Regelfeld& f : Regelfelder)
         if (f.schluessel && f.beimStart) e.*f.feld = ProfilWert(p, Abschnitt, f.schluessel, f.regel, vorgabe.*f.feld);
+    e.Ef = -1;
+    e.Gk = -1;
+    e.KontraReZugelassen = e.Kontra > 0 ? -1 : 0;
+    e.LimitZugelassen = e.Limit > 0 ? -1 : 0;
+}
 
+void OptionenLesen(Tisch& t, const std::string& datei) {
+    OptionenEinlesen(t.Einst, datei);
+    Einstellungen& e = t.Einst;
     if (!t.ports.ton->Verfuegbar()) {
         e.Sprachausgabe = 0;
         e.Geraeusch = 0;
     }
-    e.Ef = -1;
-    e.Gk = -1;
     t.Kartenzahl = e.Scharfer_Lumo != 0 ? 40 : 48;
-    e.KontraReZugelassen = e.Kontra > 0 ? -1 : 0;
-    e.LimitZugelassen = e.Limit > 0 ? -1 : 0;
 }
 
 void EinstellungenLaden(Tisch& t) { OptionenLesen(t, Einstellungsdatei); }

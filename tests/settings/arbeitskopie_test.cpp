@@ -8,6 +8,7 @@ using namespace dozo;
 
 TEST(Arbeitskopie, FillingTakesTheLiveValuesButTheBackAndTheMandatorySolo) {
     Tisch t;
+    Einstellungen kopie;
     t.Einst.Spielername[2] = "Bert";
     t.Einst.Spielstil[4] = 8;
     t.Einst.Kontra = 0;
@@ -16,36 +17,37 @@ TEST(Arbeitskopie, FillingTakesTheLiveValuesButTheBackAndTheMandatorySolo) {
     t.Einst.Netzadapter = "10.1.1.1";
     t.Einst.Rueckseite = 6;
     t.Einst.Pflichtsolo = 0;
-    t.Arbeitskopie.Pflichtsolo = -1;  // a rule-set file put it there
-    ArbeitskopieFuellen(t, 2);
-    EXPECT_EQ(t.Arbeitskopie.Spielername[2], "Bert");
-    EXPECT_EQ(t.Arbeitskopie.Spielstil[4], 8);
-    EXPECT_EQ(t.Arbeitskopie.KontraReZugelassen, 0);
-    EXPECT_EQ(t.Arbeitskopie.Netztempo, 3);
-    EXPECT_EQ(t.Arbeitskopie.Netzadapter, "10.1.1.1");
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
-    EXPECT_EQ(t.Arbeitskopie.Pflichtsolo, -1);
+    kopie.Pflichtsolo = -1;  // a rule-set file put it there
+    ArbeitskopieFuellen(kopie, t, 2);
+    EXPECT_EQ(kopie.Spielername[2], "Bert");
+    EXPECT_EQ(kopie.Spielstil[4], 8);
+    EXPECT_EQ(kopie.KontraReZugelassen, 0);
+    EXPECT_EQ(kopie.Netztempo, 3);
+    EXPECT_EQ(kopie.Netzadapter, "10.1.1.1");
+    EXPECT_EQ(kopie.Rueckseite, 2);
+    EXPECT_EQ(kopie.Pflichtsolo, -1);
 }
 
 TEST(Arbeitskopie, TakingOverDerivesTheFlagsAndMendsTheNames) {
     for (bool lobby : {false, true}) {
         SCOPED_TRACE(lobby);
         Tisch t;
+        Einstellungen kopie;
         t.Einst.Netzadapter = "lobby";
-        ArbeitskopieFuellen(t, 5);
-        Einstellungen& a = t.Arbeitskopie;
+        ArbeitskopieFuellen(kopie, t, 5);
+        Einstellungen& a = kopie;
         a.Kontra = 0;
         a.Limit = 3;
         a.Boxen = 0;
         a.Spielername[3] = "  ";
         a.Pflichtsolo = -1;
         a.Netzadapter = "10.0.0.2";
-        ArbeitskopieUebernehmen(t, lobby);
+        ArbeitskopieUebernehmen(t, kopie, lobby);
         EXPECT_EQ(t.Einst.KontraReZugelassen, 0);
         EXPECT_EQ(t.Einst.LimitZugelassen, -1);
         EXPECT_EQ(t.Einst.BoxenAus, -1);
         EXPECT_EQ(t.Einst.Spielername[3], "Spieler3");
-        EXPECT_EQ(t.Arbeitskopie.Spielername[3], "Spieler3");
+        EXPECT_EQ(kopie.Spielername[3], "Spieler3");
         EXPECT_EQ(t.Einst.Pflichtsolo, -1);
         EXPECT_EQ(t.Einst.Netzadapter, lobby ? "lobby" : "10.0.0.2");
     }

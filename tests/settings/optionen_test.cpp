@@ -196,6 +196,27 @@ TEST_F(Optionen, WithoutNinesFortyCardsAtStartFortyEightAfterTheFirstDealForOne)
     EXPECT_EQ(t.Kartenzahl, 48);
 }
 
+// The store's network values are read before the file; the file leaves
+// them as they are, and a record read alone keeps its own.
+TEST_F(Optionen, TheFileLeavesTheStoresNetworkValuesAlone) {
+    t.Einst.Serverport = 7123;
+    t.Einst.Netztempo = 3;
+    t.Einst.Verbindungsart = 2;
+    t.Einst.Netzadapter = "10.0.0.2";
+    Lesen("[Optionen]\r\nName1=Anna\r\n");
+    EXPECT_EQ(t.Einst.Spielername[1], "Anna");
+    EXPECT_EQ(t.Einst.Serverport, 7123);
+    EXPECT_EQ(t.Einst.Netztempo, 3);
+    EXPECT_EQ(t.Einst.Verbindungsart, 2);
+    EXPECT_EQ(t.Einst.Netzadapter, "10.0.0.2");
+
+    Einstellungen e;
+    e.Serverport = 7123;
+    OptionenEinlesen(e, Datei());
+    EXPECT_EQ(e.Spielername[1], "Anna");
+    EXPECT_EQ(e.Serverport, 7123);
+}
+
 TEST_F(Optionen, EveryFieldSurvivesTheRoundTrip) {
     Einstellungen a;
     a.Spielername = {"", "Jürgen", "Zoë €", "Computer2", "A=B [x]"};

@@ -29,10 +29,11 @@ protected:
         Konfigordner::Ablegen(Datei(),
                               NachAnsi("[Optionen]\r\nProgramm=Velor Dozorudizo\r\nVersionsnr= 200\r\n" + zeilen));
     }
-    Regelsatzergebnis Lesen() { return EinstellungsdateiLesen(t, t.Arbeitskopie, Datei()).ergebnis; }
+    Regelsatzergebnis Lesen() { return EinstellungsdateiLesen(t, kopie, Datei()).ergebnis; }
 
     test::TonVorhanden ton;
     Tisch t;
+    Einstellungen kopie;  // the settings dialog's edit copy
 };
 
 TEST_F(Regelsatz, ExportAndImportGiveTheSameSettings) {
@@ -58,7 +59,7 @@ TEST_F(Regelsatz, ExportAndImportGiveTheSameSettings) {
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
     Einstellungen erwartet = a;
     erwartet.LimitZugelassen = 0;
-    EXPECT_EQ(t.Arbeitskopie, erwartet);
+    EXPECT_EQ(kopie, erwartet);
 }
 
 TEST_F(Regelsatz, RefusedFilesLeaveTheEditCopyAlone) {
@@ -80,26 +81,26 @@ TEST_F(Regelsatz, RefusedFilesLeaveTheEditCopyAlone) {
     for (const Fall& f : faelle) {
         ::unlink(Datei().c_str());
         if (!f.inhalt.empty()) Konfigordner::Ablegen(Datei(), f.inhalt);
-        t.Arbeitskopie = Einstellungen{};
-        t.Arbeitskopie.Kontra = 4;
+        kopie = Einstellungen{};
+        kopie.Kontra = 4;
         EXPECT_EQ(Lesen(), f.ergebnis) << f.name;
         if (f.ergebnis != Regelsatzergebnis::Gelesen) {
-            EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
+            EXPECT_EQ(kopie.Kontra, 4) << f.name;
         }
     }
 }
 
 TEST_F(Regelsatz, MissingKeysKeepTheEditValuesButStylesComeFromTheLiveOnes) {
-    t.Arbeitskopie.Spielername[2] = "Bert";
-    t.Arbeitskopie.Spielstil = {0, 8, 8, 8, 8};
-    t.Arbeitskopie.Rueckseite = 3;
-    t.Arbeitskopie.Hintergrund = 99;
+    kopie.Spielername[2] = "Bert";
+    kopie.Spielstil = {0, 8, 8, 8, 8};
+    kopie.Rueckseite = 3;
+    kopie.Hintergrund = 99;
     t.Einst.Spielstil = {0, 0, 2, 4, 2};
     Ablegen("");
-    Einstellungen erwartet = t.Arbeitskopie;
+    Einstellungen erwartet = kopie;
     erwartet.Spielstil = t.Einst.Spielstil;
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
-    EXPECT_EQ(t.Arbeitskopie, erwartet);
+    EXPECT_EQ(kopie, erwartet);
 }
 
 TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
@@ -135,17 +136,17 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         {"Willkommen= 1", &Einstellungen::Willkommen, 1},
     };
     for (const Fall& f : faelle) {
-        t.Arbeitskopie = Einstellungen{};
+        kopie = Einstellungen{};
         Ablegen(std::string(f.zeile) + "\r\n");
         ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen) << f.zeile;
-        EXPECT_EQ(t.Arbeitskopie.*f.feld, f.erwartet) << f.zeile;
+        EXPECT_EQ(kopie.*f.feld, f.erwartet) << f.zeile;
     }
     // Styles: only 0, 2, 4 and 8; anything else is the live style.
     t.Einst.Spielstil[3] = 4;
     Ablegen("charakter3= 3\r\ncharakter2= 8\r\n");
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
-    EXPECT_EQ(t.Arbeitskopie.Spielstil[3], 4);
-    EXPECT_EQ(t.Arbeitskopie.Spielstil[2], 8);
+    EXPECT_EQ(kopie.Spielstil[3], 4);
+    EXPECT_EQ(kopie.Spielstil[2], 8);
 }
 
 TEST_F(Regelsatz, DerivedValuesSoundAndNamesAfterReading) {
@@ -156,7 +157,7 @@ TEST_F(Regelsatz, DerivedValuesSoundAndNamesAfterReading) {
     Ton stumm;
     t.ports.ton = &stumm;
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
-    const Einstellungen& a = t.Arbeitskopie;
+    const Einstellungen& a = kopie;
     EXPECT_EQ(a.KontraReZugelassen, 0);
     EXPECT_EQ(a.LimitZugelassen, -1);
     EXPECT_EQ(a.Sprachausgabe, 0) << "no sound device";
@@ -173,9 +174,9 @@ TEST_F(Regelsatz, TheIniFileItselfCanBeImported) {
     Einstellungen a;
     a.Limit = 1;
     ASSERT_TRUE(EinstellungenSchreiben(t, a, Einstellungsdatei));
-    ASSERT_EQ(EinstellungsdateiLesen(t, t.Arbeitskopie, Ordner() + "ridad301.ini").ergebnis,
+    ASSERT_EQ(EinstellungsdateiLesen(t, kopie, Ordner() + "ridad301.ini").ergebnis,
               Regelsatzergebnis::Gelesen);
-    EXPECT_EQ(t.Arbeitskopie.Limit, 1);
+    EXPECT_EQ(kopie.Limit, 1);
 }
 
 TEST_F(Regelsatz, AFailedWriteIsReportedAndTheOldFileStays) {
@@ -201,11 +202,11 @@ TEST_F(Regelsatz, AFileThatCannotBeReadIsAnErrorNotARefusedRuleSet) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
     Ablegen("Kontra= 3\r\n");
     ASSERT_EQ(::chmod(Datei().c_str(), 0000), 0);
-    t.Arbeitskopie.Kontra = 1;
-    const Regelsatzantwort b = EinstellungsdateiLesen(t, t.Arbeitskopie, Datei());
+    kopie.Kontra = 1;
+    const Regelsatzantwort b = EinstellungsdateiLesen(t, kopie, Datei());
     ::chmod(Datei().c_str(), 0600);
     EXPECT_EQ(b.ergebnis, Regelsatzergebnis::Fehler);
-    EXPECT_EQ(t.Arbeitskopie.Kontra, 1);
+    EXPECT_EQ(kopie.Kontra, 1);
 }
 
 // A device, a pipe or a huge file is no rule set: the reader neither blocks
@@ -218,9 +219,9 @@ TEST_F(Regelsatz, OnlyARegularFileOfASettingsFilesSizeIsRead) {
                                      std::string(Profildatei::Hoechstgroesse, 'x') + "\r\n");
     for (const std::string& pfad : {std::string("/dev/zero"), fifo, gross}) {
         SCOPED_TRACE(pfad);
-        t.Arbeitskopie.Kontra = 4;
-        EXPECT_EQ(EinstellungsdateiLesen(t, t.Arbeitskopie, pfad).ergebnis, Regelsatzergebnis::KeinRegelsatz);
-        EXPECT_EQ(t.Arbeitskopie.Kontra, 4);
+        kopie.Kontra = 4;
+        EXPECT_EQ(EinstellungsdateiLesen(t, kopie, pfad).ergebnis, Regelsatzergebnis::KeinRegelsatz);
+        EXPECT_EQ(kopie.Kontra, 4);
     }
 }
 
@@ -231,8 +232,8 @@ TEST_F(Regelsatz, TextsAreCutAtANulBeforeTheirBlanksAreTrimmed) {
         "[Optionen]\r\nProgramm=Velor Dozorudizo \0x\r\nVersionsnr= 200\r\nName1=A\t\0x\r\nName2=  \0Bert\r\n";
     Konfigordner::Ablegen(Datei(), std::string(inhalt, sizeof inhalt - 1));
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
-    EXPECT_EQ(t.Arbeitskopie.Spielername[1], "A");
-    EXPECT_EQ(t.Arbeitskopie.Spielername[2], "Spieler2") << "nothing before the NUL keeps the edit name";
+    EXPECT_EQ(kopie.Spielername[1], "A");
+    EXPECT_EQ(kopie.Spielername[2], "Spieler2") << "nothing before the NUL keeps the edit name";
 }
 
 TEST(RegelsatzOrdner, FolderPartOfAPath) {

@@ -178,7 +178,7 @@ struct Fensterwelt {
             {"welcome", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, true, WillkommenAngebot{true, true}); }},
             {"info", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, false); }},
             {"settings", [this] { return std::make_unique<Einstellform>(t, dienste, &haupt, Einstellumgebung{}); }},
-            {"backs", [this] { return std::make_unique<Rueckseitenwahl>(t, &haupt, &haupt, &bilder, [] {}); }},
+            {"backs", [this] { return std::make_unique<Rueckseitenwahl>(t, kopie, &haupt, &haupt, &bilder, [] {}); }},
             {"new partie, local", netzanmeldung(Startart::Lokal)},
             {"new partie, host", netzanmeldung(Startart::Server)},
             {"new partie, client", netzanmeldung(Startart::Client)},
@@ -215,6 +215,7 @@ struct Fensterwelt {
     }
     EigenerOrdner ordner;
     Tisch t;
+    Einstellungen kopie;  // the settings dialog's edit copy
     QWidget haupt;
     Kartenbilder bilder;
     Registrierung reg{"Velor Dozorudizo"};

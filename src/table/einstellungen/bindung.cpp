@@ -72,13 +72,13 @@ const Einstellform::Teile::Listenfeld Einstellform::Teile::listen[] = {
 
 void Einstellform::ArbeitskopieFuellen() {
     d_->chkIP->setChecked(dienste_.IPErfragen == -1);
-    dozo::ArbeitskopieFuellen(t_, rueckseiteBeimLaden_);
+    dozo::ArbeitskopieFuellen(*a_, t_, rueckseiteBeimLaden_);
 }
 
 void Einstellform::DialogFuellen() {
     Teile& d = *d_;
     Tisch& t = t_;
-    Einstellungen& a = t.Arbeitskopie;
+    Einstellungen& a = *a_;
     // 1.
     d.txt_pkt->setText(U(std::to_string(a.Ende_bei)));
     d.comb_spiele->setCurrentIndex(EndeNachIndex(a.Ende_nach));
@@ -146,7 +146,7 @@ void Einstellform::DialogFuellen() {
 void Einstellform::FuellenTempo() {
     // In a network game brisk play is forced and the box shows it; the
     // user's own choice stays what the live settings hold.
-    Fuellen(d_->check_tempo, Netzspiel(t_) ? -1 : t_.Arbeitskopie.Karten);
+    Fuellen(d_->check_tempo, Netzspiel(t_) ? -1 : a_->Karten);
 }
 
 int Einstellform::TempoGelesen() const {
@@ -163,7 +163,7 @@ int Einstellform::EinsammelnGelesen() const {
 
 void Einstellform::DialogAuslesen() {
     Teile& d = *d_;
-    Einstellungen& a = t_.Arbeitskopie;
+    Einstellungen& a = *a_;
     // 1., 2.
     for (int i = 1; i <= 4; ++i) {
         a.Spielername[i] = NameBereinigt(d.einst_name[i]->text().toStdString(), i);
@@ -223,7 +223,7 @@ int Einstellform::EinstellungenGeaendert() {
             sonst(unterschied);
     }
     sonst(d.hintergrund != e.Hintergrund);
-    sonst(t.Arbeitskopie.Rueckseite != rueckseiteBeimLaden_);
+    sonst(a_->Rueckseite != rueckseiteBeimLaden_);
     sonst(d.vordergrund != e.Vordergrund);
     sonst((e.Kartenbild == 2 && d.opt_bild[0]->isChecked()) || (e.Kartenbild == 1 && d.opt_bild[1]->isChecked()));
     partieende(!(e.Abr_Option == 1 || e.Abr_Option == 2) || !d.opt_ende[e.Abr_Option]->isChecked());

@@ -228,10 +228,10 @@ void Einstellform::Schliessen() {
         DialogAuslesen();
         if (d.speichern_jn->isChecked()) {
             errno = 0;
-            if (!EinstellungenSchreiben(t, EigeneEinstellungen(t, u_.inidatei), u_.inidatei))
+            if (!EinstellungenSchreiben(t, EigeneEinstellungen(t, *a_, u_.inidatei), u_.inidatei))
                 SpeicherfehlerZeigen(errno != 0 ? errno : EIO);
             if (reg) {
-                const Einstellungen& a = t.Arbeitskopie;
+                const Einstellungen& a = *a_;
                 reg->Schreiben("Netztempo", QString::number(a.Netztempo));
                 reg->Schreiben("Serverport", QString::number(a.Serverport));
                 reg->Schreiben("Verbindungsart", QString::number(a.Verbindungsart));
@@ -239,7 +239,7 @@ void Einstellform::Schliessen() {
                 if (!LobbyVerbunden()) reg->Schreiben("Netzadapter", U(a.Netzadapter));
             }
         }
-        dozo::ArbeitskopieUebernehmen(t, LobbyVerbunden());
+        dozo::ArbeitskopieUebernehmen(t, *a_, LobbyVerbunden());
         if (Netzspiel(t)) t.Netz.EinstellungenAnstehend = -1;
         geaendert_ = true;
     }
@@ -306,7 +306,7 @@ void Einstellform::Standard() {
     d.check_einsammeln->setChecked(false);
     d.check_iconen->setChecked(true);
     d.check_welcome->setChecked(true);
-    t.Arbeitskopie.Rueckseite = 5;
+    a_->Rueckseite = 5;
     RueckseiteZeigen();
     d.check_beep->setChecked(true);
     const bool ton = TonVerfuegbar(t) == -1;
@@ -330,11 +330,11 @@ void Einstellform::Standard() {
 
 void Einstellform::RueckseiteOeffnen() {
     // The chooser writes the edit copy's back; the picture here follows it.
-    RueckseiteWaehlen(t_, parentWidget(), this, u_.bilder, [this] { RueckseiteZeigen(); });
+    RueckseiteWaehlen(t_, *a_, parentWidget(), this, u_.bilder, [this] { RueckseiteZeigen(); });
 }
 
 void Einstellform::RueckseiteZeigen() {
-    const int n = t_.Arbeitskopie.Rueckseite;
+    const int n = a_->Rueckseite;
     if (u_.bilder && n >= 1 && n <= 8)
         d_->rueckseite->setPixmap(u_.bilder->Ruecken(n, devicePixelRatioF()));
     else

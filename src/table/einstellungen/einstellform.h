@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog: six pages of rules, players, looks, handling, sound
 // and network. It works on three layers: its controls, the edit copy
-// (t.Arbeitskopie) and the live settings (t.Einst). Opening fills the edit
+// (Einstellumgebung::arbeitskopie) and the live settings (t.Einst). Opening fills the edit
 // copy from the live settings and the controls from the edit copy;
 // "&Schließen" reads the controls back, saves the edit copy when asked to and
 // makes it live. Offline the dialog is modal; in a network game it is
@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ namespace dozo {
 
 struct Tisch;
 struct Dienstwerte;
+struct Einstellungen;
 class Registrierung;
 class Kartenbilder;
 
@@ -48,6 +50,10 @@ struct Einstellumgebung {
     // Where "&Schließen" saves the edit copy: a bare name lies in the
     // program's config folder.
     std::string inidatei = "ridad301.ini";
+    // The edit copy. It outlives the dialog, so what a rule-set file put
+    // into a field without a control (Pflichtsolo) stays for the next
+    // opening; nullptr: the dialog keeps one of its own while it lasts.
+    Einstellungen* arbeitskopie = nullptr;
 };
 
 class Einstellform : public QDialog {
@@ -66,6 +72,8 @@ public:
     bool Zeigen();
     // Whether the last "&Schließen" made a change live.
     bool Geaendert() const { return geaendert_; }
+    // The edit copy the dialog works on.
+    Einstellungen& Arbeitskopie() { return *a_; }
 
     // The transfers between the layers, also for the rule-set files and the
     // card-back chooser, which work on the edit copy.
@@ -137,6 +145,8 @@ private:
     Tisch& t_;
     Dienstwerte& dienste_;
     Einstellumgebung u_;
+    std::unique_ptr<Einstellungen> eigeneKopie_;
+    Einstellungen* a_;
     std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> regeln_;
     std::string proxyBeimLaden_;
     int rueckseiteBeimLaden_ = 5;

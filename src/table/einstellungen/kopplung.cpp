@@ -136,7 +136,7 @@ void Einstellform::RegelnVerbinden() {
     bei(d.check_soli, [this, &d, loeschen](bool an) {
         if (an) {
             // The Damen-Buben box comes back as the edit copy holds it.
-            Fuellen(d.check_d_b_solo, t_.Arbeitskopie.DaBu_Solo);
+            Fuellen(d.check_d_b_solo, a_->DaBu_Solo);
             d.check_d_b_solo->setEnabled(true);
             d.Check_vh_solo->setEnabled(true);
             d.Check_sopu_lumosolo->setEnabled(true);

@@ -47,10 +47,10 @@ QString DateiWaehlen(const Tisch& t, QWidget* dialog, bool speichern) {
 
 }  // namespace
 
-bool EinstellungenEinlesen(Tisch& t, QWidget* dialog) {
+bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialog) {
     const QString datei = DateiWaehlen(t, dialog, false);
     if (datei.isEmpty()) return false;
-    const Regelsatzantwort a = EinstellungsdateiLesen(t, t.Arbeitskopie, datei.toStdString());
+    const Regelsatzantwort a = EinstellungsdateiLesen(t, arbeitskopie, datei.toStdString());
     switch (a.ergebnis) {
         case Regelsatzergebnis::Gelesen: return true;
         case Regelsatzergebnis::KeinRegelsatz:
@@ -64,13 +64,14 @@ bool EinstellungenEinlesen(Tisch& t, QWidget* dialog) {
     return false;
 }
 
-bool EinstellungenSpeichern(Tisch& t, QWidget* dialog, const std::function<void()>& auslesen) {
+bool EinstellungenSpeichern(Tisch& t, const Einstellungen& arbeitskopie, QWidget* dialog,
+                            const std::function<void()>& auslesen) {
     const QString datei = DateiWaehlen(t, dialog, true);
     if (datei.isEmpty()) return false;
     const std::string pfad = datei.toStdString();
     t.Prog.Programmordner = OrdnerVon(pfad);
     if (auslesen) auslesen();
-    const Regelsatzantwort a = EinstellungsdateiSchreiben(t, t.Arbeitskopie, pfad);
+    const Regelsatzantwort a = EinstellungsdateiSchreiben(t, arbeitskopie, pfad);
     if (a.ergebnis == Regelsatzergebnis::Fehler) {
         FehlerZeigen(t, dialog, a.fehler);
         return false;

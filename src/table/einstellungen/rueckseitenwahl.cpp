@@ -36,10 +36,11 @@ int RueckseitenTaste(int c, int taste) {
     }
 }
 
-Rueckseitenwahl::Rueckseitenwahl(Tisch& t, QWidget* haupt, QWidget* einstellform, Kartenbilder* bilder,
-                                 std::function<void()> vorschau)
+Rueckseitenwahl::Rueckseitenwahl(Tisch& t, Einstellungen& arbeitskopie, QWidget* haupt, QWidget* einstellform,
+                                 Kartenbilder* bilder, std::function<void()> vorschau)
     : QDialog(haupt, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       t_(t),
+      a_(arbeitskopie),
       einstellform_(einstellform),
       mitForm_(einstellform != nullptr),
       vorschau_(std::move(vorschau)),
@@ -101,7 +102,7 @@ Rueckseitenwahl::Rueckseitenwahl(Tisch& t, QWidget* haupt, QWidget* einstellform
     if (einstellform) connect(einstellform, &QObject::destroyed, this, [this] { reject(); });
 
     FormZentrieren(this, haupt, 0);
-    Waehlen(std::clamp(t.Arbeitskopie.Rueckseite, 1, 8) - 1);
+    Waehlen(std::clamp(a_.Rueckseite, 1, 8) - 1);
 }
 
 void Rueckseitenwahl::Waehlen(int i) {
@@ -117,8 +118,8 @@ QRect Rueckseitenwahl::Bildlage(int i) const { return bilder_[static_cast<std::s
 QRect Rueckseitenwahl::Rahmenlage() const { return rahmen_->geometry(); }
 
 void Rueckseitenwahl::Uebernehmen(int b) {
-    if ((mitForm_ && !einstellform_) || b <= 0 || b > 8 || b == t_.Arbeitskopie.Rueckseite) return;
-    t_.Arbeitskopie.Rueckseite = b;
+    if ((mitForm_ && !einstellform_) || b <= 0 || b > 8 || b == a_.Rueckseite) return;
+    a_.Rueckseite = b;
     if (vorschau_) vorschau_();
 }
 
@@ -205,20 +206,20 @@ bool Rueckseitenwahl::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void RueckseiteWaehlen(Tisch& t, QWidget* haupt, QWidget* einstellform, Kartenbilder* bilder,
-                       std::function<void()> vorschau) {
+void RueckseiteWaehlen(Tisch& t, Einstellungen& arbeitskopie, QWidget* haupt, QWidget* einstellform,
+                       Kartenbilder* bilder, std::function<void()> vorschau) {
     if (Netzspiel(t)) {
         // Play goes on meanwhile; the chooser's "&OK" takes the back itself.
-        auto* w = new Rueckseitenwahl(t, haupt, einstellform, bilder, std::move(vorschau));
+        auto* w = new Rueckseitenwahl(t, arbeitskopie, haupt, einstellform, bilder, std::move(vorschau));
         w->show();
         return;
     }
-    Rueckseitenwahl w(t, haupt, einstellform, bilder, vorschau);
+    Rueckseitenwahl w(t, arbeitskopie, haupt, einstellform, bilder, vorschau);
     QPointer<QWidget> form(einstellform);
     w.exec();
     const int b = w.Gewaehlt();
-    if ((einstellform && !form) || b <= 0 || b == t.Arbeitskopie.Rueckseite) return;
-    t.Arbeitskopie.Rueckseite = b;
+    if ((einstellform && !form) || b <= 0 || b == arbeitskopie.Rueckseite) return;
+    arbeitskopie.Rueckseite = b;
     if (vorschau) vorschau();
 }
 

@@ -14,10 +14,11 @@ class QFrame;
 namespace dozo {
 
 struct Tisch;
+struct Einstellungen;
 class Kartenbilder;
 
 // Opens the chooser with the main window as owner, the edit copy's back
-// (t.Arbeitskopie.Rueckseite) framed. When a back other than the edit
+// (arbeitskopie.Rueckseite) framed. When a back other than the edit
 // copy's is taken, the edit copy's back becomes it and `vorschau` runs, so
 // the settings dialog's picture can show it.
 // Offline the chooser is modal: it returns once it is closed; "&OK", a double
@@ -27,8 +28,8 @@ class Kartenbilder;
 // settings dialog that owns the edit copy: should it go while the chooser is
 // open, the chooser closes and takes nothing. `bilder` may be nullptr (no
 // pictures shown).
-void RueckseiteWaehlen(Tisch& t, QWidget* haupt, QWidget* einstellform, Kartenbilder* bilder,
-                       std::function<void()> vorschau);
+void RueckseiteWaehlen(Tisch& t, Einstellungen& arbeitskopie, QWidget* haupt, QWidget* einstellform,
+                       Kartenbilder* bilder, std::function<void()> vorschau);
 
 // The index (0..7) the Shift+arrow key moves the frame to from index c;
 // c itself for any other key.
@@ -37,8 +38,8 @@ int RueckseitenTaste(int c, int taste);
 class Rueckseitenwahl : public QDialog {
     Q_OBJECT
 public:
-    Rueckseitenwahl(Tisch& t, QWidget* haupt, QWidget* einstellform, Kartenbilder* bilder,
-                    std::function<void()> vorschau);
+    Rueckseitenwahl(Tisch& t, Einstellungen& arbeitskopie, QWidget* haupt, QWidget* einstellform,
+                    Kartenbilder* bilder, std::function<void()> vorschau);
     // The back now framed, 1..8; 0 after "&Abbrechen".
     int Gewaehlt() const { return gewaehlt_; }
     // Frames back index i (0..7).
@@ -60,6 +61,7 @@ private:
     // The back goes into the edit copy when it differs from it.
     void Uebernehmen(int b);
     Tisch& t_;
+    Einstellungen& a_;
     QPointer<QWidget> einstellform_;
     bool mitForm_ = false;
     std::function<void()> vorschau_;

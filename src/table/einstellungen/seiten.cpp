@@ -98,7 +98,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
       d_(new Teile),
       t_(t),
       dienste_(dienste),
-      u_(std::move(u)) {
+      u_(std::move(u)),
+      eigeneKopie_(u_.arbeitskopie ? nullptr : std::make_unique<Einstellungen>()),
+      a_(u_.arbeitskopie ? u_.arbeitskopie : eigeneKopie_.get()) {
     setObjectName("einstellform");
     Teile& d = *d_;
 
@@ -490,9 +492,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     });
     HilfekontextSetzen(this, 134);
     connect(d.Command5, &QPushButton::clicked, this, [this] {
-        if (EinstellungenEinlesen(t_, this)) DialogFuellen();
+        if (EinstellungenEinlesen(t_, *a_, this)) DialogFuellen();
     });
-    connect(d.Command6, &QPushButton::clicked, this, [this] { EinstellungenSpeichern(t_, this, [this] { DialogAuslesen(); }); });
+    connect(d.Command6, &QPushButton::clicked, this, [this] { EinstellungenSpeichern(t_, *a_, this, [this] { DialogAuslesen(); }); });
     connect(d.knopf_rueckseite, &QPushButton::clicked, this, [this] { RueckseiteOeffnen(); });
     connect(d.Command9, &QPushButton::clicked, this, [this] { FarbeWaehlen(true); });
     connect(d.Command10, &QPushButton::clicked, this, [this] { FarbeWaehlen(false); });

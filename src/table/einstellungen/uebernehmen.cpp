@@ -39,6 +39,8 @@ QString MitNeuemNamen(const QString& text, const char* wort, const std::string& 
 Einstellungsbefehl::Einstellungsbefehl(Tisch& t, Dienstwerte& d, Tischbild& f, Einstellumgebung u,
                                        QStringList deckOrdner)
     : t_(t), dienste_(d), bild_(f), f_(f.Fenster()), u_(std::move(u)), deckOrdner_(std::move(deckOrdner)) {
+    // Every dialog the command opens works on the one edit copy.
+    u_.arbeitskopie = &arbeitskopie_;
     timer2_.setObjectName("Timer2");
     timer2_.setInterval(1000);
     connect(&timer2_, &QTimer::timeout, this, &Einstellungsbefehl::Timer2Tick);
@@ -56,13 +58,13 @@ void Einstellungsbefehl::DialogSchliessen() {
 
 void Einstellungsbefehl::SnapshotsNehmen() {
     const Einstellungen& e = t_.Einst;
-    t_.Prog.IconenVorher = e.Iconen;
-    t_.Prog.GkVorher = e.Gk;
-    t_.Prog.EfVorher = e.Ef;
+    IconenVorher = e.Iconen;
+    GkVorher = e.Gk;
+    EfVorher = e.Ef;
     t_.Prog.KartenbildVorher = e.Kartenbild;
-    t_.Prog.RueckseiteVorher = e.Rueckseite;
-    t_.Prog.ParteiZeigenVorher = e.Partei_zeigen;
-    t_.Prog.AugenZeigenVorher = e.Augen_zeigen;
+    RueckseiteVorher = e.Rueckseite;
+    ParteiZeigenVorher = e.Partei_zeigen;
+    AugenZeigenVorher = e.Augen_zeigen;
     namenVorher_ = e.Spielername;
 }
 
@@ -206,14 +208,14 @@ void Einstellungsbefehl::Anwenden() {
 
     // 3. Card back: the other hands take the back the layout picks for the
     // table's size, so a new layout of the same size is what repaints them.
-    if (e.Rueckseite != t.Prog.RueckseiteVorher) TischAnordnen();
+    if (e.Rueckseite != RueckseiteVorher) TischAnordnen();
 
     // 4. The size factor of the card pictures, changed or not. Large cards
     // stay off where the screen or the pictures do not allow them.
     KartengroesseFestlegen(t, bild_.Bewegung().Bilder());
 
     // 5. Large cards.
-    if (e.Gk != t.Prog.GkVorher) {
+    if (e.Gk != GkVorher) {
         BilderLaden();
         flaeche.update();
         if (e.Gk == -1 && !f_.isMaximized()) {
@@ -228,7 +230,7 @@ void Einstellungsbefehl::Anwenden() {
     }
 
     // 6. True colours.
-    if (e.Ef != t.Prog.EfVorher) {
+    if (e.Ef != EfVorher) {
         BilderLaden();
         flaeche.update();
         if (t.Spielart > 0) SoloinfoSetzen(t, t.Spielart);

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "game/einstellungen.h"
 #include "table/einstellungen/einstellform.h"
 #include "table/anschluesse.h"
 
@@ -36,6 +37,11 @@ public:
     // The apply sequence without the dialog, comparing the live settings with
     // the snapshots the command took when it opened the dialog.
     void EinstUebernehmen() override;
+
+    // The settings dialog's edit copy; it lasts as long as the command.
+    Einstellungen& Arbeitskopie() { return arbeitskopie_; }
+    // The icons option as the command found it when it last opened the dialog.
+    int IconenBeimOeffnen() const { return IconenVorher; }
 
     // -1 while the command runs.
     int EinstellungenAktiv() const { return aktiv_; }
@@ -65,8 +71,17 @@ private:
     Einstellumgebung u_;
     QStringList deckOrdner_;
     int aktiv_ = 0;
+    Einstellungen arbeitskopie_;
     // The names the table showed when the dialog opened.
     std::array<std::string, 5> namenVorher_{};
+    // The other display settings as the command found them, so the apply
+    // sequence of a network game can still compare after it returned.
+    int IconenVorher = 0;
+    int GkVorher = 0;
+    int EfVorher = 0;
+    int RueckseiteVorher = 0;
+    int ParteiZeigenVorher = 0;
+    int AugenZeigenVorher = 0;
     QPointer<Einstellform> dialog_;
     QTimer timer2_;
 };

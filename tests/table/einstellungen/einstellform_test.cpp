@@ -37,6 +37,7 @@ public:
 struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
+    Einstellungen kopie;  // the edit copy, lasting as in the program
     Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(Programmtitel)};
     MitTon ton;
@@ -57,6 +58,7 @@ struct Aufbau {
         u.bilder = bilder;
         u.bildschirm = bildschirm;
         u.inidatei = std::move(inidatei);
+        u.arbeitskopie = &kopie;
         f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
         return *f;
     }
@@ -307,14 +309,14 @@ TEST(Einstellform, TakeBackShowsTheLiveSettingsAgain) {
     Aufbau a;
     a.t.Einst.Rueckseite = 3;
     a.Oeffnen();
-    a.t.Arbeitskopie.Rueckseite = 7;  // the chooser picked another back
+    a.kopie.Rueckseite = 7;  // the chooser picked another back
     a.Feld("einst_name(1)")->setText("Carla");
     a.Box("check_joker")->setChecked(true);
     a.Knopf("Command4")->click();
     EXPECT_EQ(a.Feld("einst_name(1)")->text(), "Spieler1");
     EXPECT_FALSE(a.Box("check_joker")->isChecked());
     EXPECT_TRUE(a.Teil<QGroupBox>("rahmen_dolle")->isEnabled());
-    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 3);
+    EXPECT_EQ(a.kopie.Rueckseite, 3);
     // Escape does the same.
     a.Feld("einst_name(1)")->setText("Carla");
     QTest::keyClick(a.f.get(), Qt::Key_Escape);
@@ -346,7 +348,7 @@ TEST(Einstellform, StandardSetsTheDefaultsAndStoresThemOnClosing) {
     EXPECT_TRUE(a.Opt("opt_ende(2)")->isChecked());
     EXPECT_FALSE(a.Feld("txt_pkt")->isEnabled());
     EXPECT_TRUE(a.Liste("comb_spiele")->isEnabled());
-    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 5);
+    EXPECT_EQ(a.kopie.Rueckseite, 5);
     a.Schliessen();
     Einstellungen soll;
     soll.Serverport = 7001;
@@ -390,7 +392,7 @@ TEST(Einstellform, SmallScreenShowsBackFiveWithoutItsButton) {
     a.t.Einst.Rueckseite = 2;
     a.t.Einst.Gk = 0;
     Einstellform& f = a.Oeffnen({640, 480});
-    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 5);
+    EXPECT_EQ(a.kopie.Rueckseite, 5);
     EXPECT_FALSE(a.Knopf("knopf_rückseite")->isVisibleTo(&f));
     a.Schliessen();
     EXPECT_TRUE(f.Geaendert());
@@ -906,7 +908,7 @@ TEST(Einstellform, CardBackChooserSetsTheEditCopyAndClosingMakesItLive) {
         KnopfDruecken(w, "&OK");
     });
     a.Knopf("knopf_rückseite")->click();
-    EXPECT_EQ(a.t.Arbeitskopie.Rueckseite, 3);
+    EXPECT_EQ(a.kopie.Rueckseite, 3);
     EXPECT_EQ(a.t.Einst.Rueckseite, 5);
     a.Schliessen();
     EXPECT_TRUE(a.f->Geaendert());

@@ -43,6 +43,7 @@ struct Regelsatzdialog : ::testing::Test {
     }
     EigenerOrdner ordner;
     Tisch t;
+    Einstellungen kopie;  // the settings dialog's edit copy
     QWidget dialog;
     Antworter antworter;
     QString titel, startordner, meldung;
@@ -53,10 +54,10 @@ TEST_F(Regelsatzdialog, ExportToAnotherFolderThenImportFromIt) {
     const QString datei = ordner.Pfad() + "/sammlung/turnier.lmr";
     int ausgelesen = 0;
     Antwort(datei);
-    t.Arbeitskopie.Kontra = 2;
-    EXPECT_TRUE(EinstellungenSpeichern(t, &dialog, [&] {
+    kopie.Kontra = 2;
+    EXPECT_TRUE(EinstellungenSpeichern(t, kopie, &dialog, [&] {
         ++ausgelesen;
-        t.Arbeitskopie.Limit = 3;  // what the controls showed
+        kopie.Limit = 3;  // what the controls showed
     }));
     EXPECT_EQ(titel, QString::fromUtf8("Einstellungen speichern"));
     EXPECT_EQ(startordner, ordner.Pfad());
@@ -65,13 +66,13 @@ TEST_F(Regelsatzdialog, ExportToAnotherFolderThenImportFromIt) {
     ASSERT_TRUE(QFile::exists(datei));
 
     QTest::qWait(20);
-    t.Arbeitskopie = Einstellungen{};
+    kopie = Einstellungen{};
     Antwort(datei);
-    EXPECT_TRUE(EinstellungenEinlesen(t, &dialog));
+    EXPECT_TRUE(EinstellungenEinlesen(t, kopie, &dialog));
     EXPECT_EQ(titel, QString::fromUtf8("Einstellungen einlesen"));
     EXPECT_EQ(startordner, ordner.Pfad() + "/sammlung") << "the next dialog opens where the export went";
-    EXPECT_EQ(t.Arbeitskopie.Kontra, 2);
-    EXPECT_EQ(t.Arbeitskopie.Limit, 3);
+    EXPECT_EQ(kopie.Kontra, 2);
+    EXPECT_EQ(kopie.Limit, 3);
     EXPECT_EQ(t.Prog.Programmordner, (ordner.Pfad() + "/sammlung/").toStdString()) << "an import moves nothing";
 }
 
@@ -79,9 +80,9 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
     const std::string vorher = t.Prog.Programmordner;
     int ausgelesen = 0;
     Antwort({});
-    EXPECT_FALSE(EinstellungenSpeichern(t, &dialog, [&] { ++ausgelesen; }));
+    EXPECT_FALSE(EinstellungenSpeichern(t, kopie, &dialog, [&] { ++ausgelesen; }));
     QTest::qWait(20);
-    EXPECT_FALSE(EinstellungenEinlesen(t, &dialog));
+    EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog));
     EXPECT_EQ(ausgelesen, 0);
     EXPECT_EQ(t.Prog.Programmordner, vorher);
 
@@ -114,12 +115,12 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
             d.write(f.inhalt);
         }
         meldung.clear();
-        t.Arbeitskopie.Kontra = 4;
+        kopie.Kontra = 4;
         QTest::qWait(20);
         Antwort(pfad);
-        EXPECT_FALSE(EinstellungenEinlesen(t, &dialog)) << f.name;
+        EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog)) << f.name;
         EXPECT_EQ(meldung, QString::fromUtf8(f.text)) << f.name;
-        EXPECT_EQ(t.Arbeitskopie.Kontra, 4) << f.name;
+        EXPECT_EQ(kopie.Kontra, 4) << f.name;
     }
 }
 
@@ -152,7 +153,7 @@ TEST_F(Regelsatzdialog, AFailedExportSaysWhyInGerman) {
     rlimit eng = alt;
     eng.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool gespeichert = EinstellungenSpeichern(t, &dialog, {});
+    const bool gespeichert = EinstellungenSpeichern(t, kopie, &dialog, {});
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, signalVorher);
     EXPECT_FALSE(gespeichert);

@@ -28,16 +28,17 @@ struct Wahl : ::testing::Test {
     void SetUp() override {
         haupt.resize(700, 500);
         haupt.show();
-        t.Arbeitskopie.Rueckseite = 2;
+        kopie.Rueckseite = 2;
     }
     // Opens the chooser; `tun` runs on it once it shows.
     void Oeffnen(std::function<void(Rueckseitenwahl*)> tun) {
         antworter.Bei("deckblatt", [tun](QWidget* w) { tun(static_cast<Rueckseitenwahl*>(w)); });
-        RueckseiteWaehlen(t, &haupt, &form, &bilder, [this] { ++vorschau; });
+        RueckseiteWaehlen(t, kopie, &haupt, &form, &bilder, [this] { ++vorschau; });
         // The watcher must see the window gone before the next one opens at its address.
         QTest::qWait(20);
     }
     Tisch t;
+    Einstellungen kopie;  // the settings dialog's edit copy
     QWidget haupt;
     QWidget form;
     Kartenbilder bilder;
@@ -55,7 +56,7 @@ TEST_F(Wahl, OpensOnTheEditBackAndOkWithoutAnotherChoiceChangesNothing) {
     });
     EXPECT_EQ(rahmen.topLeft(), bild.topLeft() - QPoint(6, 6)) << "back 2 framed";
     EXPECT_EQ(rahmen.size(), bild.size() + QSize(12, 12));
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(kopie.Rueckseite, 2);
     EXPECT_EQ(vorschau, 0);
 }
 
@@ -78,7 +79,7 @@ TEST_F(Wahl, KeysMoveTheFrameOnlyWithShiftAlone) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.taste << " " << f.mod.toInt());
-        t.Arbeitskopie.Rueckseite = 2;
+        kopie.Rueckseite = 2;
         int gewaehlt = 0;
         QString fokus;
         Oeffnen([&](Rueckseitenwahl* w) {
@@ -94,10 +95,10 @@ TEST_F(Wahl, KeysMoveTheFrameOnlyWithShiftAlone) {
         });
         EXPECT_EQ(fokus, "Command1") << "the chooser opens with the focus on its default button";
         EXPECT_EQ(gewaehlt, f.rueckseite);
-        EXPECT_EQ(t.Arbeitskopie.Rueckseite, f.rueckseite);
+        EXPECT_EQ(kopie.Rueckseite, f.rueckseite);
         // The same key a second time, now with the other button focused.
         if (f.rueckseite == 2) continue;
-        t.Arbeitskopie.Rueckseite = 2;
+        kopie.Rueckseite = 2;
         Oeffnen([&](Rueckseitenwahl* w) {
             auto* abbrechen = w->findChild<QWidget*>("Command2");
             abbrechen->setFocus();
@@ -117,46 +118,46 @@ TEST_F(Wahl, ClickDoubleClickCancelAndTheCloseBox) {
         EXPECT_EQ(w->Gewaehlt(), 7);
         KnopfDruecken(w, "&Abbrechen");
     });
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(kopie.Rueckseite, 2);
     EXPECT_EQ(vorschau, 0);
     // A double click takes it at once.
     Oeffnen([](Rueckseitenwahl* w) { QTest::mouseDClick(w->findChild<QWidget*>("deckblatt4"), Qt::LeftButton); });
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 5);
+    EXPECT_EQ(kopie.Rueckseite, 5);
     EXPECT_EQ(vorschau, 1);
     // Offline the close box keeps what is framed.
     Oeffnen([](Rueckseitenwahl* w) {
         w->Waehlen(0);
         w->close();
     });
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 1);
+    EXPECT_EQ(kopie.Rueckseite, 1);
 }
 
 TEST_F(Wahl, InANetworkGameOnlyOkTakesTheBack) {
     t.Netz.Netzspiel = -1;
     QPointer<Rueckseitenwahl> w;
-    RueckseiteWaehlen(t, &haupt, &form, &bilder, [this] { ++vorschau; });
+    RueckseiteWaehlen(t, kopie, &haupt, &form, &bilder, [this] { ++vorschau; });
     for (QWidget* x : QApplication::topLevelWidgets())
         if (x->objectName() == "deckblatt" && x->isVisible()) w = static_cast<Rueckseitenwahl*>(x);
     ASSERT_TRUE(w) << "shown modeless, the call returned";
     w->Waehlen(3);
     w->close();
     QTest::qWait(10);
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2) << "the close box takes nothing in a network game";
+    EXPECT_EQ(kopie.Rueckseite, 2) << "the close box takes nothing in a network game";
 
-    RueckseiteWaehlen(t, &haupt, &form, &bilder, [this] { ++vorschau; });
+    RueckseiteWaehlen(t, kopie, &haupt, &form, &bilder, [this] { ++vorschau; });
     for (QWidget* x : QApplication::topLevelWidgets())
         if (x->objectName() == "deckblatt" && x->isVisible()) w = static_cast<Rueckseitenwahl*>(x);
     ASSERT_TRUE(w);
     w->Waehlen(7);
     KnopfDruecken(w, "&OK");
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 8);
+    EXPECT_EQ(kopie.Rueckseite, 8);
     EXPECT_EQ(vorschau, 1);
 }
 
 TEST_F(Wahl, AChooserWhoseSettingsDialogWentTakesNothing) {
     t.Netz.Netzspiel = -1;
     auto* eigeneForm = new QWidget;
-    RueckseiteWaehlen(t, &haupt, eigeneForm, &bilder, [this] { ++vorschau; });
+    RueckseiteWaehlen(t, kopie, &haupt, eigeneForm, &bilder, [this] { ++vorschau; });
     QPointer<QWidget> w;
     for (QWidget* x : QApplication::topLevelWidgets())
         if (x->objectName() == "deckblatt" && x->isVisible()) w = x;
@@ -164,7 +165,7 @@ TEST_F(Wahl, AChooserWhoseSettingsDialogWentTakesNothing) {
     delete eigeneForm;
     QTest::qWait(10);
     EXPECT_TRUE(w.isNull() || !w->isVisible()) << "closed with its settings dialog";
-    EXPECT_EQ(t.Arbeitskopie.Rueckseite, 2);
+    EXPECT_EQ(kopie.Rueckseite, 2);
     EXPECT_EQ(vorschau, 0);
 }
 

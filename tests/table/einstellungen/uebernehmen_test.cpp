@@ -221,7 +221,7 @@ TEST_F(Einstellungstisch, AHostAppliesAtTheTimerTickAndTellsItsRemotePlayers) {
     auto* spiele = erster->findChild<QComboBox*>("comb_spiele");
     ASSERT_NE(spiele, nullptr);
     spiele->setCurrentIndex(1);  // 8 games
-    t.Arbeitskopie.Rueckseite = 7;
+    b.Arbeitskopie().Rueckseite = 7;
     const int vorher = flaeche.Lage().RueckseiteSoll;
     KnopfDruecken(erster, QString::fromUtf8("&Schließen"));
     EXPECT_EQ(t.Einst.Ende_nach, 8);
@@ -298,7 +298,7 @@ TEST_F(Einstellungstisch, TheWelcomeWindowsSettingsRunTheCommand) {
     });
     f.EinstellungenZeigen(t);
     EXPECT_EQ(dialoge, 1);
-    EXPECT_EQ(t.Prog.IconenVorher, 0);
+    EXPECT_EQ(einstellungen->IconenBeimOeffnen(), 0);
     EXPECT_EQ(flaeche.Lage().RueckseiteSoll, 4 + 16);
 }
 
