@@ -66,7 +66,7 @@ void Netztisch::WartefensterZeigen() {
     b.programmEnde = [this] { p_.SubPrgBeenden(0); };
     b.boss = [&f] { f.BossKommt(); };
     b.zumFoyer = [this] { p_.m_foyer_Click(); };
-    b.lobbyOffen = [&t] { return t.Lobby.IRCVerbindungSteht != 0; };
+    b.lobbyOffen = [&t] { return t.ports.lobby->Verbunden(); };
     wartefenster_ = new Wartefenster(t, b, &f);
     connect(&f, &Hauptfenster::NamenGezeigt, wartefenster_, &Wartefenster::NamenZeigen);
     wartefenster_->show();

@@ -98,7 +98,9 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     knopf.setColor(QPalette::Base, knopf.color(QPalette::Button));
     lstFoyer_->setPalette(knopf);
     connect(lstFoyer_, &QListWidget::itemDoubleClicked, this, [this] { FoyerDoppelklick(); });
-    connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) { t_.Lobby.ChatIgnorieren = an ? -1 : 0; });
+    connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) {
+        if (lobby_.ignorieren) lobby_.ignorieren(an);
+    });
     // The host copies its lines into the foyer unless it unticks it; a
     // client does only when it ticks it, and foyer lines are the host's.
     if (t_.Netz.IstClient == -1) {
@@ -108,7 +110,7 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
         chkFoyer_->setChecked(true);
         chkIgnorieren_->setChecked(false);
     }
-    t_.Lobby.ChatIgnorieren = 0;
+    if (lobby_.ignorieren) lobby_.ignorieren(false);
     Anordnen();
 
     const bool grossWahl = reg_ ? EinstellungJaNein(*reg_, "Schrift", true) == -1 : true;
@@ -117,7 +119,9 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     VerlaufZeigen();
 }
 
-bool Chatfenster::Lobbylayout() const { return t_.Netz.LobbySpiel == -1 || t_.Lobby.LobbyChatOffen == -1; }
+bool Chatfenster::Lobbylayout() const {
+    return t_.Netz.LobbySpiel == -1 || (lobby_.chatOffen && lobby_.chatOffen());
+}
 
 void Chatfenster::Anordnen() {
     const bool lobby = Lobbylayout();
@@ -172,7 +176,8 @@ void Chatfenster::Anordnen() {
 
 void Chatfenster::FoyerlisteZeigen() {
     QStringList neu;
-    for (const std::string& e : t_.Lobby.ChatFoyerliste) neu << U(e);
+    if (lobby_.foyerliste)
+        for (const std::string& e : lobby_.foyerliste()) neu << U(e);
     QStringList alt;
     for (int i = 0; i < lstFoyer_->count(); ++i) alt << lstFoyer_->item(i)->text();
     if (neu == alt) return;
@@ -249,7 +254,7 @@ void Chatfenster::Schliessen() {
 
 void Chatfenster::closeEvent(QCloseEvent* e) {
     if (schliessen_ || t_.Prog.BeendenAngefordert != 0) {
-        t_.Lobby.LobbyChatOffen = 0;
+        if (lobby_.chatOffenSetzen) lobby_.chatOffenSetzen(false);
         e->accept();
     } else {
         e->ignore();
@@ -260,8 +265,8 @@ void Chatfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // At a lobby table the window shows the foyer: the lobby fills its list
     // from the names it asks for now, and from its poll after that.
-    if (t_.Netz.LobbySpiel == -1 && t_.Lobby.LobbyChatOffen != -1) {
-        t_.Lobby.LobbyChatOffen = -1;
+    if (t_.Netz.LobbySpiel == -1 && !(lobby_.chatOffen && lobby_.chatOffen())) {
+        if (lobby_.chatOffenSetzen) lobby_.chatOffenSetzen(true);
         if (lobby_.verbunden && lobby_.verbunden() && lobby_.listenAnfordern) lobby_.listenAnfordern();
     }
     Anordnen();
@@ -270,8 +275,9 @@ void Chatfenster::showEvent(QShowEvent* e) {
 
 void Chatfenster::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Netz.LobbySpiel == -1)
-        t_.Lobby.LobbyChatOffen = -1;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Netz.LobbySpiel == -1 &&
+        lobby_.chatOffenSetzen)
+        lobby_.chatOffenSetzen(true);
 }
 
 void Chatfenster::keyPressEvent(QKeyEvent* e) {
