@@ -11,6 +11,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/fenster/foyer.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
@@ -38,7 +39,7 @@ void Anwendung() {
 // The lobby's port as the program's: a change of the lobby draws the foyer.
 struct Foyerport : dozo::Lobbyanzeige {
     dozo::Foyerfenster* foyer = nullptr;
-    void LobbyZeichnen(const dozo::Tisch&) override {
+    void LobbyZeichnen(const dozo::Lobbywerte&) override {
         if (foyer) foyer->Zeichnen();
     }
 };
@@ -56,33 +57,34 @@ std::string Chatzeile(long long i) {
 void BM_Foyerzeile(benchmark::State& state) {
     Anwendung();
     dozo::Tisch t;
+    dozo::Lobbywerte L;
     const dozo::Dienstwerte d;
     dozo::Registrierung reg("Velor Dozorudizo");
     Foyerport port;
     t.ports.lobby = &port;
     Ausgang aus;
-    dozo::IRCVerbindung irc(t, d);
+    dozo::IRCVerbindung irc(t, L, d);
     dozo::Foyerfenster foyer(t, d, irc, reg, nullptr);
     // Shown without its logon.
-    t.Lobby.Abbruchmarke = dozo::Abbruch::Lobby;
+    L.Abbruchmarke = dozo::Abbruch::Lobby;
     foyer.show();
     QApplication::processEvents();
-    t.Lobby.Abbruchmarke = dozo::Abbruch::Keiner;
-    t.Lobby.FoyerfensterOffen = -1;
-    t.Lobby.EigenerNick = "Bob";
-    for (int i = 0; i < 1000; ++i) t.Lobby.Foyerliste.push_back("Gast" + std::to_string(1000 + i));
-    for (int i = 0; i < 20; ++i) t.Lobby.Tischliste.push_back("Tisch von Wirt" + std::to_string(10 + i));
+    L.Abbruchmarke = dozo::Abbruch::Keiner;
+    L.FoyerfensterOffen = -1;
+    L.EigenerNick = "Bob";
+    for (int i = 0; i < 1000; ++i) L.Foyerliste.push_back("Gast" + std::to_string(1000 + i));
+    for (int i = 0; i < 20; ++i) L.Tischliste.push_back("Tisch von Wirt" + std::to_string(10 + i));
     port.foyer = &foyer;
     long long n = 0;
     // A full log first.
-    while (t.Lobby.FoyerChat.size() + 200 < dozo::Loglaenge) {
+    while (L.FoyerChat.size() + 200 < dozo::Loglaenge) {
         std::string puffer = Chatzeile(n++);
-        dozo::VerarbeiteIRCZeile(t, d, aus, puffer);
+        dozo::VerarbeiteIRCZeile(t, L, d, aus, puffer);
     }
     QApplication::processEvents();
     for (auto _ : state) {
         std::string puffer = Chatzeile(n++);
-        dozo::VerarbeiteIRCZeile(t, d, aus, puffer);
+        dozo::VerarbeiteIRCZeile(t, L, d, aus, puffer);
         // The window paints what changed.
         QApplication::processEvents();
     }

@@ -24,12 +24,12 @@
 
 namespace dozo {
 
-void InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt,
+bool InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt,
                       Registrierung* reg) {
-    Lobbywerte& L = t.Lobby;
+    Lobbywerte& L = lobby.Werte();
     if (!LobbyZulassen(t, d, haupt, reg)) {
         L.Abbruchmarke = Abbruch::Lobby;
-        return;
+        return false;
     }
     L.Abbruchmarke = Abbruch::Keiner;
     // The lobby's nick is the player's name as far as IRC takes it.
@@ -37,6 +37,7 @@ void InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dia
     L.RaumNamenKomplett = 0;
     L.RaumNamensliste.clear();
     lobby.FoyerZeigen();
+    return L.Abbruchmarke != Abbruch::Lobby;
 }
 
 void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
@@ -48,13 +49,15 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
 
     Anmeldeumgebung& u = netz.Umgebung();
     u.internet = [&t, &d, &lobby, &f, &reg](Netzanmeldung& dialog) {
-        InternetBetreten(t, d, lobby, dialog, &f, &reg);
+        return InternetBetreten(t, d, lobby, dialog, &f, &reg);
     };
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
+    Lobbywerte& L = lobby.Werte();
+    u.lobbyGastgeber = [&L] { return Anmeldeumgebung::Lobbygastgeber{L.ServerAdresse, L.GastgeberPort, L.AngefragterNick}; };
 
-    lobby.adresseErfragen = [&t, &d, &lobby, &f] {
+    lobby.adresseErfragen = [&t, &d, &lobby, &f, &L] {
         QWidget* oben = lobby.Foyer() ? static_cast<QWidget*>(lobby.Foyer()) : &f;
-        t.Lobby.IPAbgebrochen = IPDialogZeigen(t, d, oben) ? 0 : -1;
+        L.IPAbgebrochen = IPDialogZeigen(t, d, oben) ? 0 : -1;
     };
     lobby.privateAdresse = [](const std::string& adresse) { return PrivateAdresse(adresse); };
     NetzPort& port = netz.Port();
@@ -77,8 +80,8 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
         if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
         irc.Senden(t, zeile);
     };
-    port.lobbyTischkanalBetreten = [&d, ircSenden](const std::string& gastgeber) {
-        ircSenden("JOIN +" + d.IRCRaum.substr(0, 6) + gastgeber);
+    port.lobbyTischkanalBetreten = [&d, &L, ircSenden] {
+        ircSenden("JOIN +" + d.IRCRaum.substr(0, 6) + L.GastgeberNick);
     };
     port.lobbyTischlisteVerlassen = [&d, ircSenden] { ircSenden("PART +" + d.IRCRaum); };
 
@@ -87,12 +90,20 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     c.verbunden = [&irc] { return irc.IRCSock().state() == QAbstractSocket::ConnectedState; };
     c.befehl = [&t, &irc](const std::string& zeile) { irc.Senden(t, zeile); };
     c.listenAnfordern = [&t, &d, &irc] { ListenAnfordern(t, d, irc); };
-    c.insFoyer = [&t, &d, &irc](const std::string& text) {
-        const std::string zeile = FoyerzeileVomTisch(t, d, text);
+    c.insFoyer = [&t, &L, &d, &irc](const std::string& text) {
+        const std::string zeile = FoyerzeileVomTisch(t, L, d, text);
         if (irc.Senden(t, zeile)) return std::string();
         return NichtGesendetZeile(zeile, irc.IRCSock().state() == QAbstractSocket::ConnectedState, irc.SprichtUtf8());
     };
-    c.tischinfo = [&t, &irc](const std::string& nick) { TischinfoErfragen(t, irc, nick); };
+    c.tischinfo = [&t, &L, &irc](const std::string& nick) { TischinfoErfragen(t, L, irc, nick); };
+    c.chatOffen = [&L] { return L.LobbyChatOffen == -1; };
+    c.chatOffenSetzen = [&L](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
+    c.ignorieren = [&L](bool an) { L.ChatIgnorieren = an ? -1 : 0; };
+    c.foyerliste = [&L] { return L.ChatFoyerliste; };
+    lobby.chatfensterSichtbar = [&netz] {
+        Chatfenster* f = netz.Chatanzeige();
+        return f && f->isVisible();
+    };
     lobby.chatfensterZeichnen = [&netz] {
         if (Chatfenster* f = netz.Chatanzeige()) {
             f->Anordnen();

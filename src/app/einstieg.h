@@ -22,8 +22,8 @@ class Registrierung;
 // The internet choice of the dialog: the version check, then the foyer.
 // A refused check leaves the cancel marker Abbruch::Lobby (the dialog stays
 // open); otherwise the foyer leaves IstServer or IstClient with LobbySpiel,
-// or the marker when the player left the lobby.
-void InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt,
+// or the marker when the player left the lobby. False while the marker is set.
+bool InternetBetreten(Tisch& t, Dienstwerte& d, Lobby& lobby, Netzanmeldung& dialog, QWidget* haupt,
                       Registrierung* reg);
 
 // Wires the lobby to the program and its network table. Registers the

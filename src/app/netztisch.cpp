@@ -73,7 +73,7 @@ void Netztisch::ZumFoyer() { p_.m_foyer_Click(); }
 void Netztisch::LobbyAnhalten() {
     if (lobbyAnhalten) lobbyAnhalten();
 }
-bool Netztisch::LobbyOffen() const { return p_.tisch().Lobby.IRCVerbindungSteht != 0; }
+bool Netztisch::LobbyOffen() const { return p_.tisch().ports.lobby->Verbunden(); }
 
 void Netztisch::WartefensterSchliessen() {
     if (!wartefenster_) return;

@@ -16,7 +16,7 @@ namespace dozo {
 Programmteile::Programmteile(const Startoptionen& optionen) : programm(std::make_unique<Programm>(optionen)) {
     Programm& p = *programm;
     // The internet lobby: its windows are the lobby's port.
-    lobby = std::make_unique<Lobby>(p.tisch(), p.dienste(), &p.fenster(), p.registrierung());
+    lobby = std::make_unique<Lobby>(p.tisch(), p.dienste(), &p.fenster(), p.registrierung(), p.fenster().Lauschlabel());
     // The settings dialog (it asks the lobby's connection) and the save and load commands.
     EinstellungenEinsetzen(p, &lobby->Verbindung());
     // The network table and its windows stand beside the program's table;

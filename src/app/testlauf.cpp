@@ -320,7 +320,7 @@ private:
         // A request runs on after its click; once it has ended, a foyer
         // still open was refused, and the next table is asked.
         if (!gefragterTisch_.isEmpty()) {
-            if (p_.tisch().Lobby.AnfrageWartet != 0 || QApplication::activeModalWidget() != f) return;
+            if (l_.Werte().AnfrageWartet != 0 || QApplication::activeModalWidget() != f) return;
             if (f->isVisible() && p_.tisch().Netz.IstClient != -1) {
                 Melden("abgelehnt " + gefragterTisch_);
                 ++naechsterTisch_;

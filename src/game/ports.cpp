@@ -1,5 +1,7 @@
 #include "game/ports.h"
 
+#include "game/tisch.h"
+
 namespace dozo {
 
 int Zufall::Ganzzahl(int lo, int hi) { return static_cast<int>(Rnd() * (hi - lo + 1)) + lo; }
@@ -31,6 +33,24 @@ std::uint64_t SaatZufall::Naechste() {
 }
 
 double SaatZufall::Rnd() { return static_cast<double>(Naechste() >> 11) * 0x1.0p-53; }
+
+// The roles are the table's record: headless as at a network table, the
+// lobby's end takes them back.
+void Netz::LobbyVerlassen(Tisch& t) {
+    t.Netz.NachzueglerErlaubt = 0;
+    t.Netz.LobbySpiel = 0;
+}
+
+void Netz::LobbyAbgebaut(Tisch& t, bool amTisch, int nachzuegler, bool imFoyer) {
+    if (amTisch) {
+        t.Netz.LobbySpiel = -1;
+        t.Netz.NachzueglerErlaubt = nachzuegler;
+    }
+    if (imFoyer) {
+        t.Netz.IstServer = 0;
+        t.Netz.IstClient = 0;
+    }
+}
 
 Ports KopflosePorts() {
     static Zeit zeit;

@@ -13,6 +13,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 
 // One seedable pseudo-random source for the whole program.
 class Zufall {
@@ -319,6 +320,15 @@ public:
     // connection from it within the next minute, and none from any address
     // the lobby did not accept.
     virtual void BeitrittZulassen(Tisch& t, const std::string& adresse) {}
+    // The lobby is left: the table is no longer one opened through the lobby
+    // and admits no late joiner.
+    virtual void LobbyVerlassen(Tisch& t);
+    // The lobby's connection was torn down after LobbyVerlassen. A table
+    // opened through the lobby that plays on (amTisch) stays a lobby table,
+    // admitting late joiners as before (nachzuegler: NachzueglerErlaubt before
+    // the lobby was left). In the foyer (imFoyer) there is no table to keep:
+    // the host's and the client's role end.
+    virtual void LobbyAbgebaut(Tisch& t, bool amTisch, int nachzuegler, bool imFoyer);
 };
 
 // The computer players, reached from the game flow through this port so that
@@ -369,12 +379,25 @@ public:
     }
     // The table information of another table, modal.
     virtual void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) {}
-    // The lobby's lists, chat log or status texts (t.Lobby) changed.
-    virtual void LobbyZeichnen(const Tisch& t) {}
+    // The lobby's lists, chat log or status texts (its record) changed.
+    virtual void LobbyZeichnen(const Lobbywerte& L) {}
     // The lobby was torn down: the foyer window closes.
     virtual void FoyerSchliessen(Tisch& t) {}
     // The label "Warte auf Mitspieler" switches between yellow and black.
     virtual void LauschenBlinken(const Tisch& t) {}
+
+    // --- What the game and the network table ask of the lobby --------------
+    // Whether the lobby's connection to the IRC server stands or is being set up.
+    virtual bool Verbunden() const { return false; }
+    // The lobby's own nick (empty without a lobby).
+    virtual std::string EigenerNick() const { return {}; }
+    // Host: while it greets a new client, join requests get no answer.
+    virtual void AnnahmeSperren(bool gesperrt) {}
+    // Client: the name of the host of the table it joined, as the host sent it.
+    virtual void TischgastgeberSetzen(const std::string& name) {}
+    // A new partie is being started (the network game flag already set for
+    // it): one outside a network game forgets the nicks ignored in the foyer.
+    virtual void NeuePartieEingeleitet(const Tisch& t) {}
 };
 
 struct Ports {

@@ -437,10 +437,7 @@ bool NeuePartieEinleiten(Tisch& t) {
         t.Netz.Netzspiel = 0;
 
     t.NeuePartieLaeuft = -1;
-    if (!Netzspiel(t)) {
-        for (auto& n : t.Lobby.Ignorierliste) n.clear();
-        t.Lobby.IgnorierZahl = 0;
-    }
+    t.ports.lobby->NeuePartieEingeleitet(t);
     anz.Mauszeiger(t, true);
 
     // Every way out that starts no partie clears the mark, or the network

@@ -177,73 +177,6 @@ struct Netzwerte {
     int LobbySpiel = 0;  // -1: this network table was opened through the lobby
 };
 
-// What the lobby's cancel asks for: nothing, the end of a pending join
-// request alone, or leaving the lobby.
-enum class Abbruch { Keiner, Anfrage, Lobby };
-
-// Values shared by the lobby and the network table.
-struct Lobbywerte {
-    std::string EigenerNick;
-    std::string GastgeberNick;
-    std::string AngefragterNick;
-    std::string Tischgastgeber;
-    std::vector<std::string> Ignorierliste;  // at most 100 nicks
-    int IgnorierZahl = 0;
-    int FoyerfensterOffen = 0;
-    int LobbyChatOffen = 0;
-    int MitspielAnfrageOffen = 0;
-    int AnfrageWartet = 0;
-    int AnfrageBeantwortet = 0;
-    int AnfrageAngenommen = 0;
-    int TischBesetzt = 0;
-    // The server said that the asked host is not there (401): the request
-    // ended with the server's line alone.
-    int AnfrageUnzustellbar = 0;
-    std::string FoyerNamensliste;
-    std::string RaumNamensliste;
-    // The IRC connection: the cancel marker and the logon and list flags the
-    // line parser sets.
-    Abbruch Abbruchmarke = Abbruch::Keiner;
-    int IRCVerbindungSteht = 0;
-    int NickAngenommen = 0;
-    int NickAbgelehnt = 0;
-    int IRCTakte = 0;
-    int FoyerNamenKomplett = 0;
-    int RaumNamenKomplett = 0;
-    int TischkanalBetreten = 0;
-    int AnnahmeGesperrt = 0;  // the host greets a new client: join requests get no answer
-    int MitspielAntwort = 0;
-    // The host's address and game port from an accepted join request; the
-    // player's own game port setting stays as it is.
-    std::string ServerAdresse;
-    int GastgeberPort = 0;
-    // The table information asked of this nick, awaited until the time
-    // (the time port's clock); answers from others are not shown.
-    std::string TinfoNick;
-    long long TinfoBis = 0;
-    // The join requests this host has seen lately (nick, time), newest last;
-    // a few at most, so that a flood of requests brings no flood of dialogs.
-    std::vector<std::pair<std::string, long long>> LetzteAnfragen;
-    // The server refused the logon for good (431, 436): its numeric.
-    int NickFehler = 0;
-    // The external address dialog was cancelled.
-    int IPAbgebrochen = 0;
-    // Counts the table list's refreshes in the foyer, so the window knows
-    // when to bring its controls in line with the list.
-    int Tischrunde = 0;
-    int MitspielDialogOffen = 0;  // the accept dialog of a join request is open
-    // What the foyer and chat windows show, kept here so they can draw it.
-    std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
-    std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
-    std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
-    std::vector<std::string> Tischhosts;      // the nicks the last table list named
-    std::string FoyerChat;                    // the foyer window's chat log
-    int ChatIgnorieren = 0;                   // the chat window ignores the foyer
-    std::string Statuszeile;                  // the foyer window's status bar
-    std::string Foyerhinweis;                 // the foyer window's hint text
-    std::string Tischinfo;                    // the last table information shown
-};
-
 // Program-wide values set at start.
 struct Programmwerte {
     std::string Programmordner;
@@ -414,7 +347,6 @@ struct Tisch {
     Entscheidungswerte Zensus;
     Rechenablage Ablage;
     Netzwerte Netz;
-    Lobbywerte Lobby;
     Programmwerte Prog;
 
     Tischports ports;

@@ -5,6 +5,7 @@
 #include "game/ports.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
@@ -65,9 +66,8 @@ void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
 
 void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + d.IRCRaum); }
 
-Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
+Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden) {
-    auto& L = t.Lobby;
     const bool utf8 = aus.SprichtUtf8();
     auto Vermerken = [&](const std::string& befehl, bool teilweise = false) {
         FoyerchatAnhaengen(L.FoyerChat, NichtGesendetZeile(befehl, verbunden, utf8, teilweise));
@@ -109,8 +109,8 @@ Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eing
     return Foyereingabe::Gezeigt;
 }
 
-Mitspielanfrage::Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), aus_(aus), takt_(this) {
+Mitspielanfrage::Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern)
+    : QObject(eltern), t_(t), L_(L), aus_(aus), takt_(this) {
     takt_.setInterval(25);
     connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
 }
@@ -118,9 +118,9 @@ Mitspielanfrage::Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern)
 void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
     beendet_ = std::move(beendet);
     abgebrochen_ = false;
-    t_.Lobby.AnfrageUnzustellbar = 0;
+    L_.AnfrageUnzustellbar = 0;
     aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
-    t_.Lobby.AnfrageWartet = -1;
+    L_.AnfrageWartet = -1;
     beginn_ = t_.ports.zeit->Jetzt();
     takt_.start();
     // An answer that is already there ends it without a tick.
@@ -128,7 +128,7 @@ void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> bee
 }
 
 void Mitspielanfrage::Pruefen() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (!takt_.isActive()) return;
     if (L.AnfrageBeantwortet != -1 && L.Abbruchmarke != Abbruch::Anfrage && !abgebrochen_ &&
         t_.ports.zeit->Jetzt() - beginn_ < Frist)
@@ -142,8 +142,8 @@ void Mitspielanfrage::Pruefen() {
     if (beendet) beendet();
 }
 
-Tischeroeffnung::Tischeroeffnung(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), d_(d), aus_(aus), takt_(this) {
+Tischeroeffnung::Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
+    : QObject(eltern), t_(t), L_(L), d_(d), aus_(aus), takt_(this) {
     takt_.setInterval(25);
     connect(&takt_, &QTimer::timeout, this, [this] {
         Ereignisrahmen r("Tischeroeffnung");
@@ -154,7 +154,7 @@ Tischeroeffnung::Tischeroeffnung(Tisch& t, const Dienstwerte& d, IRCAusgang& aus
 bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
     if (Laeuft()) return false;
     beendet_ = std::move(beendet);
-    t_.Lobby.TischkanalBetreten = 0;
+    L_.TischkanalBetreten = 0;
     aus_.Senden(t_, "JOIN +" + d_.IRCRaum);
     beginn_ = t_.ports.zeit->Jetzt();
     takt_.start();
@@ -162,7 +162,7 @@ bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
 }
 
 void Tischeroeffnung::Pruefen() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (!takt_.isActive()) return;
     const bool abgelaufen = t_.ports.zeit->Jetzt() - beginn_ >= Frist;
     if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen != 0 &&
@@ -177,11 +177,10 @@ void Tischeroeffnung::Pruefen() {
     // follows on it after the box.
     if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen) {
         Tisch& t = t_;
-        t.ports.mitteilungen->Anstellen([&t, beendet = std::move(beendet)] {
-            if (t.ports.lobby)
-                t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
-                                                 "Der Tisch konnte nicht eröffnet werden.", 64);
-            if (beendet) beendet(t.Lobby.TischkanalBetreten == -1);
+        t.ports.mitteilungen->Anstellen([&t, &L, beendet = std::move(beendet)] {
+            t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
+                                             "Der Tisch konnte nicht eröffnet werden.", 64);
+            if (beendet) beendet(L.TischkanalBetreten == -1);
         });
         return;
     }

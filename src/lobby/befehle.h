@@ -11,6 +11,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 struct Dienstwerte;
 class IRCAusgang;
 
@@ -32,17 +33,17 @@ enum class Foyereingabe {
 // its channel mark, or "+" + channel) as a chat line, its blanks as "_",
 // in as many messages as it takes for each to stay one IRC line in the
 // server's charset, also as the server delivers it with its prefix.
-// Shown lines are added to t.Lobby.FoyerChat under the own nick; a line
+// Shown lines are added to L.FoyerChat under the own nick; a line
 // that did not go out is not shown as the own one, a note says so.
 // The chat's note for a line that did not go out, and why (not connected,
 // characters IRC does not carry, too long); `teilweise` when earlier pieces
 // of it went out.
 std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false);
-Foyereingabe FoyerzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
+Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden);
 
 // A join request to a table's host. It is sent at once; the end (the
-// host's answer in t.Lobby.AnfrageBeantwortet, the cancel marker Abbruch::Anfrage,
+// host's answer in L.AnfrageBeantwortet, the cancel marker Abbruch::Anfrage,
 // Abbrechen, or Frist on the time port's clock) is noticed on a 25 ms tick
 // and reported once through the continuation, so no handler waits for it.
 class Mitspielanfrage : public QObject {
@@ -50,9 +51,9 @@ public:
     // How long a join request waits for the host's answer.
     static constexpr int Frist = 60000;
 
-    Mitspielanfrage(Tisch& t, IRCAusgang& aus, QObject* eltern = nullptr);
+    Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern = nullptr);
 
-    // Sends the request to `nick`; while it runs t.Lobby.AnfrageWartet is -1.
+    // Sends the request to `nick`; while it runs L.AnfrageWartet is -1.
     // At its end AnfrageWartet is 0 again, a cancel marker Abbruch::Anfrage is
     // cleared and `beendet` is called.
     void Stellen(const std::string& nick, std::function<void()> beendet);
@@ -64,6 +65,7 @@ private:
     void Pruefen();
 
     Tisch& t_;
+    Lobbywerte& L_;
     IRCAusgang& aus_;
     QTimer takt_;
     long long beginn_ = 0;
@@ -83,7 +85,7 @@ public:
     static constexpr int Frist = 15000;
 
     // The tables channel is the one of the services' record.
-    Tischeroeffnung(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern = nullptr);
+    Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern = nullptr);
 
     // Sends the join; false, and nothing sent, while one is under way.
     bool Starten(std::function<void(bool offen)> beendet);
@@ -94,6 +96,7 @@ public:
 
 private:
     Tisch& t_;
+    Lobbywerte& L_;
     const Dienstwerte& d_;
     IRCAusgang& aus_;
     QTimer takt_;

@@ -5,6 +5,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
 
@@ -60,8 +61,7 @@ bool HatNamen(const std::string& gesammelt) {
 // A table's host stays in the foyer's channel, and so does a player at a
 // table: it is shown as its table, and a program at a table does not show
 // itself among the foyer's guests.
-bool KeinFoyergast(const Tisch& t, const std::string& nick) {
-    const auto& L = t.Lobby;
+bool KeinFoyergast(const Tisch& t, const Lobbywerte& L, const std::string& nick) {
     const std::string g = Gross(nick);
     if (L.LobbyChatOffen == -1 && g == Gross(L.EigenerNick)) return true;
     return std::any_of(L.Tischhosts.begin(), L.Tischhosts.end(), [&](const std::string& h) { return Gross(h) == g; });
@@ -97,11 +97,10 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
     return namen;
 }
 
-void FoyerlisteFuellen(Tisch& t) {
-    auto& L = t.Lobby;
+void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
     if (L.FoyerNamensliste.empty() || !HatNamen(L.FoyerNamensliste)) return;
     for (const auto& nick : NamenAusAntworten(L.FoyerNamensliste)) {
-        if (KeinFoyergast(t, nick)) continue;
+        if (KeinFoyergast(t, L, nick)) continue;
         if (L.LobbyChatOffen == -1)
             L.ChatFoyerliste.push_back(nick);
         else
@@ -109,16 +108,15 @@ void FoyerlisteFuellen(Tisch& t) {
     }
     L.FoyerNamensliste.clear();
     L.FoyerNamenKomplett = 0;
-    t.ports.lobby->LobbyZeichnen(t);
+    t.ports.lobby->LobbyZeichnen(L);
 }
 
-void TischlisteFuellen(Tisch& t) {
-    auto& L = t.Lobby;
+void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
     if (L.RaumNamensliste.empty() || !HatNamen(L.RaumNamensliste)) return;
     L.Tischhosts = NamenAusAntworten(L.RaumNamensliste);
     // The foyer's list may have come first: the hosts leave it now.
-    std::erase_if(L.Foyerliste, [&](const std::string& n) { return KeinFoyergast(t, n); });
-    std::erase_if(L.ChatFoyerliste, [&](const std::string& n) { return KeinFoyergast(t, n); });
+    std::erase_if(L.Foyerliste, [&](const std::string& n) { return KeinFoyergast(t, L, n); });
+    std::erase_if(L.ChatFoyerliste, [&](const std::string& n) { return KeinFoyergast(t, L, n); });
     for (const auto& nick : L.Tischhosts) {
         if (L.LobbyChatOffen == -1) {
             const std::string eintrag = "(" + nick + ")";
@@ -130,7 +128,7 @@ void TischlisteFuellen(Tisch& t) {
     }
     L.RaumNamensliste.clear();
     L.RaumNamenKomplett = 0;
-    t.ports.lobby->LobbyZeichnen(t);
+    t.ports.lobby->LobbyZeichnen(L);
 }
 
 }  // namespace dozo

@@ -6,6 +6,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 
 // The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
 // operators without their "@", empty words and words with control
@@ -17,9 +18,9 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 // list while the lobby chat is open) and empties the collected text. The
 // foyer window's lists are sorted as a German reader looks names up:
 // without regard to case, an umlaut with its base letter.
-void FoyerlisteFuellen(Tisch& t);
+void FoyerlisteFuellen(Tisch& t, Lobbywerte& L);
 // Turns the tables channel's names into "Tisch von " + nick entries (in the
 // chat window's list "(" + nick + ")", once each) and empties the text.
-void TischlisteFuellen(Tisch& t);
+void TischlisteFuellen(Tisch& t, Lobbywerte& L);
 
 }  // namespace dozo

@@ -8,6 +8,7 @@
 #include "game/programmtexte.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "game/ton.h"
 #include "lobby/zeilen.h"
 #include "settings/adresse.h"
@@ -224,8 +225,7 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
     return s;
 }
 
-bool AnfrageZulassen(Tisch& t, const std::string& absender) {
-    auto& L = t.Lobby;
+bool AnfrageZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
     const long long jetzt = t.ports.zeit->Jetzt();
     std::erase_if(L.LetzteAnfragen, [&](const auto& a) { return jetzt - a.second >= AnfrageFenster; });
     for (const auto& a : L.LetzteAnfragen) {
@@ -236,12 +236,11 @@ bool AnfrageZulassen(Tisch& t, const std::string& absender) {
     return true;
 }
 
-void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
+void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
                                 const std::string& adresse) {
-    auto& L = t.Lobby;
     // A flood of requests gets neither dialogs nor answers: the asker's own
     // wait ends by its time.
-    if (!AnfrageZulassen(t, absender)) return;
+    if (!AnfrageZulassen(t, L, absender)) return;
     const std::string an = "PRIVMSG " + absender + " ";
     if (t.Netz.SpielerVerbunden >= 4) {
         aus.Senden(t, an + TagVoll);
@@ -267,13 +266,10 @@ void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
     // The dialog opens once the IRC handler that read the request returned;
     // until it is answered, further askers are refused as above.
-    t.ports.mitteilungen->Anstellen([&t, &d, &aus, absender, adresse, frage, an] {
-        auto& L = t.Lobby;
+    t.ports.mitteilungen->Anstellen([&t, &L, &d, &aus, absender, adresse, frage, an] {
         int ignorieren = 0;
-        L.MitspielAntwort =
-            t.ports.lobby && t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
+        L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
         L.MitspielDialogOffen = 0;
-        if (!t.ports.lobby) return;
         if (ignorieren == -1 && L.IgnorierZahl < 100) {
             if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))
                 L.Ignorierliste.resize(static_cast<std::size_t>(L.IgnorierZahl + 1));
@@ -292,7 +288,7 @@ void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
     });
 }
 
-std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text) {
+std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienstwerte& d, const std::string& text) {
     // Every part of the line is one word to the server, the host's name too
     // (its own check of the copy looks for it so).
     auto Wort = [](std::string s) {
@@ -300,7 +296,7 @@ std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::
             if (z == ' ') z = '_';
         return s;
     };
-    const std::string tisch = ClientGewaehlt(t) ? Wort("(Am_Tisch_" + t.Lobby.Tischgastgeber + ")_") : "";
+    const std::string tisch = ClientGewaehlt(t) ? Wort("(Am_Tisch_" + L.Tischgastgeber + ")_") : "";
     return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + tisch + Wort(text);
 }
 

@@ -7,6 +7,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 struct Dienstwerte;
 class IRCAusgang;
 
@@ -49,7 +50,7 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
 // A line typed at a lobby table, copied into the foyer: to the foyer
 // channel, its blanks as "_"; a client's line names the host of its table,
 // the blanks of the name as "_" too.
-std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::string& text);
+std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienstwerte& d, const std::string& text);
 
 // How many join requests a host takes: at most AnfragenJeFenster within
 // AnfrageFenster ms, and one per nick within AnfrageAbstand ms. Whether the
@@ -57,7 +58,7 @@ std::string FoyerzeileVomTisch(const Tisch& t, const Dienstwerte& d, const std::
 inline constexpr std::size_t AnfragenJeFenster = 5;
 inline constexpr long long AnfrageFenster = 60000;
 inline constexpr long long AnfrageAbstand = 30000;
-bool AnfrageZulassen(Tisch& t, const std::string& absender);
+bool AnfrageZulassen(Tisch& t, Lobbywerte& L, const std::string& absender);
 
 // The host side of a join request from the nick: nothing beyond the rate
 // above; refuse a full table or an ignored nick at once, else ask the user
@@ -65,7 +66,7 @@ bool AnfrageZulassen(Tisch& t, const std::string& absender);
 // adresse: the asker's host as the server names it; an accepted asker's
 // address is let in at the table's game port. The address told to the
 // asker is the external one of the services' record when it is sound.
-void MitspielanfrageBeantworten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
+void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
                                 const std::string& adresse = {});
 
 }  // namespace dozo

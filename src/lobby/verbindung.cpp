@@ -6,6 +6,7 @@
 #include "game/ports.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "game/verlauf.h"
 #include "lobby/listen.h"
 #include "settings/dienste.h"
@@ -38,7 +39,7 @@ std::string NickKuerzen(const std::string& nick) { return Zeichenzahl(nick) > 9 
 // A box of the connection's handlers: shown once the handler returned.
 void LobbyMitteilen(Tisch& t, std::string text) {
     t.ports.mitteilungen->Anstellen([&t, text = std::move(text)] {
-        if (t.ports.lobby) t.ports.lobby->InfoZeigen(t, text, InfoSymbol);
+        t.ports.lobby->InfoZeigen(t, text, InfoSymbol);
     });
 }
 
@@ -50,7 +51,7 @@ std::string ZufallsnameErzeugen(Tisch& t) {
     return s;
 }
 
-IRCVerbindung::IRCVerbindung(Tisch& t, const Dienstwerte& d, QObject* eltern) : QObject(eltern), t_(t), d_(d) {
+IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObject* eltern) : QObject(eltern), t_(t), L_(L), d_(d) {
     timer_.setInterval(TimerIntervall);
     // What the socket itself keeps unread is bounded too: the server waits.
     sock_.setReadBufferSize(static_cast<qint64>(IRCPufferGrenze));
@@ -59,7 +60,7 @@ IRCVerbindung::IRCVerbindung(Tisch& t, const Dienstwerte& d, QObject* eltern) : 
         Ereignisrahmen r("IRCTakt");
         Takt();
     });
-    connect(&sock_, &QTcpSocket::connected, this, [this] { t_.Lobby.IRCVerbindungSteht = -1; });
+    connect(&sock_, &QTcpSocket::connected, this, [this] { L_.IRCVerbindungSteht = -1; });
     connect(&sock_, &QTcpSocket::readyRead, this, [this] {
         Ereignisrahmen r("IRCDaten");
         DatenDa();
@@ -95,27 +96,26 @@ std::string IRCVerbindung::LokaleAdresse() const {
 }
 
 void IRCVerbindung::IRCAbmelden() {
-    t_.Netz.NachzueglerErlaubt = 0;
-    t_.Netz.LobbySpiel = 0;
+    t_.ports.netz->LobbyVerlassen(t_);
     puffer_.clear();
     if (sock_.state() != QAbstractSocket::UnconnectedState) {
         schliesseSelbst_ = true;
         sock_.abort();
         schliesseSelbst_ = false;
     }
-    t_.Lobby.LobbyChatOffen = 0;
+    L_.LobbyChatOffen = 0;
     t_.ports.anzeige->LauschenZeigen(t_, false);
-    t_.ports.lobby->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(L_);
 }
 
 void IRCVerbindung::IRCServerEinstellen() {
     server_ = d_.IRCServer;
     port_ = d_.IRCPort;
-    t_.Lobby.IRCVerbindungSteht = 0;
+    L_.IRCVerbindungSteht = 0;
 }
 
 void IRCVerbindung::IRCVerbinden() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     puffer_.clear();
     L.Abbruchmarke = Abbruch::Keiner;
     gegenstelleGetrennt_ = false;
@@ -151,11 +151,11 @@ void IRCVerbindung::IRCVerbinden() {
         L.Abbruchmarke = Abbruch::Lobby;
     }
     L.Statuszeile = "Verbunden";
-    t_.ports.lobby->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(L_);
 }
 
 void IRCVerbindung::NickSenden() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     // A nick IRC would refuse is not sent: it could break the line, and the
     // user is asked for another one at once, as after the server's refusal.
     if (!NickGueltig(L.EigenerNick)) {
@@ -166,7 +166,7 @@ void IRCVerbindung::NickSenden() {
 }
 
 bool IRCVerbindung::NeuenNickErfragen() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     const std::string text = "Der Name " + L.EigenerNick + " wird schon verwendet oder ist ungültig!" +
                              Zeilenumbruch + "Bitte neuen Namen (max. 9 Zeichen) eingeben!";
     std::string nick;
@@ -177,7 +177,7 @@ bool IRCVerbindung::NeuenNickErfragen() {
 }
 
 void IRCVerbindung::NicknameAnmelden() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     auto Verlassen = [&] { return L.Abbruchmarke == Abbruch::Lobby || L.FoyerfensterOffen == 0; };
     L.NickAngenommen = 0;
     L.NickAbgelehnt = 0;
@@ -189,7 +189,7 @@ void IRCVerbindung::NicknameAnmelden() {
     if (Verlassen()) return;
     L.EigenerNick = NickKuerzen(L.EigenerNick);
     L.Statuszeile = "Anmeldung...";
-    t_.ports.lobby->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(L_);
     NickSenden();
     t_.ports.zeit->Warten(1);
     // The parser, run by the timer meanwhile, sets the flags. The time runs
@@ -222,7 +222,7 @@ void IRCVerbindung::NicknameAnmelden() {
         Senden(t_, "JOIN +" + d_.FoyerKanal);
         Senden(t_, "NAMES +" + d_.IRCRaum);
         Senden(t_, "Time");
-        FoyerlisteFuellen(t_);
+        FoyerlisteFuellen(t_, L_);
         return;
     }
     // Say why the logon ended, unless the user ended it or the connection's
@@ -243,7 +243,7 @@ void IRCVerbindung::NicknameAnmelden() {
 }
 
 void IRCVerbindung::DatenDa() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (L.Abbruchmarke == Abbruch::Lobby || puffer_.size() >= IRCPufferGrenze) return;
     // The tick comes before the connection stands and after it was closed
     // here: such a socket has nothing to read. One the server closed stays
@@ -255,16 +255,16 @@ void IRCVerbindung::DatenDa() {
 
 void IRCVerbindung::Getrennt() {
     if (schliesseSelbst_) return;
-    t_.Lobby.IRCVerbindungSteht = 0;
+    L_.IRCVerbindungSteht = 0;
     puffer_.clear();
-    t_.Lobby.Abbruchmarke = Abbruch::Lobby;
+    L_.Abbruchmarke = Abbruch::Lobby;
     gegenstelleGetrennt_ = true;
 }
 
 void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
     // The server closing its side is the disconnect, not an error to show.
     if (fehler == QAbstractSocket::RemoteHostClosedError || schliesseSelbst_) return;
-    if (t_.Lobby.Abbruchmarke == Abbruch::Lobby) return;
+    if (L_.Abbruchmarke == Abbruch::Lobby) return;
     const std::string& lf = Zeilenumbruch;
     const int nr = Fehlernummer(fehler);
     std::string text = "Fehler bei der Anmeldung im IRC" + lf;
@@ -274,11 +274,11 @@ void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
     else
         text += std::to_string(nr) + ": " + sock_.errorString().toStdString();
     LobbyMitteilen(t_, text);
-    t_.Lobby.Abbruchmarke = Abbruch::Lobby;
+    L_.Abbruchmarke = Abbruch::Lobby;
 }
 
 void IRCVerbindung::Abbauen() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     timer_.stop();
     L.Abbruchmarke = Abbruch::Keiner;
     // A table opened in the lobby plays on without the server and stays a
@@ -298,9 +298,10 @@ void IRCVerbindung::Abbauen() {
                                "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!");
     }
     IRCAbmelden();
+    // A host or a client at its table plays on without the lobby; only in
+    // the foyer is there no table to keep.
+    t_.ports.netz->LobbyAbgebaut(t_, amTisch, nachzuegler, L.FoyerfensterOffen == -1);
     if (amTisch) {
-        t_.Netz.LobbySpiel = -1;
-        t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
         L.ChatFoyerliste.clear();
         L.Tischhosts.clear();
@@ -308,12 +309,6 @@ void IRCVerbindung::Abbauen() {
     puffer_.clear();
     L.IRCVerbindungSteht = 0;
     L.Tischliste.clear();
-    // A host or a client at its table plays on without the lobby; only in
-    // the foyer is there no table to keep.
-    if (L.FoyerfensterOffen == -1) {
-        t_.Netz.IstServer = 0;
-        t_.Netz.IstClient = 0;
-    }
     L.IRCTakte = 0;
     // The foyer window's cancel and close: a window that was not open is
     // loaded for it, and its loading forgets the asked and the host nick.
@@ -327,7 +322,7 @@ void IRCVerbindung::Abbauen() {
 }
 
 void IRCVerbindung::Takt() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (L.Abbruchmarke == Abbruch::Lobby) {
         Abbauen();
         return;
@@ -343,7 +338,7 @@ void IRCVerbindung::Takt() {
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
     DatenDa();
-    AlleZeilenVerarbeiten(t_, d_, *this, puffer_);
+    AlleZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
     if (L.Abbruchmarke == Abbruch::Lobby) return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {
@@ -353,30 +348,30 @@ void IRCVerbindung::Takt() {
             if (L.RaumNamenKomplett == -1) {
                 L.IRCTakte = 0;
                 L.ChatFoyerliste.clear();
-                FoyerlisteFuellen(t_);
-                TischlisteFuellen(t_);
+                FoyerlisteFuellen(t_, L_);
+                TischlisteFuellen(t_, L_);
                 L.FoyerNamenKomplett = 0;
                 L.RaumNamenKomplett = 0;
             }
         } else {
             L.IRCTakte = 0;
             L.Foyerliste.clear();
-            FoyerlisteFuellen(t_);
+            FoyerlisteFuellen(t_, L_);
             L.Statuszeile = "Listen werden automatisch aktualisiert";
             L.FoyerNamenKomplett = 0;
         }
-        t_.ports.lobby->LobbyZeichnen(t_);
+        t_.ports.lobby->LobbyZeichnen(L_);
     }
 
     if (L.RaumNamenKomplett != -1 || L.FoyerfensterOffen != -1) return;
     L.IRCTakte = 0;
     if (L.LobbyChatOffen == -1) {
-        TischlisteFuellen(t_);
+        TischlisteFuellen(t_, L_);
         L.RaumNamenKomplett = 0;
         return;
     }
     L.Tischliste.clear();
-    TischlisteFuellen(t_);
+    TischlisteFuellen(t_, L_);
     ++L.Tischrunde;
     const std::string& lf = Zeilenumbruch;
     if (L.AnfrageWartet != -1) {
@@ -390,7 +385,7 @@ void IRCVerbindung::Takt() {
     }
     L.RaumNamenKomplett = 0;
     L.Statuszeile = "Listen werden automatisch aktuallisiert";
-    t_.ports.lobby->LobbyZeichnen(t_);
+    t_.ports.lobby->LobbyZeichnen(L_);
 }
 
 }  // namespace dozo

@@ -5,7 +5,7 @@
 //
 // The foyer window runs the logon as IRCAbmelden, IRCServerEinstellen,
 // IRCVerbinden and NicknameAnmelden, each only while the cancel marker
-// (t.Lobby.Abbruchmarke) is not Abbruch::Lobby, with t.Lobby.FoyerfensterOffen -1
+// (L.Abbruchmarke) is not Abbruch::Lobby, with L.FoyerfensterOffen -1
 // throughout: every wait ends when it is cleared. The waits run through the
 // time port, which must let events run (the program's does).
 #include <QObject>
@@ -18,6 +18,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 struct Dienstwerte;
 
 // Five random capital letters "A".."Y".
@@ -25,8 +26,9 @@ std::string ZufallsnameErzeugen(Tisch& t);
 
 class IRCVerbindung : public QObject, public IRCAusgang {
 public:
-    // The server and the channels come from the services' record.
-    IRCVerbindung(Tisch& t, const Dienstwerte& d, QObject* eltern = nullptr);
+    // The server and the channels come from the services' record; the
+    // lobby's record L outlives the connection.
+    IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObject* eltern = nullptr);
     ~IRCVerbindung() override;
 
     bool Senden(Tisch& t, const std::string& befehl) override;
@@ -49,6 +51,10 @@ public:
     // One tick of the IRC timer.
     void Takt();
 
+    // The lobby's run state, which this connection's handlers keep.
+    Lobbywerte& Werte() { return L_; }
+    const Lobbywerte& Werte() const { return L_; }
+
     QTimer& IRCTimer() { return timer_; }
     QTcpSocket& IRCSock() { return sock_; }
     // The received bytes (Windows-1252 or UTF-8) not yet parsed; at most
@@ -64,6 +70,7 @@ private:
     void NickSenden();
 
     Tisch& t_;
+    Lobbywerte& L_;
     const Dienstwerte& d_;
     QTcpSocket sock_;
     QTimer timer_;

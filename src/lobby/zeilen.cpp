@@ -6,6 +6,7 @@
 #include "game/netzrolle.h"
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "game/verlauf.h"
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
@@ -28,25 +29,25 @@ bool Beginnt(const std::string& text, const std::string& anfang) { return text.r
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-bool Ignoriert(const Tisch& t, const std::string& nick) {
-    const int n = std::min<int>(t.Lobby.IgnorierZahl, static_cast<int>(t.Lobby.Ignorierliste.size()));
+bool Ignoriert(const Tisch& t, const Lobbywerte& L, const std::string& nick) {
+    const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
     for (int i = 0; i < n; ++i) {
-        if (t.Lobby.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
+        if (L.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
     }
     return false;
 }
 
 // A foyer chat line: shown in the foyer window, or by a table host in its
 // chat window and passed on to the seats where a human sits or waits.
-void FoyerchatEmpfangen(Tisch& t, const std::string& absender, const std::string& text) {
-    if (t.Lobby.FoyerfensterOffen == -1) {
-        FoyerchatAnhaengen(t.Lobby.FoyerChat, Chatzeile(absender, "> ", text));
+void FoyerchatEmpfangen(Tisch& t, Lobbywerte& L, const std::string& absender, const std::string& text) {
+    if (L.FoyerfensterOffen == -1) {
+        FoyerchatAnhaengen(L.FoyerChat, Chatzeile(absender, "> ", text));
         if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
-        t.ports.lobby->LobbyZeichnen(t);
+        t.ports.lobby->LobbyZeichnen(L);
         return;
     }
-    if (t.Lobby.LobbyChatOffen != -1 || !HostGewaehlt(t)) return;
-    if (t.Lobby.ChatIgnorieren == -1 || Ignoriert(t, absender)) return;
+    if (L.LobbyChatOffen != -1 || !HostGewaehlt(t)) return;
+    if (L.ChatIgnorieren == -1 || Ignoriert(t, L, absender)) return;
     // A player of this table copied its line into the foyer: the table has it already.
     std::string eigenerTisch = "(Am_Tisch_" + t.Einst.Spielername[1] + ")_";
     for (char& z : eigenerTisch)
@@ -79,8 +80,7 @@ bool NachrichtAbgewiesen(int nummer) {
 
 // The server's refusal of a line this program sent: it goes into the chat
 // the player is looking at, so nothing is lost without a word.
-void AbweisungZeigen(Tisch& t, const Dienstwerte& d, const IRCNachricht& n) {
-    auto& L = t.Lobby;
+void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNachricht& n) {
     const int nummer = std::stoi(n.Befehl);
     std::string ziel = n.Parameter.size() >= 3 ? n.Parameter[1] : std::string();
     if (HatSteuerzeichen(ziel) || Zeichenzahl(ziel) > 64) ziel.clear();
@@ -117,14 +117,13 @@ void AbweisungZeigen(Tisch& t, const Dienstwerte& d, const IRCNachricht& n) {
     }
     if (L.FoyerfensterOffen == -1) {
         FoyerchatAnhaengen(L.FoyerChat, zeile);
-        t.ports.lobby->LobbyZeichnen(t);
+        t.ports.lobby->LobbyZeichnen(L);
     } else {
         ChatverlaufAnhaengen(t, zeile);
     }
 }
 
-void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string& absender, bool schleife) {
-    auto& L = t.Lobby;
+void AntwortAufAnfrage(Tisch& t, Lobbywerte& L, const std::string& nutzlast, const std::string& absender, bool schleife) {
     if (Enthaelt(nutzlast, TagJa)) {
         // An address one may not connect to is no acceptance: the joiner
         // stops waiting as if refused and connects nowhere.
@@ -151,18 +150,17 @@ void AntwortAufAnfrage(Tisch& t, const std::string& nutzlast, const std::string&
     }
 }
 
-void TischinfoEmpfangen(Tisch& t, const Dienstwerte& d, const std::string& nutzlast, const std::string& absender) {
-    auto& L = t.Lobby;
+void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const std::string& nutzlast, const std::string& absender) {
     if (L.FoyerfensterOffen != -1 && L.LobbyChatOffen != -1) return;
     // Only the host asked, and only once, while its answer is awaited.
     if (L.TinfoNick.empty() || absender != L.TinfoNick || t.ports.zeit->Jetzt() > L.TinfoBis) return;
     L.TinfoNick.clear();
     L.Tischinfo = TischinfoText(t, d, nutzlast);
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
-    t.ports.lobby->LobbyZeichnen(t);
+    t.ports.lobby->LobbyZeichnen(L);
     // Shown once the IRC handler that read the answer returned.
     t.ports.mitteilungen->Anstellen([&t, ueberschrift = "Tisch von " + absender, text = L.Tischinfo] {
-        if (t.ports.lobby) t.ports.lobby->TischinfoZeigen(t, ueberschrift, text);
+        t.ports.lobby->TischinfoZeigen(t, ueberschrift, text);
     });
 }
 
@@ -171,9 +169,8 @@ void TischinfoEmpfangen(Tisch& t, const Dienstwerte& d, const std::string& nutzl
 // information requests answered.
 bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Netz.LobbySpiel == -1; }
 
-void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
+void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
     if (n.Parameter.size() < 2) return;
-    auto& L = t.Lobby;
     const std::string ziel = Gross(n.Parameter[0]);
     const std::string& nutzlast = n.Parameter[1];
     const bool anMich = !L.EigenerNick.empty() && ziel == Gross(L.EigenerNick);
@@ -186,7 +183,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
         const std::size_t ausruf = n.Praefix.find('!');
         const std::string absender = n.Praefix.substr(0, ausruf);
         if (ausruf != std::string::npos && !absender.empty() && !HatSteuerzeichen(absender))
-            FoyerchatEmpfangen(t, absender, nutzlast.substr(std::string(TagChat).size()));
+            FoyerchatEmpfangen(t, L, absender, nutzlast.substr(std::string(TagChat).size()));
         return;
     }
     if (!anMich) return;
@@ -198,7 +195,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
     if (Beginnt(gross, TagMitspielen)) {
         if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) {
             const std::size_t at = n.Praefix.rfind('@');
-            MitspielanfrageBeantworten(t, d, aus, absender, at == std::string::npos ? "" : n.Praefix.substr(at + 1));
+            MitspielanfrageBeantworten(t, L, d, aus, absender, at == std::string::npos ? "" : n.Praefix.substr(at + 1));
         }
         return;
     }
@@ -213,13 +210,13 @@ void PrivatnachrichtVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus,
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
-        TischinfoEmpfangen(t, d, gross, absender);
+        TischinfoEmpfangen(t, L, d, gross, absender);
         return;
     }
     // An answer to the own join request counts only from the nick that was asked.
     // A lobby on this machine may name this machine as the host's.
     if (!L.AngefragterNick.empty() && absender == L.AngefragterNick)
-        AntwortAufAnfrage(t, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
+        AntwortAufAnfrage(t, L, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
 }
 
 // What the collected names replies of one channel may hold.
@@ -385,11 +382,10 @@ IRCNachricht ZeileZerlegen(const std::string& zeile) {
     return n;
 }
 
-void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
+void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
     auto zeile = ZeileNehmen(puffer);
     if (!zeile || zeile->empty()) return;
     const IRCNachricht n = ZeileZerlegen(*zeile);
-    auto& L = t.Lobby;
     const std::string nick = Gross(L.EigenerNick);
     // A reply counts only as the command of the line, never as text that
     // someone wrote into a message.
@@ -437,28 +433,28 @@ void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::st
             L.FoyerNamenKomplett = -1;
     } else if (Abweisung(n.Befehl)) {
         // Only the server's own reply to this nick; a user cannot send numerics.
-        if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, d, n);
+        if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, L, d, n);
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
         // The server wants its token back; a token that cannot go out in
         // one line gets a bare PONG.
         if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0])) aus.Senden(t, "PONG");
     } else if (n.Befehl == "PRIVMSG") {
-        PrivatnachrichtVerarbeiten(t, d, aus, n);
+        PrivatnachrichtVerarbeiten(t, L, d, aus, n);
     }
     // Everything else (the server time among it) is dropped.
 }
 
-void AlleZeilenVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
+void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
     // A line may tear the lobby down (the buffer is then emptied) or open a
     // dialog, inside which later ticks go on with the lines after it.
-    while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, d, aus, puffer);
+    while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, L, d, aus, puffer);
     if (puffer.size() > IRCZeilenlaenge) ZeileNehmen(puffer);
 }
 
-void TischinfoErfragen(Tisch& t, IRCAusgang& aus, const std::string& nick) {
+void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& nick) {
     if (!NickGueltig(nick, 30, aus.SprichtUtf8())) return;
-    t.Lobby.TinfoNick = nick;
-    t.Lobby.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
+    L.TinfoNick = nick;
+    L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
     aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo);
 }
 

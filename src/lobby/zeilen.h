@@ -9,6 +9,7 @@
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 struct Dienstwerte;
 
 // IRC's limit of one line, carriage return and line feed included.
@@ -103,14 +104,14 @@ bool HatSteuerzeichen(const std::string& utf8);
 // the own join of the tables channel, the names lists, the server's refusals
 // of sent lines, PING, and the lobby's private messages). The channels are
 // those of the services' record.
-void VerarbeiteIRCZeile(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
+void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
 // partial line past the limit is cut.
-void AlleZeilenVerarbeiten(Tisch& t, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
+void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 
 // Asks a table host for its description ("*TINFO*"); its answer is taken
 // from that nick alone, within the time it is awaited.
 inline constexpr int TischinfoFrist = 30000;
-void TischinfoErfragen(Tisch& t, IRCAusgang& aus, const std::string& nick);
+void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& nick);
 
 }  // namespace dozo

@@ -251,7 +251,7 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
         // The host is never the client's own seat 1.
         if (!k || *k == 1 || !NameGueltig(name)) return false;
         t.Einst.Spielername[static_cast<std::size_t>(*k)] = name;
-        t.Lobby.Tischgastgeber = name;
+        t.ports.lobby->TischgastgeberSetzen(name);
         t.Mitspieler[static_cast<std::size_t>(*k)].IstComputer = 0;
         a.NamenAnzeigen(t);
         return true;

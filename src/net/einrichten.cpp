@@ -114,7 +114,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
         ChatfensterZeigen(t);
         // The client keeps its seat in the foyer's channel, from where its
         // copies of the table's lines are taken.
-        if (LobbyOffen() && lobbyTischkanalBetreten) lobbyTischkanalBetreten(t.Lobby.GastgeberNick);
+        if (LobbyOffen() && lobbyTischkanalBetreten) lobbyTischkanalBetreten();
     }
     return true;
 }

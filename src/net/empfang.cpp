@@ -27,15 +27,15 @@ void NetzPort::BegruessungsTick() {
     if (begruessungLaeuft_) return;
     for (int s : {3, 2, 4}) {
         if (begruessungOffen_[s] <= 0) continue;
-        t.Lobby.AnnahmeGesperrt = -1;
+        t.ports.lobby->AnnahmeSperren(true);
         NeuenSpielerBegruessen(s, begruessungOffen_[s]);
-        t.Lobby.AnnahmeGesperrt = 0;
+        t.ports.lobby->AnnahmeSperren(false);
         return;
     }
     // The seats' connections first; then one beside the table.
-    t.Lobby.AnnahmeGesperrt = -1;
+    t.ports.lobby->AnnahmeSperren(true);
     AnwaerterBegruessen();
-    t.Lobby.AnnahmeGesperrt = 0;
+    t.ports.lobby->AnnahmeSperren(false);
 }
 
 void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {

@@ -230,7 +230,7 @@ bool NetzPort::SitzVerbunden(int sitz) const {
     return sitz >= 2 && sitz <= 4 && sitze_[sitz] && sitze_[sitz]->state() == QAbstractSocket::ConnectedState;
 }
 
-bool NetzPort::LobbyOffen() const { return t_.Lobby.IRCVerbindungSteht != 0; }
+bool NetzPort::LobbyOffen() const { return t_.ports.lobby->Verbunden(); }
 
 bool NetzPort::OffenerLobbytisch() const {
     return LobbytischMitNachzueglern(t_);

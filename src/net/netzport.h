@@ -152,8 +152,9 @@ public:
     // Whether the chat window is showing.
     std::function<bool()> chatfensterSichtbar;
     // The lobby's channels: a client joins the channel of its host's table
-    // (named by the host's nick), and a full table leaves the tables channel.
-    std::function<void(const std::string& gastgeber)> lobbyTischkanalBetreten;
+    // (named by the host's nick, which the lobby knows), and a full table
+    // leaves the tables channel.
+    std::function<void()> lobbyTischkanalBetreten;
     std::function<void()> lobbyTischlisteVerlassen;
     // The program's exit command (m_ende_Click).
     std::function<void()> programmEnde;

@@ -475,7 +475,7 @@ void Programm::SubPrgBeenden(int endgueltig) {
 
     if (t.Netz.ZurueckInsFoyer == -1) {
         // The new program reads the nick at its start: it must be on disk first.
-        reg.Schreiben("Restart", U(t.Lobby.EigenerNick));
+        reg.Schreiben("Restart", U(t.ports.lobby->EigenerNick()));
         reg.Sichern();
         d_->optionen.neuStarten(QCoreApplication::applicationFilePath());
     } else {

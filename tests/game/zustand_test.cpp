@@ -195,6 +195,11 @@ TEST(Tischchat, ACopyNeitherSharesNorCarriesTheHistory) {
     sim.ports = KopflosePorts();
     ChatverlaufAnhaengen(sim, "<Dora> Hier");
     EXPECT_EQ(sim.ports.EigenerChatverlauf.Text(), "\r\n<Dora> Hier");
+    // Ports that name no lobby (as the simulator's) leave the headless one,
+    // which a new partie reaches.
+    sim.ports = Ports{sim.ports.zufall, sim.ports.zeit};
+    EXPECT_EQ(sim.ports.lobby, KopflosePorts().lobby);
+    sim.ports.lobby->NeuePartieEingeleitet(sim);
 
     Chatverlauf chat;
     Tisch verdrahtet;

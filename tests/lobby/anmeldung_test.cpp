@@ -18,6 +18,7 @@
 
 #include "game/regelfelder.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/lobbyhilfen.h"
@@ -39,19 +40,19 @@ struct Programm {
         : zeit(&t.BeendenAngefordert, {}, faktor) {
         t.ports.zeit = &zeit;
         t.ports.lobby = &anz;
-        test::ImFoyer(t);
-        t.Lobby.EigenerNick = nick;
+        test::ImFoyer(L);
+        L.EigenerNick = nick;
         dienste.IRCServer = "127.0.0.1";
         dienste.IRCPort = port;
-        irc = std::make_unique<IRCVerbindung>(t, dienste);
+        irc = std::make_unique<IRCVerbindung>(t, L, dienste);
     }
     // The logon sequence of the foyer window.
     void Anmelden() {
         // A server that never answers must not hold the test for good.
-        QTimer::singleShot(20000, irc.get(), [this] { t.Lobby.FoyerfensterOffen = 0; });
+        QTimer::singleShot(20000, irc.get(), [this] { L.FoyerfensterOffen = 0; });
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden}) {
-            if (t.Lobby.Abbruchmarke == Abbruch::Lobby) return;
+            if (L.Abbruchmarke == Abbruch::Lobby) return;
             (irc.get()->*schritt)();
         }
     }
@@ -71,6 +72,8 @@ struct Programm {
     }
 
     Tisch t;
+
+    Lobbywerte L;
     Dienstwerte dienste;
     QtZeit zeit;
     Lobbyboxen anz;
@@ -89,29 +92,29 @@ protected:
 TEST_F(Anmeldung, LangerNickGekuerztImFoyer) {
     Programm p(server.Port(), "Lobbytester");
     p.Anmelden();
-    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
-    EXPECT_EQ(p.t.Lobby.EigenerNick, "Lobbytest");
+    ASSERT_EQ(p.L.NickAngenommen, -1);
+    EXPECT_EQ(p.L.EigenerNick, "Lobbytest");
     EXPECT_TRUE(p.irc->IRCTimer().isActive());
     // The timer parses the join's names list into the foyer list, and the
     // empty tables channel into an empty table list.
-    ASSERT_TRUE(p.Warten([&] { return Programm::Enthaelt(p.t.Lobby.Foyerliste, "Lobbytest"); }));
-    ASSERT_TRUE(p.Warten([&] { return !p.t.Lobby.Foyerhinweis.empty(); }));
-    EXPECT_TRUE(p.t.Lobby.Tischliste.empty());
-    EXPECT_EQ(p.t.Lobby.Foyerhinweis.substr(0, 48), "Du kannst jetzt einen neuen Spieltisch eröffnen");
+    ASSERT_TRUE(p.Warten([&] { return Programm::Enthaelt(p.L.Foyerliste, "Lobbytest"); }));
+    ASSERT_TRUE(p.Warten([&] { return !p.L.Foyerhinweis.empty(); }));
+    EXPECT_TRUE(p.L.Tischliste.empty());
+    EXPECT_EQ(p.L.Foyerhinweis.substr(0, 48), "Du kannst jetzt einen neuen Spieltisch eröffnen");
     EXPECT_TRUE(p.anz.boxen.empty());
 }
 
 TEST_F(Anmeldung, BesetzterNickWirdNeuErfragt) {
     Programm erster(server.Port(), "Besetzt");
     erster.Anmelden();
-    ASSERT_EQ(erster.t.Lobby.NickAngenommen, -1);
+    ASSERT_EQ(erster.L.NickAngenommen, -1);
 
     Programm p(server.Port(), "Besetzt");
     // A name that is no nick is not sent; the box comes again.
     p.anz.nicks = {"Kein Nick", "Frei1"};
     p.Anmelden();
-    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
-    EXPECT_EQ(p.t.Lobby.EigenerNick, "Frei1");
+    ASSERT_EQ(p.L.NickAngenommen, -1);
+    EXPECT_EQ(p.L.EigenerNick, "Frei1");
     ASSERT_EQ(p.anz.nickfragen.size(), 2u);
     EXPECT_EQ(p.anz.nickfragen[0],
               "Der Name Besetzt wird schon verwendet oder ist ungültig!\nBitte neuen Namen (max. 9 Zeichen) eingeben!");
@@ -123,8 +126,8 @@ TEST_F(Anmeldung, BesetzterNickWirdNeuErfragt) {
 TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     Programm host(server.Port(), "Hugo");
     host.Anmelden();
-    ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host.t, host.dienste, *host.irc));
+    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
     // The foyer leaves a host behind once its table is open.
     host.t.Netz.IstServer = -1;
     host.t.Netz.LobbySpiel = -1;
@@ -134,46 +137,46 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
 
     Programm gast(server.Port(), "Ann");
     gast.Anmelden();
-    ASSERT_EQ(gast.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(gast.Warten([&] { return Programm::Enthaelt(gast.t.Lobby.Tischliste, "Tisch von Hugo"); }));
+    ASSERT_EQ(gast.L.NickAngenommen, -1);
+    ASSERT_TRUE(gast.Warten([&] { return Programm::Enthaelt(gast.L.Tischliste, "Tisch von Hugo"); }));
 
-    gast.t.Lobby.AngefragterNick = "Hugo";
-    gast.t.Lobby.MitspielAnfrageOffen = -1;
+    gast.L.AngefragterNick = "Hugo";
+    gast.L.MitspielAnfrageOffen = -1;
     ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo LMXFMITSP"));
-    ASSERT_TRUE(gast.Warten([&] { return gast.t.Lobby.AnfrageBeantwortet == -1; }));
-    EXPECT_EQ(gast.t.Lobby.AnfrageAngenommen, -1);
-    EXPECT_EQ(gast.t.Lobby.ServerAdresse, "198.51.100.9");
-    EXPECT_EQ(gast.t.Lobby.GastgeberPort, 7011);
+    ASSERT_TRUE(gast.Warten([&] { return gast.L.AnfrageBeantwortet == -1; }));
+    EXPECT_EQ(gast.L.AnfrageAngenommen, -1);
+    EXPECT_EQ(gast.L.ServerAdresse, "198.51.100.9");
+    EXPECT_EQ(gast.L.GastgeberPort, 7011);
     EXPECT_EQ(gast.t.Einst.Serverport, 7001);
-    EXPECT_EQ(gast.t.Lobby.GastgeberNick, "Hugo");
+    EXPECT_EQ(gast.L.GastgeberNick, "Hugo");
     ASSERT_EQ(host.anz.fragen.size(), 1u);
 
     // The table information goes the same way.
-    TischinfoErfragen(gast.t, *gast.irc, "Hugo");
+    TischinfoErfragen(gast.t, gast.L, *gast.irc, "Hugo");
     ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
     EXPECT_EQ(gast.anz.tischinfos[0], "Tisch von Hugo");
-    EXPECT_NE(gast.t.Lobby.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
+    EXPECT_NE(gast.L.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
 }
 
 TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     Programm p(server.Port(), "Bob");
     p.Anmelden();
-    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    ASSERT_EQ(p.L.NickAngenommen, -1);
     // A host at its lobby table: the foyer window is closed.
     p.t.Netz.IstServer = -1;
     p.t.Netz.LobbySpiel = -1;
-    p.t.Lobby.FoyerfensterOffen = 0;
-    p.t.Lobby.GastgeberNick = "Hugo";
+    p.L.FoyerfensterOffen = 0;
+    p.L.GastgeberNick = "Hugo";
     server.Anhalten();
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
     EXPECT_EQ(p.irc->IRCSock().state(), QAbstractSocket::UnconnectedState);
-    EXPECT_EQ(p.t.Lobby.Abbruchmarke, Abbruch::Lobby);
+    EXPECT_EQ(p.L.Abbruchmarke, Abbruch::Lobby);
     // The lobby is gone; the table, its host role and its way back into the
     // foyer stay, and no box stops the game: the table's chat says it.
     EXPECT_EQ(p.t.Netz.IstServer, -1);
     EXPECT_EQ(p.t.Netz.LobbySpiel, -1);
-    EXPECT_EQ(p.t.Lobby.GastgeberNick, "");
+    EXPECT_EQ(p.L.GastgeberNick, "");
     EXPECT_TRUE(p.anz.boxen.empty());
     EXPECT_EQ(p.t.ports.chatverlauf->Text().find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
 }
@@ -183,7 +186,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
 TEST_F(Anmeldung, UmlauteWieDerServerSieAnsagt) {
     Programm p(server.Port(), "Ann");
     p.Anmelden();
-    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    ASSERT_EQ(p.L.NickAngenommen, -1);
 
     QTcpSocket roh;
     QByteArray empfangen;
@@ -194,8 +197,8 @@ TEST_F(Anmeldung, UmlauteWieDerServerSieAnsagt) {
     ASSERT_TRUE(p.Warten([&] { return empfangen.contains(" 366 Roh +REVUVOFOYER "); })) << empfangen.toStdString();
 
     roh.write("PRIVMSG +REVUVOFOYER :*CHATE*Gr\xc3\xbc\xc3\x9f_aus_K\xc3\xb6ln\r\n");
-    ASSERT_TRUE(p.Warten([&] { return p.t.Lobby.FoyerChat.find("<Roh>") != std::string::npos; }));
-    EXPECT_EQ(p.t.Lobby.FoyerChat, "\r\n<Roh> Grüß aus Köln");
+    ASSERT_TRUE(p.Warten([&] { return p.L.FoyerChat.find("<Roh>") != std::string::npos; }));
+    EXPECT_EQ(p.L.FoyerChat, "\r\n<Roh> Grüß aus Köln");
 
     ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG +REVUVOFOYER *CHATE*Schöne_Grüße"));
     ASSERT_TRUE(p.Warten([&] { return empfangen.contains("*CHATE*"); }));
@@ -227,7 +230,7 @@ private:
 TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
     Programm host(server.Port(), "Hugo");
     host.Anmelden();
-    ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
+    ASSERT_EQ(host.L.NickAngenommen, -1);
     host.t.Netz.IstServer = -1;
     host.t.Netz.LobbySpiel = -1;
     std::string euro;
@@ -242,10 +245,10 @@ TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
 
     Programm gast(server.Port(), "Ann");
     gast.Anmelden();
-    ASSERT_EQ(gast.t.Lobby.NickAngenommen, -1);
-    TischinfoErfragen(gast.t, *gast.irc, "Hugo");
+    ASSERT_EQ(gast.L.NickAngenommen, -1);
+    TischinfoErfragen(gast.t, gast.L, *gast.irc, "Hugo");
     ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
-    const std::string& info = gast.t.Lobby.Tischinfo;
+    const std::string& info = gast.L.Tischinfo;
     EXPECT_NE(info.find("€€€€€€€€€€"), std::string::npos) << info;
     EXPECT_EQ(info.find(euro), std::string::npos) << info;
     EXPECT_NE(info.find(", Armut"), std::string::npos);
@@ -258,34 +261,34 @@ TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
 TEST_F(Anmeldung, TischzeileImFoyerUndAbweisung) {
     Programm p(server.Port(), "Ann");
     p.Anmelden();
-    ASSERT_EQ(p.t.Lobby.NickAngenommen, -1);
+    ASSERT_EQ(p.L.NickAngenommen, -1);
     Rohclient roh(server.Port(), p);
     ASSERT_TRUE(roh.Anmelden()) << roh.empfangen.toStdString();
 
     p.t.Netz.IstClient = -1;
-    p.t.Lobby.Tischgastgeber = "Bob Kurz";
-    ASSERT_TRUE(p.irc->Senden(p.t, FoyerzeileVomTisch(p.t, p.dienste, "Gut Blatt")));
+    p.L.Tischgastgeber = "Bob Kurz";
+    ASSERT_TRUE(p.irc->Senden(p.t, FoyerzeileVomTisch(p.t, p.L, p.dienste, "Gut Blatt")));
     ASSERT_TRUE(p.Warten([&] { return roh.empfangen.contains("*CHATE*"); }));
     EXPECT_TRUE(roh.empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Bob_Kurz)_Gut_Blatt\r\n"))
         << roh.empfangen.toStdString();
-    EXPECT_EQ(p.t.Lobby.FoyerChat, "");
+    EXPECT_EQ(p.L.FoyerChat, "");
 
     // The line as it went out before: ngIRCd finds a word too many.
     ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Bob Kurz)_Gut_Blatt"));
-    ASSERT_TRUE(p.Warten([&] { return !p.t.Lobby.FoyerChat.empty(); }));
-    EXPECT_EQ(p.t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
+    ASSERT_TRUE(p.Warten([&] { return !p.L.FoyerChat.empty(); }));
+    EXPECT_EQ(p.L.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
 }
 
 // Needs no server: nothing listens on the port.
 TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
     Programm p(FreierPort(), "Bob");
-    p.t.Lobby.AngefragterNick = "Hugo";  // a pending request leaves only the request's cancel after the tear-down
+    p.L.AngefragterNick = "Hugo";  // a pending request leaves only the request's cancel after the tear-down
     p.Anmelden();
-    EXPECT_EQ(p.t.Lobby.NickAngenommen, 0);
+    EXPECT_EQ(p.L.NickAngenommen, 0);
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     ASSERT_EQ(p.anz.boxen.size(), 1u);
     EXPECT_EQ(p.anz.boxen[0].substr(0, 38), "Fehler bei der Anmeldung im IRC\n10061:");
-    EXPECT_EQ(p.t.Lobby.Abbruchmarke, Abbruch::Anfrage);
+    EXPECT_EQ(p.L.Abbruchmarke, Abbruch::Anfrage);
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
 }
 
@@ -314,17 +317,18 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
+        Lobbywerte L;
         Lobbyboxen anz;
         t.ports.lobby = &anz;
-        test::ImFoyer(t);
+        test::ImFoyer(L);
         const Dienstwerte dienste;
-        IRCVerbindung irc(t, dienste);
+        IRCVerbindung irc(t, L, dienste);
         irc.IRCTimer().start();
-        t.Lobby.IRCTakte = f.takte;
-        t.Lobby.MitspielAnfrageOffen = f.anfrageOffen;
-        t.Lobby.Abbruchmarke = f.marke;
+        L.IRCTakte = f.takte;
+        L.MitspielAnfrageOffen = f.anfrageOffen;
+        L.Abbruchmarke = f.marke;
         irc.Takt();
-        EXPECT_EQ(t.Lobby.IRCTakte, f.takteDanach);
+        EXPECT_EQ(L.IRCTakte, f.takteDanach);
         EXPECT_EQ(anz.foyerGeschlossen, f.abgebaut);
         EXPECT_EQ(irc.IRCTimer().isActive(), f.abgebaut == 0);
     }
@@ -442,7 +446,7 @@ TEST(Feindserver, JederFallEndetKlar) {
                          [&] { groessterPuffer = std::max(groessterPuffer, p.irc->IRCPuffer().size()); });
         messer.start(1);
         p.Anmelden();
-        EXPECT_EQ(p.t.Lobby.NickAngenommen, f.angenommen);
+        EXPECT_EQ(p.L.NickAngenommen, f.angenommen);
         if (f.angenommen == -1) {
             // In the foyer the lobby keeps running and answers what it must.
             EXPECT_TRUE(p.Warten([&] { return server.empfangen.contains(f.empfangen); }))
@@ -451,7 +455,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         } else {
             // The logon ended: the lobby is torn down at the next tick.
             ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
-            EXPECT_EQ(p.t.Lobby.Abbruchmarke, Abbruch::Lobby);
+            EXPECT_EQ(p.L.Abbruchmarke, Abbruch::Lobby);
             if (!f.empfangen.isEmpty()) {
                 EXPECT_TRUE(server.empfangen.contains(f.empfangen));
             }
@@ -477,11 +481,12 @@ namespace {
 
 TEST(IRCTakt, JedeFertigeZeileImSelbenTakt) {
     Tisch t;
+    Lobbywerte L;
     Lobbyboxen anz;
     t.ports.lobby = &anz;
-    test::ImFoyer(t);
+    test::ImFoyer(L);
     const Dienstwerte dienste;
-    IRCVerbindung irc(t, dienste);
+    IRCVerbindung irc(t, L, dienste);
     for (int i = 0; i < 2000; ++i) irc.IRCPuffer() += ":irc.test 391 Bob irc.test :Zeit\r\n";
     irc.IRCPuffer() += "PING :x";
     irc.Takt();
@@ -493,21 +498,22 @@ TEST(IRCTakt, NamensabfrageAuchImLobbychat) {
     // The chat window waits for the tables' list before it shows the foyer's;
     // the poll that brings it must go on meanwhile.
     Tisch t;
+    Lobbywerte L;
     Lobbyboxen anz;
     t.ports.lobby = &anz;
-    test::ImFoyer(t);
-    t.Lobby.FoyerfensterOffen = 0;
-    t.Lobby.LobbyChatOffen = -1;
-    t.Lobby.FoyerNamenKomplett = -1;
+    test::ImFoyer(L);
+    L.FoyerfensterOffen = 0;
+    L.LobbyChatOffen = -1;
+    L.FoyerNamenKomplett = -1;
     const Dienstwerte dienste;
-    IRCVerbindung irc(t, dienste);
+    IRCVerbindung irc(t, L, dienste);
     for (int i = 0; i < 10; ++i) irc.Takt();
-    EXPECT_EQ(t.Lobby.IRCTakte, 10);
+    EXPECT_EQ(L.IRCTakte, 10);
     // Once both lists are in, the chat window's list is filled and the count restarts.
-    t.Lobby.RaumNamenKomplett = -1;
+    L.RaumNamenKomplett = -1;
     irc.Takt();
-    EXPECT_EQ(t.Lobby.IRCTakte, 0);
-    EXPECT_EQ(t.Lobby.FoyerNamenKomplett, 0);
+    EXPECT_EQ(L.IRCTakte, 0);
+    EXPECT_EQ(L.FoyerNamenKomplett, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/befehle.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/zeilen.h"
@@ -54,12 +55,13 @@ TEST(Foyerbefehle, ZeilenDesChatfelds) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
+        Lobbywerte L;
+        test::ImFoyer(L);
         test::Mitschrift aus;
         aus.verbunden = f.verbunden;
-        EXPECT_EQ(FoyerzeileSenden(t, aus, f.eingabe, f.ziel, f.verbunden), f.ergebnis);
+        EXPECT_EQ(FoyerzeileSenden(t, L, aus, f.eingabe, f.ziel, f.verbunden), f.ergebnis);
         EXPECT_EQ(aus.gesendet, f.gesendet);
-        EXPECT_EQ(t.Lobby.FoyerChat, f.chat);
+        EXPECT_EQ(L.FoyerChat, f.chat);
     }
 }
 
@@ -96,11 +98,12 @@ TEST(Foyerbefehle, LangeZeileGehtInStueckenHinaus) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
+        Lobbywerte L;
+        test::ImFoyer(L);
         test::Mitschrift aus;
         aus.utf8 = f.utf8;
         aus.praefix = f.praefix;
-        EXPECT_EQ(FoyerzeileSenden(t, aus, f.eingabe, f.ziel, true), Foyereingabe::Gezeigt);
+        EXPECT_EQ(FoyerzeileSenden(t, L, aus, f.eingabe, f.ziel, true), Foyereingabe::Gezeigt);
         ASSERT_EQ(aus.gesendet.size(), f.stuecke);
         const std::string kopf = "PRIVMSG " + f.ziel + " *CHATE*";
         std::string zusammen;
@@ -131,7 +134,7 @@ TEST(Foyerbefehle, LangeZeileGehtInStueckenHinaus) {
                 EXPECT_TRUE(wort == "Grüße" || wort == "aus" || wort == "Köln" || wort.empty()) << wort;
             }
         }
-        EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Bob> " + f.eingabe);
+        EXPECT_EQ(L.FoyerChat, "\r\n<Bob> " + f.eingabe);
     }
 }
 
@@ -139,11 +142,12 @@ TEST(Foyerbefehle, LangeZeileGehtInStueckenHinaus) {
 // oldest lines fall out whole, the newest stays.
 TEST(Foyerbefehle, EigeneZeilenHaltenDasFoyerprotokollBeschraenkt) {
     Tisch t;
-    test::ImFoyer(t);
+    Lobbywerte L;
+    test::ImFoyer(L);
     test::Mitschrift aus;
     const std::string zeile(200, 'x');
-    for (int i = 0; i < 400; ++i) FoyerzeileSenden(t, aus, zeile + std::to_string(i), "+REVUVOFOYER", true);
-    const std::string& log = t.Lobby.FoyerChat;
+    for (int i = 0; i < 400; ++i) FoyerzeileSenden(t, L, aus, zeile + std::to_string(i), "+REVUVOFOYER", true);
+    const std::string& log = L.FoyerChat;
     EXPECT_LE(log.size(), Loglaenge);
     EXPECT_EQ(log.rfind("\r\n<Bob> " + zeile, 0), 0u);
     EXPECT_EQ(log.substr(log.size() - 3), "399");
@@ -151,7 +155,8 @@ TEST(Foyerbefehle, EigeneZeilenHaltenDasFoyerprotokollBeschraenkt) {
 
 TEST(Foyerbefehle, ListenAnfordern) {
     Tisch t;
-    test::ImFoyer(t);
+    Lobbywerte L;
+    test::ImFoyer(L);
     const Dienstwerte d;
     test::Mitschrift aus;
     ListenAnfordern(t, d, aus);
@@ -164,27 +169,27 @@ TEST(Foyerbefehle, ListenAnfordern) {
 TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
     const struct {
         const char* name;
-        std::function<void(Tisch&, Zeit&, Mitspielanfrage&)> beenden;
+        std::function<void(Tisch&, Lobbywerte&, Zeit&, Mitspielanfrage&)> beenden;
         Abbruch markeDanach;
     } faelle[] = {
-        {"the host's answer", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.AnfrageBeantwortet = -1; }, Abbruch::Keiner},
-        {"the cancel of the request", [](Tisch& t, Zeit&, Mitspielanfrage&) { t.Lobby.Abbruchmarke = Abbruch::Anfrage; },
+        {"the host's answer", [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage&) { L.AnfrageBeantwortet = -1; }, Abbruch::Keiner},
+        {"the cancel of the request", [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage&) { L.Abbruchmarke = Abbruch::Anfrage; },
          Abbruch::Keiner},
         {"leaving the lobby keeps its marker",
-         [](Tisch& t, Zeit&, Mitspielanfrage& a) {
-             t.Lobby.Abbruchmarke = Abbruch::Lobby;
+         [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage& a) {
+             L.Abbruchmarke = Abbruch::Lobby;
              a.Abbrechen();
          },
          Abbruch::Lobby},
-        {"the time running out", [](Tisch&, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, Abbruch::Keiner},
+        {"the time running out", [](Tisch&, Lobbywerte& L, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, Abbruch::Keiner},
         // The server's word that the host is not there: no answer can come.
         {"the host is gone",
-         [](Tisch& t, Zeit&, Mitspielanfrage&) {
+         [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage&) {
              std::string zeile = ":irc.test 401 Bob hugo :No such nick or channel name\r\n";
              test::Mitschrift aus;
-             VerarbeiteIRCZeile(t, Dienstwerte{}, aus, zeile);
-             EXPECT_EQ(t.Lobby.AnfrageUnzustellbar, -1);
-             EXPECT_TRUE(t.Lobby.FoyerChat.ends_with(
+             VerarbeiteIRCZeile(t, L, Dienstwerte{}, aus, zeile);
+             EXPECT_EQ(L.AnfrageUnzustellbar, -1);
+             EXPECT_TRUE(L.FoyerChat.ends_with(
                  "\r\n*** hugo ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***"));
          },
          Abbruch::Keiner},
@@ -192,32 +197,33 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
+        Lobbywerte L;
+        test::ImFoyer(L);
         // The foyer names the asked host, and a 401 for another nick is no
         // answer to it.
-        t.Lobby.AngefragterNick = "Hugo";
-        t.Lobby.AnfrageUnzustellbar = -1;  // left from an earlier request
+        L.AngefragterNick = "Hugo";
+        L.AnfrageUnzustellbar = -1;  // left from an earlier request
         Zeit uhr;
         t.ports.zeit = &uhr;
         test::Mitschrift aus;
-        auto anfrage = std::make_unique<Mitspielanfrage>(t, aus);
+        auto anfrage = std::make_unique<Mitspielanfrage>(t, L, aus);
         int beendet = 0;
         anfrage->Stellen("Hugo", [&] { ++beendet; });
         EXPECT_EQ(aus.gesendet, Zeilen{"PRIVMSG Hugo LMXFMITSP"});
-        EXPECT_EQ(t.Lobby.AnfrageWartet, -1);
-        EXPECT_EQ(t.Lobby.AnfrageUnzustellbar, 0);
+        EXPECT_EQ(L.AnfrageWartet, -1);
+        EXPECT_EQ(L.AnfrageUnzustellbar, 0);
         std::string andere = ":irc.test 401 Bob Hugo2 :No such nick or channel name\r\n";
-        VerarbeiteIRCZeile(t, Dienstwerte{}, aus, andere);
+        VerarbeiteIRCZeile(t, L, Dienstwerte{}, aus, andere);
         // One millisecond before its time.
         uhr.Vorstellen(Mitspielanfrage::Frist - 1);
         EXPECT_EQ(beendet, 0);
         EXPECT_TRUE(anfrage->Laeuft());
-        f.beenden(t, uhr, *anfrage);
+        f.beenden(t, L, uhr, *anfrage);
         EXPECT_TRUE(QTest::qWaitFor([&] { return beendet > 0; }, 5000));
         EXPECT_EQ(beendet, 1);
         EXPECT_FALSE(anfrage->Laeuft());
-        EXPECT_EQ(t.Lobby.AnfrageWartet, 0);
-        EXPECT_EQ(t.Lobby.Abbruchmarke, f.markeDanach);
+        EXPECT_EQ(L.AnfrageWartet, 0);
+        EXPECT_EQ(L.Abbruchmarke, f.markeDanach);
     }
 }
 
@@ -228,24 +234,24 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
     const std::string keinEcho = "Der IRC-Server antwortet nicht mehr!\nDer Tisch konnte nicht eröffnet werden.";
     const struct {
         const char* name;
-        std::function<void(Tisch&, Zeit&)> beenden;
+        std::function<void(Tisch&, Lobbywerte&, Zeit&)> beenden;
         bool offen;
         Zeilen boxen;
     } faelle[] = {
-        {"the server's echo", [](Tisch& t, Zeit&) { t.Lobby.TischkanalBetreten = -1; }, true, {}},
-        {"leaving the lobby", [](Tisch& t, Zeit&) { t.Lobby.Abbruchmarke = Abbruch::Lobby; }, false, {}},
-        {"the foyer closing", [](Tisch& t, Zeit&) { t.Lobby.FoyerfensterOffen = 0; }, false, {}},
-        {"the program closing", [](Tisch& t, Zeit&) { t.BeendenAngefordert = -1; }, false, {}},
-        {"the time running out", [](Tisch&, Zeit& z) { z.Vorstellen(1); }, false, {keinEcho}},
+        {"the server's echo", [](Tisch& t, Lobbywerte& L, Zeit&) { L.TischkanalBetreten = -1; }, true, {}},
+        {"leaving the lobby", [](Tisch& t, Lobbywerte& L, Zeit&) { L.Abbruchmarke = Abbruch::Lobby; }, false, {}},
+        {"the foyer closing", [](Tisch& t, Lobbywerte& L, Zeit&) { L.FoyerfensterOffen = 0; }, false, {}},
+        {"the program closing", [](Tisch& t, Lobbywerte& L, Zeit&) { t.BeendenAngefordert = -1; }, false, {}},
+        {"the time running out", [](Tisch&, Lobbywerte& L, Zeit& z) { z.Vorstellen(1); }, false, {keinEcho}},
         {"the echo at the last moment",
-         [](Tisch& t, Zeit& z) {
-             t.Lobby.TischkanalBetreten = -1;
+         [](Tisch& t, Lobbywerte& L, Zeit& z) {
+             L.TischkanalBetreten = -1;
              z.Vorstellen(1);
          },
          true, {}},
         {"the foyer closing as the time runs out",
-         [](Tisch& t, Zeit& z) {
-             t.Lobby.FoyerfensterOffen = 0;
+         [](Tisch& t, Lobbywerte& L, Zeit& z) {
+             L.FoyerfensterOffen = 0;
              z.Vorstellen(1);
          },
          false, {}},
@@ -253,15 +259,16 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
-        t.Lobby.TischkanalBetreten = -1;  // left from an earlier table
+        Lobbywerte L;
+        test::ImFoyer(L);
+        L.TischkanalBetreten = -1;  // left from an earlier table
         Zeit uhr;
         t.ports.zeit = &uhr;
         test::Lobbyboxen boxen;
         t.ports.lobby = &boxen;
         test::Mitschrift aus;
         const Dienstwerte d;
-        auto schritt = std::make_unique<Tischeroeffnung>(t, d, aus);
+        auto schritt = std::make_unique<Tischeroeffnung>(t, L, d, aus);
         std::vector<bool> beendet;
         ASSERT_TRUE(schritt->Starten([&](bool offen) { beendet.push_back(offen); }));
         EXPECT_EQ(aus.gesendet, Zeilen{"JOIN +REVUVO300"});
@@ -271,7 +278,7 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         uhr.Vorstellen(Tischeroeffnung::Frist - 1);
         schritt->Pruefen();
         EXPECT_TRUE(schritt->Laeuft());
-        f.beenden(t, uhr);
+        f.beenden(t, L, uhr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !beendet.empty(); }, 5000));
         EXPECT_EQ(beendet, std::vector<bool>{f.offen});
         EXPECT_FALSE(schritt->Laeuft());

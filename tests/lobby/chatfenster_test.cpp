@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "hilfen.h"
 #include "lobby/befehle.h"
 #include "lobby/lobbyhilfen.h"
@@ -25,6 +26,7 @@ namespace {
 struct Tischchat {
     EigenerOrdner ordner;
     Tisch t;
+    Lobbywerte L;
     Dienstwerte dienste;
     Chat chat{t};
     QWidget haupt;
@@ -36,7 +38,7 @@ struct Tischchat {
     bool verbunden = true;
 
     explicit Tischchat(bool host, bool lobby) {
-        test::ImFoyer(t);
+        test::ImFoyer(L);
         t.Einst.Spielername[1] = "Anna";
         t.Netz.Netzspiel = -1;
         t.Netz.IstServer = host ? -1 : 0;
@@ -55,6 +57,10 @@ struct Tischchat {
             return foyerHinweis;
         };
         c.tischinfo = [this](const std::string& n) { tischinfos.push_back(n); };
+        c.chatOffen = [this] { return L.LobbyChatOffen == -1; };
+        c.chatOffenSetzen = [this](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
+        c.ignorieren = [this](bool an) { L.ChatIgnorieren = an ? -1 : 0; };
+        c.foyerliste = [this] { return L.ChatFoyerliste; };
         return c;
     }
 };
@@ -74,7 +80,7 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
         SCOPED_TRACE(f.name);
         Tischchat c(f.host, f.lobby);
         c.t.ports.chatverlauf->Ersetzen("\r\nHallo Anna - Willkommen im Dozorudizo-Foyer! \r\n<Bert> Hallo und Gut Blatt!");
-        c.t.Lobby.ChatFoyerliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
+        c.L.ChatFoyerliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
         Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
         ChatfensterZeigen(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -91,7 +97,7 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
         if (f.lobby) {
             EXPECT_EQ(w.InsFoyer()->isChecked(), f.host);
         }
-        EXPECT_EQ(c.t.Lobby.LobbyChatOffen, f.lobby ? -1 : 0);
+        EXPECT_EQ(c.L.LobbyChatOffen, f.lobby ? -1 : 0);
         // Nothing lies outside the window or over another control.
         const QRect innen = w.rect();
         for (QWidget* k : {static_cast<QWidget*>(w.Verlauf()), static_cast<QWidget*>(w.Eingabe()),
@@ -105,7 +111,7 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
         if (f.ignorieren) {
             // The host's tick keeps the foyer's lines away.
             w.Ignorieren()->click();
-            EXPECT_EQ(c.t.Lobby.ChatIgnorieren, -1);
+            EXPECT_EQ(c.L.ChatIgnorieren, -1);
         }
         w.Schliessen();
     }
@@ -118,7 +124,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     // The names the lobby asked for when the window came.
     EXPECT_EQ(c.irc.gesendet, (std::vector<std::string>{"NAMES +REVUVO300", "NAMES +REVUVOFOYER"}));
     c.irc.gesendet.clear();
-    c.t.Lobby.ChatFoyerliste = {"Zora", "Bert", "(Hugo)"};
+    c.L.ChatFoyerliste = {"Zora", "Bert", "(Hugo)"};
     w.FoyerlisteZeigen();
     ASSERT_EQ(w.Foyerliste()->count(), 3);
 
@@ -164,7 +170,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
 
     // The lobby is left: the window goes back to the table's chat alone.
     c.t.Netz.LobbySpiel = 0;
-    c.t.Lobby.LobbyChatOffen = 0;
+    c.L.LobbyChatOffen = 0;
     w.Anordnen();
     EXPECT_FALSE(w.Foyerliste()->isVisible());
     EXPECT_FALSE(w.InsFoyer()->isVisible());
@@ -175,17 +181,18 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
 
 TEST(Tischchatfenster, DieFoyerzeileTraegtDenTischDesClients) {
     Tisch t;
+    Lobbywerte L;
     const Dienstwerte d;
-    test::ImFoyer(t);
+    test::ImFoyer(L);
     t.Netz.IstServer = -1;
-    EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*Gut_Blatt!");
+    EXPECT_EQ(FoyerzeileVomTisch(t, L, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*Gut_Blatt!");
     t.Netz.IstServer = 0;
     t.Netz.IstClient = -1;
-    t.Lobby.Tischgastgeber = "Hugo";
-    EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo)_Gut_Blatt!");
+    L.Tischgastgeber = "Hugo";
+    EXPECT_EQ(FoyerzeileVomTisch(t, L, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo)_Gut_Blatt!");
     // A blank in the host's name would end the message at the server.
-    t.Lobby.Tischgastgeber = "Ann Kurz";
-    EXPECT_EQ(FoyerzeileVomTisch(t, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Ann_Kurz)_Gut_Blatt!");
+    L.Tischgastgeber = "Ann Kurz";
+    EXPECT_EQ(FoyerzeileVomTisch(t, L, d, "Gut Blatt!"), "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Ann_Kurz)_Gut_Blatt!");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "game/tisch.h"
+#include "lobby/lobbywerte.h"
 #include "hilfen.h"
 #include "lobby/befehle.h"
 #include "lobby/fenster/foyer.h"
@@ -40,17 +41,18 @@ struct Gastgeber {
     Gastgeber(int port, const std::string& nick) : zeit(&t.BeendenAngefordert) {
         t.ports.zeit = &zeit;
         t.ports.lobby = &boxen;
-        test::ImFoyer(t);
-        t.Lobby.EigenerNick = nick;
+        test::ImFoyer(L);
+        L.EigenerNick = nick;
         dienste.IRCServer = "127.0.0.1";
         dienste.IRCPort = port;
         t.Einst.Spielername[1] = nick;
-        irc = std::make_unique<IRCVerbindung>(t, dienste);
+        irc = std::make_unique<IRCVerbindung>(t, L, dienste);
         for (auto schritt : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen,
                              &IRCVerbindung::IRCVerbinden, &IRCVerbindung::NicknameAnmelden})
             (irc.get()->*schritt)();
     }
     Tisch t;
+    Lobbywerte L;
     Dienstwerte dienste;
     QtZeit zeit;
     test::Lobbyboxen boxen;
@@ -59,13 +61,16 @@ struct Gastgeber {
 
 // The player's program: the main window stand-in and the lobby with its windows.
 struct Spieler {
-    Spieler(int port, const std::string& nick) : zeit(&t.BeendenAngefordert), reg("Velor Dozorudizo") {
+    Spieler(int port, const std::string& nick)
+        : zeit(&t.BeendenAngefordert),
+          reg("Velor Dozorudizo"),
+          lobby(std::make_unique<Lobby>(t, dienste, &haupt, reg)),
+          L(lobby->Werte()) {
         t.ports.zeit = &zeit;
         haupt.setObjectName("hfo");
         haupt.resize(700, 520);
         haupt.show();
-        lobby = std::make_unique<Lobby>(t, dienste, &haupt, reg);
-        t.Lobby.EigenerNick = nick;
+        L.EigenerNick = nick;
         dienste.IRCServer = "127.0.0.1";
         dienste.IRCPort = port;
     }
@@ -78,6 +83,7 @@ struct Spieler {
     Registrierung reg;
     QWidget haupt;
     std::unique_ptr<Lobby> lobby;
+    Lobbywerte& L;
 };
 
 // One window alone, for a look at a window that the composed picture shows
@@ -89,13 +95,58 @@ void FensterFoto(QWidget* w, const QString& name) {
 
 bool Hat(QListWidget* l, const QString& text) { return !l->findItems(text, Qt::MatchExactly).isEmpty(); }
 
+// The program's lobby is the table's lobby port while it stands, answers
+// for its record, forgets the ignored nicks at a partie of the player's own,
+// and leaves the headless port behind: whatever asks the lobby afterwards
+// gets the headless answers.
+TEST(Lobbyfenster, DerLobbyportUndSeinEnde) {
+    EigenerOrdner ordner;
+    Tisch t;
+    const Dienstwerte d;
+    Registrierung reg("Velor Dozorudizo");
+    auto lobby = std::make_unique<Lobby>(t, d, nullptr, reg);
+    ASSERT_EQ(t.ports.lobby, lobby.get());
+    Lobbywerte& L = lobby->Werte();
+    L.EigenerNick = "Bob";
+    L.IRCVerbindungSteht = -1;
+    EXPECT_TRUE(t.ports.lobby->Verbunden());
+    EXPECT_EQ(t.ports.lobby->EigenerNick(), "Bob");
+    t.ports.lobby->AnnahmeSperren(true);
+    EXPECT_EQ(L.AnnahmeGesperrt, -1);
+    t.ports.lobby->AnnahmeSperren(false);
+    EXPECT_EQ(L.AnnahmeGesperrt, 0);
+    t.ports.lobby->TischgastgeberSetzen("Hugo");
+    EXPECT_EQ(L.Tischgastgeber, "Hugo");
+
+    // A new partie of a network game keeps the ignored nicks; one of the
+    // player's own forgets them.
+    L.Ignorierliste = {"Ann", "Eve"};
+    L.IgnorierZahl = 2;
+    t.Netz.Netzspiel = -1;
+    t.ports.lobby->NeuePartieEingeleitet(t);
+    EXPECT_EQ(L.IgnorierZahl, 2);
+    EXPECT_EQ(L.Ignorierliste, (std::vector<std::string>{"Ann", "Eve"}));
+    t.Netz.Netzspiel = 0;
+    t.ports.lobby->NeuePartieEingeleitet(t);
+    EXPECT_EQ(L.IgnorierZahl, 0);
+    EXPECT_EQ(L.Ignorierliste, (std::vector<std::string>{"", ""}));
+
+    lobby.reset();
+    ASSERT_EQ(t.ports.lobby, KopflosePorts().lobby);
+    EXPECT_FALSE(t.ports.lobby->Verbunden());
+    EXPECT_EQ(t.ports.lobby->EigenerNick(), "");
+    std::string nick = "unberuehrt";
+    EXPECT_FALSE(t.ports.lobby->NickErfragen(t, "Name?", "Bob", nick));
+    EXPECT_EQ(nick, "unberuehrt");
+}
+
 TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     Gastgeber host(server.Port(), "Hugo");
-    ASSERT_EQ(host.t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host.t, host.dienste, *host.irc));
+    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
     host.t.Netz.IstServer = -1;
     host.t.Netz.LobbySpiel = -1;
     host.t.Einst.Serverport = 7011;
@@ -129,8 +180,8 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
         // A line to the foyer reaches the others with its blanks.
         f->txtSendetext()->setText("Hallo ihr beiden");
         f->cmdSenden()->click();
-        EXPECT_TRUE(ann.Warten([&] { return zuschauer.t.Lobby.FoyerChat.find("<Ann> Hallo ihr beiden") != std::string::npos; }))
-            << zuschauer.t.Lobby.FoyerChat << "/" << ann.t.Lobby.FoyerChat << "/" << f->cmdSenden()->text().toStdString();
+        EXPECT_TRUE(ann.Warten([&] { return zuschauer.L.FoyerChat.find("<Ann> Hallo ihr beiden") != std::string::npos; }))
+            << zuschauer.L.FoyerChat << "/" << ann.L.FoyerChat << "/" << f->cmdSenden()->text().toStdString();
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("<Ann> Hallo ihr beiden"));
         BildschirmFoto("lobby_foyer");
         // The table information; its window is answered where it shows.
@@ -143,10 +194,10 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     EXPECT_TRUE(tischinfoGesehen);
     EXPECT_EQ(ann.t.Netz.IstClient, -1);
     EXPECT_EQ(ann.t.Netz.LobbySpiel, -1);
-    EXPECT_EQ(ann.t.Lobby.ServerAdresse, "127.0.0.1");
-    EXPECT_EQ(ann.t.Lobby.GastgeberPort, 7011);
-    EXPECT_EQ(ann.t.Lobby.GastgeberNick, "Hugo");
-    EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
+    EXPECT_EQ(ann.L.ServerAdresse, "127.0.0.1");
+    EXPECT_EQ(ann.L.GastgeberPort, 7011);
+    EXPECT_EQ(ann.L.GastgeberNick, "Hugo");
+    EXPECT_EQ(ann.L.FoyerfensterOffen, 0);
     // The foyer's chat goes on in the table's chat.
     EXPECT_NE(ann.t.ports.chatverlauf->Text().find("<Ann> Hallo ihr beiden"), std::string::npos);
     ASSERT_EQ(host.boxen.fragen.size(), 1u);
@@ -161,8 +212,8 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     test::Ngircd server;
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     auto host = std::make_unique<Gastgeber>(server.Port(), "Hugo");
-    ASSERT_EQ(host->t.Lobby.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host->t, host->dienste, *host->irc));
+    ASSERT_EQ(host->L.NickAngenommen, -1);
+    ASSERT_TRUE(test::TischOeffnen(host->t, host->L, host->dienste, *host->irc));
     Spieler ann(server.Port(), "Ann");
     // A bare IRC client in the foyer sees what the server delivers.
     QTcpSocket roh;
@@ -178,7 +229,7 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && ann.t.Lobby.NickAngenommen == -1; }));
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && ann.L.NickAngenommen == -1; }));
         // 500 bytes in UTF-8, which ngIRCd announces: two messages.
         f->txtSendetext()->setText(umlaute);
         f->cmdSenden()->click();
@@ -205,13 +256,13 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
         ASSERT_TRUE(f->cmdAnmelden()->isEnabled());
         const QString vorher = f->labStatus()->text();
         f->cmdAnmelden()->click();
-        EXPECT_EQ(ann.t.Lobby.MitspielAnfrageOffen, -1);
-        ASSERT_TRUE(ann.Warten([&] { return ann.t.Lobby.MitspielAnfrageOffen == 0; }));
+        EXPECT_EQ(ann.L.MitspielAnfrageOffen, -1);
+        ASSERT_TRUE(ann.Warten([&] { return ann.L.MitspielAnfrageOffen == 0; }));
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
             "*** Hugo ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***"))
             << f->txtChat()->toPlainText().right(200).toStdString();
         EXPECT_EQ(f->labStatus()->text(), vorher);
-        EXPECT_EQ(ann.t.Lobby.AngefragterNick, "");
+        EXPECT_EQ(ann.L.AngefragterNick, "");
         FensterFoto(f, "lobby_foyer_hinweise");
         f->close();
     });
@@ -225,29 +276,30 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
 TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
     EigenerOrdner ordner;
     Tisch t;
+    Lobbywerte L;
     const Dienstwerte d;
     Registrierung reg("Velor Dozorudizo");
     struct Zeichner : Lobbyanzeige {
         Foyerfenster* foyer = nullptr;
-        void LobbyZeichnen(const Tisch&) override {
+        void LobbyZeichnen(const Lobbywerte&) override {
             if (foyer) foyer->Zeichnen();
         }
     } port;
     t.ports.lobby = &port;
-    IRCVerbindung irc(t, d);
+    IRCVerbindung irc(t, L, d);
     Foyerfenster f(t, d, irc, reg, nullptr);
     // Shown without its logon.
-    t.Lobby.Abbruchmarke = Abbruch::Lobby;
+    L.Abbruchmarke = Abbruch::Lobby;
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QCoreApplication::processEvents();
-    t.Lobby.Abbruchmarke = Abbruch::Keiner;
-    t.Lobby.FoyerfensterOffen = -1;
-    t.Lobby.EigenerNick = "Bob";
+    L.Abbruchmarke = Abbruch::Keiner;
+    L.FoyerfensterOffen = -1;
+    L.EigenerNick = "Bob";
     port.foyer = &f;
     test::Mitschrift aus;
     auto Log = [&] {
-        QString s = QString::fromStdString(t.Lobby.FoyerChat);
+        QString s = QString::fromStdString(L.FoyerChat);
         if (s.startsWith("\r\n")) s.remove(0, 2);
         return s.replace("\r\n", "\n");
     };
@@ -255,9 +307,9 @@ TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
         std::string puffer = i % 7 == 0 ? std::string(":irc.test 404 Bob +REVUVOFOYER :Cannot send\r\n")
                                         : ":Eve!e@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile_" + std::to_string(i) +
                                               (i % 5 == 0 ? "_mit_etwas_mehr_Text_als_sonst" : "") + "\r\n";
-        VerarbeiteIRCZeile(t, d, aus, puffer);
+        VerarbeiteIRCZeile(t, L, d, aus, puffer);
         if (i % 97 == 0) {
-            ASSERT_EQ(FoyerzeileSenden(t, aus, "Eigene Zeile " + std::to_string(i), "+REVUVOFOYER", true),
+            ASSERT_EQ(FoyerzeileSenden(t, L, aus, "Eigene Zeile " + std::to_string(i), "+REVUVOFOYER", true),
                       Foyereingabe::Gezeigt);
             f.Zeichnen();
         }
@@ -265,7 +317,7 @@ TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
             ASSERT_EQ(f.txtChat()->toPlainText(), Log()) << i;
         }
     }
-    EXPECT_GT(t.Lobby.FoyerChat.size() + 200, Loglaenge);
+    EXPECT_GT(L.FoyerChat.size() + 200, Loglaenge);
     EXPECT_EQ(f.txtChat()->verticalScrollBar()->value(), f.txtChat()->verticalScrollBar()->maximum());
     port.foyer = nullptr;
 }
@@ -278,13 +330,13 @@ TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
-        ASSERT_TRUE(ann.Warten([&] { return ann.t.Lobby.NickAngenommen == -1; }));
+        ASSERT_TRUE(ann.Warten([&] { return ann.L.NickAngenommen == -1; }));
         // The close box does what "&Abbrechen" does.
         f->close();
     });
     ann.lobby->FoyerZeigen();
-    EXPECT_EQ(ann.t.Lobby.Abbruchmarke, Abbruch::Lobby);
-    EXPECT_EQ(ann.t.Lobby.FoyerfensterOffen, 0);
+    EXPECT_EQ(ann.L.Abbruchmarke, Abbruch::Lobby);
+    EXPECT_EQ(ann.L.FoyerfensterOffen, 0);
     EXPECT_EQ(ann.t.Netz.IstClient, 0);
     // The next tick tears the lobby down.
     EXPECT_TRUE(ann.Warten([&] { return !ann.lobby->Verbindung().IRCTimer().isActive(); }));
@@ -308,7 +360,7 @@ TEST(Lobbyfenster, KeinEigenerTischVorDerAnmeldung) {
             gelesen += c->readAll();
             if (nickGelesen || !gelesen.contains("NICK Ann") || !foyer) return;
             nickGelesen = true;
-            EXPECT_EQ(ann.t.Lobby.IRCVerbindungSteht, -1);
+            EXPECT_EQ(ann.L.IRCVerbindungSteht, -1);
             EXPECT_FALSE(foyer->cmdSelbstWarten()->isEnabled());
             foyer->close();
         });
@@ -364,22 +416,22 @@ TEST(Lobbyfenster, EigenerTischNachDemKlick) {
         });
         s.lobby->FoyerZeigen();
         EXPECT_EQ(a.Anzahl("frmIRCAnmeldung"), 1);
-        EXPECT_EQ(s.t.Lobby.FoyerfensterOffen, 0);
+        EXPECT_EQ(s.L.FoyerfensterOffen, 0);
         if (fall.schliessen) {
             EXPECT_EQ(s.t.Netz.IstServer, 0);
             EXPECT_EQ(s.t.Netz.LobbySpiel, 0);
-            EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Lobby);
+            EXPECT_EQ(s.L.Abbruchmarke, Abbruch::Lobby);
             continue;
         }
         EXPECT_EQ(s.t.Netz.IstServer, -1);
         EXPECT_EQ(s.t.Netz.LobbySpiel, -1);
-        EXPECT_EQ(s.t.Lobby.Abbruchmarke, Abbruch::Keiner);
+        EXPECT_EQ(s.L.Abbruchmarke, Abbruch::Keiner);
         // The foyer's chat goes on in the table's chat.
         EXPECT_NE(s.t.ports.chatverlauf->Text().find("Hallo Ann - Willkommen im Dozorudizo-Foyer!"), std::string::npos);
         // The others see the table.
         TischlisteAnfordern(zuschauer.t, zuschauer.dienste, *zuschauer.irc);
         EXPECT_TRUE(s.Warten([&] {
-            const auto& l = zuschauer.t.Lobby.Tischliste;
+            const auto& l = zuschauer.L.Tischliste;
             return std::find(l.begin(), l.end(), "Tisch von Ann") != l.end();
         }));
     }

@@ -9,6 +9,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/befehle.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
 
@@ -65,8 +66,8 @@ public:
 
 // Opens the own table as the foyer does and waits on the table's time port
 // for the step's end; whether the server echoed the join.
-inline bool TischOeffnen(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
-    Tischeroeffnung schritt(t, d, aus);
+inline bool TischOeffnen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+    Tischeroeffnung schritt(t, L, d, aus);
     std::optional<bool> offen;
     schritt.Starten([&](bool o) { offen = o; });
     t.ports.zeit->WartenBis([&] { return offen.has_value(); }, Tischeroeffnung::Frist + 5000);
@@ -75,9 +76,9 @@ inline bool TischOeffnen(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
 
 // A table in the foyer under the own nick "Bob"; a Dienstwerte left as
 // it is names the default rooms.
-inline void ImFoyer(Tisch& t) {
-    t.Lobby.EigenerNick = "Bob";
-    t.Lobby.FoyerfensterOffen = -1;
+inline void ImFoyer(Lobbywerte& L) {
+    L.EigenerNick = "Bob";
+    L.FoyerfensterOffen = -1;
 }
 
 }  // namespace dozo::test

@@ -23,83 +23,83 @@ using test::Mitschrift;
 struct Fall {
     const char* name;
     std::string empfangen;
-    std::function<void(Tisch&, Lobbyboxen&, Dienstwerte&)> vorher;
-    std::function<void(const Tisch&, const Lobbyboxen&)> pruefen;
+    std::function<void(Tisch&, Lobbywerte&, Lobbyboxen&, Dienstwerte&)> vorher;
+    std::function<void(const Tisch&, const Lobbywerte&, const Lobbyboxen&)> pruefen;
     std::vector<std::string> gesendet;
 };
 
 const std::string Beschreibung =
     "*Namen*Nme1Bob*Nme2Frei*Nme3Frei*Nme4Frei*ScharferLumoN1.DulleNETWAITKONTRALIMITSKARLCHVERSION4.00.00";
 
-void Gefragt(Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Lobby.AngefragterNick = "Hugo"; }
+void Gefragt(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.AngefragterNick = "Hugo"; }
 
 // The table information of Ann is awaited.
-void InfoErwartet(Tisch& t, Lobbyboxen&, Dienstwerte&) {
-    t.Lobby.TinfoNick = "Ann";
-    t.Lobby.TinfoBis = t.ports.zeit->Jetzt() + 1000;
+void InfoErwartet(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) {
+    L.TinfoNick = "Ann";
+    L.TinfoBis = t.ports.zeit->Jetzt() + 1000;
 }
 
 // This program hosts no lobby table.
-void KeinTisch(Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Netz.IstServer = 0; }
+void KeinTisch(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { t.Netz.IstServer = 0; }
 
-void Abgelehnt(const Tisch& t, const Lobbyboxen&) {
-    EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
-    EXPECT_EQ(t.Lobby.AnfrageAngenommen, 0);
-    EXPECT_EQ(t.Lobby.GastgeberNick, "");
-    EXPECT_EQ(t.Lobby.ServerAdresse, "");
+void Abgelehnt(const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
+    EXPECT_EQ(L.AnfrageBeantwortet, -1);
+    EXPECT_EQ(L.AnfrageAngenommen, 0);
+    EXPECT_EQ(L.GastgeberNick, "");
+    EXPECT_EQ(L.ServerAdresse, "");
 }
 
-void Unbeantwortet(const Tisch& t, const Lobbyboxen&) {
-    EXPECT_EQ(t.Lobby.AnfrageBeantwortet, 0);
-    EXPECT_EQ(t.Lobby.AnfrageAngenommen, 0);
-    EXPECT_EQ(t.Lobby.ServerAdresse, "");
+void Unbeantwortet(const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
+    EXPECT_EQ(L.AnfrageBeantwortet, 0);
+    EXPECT_EQ(L.AnfrageAngenommen, 0);
+    EXPECT_EQ(L.ServerAdresse, "");
 }
 
 std::vector<Fall> Faelle() {
     return {
         // The host's side of a join request.
         {"full table answers at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Netz.SpielerVerbunden = 4; },
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXF04"}},
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { t.Netz.SpielerVerbunden = 4; },
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXF04"}},
         {"ignored nick refused at once", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&, Dienstwerte&) {
-             t.Lobby.Ignorierliste = {"Cid", "Ann"};
-             t.Lobby.IgnorierZahl = 2;
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) {
+             L.Ignorierliste = {"Cid", "Ann"};
+             L.IgnorierZahl = 2;
          },
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
         {"accepted with the announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch&, Lobbyboxen& a, Dienstwerte& d) {
+         [](Tisch&, Lobbywerte& L, Lobbyboxen& a, Dienstwerte& d) {
              a.antwort = -1;
              d.EigeneIP = "203.0.113.5";
          },
-         [](const Tisch& t, const Lobbyboxen& a) {
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
              ASSERT_EQ(a.fragen.size(), 1u);
              EXPECT_EQ(a.fragen[0], "Ann möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Ann als Mitspieler?");
-             EXPECT_EQ(t.Lobby.MitspielAntwort, -1);
+             EXPECT_EQ(L.MitspielAntwort, -1);
          },
          {"PRIVMSG Ann LMXFOK203.0.113.5PORT7011"}},
         {"accepted without an announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch&, Lobbyboxen& a, Dienstwerte&) { a.antwort = -1; }, {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
+         [](Tisch&, Lobbywerte& L, Lobbyboxen& a, Dienstwerte&) { a.antwort = -1; }, {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
         {"refused and ignored from now on", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch&, Lobbyboxen& a, Dienstwerte&) { a.ignorieren = -1; },
-         [](const Tisch& t, const Lobbyboxen&) {
-             EXPECT_EQ(t.Lobby.IgnorierZahl, 1);
-             EXPECT_EQ(t.Lobby.Ignorierliste.at(0), "Ann");
+         [](Tisch&, Lobbywerte& L, Lobbyboxen& a, Dienstwerte&) { a.ignorieren = -1; },
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
+             EXPECT_EQ(L.IgnorierZahl, 1);
+             EXPECT_EQ(L.Ignorierliste.at(0), "Ann");
          },
          {"PRIVMSG Ann LMXFNO"}},
         {"a program without a table answers no request", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n", KeinTisch,
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a tag inside the text", ":Ann!a@h PRIVMSG Bob :Hallo LMXFMITSP\r\n", {},
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a tag to the foyer channel", ":Ann!a@h PRIVMSG +REVUVOFOYER :LMXFMITSP\r\n", {},
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a tag to another nick", ":Ann!a@h PRIVMSG Cid :*TINFO*\r\n", {}, {}, {}},
         {"no answer while a client is greeted", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Lobby.AnnahmeGesperrt = -1; },
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.AnnahmeGesperrt = -1; },
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a second request while the dialog is open", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbyboxen&, Dienstwerte&) { t.Lobby.MitspielDialogOffen = -1; },
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.MitspielDialogOffen = -1; },
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
         // The table information.
         {"table information asked", ":Ann!a@h PRIVMSG Bob :*TINFO*\r\n", {}, {},
          {"PRIVMSG Ann *TRET*" + Beschreibung}},
@@ -107,46 +107,46 @@ std::vector<Fall> Faelle() {
          {}, {}},
         {"table information shown in the foyer", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
          InfoErwartet,
-         [](const Tisch& t, const Lobbyboxen& a) {
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
              ASSERT_EQ(a.tischinfos.size(), 1u);
              EXPECT_EQ(a.tischinfos[0], "Tisch von Ann");
-             EXPECT_EQ(t.Lobby.Foyerhinweis, "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!");
-             EXPECT_EQ(t.Lobby.TinfoNick, "");
+             EXPECT_EQ(L.Foyerhinweis, "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!");
+             EXPECT_EQ(L.TinfoNick, "");
          },
          {}},
         {"table information naming a request is no request",
          ":Ann!a@h PRIVMSG Bob :*TRET**Namen*Nme1*TINFO**Nme2Frei*\r\n", InfoErwartet,
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_EQ(a.tischinfos.size(), 1u); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_EQ(a.tischinfos.size(), 1u); }, {}},
         {"table information nobody asked for", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n", {},
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         {"table information from a nick not asked", ":Eve!e@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
-         InfoErwartet, [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+         InfoErwartet, [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         {"table information after its time", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
-         [](Tisch& t, Lobbyboxen& a, Dienstwerte& d) {
-             InfoErwartet(t, a, d);
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen& a, Dienstwerte& d) {
+             InfoErwartet(t, L, a, d);
              t.ports.zeit->Vorstellen(1001);
          },
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         {"table information without a lobby window", ":Ann!a@h PRIVMSG Bob :*TRET*" + Beschreibung + "\r\n",
-         [](Tisch& t, Lobbyboxen& a, Dienstwerte& d) {
-             InfoErwartet(t, a, d);
-             t.Lobby.FoyerfensterOffen = 0;
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen& a, Dienstwerte& d) {
+             InfoErwartet(t, L, a, d);
+             L.FoyerfensterOffen = 0;
          },
-         [](const Tisch&, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.tischinfos.empty()); }, {}},
         // The joiner's side: the answers to its own request.
         {"accepted by the asked host", ":Hugo!h@host PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyboxen&) {
-             EXPECT_EQ(t.Lobby.AnfrageBeantwortet, -1);
-             EXPECT_EQ(t.Lobby.AnfrageAngenommen, -1);
-             EXPECT_EQ(t.Lobby.ServerAdresse, "198.51.100.2");
-             EXPECT_EQ(t.Lobby.GastgeberPort, 7001);
-             EXPECT_EQ(t.Lobby.GastgeberNick, "Hugo");
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
+             EXPECT_EQ(L.AnfrageBeantwortet, -1);
+             EXPECT_EQ(L.AnfrageAngenommen, -1);
+             EXPECT_EQ(L.ServerAdresse, "198.51.100.2");
+             EXPECT_EQ(L.GastgeberPort, 7001);
+             EXPECT_EQ(L.GastgeberNick, "Hugo");
              // The player's own game port is not the host's.
              EXPECT_EQ(t.Einst.Serverport, 7011);
          },
          {}},
         {"user and host holding PORT", ":Hugo!PORT1@PORT.example PRIVMSG Bob :LMXFOK198.51.100.2PORT7005\r\n",
-         Gefragt, [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 7005); }, {}},
+         Gefragt, [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) { EXPECT_EQ(L.GastgeberPort, 7005); }, {}},
         // No table listens on a system port, nor on the last one, whose chat
         // port would not exist: a forged answer cannot aim at a mail server.
         {"acceptance aimed at a mail server", ":Hugo!h@h PRIVMSG Bob :LMXFOK203.0.113.9PORT25\r\n", Gefragt,
@@ -154,13 +154,13 @@ std::vector<Fall> Faelle() {
         {"acceptance of the last system port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1023\r\n", Gefragt,
          Abgelehnt, {}},
         {"acceptance of the lowest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1024\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyboxen&) {
-             EXPECT_EQ(t.Lobby.GastgeberPort, 1024);
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
+             EXPECT_EQ(L.GastgeberPort, 1024);
              EXPECT_EQ(t.Einst.Serverport, 7011);
          },
          {}},
         {"acceptance of the highest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65534\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyboxen&) { EXPECT_EQ(t.Lobby.GastgeberPort, 65534); }, {}},
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) { EXPECT_EQ(L.GastgeberPort, 65534); }, {}},
         {"acceptance of the last port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65535\r\n", Gefragt, Abgelehnt,
          {}},
         {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
@@ -185,15 +185,15 @@ std::vector<Fall> Faelle() {
          Abgelehnt, {}},
         {"acceptance with port 0", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT0\r\n", Gefragt, Abgelehnt, {}},
         {"table full", ":Hugo!h@h PRIVMSG Bob :LMXF04\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyboxen& a) {
-             Abgelehnt(t, a);
-             EXPECT_EQ(t.Lobby.TischBesetzt, -1);
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
+             Abgelehnt(t, L, a);
+             EXPECT_EQ(L.TischBesetzt, -1);
          },
          {}},
         {"refused", ":Hugo!h@h PRIVMSG Bob :LMXFNO\r\n", Gefragt,
-         [](const Tisch& t, const Lobbyboxen& a) {
-             Abgelehnt(t, a);
-             EXPECT_EQ(t.Lobby.TischBesetzt, 0);
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
+             Abgelehnt(t, L, a);
+             EXPECT_EQ(L.TischBesetzt, 0);
          },
          {}},
     };
@@ -203,20 +203,21 @@ TEST(Lobbynachrichten, TagTabelle) {
     for (const Fall& f : Faelle()) {
         SCOPED_TRACE(f.name);
         Tisch t;
+        Lobbywerte L;
         Lobbyboxen anz;
         t.ports.lobby = &anz;
-        test::ImFoyer(t);
+        test::ImFoyer(L);
         t.Einst.Spielername[1] = "Bob";
         t.Einst.Serverport = 7011;
         // A host at its lobby table, unless the case says otherwise.
         t.Netz.IstServer = -1;
         t.Netz.LobbySpiel = -1;
         Dienstwerte dienste;
-        if (f.vorher) f.vorher(t, anz, dienste);
+        if (f.vorher) f.vorher(t, L, anz, dienste);
         Mitschrift aus;
         std::string puffer = f.empfangen;
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
-        if (f.pruefen) f.pruefen(t, anz);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
+        if (f.pruefen) f.pruefen(t, L, anz);
         EXPECT_EQ(aus.gesendet, f.gesendet);
     }
 }
@@ -248,15 +249,16 @@ TEST(Lobbynachrichten, AdresseGiltUeberallGleich) {
         EXPECT_EQ(PrivateAdresse(f.form), f.privat);
 
         Tisch host;
+        Lobbywerte hostLobby;
         Lobbyboxen anz;
         anz.antwort = -1;
         host.ports.lobby = &anz;
-        test::ImFoyer(host);
+        test::ImFoyer(hostLobby);
         host.Einst.Serverport = 7011;
         Dienstwerte dienste;
         dienste.EigeneIP = f.form;
         Mitschrift aus;
-        MitspielanfrageBeantworten(host, dienste, aus, "Ann");
+        MitspielanfrageBeantworten(host, hostLobby, dienste, aus, "Ann");
         const std::string genannt = f.gilt ? f.form : aus.adresse;
         ASSERT_EQ(aus.gesendet, std::vector<std::string>{"PRIVMSG Ann LMXFOK" + genannt + "PORT7011"});
         // The joiner reads the text as its parser hands it over; a lobby on
@@ -270,20 +272,21 @@ TEST(Lobbynachrichten, AdresseGiltUeberallGleich) {
 
 TEST(Lobbynachrichten, IgnorierlisteHoechstensHundert) {
     Tisch t;
+    Lobbywerte L;
     Lobbyboxen anz;
     anz.ignorieren = -1;
     t.ports.lobby = &anz;
-    test::ImFoyer(t);
+    test::ImFoyer(L);
     const Dienstwerte dienste;
     Mitschrift aus;
     // Each request a minute after the one before, so none is held back.
     auto Anfrage = [&](const std::string& nick) {
         t.ports.zeit->Vorstellen(AnfrageFenster);
-        MitspielanfrageBeantworten(t, dienste, aus, nick);
+        MitspielanfrageBeantworten(t, L, dienste, aus, nick);
     };
     for (int i = 0; i < 101; ++i) Anfrage("N" + std::to_string(i));
-    EXPECT_EQ(t.Lobby.IgnorierZahl, 100);
-    EXPECT_EQ(t.Lobby.Ignorierliste.at(99), "N99");
+    EXPECT_EQ(L.IgnorierZahl, 100);
+    EXPECT_EQ(L.Ignorierliste.at(99), "N99");
     // The 101st was asked about and not stored: it is asked again.
     Anfrage("N100");
     EXPECT_EQ(anz.fragen.size(), 102u);
@@ -293,30 +296,32 @@ TEST(Lobbynachrichten, IgnorierlisteHoechstensHundert) {
 
 TEST(Lobbynachrichten, AnfragenFlutBringtKeineDialogflut) {
     Tisch t;
+    Lobbywerte L;
     Lobbyboxen anz;
     t.ports.lobby = &anz;
-    test::ImFoyer(t);
+    test::ImFoyer(L);
     const Dienstwerte dienste;
     Mitschrift aus;
     // Thirty requests of one nick: one dialog, one answer.
-    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, dienste, aus, "Eve");
+    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), 1u);
     EXPECT_EQ(aus.gesendet.size(), 1u);
     // Thirty nicks at once: a few dialogs in a minute, the rest unanswered.
-    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, dienste, aus, "N" + std::to_string(i));
+    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "N" + std::to_string(i));
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
     // Half a minute on, the first nick may ask again; a minute on, all may.
     t.ports.zeit->Vorstellen(AnfrageAbstand);
-    MitspielanfrageBeantworten(t, dienste, aus, "Eve");
+    MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
     t.ports.zeit->Vorstellen(AnfrageFenster);
-    MitspielanfrageBeantworten(t, dienste, aus, "Eve");
-    MitspielanfrageBeantworten(t, dienste, aus, "N0");
+    MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
+    MitspielanfrageBeantworten(t, L, dienste, aus, "N0");
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster + 2);
 }
 
 TEST(Tischbeschreibung, SitzeRegelnUndNamen) {
     Tisch t;
+    Lobbywerte L;
     t.Einst.Spielername = {"", "Hans Peter", "Eve*NME3", "Karl", "Computer3"};
     t.Mitspieler[2].IstComputer = 0;         // a remote human
     t.Mitspieler[3].WartetAufSpiel = -1;     // a late joiner, still played by the computer
@@ -367,9 +372,10 @@ TEST(Tischbeschreibung, AntwortPasstInEineZeile) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Tisch t;
+        Lobbywerte L;
         Lobbyboxen anz;
         t.ports.lobby = &anz;
-        test::ImFoyer(t);
+        test::ImFoyer(L);
         t.Netz.IstServer = -1;
         t.Netz.LobbySpiel = -1;
         for (int sitz = 1; sitz <= 4; ++sitz) {
@@ -384,7 +390,7 @@ TEST(Tischbeschreibung, AntwortPasstInEineZeile) {
         Mitschrift aus;
         aus.utf8 = f.utf8;
         std::string puffer = ":" + f.frager + "!a@h PRIVMSG Bob :*TINFO*\r\n";
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
         // The recording takes only what would go out as one IRC line.
         ASSERT_EQ(aus.gesendet.size(), 1u);
         const std::string kopf = "PRIVMSG " + f.frager + " *TRET*";
@@ -429,22 +435,23 @@ TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
     for (const bool utf8 : {true, false}) {
         SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
         Tisch t;
+        Lobbywerte L;
         Lobbyboxen anz;
         t.ports.lobby = &anz;
-        test::ImFoyer(t);
+        test::ImFoyer(L);
         const Dienstwerte dienste;
         Mitschrift aus;
         aus.utf8 = utf8;
-        t.Lobby.AngefragterNick = "Müller";
+        L.AngefragterNick = "Müller";
         std::string puffer = ":Müller!m@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n";
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
-        EXPECT_EQ(t.Lobby.AnfrageAngenommen, utf8 ? -1 : 0);
-        EXPECT_EQ(t.Lobby.GastgeberNick, utf8 ? "Müller" : "");
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
+        EXPECT_EQ(L.AnfrageAngenommen, utf8 ? -1 : 0);
+        EXPECT_EQ(L.GastgeberNick, utf8 ? "Müller" : "");
 
-        TischinfoErfragen(t, aus, "Müller");
+        TischinfoErfragen(t, L, aus, "Müller");
         EXPECT_EQ(aus.gesendet, utf8 ? std::vector<std::string>{"PRIVMSG Müller *TINFO*"} : std::vector<std::string>{});
         puffer = ":Müller!m@h PRIVMSG Bob :" + beschreibung + "\r\n";
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
         EXPECT_EQ(anz.tischinfos, utf8 ? std::vector<std::string>{"Tisch von Müller"} : std::vector<std::string>{});
 
         // This program as the host, asked by such a nick.
@@ -452,7 +459,7 @@ TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
         t.Netz.IstServer = -1;
         t.Netz.LobbySpiel = -1;
         puffer = ":Jörg!j@h PRIVMSG Bob :*TINFO*\r\n";
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
         EXPECT_EQ(aus.gesendet.size(), utf8 ? 1u : 0u);
         if (utf8) {
             EXPECT_EQ(aus.gesendet[0].rfind("PRIVMSG Jörg *TRET**Namen*", 0), 0u);
@@ -462,6 +469,7 @@ TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
 
 TEST(Tischinfo, TextAusBeschreibung) {
     Tisch t;
+    Lobbywerte L;
     Dienstwerte dienste;
     const std::string text = TischinfoText(t, dienste, Gross(Beschreibung));
     EXPECT_EQ(text,
@@ -500,18 +508,19 @@ TEST(Foyerchat, AmTischDesGastgebers) {
         std::vector<std::string> an;
     };
     Tisch t;
+    Lobbywerte L;
     Netzmitschrift netz;
     t.ports.netz = &netz;
-    test::ImFoyer(t);
-    t.Lobby.FoyerfensterOffen = 0;
-    t.Lobby.LobbyChatOffen = -1;
+    test::ImFoyer(L);
+    L.FoyerfensterOffen = 0;
+    L.LobbyChatOffen = -1;
     t.Netz.IstServer = -1;
     t.Mitspieler[2].IstComputer = 0;      // a human
     t.Mitspieler[4].WartetAufSpiel = -1;  // a late joiner waits
     const Dienstwerte dienste;
     Mitschrift aus;
     std::string puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_da\r\n";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n<Ann aus dem Foyer> Hallo da");
     EXPECT_EQ(netz.an, (std::vector<std::string>{"2<Ann aus dem Foyer> Hallo da", "4<Ann aus dem Foyer> Hallo da"}));
 
@@ -519,23 +528,24 @@ TEST(Foyerchat, AmTischDesGastgebers) {
     // table has it already. The client wrote it so.
     t.Einst.Spielername[1] = "Ann Kurz";
     Tisch client;
+    Lobbywerte clientLobby;
     client.Netz.IstClient = -1;
-    client.Lobby.Tischgastgeber = "Ann Kurz";
-    const std::string kopie = FoyerzeileVomTisch(client, dienste, "Hallo");
+    clientLobby.Tischgastgeber = "Ann Kurz";
+    const std::string kopie = FoyerzeileVomTisch(client, clientLobby, dienste, "Hallo");
     ASSERT_EQ(kopie, "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Ann_Kurz)_Hallo");
     puffer = ":Bert!b@h PRIVMSG +REVUVOFOYER :" + kopie.substr(21) + "\r\n";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
 
     // Ignoring the foyer, or this nick, shows and passes on nothing.
-    t.Lobby.Ignorierliste = {"Ann"};
-    t.Lobby.IgnorierZahl = 1;
+    L.Ignorierliste = {"Ann"};
+    L.IgnorierZahl = 1;
     puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
-    t.Lobby.IgnorierZahl = 0;
-    t.Lobby.ChatIgnorieren = -1;
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
+    L.IgnorierZahl = 0;
+    L.ChatIgnorieren = -1;
     puffer = ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Noch_was\r\n";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(netz.an.size(), 2u);
     EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n<Ann aus dem Foyer> Hallo da");
 }

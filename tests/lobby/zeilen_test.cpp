@@ -15,8 +15,8 @@ using test::Mitschrift;
 struct Fall {
     const char* name;
     std::string empfangen;                      // what arrives, CR LF included
-    std::function<void(Tisch&)> vorher;         // may be empty
-    std::function<void(const Tisch&)> pruefen;  // may be empty
+    std::function<void(Tisch&, Lobbywerte&)> vorher;               // may be empty
+    std::function<void(const Tisch&, const Lobbywerte&)> pruefen;  // may be empty
     std::vector<std::string> gesendet;
 };
 
@@ -24,170 +24,170 @@ const std::string Lang(600, 'x');
 
 std::vector<Fall> Faelle() {
     return {
-        {"welcome of the own nick", ":irc.test 001 Bob :Welcome Bob\r\n", [](Tisch& t) { t.Lobby.NickAbgelehnt = -1; },
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.NickAngenommen, -1);
-             EXPECT_EQ(t.Lobby.NickAbgelehnt, 0);
+        {"welcome of the own nick", ":irc.test 001 Bob :Welcome Bob\r\n", [](Tisch& t, Lobbywerte& L) { L.NickAbgelehnt = -1; },
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.NickAngenommen, -1);
+             EXPECT_EQ(L.NickAbgelehnt, 0);
          },
          {}},
         {"welcome in other case", ":irc.test 001 BOB :Welcome\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, -1); }, {}},
         {"welcome of a longer nick", ":irc.test 001 Bobby :Welcome\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, 0); }, {}},
         {"welcome written into a message", ":Eve!e@h PRIVMSG Bob :x 001 Bob :Welcome\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, 0); }, {}},
         {"nick in use before the welcome", ":irc.test 433 * Bob :Nickname already in use\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAbgelehnt, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAbgelehnt, -1); }, {}},
         {"erroneous nick", ":irc.test 432 * B!b :Erroneous nickname\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAbgelehnt, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAbgelehnt, -1); }, {}},
         {"refusal written by a user", ":Eve!e@h 433 * Bob :in use\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAbgelehnt, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAbgelehnt, 0); }, {}},
         {"own join of the tables channel", ":Bob!b@h JOIN :+REVUVO300\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.TischkanalBetreten, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, -1); }, {}},
         {"join of a nick that begins with the own", ":Bobby!b@h JOIN :+REVUVO300\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.TischkanalBetreten, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, 0); }, {}},
         {"own join of the foyer", ":Bob!b@h JOIN :+REVUVOFOYER\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.TischkanalBetreten, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, 0); }, {}},
         {"names of the tables channel", ":irc.test 353 Bob = +REVUVO300 :Ann Cid\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Ann Cid");
-             EXPECT_EQ(t.Lobby.FoyerNamensliste, "");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Ann Cid");
+             EXPECT_EQ(L.FoyerNamensliste, "");
          },
          {}},
         {"names of the foyer with a nick named like the tables channel",
          ":irc.test 353 Bob = +REVUVOFOYER :@Op REVUVO300 Bob\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerNamensliste, "\n:irc.test 353 Bob = +REVUVOFOYER :@Op REVUVO300 Bob");
-             EXPECT_EQ(t.Lobby.RaumNamensliste, "");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerNamensliste, "\n:irc.test 353 Bob = +REVUVOFOYER :@Op REVUVO300 Bob");
+             EXPECT_EQ(L.RaumNamensliste, "");
          },
          {}},
         {"names without the channel kind", ":irc.test 353 Bob +REVUVO300 :Ann\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.RaumNamensliste, "\n:irc.test 353 Bob +REVUVO300 :Ann"); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.RaumNamensliste, "\n:irc.test 353 Bob +REVUVO300 :Ann"); }, {}},
         {"names faked in a message", ":Eve!e@h PRIVMSG Bob :x 353 Bob = +REVUVO300 :Fake\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.RaumNamensliste, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.RaumNamensliste, ""); }, {}},
         {"a new names reply replaces one never taken", ":irc.test 353 Bob = +REVUVO300 :Neu\r\n",
-         [](Tisch& t) {
-             t.Lobby.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Alt";
-             t.Lobby.RaumNamenKomplett = -1;
+         [](Tisch& t, Lobbywerte& L) {
+             L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Alt";
+             L.RaumNamenKomplett = -1;
          },
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Neu");
-             EXPECT_EQ(t.Lobby.RaumNamenKomplett, 0);
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Neu");
+             EXPECT_EQ(L.RaumNamenKomplett, 0);
          },
          {}},
         {"end of the tables list", ":irc.test 366 Bob +REVUVO300 :End of NAMES list\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.RaumNamenKomplett, -1);
-             EXPECT_EQ(t.Lobby.FoyerNamenKomplett, 0);
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.RaumNamenKomplett, -1);
+             EXPECT_EQ(L.FoyerNamenKomplett, 0);
          },
          {}},
         {"end of the foyer list", ":irc.test 366 Bob +REVUVOFOYER :End of NAMES list\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerNamenKomplett, -1);
-             EXPECT_EQ(t.Lobby.RaumNamenKomplett, 0);
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerNamenKomplett, -1);
+             EXPECT_EQ(L.RaumNamenKomplett, 0);
          },
          {}},
         {"ping with a token", "PING :irc.test\r\n", {}, {}, {"PONG :irc.test"}},
         {"ping without the colon", "PING irc.test\r\n", {}, {}, {"PONG :irc.test"}},
         {"ping without a token", "PING\r\n", {}, {}, {"PONG"}},
         {"line ended by a line feed alone", ":irc.test 001 Bob :Welcome\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickAngenommen, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, -1); }, {}},
         {"no nick given", ":irc.test 431 * :No nickname given\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickFehler, 431); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickFehler, 431); }, {}},
         {"nick collision", ":irc.test 436 Bob :Nickname collision\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.NickFehler, 436); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickFehler, 436); }, {}},
         {"a nick with a NUL cannot pose as another", std::string(":Ann\0x!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", 44),
-         {}, [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         {}, [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"a nick with a control byte in the chat", ":Ann\x02!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"a nick with an undefined byte in the chat", ":An\x81n!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"undefined bytes in the text are not shown",
          ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*a\x81\x8d\x8f\x90\x9d\x80z\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> a€z"); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, "\r\n<Ann> a€z"); }, {}},
         {"foyer chat to another nick", ":Ann!a@h PRIVMSG Cid :*CHATE*Hallo\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"foyer chat with the tag inside the text", ":Ann!a@h PRIVMSG +REVUVOFOYER :Hallo *CHATE*du\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"ping from a user is no ping", ":Eve!e@h PING :x\r\n", {}, {}, {}},
         {"server time dropped", ":irc.test 391 Bob irc.test :Tuesday\r\n", {}, {}, {}},
         {"foyer chat into the foyer log", ":Ann_B!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo_Welt\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann B> Hallo Welt"); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, "\r\n<Ann B> Hallo Welt"); }, {}},
         {"foyer chat holding a join tag stays chat", ":Ann!a@h PRIVMSG Bob :*CHATE*LMXFMITSP\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> LMXFMITSP"); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, "\r\n<Ann> LMXFMITSP"); }, {}},
         {"foyer chat in lower case dropped", ":Ann!a@h PRIVMSG Bob :*chate*hallo\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         // The server's refusals of a sent line are said in the chat, in the
         // foyer's or, at a table, in the table's.
         {"line to the foyer refused", ":irc.test 404 Bob +REVUVOFOYER :Cannot send to channel\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
          },
          {}},
         {"line to a nick that is gone", ":irc.test 401 Bob Ann :No such nick or channel name\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat,
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat,
                        "\r\n*** Ann ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***");
          },
          {}},
         {"line without text refused", ":irc.test 412 Bob :No text to send\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 412). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 412). ***");
          },
          {}},
         {"refusal at a table goes into the table's chat", ":irc.test 404 Bob +REVUVOFOYER :Cannot send\r\n",
-         [](Tisch& t) { t.Lobby.FoyerfensterOffen = 0; },
-         [](const Tisch& t) {
+         [](Tisch& t, Lobbywerte& L) { L.FoyerfensterOffen = 0; },
+         [](const Tisch& t, const Lobbywerte& L) {
              EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n*** Der IRC-Server hat die Nachricht ins Foyer abgewiesen (Fehler 404). ***");
-             EXPECT_EQ(t.Lobby.FoyerChat, "");
+             EXPECT_EQ(L.FoyerChat, "");
          },
          {}},
         // ngIRCd's answer to a message of more words than one: nothing else
         // would say that the line was lost.
         {"message with a blank in its text", ":irc.test 461 Bob PRIVMSG :Syntax error\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
          },
          {}},
         {"another command short of its words", ":irc.test 461 Bob JOIN :Syntax error\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat den Befehl JOIN abgewiesen (Fehler 461). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat den Befehl JOIN abgewiesen (Fehler 461). ***");
          },
          {}},
         {"a command the server does not know", ":irc.test 421 Bob FOO :Unknown command\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat den Befehl FOO abgewiesen (Fehler 421). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat den Befehl FOO abgewiesen (Fehler 421). ***");
          },
          {}},
         {"a channel that takes no one", ":irc.test 473 Bob +REVUVO300 :Cannot join channel (+i)\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat,
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat,
                        "\r\n*** Der IRC-Server hat den Befehl für +REVUVO300 abgewiesen (Fehler 473). ***");
          },
          {}},
         {"a refusal that names nothing", ":irc.test 451 Bob :You have not registered\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat einen Befehl abgewiesen (Fehler 451). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat einen Befehl abgewiesen (Fehler 451). ***");
          },
          {}},
         {"no message of the day refuses nothing", ":irc.test 422 Bob :MOTD File is missing\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"a refusal naming a text that is no line", ":irc.test 461 Bob PRIV\x01MSG :Syntax error\r\n", {},
-         [](const Tisch& t) {
-             EXPECT_EQ(t.Lobby.FoyerChat, "\r\n*** Der IRC-Server hat einen Befehl abgewiesen (Fehler 461). ***");
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n*** Der IRC-Server hat einen Befehl abgewiesen (Fehler 461). ***");
          },
          {}},
         {"refusal written by a user", ":Eve!e@h 404 Bob +REVUVOFOYER :Cannot send\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"refusal for another nick", ":irc.test 404 Cid +REVUVOFOYER :Cannot send\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"a syntax error written by a user", ":Eve!e@h 461 Bob PRIVMSG :Syntax error\r\n", {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, ""); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         // IRC's colours: the code goes with its digits, the text stays.
         {"colour codes in the chat",
          ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*\x03" "4rot_\x03" "04,12bunt_\x03" "123_\x03" "12,345_\x03,5_\x03" "1,x_\x03_Ende\r\n",
          {},
-         [](const Tisch& t) { EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Ann> rot bunt 3 5 ,5 ,x  Ende"); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, "\r\n<Ann> rot bunt 3 5 ,5 ,x  Ende"); }, {}},
         {"line too long for IRC", "PING :" + Lang + "\r\n", {}, {}, {}},
         {"empty line", "\r\n", {}, {}, {}},
         {"prefix alone", ":\r\n", {}, {}, {}},
@@ -202,13 +202,14 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
     for (const Fall& f : Faelle()) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
+        Lobbywerte L;
+        test::ImFoyer(L);
         const Dienstwerte dienste;
-        if (f.vorher) f.vorher(t);
+        if (f.vorher) f.vorher(t, L);
         Mitschrift aus;
         std::string puffer = f.empfangen;
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
-        if (f.pruefen) f.pruefen(t);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
+        if (f.pruefen) f.pruefen(t, L);
         EXPECT_EQ(aus.gesendet, f.gesendet);
         // The line and its line end are gone.
         EXPECT_EQ(puffer, "");
@@ -217,20 +218,21 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
 
 TEST(Zeilenparser, EineZeileJeAufruf) {
     Tisch t;
-    test::ImFoyer(t);
+    Lobbywerte L;
+    test::ImFoyer(L);
     const Dienstwerte dienste;
     Mitschrift aus;
     std::string puffer = "PING :a\r\nPING :b\r\nPING :c";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 1u);
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     // The third line has no carriage return yet: it waits for the rest.
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 2u);
     EXPECT_EQ(puffer, "PING :c");
     puffer += "\r\n";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 3u);
 }
 
@@ -259,12 +261,13 @@ TEST(Zeilenparser, ZeileBisZurGrenze) {
 TEST(Zeilenparser, AnsiTextWirdUtf8) {
     std::string puffer = ":J\xf6rg!j@h PRIVMSG +REVUVOFOYER :*CHATE*Gr\xfc\xdf_Gott\r\n";
     Tisch t;
-    test::ImFoyer(t);
+    Lobbywerte L;
+    test::ImFoyer(L);
     const Dienstwerte dienste;
     Mitschrift aus;
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     // A nick the server allows beyond IRC's letters is shown as it came.
-    EXPECT_EQ(t.Lobby.FoyerChat, "\r\n<Jörg> Grüß Gott");
+    EXPECT_EQ(L.FoyerChat, "\r\n<Jörg> Grüß Gott");
 }
 
 // A line is read as UTF-8 where it is well-formed UTF-8, else as the
@@ -291,12 +294,13 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
     for (const auto& f : lesen) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
+        Lobbywerte L;
+        test::ImFoyer(L);
         const Dienstwerte dienste;
         Mitschrift aus;
         std::string puffer = f.empfangen;
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
-        EXPECT_EQ(t.Lobby.FoyerChat, f.gezeigt);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
+        EXPECT_EQ(L.FoyerChat, f.gezeigt);
     }
 
     const struct {
@@ -316,11 +320,12 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
     for (const auto& f : ankuendigung) {
         SCOPED_TRACE(f.name);
         Tisch t;
-        test::ImFoyer(t);
+        Lobbywerte L;
+        test::ImFoyer(L);
         const Dienstwerte dienste;
         Mitschrift aus;
         std::string puffer = f.zeile;
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
         EXPECT_EQ(aus.utf8, f.utf8);
     }
 
@@ -340,17 +345,18 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
 // room a message leaves for it follows.
 TEST(Zeilenparser, EigenerPraefixAusDemEigenenJoin) {
     Tisch t;
-    test::ImFoyer(t);
+    Lobbywerte L;
+    test::ImFoyer(L);
     const Dienstwerte dienste;
     Mitschrift aus;
     EXPECT_EQ(Zustellaufschlag(aus, "Bob"), 3u + 3u + 1u + 10u + 1u + 63u);
     for (const char* zeile : {":Cid!c@h JOIN :+REVUVOFOYER\r\n", ":Eve!e@h PRIVMSG Bob :JOIN\r\n"}) {
         std::string puffer = zeile;
-        VerarbeiteIRCZeile(t, dienste, aus, puffer);
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     }
     EXPECT_EQ(aus.praefix, "");
     std::string puffer = ":bob!~xyz@192.0.2.4 JOIN :+REVUVOFOYER\r\n";
-    VerarbeiteIRCZeile(t, dienste, aus, puffer);
+    VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(aus.praefix, "bob!~xyz@192.0.2.4");
     EXPECT_EQ(Zustellaufschlag(aus, "Bob"), std::string(":bob!~xyz@192.0.2.4 :").size());
 }

@@ -76,7 +76,7 @@ TEST_F(Verlassen, LetzterSpielerEinesLanTischsBeendetDasNetzspiel) {
 
 TEST_F(Verlassen, LetzterSpielerEinesOffenenLobbytischs) {
     h.t.Netz.LobbySpiel = -1;
-    h.t.Lobby.IRCVerbindungSteht = -1;
+    h.lobby.verbunden = true;
     h.t.Netz.NachzueglerErlaubt = -1;
     h.port.Abmelden(3, false);
     h.port.Abmelden(2, false);

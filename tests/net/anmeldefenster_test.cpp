@@ -21,6 +21,7 @@ namespace {
 struct Anmeldung {
     Tisch t;
     test::Zeuge a;
+    test::Lobbystand lobby;
     QtZeit zeit{&t.BeendenAngefordert};
     NetzPort netz{t};
     Chat chat{t};
@@ -32,6 +33,7 @@ struct Anmeldung {
         t.ports.anzeige = &a;
         t.ports.zeit = &zeit;
         t.ports.netz = &netz;
+        t.ports.lobby = &lobby;
         t.Einst.Spielername[1] = "Anna";
         u.netz = &netz;
         u.chat = &chat;
@@ -42,7 +44,10 @@ struct Anmeldung {
     }
     // "&Weiter" with the internet choice; the foyer's outcome is scripted.
     void Weiter(const std::function<void()>& foyer) {
-        u.internet = [foyer](Netzanmeldung&) { foyer(); };
+        u.internet = [foyer](Netzanmeldung&) {
+            foyer();
+            return true;
+        };
         Netzanmeldung d(t, u, nullptr);
         d.show();
         d.Option(Startart::Internet)->click();
@@ -64,7 +69,7 @@ TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnounce
     m.Weiter([&] {
         m.t.Netz.IstServer = -1;
         m.t.Netz.LobbySpiel = -1;
-        m.t.Lobby.IRCVerbindungSteht = -1;
+        m.lobby.verbunden = true;
     });
     for (const QString& b : m.boxen) EXPECT_FALSE(b.contains("Fehler")) << b.toStdString();
     EXPECT_EQ(m.t.Netz.Netzspiel, -1);
@@ -83,12 +88,10 @@ TEST(Internetanmeldung, AJoinerConnectsToThePortTheHostNamedNotItsOwn) {
     ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(paar + 1)));
     ASSERT_TRUE(eigener.listen(QHostAddress::LocalHost, 0));
     m.t.Einst.Serverport = eigener.serverPort();
+    m.u.lobbyGastgeber = [&] { return Anmeldeumgebung::Lobbygastgeber{"127.0.0.1", spiel.serverPort(), "Hugo"}; };
     m.Weiter([&] {
         m.t.Netz.IstClient = -1;
         m.t.Netz.LobbySpiel = -1;
-        m.t.Lobby.ServerAdresse = "127.0.0.1";
-        m.t.Lobby.GastgeberPort = spiel.serverPort();
-        m.t.Lobby.AngefragterNick = "Hugo";
     });
     EXPECT_EQ(m.t.Netz.Netzspiel, -1) << m.boxen.join('|').toStdString();
     EXPECT_TRUE(spiel.hasPendingConnections());

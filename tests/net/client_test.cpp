@@ -121,8 +121,15 @@ public:
     }
 };
 
+// The lobby learns the name of the host of the client's table.
+struct Lobbyname : Lobbyanzeige {
+    std::string tischgastgeber;
+    void TischgastgeberSetzen(const std::string& name) override { tischgastgeber = name; }
+};
+
 struct Client : ::testing::Test {
     Tisch t;
+    Lobbyname lobby;
     Sender netz;
     Uhr uhr;
     Bildschirm bild;
@@ -131,6 +138,7 @@ struct Client : ::testing::Test {
         t.ports.netz = &netz;
         t.ports.zeit = &uhr;
         t.ports.anzeige = &bild;
+        t.ports.lobby = &lobby;
         bild.uhr = &uhr;
         t.Netz.Netzspiel = -1;
         t.Netz.IstClient = -1;
@@ -253,7 +261,7 @@ TEST_F(Client, VorhaStartsTheGameAndFramesTheLeader) {
 TEST_F(Client, ServeNamesTheHostAtTheGivenSeat) {
     ASSERT_TRUE(Nachricht("Serve3Gastgeber"));
     EXPECT_EQ(t.Einst.Spielername[3], "Gastgeber");
-    EXPECT_EQ(t.Lobby.Tischgastgeber, "Gastgeber");
+    EXPECT_EQ(lobby.tischgastgeber, "Gastgeber");
     EXPECT_EQ(t.Mitspieler[3].IstComputer, 0);
     // The host never sits at the own seat; names are what the name box allows.
     const std::vector<std::string> falsch = {"Serve1Gast", "Serve5Gast",  "Serve2", "ServexGast",

@@ -167,7 +167,7 @@ TEST(Netzanmeldung, JedeStartartMitIhrenEingaben) {
     };
     Programmrahmen p;
     Anmeldeumgebung u = p.Umgebung();
-    u.internet = [](Netzanmeldung&) {};
+    u.internet = [](Netzanmeldung&) { return true; };
     auto d = p.Dialog(u);
     // One dialog clicked through the modes in turn: each click undoes the one before.
     for (const Fall& f : faelle) {
@@ -233,6 +233,7 @@ TEST(Netzanmeldung, InternetNurMitFoyer) {
             ++foyer;
             gesehen = &d;
             p.reihenfolge << "foyer";
+            return true;
         };
         auto d = p.Dialog(u);
         ASSERT_TRUE(d->Option(Startart::Internet)->isEnabled());
@@ -256,7 +257,10 @@ TEST(Netzanmeldung, ZweiterDialogNachDemFoyerSpieltLokal) {
     Anmeldeumgebung u = p.Umgebung();
     int foyer = 0;
     // The player leaves the foyer without a table: the dialog ends as a local game.
-    u.internet = [&](Netzanmeldung&) { ++foyer; };
+    u.internet = [&](Netzanmeldung&) {
+        ++foyer;
+        return true;
+    };
     auto erster = p.Dialog(u);
     erster->Option(Startart::Internet)->click();
     erster->Ok()->click();
@@ -983,7 +987,7 @@ TEST(Netzfotos, DieFensterDesNetztisches) {
     {
         Programmrahmen p;
         Anmeldeumgebung u = p.Umgebung();
-        u.internet = [](Netzanmeldung&) {};
+        u.internet = [](Netzanmeldung&) { return true; };
         auto d = p.Dialog(u);
         const std::pair<Startart, const char*> arten[] = {{Startart::Lokal, "anmeldung_lokal"},
                                                           {Startart::Internet, "anmeldung_internet"},

@@ -89,6 +89,15 @@ struct Zeuge : Anzeige {
     bool InfoboxOffen(const Tisch&) override { return infobox; }
 };
 
+// The lobby as the network table asks it: whether its connection stands,
+// and the name of the host a client learned.
+struct Lobbystand : Lobbyanzeige {
+    bool verbunden = false;
+    std::string tischgastgeber;
+    bool Verbunden() const override { return verbunden; }
+    void TischgastgeberSetzen(const std::string& name) override { tischgastgeber = name; }
+};
+
 // A network port that only writes down what it is asked to send.
 struct Schreiber : Netz {
     std::vector<std::pair<int, std::string>> gesendet;  // seat, tag + payload
@@ -131,6 +140,7 @@ struct Gast {
 struct Hosttisch {
     Tisch t;
     Zeuge a;
+    Lobbystand lobby;
     QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     std::vector<std::pair<int, std::string>> chat;
@@ -140,6 +150,7 @@ struct Hosttisch {
         t.ports.anzeige = &a;
         t.ports.zeit = &zeit;
         t.ports.netz = &port;
+        t.ports.lobby = &lobby;
         t.Netz.Netzspiel = -1;
         t.Netz.IstServer = -1;
         t.Netz.Sitzungsstand = 3;

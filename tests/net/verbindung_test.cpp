@@ -15,6 +15,7 @@ using test::Warten;
 struct Clienttisch {
     Tisch t;
     test::Zeuge a;
+    test::Lobbystand lobby;
     QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     int beendet = 0;
@@ -23,6 +24,7 @@ struct Clienttisch {
         t.ports.anzeige = &a;
         t.ports.zeit = &zeit;
         t.ports.netz = &port;
+        t.ports.lobby = &lobby;
         t.Netz.IstClient = -1;
         port.sofortBeenden = [this] { ++beendet; };
         port.chatClientSchliessen = [this] { ++chatZu; };
@@ -51,7 +53,7 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         // Greeted by its host: a close now is a lost host, not a refusal.
         c.t.Netz.EigenerServerSitz = 3;
         c.t.Netz.LobbySpiel = f.lobby ? -1 : 0;
-        c.t.Lobby.IRCVerbindungSteht = f.irc ? -1 : 0;
+        c.lobby.verbunden = f.irc;
         c.a.antwort = f.antwort;
         c.port.Verbinden("127.0.0.1", server.serverPort());
         ASSERT_TRUE(Warten([&] { return c.t.Netz.ClientVerbunden == -1 && server.hasPendingConnections(); }));

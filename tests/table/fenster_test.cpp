@@ -36,6 +36,7 @@
 #include "lobby/fenster/mitspielen.h"
 #include "lobby/fenster/tischinfo.h"
 #include "lobby/fenster/versionsfenster.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "net/chat.h"
 #include "net/fenster/chatfenster.h"
@@ -167,7 +168,7 @@ struct Fensterwelt {
                 t.Netz.IstClient = art == Startart::Client ? -1 : 0;
                 Anmeldeumgebung u;
                 u.einstellungen = [] {};
-                u.internet = [](Netzanmeldung&) {};
+                u.internet = [](Netzanmeldung&) { return true; };
                 auto d = std::make_unique<Netzanmeldung>(t, u, &haupt);
                 d->findChild<QAbstractButton*>(QString("optClientOrServer%1").arg(static_cast<int>(art)))->click();
                 return d;
@@ -220,7 +221,8 @@ struct Fensterwelt {
     Kartenbilder bilder;
     Registrierung reg{"Velor Dozorudizo"};
     Dienstwerte dienste;
-    IRCVerbindung irc{t, dienste};
+    Lobbywerte lobby;
+    IRCVerbindung irc{t, lobby, dienste};
     Chat chat{t};
     // The waiting window of a lobby table: the lobby's connection is up.
     struct Lobbybefehle : Wartebefehle {
@@ -275,8 +277,8 @@ TEST(Kuerzel, NoTwoItemsOfAMenuMarkTheSameLetter) {
 TEST(Fensterbild, TheFoyerShowsTheTableNamesWhole) {
     Fensterwelt welt;
     Foyerfenster f(welt.t, welt.dienste, welt.irc, welt.reg, &welt.haupt);
-    welt.t.Lobby.Tischliste = {"Tisch von Gastgeber"};
-    welt.t.Lobby.Tischrunde++;
+    welt.lobby.Tischliste = {"Tisch von Gastgeber"};
+    welt.lobby.Tischrunde++;
     f.Zeichnen();
     f.show();
     QCoreApplication::processEvents();

@@ -39,6 +39,7 @@
 #include "table/spielinfo.h"
 #include "table/stichanz.h"
 #include "lobby/fenster/foyer.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "net/fenster/wartefenster.h"
 #include "table/einstellungen/einstellform.h"
@@ -245,7 +246,8 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
     Kartenbilder bilder;
     Registrierung reg("Velor Dozorudizo");
     Dienstwerte dienste;
-    IRCVerbindung irc(t, dienste);
+    Lobbywerte lobby;
+    IRCVerbindung irc(t, lobby, dienste);
     Wartebefehle ohneProgramm;
     struct Fall {
         const char* name;

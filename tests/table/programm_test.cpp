@@ -305,11 +305,15 @@ TEST_F(ProgrammTest, RestartIntoTheLobbyFindsTheNickOnDisk) {
         aufDisk = EigenerOrdner::Lesen(ordner.RegistryDatei());
         return true;
     };
+    // The lobby's nick, as the program's lobby knows it.
+    struct Nick : Lobbyanzeige {
+        std::string EigenerNick() const override { return "Wanderer"; }
+    } lobby;
     Testprogramm tp(o);
     ASSERT_TRUE(tp.p.FormLoad());
+    tp.p.tisch().ports.lobby = &lobby;
     // Even in a network game the lobby command asks nothing.
     tp.p.tisch().Netz.Netzspiel = -1;
-    tp.p.tisch().Lobby.EigenerNick = "Wanderer";
     tp.p.m_foyer_Click();
     EXPECT_EQ(gestartet, QCoreApplication::applicationFilePath());
     EXPECT_TRUE(aufDisk.contains("Restart=Wanderer")) << aufDisk.toStdString();

@@ -26,6 +26,7 @@
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "lobby/befehle.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/verbindung.h"
@@ -80,10 +81,11 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
       t_(t),
       d_(d),
       irc_(irc),
+      L_(irc.Werte()),
       reg_(reg),
       haupt_(haupt),
-      anfrage_(new Mitspielanfrage(t, irc, this)),
-      eroeffnung_(new Tischeroeffnung(t, d, irc, this)) {
+      anfrage_(new Mitspielanfrage(t, irc.Werte(), irc, this)),
+      eroeffnung_(new Tischeroeffnung(t, irc.Werte(), d, irc, this)) {
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -189,7 +191,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     setWindowTitle("Spieler im Internet treffen");
     if (haupt_) setWindowIcon(haupt_->windowIcon());
     FormZentrieren(this, haupt_, -1);
-    auto& L = t_.Lobby;
+    auto& L = L_;
     L.AngefragterNick.clear();
     L.GastgeberNick.clear();
     t_.Netz.LobbySpiel = 0;
@@ -303,7 +305,7 @@ void Foyerfenster::showEvent(QShowEvent* e) {
 
 void Foyerfenster::Aktivieren() {
     if (entladen_ || !isVisible()) return;
-    auto& L = t_.Lobby;
+    auto& L = L_;
     L.FoyerfensterOffen = -1;
     if (!foyerAktiviert_) {
         foyerAktiviert_ = true;
@@ -323,7 +325,7 @@ void Foyerfenster::Aktivieren() {
 }
 
 void Foyerfenster::IRCAnmelden() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     setCursor(Qt::BusyCursor);
     using Schritt = void (IRCVerbindung::*)();
     for (Schritt s : {&IRCVerbindung::IRCAbmelden, &IRCVerbindung::IRCServerEinstellen, &IRCVerbindung::IRCVerbinden,
@@ -339,7 +341,7 @@ void Foyerfenster::IRCAnmelden() {
 
 void Foyerfenster::Zeichnen() {
     if (entladen_) return;
-    const auto& L = t_.Lobby;
+    const auto& L = L_;
     labStatus_->setText(U(L.Foyerhinweis));
     statusBar1_->showMessage(U(L.Statuszeile));
     // The lists, kept with their selection where the entry is still there.
@@ -423,7 +425,7 @@ void Foyerfenster::ChatNachziehen(const std::string& neu) {
 }
 
 void Foyerfenster::Tischlistenwirkung() {
-    const auto& L = t_.Lobby;
+    const auto& L = L_;
     // A join request under way keeps its buttons off until it has ended.
     if (L.MitspielAnfrageOffen == -1) return;
     if (lstSpieler_->count() == 0) {
@@ -447,12 +449,12 @@ void Foyerfenster::Tischlistenwirkung() {
 }
 
 bool Foyerfenster::TischMoeglich() const {
-    const auto& L = t_.Lobby;
+    const auto& L = L_;
     return L.IRCVerbindungSteht != 0 && L.NickAngenommen == -1 && !eroeffnung_->Laeuft();
 }
 
 void Foyerfenster::cmdAnmelden_Click() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     const std::string nick = TischNick();
     if (nick.empty() || L.MitspielAnfrageOffen == -1) return;
     setCursor(Qt::BusyCursor);
@@ -471,7 +473,7 @@ void Foyerfenster::cmdAnmelden_Click() {
 }
 
 void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vorher) {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (entladen_) return;
     const std::string& lf = Zeilenumbruch;
     if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
@@ -518,7 +520,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
 }
 
 void Foyerfenster::cmdSelbstWarten_Click() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (eroeffnung_->Laeuft()) return;
     const std::string adresse = irc_.LokaleAdresse();
     if ((privateAdresse && privateAdresse(adresse)) || d_.IPErfragen == -1) {
@@ -549,7 +551,7 @@ void Foyerfenster::cmdSelbstWarten_Click() {
 }
 
 void Foyerfenster::TischEroeffnet(bool offen) {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (entladen_) return;
     if (!offen) {
         // No table without the server's word: back in the foyer.
@@ -581,7 +583,7 @@ void Foyerfenster::cmdSenden_Click() {
     else
         ziel = "+" + d_.FoyerKanal;
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
-    switch (FoyerzeileSenden(t_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
+    switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
     case Foyereingabe::AnServer:
         txtSendetext_->clear();
         return;
@@ -604,10 +606,10 @@ void Foyerfenster::cmdSenden_Click() {
 void Foyerfenster::cmdTischInfo_Click() {
     const std::string nick = TischNick();
     if (nick.empty()) return;
-    t_.Lobby.Foyerhinweis =
+    L_.Foyerhinweis =
         "Informationen von Tisch " + nick + " werden abgefragt..." + Zeilenumbruch + "Bitte warten...";
     Zeichnen();
-    TischinfoErfragen(t_, irc_, nick);
+    TischinfoErfragen(t_, L_, irc_, nick);
 }
 
 void Foyerfenster::lstSpieler_Click() {
@@ -633,7 +635,7 @@ void Foyerfenster::SchriftWaehlen(bool gross) {
 }
 
 void Foyerfenster::cmdAbbruch_Click() {
-    auto& L = t_.Lobby;
+    auto& L = L_;
     if (!L.AngefragterNick.empty()) {
         L.Abbruchmarke = Abbruch::Anfrage;
         return;
@@ -672,8 +674,8 @@ void Foyerfenster::Entladen() {
     if (entladen_) return;
     entladen_ = true;
     anfrage_->Abbrechen();
-    t_.Lobby.AnfrageWartet = 0;
-    t_.Lobby.FoyerfensterOffen = 0;
+    L_.AnfrageWartet = 0;
+    L_.FoyerfensterOffen = 0;
     foyerAktiviert_ = false;
     // An own table under way ends now, while the window and its connection
     // are still there; its rest finds the window unloaded.

@@ -27,6 +27,7 @@ class QToolButton;
 namespace dozo {
 
 struct Tisch;
+struct Lobbywerte;
 struct Dienstwerte;
 class IRCVerbindung;
 class Mitspielanfrage;
@@ -39,7 +40,7 @@ public:
     Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt);
     ~Foyerfenster() override;
 
-    // Draws the lists, the chat, the hints and the status from t.Lobby.
+    // Draws the lists, the chat, the hints and the status from L.
     void Zeichnen();
     // The cancel command: only the pending join request while one waits,
     // else the lobby is left and the window closes.
@@ -48,7 +49,7 @@ public:
     void Schliessen();
 
     // The external address dialog before a table is opened; it leaves its
-    // answer in the services' EigeneIP and t.Lobby.IPAbgebrochen. Without it the
+    // answer in the services' EigeneIP and L.IPAbgebrochen. Without it the
     // command asks nothing.
     std::function<void()> adresseErfragen;
     // Whether the address the table will be reached at is a private one
@@ -105,6 +106,7 @@ private:
     Tisch& t_;
     const Dienstwerte& d_;
     IRCVerbindung& irc_;
+    Lobbywerte& L_;
     Registrierung& reg_;
     QWidget* haupt_;
     Mitspielanfrage* anfrage_;

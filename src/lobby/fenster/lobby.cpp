@@ -10,6 +10,7 @@
 #include "game/verlauf.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/mitspielen.h"
+#include "lobby/lobbywerte.h"
 #include "lobby/fenster/tischinfo.h"
 #include "lobby/verbindung.h"
 #include "lobby/versionskontrolle.h"
@@ -23,18 +24,18 @@ namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-Lobby::Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg)
-    : t_(t), d_(d), haupt_(haupt), reg_(reg), irc_(std::make_unique<IRCVerbindung>(t, d)) {
+Lobby::Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg, QLabel* lauschen)
+    : t_(t),
+      d_(d),
+      haupt_(haupt),
+      lauschen_(lauschen),
+      reg_(reg),
+      irc_(std::make_unique<IRCVerbindung>(t, werte_, d)) {
     t_.ports.lobby = this;
-    chatfensterSichtbar = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmchat" && w->isVisible()) return true;
-        return false;
-    };
 }
 
 Lobby::~Lobby() {
-    if (t_.ports.lobby == this) t_.ports.lobby = nullptr;
+    if (t_.ports.lobby == this) t_.ports.lobby = KopflosePorts().lobby;
 }
 
 Foyerfenster* Lobby::Foyer() const { return foyer_; }
@@ -100,7 +101,7 @@ void Lobby::TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, con
     w.exec();
 }
 
-void Lobby::LobbyZeichnen(const Tisch&) {
+void Lobby::LobbyZeichnen(const Lobbywerte&) {
     if (foyer_) foyer_->Zeichnen();
     if (chatfensterZeichnen) chatfensterZeichnen();
 }
@@ -110,13 +111,28 @@ void Lobby::FoyerSchliessen(Tisch&) {
 }
 
 void Lobby::LauschenBlinken(const Tisch&) {
-    if (!haupt_) return;
-    auto* lab = haupt_->findChild<QLabel*>("labLauschen");
+    QLabel* lab = lauschen_;
     if (!lab || !lab->isVisible()) return;
     QPalette p = lab->palette();
     const bool gelb = p.color(QPalette::WindowText) == QColor(255, 255, 0);
     p.setColor(QPalette::WindowText, gelb ? QColor(0, 0, 0) : QColor(255, 255, 0));
     lab->setPalette(p);
+}
+
+bool Lobby::Verbunden() const { return werte_.IRCVerbindungSteht != 0; }
+
+std::string Lobby::EigenerNick() const { return werte_.EigenerNick; }
+
+void Lobby::AnnahmeSperren(bool gesperrt) { werte_.AnnahmeGesperrt = gesperrt ? -1 : 0; }
+
+void Lobby::TischgastgeberSetzen(const std::string& name) { werte_.Tischgastgeber = name; }
+
+void Lobby::NeuePartieEingeleitet(const Tisch& t) {
+    // A partie of its own, outside a network game, forgets whom the player
+    // ignored in the foyer.
+    if (t.Netz.Netzspiel == -1) return;
+    for (auto& n : werte_.Ignorierliste) n.clear();
+    werte_.IgnorierZahl = 0;
 }
 
 }  // namespace dozo

@@ -5,7 +5,7 @@
 //
 // FoyerZeigen is the one way into the lobby: it shows the foyer modally
 // over the main window and returns when the player has joined a table,
-// opened one, or left (Tisch::Netz and Tisch::Lobby say which).
+// opened one, or left (Tisch::Netz and the lobby's record say which).
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -13,7 +13,9 @@
 #include <string>
 
 #include "game/ports.h"
+#include "lobby/lobbywerte.h"
 
+class QLabel;
 class QWidget;
 
 namespace dozo {
@@ -28,14 +30,18 @@ class Tischinfofenster;
 class Lobby : public QObject, public Lobbyanzeige {
     Q_OBJECT
 public:
-    // Sets itself as the state's lobby port. The server, the channels and
-    // the other services come from d, which outlives the lobby.
-    Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg);
+    // Sets itself as the state's lobby port; at its end the state falls back
+    // to the headless one. The server, the channels and the other services
+    // come from d, which outlives the lobby. lauschen: the main window's label
+    // "Warte auf Mitspieler", which blinks while it is shown (none: nothing blinks).
+    Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg, QLabel* lauschen = nullptr);
     ~Lobby() override;
 
     // Shows the foyer window modally; returns when it has closed.
     void FoyerZeigen();
     IRCVerbindung& Verbindung() { return *irc_; }
+    // The lobby's run state.
+    Lobbywerte& Werte() { return werte_; }
     // The foyer window while it is shown, else nullptr.
     Foyerfenster* Foyer() const;
 
@@ -45,7 +51,7 @@ public:
     std::function<bool(const std::string&)> privateAdresse;
     std::function<void()> chatfensterZeigen;
     // Whether the table's chat window is shown (the accept dialog leaves its
-    // note there when its time runs out).
+    // note there when its time runs out); unset: it is not.
     std::function<bool()> chatfensterSichtbar;
     // The lobby's lists or its state changed while the table's chat window
     // may show them (its foyer list, its layout).
@@ -57,9 +63,14 @@ public:
                       std::string& nick) override;
     int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ignorieren) override;
     void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) override;
-    void LobbyZeichnen(const Tisch& t) override;
+    void LobbyZeichnen(const Lobbywerte& L) override;
     void FoyerSchliessen(Tisch& t) override;
     void LauschenBlinken(const Tisch& t) override;
+    bool Verbunden() const override;
+    std::string EigenerNick() const override;
+    void AnnahmeSperren(bool gesperrt) override;
+    void TischgastgeberSetzen(const std::string& name) override;
+    void NeuePartieEingeleitet(const Tisch& t) override;
 
 private:
     QWidget* Oben() const;
@@ -67,7 +78,9 @@ private:
     Tisch& t_;
     const Dienstwerte& d_;
     QWidget* haupt_;
+    QPointer<QLabel> lauschen_;
     Registrierung& reg_;
+    Lobbywerte werte_;
     std::unique_ptr<IRCVerbindung> irc_;
     QPointer<Foyerfenster> foyer_;
     QPointer<Tischinfofenster> tinfo_;

@@ -99,7 +99,9 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     knopf.setColor(QPalette::Base, knopf.color(QPalette::Button));
     lstFoyer_->setPalette(knopf);
     connect(lstFoyer_, &QListWidget::itemDoubleClicked, this, [this] { FoyerDoppelklick(); });
-    connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) { t_.Lobby.ChatIgnorieren = an ? -1 : 0; });
+    connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) {
+        if (lobby_.ignorieren) lobby_.ignorieren(an);
+    });
     // The host copies its lines into the foyer unless it unticks it; a
     // client does only when it ticks it, and foyer lines are the host's.
     if (ClientGewaehlt(t_)) {
@@ -109,7 +111,7 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
         chkFoyer_->setChecked(true);
         chkIgnorieren_->setChecked(false);
     }
-    t_.Lobby.ChatIgnorieren = 0;
+    if (lobby_.ignorieren) lobby_.ignorieren(false);
     Anordnen();
 
     const bool grossWahl = reg_ ? EinstellungJaNein(*reg_, "Schrift", true) == -1 : true;
@@ -118,7 +120,9 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     VerlaufZeigen();
 }
 
-bool Chatfenster::Lobbylayout() const { return t_.Netz.LobbySpiel == -1 || t_.Lobby.LobbyChatOffen == -1; }
+bool Chatfenster::Lobbylayout() const {
+    return t_.Netz.LobbySpiel == -1 || (lobby_.chatOffen && lobby_.chatOffen());
+}
 
 void Chatfenster::Anordnen() {
     const bool lobby = Lobbylayout();
@@ -173,7 +177,8 @@ void Chatfenster::Anordnen() {
 
 void Chatfenster::FoyerlisteZeigen() {
     QStringList neu;
-    for (const std::string& e : t_.Lobby.ChatFoyerliste) neu << U(e);
+    if (lobby_.foyerliste)
+        for (const std::string& e : lobby_.foyerliste()) neu << U(e);
     QStringList alt;
     for (int i = 0; i < lstFoyer_->count(); ++i) alt << lstFoyer_->item(i)->text();
     if (neu == alt) return;
@@ -250,7 +255,7 @@ void Chatfenster::Schliessen() {
 
 void Chatfenster::closeEvent(QCloseEvent* e) {
     if (schliessen_ || t_.BeendenAngefordert != 0) {
-        t_.Lobby.LobbyChatOffen = 0;
+        if (lobby_.chatOffenSetzen) lobby_.chatOffenSetzen(false);
         e->accept();
     } else {
         e->ignore();
@@ -261,8 +266,8 @@ void Chatfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // At a lobby table the window shows the foyer: the lobby fills its list
     // from the names it asks for now, and from its poll after that.
-    if (t_.Netz.LobbySpiel == -1 && t_.Lobby.LobbyChatOffen != -1) {
-        t_.Lobby.LobbyChatOffen = -1;
+    if (t_.Netz.LobbySpiel == -1 && !(lobby_.chatOffen && lobby_.chatOffen())) {
+        if (lobby_.chatOffenSetzen) lobby_.chatOffenSetzen(true);
         if (lobby_.verbunden && lobby_.verbunden() && lobby_.listenAnfordern) lobby_.listenAnfordern();
     }
     Anordnen();
@@ -271,8 +276,9 @@ void Chatfenster::showEvent(QShowEvent* e) {
 
 void Chatfenster::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Netz.LobbySpiel == -1)
-        t_.Lobby.LobbyChatOffen = -1;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && t_.Netz.LobbySpiel == -1 &&
+        lobby_.chatOffenSetzen)
+        lobby_.chatOffenSetzen(true);
 }
 
 void Chatfenster::keyPressEvent(QKeyEvent* e) {

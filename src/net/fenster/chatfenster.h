@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,14 @@ struct Chatlobby {
     std::function<std::string(const std::string&)> insFoyer;
     // Asks the host of a table for its description.
     std::function<void(const std::string& nick)> tischinfo;
+    // The lobby's part of the window's state: whether the window shows the
+    // foyer (the lobby then fills its list), set when it is shown or active
+    // at a lobby table and cleared when it closes; whether it ignores the
+    // foyer's lines; the foyer list it shows. Unset: no lobby.
+    std::function<bool()> chatOffen;
+    std::function<void(bool)> chatOffenSetzen;
+    std::function<void(bool)> ignorieren;
+    std::function<std::vector<std::string>()> foyerliste;
 };
 
 class Chatfenster : public QWidget {
@@ -51,7 +60,7 @@ public:
     bool Lobbylayout() const;
     // Lays the window out for its present layout; the size follows a change.
     void Anordnen();
-    // The foyer list from t.Lobby.ChatFoyerliste.
+    // The foyer list the lobby keeps for the window.
     void FoyerlisteZeigen();
     // The history shown again from the table's chat history, the newest line in view.
     void VerlaufZeigen();

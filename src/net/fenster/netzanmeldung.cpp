@@ -301,8 +301,7 @@ void Netzanmeldung::OkKlick() {
         u_.netzhinweis();
     if (n.InternetModus == -1 && fortsetzen) {
         if (!u_.internet) return;
-        u_.internet(*this);
-        if (t_.Lobby.Abbruchmarke == Abbruch::Lobby) fortsetzen = false;
+        if (!u_.internet(*this)) fortsetzen = false;
     }
     if (!fortsetzen || fertig_) return;
 
@@ -344,7 +343,7 @@ bool Netzanmeldung::HostEinrichten() {
     // no address of this computer and cannot be bound. The player's adapter
     // setting stays as it is for the next table in the local network.
     std::string adapterText = t_.Einst.Netzadapter;
-    if (t_.Netz.LobbySpiel == -1 && t_.Lobby.IRCVerbindungSteht != 0)
+    if (t_.Netz.LobbySpiel == -1 && t_.ports.lobby->Verbunden())
         adapterText = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
     const QString adapter = U(adapterText);
     // A port from an older store may lie where no table can listen (or
@@ -390,12 +389,13 @@ bool Netzanmeldung::ClientEinrichten() {
     n.SpielerVerbunden = 0;
     n.EigenerServerSitz = 0;
     n.Teilnehmer[1].TeilnehmerPort = 0;
-    const std::string adresse =
-        n.InternetModus == -1 ? t_.Lobby.ServerAdresse : ServerAdresseAus(S(txtIPAdresse_->text()));
-    const std::string wer = t_.Lobby.AngefragterNick.empty() ? adresse : t_.Lobby.AngefragterNick;
+    const Anmeldeumgebung::Lobbygastgeber lobby =
+        n.InternetModus == -1 && u_.lobbyGastgeber ? u_.lobbyGastgeber() : Anmeldeumgebung::Lobbygastgeber{};
+    const std::string adresse = n.InternetModus == -1 ? lobby.adresse : ServerAdresseAus(S(txtIPAdresse_->text()));
+    const std::string wer = lobby.nick.empty() ? adresse : lobby.nick;
     // A lobby table is reached at the port its host's answer named; the own
     // port setting is for tables this program hosts.
-    const auto port = static_cast<quint16>(n.InternetModus == -1 ? t_.Lobby.GastgeberPort : t_.Einst.Serverport);
+    const auto port = static_cast<quint16>(n.InternetModus == -1 ? lobby.port : t_.Einst.Serverport);
 
     laeuft_ = true;
     abbruch_ = false;

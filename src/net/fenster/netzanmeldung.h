@@ -35,12 +35,21 @@ struct Anmeldeumgebung {
     std::function<void()> einstellungen;
     // The internet choice: the version check and the foyer, which leave
     // IstServer or IstClient set (with LobbySpiel) when a table was opened or
-    // joined. Empty while the lobby has no windows: the choice is then shown
-    // but cannot be taken.
-    std::function<void(Netzanmeldung&)> internet;
+    // joined; false when the player left the lobby (the dialog stays open).
+    // Empty while the lobby has no windows: the choice is then shown but
+    // cannot be taken.
+    std::function<bool(Netzanmeldung&)> internet;
     // The address this computer reaches the lobby from (its IRC connection's
     // local address), where a lobby table listens; empty: any address.
     std::function<std::string()> lobbyAdresse;
+    // The host of a lobby table whose join request was accepted: its address
+    // and game port, and its nick (empty: the address names the host).
+    struct Lobbygastgeber {
+        std::string adresse;
+        int port = 0;
+        std::string nick;
+    };
+    std::function<Lobbygastgeber()> lobbyGastgeber;
     // The main window's network timers (the pump, the greeting, the settings
     // apply and the client's one-second timer), started and stopped together.
     std::function<void()> timerStarten;
