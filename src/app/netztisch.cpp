@@ -51,10 +51,7 @@ void Netztisch::TimerStoppen() {
 
 void Netztisch::ChatfensterZeigen() {
     Tisch& t = p_.tisch();
-    if (!chatfenster_) {
-        chatfenster_ = new Chatfenster(t, *chat_, &p_.registrierung(), &p_.fenster(), chatlobby_);
-        connect(&p_.fenster(), &Hauptfenster::ChatGewachsen, chatfenster_, &Chatfenster::VerlaufZeigen);
-    }
+    if (!chatfenster_) chatfenster_ = new Chatfenster(t, *chat_, &p_.registrierung(), &p_.fenster(), chatlobby_);
     dozo::ChatfensterZeigen(*chatfenster_);
 }
 
