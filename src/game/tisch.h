@@ -172,8 +172,6 @@ struct Netzwerte {
     // FrageBit in net/hostparser.h); an answer without its question is refused.
     std::array<int, 5> OffeneFragen{};
     int NetzstartLaeuft = 0;   // guard of the start command (F2)
-    int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
-    int StatusfensterAktiv = 0;  // -1 while the waiting window of a network table is open
 };
 
 // What the lobby's cancel asks for: nothing, the end of a pending join
