@@ -51,10 +51,7 @@ void Netztisch::TimerStoppen() {
 
 void Netztisch::ChatfensterZeigen() {
     Tisch& t = p_.tisch();
-    if (!chatfenster_) {
-        chatfenster_ = new Chatfenster(t, *chat_, &p_.registrierung(), &p_.fenster(), chatlobby_);
-        connect(&p_.fenster(), &Hauptfenster::ChatGewachsen, chatfenster_, &Chatfenster::VerlaufZeigen);
-    }
+    if (!chatfenster_) chatfenster_ = new Chatfenster(t, *chat_, &p_.registrierung(), &p_.fenster(), chatlobby_);
     dozo::ChatfensterZeigen(*chatfenster_);
 }
 
@@ -81,7 +78,6 @@ void Netztisch::WartefensterSchliessen() {
     wartefenster_ = nullptr;
     w->hide();
     w->deleteLater();
-    p_.tisch().Netz.StatusfensterAktiv = 0;
 }
 
 void Netztisch::Verdrahten() {
@@ -107,6 +103,7 @@ void Netztisch::Verdrahten() {
     port.chatfensterSichtbar = [this] { return chatfenster_ && chatfenster_->isVisible(); };
     port.wartefensterZeigen = [this] { WartefensterZeigen(); };
     port.wartefensterSchliessen = [this] { WartefensterSchliessen(); };
+    port.wartefensterAktiv = [this] { return wartefenster_ && wartefenster_->StatusfensterAktiv() == -1; };
     port.wartefensterStatus = [this](const std::string& text) {
         return wartefenster_ ? wartefenster_->StatusSetzen(text) : std::string();
     };
@@ -149,7 +146,7 @@ void Netztisch::MenuesVerbinden() {
     f.Menuepunkt(t, "menu_netzstart", false);
     f.Verbinden("m_keineSpieler", [&port] { port.KeineSpielerKlick(); });
     for (int s = 2; s <= 4; ++s) f.Verbinden(QString("m_sp%1").arg(s), [&port, s] { port.SpielerAbmeldenKlick(s); });
-    f.Verbinden("m_spielerAbmelden", [&port, &t] { port.SpielerAbmeldenKlick(t.Netz.AngeklickterSitz); });
+    f.Verbinden("m_spielerAbmelden", [&port] { port.SpielerAbmeldenKlick(port.AngeklickterSitz); });
     // A player may have sat down while the menu was open.
     f.Verbinden("m_foyer", [this, &port] {
         if (port.FoyerErlaubt()) p_.m_foyer_Click();

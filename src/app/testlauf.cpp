@@ -321,7 +321,7 @@ private:
         // still open was refused, and the next table is asked.
         if (!gefragterTisch_.isEmpty()) {
             if (l_.Werte().AnfrageWartet != 0 || QApplication::activeModalWidget() != f) return;
-            if (f->isVisible() && p_.tisch().Netz.IstClient != -1) {
+            if (f->isVisible() && !ClientGewaehlt(p_.tisch())) {
                 Melden("abgelehnt " + gefragterTisch_);
                 ++naechsterTisch_;
                 foyerGeklickt_ = false;

@@ -225,9 +225,6 @@ public:
     // The program ends at once, without the shutdown's question or steps
     // (the host stopped answering and the player gave up).
     virtual void ProgrammSofortBeenden(Tisch& t) {}
-    // The chat history (t.ports.chatverlauf) grew: the chat window shows it,
-    // and a minimised chat window comes back while the table is active.
-    virtual void ChatverlaufZeigen(const Tisch& t) {}
     // The settings dialog, if it is open, is closed (the host's rules came).
     virtual void EinstellungenSchliessen(Tisch& t) {}
     // The input box for another player name after the own one was refused,

@@ -1,9 +1,11 @@
 #pragma once
 // The one game state: the deal, every seat's standing, the current trick, the
-// trick log, the contract, the settings and rules in force, the computer
-// players' knowledge, and the network, lobby and program values. The program
-// owns one; a test or the simulator may own many. Indexes start at 1 (seat
-// 1..4, slot 1..48, trick 1..12, suit class 1..7); index 0 is unused.
+// trick log, the contract, the partie and its settlement, the settings and
+// rules in force, the computer players' knowledge, the game's menus, click
+// guards and symbols, and the network roles and seats the game's flow needs.
+// The program owns one; a test or the simulator may own many. Indexes start
+// at 1 (seat 1..4, slot 1..48, trick 1..12, suit class 1..7); index 0 is
+// unused.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -172,8 +174,6 @@ struct Netzwerte {
     // FrageBit in net/hostparser.h); an answer without its question is refused.
     std::array<int, 5> OffeneFragen{};
     int NetzstartLaeuft = 0;   // guard of the start command (F2)
-    int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
-    int StatusfensterAktiv = 0;  // -1 while the waiting window of a network table is open
     int LobbySpiel = 0;  // -1: this network table was opened through the lobby
 };
 

@@ -18,6 +18,7 @@ void Chatverlauf::Anhaengen(const std::string& zeile) {
     text_ += "\r\n";
     text_ += zeile;
     ChatverlaufKuerzen(text_);
+    if (gewachsen_) gewachsen_();
 }
 
 void Chatverlauf::Ersetzen(const std::string& text) {
@@ -25,9 +26,6 @@ void Chatverlauf::Ersetzen(const std::string& text) {
     ChatverlaufKuerzen(text_);
 }
 
-void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile) {
-    t.ports.chatverlauf->Anhaengen(zeile);
-    t.ports.anzeige->ChatverlaufZeigen(t);
-}
+void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile) { t.ports.chatverlauf->Anhaengen(zeile); }
 
 }  // namespace dozo

@@ -4,6 +4,7 @@
 // grow without end. The history is the chat's, not the game's: the table
 // reaches it through its ports (Ports::chatverlauf).
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace dozo {
@@ -36,12 +37,17 @@ public:
     void Ersetzen(const std::string& text);
     void Leeren() { text_.clear(); }
     const std::string& Text() const { return text_; }
+    // Called after each appended line: the chat that keeps the history tells
+    // its window so. A replaced or emptied history is shown when the window
+    // next opens.
+    void Beobachten(std::function<void()> gewachsen) { gewachsen_ = std::move(gewachsen); }
 
 private:
     std::string text_;
+    std::function<void()> gewachsen_;
 };
 
-// Appends the line to the table's chat history and lets the chat window show it.
+// Appends the line to the table's chat history, whose chat window shows it.
 void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile);
 
 }  // namespace dozo

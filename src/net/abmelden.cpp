@@ -60,7 +60,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
                 a.MenuesAktualisieren(t);
                 if (chatfensterSchliessen) chatfensterSchliessen();
             }
-        } else if (t.Netz.StatusfensterAktiv == -1 && LobbyOffen()) {
+        } else if (wartefensterAktiv && wartefensterAktiv() && LobbyOffen()) {
             // Before the start the lobby table goes on waiting for players.
             a.Piepen(t);
             t.Netz.Netzspiel = -1;

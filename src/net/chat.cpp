@@ -110,6 +110,7 @@ void Chatzeilen::Leeren() {
 }
 
 Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
+    verlauf_.Beobachten([this] { emit VerlaufGewachsen(); });
     wiederholung_.setSingleShot(true);
     connect(&wiederholung_, &QTimer::timeout, this, [this] {
         if (!beendet_ && SpielverbindungSteht() && !client_.s) Aufbauen();

@@ -133,9 +133,10 @@ public:
     void SchluesselSenden(const std::string& schluessel);
 
     // The table chat's history. The program wires it into the table's ports
-    // (Ports::chatverlauf), through which the game, the lobby and the chat
-    // window reach it.
+    // (Ports::chatverlauf), through which the game and the lobby append to
+    // it; the chat window reads it here.
     Chatverlauf& Verlauf() { return verlauf_; }
+    const Chatverlauf& Verlauf() const { return verlauf_; }
 
     // Every chat connection and the listener closed (the shutdown).
     void AllesSchliessen();
@@ -151,6 +152,10 @@ public:
     // Host: such a connection took the seat; its chat connection, waiting
     // with the seat's key, is paired now.
     void Nachholen(int sitz);
+
+signals:
+    // A line was appended to the history, by whichever way it came.
+    void VerlaufGewachsen();
 
 private:
     // A chat connection and what it brought of the line begun.

@@ -108,6 +108,7 @@ public:
     // txt_spielername(seat): whether m_netzspieler opens for the seat
     // (AngeklickterSitz is then the seat).
     bool NamenmenueOeffnen(int sitz);
+    int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
     // m_keineSpieler: the lobby table takes no further players.
     void KeineSpielerKlick();
 
@@ -140,6 +141,8 @@ public:
     // returned), and the window closed when the game starts.
     std::function<std::string(const std::string&)> wartefensterStatus;
     std::function<void()> wartefensterSchliessen;
+    // Whether the waiting window is open and was activated.
+    std::function<bool()> wartefensterAktiv;
 
     // --- The windows of a new table (net/fenster, wired by the program) ------
     // The dialog "Neue Partie beginnen": the name and how to play; it opens the

@@ -74,7 +74,7 @@ bool NetzPort::NamenmenueOeffnen(int sitz) {
     Tisch& t = t_;
     if (sitz < 2 || sitz > 4 || t.Mitspieler[sitz].IstComputer != 0) return false;
     if (!IstHost(t)) return false;
-    t.Netz.AngeklickterSitz = sitz;
+    AngeklickterSitz = sitz;
     return true;
 }
 

@@ -109,7 +109,6 @@ public:
     void NetzbildWaehlen(const Tisch& t, int bild) override;
     void LauschenZeigen(const Tisch& t, bool sichtbar) override;
     void NamenAnzeigen(const Tisch& t) override;
-    void ChatverlaufZeigen(const Tisch& t) override;
     int NochmalVersuchenFrage(const Tisch& t, const std::string& text) override;
     void ProgrammSofortBeenden(Tisch& t) override;
     bool SpielernameErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
@@ -137,8 +136,6 @@ signals:
     void SchliessenVerlangt();
     // The name labels were drawn again (the waiting window shows the names too).
     void NamenGezeigt();
-    // The table chat's history grew.
-    void ChatGewachsen();
     // labserver (netzbild true) or labLauschen was pressed: the host's table menu.
     void NetzbildGedrueckt(bool netzbild, QPoint global);
 

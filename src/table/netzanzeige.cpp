@@ -89,8 +89,6 @@ void Hauptfenster::NamenAnzeigen(const Tisch&) {
     emit NamenGezeigt();
 }
 
-void Hauptfenster::ChatverlaufZeigen(const Tisch&) { emit ChatGewachsen(); }
-
 int Hauptfenster::NochmalVersuchenFrage(const Tisch& t, const std::string& text) {
     QMessageBox box(QMessageBox::Question, U(Programmtitel), U(text), QMessageBox::NoButton, this);
     box.setObjectName("msg_zeitueberschreitung");

@@ -384,7 +384,7 @@ TEST(Servermenue, NurFuerDenGastgeberEinesLobbytischs) {
     EXPECT_FALSE(h.port.NamenmenueOeffnen(2)) << "not for a waiting late joiner";
     h.t.Mitspieler[3].IstComputer = 0;
     EXPECT_TRUE(h.port.NamenmenueOeffnen(3));
-    EXPECT_EQ(h.t.Netz.AngeklickterSitz, 3);
+    EXPECT_EQ(h.port.AngeklickterSitz, 3);
 }
 
 TEST(Servermenue, ZurueckInsFoyerNurAlleinUndAmZug) {

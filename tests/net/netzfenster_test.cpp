@@ -894,6 +894,7 @@ TEST(IPDialog, OkPrueftDieEingabe) {
 struct Chatrahmen : test::Zeuge {
     Chatrahmen() {
         t.ports.anzeige = this;
+        t.ports.chatverlauf = &chat.Verlauf();
         t.Einst.Spielername = {"", "Hans", "Grete", "Otto", "Computer3"};
         t.Netz.Netzspiel = -1;
         t.Netz.IstServer = -1;
@@ -901,9 +902,6 @@ struct Chatrahmen : test::Zeuge {
         haupt.resize(640, 480);
         haupt.show();
         f = std::make_unique<Chatfenster>(t, chat, &reg, &haupt);
-    }
-    void ChatverlaufZeigen(const Tisch&) override {
-        if (f) f->VerlaufZeigen();
     }
     EigenerOrdner ordner;
     Tisch t;

@@ -118,6 +118,7 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     schrift_[grossWahl ? 1 : 0]->setChecked(true);
     SchriftWaehlen(grossWahl);
     VerlaufZeigen();
+    connect(&chat_, &Chat::VerlaufGewachsen, this, &Chatfenster::VerlaufZeigen);
 }
 
 bool Chatfenster::Lobbylayout() const {
@@ -209,7 +210,7 @@ void Chatfenster::SchriftWaehlen(bool gross) {
 
 void Chatfenster::VerlaufZeigen() {
     // The history is kept with CR LF before every line; the box shows lines.
-    QString text = U(t_.ports.chatverlauf->Text());
+    QString text = U(chat_.Verlauf().Text());
     text.replace("\r\n", "\n");
     if (text.startsWith('\n')) text.remove(0, 1);
     txtchattext_->setPlainText(text);

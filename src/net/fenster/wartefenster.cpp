@@ -98,11 +98,10 @@ Wartefenster::Wartefenster(Tisch& t, Wartebefehle& b, QWidget* haupt)
     const bool lobby = b_.LobbyOffen();
     if (client || t.Netz.LobbySpiel != -1) chkWeitereSpieler_->hide();
     if (lobby && !client) command1_->show();
-    t_.Netz.StatusfensterAktiv = 0;
     NamenZeigen();
 }
 
-Wartefenster::~Wartefenster() { t_.Netz.StatusfensterAktiv = 0; }
+Wartefenster::~Wartefenster() = default;
 
 void Wartefenster::NamenZeigen() {
     const bool client = ClientGewaehlt(t_);
@@ -125,7 +124,7 @@ QString Wartefenster::Status() const { return status_->currentMessage(); }
 
 bool Wartefenster::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        t_.Netz.StatusfensterAktiv = -1;
+        statusfensterAktiv_ = -1;
         // In a lobby game the host always admits late joiners anew, a client never.
         if (b_.LobbyOffen()) {
             const bool host = HostGewaehlt(t_);

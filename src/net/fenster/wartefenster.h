@@ -28,6 +28,8 @@ public:
     // The status line; the text it showed before is returned.
     std::string StatusSetzen(const std::string& text);
     QString Status() const;
+    // -1 once the window was activated, while it stands.
+    int StatusfensterAktiv() const { return statusfensterAktiv_; }
     QLabel* Sitz(int sitz) const { return labGemSpieler_[static_cast<std::size_t>(sitz)]; }
     QPushButton* Starten() const { return cmdSpielStarten_; }
     QCheckBox* Weitere() const { return chkWeitereSpieler_; }
@@ -48,6 +50,7 @@ private:
     QPushButton* command1_;
     QStatusBar* status_;
     bool entladen_ = false;
+    int statusfensterAktiv_ = 0;
 };
 
 }  // namespace dozo
