@@ -1,8 +1,14 @@
 #include "game/ports.h"
 
+#include "game/tisch.h"
+
 namespace dozo {
 
 int Zufall::Ganzzahl(int lo, int hi) { return static_cast<int>(Rnd() * (hi - lo + 1)) + lo; }
+
+void Netz::NeuePartieRolle(Tisch& t) {
+    if (t.Netz.SpielerVerbunden == 1) t.Netz.Netzspiel = 0;
+}
 
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {

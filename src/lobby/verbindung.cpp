@@ -309,10 +309,7 @@ void IRCVerbindung::Abbauen() {
     L.Tischliste.clear();
     // A host or a client at its table plays on without the lobby; only in
     // the foyer is there no table to keep.
-    if (L.FoyerfensterOffen == -1) {
-        t_.Netz.IstServer = 0;
-        t_.Netz.IstClient = 0;
-    }
+    if (L.FoyerfensterOffen == -1) t_.ports.netz->LobbyRollenLoesen(t_);
     L.IRCTakte = 0;
     // The foyer window's cancel and close: a window that was not open is
     // loaded for it, and its loading forgets the asked and the host nick.

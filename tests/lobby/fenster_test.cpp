@@ -29,6 +29,7 @@
 #include "lobby/lobbyhilfen.h"
 #include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
+#include "net/netzport.h"
 #include "table/qtzeit.h"
 #include "settings/registrierung.h"
 
@@ -61,6 +62,7 @@ struct Gastgeber {
 struct Spieler {
     Spieler(int port, const std::string& nick) : zeit(&t.Prog.BeendenAngefordert), reg("Velor Dozorudizo") {
         t.ports.zeit = &zeit;
+        t.ports.netz = &netz;
         haupt.setObjectName("hfo");
         haupt.resize(700, 520);
         haupt.show();
@@ -75,6 +77,8 @@ struct Spieler {
     Tisch t;
     Dienstwerte dienste;
     QtZeit zeit;
+    // The network side, which takes the role the lobby chose.
+    NetzPort netz{t};
     Registrierung reg;
     QWidget haupt;
     std::unique_ptr<Lobby> lobby;
