@@ -6,6 +6,10 @@ namespace dozo {
 
 int Zufall::Ganzzahl(int lo, int hi) { return static_cast<int>(Rnd() * (hi - lo + 1)) + lo; }
 
+void Netz::NeuePartieRolle(Tisch& t) {
+    if (t.Netz.SpielerVerbunden == 1) t.Netz.Netzspiel = 0;
+}
+
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -34,8 +38,8 @@ std::uint64_t SaatZufall::Naechste() {
 
 double SaatZufall::Rnd() { return static_cast<double>(Naechste() >> 11) * 0x1.0p-53; }
 
-// The roles are the table's record: headless as at a network table, the
-// lobby's end takes them back.
+// What the lobby's end takes back of a lobby table; headless as at a
+// network table.
 void Netz::LobbyVerlassen(Tisch& t) {
     t.Netz.NachzueglerErlaubt = 0;
     t.Netz.LobbySpiel = 0;
@@ -46,10 +50,8 @@ void Netz::LobbyAbgebaut(Tisch& t, bool amTisch, int nachzuegler, bool imFoyer) 
         t.Netz.LobbySpiel = -1;
         t.Netz.NachzueglerErlaubt = nachzuegler;
     }
-    if (imFoyer) {
-        t.Netz.IstServer = 0;
-        t.Netz.IstClient = 0;
-    }
+    // The roles themselves are the network side's to take back.
+    if (imFoyer) LobbyRollenLoesen(t);
 }
 
 Ports KopflosePorts() {

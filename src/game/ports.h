@@ -326,6 +326,20 @@ public:
     // the lobby was left). In the foyer (imFoyer) there is no table to keep:
     // the host's and the client's role end.
     virtual void LobbyAbgebaut(Tisch& t, bool amTisch, int nachzuegler, bool imFoyer);
+
+    // --- The roles (t.Netz.Netzspiel, IstServer, IstClient) -------------------
+    // Only the network side writes them; the game and the lobby ask for it here.
+    // A new partie is being asked, before anything else of it: a lobby table
+    // that admits late joiners plays it as a network game, a table with nobody
+    // else connected offline. Headless nobody else is connected.
+    virtual void NeuePartieRolle(Tisch& t);
+    // The lobby: the host accepted our join, we are the client of its table.
+    virtual void LobbyClientGewaehlt(Tisch& t) {}
+    // The lobby: our own table is open there, we are its host.
+    virtual void LobbyHostGewaehlt(Tisch& t) {}
+    // The lobby ends while the foyer is open: no table was chosen, we are
+    // neither host nor client.
+    virtual void LobbyRollenLoesen(Tisch& t) {}
 };
 
 // The computer players, reached from the game flow through this port so that

@@ -431,10 +431,7 @@ void m_neue_partie_click(Tisch& t) {
 bool NeuePartieEinleiten(Tisch& t) {
     if (t.Automatikbetrieb == -1) return false;
     Anzeige& anz = *t.ports.anzeige;
-    if (LobbytischMitNachzueglern(t))
-        t.Netz.Netzspiel = -1;
-    else if (t.Netz.SpielerVerbunden == 1)
-        t.Netz.Netzspiel = 0;
+    t.ports.netz->NeuePartieRolle(t);
 
     t.NeuePartieLaeuft = -1;
     t.ports.lobby->NeuePartieEingeleitet(t);

@@ -98,13 +98,6 @@ struct Symbol {
     bool operator==(const Symbol&) const = default;
 };
 
-struct TeilnehmerEintrag {
-    std::string TeilnehmerName;
-    std::string TeilnehmerAdresse;
-    int TeilnehmerPort = 0;
-    bool operator==(const TeilnehmerEintrag&) const = default;
-};
-
 // Values shared by the game flow and the network table.
 struct Netzwerte {
     int Netzspiel = 0;
@@ -149,14 +142,8 @@ struct Netzwerte {
     int ClientVerbunden = 0;
     int ChatClientVerbunden = 0;
     int AngenommenerSitz = 0;
-    // The chat connection of a seat is paired with its game connection by
-    // the peer's address and a key the host sends in the greeting. Host: per
-    // seat 2..4; client: [1] its own key.
-    std::array<std::string, 5> Sitzadresse{};
-    std::array<std::string, 5> ChatSchluessel{};
     // Host: messages of each seat refused one after the other.
     std::array<int, 5> Abgelehnt{};
-    std::array<TeilnehmerEintrag, 5> Teilnehmer{};
     int ZurueckInsFoyer = 0;
     std::string NeustartNick;
     // Brisk play forced by a network game, kept apart from the user's own

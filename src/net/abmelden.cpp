@@ -95,8 +95,8 @@ void NetzPort::SitzLeeren(int sitz) {
     t.Netz.OffeneFragen[sitz] = 0;
     empfangspuffer_[sitz].clear();
     t.Netz.Abgelehnt[sitz] = 0;
-    t.Netz.Sitzadresse[sitz].clear();
-    t.Netz.ChatSchluessel[sitz].clear();
+    Paarung.Sitzadresse[sitz].clear();
+    Paarung.ChatSchluessel[sitz].clear();
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {

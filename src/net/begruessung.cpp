@@ -63,11 +63,12 @@ void VerteilungSenden(Tisch& t) {
         if (t.Mitspieler[s].IstComputer == 0) t.ports.netz->SendeServerdaten(t, s, "Verte", daten);
 }
 
-void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz) {
+void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz,
+                       const std::string& schluessel) {
     if (sitz < 2 || sitz > 4) return;
     Netz& n = *t.ports.netz;
     BegruessungSenden(
-        t, sitz, servertext, eigenerSitz, t.Netz.ChatSchluessel[sitz], t.Mitspieler[sitz].WartetAufSpiel == -1,
+        t, sitz, servertext, eigenerSitz, schluessel, t.Mitspieler[sitz].WartetAufSpiel == -1,
         [&](const std::string& tag, const std::string& daten) { n.SendeServerdaten(t, sitz, tag, daten); },
         [&](const std::string& text) { n.SendeChatAnClient(t, sitz, text); });
 }

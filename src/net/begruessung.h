@@ -28,8 +28,10 @@ void EinstellungenSenden(Tisch& t, int sitz);
 // "Verte" to every seat a remote human plays (a waiting late joiner gets none).
 void VerteilungSenden(Tisch& t);
 // The greeting sequence to the seat: pace, host, own seat, [waiting], the
-// other seats' names, the welcome chat line, the rules, the name question.
-void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz);
+// other seats' names, the welcome chat line, the rules, the name question;
+// schluessel is the seat's chat key.
+void BegruessungSenden(Tisch& t, int sitz, const std::string& servertext, const std::string& eigenerSitz,
+                       const std::string& schluessel);
 // The same sequence for a connection that is not on the seat yet: its chat
 // key and whether it joins a running partie are its own, and each message
 // goes out through senden (tag, payload), the chat line through plaudern.

@@ -199,7 +199,7 @@ bool Chat::AnfrageErlaubt() const {
 bool Chat::SitzOhneChat(const std::string& adresse) const {
     for (int s = 2; s <= 4; ++s) {
         const MitspielerEintrag& m = t_.Mitspieler[s];
-        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && t_.Netz.Sitzadresse[s] == adresse &&
+        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && paarung_ && paarung_->Sitzadresse[s] == adresse &&
             Geschlossen(sitze_[s].s))
             return true;
     }
@@ -254,8 +254,8 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
     const std::string adresse = Adresstext(s->peerAddress());
     for (int sitz = 2; sitz <= 4; ++sitz) {
         const MitspielerEintrag& m = t_.Mitspieler[sitz];
-        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && t_.Netz.Sitzadresse[sitz] == adresse &&
-            t_.Netz.ChatSchluessel[sitz] == schluessel && Geschlossen(sitze_[sitz].s)) {
+        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && paarung_ && paarung_->Sitzadresse[sitz] == adresse &&
+            paarung_->ChatSchluessel[sitz] == schluessel && Geschlossen(sitze_[sitz].s)) {
             offen_.erase(it);
             Zuordnen(s, sitz);
             return;
@@ -269,11 +269,11 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
 }
 
 void Chat::Nachholen(int sitz) {
-    if (sitz < 2 || sitz > 4 || !Geschlossen(sitze_[sitz].s)) return;
+    if (sitz < 2 || sitz > 4 || !paarung_ || !Geschlossen(sitze_[sitz].s)) return;
     for (auto it = offen_.begin(); it != offen_.end(); ++it) {
         QTcpSocket* s = it->first;
-        if (it->second.toStdString() != t_.Netz.ChatSchluessel[sitz] ||
-            Adresstext(s->peerAddress()) != t_.Netz.Sitzadresse[sitz])
+        if (it->second.toStdString() != paarung_->ChatSchluessel[sitz] ||
+            Adresstext(s->peerAddress()) != paarung_->Sitzadresse[sitz])
             continue;
         offen_.erase(it);
         Zuordnen(s, sitz);

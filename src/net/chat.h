@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/verlauf.h"
+#include "net/paarung.h"
 
 class QHostAddress;
 class QTcpServer;
@@ -152,6 +153,10 @@ public:
     // Host: such a connection took the seat; its chat connection, waiting
     // with the seat's key, is paired now.
     void Nachholen(int sitz);
+    // Host: the address and key of each seat's game connection, by which a
+    // chat connection is paired with its seat (kept by the network port).
+    // Without it no chat connection is paired.
+    void PaarungLesen(const Chatpaarung& p) { paarung_ = &p; }
 
 signals:
     // A line was appended to the history, by whichever way it came.
@@ -191,6 +196,7 @@ private:
     void AktivitaetEnde();
 
     Tisch& t_;
+    const Chatpaarung* paarung_ = nullptr;
     QTcpServer* lauscher_ = nullptr;
     std::array<Leitung, 5> sitze_{};
     Leitung client_;

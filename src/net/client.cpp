@@ -228,7 +228,7 @@ bool VerteilungEmpfangen(Tisch& t, const std::string& daten) {
     return true;
 }
 
-bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
+bool VerarbeiteServerdaten(Tisch& t, Chatpaarung& paarung, const std::string& nachricht) {
     if (nachricht.size() < 5) return false;
     const std::string tag = nachricht.substr(0, 5);
     const std::string daten = nachricht.substr(5);
@@ -269,8 +269,8 @@ bool VerarbeiteServerdaten(Tisch& t, const std::string& nachricht) {
     }
     if (tag == "Chatk") {
         // Once, after the own seat, as the greeting sends it.
-        if (n.EigenerServerSitz == 0 || !n.ChatSchluessel[1].empty() || !SchluesselForm(daten)) return false;
-        n.ChatSchluessel[1] = daten;
+        if (n.EigenerServerSitz == 0 || !paarung.ChatSchluessel[1].empty() || !SchluesselForm(daten)) return false;
+        paarung.ChatSchluessel[1] = daten;
         return true;
     }
     if (tag == "Waite") {

@@ -69,7 +69,6 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     for (int s = 2; s <= 4; ++s)
         if (chatSitzSchliessen) chatSitzSchliessen(s);
     for (int s = 1; s <= 4; ++s) {
-        t.Netz.Teilnehmer[s] = TeilnehmerEintrag{};
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
         empfangspuffer_[s].clear();

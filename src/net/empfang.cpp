@@ -49,7 +49,8 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
     // A player who left before his greeting is not greeted: the seat is the
     // computer's again and keeps its name.
     if (Empfaenger(t, sitz)) {
-        BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz));
+        BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz),
+                          Paarung.ChatSchluessel[sitz]);
         // From the name question on, the connection has its time for the
         // answer, and is nobody at the table until it comes.
         namenlos_[sitz] = true;

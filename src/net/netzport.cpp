@@ -137,6 +137,7 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     };
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
+    chat.PaarungLesen(Paarung);
 }
 
 // --- Sockets ------------------------------------------------------------------
@@ -177,7 +178,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     Entsorgen(client_);
     t_.Netz.ClientVerbunden = 0;
     empfangspuffer_[1].clear();
-    t_.Netz.ChatSchluessel[1].clear();
+    Paarung.ChatSchluessel[1].clear();
     verbindungGescheitert_ = false;
     abgewiesen_ = false;
     clientVerloren_ = false;
@@ -331,8 +332,8 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     ankunft_[sitz] = ++ankuenfte_;
     t.Netz.OffeneFragen[sitz] = 0;
     t.Netz.Abgelehnt[sitz] = 0;
-    t.Netz.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
-    t.Netz.ChatSchluessel[sitz] = schluessel;
+    Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
+    Paarung.ChatSchluessel[sitz] = schluessel;
     vonGegenseite_[sitz] = false;
     namenlos_[sitz] = false;
     namensfrist_[sitz] = 0;
@@ -544,6 +545,24 @@ void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) {
     zulassungen_.push_back({Adresstext(a), t.ports.zeit->Jetzt()});
 }
 
+// --- The roles ----------------------------------------------------------------------
+
+void NetzPort::NeuePartieRolle(Tisch& t) {
+    if (LobbytischMitNachzueglern(t))
+        t.Netz.Netzspiel = -1;
+    else if (t.Netz.SpielerVerbunden == 1)
+        t.Netz.Netzspiel = 0;
+}
+
+void NetzPort::LobbyClientGewaehlt(Tisch& t) { t.Netz.IstClient = -1; }
+
+void NetzPort::LobbyHostGewaehlt(Tisch& t) { t.Netz.IstServer = -1; }
+
+void NetzPort::LobbyRollenLoesen(Tisch& t) {
+    t.Netz.IstServer = 0;
+    t.Netz.IstClient = 0;
+}
+
 bool NetzPort::ZulassungEinloesen(const QHostAddress& von) {
     const long long jetzt = t_.ports.zeit->Jetzt();
     const std::string adresse = Adresstext(von);
@@ -614,12 +633,12 @@ bool NetzPort::PufferAuswerten(int verbindung) {
     if (IstHost(t)) {
         if (verbindung >= 2) SitzNachricht(verbindung, text);
     } else {
-        const bool angenommen = VerarbeiteServerdaten(t, text);
+        const bool angenommen = VerarbeiteServerdaten(t, Paarung, text);
         // A late joiner learns in the waiting window why nothing starts yet;
         // a window shown after the message reads the flag itself.
         if (angenommen && text.rfind("Waite", 0) == 0 && wartefensterStatus)
             wartefensterStatus("Warte auf nächstes Spiel...");
-        if (!t.Netz.ChatSchluessel[1].empty() && chatSchluessel) chatSchluessel(t.Netz.ChatSchluessel[1]);
+        if (!Paarung.ChatSchluessel[1].empty() && chatSchluessel) chatSchluessel(Paarung.ChatSchluessel[1]);
     }
     return true;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "net/paarung.h"
 
 class QHostAddress;
 class QTcpServer;
@@ -181,6 +182,14 @@ public:
     void ChatfensterZeigen(Tisch& t) override;
     void Abmelden(Tisch& t, int sitz) override { Abmelden(sitz, false); }
     void BeitrittZulassen(Tisch& t, const std::string& adresse) override;
+    void NeuePartieRolle(Tisch& t) override;
+    void LobbyClientGewaehlt(Tisch& t) override;
+    void LobbyHostGewaehlt(Tisch& t) override;
+    void LobbyRollenLoesen(Tisch& t) override;
+
+    // The chat pairing of the game connections: the address and key of each
+    // seat's, and a client's own key from its greeting.
+    Chatpaarung Paarung;
 
     // Bytes that wait unsent toward the connection (1 a client's link to its
     // host, 2..4 the host's seats).

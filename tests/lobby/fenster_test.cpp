@@ -30,6 +30,7 @@
 #include "lobby/lobbyhilfen.h"
 #include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
+#include "net/netzport.h"
 #include "table/qtzeit.h"
 #include "settings/registrierung.h"
 
@@ -67,6 +68,7 @@ struct Spieler {
           lobby(std::make_unique<Lobby>(t, dienste, &haupt, reg)),
           L(lobby->Werte()) {
         t.ports.zeit = &zeit;
+        t.ports.netz = &netz;
         haupt.setObjectName("hfo");
         haupt.resize(700, 520);
         haupt.show();
@@ -80,6 +82,8 @@ struct Spieler {
     Tisch t;
     Dienstwerte dienste;
     QtZeit zeit;
+    // The network side, which takes the role the lobby chose.
+    NetzPort netz{t};
     Registrierung reg;
     QWidget haupt;
     std::unique_ptr<Lobby> lobby;

@@ -108,7 +108,7 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     const int sitz = h.Hinzu(*spiel);
     Gast plaudern(chat.Lauschport());
     ASSERT_TRUE(plaudern.Verbunden());
-    plaudern.Senden(QByteArray::fromStdString(h.t.Netz.ChatSchluessel[sitz]));
+    plaudern.Senden(QByteArray::fromStdString(h.port.Paarung.ChatSchluessel[sitz]));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(sitz); }));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return plaudern.empfangen.contains("Willkommen in der Dozorudizo-Runde"); }));
@@ -291,8 +291,8 @@ TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
         t.Netz.Netzspiel = -1;
         return 0;
     };
-    uhr.plan.emplace(10 * 60000, [&t] { VerarbeiteServerdaten(t, "CompN2"); });
-    uhr.plan.emplace(10 * 60000 + 5000, [&t] { VerarbeiteServerdaten(t, "Vorha1"); });
+    uhr.plan.emplace(10 * 60000, [&t, &port] { VerarbeiteServerdaten(t, port.Paarung, "CompN2"); });
+    uhr.plan.emplace(10 * 60000 + 5000, [&t, &port] { VerarbeiteServerdaten(t, port.Paarung, "Vorha1"); });
     port.TischEinrichten(t);
     EXPECT_TRUE(a.zeitBoxen.empty()) << a.zeitBoxen.front();
     EXPECT_EQ(t.Netz.EigenerServerSitz, 2);

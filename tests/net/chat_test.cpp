@@ -27,8 +27,11 @@ public:
 struct Programm {
     Tisch t;
     Boxen boxen;
+    // The host's pairing of the game connections, which the network port keeps.
+    Chatpaarung paarung;
     Chat chat{t};
     Programm() {
+        chat.PaarungLesen(paarung);
         t.ports.anzeige = &boxen;
         t.Netz.Netzspiel = -1;
     }
@@ -60,9 +63,9 @@ struct ChatTest : ::testing::Test {
     // seat and greeted it with its chat key.
     std::string Spielverbindung(int sitz) {
         host.t.Mitspieler[sitz].IstComputer = 0;
-        host.t.Netz.Sitzadresse[sitz] = "127.0.0.1";
-        host.t.Netz.ChatSchluessel[sitz] = NeuerSchluessel();
-        return host.t.Netz.ChatSchluessel[sitz];
+        host.paarung.Sitzadresse[sitz] = "127.0.0.1";
+        host.paarung.ChatSchluessel[sitz] = NeuerSchluessel();
+        return host.paarung.ChatSchluessel[sitz];
     }
     // A client of the seat connects its chat and sends the key of its
     // greeting (empty: none).

@@ -130,6 +130,8 @@ struct Lobbyname : Lobbyanzeige {
 struct Client : ::testing::Test {
     Tisch t;
     Lobbyname lobby;
+    // The chat key of a greeting would go here.
+    Chatpaarung paarung;
     Sender netz;
     Uhr uhr;
     Bildschirm bild;
@@ -146,10 +148,10 @@ struct Client : ::testing::Test {
         t.Netz.SpielerVerbunden = 0;
     }
     // The client sits on the host seat; the greeting's "CompN".
-    void Sitz(int hostsitz) { ASSERT_TRUE(VerarbeiteServerdaten(t, "CompN" + std::to_string(hostsitz))); }
-    bool Nachricht(const std::string& n) { return VerarbeiteServerdaten(t, n); }
+    void Sitz(int hostsitz) { ASSERT_TRUE(VerarbeiteServerdaten(t, paarung, "CompN" + std::to_string(hostsitz))); }
+    bool Nachricht(const std::string& n) { return VerarbeiteServerdaten(t, paarung, n); }
     void Spaeter(long long ms, const std::string& n) {
-        uhr.Um(ms, [this, n] { VerarbeiteServerdaten(t, n); });
+        uhr.Um(ms, [this, n] { VerarbeiteServerdaten(t, paarung, n); });
     }
 };
 
@@ -184,7 +186,7 @@ TEST_F(Client, CompNSetsTheRotationOfEachOwnSeat) {
     for (const Drehung& d : Drehungen) {
         Tisch neu;
         neu.ports = t.ports;
-        ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
+        ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "CompN" + std::to_string(d.eigener)));
         EXPECT_EQ(neu.Netz.EigenerServerSitz, d.eigener);
         for (int h = 1; h <= 4; ++h) EXPECT_EQ(neu.Netz.SitzUmrechnung[h], d.lokal[h]) << d.eigener << " " << h;
     }
@@ -225,21 +227,21 @@ TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
                 Tisch neu;
                 neu.ports = t.ports;
                 neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
-                ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "CompN" + std::to_string(d.eigener)));
                 f.moment(neu);
-                ASSERT_TRUE(VerarbeiteServerdaten(neu, f.tag + std::to_string(h) + f.nach)) << f.tag << h;
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, f.tag + std::to_string(h) + f.nach)) << f.tag << h;
                 EXPECT_EQ(f.sitz(neu), d.lokal[h]) << f.tag << " host seat " << h << " own " << d.eigener;
             }
             // The totals are the tag's seat.
             Tisch neu;
             neu.ports = t.ports;
-            ASSERT_TRUE(VerarbeiteServerdaten(neu, "CompN" + std::to_string(d.eigener)));
-            ASSERT_TRUE(VerarbeiteServerdaten(neu, "Gpkt" + std::to_string(h) + "-17"));
+            ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "CompN" + std::to_string(d.eigener)));
+            ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "Gpkt" + std::to_string(h) + "-17"));
             EXPECT_EQ(neu.Mitspieler[d.lokal[h]].Gesamtpunkte, -17);
             // Names of the other seats (the own one is the player's).
             if (h >= 2) {
                 const bool eigen = h == d.eigener;
-                EXPECT_EQ(VerarbeiteServerdaten(neu, "Name" + std::to_string(h) + "Jörg"), !eigen);
+                EXPECT_EQ(VerarbeiteServerdaten(neu, paarung, "Name" + std::to_string(h) + "Jörg"), !eigen);
                 if (!eigen) {
                     EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
                 }
@@ -308,7 +310,7 @@ TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
         neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
         SitzUmrechnungSetzen(neu, 2);
         f.moment(neu);
-        EXPECT_TRUE(VerarbeiteServerdaten(neu, f.nachricht)) << f.nachricht;
+        EXPECT_TRUE(VerarbeiteServerdaten(neu, paarung, f.nachricht)) << f.nachricht;
         EXPECT_TRUE(f.gesetzt(neu)) << f.nachricht;
     }
 }
@@ -455,7 +457,7 @@ TEST_F(Client, ASecondMarriageQuestionWhileTheDialogIsOpenIsIgnored) {
     Stiche(t);
     bool zweite = true;
     bild.hochzeitDialog = [&] {
-        zweite = VerarbeiteServerdaten(t, "Hoch?x");
+        zweite = VerarbeiteServerdaten(t, paarung, "Hoch?x");
         return 5;
     };
     ASSERT_TRUE(Nachricht("Hoch?x"));
@@ -601,7 +603,7 @@ TEST_F(Client, TheDealIsTakenInTheOwnRotation) {
                 neu.Kartenzahl = karten;
                 neu.Regeln.Joker = joker ? -1 : 0;
                 SitzUmrechnungSetzen(neu, eigener);
-                ASSERT_TRUE(VerarbeiteServerdaten(neu, "Verte" + d.daten)) << karten << joker << eigener;
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "Verte" + d.daten)) << karten << joker << eigener;
                 for (int h = 1; h <= 4; ++h)
                     for (int k = 1; k <= l; ++k)
                         EXPECT_EQ(neu.Platz((h - 1) * l + k).Kartencode, d.codes[(von[h - 1] - 1) * l + k])
@@ -639,7 +641,7 @@ TEST_F(Client, ADealThatIsNoDeckOrComesAtTheWrongTimeIsRefused) {
     t.Netz.Sitzungsstand = 2;
     EXPECT_FALSE(Nachricht("Verte" + d.daten));
     Tisch neu;
-    EXPECT_FALSE(VerarbeiteServerdaten(neu, "Verte" + d.daten));
+    EXPECT_FALSE(VerarbeiteServerdaten(neu, paarung, "Verte" + d.daten));
     for (int i = 1; i <= 48; ++i) EXPECT_EQ(neu.Platz(i).Kartencode, 0);
 }
 
@@ -1016,8 +1018,8 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
         neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
         neu.Einst.Spielername = {"", f.eigener, "ötto", "Otto", "Karl"};
         b.namen = f.eingaben;
-        u.Um(100, [&neu] { VerarbeiteServerdaten(neu, "Name?x"); });
-        u.Um(200, [&neu] { VerarbeiteServerdaten(neu, "Vorha1"); });
+        u.Um(100, [&neu, this] { VerarbeiteServerdaten(neu, paarung, "Name?x"); });
+        u.Um(200, [&neu, this] { VerarbeiteServerdaten(neu, paarung, "Vorha1"); });
         SitzUmrechnungSetzen(neu, 2);
         ClientAufStartWarten(neu);
         // A name the host would refuse is answered at once with the empty

@@ -480,7 +480,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
         L.MitspielAnfrageOffen = 0;
         t_.Netz.LobbySpiel = -1;
         irc_.IRCTimer().stop();
-        t_.Netz.IstClient = -1;
+        t_.ports.netz->LobbyClientGewaehlt(t_);
         // The foyer's chat goes on in the table's chat window.
         t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
         if (chatfensterZeigen) chatfensterZeigen();
@@ -563,7 +563,7 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     // The host stays in the foyer's channel: a channel that takes no lines
     // from outside would refuse the table's copies, and the foyer's lines
     // reach the table only there. The others see it as a table, not as a guest.
-    t_.Netz.IstServer = -1;
+    t_.ports.netz->LobbyHostGewaehlt(t_);
     ListenAnfordern(t_, d_, irc_);
     foyerAktiviert_ = false;
     unsetCursor();
