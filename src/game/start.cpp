@@ -447,7 +447,7 @@ bool NeuePartieEinleiten(Tisch& t) {
     const int partiebeginnVorher = t.Partiebeginn;
     if (t.Partiebeginn == 3) {
         t.Partiebeginn = 2;
-        t.Prog.KartenbildVorher = t.Einst.Kartenbild;
+        t.KartenbildVorher = t.Einst.Kartenbild;
         int antwort = 0;
         // The welcome window writes 1 for "show again"; every value but 0 means show.
         if (t.Netz.NeustartNick.empty() && t.Einst.Willkommen != 0) {
@@ -499,7 +499,7 @@ bool NeuePartieEinleiten(Tisch& t) {
     t.Spielnummer = 0;
     t.NaechstesDoppelt = 0;
 
-    if (t.Einst.Kartenbild != t.Prog.KartenbildVorher) {
+    if (t.Einst.Kartenbild != t.KartenbildVorher) {
         SoloinfoSetzen(t, t.Spielart);
         anz.Neuzeichnen(t);
     }

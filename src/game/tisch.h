@@ -167,7 +167,6 @@ struct Netzwerte {
 // Program-wide values set at start.
 struct Programmwerte {
     std::string Programmordner;
-    int KartenbildVorher = 0;
     int HilfeVerfuegbar = 0;
 };
 
@@ -302,6 +301,10 @@ struct Tisch {
     int PartieendeNeustart = 0;
     // The comment the saved game keeps and shows when it is loaded.
     std::string Spielkommentar;
+    // The deck the card pictures were last loaded for. The start of the first
+    // partie and the settings command compare the deck in force with it, to
+    // know whether the pictures and the solo text must follow a new deck.
+    int KartenbildVorher = 0;
     Spielmenues Menues;
 
     // -1 once the program is asked to quit: every loop and wait of the game

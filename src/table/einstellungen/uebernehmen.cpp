@@ -61,7 +61,7 @@ void Einstellungsbefehl::SnapshotsNehmen() {
     IconenVorher = e.Iconen;
     GkVorher = e.Gk;
     EfVorher = e.Ef;
-    t_.Prog.KartenbildVorher = e.Kartenbild;
+    t_.KartenbildVorher = e.Kartenbild;
     RueckseiteVorher = e.Rueckseite;
     ParteiZeigenVorher = e.Partei_zeigen;
     AugenZeigenVorher = e.Augen_zeigen;
@@ -238,7 +238,7 @@ void Einstellungsbefehl::Anwenden() {
     }
 
     // 7. Deck: the pictures, and the solo text names the suit in the deck's words.
-    if (e.Kartenbild != t.Prog.KartenbildVorher) {
+    if (e.Kartenbild != t.KartenbildVorher) {
         BilderLaden();
         flaeche.update();
         if (t.Spielart > 0) SoloinfoSetzen(t, t.Spielart);
