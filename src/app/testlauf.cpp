@@ -304,7 +304,7 @@ private:
         std::array<int, 5> punkte{};
         for (int l = 1; l <= 4; ++l)
             punkte[static_cast<std::size_t>(Hostsitz(l))] = t.Mitspieler[static_cast<std::size_t>(l)].Gesamtpunkte;
-        if (HostGewaehlt(t) && t.Netz.LobbySpiel == -1) Melden(QString("servermenue ") + (n_.Port().ServermenueOeffnen(true) ? "ja" : "nein"));
+        if (LobbytischOffen(t)) Melden(QString("servermenue ") + (n_.Port().ServermenueOeffnen(true) ? "ja" : "nein"));
         Melden(QString("punkte %1 %2 %3 %4 %5").arg(gespielt_).arg(punkte[1]).arg(punkte[2]).arg(punkte[3]).arg(punkte[4]));
         if (gespielt_ < spiele_) {
             if (auto* k = box->findChild<QPushButton*>("Entscheidung1")) k->click();

@@ -23,10 +23,13 @@ inline bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
+// A table of ours opened through the lobby: only then are join and table
+// information requests answered, and the server menu is there.
+inline bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Netz.LobbySpiel == -1; }
 // A table of ours opened through the lobby that admits late joiners: a new
 // partie there is a network game, and a running game still takes a player.
 inline bool LobbytischMitNachzueglern(const Tisch& t) {
-    return t.Netz.LobbySpiel == -1 && HostGewaehlt(t) && t.Netz.NachzueglerErlaubt == -1;
+    return LobbytischOffen(t) && t.Netz.NachzueglerErlaubt == -1;
 }
 
 }  // namespace dozo

@@ -164,11 +164,6 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const std
     });
 }
 
-
-// A table of the lobby is hosted here: only then are join and table
-// information requests answered.
-bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Netz.LobbySpiel == -1; }
-
 void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
     if (n.Parameter.size() < 2) return;
     const std::string ziel = Gross(n.Parameter[0]);

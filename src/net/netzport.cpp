@@ -550,8 +550,8 @@ void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) {
 void NetzPort::NeuePartieRolle(Tisch& t) {
     if (LobbytischMitNachzueglern(t))
         t.Netz.Netzspiel = -1;
-    else if (t.Netz.SpielerVerbunden == 1)
-        t.Netz.Netzspiel = 0;
+    else
+        Netz::NeuePartieRolle(t);
 }
 
 void NetzPort::LobbyClientGewaehlt(Tisch& t) { t.Netz.IstClient = -1; }

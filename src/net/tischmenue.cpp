@@ -48,7 +48,7 @@ bool NetzPort::FoyerErlaubt() const {
 
 std::optional<Servermenue> NetzPort::ServermenueOeffnen(bool netzbild) {
     const Tisch& t = t_;
-    if (!HostGewaehlt(t) || t.Netz.LobbySpiel != -1) return std::nullopt;
+    if (!LobbytischOffen(t)) return std::nullopt;
     menue_.keineSpieler = t.Netz.NachzueglerErlaubt == -1;
     // Back to the foyer only from a table nobody else sits at, at the host's
     // own turn: decided anew at every opening, so the item is gone once a
@@ -80,7 +80,7 @@ bool NetzPort::NamenmenueOeffnen(int sitz) {
 
 void NetzPort::KeineSpielerKlick() {
     Tisch& t = t_;
-    if (!HostGewaehlt(t) || t.Netz.LobbySpiel != -1) return;
+    if (!LobbytischOffen(t)) return;
     const std::string& lf = Zeilenumbruch;
     const std::string frage =
         "Diese Aktion meldet Sie aus dem IRC-Netz ab! Es können sich sich dann keine weiteren Spieler mehr an Ihrem "
