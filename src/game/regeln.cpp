@@ -2,6 +2,7 @@
 
 #include "game/netzrolle.h"
 #include "game/regelfelder.h"
+#include "game/regelfolgen.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -12,29 +13,10 @@ int Flag(int v) { return v == -1 ? -1 : 0; }
 
 void RegelnBereinigen(Spielregeln& r) {
     // The settings dialog never lets these stand together; a file or a host's
-    // message can carry them, so they are resolved here the way its dependency
-    // rules would resolve them.
-    if (r.Scharfer_Lumo == -1) {
-        r.Joker = 0;
-        r.Neunerwerfen = 0;
-    } else {
-        r.Koenigewerfen = 0;
-    }
-    if (r.HerzZehn != -1) r.Joker = 0;  // "Zweite schlägt Erste" clears the joker
-    if (r.Joker == -1) {
-        r.HerzZehn = -1;
-        r.Zwei_Schweine = 0;
-        r.Supersau = 0;
-    }
-    if (r.HerzZehn == -1) r.Sopu_Dollenschlag = 0;
-    if (r.Zwei_Schweine == -1) r.Supersau = 0;
-    if (r.Zwei_Schweine != -1) {
-        r.Schweine_ansagen = 0;
-        r.Schweine_b_TrSolo = 0;
-    }
-    if (r.Supersau != -1) r.Stille_befoerderung = 0;
-    if (r.Sopu_Fuchs != -1) r.Sopu_doppelfuchs = 0;
-    if (r.Sopu_karlchen == 0) r.Sopu_doppelkarlchen = 0;
+    // message can carry them, so they are resolved by the same rows that
+    // couple the dialog's controls.
+    for (const Regelfolge& f : Regelfolgen)
+        if (f.ImSpiel() && f.Gilt(r.*f.grund.regel)) r.*f.folge.regel = f.folgeAn ? -1 : 0;
 }
 
 void SpielregelnFestlegen(Tisch& t) {

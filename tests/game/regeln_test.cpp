@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "game/regelfolgen.h"
 #include "game/tisch.h"
 
 using namespace dozo;
@@ -79,6 +83,12 @@ TEST(SpielregelnFestlegen, ForbiddenCombinationsAreResolved) {
         {"double fox needs fox",
          [](Einstellungen& e) { e.Sopu_doppelfuchs = -1; },
          [](const Spielregeln& r) { EXPECT_EQ(r.Sopu_doppelfuchs, 0); }},
+        {"double Karlchen needs Karlchen",
+         [](Einstellungen& e) { e.Sopu_karlchen = 0; e.Sopu_doppelkarlchen = -1; },
+         [](const Spielregeln& r) { EXPECT_EQ(r.Sopu_doppelkarlchen, 0); }},
+        {"a Karlchen of 1 is on and keeps the double one",
+         [](Einstellungen& e) { e.Sopu_karlchen = 1; e.Sopu_doppelkarlchen = -1; },
+         [](const Spielregeln& r) { EXPECT_EQ(r.Sopu_doppelkarlchen, -1); }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -86,6 +96,31 @@ TEST(SpielregelnFestlegen, ForbiddenCombinationsAreResolved) {
         f.setzen(t.Einst);
         SpielregelnFestlegen(t);
         f.pruefen(t.Regeln);
+    }
+}
+
+// Whatever a file or a host's message combines, one pass leaves no row of
+// the dependencies broken, so the dialog, which shows them, and the deal,
+// which plays them, can never disagree about a combination.
+TEST(RegelnBereinigen, OnePassLeavesEveryDependencyKept) {
+    std::vector<int Regelwerte::*> felder;
+    for (const Regelfolge& f : Regelfolgen) {
+        if (!f.ImSpiel()) continue;
+        for (int Regelwerte::* feld : {f.grund.regel, f.folge.regel})
+            if (std::find(felder.begin(), felder.end(), feld) == felder.end()) felder.push_back(feld);
+    }
+    ASSERT_LT(felder.size(), 20u);
+    for (unsigned maske = 0; maske < (1u << felder.size()); ++maske) {
+        Spielregeln r;
+        for (std::size_t i = 0; i < felder.size(); ++i) r.*felder[i] = (maske >> i & 1u) != 0 ? -1 : 0;
+        RegelnBereinigen(r);
+        for (const Regelfolge& f : Regelfolgen) {
+            if (!f.ImSpiel() || !f.Gilt(r.*f.grund.regel)) continue;
+            ASSERT_EQ(r.*f.folge.regel, f.folgeAn ? -1 : 0) << "combination " << maske;
+        }
+        const Spielregeln einmal = r;
+        RegelnBereinigen(r);
+        ASSERT_EQ(r, einmal) << "combination " << maske;
     }
 }
 
