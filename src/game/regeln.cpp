@@ -19,6 +19,11 @@ void RegelnBereinigen(Spielregeln& r) {
         if (f.ImSpiel() && f.Gilt(r.*f.grund.regel)) r.*f.folge.regel = f.folgeAn ? -1 : 0;
 }
 
+void FolgeBereinigen(Regelwerte& w, int Regelwerte::* folge) {
+    for (const Regelfolge& f : Regelfolgen)
+        if (f.ImSpiel() && f.folge.regel == folge && f.Gilt(w.*f.grund.regel)) w.*folge = f.folgeAn ? -1 : 0;
+}
+
 void SpielregelnFestlegen(Tisch& t) {
     const Einstellungen& e = t.Einst;
     Spielregeln& r = t.Regeln;

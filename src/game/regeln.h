@@ -22,6 +22,10 @@ void SpielregelnFestlegen(Tisch& t);
 // the way its own dependency rules would. Used on every copy into the rules.
 void RegelnBereinigen(Spielregeln& r);
 
+// Only the dependencies that set `folge`, on rule values as the settings or
+// the rules in force hold them (a saved game's reader resolves one option).
+void FolgeBereinigen(Regelwerte& w, int Regelwerte::* folge);
+
 // True when pauses are halved: the user's choice, or forced by a network game.
 bool ZuegigesSpiel(const Tisch& t);
 

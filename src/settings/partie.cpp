@@ -421,11 +421,11 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         g.Zahl(t.Supersaubesitzer, 0, 4);
         for (int E::* f : Sonderregeln) g.Schalter(e.*f);
         // The Dolle cannot be beaten by the other Dolle when the first one wins.
-        if (g.lesen && e.HerzZehn != 0) e.Sopu_Dollenschlag = 0;
+        if (g.lesen) FolgeBereinigen(e, &Regelwerte::Sopu_Dollenschlag);
     }
     if (v > 20) {
         for (int E::* f : SonderregelnDerPartie) g.Flagge(r.*InKraft(f));
-        if (g.lesen && r.HerzZehn != 0) r.Sopu_Dollenschlag = 0;
+        if (g.lesen) FolgeBereinigen(r, &Regelwerte::Sopu_Dollenschlag);
     }
     if (v > 21)
         for (int i = 97; i <= 384; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);
@@ -447,7 +447,7 @@ void RegelnErgaenzen(Tisch& t, int v) {
         r.Sopu_karlchen = r.Sopu_doppelkarlchen == -1 ? -1 : t.Einst.Sopu_karlchen;
         return;
     }
-    if (v < 20 && t.Einst.HerzZehn != 0) t.Einst.Sopu_Dollenschlag = 0;
+    if (v < 20) FolgeBereinigen(t.Einst, &Regelwerte::Sopu_Dollenschlag);
     const Spielregeln gelesen = r;
     if (v == 20) {
         Tisch deal;

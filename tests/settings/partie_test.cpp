@@ -194,6 +194,13 @@ TEST(Partiedatei, RoundTripInEveryPhaseAndPlayOn) {
              e.Schweine_ansagen = -1;
              e.HerzZehn = 0;
          }},
+        // A settings file may hold 1, which is off like 0: the second Dolle
+        // beats the first and the Dollenschlag stays.
+        {"a Herz-Zehn of 1 beside the Dollenschlag", [](const Tisch& t) { return t.FertigeStiche == 2; },
+         [](Laufend& l) {
+             l.t.Einst.HerzZehn = 1;
+             l.t.Einst.Sopu_Dollenschlag = -1;
+         }},
     };
     for (const Phase& p : phasen) {
         SCOPED_TRACE(p.was);

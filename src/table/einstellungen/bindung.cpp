@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "game/netzrolle.h"
+#include "game/regelfolgen.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
@@ -19,17 +20,15 @@ namespace dozo {
 
 using namespace einstellteile;
 
-// In the order the dialog fills them. The coupled options (the joker, the
-// game without nines, solos, pigs and Supersau, the Dolle's special point)
-// enable and clear each other as they are filled, so their order is the
-// order each rule has always seen the boxes it governs filled in; the
-// boxes of their own steps come before all others.
+// In the order the dialog fills them. Which option frees, locks or clears
+// which is not their order's business: filling runs no dependency, and the
+// dialog resolves them once the boxes stand.
 const Einstellform::Teile::Schalter Einstellform::Teile::schalter[] = {
     {&Teile::check_sprache, &Einstellungen::Sprachausgabe, false, true},
     {&Teile::Check_geraeusch, &Einstellungen::Geraeusch, false, true},
-    {&Teile::check_joker, &Einstellungen::Joker, true, true},
-    {&Teile::Check_vh_solo, &Einstellungen::Vh_Solo, true, true},
-    {&Teile::check_Hinterhand, &Einstellungen::Hh_n_solo, true, true},
+    {&Teile::check_joker, &Einstellungen::Joker, true},
+    {&Teile::Check_vh_solo, &Einstellungen::Vh_Solo, true},
+    {&Teile::check_Hinterhand, &Einstellungen::Hh_n_solo, true},
     {&Teile::check_beep, &Einstellungen::Signal, false},
     {&Teile::check_gr_karten, &Einstellungen::Gk, false},
     {&Teile::check_echtfarben, &Einstellungen::Ef, false},
@@ -58,7 +57,6 @@ const Einstellform::Teile::Schalter Einstellform::Teile::schalter[] = {
     {&Teile::Check_augen_zeigen, &Einstellungen::Augen_zeigen, false},
     {&Teile::Check_vollbild, &Einstellungen::Vollbild, false},
     {&Teile::check_partei, &Einstellungen::Partei_zeigen, false},
-    // Last: ticking it fills the Damen-Buben box from the edit copy again.
     {&Teile::check_soli, &Einstellungen::Solis, true},
 };
 
@@ -67,6 +65,16 @@ const Einstellform::Teile::Listenfeld Einstellform::Teile::listen[] = {
     {&Teile::comb_limit, &Einstellungen::Limit, 5},
     {&Teile::comb_vorhand, &Einstellungen::Vorhand, 1},
 };
+
+// The box of a coupled option, found through the table above.
+QAbstractButton* Einstellform::Regelknopf(const Regelschalter& s) const {
+    const int Einstellungen::* feld = s.Feld();
+    // The Dolle's order is a pair of options: on is "Erste schlägt Zweite".
+    if (feld == &Einstellungen::HerzZehn) return d_->opt_h10[0];
+    for (const Teile::Schalter& f : Teile::schalter)
+        if (f.feld == feld) return d_->*f.box;
+    return nullptr;
+}
 
 // --- The layers --------------------------------------------------------------
 
@@ -79,6 +87,8 @@ void Einstellform::DialogFuellen() {
     Teile& d = *d_;
     Tisch& t = t_;
     Einstellungen& a = *a_;
+    // The option rows run once the boxes stand, not box by box.
+    const Ausfuellen fuellen(fuellend_);
     // 1.
     d.txt_pkt->setText(U(std::to_string(a.Ende_bei)));
     d.comb_spiele->setCurrentIndex(EndeNachIndex(a.Ende_nach));
@@ -120,17 +130,7 @@ void Einstellform::DialogFuellen() {
         const int index = IndexAusStil(a.Spielstil[i]);
         if (index >= 0) d.c_charakter[i]->setCurrentIndex(index);
     }
-    // 10.
-    Fuellen(d.check_joker, a.Joker);
-    if (d.check_joker->isChecked()) {
-        d.opt_h10[0]->setChecked(true);
-        d.rahmen_dolle->setEnabled(false);
-    }
-    // 11.
-    Fuellen(d.Check_vh_solo, a.Vh_Solo);
-    Fuellen(d.check_Hinterhand, a.Hh_n_solo);
-    if (!d.Check_vh_solo->isChecked()) d.check_Hinterhand->setEnabled(false);
-    // 12. Every other box as its setting holds it.
+    // 10. to 12. Every other box as its setting holds it.
     for (const Teile::Schalter& f : Teile::schalter)
         if (!f.eigenerSchritt) Fuellen(d.*f.box, a.*f.feld);
     FarbenSetzen(a.Hintergrund, a.Vordergrund);

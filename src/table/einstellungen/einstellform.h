@@ -33,6 +33,7 @@ namespace dozo {
 struct Tisch;
 struct Dienstwerte;
 struct Einstellungen;
+struct Regelschalter;
 class Registrierung;
 class Kartenbilder;
 
@@ -113,10 +114,17 @@ private:
     void Widerrufen();
     void Standard();
     void RegelnVerbinden();
-    // Every dependency rule once, on the controls as they stand: a rule
-    // runs by itself only when its control's value changes, and filling
-    // may leave a value as it was.
+    // The rows of the option dependencies once, in order, on the controls
+    // as filled (filling runs none), then the locks and the end mode and
+    // captions as the controls stand.
     void RegelnAnwenden();
+    // The control of a coupled option; for the Dolle's order its first option.
+    QAbstractButton* Regelknopf(const Regelschalter& s) const;
+    bool RegelAn(const Regelschalter& s) const;
+    void RegelSetzen(const Regelschalter& s, bool an);
+    // The rows that depend on `grund` and hold, as its control has just changed.
+    void FolgenAnwenden(const Regelschalter& grund);
+    void SperrenSetzen();
     void SpeicherfehlerZeigen(int fehler);
     void SeiteGezeigt(int n);
     void EndeWaehlen(int n);
@@ -147,7 +155,18 @@ private:
     Einstellumgebung u_;
     std::unique_ptr<Einstellungen> eigeneKopie_;
     Einstellungen* a_;
-    std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> regeln_;
+    // The end mode's and the deck's controls and what they switch.
+    std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> anzeigen_;
+    // The controls are being filled: the option rows wait for one pass afterwards.
+    bool fuellend_ = false;
+    struct Ausfuellen {
+        bool& markiert;
+        bool vorher;
+        explicit Ausfuellen(bool& m) : markiert(m), vorher(m) { markiert = true; }
+        ~Ausfuellen() { markiert = vorher; }
+        Ausfuellen(const Ausfuellen&) = delete;
+        Ausfuellen& operator=(const Ausfuellen&) = delete;
+    };
     std::string proxyBeimLaden_;
     int rueckseiteBeimLaden_ = 5;
     int sichtbareSeite_ = 1;

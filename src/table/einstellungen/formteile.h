@@ -140,8 +140,7 @@ struct Einstellform::Teile {
     // read back as a flag, and compared with the live value when the dialog
     // closes. `regel`: a change of it is a change of the rules, which a
     // network game sends to its clients. `eigenerSchritt`: the box is
-    // filled by a step of its own, as other boxes follow it while the
-    // dialog is filled.
+    // filled by a step of its own (the sound boxes, by the sound device).
     struct Schalter {
         QCheckBox* Teile::* box;
         int Einstellungen::* feld;

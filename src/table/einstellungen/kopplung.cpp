@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "game/netzrolle.h"
+#include "game/regelfolgen.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
@@ -95,103 +98,61 @@ void Einstellform::GrosseKartenGesetzt() {
     d.check_gr_karten->setChecked(false);
 }
 
+// --- The coupled options -------------------------------------------------------
+
+bool Einstellform::RegelAn(const Regelschalter& s) const { return Regelknopf(s)->isChecked(); }
+
+void Einstellform::RegelSetzen(const Regelschalter& s, bool an) {
+    if (s.Feld() == &Einstellungen::HerzZehn)
+        d_->opt_h10[an ? 0 : 1]->setChecked(true);
+    else
+        Regelknopf(s)->setChecked(an);
+}
+
+void Einstellform::FolgenAnwenden(const Regelschalter& grund) {
+    for (const Regelfolge& f : Regelfolgen)
+        if (f.grund.Feld() == grund.Feld() && RegelAn(f.grund) == f.grundAn) RegelSetzen(f.folge, f.folgeAn);
+}
+
+void Einstellform::SperrenSetzen() {
+    // An option is locked while any row that locks it holds, and free again
+    // once none does; it keeps the value the row gave it.
+    for (const Regelfolge& f : Regelfolgen) {
+        if (!f.sperrt) continue;
+        bool gesperrt = false;
+        for (const Regelfolge& g : Regelfolgen)
+            if (g.sperrt && g.folge.Feld() == f.folge.Feld() && RegelAn(g.grund) == g.grundAn) gesperrt = true;
+        if (f.folge.Feld() == &Einstellungen::HerzZehn)
+            // A client's Dolle order is the host's.
+            d_->rahmen_dolle->setEnabled(!gesperrt && (!Netzspiel(t_) || IstHost(t_)));
+        else
+            Regelknopf(f.folge)->setEnabled(!gesperrt);
+    }
+}
+
 void Einstellform::RegelnVerbinden() {
     Teile& d = *d_;
-    // Each rule runs whenever its control's value changes, by the user or by
-    // the dialog itself; a control it changes runs its own rule in turn.
+    // A change of an option, by the user or by a row, runs the rows that
+    // depend on it, and so on down the chain; filling the dialog runs them
+    // once afterwards, in order, as the deal does.
+    std::vector<const int Einstellungen::*> verbunden;
+    for (const Regelfolge& f : Regelfolgen) {
+        if (std::find(verbunden.begin(), verbunden.end(), f.grund.Feld()) != verbunden.end()) continue;
+        verbunden.push_back(f.grund.Feld());
+        connect(Regelknopf(f.grund), &QAbstractButton::toggled, this, [this, grund = f.grund] {
+            if (fuellend_) return;
+            FolgenAnwenden(grund);
+            SperrenSetzen();
+        });
+    }
+    // The Damen-Buben box comes back as the edit copy holds it.
+    connect(d.check_soli, &QAbstractButton::toggled, this, [this](bool an) {
+        if (an && !fuellend_) Fuellen(d_->check_d_b_solo, a_->DaBu_Solo);
+    });
     auto bei = [this](QAbstractButton* b, std::function<void(bool)> regel) {
         connect(b, &QAbstractButton::toggled, this, regel);
-        regeln_.emplace_back(b, std::move(regel));
+        anzeigen_.emplace_back(b, std::move(regel));
     };
-    auto loeschen = [](QCheckBox* c) {
-        c->setChecked(false);
-        c->setEnabled(false);
-    };
-    bei(d.check_joker, [this, &d, loeschen](bool an) {
-        if (an) {
-            d.rahmen_dolle->setEnabled(false);
-            d.opt_h10[0]->setChecked(true);
-            loeschen(d.check_scharfer_lumo);
-            loeschen(d.check_zwei_saeue);
-            loeschen(d.check_supersau);
-        } else {
-            // A client's Dolle order is the host's.
-            d.rahmen_dolle->setEnabled(!Netzspiel(t_) || IstHost(t_));
-            d.check_scharfer_lumo->setEnabled(true);
-            d.check_zwei_saeue->setEnabled(true);
-            d.check_supersau->setEnabled(true);
-        }
-    });
-    bei(d.check_scharfer_lumo, [&d, loeschen](bool an) {
-        if (an) {
-            loeschen(d.check_joker);
-            d.check_koenigswerfen->setEnabled(true);
-            loeschen(d.check_neunerwerfen);
-        } else {
-            if (d.opt_h10[0]->isChecked()) d.check_joker->setEnabled(true);
-            d.check_neunerwerfen->setEnabled(true);
-            loeschen(d.check_koenigswerfen);
-        }
-    });
-    bei(d.check_soli, [this, &d, loeschen](bool an) {
-        if (an) {
-            // The Damen-Buben box comes back as the edit copy holds it.
-            Fuellen(d.check_d_b_solo, a_->DaBu_Solo);
-            d.check_d_b_solo->setEnabled(true);
-            d.Check_vh_solo->setEnabled(true);
-            d.Check_sopu_lumosolo->setEnabled(true);
-        } else {
-            loeschen(d.check_d_b_solo);
-            loeschen(d.Check_vh_solo);
-            loeschen(d.Check_sopu_lumosolo);
-        }
-    });
-    // An option that only means something beside another one: free while
-    // that one is ticked, else cleared and locked.
-    auto haengtAb = [bei, loeschen](QCheckBox* grund, QCheckBox* folge) {
-        bei(grund, [folge, loeschen](bool an) {
-            if (an)
-                folge->setEnabled(true);
-            else
-                loeschen(folge);
-        });
-    };
-    haengtAb(d.Check_vh_solo, d.check_Hinterhand);
-    haengtAb(d.Check_Sopu_fuchs, d.check_sopu_dofuchs);
-    haengtAb(d.check_sopu_karlchen, d.Check_sopu_dokarlchen);
-    bei(d.check_zwei_saeue, [&d, loeschen](bool an) {
-        if (an) {
-            d.check_supersau->setChecked(false);
-            loeschen(d.check_stille_befoerderung);
-            d.check_saeue_bei_tr_solo->setEnabled(true);
-            d.check_saeue_ansagen->setEnabled(true);
-        } else {
-            d.check_supersau->setEnabled(true);
-            loeschen(d.check_saeue_ansagen);
-            loeschen(d.check_saeue_bei_tr_solo);
-        }
-    });
-    bei(d.check_supersau, [&d, loeschen](bool an) {
-        if (an) {
-            d.check_stille_befoerderung->setEnabled(true);
-            d.check_zwei_saeue->setChecked(false);
-            loeschen(d.check_saeue_bei_tr_solo);
-            loeschen(d.check_saeue_ansagen);
-        } else {
-            d.check_zwei_saeue->setEnabled(true);
-            loeschen(d.check_stille_befoerderung);
-        }
-    });
-    bei(d.opt_h10[1], [&d, loeschen](bool an) {
-        if (!an) return;
-        d.check_sopu_dolle->setEnabled(true);
-        loeschen(d.check_joker);
-    });
-    bei(d.opt_h10[0], [&d, loeschen](bool an) {
-        if (!an) return;
-        loeschen(d.check_sopu_dolle);
-        if (!d.check_scharfer_lumo->isChecked()) d.check_joker->setEnabled(true);
-    });
     bei(d.opt_ende[1], [&d](bool an) {
         if (!an) return;
         d.txt_pkt->setEnabled(true);
@@ -208,7 +169,8 @@ void Einstellform::RegelnVerbinden() {
     bei(d.opt_bild[1], [this](bool an) {
         if (an) DeutscheBeschriftung();
     });
-    bei(d.check_gr_karten, [this](bool an) {
+    // Large cards ask about the screen, not about another option.
+    connect(d.check_gr_karten, &QAbstractButton::toggled, this, [this](bool an) {
         if (an) GrosseKartenGesetzt();
     });
     connect(d.txt_pkt, &QLineEdit::textChanged, this, [this] { PunkteGeaendert(); });
@@ -217,16 +179,15 @@ void Einstellform::RegelnVerbinden() {
 }
 
 void Einstellform::RegelnAnwenden() {
-    // Backwards: the options that exclude others (the joker, the game
-    // without nines) stand first in the list and so have the last word, as
-    // they have when they are ticked.
-    for (auto it = regeln_.rbegin(); it != regeln_.rend(); ++it) {
-        const auto& [knopf, regel] = *it;
-        // Large cards ask about the screen, not about another option; their
-        // rule ran when the box was filled.
-        if (knopf == d_->check_gr_karten) continue;
-        regel(knopf->isChecked());
+    {
+        // One pass in order, as the deal resolves the rules in force, so a
+        // file's combination shows as it is played.
+        const Ausfuellen fuellen(fuellend_);
+        for (const Regelfolge& f : Regelfolgen)
+            if (RegelAn(f.grund) == f.grundAn) RegelSetzen(f.folge, f.folgeAn);
     }
+    SperrenSetzen();
+    for (const auto& [knopf, anzeige] : anzeigen_) anzeige(knopf->isChecked());
 }
 
 }  // namespace dozo

@@ -14,9 +14,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/programmtexte.h"
+#include "game/regelfolgen.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "hilfen.h"
@@ -611,6 +615,9 @@ TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
           {"check_zwei_saeue", 0, 0},
           {"check_supersau", 0, 0},
           {"check_saeue_ansagen", 0, 0}}},
+        {"joker over Supersau locks the pigs as well",
+         {{"check_supersau", true}, {"check_joker", true}},
+         {{"check_supersau", 0, 0}, {"check_zwei_saeue", 0, 0}, {"check_stille_befoerderung", 0, 0}}},
         {"joker cleared again", {{"check_joker", true}, {"check_joker", false}},
          {{"opt_h10(1)", 0, 1}, {"check_scharfer_lumo", 0, 1}, {"check_zwei_saeue", 0, 1}, {"check_supersau", 0, 1}}},
         {"second beats first: no joker, Dollenschlag possible", {{"check_joker", true}, {"check_joker", false}, {"opt_h10(1)", true}},
@@ -648,6 +655,36 @@ TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
         a.Oeffnen();
         for (const Schritt& s : fall.schritte) Setzen(a, s);
         for (const Stand& s : fall.danach) Pruefen(a, s);
+    }
+}
+
+// A rule set or an old settings file can hold options the dialog never lets
+// stand together; the dialog must show them as the deal will play them, or
+// closing it unchanged would change the game.
+TEST(Einstellregeln, AFilesCombinationShowsAsTheDealPlaysIt) {
+    std::vector<int Einstellungen::*> felder;
+    for (const Regelfolge& f : Regelfolgen) {
+        if (!f.ImSpiel()) continue;
+        for (int Einstellungen::* feld : {f.grund.Feld(), f.folge.Feld()})
+            if (std::find(felder.begin(), felder.end(), feld) == felder.end()) felder.push_back(feld);
+    }
+    Aufbau a;
+    a.Oeffnen();
+    std::uint32_t zufall = 12345;
+    for (int runde = 0; runde < 2000; ++runde) {
+        // Every option on first, then a fixed spread of combinations.
+        zufall = zufall * 1664525u + 1013904223u;
+        const std::uint32_t maske = runde == 0 ? ~0u : zufall >> 8;
+        for (std::size_t i = 0; i < felder.size(); ++i) a.t.Einst.*felder[i] = (maske >> i & 1u) != 0 ? -1 : 0;
+        a.Knopf("Command4")->click();  // shows the live settings again
+        a.f->DialogAuslesen();
+        Tisch deal;
+        deal.Einst = a.t.Einst;
+        SpielregelnFestlegen(deal);
+        for (int Einstellungen::* feld : felder) {
+            const int gespielt = deal.Regeln.*static_cast<int Regelwerte::*>(feld);
+            ASSERT_EQ(a.kopie.*feld, gespielt) << "combination " << maske;
+        }
     }
 }
 
