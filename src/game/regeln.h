@@ -18,8 +18,9 @@ struct Spielregeln : Regelwerte {
 // Kartenzahl, and in a network game switches brisk play on for this program.
 void SpielregelnFestlegen(Tisch& t);
 
-// Resolves combinations the settings dialog never lets the user tick together,
-// the way its own dependency rules would. Used on every copy into the rules.
+// Resolves combinations the settings dialog never lets the user tick together
+// by the rows of the dependency table (regelfolgen.h), which the dialog
+// couples its controls with. Used on every copy into the rules.
 void RegelnBereinigen(Spielregeln& r);
 
 // Only the dependencies that set `folge`, on rule values as the settings or
