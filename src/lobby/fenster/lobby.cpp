@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "game/netzrolle.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/verlauf.h"
@@ -130,7 +131,7 @@ void Lobby::TischgastgeberSetzen(const std::string& name) { werte_.Tischgastgebe
 void Lobby::NeuePartieEingeleitet(const Tisch& t) {
     // A partie of its own, outside a network game, forgets whom the player
     // ignored in the foyer.
-    if (t.Netz.Netzspiel == -1) return;
+    if (Netzspiel(t)) return;
     for (auto& n : werte_.Ignorierliste) n.clear();
     werte_.IgnorierZahl = 0;
 }
