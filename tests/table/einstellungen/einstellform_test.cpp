@@ -23,6 +23,7 @@
 #include "table/einstellungen/einstellform.h"
 #include "settings/registrierung.h"
 #include "table/kartenbilder.h"
+#include "table/programmwerte.h"
 
 using namespace dozo;
 
@@ -38,6 +39,7 @@ struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
     Einstellungen kopie;  // the edit copy, lasting as in the program
+    Programmwerte programm;
     Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(Programmtitel)};
     MitTon ton;
@@ -47,7 +49,7 @@ struct Aufbau {
     Aufbau() {
         // As the start leaves them: the live lobby values are the stored ones.
         dienste.IRCServer = dienste.GespeicherterIRCServer = "irc.example.org";
-        t.Prog.HilfeVerfuegbar = -1;
+        programm.HilfeVerfuegbar = -1;
         // As the start leaves them without a sound device.
         t.Einst.Sprachausgabe = 0;
         t.Einst.Geraeusch = 0;
@@ -59,6 +61,7 @@ struct Aufbau {
         u.bildschirm = bildschirm;
         u.inidatei = std::move(inidatei);
         u.arbeitskopie = &kopie;
+        u.programm = &programm;
         f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
         return *f;
     }
@@ -872,7 +875,7 @@ TEST(Einstellfelder, HelpOpensItsTopic) {
     a.Knopf("Command7")->click();
     EXPECT_EQ(port.kontext, 134);
     Aufbau ohne;
-    ohne.t.Prog.HilfeVerfuegbar = 0;
+    ohne.programm.HilfeVerfuegbar = 0;
     ohne.Oeffnen();
     EXPECT_FALSE(ohne.Knopf("Command7")->isEnabled());
 }
