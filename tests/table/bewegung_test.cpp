@@ -644,6 +644,7 @@ TEST(Solobox, TheHelpButtonsOpenTheirTopics) {
     RangfolgeSetzen(t, 1);
     Kartenbilder bilder;
     EXPECT_FALSE(SoloBox(t, bilder, nullptr, false).findChild<QPushButton*>("Command1")->isEnabled());
+    EXPECT_FALSE(SoloBox(t, bilder, nullptr).findChild<QPushButton*>("Command1")->isEnabled()) << "by default";
     SoloBox solo(t, bilder, nullptr, true);
     solo.findChild<QPushButton*>("Command1")->click();
     RufBox ruf(t, nullptr, true);

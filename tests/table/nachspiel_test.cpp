@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 
 #include "app/verdrahtung.h"
 #include "game/abrechnung.h"
@@ -158,6 +159,54 @@ TEST(Hilfe, HelpButtonsOfTheBoxesAskForTheirTopic) {
     kommentar.show();
     kommentar.Hilfe()->click();
     EXPECT_EQ(anzeige.gefragt, (std::vector<std::pair<int, std::string>>{{102, ""}, {0, "speichern"}}));
+}
+
+// The main window hands the program's word on the help to every box it
+// makes: their help buttons work only when the help pages are there.
+TEST(Hilfe, TheMainWindowsBoxesHaveHelpOnlyWhenTheProgramFoundIt) {
+    struct Fall {
+        const char* name;
+        int hilfe;        // what the start found
+        bool mitWerten;   // false: the window is made without the program's values
+        bool frei;
+    };
+    const Fall faelle[] = {
+        {"help installed", -1, true, true}, {"no help", 0, true, false}, {"without the values", -1, false, false}};
+    for (const Fall& f : faelle) {
+        Tisch t;
+        for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
+        KartenAufschluesseln(t);
+        RangfolgeSetzen(t, 1);
+        Kartenbilder bilder;
+        Programmwerte programm;
+        programm.HilfeVerfuegbar = f.hilfe;
+        Hauptfenster fenster(t, bilder, f.mitWerten ? &programm : nullptr);
+        std::map<std::string, bool> frei;
+        Antworter a;
+        a.Bei("msg_jn", [&frei](QWidget* w) {
+            frei["msg_jn"] = static_cast<JaNeinBox*>(w)->Hilfe()->isEnabled();
+            static_cast<QDialog*>(w)->reject();
+        });
+        a.Bei("solobox", [&frei](QWidget* w) {
+            frei["solobox"] = w->findChild<QPushButton*>("Command1")->isEnabled();
+            static_cast<SoloBox*>(w)->KeinSolo()->click();
+        });
+        a.Bei("rufbox", [&frei](QWidget* w) {
+            frei["rufbox"] = w->findChild<QPushButton*>("Command1")->isEnabled();
+            static_cast<RufBox*>(w)->Ok()->click();
+        });
+        fenster.JaNeinFrageMitIcon(t, 32, "Frage?", "");
+        fenster.SoloDialog(t);
+        fenster.HochzeitDialog(t);
+        fenster.SoloFrageLaden();
+        auto* solo = fenster.findChild<SoloFrageBox*>();
+        ASSERT_NE(solo, nullptr) << f.name;
+        for (QPushButton* k : solo->findChildren<QPushButton*>())
+            if (k->text() == "&Hilfe") frei["msg_solo"] = k->isEnabled();
+        const std::map<std::string, bool> soll{
+            {"msg_jn", f.frei}, {"msg_solo", f.frei}, {"rufbox", f.frei}, {"solobox", f.frei}};
+        EXPECT_EQ(frei, soll) << f.name;
+    }
 }
 
 class HilfeTest : public ::testing::Test {

@@ -878,6 +878,9 @@ TEST(Einstellfelder, HelpOpensItsTopic) {
     ohne.programm.HilfeVerfuegbar = 0;
     ohne.Oeffnen();
     EXPECT_FALSE(ohne.Knopf("Command7")->isEnabled());
+    // A dialog made without the program's values has no help either.
+    Einstellform kopflos(a.t, a.dienste, nullptr, Einstellumgebung{});
+    EXPECT_FALSE(kopflos.findChild<QPushButton*>("Command7")->isEnabled());
 }
 
 TEST(Einstellfelder, PagesTakeTheFocusOfTheirFirstControl) {
