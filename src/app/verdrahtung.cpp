@@ -19,6 +19,7 @@ Einstellungsbefehl& EinstellungenEinsetzen(Programm& p, IRCVerbindung* lobby) {
     Einstellumgebung umgebung;
     umgebung.registrierung = &p.registrierung();
     umgebung.bilder = &p.bilder();
+    umgebung.programm = &p.programmwerte();
     if (o.bildschirm) umgebung.bildschirm = *o.bildschirm;
     if (lobby)
         umgebung.lobbyVerbunden = [lobby] { return lobby->IRCSock().state() != QAbstractSocket::UnconnectedState; };
@@ -26,7 +27,7 @@ Einstellungsbefehl& EinstellungenEinsetzen(Programm& p, IRCVerbindung* lobby) {
                                                        o.deckOrdner.value_or(DeckOrdner()));
     Einstellungsbefehl& b = *befehl;
     p.EinstellungenEinsetzen(std::move(befehl));
-    p.PartieEinsetzen(std::make_unique<Partiedialog>(p.tisch(), f));
+    p.PartieEinsetzen(std::make_unique<Partiedialog>(p.tisch(), f, p.programmwerte()));
     return b;
 }
 

@@ -164,12 +164,6 @@ struct Netzwerte {
     int LobbySpiel = 0;  // -1: this network table was opened through the lobby
 };
 
-// Program-wide values set at start.
-struct Programmwerte {
-    std::string Programmordner;
-    int HilfeVerfuegbar = 0;
-};
-
 // State and caption of one item of the game menus. The window draws the items
 // from here, so the announcement and play commands run headless as well.
 struct Menueeintrag {
@@ -337,7 +331,6 @@ struct Tisch {
     Entscheidungswerte Zensus;
     Rechenablage Ablage;
     Netzwerte Netz;
-    Programmwerte Prog;
 
     Tischports ports;
 

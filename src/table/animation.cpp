@@ -217,9 +217,9 @@ void StichWandern(Tisch& t, TischFlaeche& flaeche, Tischbewegung& b, int w) {
 
 // --- The main window's part of the table in motion -----------------------
 
-int Hauptfenster::SoloDialog(Tisch& t) { return SoloboxZeigen(t, bewegung_->Bilder(), this); }
+int Hauptfenster::SoloDialog(Tisch& t) { return SoloboxZeigen(t, bewegung_->Bilder(), this, MitHilfe()); }
 
-int Hauptfenster::HochzeitDialog(const Tisch& t) { return RufboxZeigen(t, this); }
+int Hauptfenster::HochzeitDialog(const Tisch& t) { return RufboxZeigen(t, this, MitHilfe()); }
 
 void Hauptfenster::ParteizeigerSetzen(Tisch& t) {
     // Once every party is known the marriage panel has said what it had to.

@@ -296,7 +296,7 @@ void FehlbedientBox::Fuellen(const QString& text1, const QString& text2, bool mi
     ok_->setVisible(mitOk);
 }
 
-JaNeinBox::JaNeinBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_jn") {
+JaNeinBox::JaNeinBox(const Tisch& t, QWidget* haupt, bool hilfe) : Spielbox(t, haupt, "msg_jn") {
     bild_ = Bildfeld(this, {});
     frage_ = Textfeld(this, true, true);
     zweite_ = Textfeld(this, false, true);
@@ -307,7 +307,7 @@ JaNeinBox::JaNeinBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_j
     hilfe_ = Knopf(this, "&Hilfe");
     ja_->setDefault(true);
     // The help button has no action of its own here.
-    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    hilfe_->setEnabled(hilfe);
     connect(ja_, &QPushButton::clicked, this, [this] {
         antwort_ = -1;
         accept();
@@ -331,7 +331,7 @@ void JaNeinBox::reject() {
     QDialog::reject();
 }
 
-SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, "msg_solo"), t_(t) {
+SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt, bool hilfe) : Spielbox(t, haupt, "msg_solo"), t_(t) {
     auto* bild = Bildfeld(this, Fragezeichen());
     frage_ = Textfeld(this, true, true);
     frage_->setFixedWidth(272);
@@ -339,7 +339,7 @@ SoloFrageBox::SoloFrageBox(const Tisch& t, QWidget* haupt) : Spielbox(t, haupt, 
     nein_ = Knopf(this, "&Nein");
     hilfe_ = Knopf(this, "&Hilfe");
     nein_->setDefault(true);
-    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    hilfe_->setEnabled(hilfe);
     connect(hilfe_, &QPushButton::clicked, this, [this] { t_.ports.anzeige->HilfeZeigen(t_, 102, {}); });
     HilfekontextSetzen(this, 102);
     connect(ja_, &QPushButton::clicked, this, [this] {
@@ -398,8 +398,8 @@ void FehlbedienungMelden(Tisch& t, QWidget* haupt, const QString& text1, const Q
     Zeigen(t, haupt, box, art, 30);
 }
 
-int JaNeinFrage(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2) {
-    JaNeinBox box(t, haupt);
+int JaNeinFrage(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2, bool hilfe) {
+    JaNeinBox box(t, haupt, hilfe);
     box.Fuellen(icon, text, text2);
     Einpassen(box, haupt);
     if (t.Einst.Signal == -1) QApplication::beep();

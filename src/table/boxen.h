@@ -120,11 +120,12 @@ private:
 };
 
 // msg_jn: icon, question, second line; Ja -1, Nein 0. Closing it any other
-// way is a "Nein".
+// way is a "Nein". hilfe: whether the help pages are there (the help button
+// is enabled).
 class JaNeinBox : public Spielbox {
     Q_OBJECT
 public:
-    JaNeinBox(const Tisch& t, QWidget* haupt);
+    JaNeinBox(const Tisch& t, QWidget* haupt, bool hilfe = false);
     void Fuellen(int icon, const QString& text, const QString& text2);
     int Antwort() const { return antwort_; }
     QPushButton* Hilfe() const { return hilfe_; }
@@ -143,11 +144,11 @@ private:
 };
 
 // msg_solo: the solo question; Ja 6, Nein 0, also when closed without an
-// answer. Loaded once at the start and reused.
+// answer. Loaded once at the start and reused. hilfe as for msg_jn.
 class SoloFrageBox : public Spielbox {
     Q_OBJECT
 public:
-    SoloFrageBox(const Tisch& t, QWidget* haupt);
+    SoloFrageBox(const Tisch& t, QWidget* haupt, bool hilfe = false);
     int Fragen(const QString& text);
     int Antwort() const { return antwort_; }
 
@@ -168,7 +169,7 @@ private:
 // box that closes by itself is up (offline), so no card is clicked meanwhile.
 void InfoZeigen(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2);
 void FehlbedienungMelden(Tisch& t, QWidget* haupt, const QString& text1, const QString& text2);
-int JaNeinFrage(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2);
+int JaNeinFrage(Tisch& t, QWidget* haupt, int icon, const QString& text, const QString& text2, bool hilfe = false);
 int SoloFrageStellen(SoloFrageBox& box, const QString& text);
 
 }  // namespace dozo

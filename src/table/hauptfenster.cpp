@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "table/animation.h"
 #include "table/boxen.h"
+#include "table/programmwerte.h"
 #include "table/tischflaeche.h"
 #include "table/willkommen.h"
 
@@ -25,7 +26,8 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {
+Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder, const Programmwerte* programm)
+    : t_(t), programm_(programm) {
     setObjectName("hfo");
     setWindowTitle(U(Programmtitel));
     flaeche_ = new TischFlaeche(t, bilder, this);
@@ -49,6 +51,8 @@ Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder) : t_(t) {
 }
 
 Hauptfenster::~Hauptfenster() = default;
+
+bool Hauptfenster::MitHilfe() const { return programm_ != nullptr && programm_->HilfeVerfuegbar == -1; }
 
 QAction* Hauptfenster::Eintrag(QMenu* menue, const QString& name, const QString& text, const QKeySequence& taste) {
     QAction* a = menue->addAction(text);
@@ -145,7 +149,7 @@ void Hauptfenster::Freigeben(const QString& name, bool frei) {
 }
 
 void Hauptfenster::SoloFrageLaden() {
-    if (!solo_) solo_ = std::make_unique<SoloFrageBox>(t_, this);
+    if (!solo_) solo_ = std::make_unique<SoloFrageBox>(t_, this, MitHilfe());
 }
 
 void Hauptfenster::BossKommt() {
@@ -232,7 +236,7 @@ void Hauptfenster::InfoMitTitel(const Tisch&, int icon, const std::string& titel
 }
 
 int Hauptfenster::JaNeinFrageMitIcon(Tisch&, int icon, const std::string& text, const std::string& text2) {
-    return dozo::JaNeinFrage(t_, this, icon, U(text), U(text2));
+    return dozo::JaNeinFrage(t_, this, icon, U(text), U(text2), MitHilfe());
 }
 
 void Hauptfenster::KartenAusteilen(const Tisch& t) {

@@ -20,6 +20,7 @@ namespace dozo {
 
 struct Tisch;
 struct Menueeintrag;
+struct Programmwerte;
 class Kartenbilder;
 class TischFlaeche;
 class SoloFrageBox;
@@ -28,7 +29,9 @@ class Tischbewegung;
 class Hauptfenster : public QMainWindow, public Anzeige, public Tischbild {
     Q_OBJECT
 public:
-    Hauptfenster(Tisch& t, Kartenbilder& bilder);
+    // programm: the program's values; the boxes the window makes have a
+    // working help button when they say the help is there. nullptr: none has.
+    Hauptfenster(Tisch& t, Kartenbilder& bilder, const Programmwerte* programm = nullptr);
     ~Hauptfenster() override;
     TischFlaeche& Flaeche() override { return *flaeche_; }
     QWidget& Fenster() override { return *this; }
@@ -147,7 +150,10 @@ private:
     QAction* Eintrag(QMenu* menue, const QString& name, const QString& text, const QKeySequence& taste = {});
     void MenuesBauen();
     void Beschriften(const QString& name, const Menueeintrag& e);
+    // Whether the boxes get a working help button.
+    bool MitHilfe() const;
     Tisch& t_;
+    const Programmwerte* programm_;
     TischFlaeche* flaeche_;
     QHash<QString, QAction*> aktionen_;
     QHash<QString, QMenu*> menues_;

@@ -41,7 +41,7 @@ std::string KommentarZeile(const QString& text) {
     return aus.toStdString();
 }
 
-KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt)
+KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt, bool hilfe)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("Kommentar_eingabe");
     setModal(true);
@@ -84,7 +84,7 @@ KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt)
     ok_->setDefault(true);
     abbrechen_ = new QPushButton("&Abbrechen", this);
     hilfe_ = new QPushButton("&Hilfe", this);
-    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    hilfe_->setEnabled(hilfe);
     connect(hilfe_, &QPushButton::clicked, this, [&t] { t.ports.anzeige->HilfeZeigen(t, 0, "speichern"); });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,8 +99,8 @@ KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt)
     l->addLayout(knoepfe);
 }
 
-std::optional<std::string> KommentarEingeben(const Tisch& t, QWidget* haupt) {
-    KommentarBox box(t, haupt);
+std::optional<std::string> KommentarEingeben(const Tisch& t, QWidget* haupt, bool hilfe) {
+    KommentarBox box(t, haupt, hilfe);
     box.adjustSize();
     FormZentrieren(&box, haupt, 0);
     if (box.exec() != QDialog::Accepted) return std::nullopt;

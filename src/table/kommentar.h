@@ -20,7 +20,8 @@ std::string KommentarZeile(const QString& text);
 class KommentarBox : public QDialog {
     Q_OBJECT
 public:
-    KommentarBox(const Tisch& t, QWidget* haupt);
+    // hilfe: whether the help pages are there (the help button is enabled).
+    KommentarBox(const Tisch& t, QWidget* haupt, bool hilfe = false);
     QPlainTextEdit* Textfeld() const { return text_; }
     QPushButton* Ok() const { return ok_; }
     QPushButton* Abbrechen() const { return abbrechen_; }
@@ -35,6 +36,6 @@ private:
 
 // Shows the box modally; the comment when the user confirmed with OK, none
 // when he cancelled or closed the box.
-std::optional<std::string> KommentarEingeben(const Tisch& t, QWidget* haupt);
+std::optional<std::string> KommentarEingeben(const Tisch& t, QWidget* haupt, bool hilfe = false);
 
 }  // namespace dozo

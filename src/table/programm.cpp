@@ -39,6 +39,7 @@
 #include "table/kartenbilder.h"
 #include "table/mitteilungen.h"
 #include "table/pfade.h"
+#include "table/programmwerte.h"
 #include "table/qtzeit.h"
 #include "settings/registrierung.h"
 #include "table/stichanz.h"
@@ -112,7 +113,7 @@ struct Programm::Teile {
         : optionen(o),
           zeit(&t.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
           reg(QString::fromStdString(Programmtitel)),
-          fenster(t, bilder),
+          fenster(t, bilder, &programm),
           erklaerung(t, fenster) {}
     Startoptionen optionen;
     Tisch t;
@@ -122,6 +123,7 @@ struct Programm::Teile {
     Registrierung reg;
     // The online services' settings beside the store that holds them.
     Dienstwerte dienste;
+    Programmwerte programm;
     Kartenbilder bilder;
     Hauptfenster fenster;
     Fenstererklaerung erklaerung;
@@ -174,6 +176,7 @@ Hauptfenster& Programm::fenster() { return d_->fenster; }
 Kartenbilder& Programm::bilder() { return d_->bilder; }
 Registrierung& Programm::registrierung() { return d_->reg; }
 Dienstwerte& Programm::dienste() { return d_->dienste; }
+Programmwerte& Programm::programmwerte() { return d_->programm; }
 
 QSize Programm::Bildschirm() const {
     if (d_->optionen.bildschirm) return *d_->optionen.bildschirm;
@@ -328,7 +331,7 @@ bool Programm::FormLoad() {
     LobbyRegistryLesen(reg, d_->dienste);
 
     // The help buttons of the boxes work when our help pages are installed.
-    t.Prog.HilfeVerfuegbar = HilfeDa() ? -1 : 0;
+    d_->programm.HilfeVerfuegbar = HilfeDa() ? -1 : 0;
     const bool grossErlaubt = Bildschirm().width() > 640;
     d_->bilder.GrosseKartenErlaubt = grossErlaubt ? -1 : 0;
     t.Einst.Gk = -1;
@@ -348,7 +351,7 @@ bool Programm::FormLoad() {
     }
     NetzRegistryLesen(reg, t, d_->dienste);
     // The file dialogs open where the user last chose a file, else at home.
-    t.Prog.Programmordner =
+    d_->programm.Programmordner =
         QFile::encodeName(DateiOrdner(reg.Lesen("Dateiordner", QString()), ProgrammOrdner(), QDir::homePath()))
             .toStdString();
 
@@ -424,7 +427,7 @@ void Programm::FensterPlatzieren() {
 void Programm::FensterlageSpeichern() {
     Hauptfenster& f = d_->fenster;
     Registrierung& reg = d_->reg;
-    reg.Schreiben("Dateiordner", QFile::decodeName(QByteArray::fromStdString(d_->t.Prog.Programmordner)));
+    reg.Schreiben("Dateiordner", QFile::decodeName(QByteArray::fromStdString(d_->programm.Programmordner)));
     if (f.isMinimized()) return;
     reg.Schreiben("sx", QString::number(f.x() * TwipsProPixel));
     reg.Schreiben("sy", QString::number(f.y() * TwipsProPixel));

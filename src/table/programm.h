@@ -18,6 +18,7 @@ namespace dozo {
 
 struct Tisch;
 struct Dienstwerte;
+struct Programmwerte;
 class Einstellzugang;
 class Hauptfenster;
 class Partiezugang;
@@ -107,6 +108,9 @@ public:
     // The online services' settings the store fills at the start; the start
     // hands them to the lobby, the network windows and the settings dialog.
     Dienstwerte& dienste();
+    // The help's presence and the file dialogs' folder, which the start
+    // sets; the start hands them to the windows that read them.
+    Programmwerte& programmwerte();
 
 private:
     void FolgeschrittPlanen();

@@ -24,7 +24,7 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 constexpr int Bedingungen[4] = {5, 6, 7, 0};
 }  // namespace
 
-RufBox::RufBox(const Tisch& t, QWidget* haupt)
+RufBox::RufBox(const Tisch& t, QWidget* haupt, bool hilfe)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("rufbox");
     setModal(true);
@@ -64,7 +64,7 @@ RufBox::RufBox(const Tisch& t, QWidget* haupt)
     ok_->setAutoDefault(!netz);
     hilfe_ = new QPushButton(QString::fromUtf8("&Hilfe"), this);
     hilfe_->setObjectName("Command1");
-    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    hilfe_->setEnabled(hilfe);
     connect(hilfe_, &QPushButton::clicked, this, [&t] { t.ports.anzeige->HilfeZeigen(t, 142, {}); });
     HilfekontextSetzen(this, 142);
     auto* knoepfe = new QHBoxLayout;
@@ -105,8 +105,8 @@ bool RufBox::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-int RufboxZeigen(const Tisch& t, QWidget* haupt) {
-    RufBox box(t, haupt);
+int RufboxZeigen(const Tisch& t, QWidget* haupt, bool hilfe) {
+    RufBox box(t, haupt, hilfe);
     box.adjustSize();
     FormZentrieren(&box, haupt, 0);
     box.exec();

@@ -16,7 +16,8 @@ struct Tisch;
 class RufBox : public QDialog {
     Q_OBJECT
 public:
-    RufBox(const Tisch& t, QWidget* haupt);
+    // hilfe: whether the help pages are there (the help button is enabled).
+    RufBox(const Tisch& t, QWidget* haupt, bool hilfe = false);
     // The condition of the option selected: 5, 6, 7 or 0 (the silent solo).
     int Ergebnis() const;
     // The option for condition 5, 6, 7 or 0.
@@ -35,6 +36,6 @@ private:
 };
 
 // Shows the dialog modally over the main window; the condition chosen.
-int RufboxZeigen(const Tisch& t, QWidget* haupt);
+int RufboxZeigen(const Tisch& t, QWidget* haupt, bool hilfe = false);
 
 }  // namespace dozo

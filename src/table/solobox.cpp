@@ -23,7 +23,7 @@ namespace {
 QString U(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
+SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), bilder_(bilder) {
     setObjectName("solobox");
     setModal(true);
@@ -56,7 +56,7 @@ SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     keinSolo_->setObjectName("kn_kein_solo");
     hilfe_ = new QPushButton(QString::fromUtf8("H&ilfe"), rahmen);
     hilfe_->setObjectName("Command1");
-    hilfe_->setEnabled(t.Prog.HilfeVerfuegbar == -1);
+    hilfe_->setEnabled(hilfe);
     connect(hilfe_, &QPushButton::clicked, this, [this] { t_.ports.anzeige->HilfeZeigen(t_, 103, {}); });
     HilfekontextSetzen(this, 103);
     auto* knoepfe = new QVBoxLayout;
@@ -123,8 +123,8 @@ void SoloBox::KartenZeigen() {
     }
 }
 
-int SoloboxZeigen(Tisch& t, Kartenbilder& bilder, QWidget* haupt) {
-    SoloBox box(t, bilder, haupt);
+int SoloboxZeigen(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe) {
+    SoloBox box(t, bilder, haupt, hilfe);
     box.adjustSize();
     // Centred over the main window, its bottom 5 pixels above the window's,
     // and kept on the screen.

@@ -17,7 +17,8 @@ class Kartenbilder;
 class SoloBox : public QDialog {
     Q_OBJECT
 public:
-    SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt);
+    // hilfe: whether the help pages are there (the help button is enabled).
+    SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe = false);
     // The game type selected (1 when the dialog opens).
     int Gewaehlt() const { return gewaehlt_; }
     // The type declared with "&Solo ansagen", 0 after "K&ein Solospiel".
@@ -51,6 +52,6 @@ private:
 };
 
 // Shows the dialog modally over the main window; the type declared or 0.
-int SoloboxZeigen(Tisch& t, Kartenbilder& bilder, QWidget* haupt);
+int SoloboxZeigen(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe = false);
 
 }  // namespace dozo

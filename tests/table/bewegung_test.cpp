@@ -643,12 +643,11 @@ TEST(Solobox, TheHelpButtonsOpenTheirTopics) {
     KartenAufschluesseln(t);
     RangfolgeSetzen(t, 1);
     Kartenbilder bilder;
-    t.Prog.HilfeVerfuegbar = 0;
-    EXPECT_FALSE(SoloBox(t, bilder, nullptr).findChild<QPushButton*>("Command1")->isEnabled());
-    t.Prog.HilfeVerfuegbar = -1;
-    SoloBox solo(t, bilder, nullptr);
+    EXPECT_FALSE(SoloBox(t, bilder, nullptr, false).findChild<QPushButton*>("Command1")->isEnabled());
+    EXPECT_FALSE(SoloBox(t, bilder, nullptr).findChild<QPushButton*>("Command1")->isEnabled()) << "by default";
+    SoloBox solo(t, bilder, nullptr, true);
     solo.findChild<QPushButton*>("Command1")->click();
-    RufBox ruf(t, nullptr);
+    RufBox ruf(t, nullptr, true);
     ruf.findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(hilfe.kontexte, (std::vector<int>{103, 142}));
 }

@@ -54,6 +54,7 @@
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
 #include "table/kommentar.h"
+#include "table/programmwerte.h"
 #include "settings/registrierung.h"
 #include "table/rufbox.h"
 #include "table/solobox.h"
@@ -145,7 +146,7 @@ struct Fensterwelt {
         haupt.setObjectName("hfo");
         haupt.resize(640, 480);
         haupt.show();
-        t.Prog.HilfeVerfuegbar = -1;
+        programm.HilfeVerfuegbar = -1;
         for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
         KartenAufschluesseln(t);
         RangfolgeSetzen(t, 1);
@@ -178,7 +179,11 @@ struct Fensterwelt {
         return {
             {"welcome", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, true, WillkommenAngebot{true, true}); }},
             {"info", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, false); }},
-            {"settings", [this] { return std::make_unique<Einstellform>(t, dienste, &haupt, Einstellumgebung{}); }},
+            {"settings", [this] {
+                 Einstellumgebung u;
+                 u.programm = &programm;
+                 return std::make_unique<Einstellform>(t, dienste, &haupt, u);
+             }},
             {"backs", [this] { return std::make_unique<Rueckseitenwahl>(t, kopie, &haupt, &haupt, &bilder, [] {}); }},
             {"new partie, local", netzanmeldung(Startart::Lokal)},
             {"new partie, host", netzanmeldung(Startart::Server)},
@@ -200,22 +205,23 @@ struct Fensterwelt {
             {"service question", [this] {
                  return std::make_unique<Zeilenbox>(&haupt, "x", QMessageBox::Question, "Titel", "Text?", true);
              }},
-            {"solo question", [this] { return std::make_unique<SoloFrageBox>(t, &haupt); }},
-            {"solo dialog", [this] { return std::make_unique<SoloBox>(t, bilder, &haupt); }},
-            {"marriage dialog", [this] { return std::make_unique<RufBox>(t, &haupt); }},
-            {"yes/no", [this] { return std::make_unique<JaNeinBox>(t, &haupt); }},
+            {"solo question", [this] { return std::make_unique<SoloFrageBox>(t, &haupt, true); }},
+            {"solo dialog", [this] { return std::make_unique<SoloBox>(t, bilder, &haupt, true); }},
+            {"marriage dialog", [this] { return std::make_unique<RufBox>(t, &haupt, true); }},
+            {"yes/no", [this] { return std::make_unique<JaNeinBox>(t, &haupt, true); }},
             {"info box", [this] { return std::make_unique<InfoBox>(t, &haupt); }},
             {"wrong card", [this] { return std::make_unique<FehlbedientBox>(t, &haupt); }},
             {"end of game", [this] { return std::make_unique<Endbox>(t, &haupt, "Re gewinnt", "1 Punkt", "Stand", 0); }},
             {"last trick", [this] { return std::make_unique<Stichanzeige>(t, bilder, &haupt); }},
-            {"comment", [this] { return std::make_unique<KommentarBox>(t, &haupt); }},
+            {"comment", [this] { return std::make_unique<KommentarBox>(t, &haupt, true); }},
             {"contact", [this] { return std::make_unique<AnschriftBox>(t, &haupt); }},
             {"game information", [this] { return std::make_unique<SpielinfoFenster>(t, &haupt); }},
-            {"main window", [this, mitGrund] { return mitGrund(std::make_unique<Hauptfenster>(t, bilder)); }},
+            {"main window", [this, mitGrund] { return mitGrund(std::make_unique<Hauptfenster>(t, bilder, &programm)); }},
         };
     }
     EigenerOrdner ordner;
     Tisch t;
+    Programmwerte programm;  // as the start leaves them: the help is there
     Einstellungen kopie;  // the settings dialog's edit copy
     QWidget haupt;
     Kartenbilder bilder;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 
 #include "app/verdrahtung.h"
 #include "game/abrechnung.h"
@@ -36,6 +37,7 @@
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
 #include "table/programm.h"
+#include "table/programmwerte.h"
 #include "table/spielinfo.h"
 #include "table/stichanz.h"
 #include "lobby/fenster/foyer.h"
@@ -150,14 +152,61 @@ TEST(Hilfe, HelpButtonsOfTheBoxesAskForTheirTopic) {
     } anzeige;
     Tisch t;
     t.ports.anzeige = &anzeige;
-    t.Prog.HilfeVerfuegbar = -1;
-    SoloFrageBox solo(t, nullptr);
+    SoloFrageBox solo(t, nullptr, true);
     solo.show();
     KnopfDruecken(&solo, "&Hilfe");
-    KommentarBox kommentar(t, nullptr);
+    KommentarBox kommentar(t, nullptr, true);
     kommentar.show();
     kommentar.Hilfe()->click();
     EXPECT_EQ(anzeige.gefragt, (std::vector<std::pair<int, std::string>>{{102, ""}, {0, "speichern"}}));
+}
+
+// The main window hands the program's word on the help to every box it
+// makes: their help buttons work only when the help pages are there.
+TEST(Hilfe, TheMainWindowsBoxesHaveHelpOnlyWhenTheProgramFoundIt) {
+    struct Fall {
+        const char* name;
+        int hilfe;        // what the start found
+        bool mitWerten;   // false: the window is made without the program's values
+        bool frei;
+    };
+    const Fall faelle[] = {
+        {"help installed", -1, true, true}, {"no help", 0, true, false}, {"without the values", -1, false, false}};
+    for (const Fall& f : faelle) {
+        Tisch t;
+        for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
+        KartenAufschluesseln(t);
+        RangfolgeSetzen(t, 1);
+        Kartenbilder bilder;
+        Programmwerte programm;
+        programm.HilfeVerfuegbar = f.hilfe;
+        Hauptfenster fenster(t, bilder, f.mitWerten ? &programm : nullptr);
+        std::map<std::string, bool> frei;
+        Antworter a;
+        a.Bei("msg_jn", [&frei](QWidget* w) {
+            frei["msg_jn"] = static_cast<JaNeinBox*>(w)->Hilfe()->isEnabled();
+            static_cast<QDialog*>(w)->reject();
+        });
+        a.Bei("solobox", [&frei](QWidget* w) {
+            frei["solobox"] = w->findChild<QPushButton*>("Command1")->isEnabled();
+            static_cast<SoloBox*>(w)->KeinSolo()->click();
+        });
+        a.Bei("rufbox", [&frei](QWidget* w) {
+            frei["rufbox"] = w->findChild<QPushButton*>("Command1")->isEnabled();
+            static_cast<RufBox*>(w)->Ok()->click();
+        });
+        fenster.JaNeinFrageMitIcon(t, 32, "Frage?", "");
+        fenster.SoloDialog(t);
+        fenster.HochzeitDialog(t);
+        fenster.SoloFrageLaden();
+        auto* solo = fenster.findChild<SoloFrageBox*>();
+        ASSERT_NE(solo, nullptr) << f.name;
+        for (QPushButton* k : solo->findChildren<QPushButton*>())
+            if (k->text() == "&Hilfe") frei["msg_solo"] = k->isEnabled();
+        const std::map<std::string, bool> soll{
+            {"msg_jn", f.frei}, {"msg_solo", f.frei}, {"rufbox", f.frei}, {"solobox", f.frei}};
+        EXPECT_EQ(frei, soll) << f.name;
+    }
 }
 
 class HilfeTest : public ::testing::Test {
@@ -239,7 +288,8 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
     haupt.resize(640, 480);
     haupt.show();
     Tisch t;
-    t.Prog.HilfeVerfuegbar = -1;
+    Programmwerte programm;
+    programm.HilfeVerfuegbar = -1;
     for (int i = 1; i <= 48; ++i) t.Platz(i).Kartencode = 1 + i % 24;
     KartenAufschluesseln(t);
     RangfolgeSetzen(t, 1);
@@ -262,11 +312,14 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
         return std::make_unique<Wartefenster>(t, ohneProgramm, &haupt);
     };
     const Fall faelle[] = {
-        {"solo question", [&] { return std::make_unique<SoloFrageBox>(t, &haupt); }, "", 102, "solodialog.html"},
-        {"solo dialog", [&] { return std::make_unique<SoloBox>(t, bilder, &haupt); }, "", 103, "solodialog.html"},
-        {"marriage dialog", [&] { return std::make_unique<RufBox>(t, &haupt); }, "", 142, "hochzeitsdialog.html"},
-        {"settings", [&] { return std::make_unique<Einstellform>(t, dienste, &haupt, Einstellumgebung{}); }, "", 134,
-         "einstellungen.html"},
+        {"solo question", [&] { return std::make_unique<SoloFrageBox>(t, &haupt, true); }, "", 102, "solodialog.html"},
+        {"solo dialog", [&] { return std::make_unique<SoloBox>(t, bilder, &haupt, true); }, "", 103, "solodialog.html"},
+        {"marriage dialog", [&] { return std::make_unique<RufBox>(t, &haupt, true); }, "", 142, "hochzeitsdialog.html"},
+        {"settings", [&] {
+             Einstellumgebung u;
+             u.programm = &programm;
+             return std::make_unique<Einstellform>(t, dienste, &haupt, u);
+         }, "", 134, "einstellungen.html"},
         {"foyer", [&] { return std::make_unique<Foyerfenster>(t, dienste, irc, reg, &haupt); }, "txtSendetext", 1500,
          "lobby.html"},
         {"host waiting", [&] { return warten(false); }, "cmdSpielStarten", 1267, "warten.html"},
@@ -445,7 +498,7 @@ TEST_F(WebTest, HelpMenuHidesPagesWithoutAnAddressAndShowsThemOnceSet) {
     for (const char* n : {"m_homepage", "MnuOnlineHilfe", "mnu_rules"}) EXPECT_FALSE(f.Aktion(n)->isVisible()) << n;
     for (const char* n : {"m_help_index", "m_help_suchen", "m_autoren", "m_allg_info"})
         EXPECT_TRUE(f.Aktion(n)->isEnabled()) << n;
-    EXPECT_EQ(tp.p.tisch().Prog.HilfeVerfuegbar, -1) << "the boxes' help buttons work";
+    EXPECT_EQ(tp.p.programmwerte().HilfeVerfuegbar, -1) << "the boxes' help buttons work";
 
     Ablegen("ForumAdresse", "https://forum.example.org/");
     Ablegen("RegelnAdresse", "file:///etc/passwd");

@@ -17,6 +17,7 @@
 #include "hilfen.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
+#include "table/programmwerte.h"
 #include "settings/dienste.h"
 #include "settings/registrierung.h"
 #include "table/tischflaeche.h"
@@ -239,22 +240,22 @@ TEST_F(ProgrammTest, FileDialogsStartInTheUsersFolderAndTheLastOneIsKept) {
     {
         Testprogramm tp;
         ASSERT_TRUE(tp.p.FormLoad());
-        EXPECT_EQ(QString::fromStdString(tp.p.tisch().Prog.Programmordner), heim) << "nothing used yet: home";
+        EXPECT_EQ(QString::fromStdString(tp.p.programmwerte().Programmordner), heim) << "nothing used yet: home";
         // A folder chosen in a dialog is where the next start opens.
-        tp.p.tisch().Prog.Programmordner = (ordner.Pfad() + "/").toStdString();
+        tp.p.programmwerte().Programmordner = (ordner.Pfad() + "/").toStdString();
         tp.p.fenster().show();
         tp.p.SubPrgBeenden(0);
     }
     {
         Testprogramm tp;
         ASSERT_TRUE(tp.p.FormLoad());
-        EXPECT_EQ(QString::fromStdString(tp.p.tisch().Prog.Programmordner), ordner.Pfad() + "/");
+        EXPECT_EQ(QString::fromStdString(tp.p.programmwerte().Programmordner), ordner.Pfad() + "/");
     }
     // A stored folder that is the program's own is never used.
     Speichern("Dateiordner", QCoreApplication::applicationDirPath());
     Testprogramm tp;
     ASSERT_TRUE(tp.p.FormLoad());
-    EXPECT_EQ(QString::fromStdString(tp.p.tisch().Prog.Programmordner), heim);
+    EXPECT_EQ(QString::fromStdString(tp.p.programmwerte().Programmordner), heim);
 }
 
 TEST_F(ProgrammTest, TheStatusBarOfANetworkGameIsReadable) {

@@ -34,6 +34,7 @@
 #include "settings/profil.h"
 #include "table/boxen.h"
 #include "table/kartenbilder.h"
+#include "table/programmwerte.h"
 #include "settings/registrierung.h"
 
 namespace dozo {
@@ -68,7 +69,7 @@ void Einstellform::Laden() {
     rueckseiteBeimLaden_ = t.Einst.Rueckseite;
     setWindowTitle(U(Programmtitel) + " - Einstellungen");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
-    if (t.Prog.HilfeVerfuegbar != -1) d.Command7->setEnabled(false);
+    if (!u_.programm || u_.programm->HilfeVerfuegbar != -1) d.Command7->setEnabled(false);
     // 5. (the lists are filled when they are made)
     ArbeitskopieFuellen();
     // 6.

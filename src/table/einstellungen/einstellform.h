@@ -33,6 +33,7 @@ namespace dozo {
 struct Tisch;
 struct Dienstwerte;
 struct Einstellungen;
+struct Programmwerte;
 struct Regelschalter;
 class Registrierung;
 class Kartenbilder;
@@ -55,6 +56,11 @@ struct Einstellumgebung {
     // into a field without a control (Pflichtsolo) stays for the next
     // opening; nullptr: the dialog keeps one of its own while it lasts.
     Einstellungen* arbeitskopie = nullptr;
+    // The program's values: the help button works when they say the help
+    // is there, and the rule-set files' dialogs open in their folder and
+    // leave a saved file's folder there. nullptr: no help, and the dialogs
+    // open in the working folder.
+    Programmwerte* programm = nullptr;
 };
 
 class Einstellform : public QDialog {

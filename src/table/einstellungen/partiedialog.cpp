@@ -9,6 +9,7 @@
 #include "game/vorbehalt.h"
 #include "table/animation.h"
 #include "table/kommentar.h"
+#include "table/programmwerte.h"
 #include "table/tischflaeche.h"
 
 namespace dozo {
@@ -28,7 +29,7 @@ void Meldung(const Tisch& t, QWidget* haupt, QMessageBox::Icon icon, const QStri
 
 }  // namespace
 
-QString PartiedateiWaehlen(const Tisch& t, QWidget* haupt, bool speichern) {
+QString PartiedateiWaehlen(const std::string& ordner, QWidget* haupt, bool speichern) {
     QFileDialog d(haupt, speichern ? QString::fromUtf8("Dozorudizo-Partie speichern")
                                    : QString::fromUtf8("Dozorudizo-Partie laden"));
     d.setObjectName("Datei");
@@ -45,7 +46,7 @@ QString PartiedateiWaehlen(const Tisch& t, QWidget* haupt, bool speichern) {
         // File names are told apart by case here: both spellings of the extension.
         d.setNameFilters({QString::fromUtf8("Dozorudizo-Partie (*.lmx *.LMX)"), QString::fromUtf8("Alle Dateien (*)")});
     }
-    d.setDirectory(U(t.Prog.Programmordner));
+    d.setDirectory(U(ordner));
     d.selectFile(QString());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
@@ -63,13 +64,13 @@ void Partiedialog::PartieSpeichern(Tisch&) {
     if (t.AmZug != 1) return;
     // A cancelled comment box saves nothing and keeps the game's comment;
     // a confirmed one, empty or not, is the comment the file keeps.
-    const auto kommentar = KommentarEingeben(t, &f_.Fenster());
+    const auto kommentar = KommentarEingeben(t, &f_.Fenster(), programm_.HilfeVerfuegbar == -1);
     if (!kommentar) return;
     t.Spielkommentar = *kommentar;
-    const QString datei = PartiedateiWaehlen(t, &f_.Fenster(), true);
+    const QString datei = PartiedateiWaehlen(programm_.Programmordner, &f_.Fenster(), true);
     if (datei.isEmpty()) return;
     const std::string pfad = QFile::encodeName(datei).toStdString();
-    t.Prog.Programmordner = PartieOrdner(pfad);
+    programm_.Programmordner = PartieOrdner(pfad);
     std::string fehler;
     if (PartieSchreiben(t, Tafel(), pfad, fehler)) return;
     Meldung(t, &f_.Fenster(), QMessageBox::Information, U(Programmtitel),
@@ -79,11 +80,11 @@ void Partiedialog::PartieSpeichern(Tisch&) {
 }
 
 std::string Partiedialog::LadedateiWaehlen(const Tisch&) {
-    const QString datei = PartiedateiWaehlen(t_, &f_.Fenster(), false);
+    const QString datei = PartiedateiWaehlen(programm_.Programmordner, &f_.Fenster(), false);
     if (datei.isEmpty()) return {};
     const std::string pfad = QFile::encodeName(datei).toStdString();
     // The next file dialog opens where this file was chosen.
-    if (const std::string ordner = PartieOrdner(pfad); !ordner.empty()) t_.Prog.Programmordner = ordner;
+    if (const std::string ordner = PartieOrdner(pfad); !ordner.empty()) programm_.Programmordner = ordner;
     return pfad;
 }
 

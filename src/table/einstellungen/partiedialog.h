@@ -15,16 +15,20 @@ class QWidget;
 namespace dozo {
 
 struct Tisch;
+struct Programmwerte;
 
 // "Dozorudizo-Partie speichern" / "Dozorudizo-Partie laden": the path
-// chosen, empty when cancelled. Opens in Programmordner.
-QString PartiedateiWaehlen(const Tisch& t, QWidget* haupt, bool speichern);
+// chosen, empty when cancelled. Opens in `ordner`.
+QString PartiedateiWaehlen(const std::string& ordner, QWidget* haupt, bool speichern);
 
 // The program's one table is the one the commands work on.
 
 class Partiedialog : public Partiezugang {
 public:
-    Partiedialog(Tisch& t, Tischbild& f) : t_(t), f_(f) {}
+    // programm: the program's values; the file dialogs open in its folder
+    // and leave the chosen file's folder there, and the comment box's help
+    // button works when they say the help is there.
+    Partiedialog(Tisch& t, Tischbild& f, Programmwerte& programm) : t_(t), f_(f), programm_(programm) {}
 
     // The save command (menu "Partie &speichern unter...", the end box's
     // "&Speichern"): only while seat 1 is to move; the comment box, then the
@@ -43,6 +47,7 @@ private:
     Tafelangaben Tafel() const;
     Tisch& t_;
     Tischbild& f_;
+    Programmwerte& programm_;
 };
 
 }  // namespace dozo

@@ -28,7 +28,7 @@ void FehlerZeigen(const Tisch& t, QWidget* dialog, int fehler) {
 }
 
 // The file dialog both commands use; empty when cancelled.
-QString DateiWaehlen(const Tisch& t, QWidget* dialog, bool speichern) {
+QString DateiWaehlen(const std::string& ordner, QWidget* dialog, bool speichern) {
     QFileDialog d(dialog, speichern ? QString::fromUtf8("Einstellungen speichern")
                                     : QString::fromUtf8("Einstellungen einlesen"));
     d.setObjectName("Datei");
@@ -39,7 +39,7 @@ QString DateiWaehlen(const Tisch& t, QWidget* dialog, bool speichern) {
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilter(QString::fromUtf8(RegelsatzFilter));
     d.setDefaultSuffix("lmr");
-    d.setDirectory(U(t.Prog.Programmordner));
+    d.setDirectory(U(ordner));
     d.selectFile(QString());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
@@ -47,8 +47,8 @@ QString DateiWaehlen(const Tisch& t, QWidget* dialog, bool speichern) {
 
 }  // namespace
 
-bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialog) {
-    const QString datei = DateiWaehlen(t, dialog, false);
+bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialog, const std::string& ordner) {
+    const QString datei = DateiWaehlen(ordner, dialog, false);
     if (datei.isEmpty()) return false;
     const Regelsatzantwort a = EinstellungsdateiLesen(t, arbeitskopie, datei.toStdString());
     switch (a.ergebnis) {
@@ -64,12 +64,12 @@ bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialo
     return false;
 }
 
-bool EinstellungenSpeichern(Tisch& t, const Einstellungen& arbeitskopie, QWidget* dialog,
+bool EinstellungenSpeichern(Tisch& t, const Einstellungen& arbeitskopie, QWidget* dialog, std::string& ordner,
                             const std::function<void()>& auslesen) {
-    const QString datei = DateiWaehlen(t, dialog, true);
+    const QString datei = DateiWaehlen(ordner, dialog, true);
     if (datei.isEmpty()) return false;
     const std::string pfad = datei.toStdString();
-    t.Prog.Programmordner = OrdnerVon(pfad);
+    ordner = OrdnerVon(pfad);
     if (auslesen) auslesen();
     const Regelsatzantwort a = EinstellungsdateiSchreiben(t, arbeitskopie, pfad);
     if (a.ergebnis == Regelsatzergebnis::Fehler) {

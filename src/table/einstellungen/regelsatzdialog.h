@@ -3,6 +3,7 @@
 // the rule-set files and the boxes of a refused or failed file.
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -14,17 +15,17 @@ struct Einstellungen;
 // The filter both file dialogs offer, the first entry chosen.
 inline constexpr const char* RegelsatzFilter = "Dozorudizo-INI-Datei (*.lmr);;Alle Dateien(*.*)";
 
-// "&Laden...": asks for a file in Programmordner and reads it into the
+// "&Laden...": asks for a file in `ordner` and reads it into the
 // settings dialog's edit copy. True when the edit copy was filled: the caller then fills
 // its controls from it. A cancelled dialog changes nothing; a refused file
 // shows its box with the error icon and leaves the edit copy as it was.
-bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialog);
+bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialog, const std::string& ordner);
 
-// "S&peichern...": asks for a file in Programmordner; once one is chosen,
-// Programmordner becomes its folder, `auslesen` brings the controls into the
+// "S&peichern...": asks for a file in `ordner`; once one is chosen,
+// `ordner` becomes its folder, `auslesen` brings the controls into the
 // edit copy, and the edit copy is written. A cancelled dialog changes
 // nothing. A failed write is shown ("Fehler: " ...). True when written.
-bool EinstellungenSpeichern(Tisch& t, const Einstellungen& arbeitskopie, QWidget* dialog,
+bool EinstellungenSpeichern(Tisch& t, const Einstellungen& arbeitskopie, QWidget* dialog, std::string& ordner,
                             const std::function<void()>& auslesen);
 
 }  // namespace dozo

@@ -20,6 +20,7 @@
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
+#include "table/programmwerte.h"
 
 namespace dozo {
 
@@ -492,9 +493,14 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     });
     HilfekontextSetzen(this, 134);
     connect(d.Command5, &QPushButton::clicked, this, [this] {
-        if (EinstellungenEinlesen(t_, *a_, this)) DialogFuellen();
+        const std::string ordner = u_.programm ? u_.programm->Programmordner : std::string();
+        if (EinstellungenEinlesen(t_, *a_, this, ordner)) DialogFuellen();
     });
-    connect(d.Command6, &QPushButton::clicked, this, [this] { EinstellungenSpeichern(t_, *a_, this, [this] { DialogAuslesen(); }); });
+    connect(d.Command6, &QPushButton::clicked, this, [this] {
+        std::string ohne;
+        EinstellungenSpeichern(t_, *a_, this, u_.programm ? u_.programm->Programmordner : ohne,
+                               [this] { DialogAuslesen(); });
+    });
     connect(d.knopf_rueckseite, &QPushButton::clicked, this, [this] { RueckseiteOeffnen(); });
     connect(d.Command9, &QPushButton::clicked, this, [this] { FarbeWaehlen(true); });
     connect(d.Command10, &QPushButton::clicked, this, [this] { FarbeWaehlen(false); });

@@ -27,6 +27,7 @@
 #include "table/einstellungen/einstellform.h"
 #include "settings/registrierung.h"
 #include "table/kartenbilder.h"
+#include "table/programmwerte.h"
 
 using namespace dozo;
 
@@ -42,6 +43,7 @@ struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
     Einstellungen kopie;  // the edit copy, lasting as in the program
+    Programmwerte programm;
     Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(Programmtitel)};
     MitTon ton;
@@ -51,7 +53,7 @@ struct Aufbau {
     Aufbau() {
         // As the start leaves them: the live lobby values are the stored ones.
         dienste.IRCServer = dienste.GespeicherterIRCServer = "irc.example.org";
-        t.Prog.HilfeVerfuegbar = -1;
+        programm.HilfeVerfuegbar = -1;
         // As the start leaves them without a sound device.
         t.Einst.Sprachausgabe = 0;
         t.Einst.Geraeusch = 0;
@@ -63,6 +65,7 @@ struct Aufbau {
         u.bildschirm = bildschirm;
         u.inidatei = std::move(inidatei);
         u.arbeitskopie = &kopie;
+        u.programm = &programm;
         f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
         return *f;
     }
@@ -909,9 +912,12 @@ TEST(Einstellfelder, HelpOpensItsTopic) {
     a.Knopf("Command7")->click();
     EXPECT_EQ(port.kontext, 134);
     Aufbau ohne;
-    ohne.t.Prog.HilfeVerfuegbar = 0;
+    ohne.programm.HilfeVerfuegbar = 0;
     ohne.Oeffnen();
     EXPECT_FALSE(ohne.Knopf("Command7")->isEnabled());
+    // A dialog made without the program's values has no help either.
+    Einstellform kopflos(a.t, a.dienste, nullptr, Einstellumgebung{});
+    EXPECT_FALSE(kopflos.findChild<QPushButton*>("Command7")->isEnabled());
 }
 
 TEST(Einstellfelder, PagesTakeTheFocusOfTheirFirstControl) {

@@ -14,6 +14,7 @@
 #include "table/einstellungen/einstellform.h"
 #include "table/kartenbilder.h"
 #include "table/pfade.h"
+#include "table/programmwerte.h"
 
 using namespace dozo;
 
@@ -24,14 +25,16 @@ TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
     bilder.Laden(1, DeckDateiSuchen(1));
     for (bool client : {false, true}) {
         Tisch t;
-        t.Prog.HilfeVerfuegbar = -1;
         t.Einst.Kartenbild = 2;
         if (client) {
             t.Netz.Netzspiel = -1;
             t.Netz.IstClient = -1;
         }
+        Programmwerte programm;
+        programm.HilfeVerfuegbar = -1;
         Einstellumgebung u;
         u.bilder = &bilder;
+        u.programm = &programm;
         Dienstwerte dienste;
         Einstellform f(t, dienste, nullptr, u);
         f.show();

@@ -24,6 +24,7 @@
 #include "table/hauptfenster.h"
 #include "table/kommentar.h"
 #include "table/programm.h"
+#include "table/programmwerte.h"
 #include "table/tischflaeche.h"
 
 using namespace dozo;
@@ -149,7 +150,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         bytes = Lesen(pfad);
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_EQ(t.Spielkommentar, "Seat 1 sticht im vierten Stich");
-        EXPECT_EQ(t.Prog.Programmordner, (spiele + "/").toStdString());
+        EXPECT_EQ(p.programmwerte().Programmordner, (spiele + "/").toStdString());
         partner = f.Bewegung().Partnertext();
         EXPECT_EQ(bytes.toStdString(), PartieInhalt(t, {partner.toStdString(), partner.isEmpty() ? 0 : -1}));
         gespeichert = t;
@@ -198,7 +199,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         EXPECT_EQ(t.Spielnummer, vorher.Spielnummer);
         for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.Mitspieler[s].Gesamtpunkte, vorher.Mitspieler[s].Gesamtpunkte);
         EXPECT_EQ(t.Folgeschritt, 0);
-        EXPECT_EQ(t.Prog.Programmordner, (spiele + "/").toStdString()) << "the next dialog opens where the file was";
+        EXPECT_EQ(p.programmwerte().Programmordner, (spiele + "/").toStdString()) << "the next dialog opens where the file was";
         EXPECT_TRUE(tisch.HaendeGezeigt());
     }
 

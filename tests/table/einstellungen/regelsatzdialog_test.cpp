@@ -21,7 +21,7 @@ namespace {
 
 struct Regelsatzdialog : ::testing::Test {
     void SetUp() override {
-        t.Prog.Programmordner = (ordner.Pfad() + "/").toStdString();
+        programmordner = (ordner.Pfad() + "/").toStdString();
         dialog.show();
     }
     // The file dialog answers with the path, or cancels when it is empty.
@@ -43,6 +43,7 @@ struct Regelsatzdialog : ::testing::Test {
     }
     EigenerOrdner ordner;
     Tisch t;
+    std::string programmordner;  // where the file dialogs open, as the program keeps it
     Einstellungen kopie;  // the settings dialog's edit copy
     QWidget dialog;
     Antworter antworter;
@@ -55,36 +56,36 @@ TEST_F(Regelsatzdialog, ExportToAnotherFolderThenImportFromIt) {
     int ausgelesen = 0;
     Antwort(datei);
     kopie.Kontra = 2;
-    EXPECT_TRUE(EinstellungenSpeichern(t, kopie, &dialog, [&] {
+    EXPECT_TRUE(EinstellungenSpeichern(t, kopie, &dialog, programmordner, [&] {
         ++ausgelesen;
         kopie.Limit = 3;  // what the controls showed
     }));
     EXPECT_EQ(titel, QString::fromUtf8("Einstellungen speichern"));
     EXPECT_EQ(startordner, ordner.Pfad());
     EXPECT_EQ(ausgelesen, 1);
-    EXPECT_EQ(t.Prog.Programmordner, (ordner.Pfad() + "/sammlung/").toStdString());
+    EXPECT_EQ(programmordner, (ordner.Pfad() + "/sammlung/").toStdString());
     ASSERT_TRUE(QFile::exists(datei));
 
     QTest::qWait(20);
     kopie = Einstellungen{};
     Antwort(datei);
-    EXPECT_TRUE(EinstellungenEinlesen(t, kopie, &dialog));
+    EXPECT_TRUE(EinstellungenEinlesen(t, kopie, &dialog, programmordner));
     EXPECT_EQ(titel, QString::fromUtf8("Einstellungen einlesen"));
     EXPECT_EQ(startordner, ordner.Pfad() + "/sammlung") << "the next dialog opens where the export went";
     EXPECT_EQ(kopie.Kontra, 2);
     EXPECT_EQ(kopie.Limit, 3);
-    EXPECT_EQ(t.Prog.Programmordner, (ordner.Pfad() + "/sammlung/").toStdString()) << "an import moves nothing";
+    EXPECT_EQ(programmordner, (ordner.Pfad() + "/sammlung/").toStdString()) << "an import moves nothing";
 }
 
 TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
-    const std::string vorher = t.Prog.Programmordner;
+    const std::string vorher = programmordner;
     int ausgelesen = 0;
     Antwort({});
-    EXPECT_FALSE(EinstellungenSpeichern(t, kopie, &dialog, [&] { ++ausgelesen; }));
+    EXPECT_FALSE(EinstellungenSpeichern(t, kopie, &dialog, programmordner, [&] { ++ausgelesen; }));
     QTest::qWait(20);
-    EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog));
+    EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog, programmordner));
     EXPECT_EQ(ausgelesen, 0);
-    EXPECT_EQ(t.Prog.Programmordner, vorher);
+    EXPECT_EQ(programmordner, vorher);
 
     struct Fall {
         const char* name;
@@ -118,7 +119,7 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
         kopie.Kontra = 4;
         QTest::qWait(20);
         Antwort(pfad);
-        EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog)) << f.name;
+        EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog, programmordner)) << f.name;
         EXPECT_EQ(meldung, QString::fromUtf8(f.text)) << f.name;
         EXPECT_EQ(kopie.Kontra, 4) << f.name;
     }
@@ -153,7 +154,7 @@ TEST_F(Regelsatzdialog, AFailedExportSaysWhyInGerman) {
     rlimit eng = alt;
     eng.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool gespeichert = EinstellungenSpeichern(t, kopie, &dialog, {});
+    const bool gespeichert = EinstellungenSpeichern(t, kopie, &dialog, programmordner, {});
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, signalVorher);
     EXPECT_FALSE(gespeichert);
