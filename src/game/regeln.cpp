@@ -9,19 +9,23 @@ namespace dozo {
 
 namespace {
 int Flag(int v) { return v == -1 ? -1 : 0; }
+
+// One row on rule values, where both its options are rules in force.
+void Anwenden(const Regelfolge& f, Regelwerte& w) {
+    if (f.ImSpiel() && f.Gilt(w.*f.grund.regel)) w.*f.folge.regel = f.folgeAn ? -1 : 0;
+}
 }  // namespace
 
 void RegelnBereinigen(Spielregeln& r) {
     // The settings dialog never lets these stand together; a file or a host's
     // message can carry them, so they are resolved by the same rows that
     // couple the dialog's controls.
-    for (const Regelfolge& f : Regelfolgen)
-        if (f.ImSpiel() && f.Gilt(r.*f.grund.regel)) r.*f.folge.regel = f.folgeAn ? -1 : 0;
+    for (const Regelfolge& f : Regelfolgen) Anwenden(f, r);
 }
 
 void FolgeBereinigen(Regelwerte& w, int Regelwerte::* folge) {
     for (const Regelfolge& f : Regelfolgen)
-        if (f.ImSpiel() && f.folge.regel == folge && f.Gilt(w.*f.grund.regel)) w.*folge = f.folgeAn ? -1 : 0;
+        if (f.folge.regel == folge) Anwenden(f, w);
 }
 
 void SpielregelnFestlegen(Tisch& t) {

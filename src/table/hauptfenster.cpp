@@ -52,7 +52,7 @@ Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder, const Programmwerte* 
 
 Hauptfenster::~Hauptfenster() = default;
 
-bool Hauptfenster::MitHilfe() const { return programm_ != nullptr && programm_->HilfeVerfuegbar == -1; }
+bool Hauptfenster::MitHilfe() const { return programm_ != nullptr && programm_->Hilfe(); }
 
 QAction* Hauptfenster::Eintrag(QMenu* menue, const QString& name, const QString& text, const QKeySequence& taste) {
     QAction* a = menue->addAction(text);

@@ -14,6 +14,7 @@ struct Programmwerte {
     std::string Programmordner;
     // -1 when our help pages are installed: the help buttons work.
     int HilfeVerfuegbar = 0;
+    bool Hilfe() const { return HilfeVerfuegbar == -1; }
 };
 
 }  // namespace dozo

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "game/netzrolle.h"
 #include "game/regelfolgen.h"
@@ -88,7 +89,7 @@ void Einstellform::DialogFuellen() {
     Tisch& t = t_;
     Einstellungen& a = *a_;
     // The option rows run once the boxes stand, not box by box.
-    const Ausfuellen fuellen(fuellend_);
+    const QScopedValueRollback fuellen(fuellend_, true);
     // 1.
     d.txt_pkt->setText(U(std::to_string(a.Ende_bei)));
     d.comb_spiele->setCurrentIndex(EndeNachIndex(a.Ende_nach));

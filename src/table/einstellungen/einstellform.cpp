@@ -69,7 +69,7 @@ void Einstellform::Laden() {
     rueckseiteBeimLaden_ = t.Einst.Rueckseite;
     setWindowTitle(U(Programmtitel) + " - Einstellungen");
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
-    if (!u_.programm || u_.programm->HilfeVerfuegbar != -1) d.Command7->setEnabled(false);
+    if (!u_.programm || !u_.programm->Hilfe()) d.Command7->setEnabled(false);
     // 5. (the lists are filled when they are made)
     ArbeitskopieFuellen();
     // 6.

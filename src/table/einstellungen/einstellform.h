@@ -34,6 +34,7 @@ struct Tisch;
 struct Dienstwerte;
 struct Einstellungen;
 struct Programmwerte;
+struct Regelfolge;
 struct Regelschalter;
 class Registrierung;
 class Kartenbilder;
@@ -126,7 +127,8 @@ private:
     void RegelnAnwenden();
     // The control of a coupled option; for the Dolle's order its first option.
     QAbstractButton* Regelknopf(const Regelschalter& s) const;
-    bool RegelAn(const Regelschalter& s) const;
+    // Whether a row holds for the controls as they stand.
+    bool Gilt(const Regelfolge& f) const;
     void RegelSetzen(const Regelschalter& s, bool an);
     // The rows that depend on `grund` and hold, as its control has just changed.
     void FolgenAnwenden(const Regelschalter& grund);
@@ -165,14 +167,6 @@ private:
     std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> anzeigen_;
     // The controls are being filled: the option rows wait for one pass afterwards.
     bool fuellend_ = false;
-    struct Ausfuellen {
-        bool& markiert;
-        bool vorher;
-        explicit Ausfuellen(bool& m) : markiert(m), vorher(m) { markiert = true; }
-        ~Ausfuellen() { markiert = vorher; }
-        Ausfuellen(const Ausfuellen&) = delete;
-        Ausfuellen& operator=(const Ausfuellen&) = delete;
-    };
     std::string proxyBeimLaden_;
     int rueckseiteBeimLaden_ = 5;
     int sichtbareSeite_ = 1;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void Einstellform::GrosseKartenGesetzt() {
 
 // --- The coupled options -------------------------------------------------------
 
-bool Einstellform::RegelAn(const Regelschalter& s) const { return Regelknopf(s)->isChecked(); }
+bool Einstellform::Gilt(const Regelfolge& f) const { return Regelknopf(f.grund)->isChecked() == f.grundAn; }
 
 void Einstellform::RegelSetzen(const Regelschalter& s, bool an) {
     if (s.Feld() == &Einstellungen::HerzZehn)
@@ -111,7 +112,7 @@ void Einstellform::RegelSetzen(const Regelschalter& s, bool an) {
 
 void Einstellform::FolgenAnwenden(const Regelschalter& grund) {
     for (const Regelfolge& f : Regelfolgen)
-        if (f.grund.Feld() == grund.Feld() && RegelAn(f.grund) == f.grundAn) RegelSetzen(f.folge, f.folgeAn);
+        if (f.grund.Feld() == grund.Feld() && Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
 }
 
 void Einstellform::SperrenSetzen() {
@@ -121,7 +122,7 @@ void Einstellform::SperrenSetzen() {
         if (!f.sperrt) continue;
         bool gesperrt = false;
         for (const Regelfolge& g : Regelfolgen)
-            if (g.sperrt && g.folge.Feld() == f.folge.Feld() && RegelAn(g.grund) == g.grundAn) gesperrt = true;
+            if (g.sperrt && g.folge.Feld() == f.folge.Feld() && Gilt(g)) gesperrt = true;
         if (f.folge.Feld() == &Einstellungen::HerzZehn)
             // A client's Dolle order is the host's.
             d_->rahmen_dolle->setEnabled(!gesperrt && (!Netzspiel(t_) || IstHost(t_)));
@@ -182,9 +183,9 @@ void Einstellform::RegelnAnwenden() {
     {
         // One pass in order, as the deal resolves the rules in force, so a
         // file's combination shows as it is played.
-        const Ausfuellen fuellen(fuellend_);
+        const QScopedValueRollback fuellen(fuellend_, true);
         for (const Regelfolge& f : Regelfolgen)
-            if (RegelAn(f.grund) == f.grundAn) RegelSetzen(f.folge, f.folgeAn);
+            if (Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
     }
     SperrenSetzen();
     for (const auto& [knopf, anzeige] : anzeigen_) anzeige(knopf->isChecked());

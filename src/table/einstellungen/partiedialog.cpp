@@ -64,7 +64,7 @@ void Partiedialog::PartieSpeichern(Tisch&) {
     if (t.AmZug != 1) return;
     // A cancelled comment box saves nothing and keeps the game's comment;
     // a confirmed one, empty or not, is the comment the file keeps.
-    const auto kommentar = KommentarEingeben(t, &f_.Fenster(), programm_.HilfeVerfuegbar == -1);
+    const auto kommentar = KommentarEingeben(t, &f_.Fenster(), programm_.Hilfe());
     if (!kommentar) return;
     t.Spielkommentar = *kommentar;
     const QString datei = PartiedateiWaehlen(programm_.Programmordner, &f_.Fenster(), true);
