@@ -39,7 +39,7 @@ void Anwendung() {
 // The lobby's port as the program's: a change of the lobby draws the foyer.
 struct Foyerport : dozo::Lobbyanzeige {
     dozo::Foyerfenster* foyer = nullptr;
-    void LobbyZeichnen(const dozo::Lobbywerte&) override {
+    void LobbyZeichnen() override {
         if (foyer) foyer->Zeichnen();
     }
 };

@@ -38,22 +38,6 @@ std::uint64_t SaatZufall::Naechste() {
 
 double SaatZufall::Rnd() { return static_cast<double>(Naechste() >> 11) * 0x1.0p-53; }
 
-// What the lobby's end takes back of a lobby table; headless as at a
-// network table.
-void Netz::LobbyVerlassen(Tisch& t) {
-    t.Netz.NachzueglerErlaubt = 0;
-    t.Netz.LobbySpiel = 0;
-}
-
-void Netz::LobbyAbgebaut(Tisch& t, bool amTisch, int nachzuegler, bool imFoyer) {
-    if (amTisch) {
-        t.Netz.LobbySpiel = -1;
-        t.Netz.NachzueglerErlaubt = nachzuegler;
-    }
-    // The roles themselves are the network side's to take back.
-    if (imFoyer) LobbyRollenLoesen(t);
-}
-
 Ports KopflosePorts() {
     static Zeit zeit;
     static Ton ton;

@@ -13,7 +13,6 @@
 namespace dozo {
 
 struct Tisch;
-struct Lobbywerte;
 
 // One seedable pseudo-random source for the whole program.
 class Zufall {
@@ -317,15 +316,6 @@ public:
     // connection from it within the next minute, and none from any address
     // the lobby did not accept.
     virtual void BeitrittZulassen(Tisch& t, const std::string& adresse) {}
-    // The lobby is left: the table is no longer one opened through the lobby
-    // and admits no late joiner.
-    virtual void LobbyVerlassen(Tisch& t);
-    // The lobby's connection was torn down after LobbyVerlassen. A table
-    // opened through the lobby that plays on (amTisch) stays a lobby table,
-    // admitting late joiners as before (nachzuegler: NachzueglerErlaubt before
-    // the lobby was left). In the foyer (imFoyer) there is no table to keep:
-    // the host's and the client's role end.
-    virtual void LobbyAbgebaut(Tisch& t, bool amTisch, int nachzuegler, bool imFoyer);
 
     // --- The roles (t.Netz.Netzspiel, IstServer, IstClient) -------------------
     // Only the network side writes them; the game and the lobby ask for it here.
@@ -390,8 +380,8 @@ public:
     }
     // The table information of another table, modal.
     virtual void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) {}
-    // The lobby's lists, chat log or status texts (its record) changed.
-    virtual void LobbyZeichnen(const Lobbywerte& L) {}
+    // The lobby's lists, chat log or status texts changed.
+    virtual void LobbyZeichnen() {}
     // The lobby was torn down: the foyer window closes.
     virtual void FoyerSchliessen(Tisch& t) {}
     // The label "Warte auf Mitspieler" switches between yellow and black.

@@ -108,7 +108,7 @@ void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
     }
     L.FoyerNamensliste.clear();
     L.FoyerNamenKomplett = 0;
-    t.ports.lobby->LobbyZeichnen(L);
+    t.ports.lobby->LobbyZeichnen();
 }
 
 void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
@@ -128,7 +128,7 @@ void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
     }
     L.RaumNamensliste.clear();
     L.RaumNamenKomplett = 0;
-    t.ports.lobby->LobbyZeichnen(L);
+    t.ports.lobby->LobbyZeichnen();
 }
 
 }  // namespace dozo

@@ -96,7 +96,9 @@ std::string IRCVerbindung::LokaleAdresse() const {
 }
 
 void IRCVerbindung::IRCAbmelden() {
-    t_.ports.netz->LobbyVerlassen(t_);
+    // The table is no longer one opened through the lobby, and admits no late joiner.
+    t_.Netz.NachzueglerErlaubt = 0;
+    t_.Netz.LobbySpiel = 0;
     puffer_.clear();
     if (sock_.state() != QAbstractSocket::UnconnectedState) {
         schliesseSelbst_ = true;
@@ -105,7 +107,7 @@ void IRCVerbindung::IRCAbmelden() {
     }
     L_.LobbyChatOffen = 0;
     t_.ports.anzeige->LauschenZeigen(t_, false);
-    t_.ports.lobby->LobbyZeichnen(L_);
+    t_.ports.lobby->LobbyZeichnen();
 }
 
 void IRCVerbindung::IRCServerEinstellen() {
@@ -151,7 +153,7 @@ void IRCVerbindung::IRCVerbinden() {
         L.Abbruchmarke = Abbruch::Lobby;
     }
     L.Statuszeile = "Verbunden";
-    t_.ports.lobby->LobbyZeichnen(L_);
+    t_.ports.lobby->LobbyZeichnen();
 }
 
 void IRCVerbindung::NickSenden() {
@@ -189,7 +191,7 @@ void IRCVerbindung::NicknameAnmelden() {
     if (Verlassen()) return;
     L.EigenerNick = NickKuerzen(L.EigenerNick);
     L.Statuszeile = "Anmeldung...";
-    t_.ports.lobby->LobbyZeichnen(L_);
+    t_.ports.lobby->LobbyZeichnen();
     NickSenden();
     t_.ports.zeit->Warten(1);
     // The parser, run by the timer meanwhile, sets the flags. The time runs
@@ -298,10 +300,14 @@ void IRCVerbindung::Abbauen() {
                                "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!");
     }
     IRCAbmelden();
-    // A host or a client at its table plays on without the lobby; only in
-    // the foyer is there no table to keep.
-    t_.ports.netz->LobbyAbgebaut(t_, amTisch, nachzuegler, L.FoyerfensterOffen == -1);
+    // A host or a client at its table plays on without the lobby, and its
+    // table stays a lobby table that admits late joiners as before. Only in
+    // the foyer is there no table to keep: the roles end, and they are the
+    // network side's to take back.
+    if (L.FoyerfensterOffen == -1) t_.ports.netz->LobbyRollenLoesen(t_);
     if (amTisch) {
+        t_.Netz.LobbySpiel = -1;
+        t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
         L.ChatFoyerliste.clear();
         L.Tischhosts.clear();
@@ -360,7 +366,7 @@ void IRCVerbindung::Takt() {
             L.Statuszeile = "Listen werden automatisch aktualisiert";
             L.FoyerNamenKomplett = 0;
         }
-        t_.ports.lobby->LobbyZeichnen(L_);
+        t_.ports.lobby->LobbyZeichnen();
     }
 
     if (L.RaumNamenKomplett != -1 || L.FoyerfensterOffen != -1) return;
@@ -385,7 +391,7 @@ void IRCVerbindung::Takt() {
     }
     L.RaumNamenKomplett = 0;
     L.Statuszeile = "Listen werden automatisch aktuallisiert";
-    t_.ports.lobby->LobbyZeichnen(L_);
+    t_.ports.lobby->LobbyZeichnen();
 }
 
 }  // namespace dozo

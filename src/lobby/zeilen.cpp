@@ -43,7 +43,7 @@ void FoyerchatEmpfangen(Tisch& t, Lobbywerte& L, const std::string& absender, co
     if (L.FoyerfensterOffen == -1) {
         FoyerchatAnhaengen(L.FoyerChat, Chatzeile(absender, "> ", text));
         if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
-        t.ports.lobby->LobbyZeichnen(L);
+        t.ports.lobby->LobbyZeichnen();
         return;
     }
     if (L.LobbyChatOffen != -1 || !HostGewaehlt(t)) return;
@@ -117,7 +117,7 @@ void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNac
     }
     if (L.FoyerfensterOffen == -1) {
         FoyerchatAnhaengen(L.FoyerChat, zeile);
-        t.ports.lobby->LobbyZeichnen(L);
+        t.ports.lobby->LobbyZeichnen();
     } else {
         ChatverlaufAnhaengen(t, zeile);
     }
@@ -157,7 +157,7 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const std
     L.TinfoNick.clear();
     L.Tischinfo = TischinfoText(t, d, nutzlast);
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
-    t.ports.lobby->LobbyZeichnen(L);
+    t.ports.lobby->LobbyZeichnen();
     // Shown once the IRC handler that read the answer returned.
     t.ports.mitteilungen->Anstellen([&t, ueberschrift = "Tisch von " + absender, text = L.Tischinfo] {
         t.ports.lobby->TischinfoZeigen(t, ueberschrift, text);

@@ -3,6 +3,7 @@
 // word.
 #include "net/netzport.h"
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/chat.h"
@@ -41,14 +42,14 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     SitzLeeren(sitz);
 
     t.Netz.SpielerVerbunden -= 1;
-    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) a.LauschenZeigen(t, true);
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) a.LauschenZeigen(t, true);
     if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
 
     const std::string abgemeldet = "*** " + name + " ist abgemeldet ****";
     if (t.Netz.SpielerVerbunden == 1) {
         const int stand = t.Netz.Sitzungsstand;
         if (stand != 1 && stand != 3) {
-            if (OffenerLobbytisch()) {
+            if (LobbytischMitNachzueglern(t_)) {
                 t.Netz.Netzspiel = -1;
                 a.Statustext(t, "Bereit und warte auf Mitspieler");
                 a.StatusleisteZeigen(t, true);
@@ -106,7 +107,7 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     SitzLeeren(sitz);
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
-    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && OffenerLobbytisch()) t.ports.anzeige->LauschenZeigen(t, true);
+    if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) t.ports.anzeige->LauschenZeigen(t, true);
     t.ports.anzeige->NamenAnzeigen(t);
     SitzSchliessen(sitz);
     if (chatSitzSchliessen) chatSitzSchliessen(sitz);

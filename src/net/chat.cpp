@@ -189,7 +189,7 @@ void Chat::SitzSchliessen(int sitz) {
 
 bool Chat::AnfrageErlaubt() const {
     const Tisch& t = t_;
-    if (t.Netz.Netzspiel != -1) return false;
+    if (!Netzspiel(t)) return false;
     if (t.Netz.Sitzungsstand != 2) return true;
     // A running game takes a chat connection only at a lobby table of ours
     // that admits late joiners.

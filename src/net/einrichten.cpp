@@ -47,7 +47,7 @@ void NetzPort::OhneMitspielerBeenden() {
     // game has already ended (the listening socket closed during the wait):
     // an open lobby table keeps waiting, and the greeting stops either way.
     const bool gastgeber = HostGewaehlt(t);
-    if (gastgeber && OffenerLobbytisch()) return;
+    if (gastgeber && LobbytischMitNachzueglern(t_)) return;
     if (gastgeber) begruessung_.stop();
     for (int s = 2; s <= 4; ++s)
         if (t.Mitspieler[s].IstComputer == 0) return;

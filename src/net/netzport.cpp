@@ -233,10 +233,6 @@ bool NetzPort::SitzVerbunden(int sitz) const {
 
 bool NetzPort::LobbyOffen() const { return t_.ports.lobby->Verbunden(); }
 
-bool NetzPort::OffenerLobbytisch() const {
-    return LobbytischMitNachzueglern(t_);
-}
-
 void NetzPort::Beenden() {
     if (sofortBeenden) {
         sofortBeenden();
@@ -259,7 +255,7 @@ void NetzPort::NeueVerbindung() {
         connect(neu, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
-        const bool annehmen = Netzspiel(t) && (t.Netz.Sitzungsstand != 2 || OffenerLobbytisch());
+        const bool annehmen = Netzspiel(t) && (t.Netz.Sitzungsstand != 2 || LobbytischMitNachzueglern(t_));
         // A free seat takes the connection; when every open seat is held by
         // one without a name, it waits beside the table for its own. Past
         // that it is turned away at once, without touching the table or a
@@ -351,7 +347,7 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
         Ereignisrahmen r("SitzFehler");
         if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
     });
-    if (OffenerLobbytisch()) {
+    if (LobbytischMitNachzueglern(t_)) {
         t.Mitspieler[sitz].WartetAufSpiel = -1;
         t.ports.anzeige->NamenAnzeigen(t);
     } else {
@@ -479,7 +475,7 @@ bool NetzPort::AnwaerterBegruessen() {
     // is a copy: a send that fails closes the connection, and its entry goes.
     const std::string schluessel = it->schluessel;
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
-                      schluessel, OffenerLobbytisch(), senden, [](const std::string&) {});
+                      schluessel, LobbytischMitNachzueglern(t_), senden, [](const std::string&) {});
     if (ziel)
         if (Anwaerter* a = AnwaerterVon(ziel.data())) a->frist = t.ports.zeit->Jetzt() + Namensfrist;
     if (wartend) wartefensterStatus(vorher);

@@ -287,7 +287,6 @@ private:
     void OhneMitspielerBeenden();
     void AnRemoteSenden(const std::string& tag, const std::string& daten);
     bool LobbyOffen() const;
-    bool OffenerLobbytisch() const;
 
     Tisch& t_;
     QTcpServer* lauscher_ = nullptr;

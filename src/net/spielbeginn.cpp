@@ -57,13 +57,13 @@ void NetzPort::SpielHandshake(Tisch& t) {
         t.Mitspieler[s].IstComputer = 0;
         t.ports.anzeige->NamenAnzeigen(t);
     }
-    if (!OffenerLobbytisch()) begruessung_.stop();
+    if (!LobbytischMitNachzueglern(t_)) begruessung_.stop();
     bool remote = false;
     for (int s = 2; s <= 4; ++s) remote = remote || t.Mitspieler[s].IstComputer == 0;
     if (!remote) {
         // A lobby table that takes late joiners goes on waiting for them;
         // any other table has nobody left to play with and plays locally.
-        if (OffenerLobbytisch()) return;
+        if (LobbytischMitNachzueglern(t_)) return;
         t.Netz.Netzspiel = 0;
         t.ports.anzeige->NetzbildZeigen(t, false);
         if (chatfensterSchliessen) chatfensterSchliessen();

@@ -20,7 +20,7 @@ void NetzPort::NetzstartKlick() {
     if (t.Netz.NetzstartLaeuft != 0) return;
     t.Netz.NetzstartLaeuft = -1;
     t.Netz.SofortStarten = 0;
-    const bool offen = OffenerLobbytisch();
+    const bool offen = LobbytischMitNachzueglern(t_);
     if (!offen) {
         if (lobbyAbmelden) lobbyAbmelden();
         begruessung_.stop();

@@ -285,7 +285,7 @@ TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
     Registrierung reg("Velor Dozorudizo");
     struct Zeichner : Lobbyanzeige {
         Foyerfenster* foyer = nullptr;
-        void LobbyZeichnen(const Lobbywerte&) override {
+        void LobbyZeichnen() override {
             if (foyer) foyer->Zeichnen();
         }
     } port;

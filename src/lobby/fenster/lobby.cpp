@@ -102,7 +102,7 @@ void Lobby::TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, con
     w.exec();
 }
 
-void Lobby::LobbyZeichnen(const Lobbywerte&) {
+void Lobby::LobbyZeichnen() {
     if (foyer_) foyer_->Zeichnen();
     if (chatfensterZeichnen) chatfensterZeichnen();
 }

@@ -63,7 +63,7 @@ public:
                       std::string& nick) override;
     int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ignorieren) override;
     void TischinfoZeigen(const Tisch& t, const std::string& ueberschrift, const std::string& text) override;
-    void LobbyZeichnen(const Lobbywerte& L) override;
+    void LobbyZeichnen() override;
     void FoyerSchliessen(Tisch& t) override;
     void LauschenBlinken(const Tisch& t) override;
     bool Verbunden() const override;

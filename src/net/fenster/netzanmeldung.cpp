@@ -317,17 +317,13 @@ void Netzanmeldung::OkKlick() {
         Schliessen(0);
         return;
     }
-    Teilnehmer[1].TeilnehmerName = name;
     labserver_->setVisible(true);
     const bool verbunden = HostGewaehlt(t_) ? HostEinrichten() : ClientEinrichten();
     timer1_->stop();
     labserver_->setVisible(false);
     if (!verbunden || t_.BeendenAngefordert != 0) return;
-    t_.Einst.Spielername[1] = Teilnehmer[1].TeilnehmerName;
-    for (int s = 2; s <= 4; ++s) {
-        Teilnehmer[s].TeilnehmerName = "Computer" + std::to_string(s - 1);
-        t_.Einst.Spielername[s] = Teilnehmer[s].TeilnehmerName;
-    }
+    t_.Einst.Spielername[1] = name;
+    for (int s = 2; s <= 4; ++s) t_.Einst.Spielername[s] = "Computer" + std::to_string(s - 1);
     n.Netzspiel = -1;
     t_.ports.anzeige->NamenAnzeigen(t_);
     Schliessen(0);
@@ -362,8 +358,6 @@ bool Netzanmeldung::HostEinrichten() {
         return false;
     }
     const std::string eigene = EigeneLokaleAdresse(adapterText);
-    Teilnehmer[1].TeilnehmerAdresse = eigene;
-    Teilnehmer[1].TeilnehmerPort = t_.Einst.Serverport;
     if (eigene.empty() || eigene == "127.0.0.1") Melden("Warnung: Es besteht zur Zeit keine Netzwerkverbindung!", 64);
     if (!u_.chat->Lauschen(static_cast<quint16>(port + 1), adapter)) {
         Fehler(u_.chat->LauschFehlertext());
@@ -388,7 +382,6 @@ bool Netzanmeldung::ClientEinrichten() {
     NetzPort& netz = *u_.netz;
     n.SpielerVerbunden = 0;
     n.EigenerServerSitz = 0;
-    Teilnehmer[1].TeilnehmerPort = 0;
     const Anmeldeumgebung::Lobbygastgeber lobby =
         n.InternetModus == -1 && u_.lobbyGastgeber ? u_.lobbyGastgeber() : Anmeldeumgebung::Lobbygastgeber{};
     const std::string adresse = n.InternetModus == -1 ? lobby.adresse : ServerAdresseAus(S(txtIPAdresse_->text()));
@@ -421,7 +414,6 @@ bool Netzanmeldung::ClientEinrichten() {
             u_.reg->Schreiben("Verbindung1", txtIPAdresse_->text());
             u_.reg->Sichern();
         }
-        Teilnehmer[1].TeilnehmerAdresse = EigeneLokaleAdresse({});
         if (u_.timerStarten) u_.timerStarten();
         status_->clearMessage();
         Bedienbar(true);

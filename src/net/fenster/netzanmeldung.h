@@ -8,7 +8,6 @@
 // game and chat connections; "&Beenden" ends the program, and while a
 // connection is attempted the same button reads "&Abbrechen" and cancels it.
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <string>
 
@@ -26,14 +25,6 @@ class NetzPort;
 class Chat;
 class Registrierung;
 class Netzanmeldung;
-
-// Who sits at the table the dialog sets up, as far as it knows.
-struct TeilnehmerEintrag {
-    std::string TeilnehmerName;
-    std::string TeilnehmerAdresse;
-    int TeilnehmerPort = 0;
-    bool operator==(const TeilnehmerEintrag&) const = default;
-};
 
 // What the dialog reaches outside itself.
 struct Anmeldeumgebung {
@@ -138,7 +129,6 @@ private:
     bool abbruch_ = false;
     bool fertig_ = false;
     int antwort_ = 0;
-    std::array<TeilnehmerEintrag, 5> Teilnehmer{};
 };
 
 // Shows the dialog modally over the main window and answers as Antwort does.
