@@ -60,9 +60,9 @@ constexpr Regelfolge Folge(Regelschalter grund, bool grundAn, Regelschalter folg
 // before what it excludes, so the game without nines wins over the joker and
 // two pigs over Supersau. Where a row can never change the rules in force
 // (the joker clearing the game without nines), it is there for the dialog.
-inline constexpr std::array<Regelfolge, 20> Regelfolgen = [] {
+inline constexpr auto Regelfolgen = [] {
     using namespace regelfolgen_;
-    return std::array<Regelfolge, 20>{{
+    return std::to_array<Regelfolge>({
         // The game without nines: no joker, no throwing in of nines; kings instead.
         Folge(R(&W::Scharfer_Lumo), true, R(&W::Joker), false),
         Folge(R(&W::Scharfer_Lumo), true, R(&W::Neunerwerfen), false),
@@ -89,7 +89,7 @@ inline constexpr std::array<Regelfolge, 20> Regelfolgen = [] {
         Folge(S(&E::Solis), false, R(&W::Vh_Solo), false),
         Folge(S(&E::Solis), false, R(&W::Sopu_lumo_b_Solo), false),
         Folge(R(&W::Vh_Solo), false, S(&E::Hh_n_solo), false),
-    }};
+    });
 }();
 
 }  // namespace dozo

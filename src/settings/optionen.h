@@ -20,7 +20,7 @@ void OptionenLesen(Tisch& t, const std::string& datei);
 // The fields of the settings record that the section "Optionen" of the file
 // holds, with the same defaults as OptionenLesen; the record's other fields
 // (the network values of the store) stay as they are, and what the table
-// adds (the sound device, the card factor, the number of cards) is left out.
+// adds (the sound device, the number of cards) is left out.
 void OptionenEinlesen(Einstellungen& e, const std::string& datei);
 
 // The start-up step: OptionenLesen on "ridad301.ini".

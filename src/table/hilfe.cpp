@@ -374,7 +374,7 @@ HilfeFenster* HilfeFuer(QWidget* haupt) {
     Hilfeindex index = Hilfeindex::Laden(HilfeOrdner());
     if (index.Leer()) return nullptr;
     const QString titel = haupt ? haupt->windowTitle() : QString();
-    auto* h = new HilfeFenster(std::move(index), titel.isEmpty() ? QStringLiteral("Velor Dozorudizo") : titel, haupt);
+    auto* h = new HilfeFenster(std::move(index), titel.isEmpty() ? QString::fromStdString(Programmtitel) : titel, haupt);
     if (!haupt) h->setAttribute(Qt::WA_DeleteOnClose);
     return h;
 }

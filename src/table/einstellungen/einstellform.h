@@ -80,8 +80,6 @@ public:
     bool Zeigen();
     // Whether the last "&Schließen" made a change live.
     bool Geaendert() const { return geaendert_; }
-    // The edit copy the dialog works on.
-    Einstellungen& Arbeitskopie() { return *a_; }
 
     // The transfers between the layers, also for the rule-set files and the
     // card-back chooser, which work on the edit copy.
@@ -121,9 +119,9 @@ private:
     void Widerrufen();
     void Standard();
     void RegelnVerbinden();
-    // The rows of the option dependencies once, in order, on the controls
-    // as filled (filling runs none), then the locks and the end mode and
-    // captions as the controls stand.
+    // The last step of filling, still under its mark: the rows of the option
+    // dependencies once, in order, on the controls as filled, then the locks
+    // and the end mode and captions as the controls stand.
     void RegelnAnwenden();
     // The control of a coupled option; for the Dolle's order its first option.
     QAbstractButton* Regelknopf(const Regelschalter& s) const;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -118,17 +117,17 @@ void Einstellform::FolgenAnwenden(const Regelschalter& grund) {
 void Einstellform::SperrenSetzen() {
     // An option is locked while any row that locks it holds, and free again
     // once none does; it keeps the value the row gave it.
-    for (const Regelfolge& f : Regelfolgen) {
-        if (!f.sperrt) continue;
-        bool gesperrt = false;
-        for (const Regelfolge& g : Regelfolgen)
-            if (g.sperrt && g.folge.Feld() == f.folge.Feld() && Gilt(g)) gesperrt = true;
-        if (f.folge.Feld() == &Einstellungen::HerzZehn)
+    auto sperren = [this](const Regelschalter& s, bool gesperrt) {
+        if (s.Feld() == &Einstellungen::HerzZehn)
             // A client's Dolle order is the host's.
             d_->rahmen_dolle->setEnabled(!gesperrt && (!Netzspiel(t_) || IstHost(t_)));
         else
-            Regelknopf(f.folge)->setEnabled(!gesperrt);
-    }
+            Regelknopf(s)->setEnabled(!gesperrt);
+    };
+    for (const Regelfolge& f : Regelfolgen)
+        if (f.sperrt) sperren(f.folge, false);
+    for (const Regelfolge& f : Regelfolgen)
+        if (f.sperrt && Gilt(f)) sperren(f.folge, true);
 }
 
 void Einstellform::RegelnVerbinden() {
@@ -180,13 +179,11 @@ void Einstellform::RegelnVerbinden() {
 }
 
 void Einstellform::RegelnAnwenden() {
-    {
-        // One pass in order, as the deal resolves the rules in force, so a
-        // file's combination shows as it is played.
-        const QScopedValueRollback fuellen(fuellend_, true);
-        for (const Regelfolge& f : Regelfolgen)
-            if (Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
-    }
+    // One pass in order, as the deal resolves the rules in force, so a
+    // file's combination shows as it is played (still under the filling
+    // mark: a row sets no chain going).
+    for (const Regelfolge& f : Regelfolgen)
+        if (Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
     SperrenSetzen();
     for (const auto& [knopf, anzeige] : anzeigen_) anzeige(knopf->isChecked());
 }
