@@ -107,7 +107,7 @@ std::array<bool, 5> GesamtRot(const Tisch& t) {
     return rot;
 }
 
-std::string EndboxTitel(const Tisch& t, bool partieende) {
+std::string EndboxTitel(bool partieende) {
     return partieende ? Programmtitel + " - P a r t i e e n d e" : Programmtitel;
 }
 

@@ -68,7 +68,7 @@ std::array<bool, 5> GesamtRot(const Tisch& t);
 
 // The caption of the box: the program title, and at the end of a partie the
 // title followed by " - P a r t i e e n d e".
-std::string EndboxTitel(const Tisch& t, bool partieende);
+std::string EndboxTitel(bool partieende);
 
 // The caption that runs left one character per tick: five blanks, the
 // caption and twelve blanks, rotated by the position.

@@ -46,7 +46,7 @@ std::string SolopositionText(const Tisch& t) {
     return std::string("Sie sitzen in ") + lage[vh];
 }
 
-std::string HochzeitFrageText(const Tisch& t) {
+std::string HochzeitFrageText() {
     return "Sie haben die beiden Alten!" + Zeilenumbruch + "Welchen Spieler möchten Sie heiraten?";
 }
 

@@ -30,7 +30,7 @@ std::string SoloOptionText(int typ, int kartenbild);
 std::string SolopositionText(const Tisch& t);
 
 // The marriage dialog's question and the caption of its option 5, 6, 7 or 0.
-std::string HochzeitFrageText(const Tisch& t);
+std::string HochzeitFrageText();
 std::string HochzeitOptionText(int bedingung);
 
 }  // namespace dozo

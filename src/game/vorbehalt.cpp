@@ -46,7 +46,7 @@ bool HochzeitBedingungErlaubt(int b) {
     return b == StillesSolo || b == ErsterStich || b == ErsterFehlstich || b == ErsterTrumpfstich;
 }
 
-std::string ZeilenumbruecheEntfernen(const Tisch& t, std::string text) {
+std::string ZeilenumbruecheEntfernen(std::string text) {
     const std::string& lf = Zeilenumbruch;
     if (lf.size() == 1) {
         // Two passes over the positions 1..L-1 (L the length as the pass
@@ -75,7 +75,7 @@ void SoloinfoSetzen(Tisch& t, int spielart) {
     } else if (spielart >= 1 && spielart <= 7) {
         text += std::string(" ") + (t.Einst.Kartenbild == 1 ? franz : deutsch)[spielart] + "-Solo! ";
     }
-    t.Vertragstext = ZeilenumbruecheEntfernen(t, text) + Zeilenumbruch;
+    t.Vertragstext = ZeilenumbruecheEntfernen(text) + Zeilenumbruch;
     t.ports.anzeige->VertragZeigen(t, text);
     if (IstClient(t) && s > 1 && t.Einst.Sprachausgabe == -1) {
         SitzplatzAnsagen(t, s);
@@ -180,7 +180,7 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
                     SitzplatzAnsagen(t, sitz);
                     TonAbspielen(t, 8, true);
                 }
-                t.Vertragstext = ZeilenumbruecheEntfernen(t, text);
+                t.Vertragstext = ZeilenumbruecheEntfernen(text);
                 t.ports.anzeige->VertragZeigen(t, text);
                 t.StilleHochzeit = 0;
                 for (int s = 1; s <= 4; ++s) {
@@ -287,7 +287,7 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
     if (b == StillesSolo) return;
 
     const std::string text = HochzeitText(t, 1, b);
-    t.Vertragstext = ZeilenumbruecheEntfernen(t, text);
+    t.Vertragstext = ZeilenumbruecheEntfernen(text);
     t.ports.anzeige->VertragZeigen(t, text);
     t.HochzeitAktiv = -1;
     t.StilleHochzeit = 0;

@@ -47,6 +47,6 @@ void SoloinfoSetzen(Tisch& t, int spielart);
 
 // Removes the line breaks of a composed text the way the table does for the
 // one-line contract text.
-std::string ZeilenumbruecheEntfernen(const Tisch& t, std::string text);
+std::string ZeilenumbruecheEntfernen(std::string text);
 
 }  // namespace dozo

@@ -61,7 +61,7 @@ bool HatNamen(const std::string& gesammelt) {
 // A table's host stays in the foyer's channel, and so does a player at a
 // table: it is shown as its table, and a program at a table does not show
 // itself among the foyer's guests.
-bool KeinFoyergast(const Tisch& t, const Lobbywerte& L, const std::string& nick) {
+bool KeinFoyergast(const Lobbywerte& L, const std::string& nick) {
     const std::string g = Gross(nick);
     if (L.LobbyChatOffen == -1 && g == Gross(L.EigenerNick)) return true;
     return std::any_of(L.Tischhosts.begin(), L.Tischhosts.end(), [&](const std::string& h) { return Gross(h) == g; });
@@ -100,7 +100,7 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
     if (L.FoyerNamensliste.empty() || !HatNamen(L.FoyerNamensliste)) return;
     for (const auto& nick : NamenAusAntworten(L.FoyerNamensliste)) {
-        if (KeinFoyergast(t, L, nick)) continue;
+        if (KeinFoyergast(L, nick)) continue;
         if (L.LobbyChatOffen == -1)
             L.ChatFoyerliste.push_back(nick);
         else
@@ -115,8 +115,8 @@ void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
     if (L.RaumNamensliste.empty() || !HatNamen(L.RaumNamensliste)) return;
     L.Tischhosts = NamenAusAntworten(L.RaumNamensliste);
     // The foyer's list may have come first: the hosts leave it now.
-    std::erase_if(L.Foyerliste, [&](const std::string& n) { return KeinFoyergast(t, L, n); });
-    std::erase_if(L.ChatFoyerliste, [&](const std::string& n) { return KeinFoyergast(t, L, n); });
+    std::erase_if(L.Foyerliste, [&](const std::string& n) { return KeinFoyergast(L, n); });
+    std::erase_if(L.ChatFoyerliste, [&](const std::string& n) { return KeinFoyergast(L, n); });
     for (const auto& nick : L.Tischhosts) {
         if (L.LobbyChatOffen == -1) {
             const std::string eintrag = "(" + nick + ")";

@@ -123,7 +123,7 @@ std::string Tischbeschreibung(const Tisch& t, std::size_t bytes, bool utf8) {
     return Zusammensetzen();
 }
 
-std::string TischinfoText(const Tisch& t, const Dienstwerte& d, const std::string& c) {
+std::string TischinfoText(const Dienstwerte& d, const std::string& c) {
     const std::string br = "\r\n";
     // The status, the rules and the version are looked for only behind the
     // names, so a name cannot forge them.

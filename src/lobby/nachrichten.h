@@ -29,7 +29,7 @@ std::string Tischbeschreibung(const Tisch& t, std::size_t bytes = std::string::n
 // The text of the table-information window for a received description
 // (upper case, as the parser hands it over); a newer host's version is
 // pointed to the maker's web site when one is set.
-std::string TischinfoText(const Tisch& t, const Dienstwerte& d, const std::string& beschreibung);
+std::string TischinfoText(const Dienstwerte& d, const std::string& beschreibung);
 
 // The host's address and game port of an accepted join request.
 struct Zusage {

@@ -75,7 +75,7 @@ std::string DownloadSeite(const Dienstwerte& d) {
     return u.toString().toStdString();
 }
 
-std::string UpdateText(const Tisch& t, const Dienstwerte& d) {
+std::string UpdateText(const Dienstwerte& d) {
     const std::string& lf = Zeilenumbruch;
     const std::string& lf2 = Doppelumbruch;
     std::string s = "Es liegt ein kostenloses Update vor!" + lf2 + "Das Update wird für Online-Spiele zwingend!";
@@ -86,7 +86,7 @@ std::string UpdateText(const Tisch& t, const Dienstwerte& d) {
            "Möchtest Du das Update jetzt herunterladen?";
 }
 
-std::string WartungsText(const Tisch& t, const Dienstwerte& d) {
+std::string WartungsText(const Dienstwerte& d) {
     const std::string& lf = Zeilenumbruch;
     return "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo" + lf + "bis ca. " + d.Wartungstext +
            " nicht zur Verfügung!" + Doppelumbruch + "Wir danken für Ihr Verständnis!";

@@ -42,10 +42,10 @@ void VersionPruefen(Tisch& t, Dienstwerte& d, Abruf& abruf, Versionsanzeige& anz
 // The text of the box that announces a newer version: with the address of
 // the download page and the question whether to open it when the maker's
 // web site is set, else only the news.
-std::string UpdateText(const Tisch& t, const Dienstwerte& d);
+std::string UpdateText(const Dienstwerte& d);
 // The download page on the maker's web site; empty when none is set.
 std::string DownloadSeite(const Dienstwerte& d);
 // The maintenance box's text.
-std::string WartungsText(const Tisch& t, const Dienstwerte& d);
+std::string WartungsText(const Dienstwerte& d);
 
 }  // namespace dozo

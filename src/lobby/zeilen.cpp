@@ -29,7 +29,7 @@ bool Beginnt(const std::string& text, const std::string& anfang) { return text.r
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-bool Ignoriert(const Tisch& t, const Lobbywerte& L, const std::string& nick) {
+bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
     const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
     for (int i = 0; i < n; ++i) {
         if (L.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
@@ -47,7 +47,7 @@ void FoyerchatEmpfangen(Tisch& t, Lobbywerte& L, const std::string& absender, co
         return;
     }
     if (L.LobbyChatOffen != -1 || !HostGewaehlt(t)) return;
-    if (L.ChatIgnorieren == -1 || Ignoriert(t, L, absender)) return;
+    if (L.ChatIgnorieren == -1 || Ignoriert(L, absender)) return;
     // A player of this table copied its line into the foyer: the table has it already.
     std::string eigenerTisch = "(Am_Tisch_" + t.Einst.Spielername[1] + ")_";
     for (char& z : eigenerTisch)
@@ -155,7 +155,7 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const std
     // Only the host asked, and only once, while its answer is awaited.
     if (L.TinfoNick.empty() || absender != L.TinfoNick || t.ports.zeit->Jetzt() > L.TinfoBis) return;
     L.TinfoNick.clear();
-    L.Tischinfo = TischinfoText(t, d, nutzlast);
+    L.Tischinfo = TischinfoText(d, nutzlast);
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
     t.ports.lobby->LobbyZeichnen();
     // Shown once the IRC handler that read the answer returned.

@@ -46,7 +46,7 @@ std::string Fehlertext(const QAbstractSocket* s) {
     return std::to_string(static_cast<int>(s->error())) + ": " + s->errorString().toStdString();
 }
 
-std::string Verbindungsfrage(const Tisch& t) {
+std::string Verbindungsfrage() {
     const std::string& lf = Zeilenumbruch;
     return "Die Verbindung zum Server ist unterbrochen!" + lf +
            "Möchten Sie ins Foyer zurückkehren oder das Programm beenden?" + lf + lf + "Mit \"Ja\" zurück ins Foyer;" +
@@ -59,7 +59,7 @@ std::string Verbindungsfrage(const Tisch& t) {
 // for it into the lobby); any other table ends the program.
 void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
     if (lobby) {
-        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage(t)) == -1) t.Netz.ZurueckInsFoyer = -1;
+        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage()) == -1) t.Netz.ZurueckInsFoyer = -1;
         return;
     }
     t.ports.anzeige->InfoZeigen(t, text + Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);

@@ -81,7 +81,7 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
       endeart_(endeart),
       tabelle_(Tabellenanzeige(t)),
       partieende_(EndboxPartieende(t)),
-      lauf_(EndboxTitel(t, true)) {
+      lauf_(EndboxTitel(true)) {
     setObjectName("Endbox");
     setWindowTitle(U(Programmtitel));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -131,7 +131,7 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
 
     if (partieende_) {
         knoepfe_[Weiter]->setText(QString::fromUtf8("&Neue Partie"));
-        setWindowTitle(U(EndboxTitel(t, true)));
+        setWindowTitle(U(EndboxTitel(true)));
         timer_.setInterval(100);
         connect(&timer_, &QTimer::timeout, this, &Endbox::TitelWeiter);
         timer_.start();

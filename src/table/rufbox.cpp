@@ -36,7 +36,7 @@ RufBox::RufBox(const Tisch& t, QWidget* haupt, bool hilfe)
     auto* bild = new QLabel(this);
     bild->setObjectName("Image1");
     bild->setPixmap(Symbolbild(9, 32));
-    auto* frage = new QLabel(U(HochzeitFrageText(t)), this);
+    auto* frage = new QLabel(U(HochzeitFrageText()), this);
     frage->setObjectName("Label1");
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(bild, 0, Qt::AlignTop);

@@ -142,8 +142,8 @@ TEST(Endbox, TotalRowTurnsRedForTheLeadersAtTheEnd) {
 
 TEST(Endbox, CaptionRunsLeftOneCharacterPerTick) {
     Tisch t;
-    EXPECT_EQ(EndboxTitel(t, false), "Velor Dozorudizo");
-    const std::string titel = EndboxTitel(t, true);
+    EXPECT_EQ(EndboxTitel(false), "Velor Dozorudizo");
+    const std::string titel = EndboxTitel(true);
     EXPECT_EQ(titel, "Velor Dozorudizo - P a r t i e e n d e");
     Lauftext l(titel);
     const std::string voll = "     " + titel + "            ";
@@ -393,7 +393,7 @@ TEST(Spielinfo, MarriageReadsInThePastOnceThePartiesAreKnown) {
         t.Einst.Spielername = {"", "Ich", "Anna", "Bert", "Cleo"};
         t.Spielnummer = 1;
         // The contract text exactly as the marriage announcement leaves it.
-        t.Vertragstext = ZeilenumbruecheEntfernen(t, HochzeitText(t, f.sitz, f.bedingung));
+        t.Vertragstext = ZeilenumbruecheEntfernen(HochzeitText(t, f.sitz, f.bedingung));
         st.Parteien(RePartei, KontraPartei, RePartei, KontraPartei, false);
         EXPECT_EQ(SpielinfoTexte(t).Vertrag, f.vorher) << "parties not yet shown: no eyes, present tense";
 

@@ -77,7 +77,7 @@ TEST(Tischtexte, NamesNotesAndTheDialogsLines) {
     t.Regeln.Vh_Solo = -1;
     EXPECT_EQ(SolopositionText(t), "Als Solospieler haben Sie Vorhand.");
 
-    EXPECT_EQ(HochzeitFrageText(t), "Sie haben die beiden Alten!\nWelchen Spieler möchten Sie heiraten?");
+    EXPECT_EQ(HochzeitFrageText(), "Sie haben die beiden Alten!\nWelchen Spieler möchten Sie heiraten?");
     EXPECT_EQ(HochzeitOptionText(5), "Gewinner des ersten Stichs");
     EXPECT_EQ(HochzeitOptionText(6), "Gewinner des ersten Fehlstichs");
     EXPECT_EQ(HochzeitOptionText(7), "Gewinner des ersten Trumpfstichs");

@@ -40,11 +40,11 @@ TEST(Hochzeit, TextsOfTheMarriage) {
     EXPECT_EQ(HochzeitText(t, 3, 6), "Anna heiratet den Gewinner \n des ersten Fehlstichs! ");
     EXPECT_EQ(HochzeitText(t, 3, 7), "Anna heiratet den Gewinner \n des ersten Trumpfstichs! ");
     EXPECT_EQ(HochzeitText(t, 1, 6), "Sie heiraten den Gewinner \n des ersten Fehlstichs! ");
-    EXPECT_EQ(ZeilenumbruecheEntfernen(t, HochzeitText(t, 3, 5)), "Anna heiratet den Gewinner  des ersten Stichs! ");
+    EXPECT_EQ(ZeilenumbruecheEntfernen(HochzeitText(t, 3, 5)), "Anna heiratet den Gewinner  des ersten Stichs! ");
     // Each pass looks at all places but the last of the text as it began:
     // a line break left in the last place stays; one leading blank goes.
-    EXPECT_EQ(ZeilenumbruecheEntfernen(t, "a\n"), "a\n");
-    EXPECT_EQ(ZeilenumbruecheEntfernen(t, " a\n\nb\n"), "ab");
+    EXPECT_EQ(ZeilenumbruecheEntfernen("a\n"), "a\n");
+    EXPECT_EQ(ZeilenumbruecheEntfernen(" a\n\nb\n"), "ab");
 }
 
 TEST(Hochzeit, AComputerSeatDecidesRightAfterTheFirstCard) {

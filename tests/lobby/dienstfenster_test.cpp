@@ -116,7 +116,7 @@ TEST(Versionsfenster, ANewerVersionKeepsTheLobbyClosedAndOffersTheDownloadPage) 
                 text.contains(" http://dozo.example/download/download.html\n"))
         << text.toStdString();
     if (schirm.width() >= 800) {
-        EXPECT_EQ(text, QString::fromStdString(UpdateText(a.t, a.dienste)));
+        EXPECT_EQ(text, QString::fromStdString(UpdateText(a.dienste)));
     }
     EXPECT_EQ(a.geoeffnet, QStringList{"http://dozo.example/download/download.html"});
 
@@ -143,7 +143,7 @@ TEST(Updatebox, LinesBreakOnlyAtBlanksAndTheAddressStaysWhole) {
     Tisch t;
     Dienstwerte dienste;
     dienste.Herstellerseite = "dozo.example";
-    const QString text = QString::fromStdString(UpdateText(t, dienste));
+    const QString text = QString::fromStdString(UpdateText(dienste));
     const QString adresse = "http://dozo.example/download/download.html";
     const QFontMetrics fm(QApplication::font());
     int breiteste = 0;

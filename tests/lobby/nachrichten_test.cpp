@@ -401,7 +401,7 @@ TEST(Tischbeschreibung, AntwortPasstInEineZeile) {
         EXPECT_LE(Drahtlaenge(aus.gesendet[0], f.utf8) + 2 + Zustellaufschlag(aus, "Bob"), IRCZeilenlaenge);
         // The reader on the other side: every name at least begun, each a
         // start of the whole one, and every rule and the version there.
-        const std::string text = TischinfoText(t, dienste, Gross(beschreibung));
+        const std::string text = TischinfoText(dienste, Gross(beschreibung));
         const std::size_t a = text.find("Spieler an Tisch:\r\n") + 19;
         const std::string spieler = text.substr(a, text.find("\r\n", a) - a);
         std::size_t von = 0;
@@ -471,7 +471,7 @@ TEST(Tischinfo, TextAusBeschreibung) {
     Tisch t;
     Lobbywerte L;
     Dienstwerte dienste;
-    const std::string text = TischinfoText(t, dienste, Gross(Beschreibung));
+    const std::string text = TischinfoText(dienste, Gross(Beschreibung));
     EXPECT_EQ(text,
               "Verwendete Version des Servers:\r\nVelor Dozorudizo 4.00.00 \r\nDu verwendest Version 4.00.00\r\n"
               "Die Versionen sind kompatibel.\r\n\r\n\r\nStatus: Auf Mitspieler wartend\r\n\r\nSpieler an Tisch:\r\n"
@@ -481,23 +481,23 @@ TEST(Tischinfo, TextAusBeschreibung) {
     // cannot switch rules on.
     const std::string neuereTafel =
         "*NAMEN*NME1ARMUT*NME2FREI*NME3FREI*NME4FREI*SCHARFERLUMOY1.DULLESPLFTGVERSION4.10.00";
-    EXPECT_EQ(TischinfoText(t, dienste, neuereTafel).find("Update"), std::string::npos);
+    EXPECT_EQ(TischinfoText(dienste, neuereTafel).find("Update"), std::string::npos);
     dienste.Herstellerseite = "example.org";
-    const std::string neuer = TischinfoText(t, dienste, neuereTafel);
+    const std::string neuer = TischinfoText(dienste, neuereTafel);
     EXPECT_NE(neuer.find("Update Ihrer Version auf example.org an."), std::string::npos);
     EXPECT_NE(neuer.find("Spiel läuft. Mitspielen ist noch möglich!"), std::string::npos);
     EXPECT_EQ(neuer.find(", Armut"), std::string::npos);
-    EXPECT_EQ(TischinfoText(t, dienste, "*NAMEN*NME1A*SCHARFERLUMON1.DULLETIIVLL").substr(0, 26),
+    EXPECT_EQ(TischinfoText(dienste, "*NAMEN*NME1A*SCHARFERLUMON1.DULLETIIVLL").substr(0, 26),
               "Status: Tisch ist besetzt!");
     // A seat name cannot forge the version or the status.
     const std::string gefaelscht =
-        TischinfoText(t, dienste, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
+        TischinfoText(dienste, "*NAMEN*NME1VERSION9.99.99TIIVLL*NME2FREI*NME3FREI*NME4FREI"
                                   "*SCHARFERLUMON1.DULLENETWAITVERSION4.00.00");
     EXPECT_NE(gefaelscht.find("Velor Dozorudizo 4.00.00 "), std::string::npos);
     EXPECT_EQ(gefaelscht.find("9.99.99 "), std::string::npos);
     EXPECT_EQ(gefaelscht.find("Update"), std::string::npos);
     EXPECT_NE(gefaelscht.find("Status: Auf Mitspieler wartend"), std::string::npos);
-    EXPECT_EQ(TischinfoText(t, dienste, "*NAMEN*NME1TIIVLL*NME2VERSION9.99.99").substr(0, 8), "Status: ");
+    EXPECT_EQ(TischinfoText(dienste, "*NAMEN*NME1TIIVLL*NME2VERSION9.99.99").substr(0, 8), "Status: ");
 }
 
 TEST(Foyerchat, AmTischDesGastgebers) {

@@ -208,18 +208,18 @@ TEST_F(Versionskontrolle, AHugeReplyIsCutOff) {
 TEST(Updatebox, NamesTheDownloadPageOnlyWhenTheMakersSiteIsSet) {
     Tisch t;
     Dienstwerte dienste;
-    EXPECT_EQ(UpdateText(t, dienste),
+    EXPECT_EQ(UpdateText(dienste),
               "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!");
     EXPECT_EQ(DownloadSeite(dienste), "");
     dienste.Herstellerseite = "dozo.example";
     EXPECT_EQ(DownloadSeite(dienste), "http://dozo.example/download/download.html");
-    EXPECT_EQ(UpdateText(t, dienste),
+    EXPECT_EQ(UpdateText(dienste),
               "Es liegt ein kostenloses Update vor!\n\nDas Update wird für Online-Spiele zwingend!\n\n"
               "Sollte Die Download-Seite nach betätigen der JA-Schaltfläche nicht erscheinen,\n"
               "kannst Du den Download auch über http://dozo.example/download/download.html\nmanuell durchführen!\n\n"
               "Möchtest Du das Update jetzt herunterladen?");
     dienste.Wartungstext = "18:00 Uhr";
-    EXPECT_EQ(WartungsText(t, dienste), "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo\nbis ca. 18:00 "
+    EXPECT_EQ(WartungsText(dienste), "Aufgrund von Wartungsarbeiten steht Ihnen Online-Dozorudizo\nbis ca. 18:00 "
                                         "Uhr nicht zur Verfügung!\n\nWir danken für Ihr Verständnis!");
 }
 

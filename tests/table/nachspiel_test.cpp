@@ -940,7 +940,7 @@ TEST(SpielinfoFensterTest, ShowsTheTextsOfTheGame) {
     t.Einst.Spielername = {"", "Ich", "Anna", "Bert", "Cleo"};
     t.Spielnummer = 2;
     t.Mitspieler[2].Gesamtpunkte = 1;
-    t.Vertragstext = ZeilenumbruecheEntfernen(t, HochzeitText(t, 2, 6));
+    t.Vertragstext = ZeilenumbruecheEntfernen(HochzeitText(t, 2, 6));
     SpielinfoFenster f(t, nullptr);
     EXPECT_EQ(f.windowTitle(), "Velor Dozorudizo - Spielinformationen");
     EXPECT_EQ(f.Vertrag()->text(), "Anna heiratet den Gewinner des ersten Fehlstichs! ");

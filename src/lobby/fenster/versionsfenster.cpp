@@ -162,7 +162,7 @@ bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg,
     if (d.NeuesteVersion != 0 && d.NeuesteVersion > Versionsnummer) {
         const std::string seite = DownloadSeite(d);
         // Its address and its sentences must not be cut: the box keeps its lines whole.
-        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(t, d)),
+        if (ZeilenBoxZeigen(haupt, "Updateinfo", QMessageBox::Critical, "Update-Info", U(UpdateText(d)),
                             !seite.empty())) {
             if (oeffnen)
                 oeffnen(U(seite));
@@ -172,7 +172,7 @@ bool LobbyZulassen(Tisch& t, Dienstwerte& d, QWidget* haupt, Registrierung* reg,
         return false;
     }
     if (!d.Wartungstext.empty()) {
-        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(Programmtitel), U(WartungsText(t, d)),
+        DienstBox(haupt, "Wartungsmeldung", QMessageBox::Information, U(Programmtitel), U(WartungsText(d)),
                   false);
         return false;
     }

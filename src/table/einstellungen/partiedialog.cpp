@@ -18,8 +18,7 @@ namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
-void Meldung(const Tisch& t, QWidget* haupt, QMessageBox::Icon icon, const QString& titel, const QString& text,
-             const QString& name) {
+void Meldung(QWidget* haupt, QMessageBox::Icon icon, const QString& titel, const QString& text, const QString& name) {
     QMessageBox box(icon, titel, text, QMessageBox::Ok, haupt);
     box.setObjectName(name);
     // Texts out of a file are shown as they stand, never as markup.
@@ -73,7 +72,7 @@ void Partiedialog::PartieSpeichern(Tisch&) {
     programm_.Programmordner = PartieOrdner(pfad);
     std::string fehler;
     if (PartieSchreiben(t, Tafel(), pfad, fehler)) return;
-    Meldung(t, &f_.Fenster(), QMessageBox::Information, U(Programmtitel),
+    Meldung(&f_.Fenster(), QMessageBox::Information, U(Programmtitel),
             QString::fromUtf8("Fehler: \"") + QString::fromStdString(fehler) + "\"" + U(Zeilenumbruch) +
                 QString::fromUtf8("Bitte ggf. auf einem anderen Datenträger sichern!"),
             "Speicherfehler");
@@ -145,7 +144,7 @@ void Partiedialog::GeladenePartieAnzeigen(Tisch&) {
     tisch.update();
 
     if (!t.Spielkommentar.empty())
-        Meldung(t, &f.Fenster(), QMessageBox::Information, U(Programmtitel + "-Spielbeschreibung"),
+        Meldung(&f.Fenster(), QMessageBox::Information, U(Programmtitel + "-Spielbeschreibung"),
                 U(t.Spielkommentar), "Spielbeschreibung");
 
     t.Menues.Automatik.Aktiv = -1;

@@ -14,15 +14,15 @@ namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
-void Box(const Tisch& t, QWidget* dialog, QMessageBox::Icon icon, const QString& text) {
+void Box(QWidget* dialog, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, U(Programmtitel), text, QMessageBox::Ok, dialog);
     box.setObjectName("Meldung");
     box.exec();
 }
 
 // "Fehler: " with the error's number and its text in German.
-void FehlerZeigen(const Tisch& t, QWidget* dialog, int fehler) {
-    Box(t, dialog, QMessageBox::NoIcon,
+void FehlerZeigen(QWidget* dialog, int fehler) {
+    Box(dialog, QMessageBox::NoIcon,
         QString::fromUtf8("Fehler: ") + QString::number(fehler) + " (" + QString::fromStdString(Fehlertext(fehler)) +
             ")");
 }
@@ -54,12 +54,12 @@ bool EinstellungenEinlesen(Tisch& t, Einstellungen& arbeitskopie, QWidget* dialo
     switch (a.ergebnis) {
         case Regelsatzergebnis::Gelesen: return true;
         case Regelsatzergebnis::KeinRegelsatz:
-            Box(t, dialog, QMessageBox::Critical, QString::fromUtf8(KeinRegelsatzText));
+            Box(dialog, QMessageBox::Critical, QString::fromUtf8(KeinRegelsatzText));
             return false;
         case Regelsatzergebnis::Veraltet:
-            Box(t, dialog, QMessageBox::Critical, QString::fromUtf8(VeraltetText));
+            Box(dialog, QMessageBox::Critical, QString::fromUtf8(VeraltetText));
             return false;
-        case Regelsatzergebnis::Fehler: FehlerZeigen(t, dialog, a.fehler); return false;
+        case Regelsatzergebnis::Fehler: FehlerZeigen(dialog, a.fehler); return false;
     }
     return false;
 }
@@ -73,7 +73,7 @@ bool EinstellungenSpeichern(Tisch& t, const Einstellungen& arbeitskopie, QWidget
     if (auslesen) auslesen();
     const Regelsatzantwort a = EinstellungsdateiSchreiben(t, arbeitskopie, pfad);
     if (a.ergebnis == Regelsatzergebnis::Fehler) {
-        FehlerZeigen(t, dialog, a.fehler);
+        FehlerZeigen(dialog, a.fehler);
         return false;
     }
     return true;
