@@ -112,7 +112,10 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
 Mitspielanfrage::Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern)
     : QObject(eltern), t_(t), L_(L), aus_(aus), takt_(this) {
     takt_.setInterval(25);
-    connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
+    connect(&takt_, &QTimer::timeout, this, [this] {
+        Ereignisrahmen r("Mitspielanfrage");
+        Pruefen();
+    });
 }
 
 void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
@@ -136,10 +139,11 @@ void Mitspielanfrage::Pruefen() {
     takt_.stop();
     L.AnfrageWartet = 0;
     if (L.Abbruchmarke == Abbruch::Anfrage) L.Abbruchmarke = Abbruch::Keiner;
-    // The continuation may start the next request.
+    // The continuation may start the next request, and may show a box: from
+    // the tick it comes once the tick has returned.
     auto beendet = std::move(beendet_);
     beendet_ = nullptr;
-    if (beendet) beendet();
+    if (beendet) t_.ports.mitteilungen->Anstellen(eigner_, std::move(beendet));
 }
 
 Tischeroeffnung::Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
@@ -177,7 +181,7 @@ void Tischeroeffnung::Pruefen() {
     // follows on it after the box.
     if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen) {
         Tisch& t = t_;
-        t.ports.mitteilungen->Anstellen([&t, &L, beendet = std::move(beendet)] {
+        t.ports.mitteilungen->Anstellen(eigner_, [&t, &L, beendet = std::move(beendet)] {
             t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
                                              "Der Tisch konnte nicht eröffnet werden.", 64);
             if (beendet) beendet(L.TischkanalBetreten == -1);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "game/mitteilung.h"
+
 namespace dozo {
 
 struct Tisch;
@@ -46,6 +48,8 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
 // host's answer in L.AnfrageBeantwortet, the cancel marker Abbruch::Anfrage,
 // Abbrechen, or Frist on the time port's clock) is noticed on a 25 ms tick
 // and reported once through the continuation, so no handler waits for it.
+// The continuation may show a box: noticed on the tick, it runs from the
+// notices, and not at all once the request is gone.
 class Mitspielanfrage : public QObject {
 public:
     // How long a join request waits for the host's answer.
@@ -71,6 +75,7 @@ private:
     long long beginn_ = 0;
     bool abgebrochen_ = false;
     std::function<void()> beendet_;
+    Eigner eigner_;
 };
 
 // The opening of an own table: the join of the tables channel is sent at
@@ -102,6 +107,8 @@ private:
     QTimer takt_;
     long long beginn_ = 0;
     std::function<void(bool)> beendet_;
+    // Its box, and the continuation after it, go with it.
+    Eigner eigner_;
 };
 
 }  // namespace dozo

@@ -265,8 +265,18 @@ void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
     L.MitspielDialogOffen = -1;
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
     // The dialog opens once the IRC handler that read the request returned;
-    // until it is answered, further askers are refused as above.
-    t.ports.mitteilungen->Anstellen([&t, &L, &d, &aus, absender, adresse, frage, an] {
+    // until it is answered, further askers are refused as above. It belongs
+    // to the connection that answers the asker.
+    t.ports.mitteilungen->Anstellen(aus.Besitzer(), [&t, &L, &d, &aus, lebt = aus.Besitzer().Zeichen(), absender, adresse,
+                                                     frage, an] {
+        // The table may have filled while the question waited, and while it
+        // was open: a seat is offered only while there is one.
+        auto Voll = [&t] { return t.Netz.SpielerVerbunden >= 4; };
+        if (Voll()) {
+            L.MitspielDialogOffen = 0;
+            aus.Senden(t, an + TagVoll);
+            return;
+        }
         int ignorieren = 0;
         L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
         L.MitspielDialogOffen = 0;
@@ -276,7 +286,12 @@ void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
             L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = absender;
             ++L.IgnorierZahl;
         }
-        if (L.MitspielAntwort == -1) {
+        // A connection that went while the question was open answers nobody.
+        if (lebt.expired()) return;
+        if (L.MitspielAntwort == -1 && Voll()) {
+            L.MitspielAntwort = 0;
+            aus.Senden(t, an + TagVoll);
+        } else if (L.MitspielAntwort == -1) {
             // The table takes the accepted player's game connection, and only that.
             if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
             // Only an address the joiner's reader takes; else the connection's own.

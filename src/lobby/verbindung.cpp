@@ -36,11 +36,10 @@ int Fehlernummer(QAbstractSocket::SocketError fehler) {
 
 std::string NickKuerzen(const std::string& nick) { return Zeichenzahl(nick) > 9 ? ZeichenKuerzen(nick, 9) : nick; }
 
-// A box of the connection's handlers: shown once the handler returned.
-void LobbyMitteilen(Tisch& t, std::string text) {
-    t.ports.mitteilungen->Anstellen([&t, text = std::move(text)] {
-        t.ports.lobby->InfoZeigen(t, text, InfoSymbol);
-    });
+// A box of the connection's handlers: shown once the handler returned, and
+// forgotten with the connection.
+void LobbyMitteilen(Tisch& t, const IRCAusgang& aus, const std::string& text) {
+    t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, InfoSymbol); });
 }
 
 }  // namespace
@@ -77,6 +76,9 @@ IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObj
 
 IRCVerbindung::~IRCVerbindung() {
     timer_.stop();
+    // A join question of this connection that still waits is forgotten with
+    // it: nothing is left marked open.
+    L_.MitspielDialogOffen = 0;
     schliesseSelbst_ = true;
     sock_.abort();
 }
@@ -275,7 +277,7 @@ void IRCVerbindung::Fehler(QAbstractSocket::SocketError fehler) {
                 "Bitte stellen Sie zunächst eine Internet-Verbindung her!";
     else
         text += std::to_string(nr) + ": " + sock_.errorString().toStdString();
-    LobbyMitteilen(t_, text);
+    LobbyMitteilen(t_, *this, text);
     L_.Abbruchmarke = Abbruch::Lobby;
 }
 
@@ -296,7 +298,7 @@ void IRCVerbindung::Abbauen() {
             ChatverlaufAnhaengen(t_, "*** Die Verbindung zum IRC-Server wurde getrennt. Das Spiel geht weiter; "
                                      "zurück ins Foyer geht es mit einer neuen Anmeldung. ***");
         else
-            LobbyMitteilen(t_, "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
+            LobbyMitteilen(t_, *this, "Die Verbindung wurde von der Gegenstelle getrennt. Mögliche Ursachen: Sie sind "
                                "bereits im IRC-Netz angemeldet oder der IRC-Server ist überlastet!");
     }
     IRCAbmelden();

@@ -150,7 +150,8 @@ void AntwortAufAnfrage(Tisch& t, Lobbywerte& L, const std::string& nutzlast, con
     }
 }
 
-void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const std::string& nutzlast, const std::string& absender) {
+void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCAusgang& aus, const std::string& nutzlast,
+                        const std::string& absender) {
     if (L.FoyerfensterOffen != -1 && L.LobbyChatOffen != -1) return;
     // Only the host asked, and only once, while its answer is awaited.
     if (L.TinfoNick.empty() || absender != L.TinfoNick || t.ports.zeit->Jetzt() > L.TinfoBis) return;
@@ -159,9 +160,9 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const std
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
     t.ports.lobby->LobbyZeichnen();
     // Shown once the IRC handler that read the answer returned.
-    t.ports.mitteilungen->Anstellen([&t, ueberschrift = "Tisch von " + absender, text = L.Tischinfo] {
-        t.ports.lobby->TischinfoZeigen(t, ueberschrift, text);
-    });
+    const std::string ueberschrift = "Tisch von " + absender;
+    t.ports.mitteilungen->Melden(aus.Besitzer(), ueberschrift + '\n' + L.Tischinfo,
+                                 [&t, ueberschrift, text = L.Tischinfo] { t.ports.lobby->TischinfoZeigen(t, ueberschrift, text); });
 }
 
 void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
@@ -205,7 +206,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
-        TischinfoEmpfangen(t, L, d, gross, absender);
+        TischinfoEmpfangen(t, L, d, aus, gross, absender);
         return;
     }
     // An answer to the own join request counts only from the nick that was asked.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/mitteilung.h"
+
 namespace dozo {
 
 struct Tisch;
@@ -38,6 +40,12 @@ public:
     // own join. Empty until then.
     virtual void PraefixGesehen(const std::string& praefix) {}
     virtual std::string EigenerPraefix() const { return {}; }
+    // The boxes that this connection's lines ask for belong to it: they are
+    // forgotten with it.
+    const Eigner& Besitzer() const { return eigner_; }
+
+private:
+    Eigner eigner_;
 };
 
 // What the server adds to an own message when it delivers it (":" + prefix

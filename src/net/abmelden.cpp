@@ -34,10 +34,9 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // The box waits for the event loop when a socket's handler removes the
     // player; the seat is the computer's at once.
     if (zeigen)
-        Mitteilen([&t, text = vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
-                                                   : "Die Verbindung zu Spieler " + name + " wurde getrennt!"] {
-            t.ports.anzeige->InfoZeigen(t, text, InfoSymbol);
-        });
+        Hinweisen(vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
+                                       : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
+                  InfoSymbol);
 
     SitzLeeren(sitz);
 

@@ -96,7 +96,12 @@ NetzPort::~NetzPort() {
         if (s) disconnect(s, nullptr, this, nullptr);
 }
 
-void NetzPort::Mitteilen(std::function<void()> box) { t_.ports.mitteilungen->Anstellen(std::move(box)); }
+void NetzPort::Mitteilen(std::function<void()> box) { t_.ports.mitteilungen->Anstellen(eigner_, std::move(box)); }
+
+void NetzPort::Hinweisen(const std::string& text, int symbol) {
+    Tisch& t = t_;
+    t.ports.mitteilungen->Melden(eigner_, text, [&t, text, symbol] { t.ports.anzeige->InfoZeigen(t, text, symbol); });
+}
 
 void NetzPort::Entsorgen(QTcpSocket* s) {
     if (!s) return;
@@ -731,7 +736,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
         // business. One that never gave its name was nobody at the table:
         // no box for it.
         if (!Unbenannt(sitz))
-            Mitteilen([&t, text = "Netzwerkfehler " + Fehlertext(s)] { t.ports.anzeige->InfoZeigen(t, text, InfoSymbol); });
+            Hinweisen("Netzwerkfehler " + Fehlertext(s), InfoSymbol);
         return 0;
     }
     s->flush();
@@ -823,8 +828,9 @@ void NetzPort::SitzFehler(int sitz) {
         Abmelden(sitz, false);
         return;
     }
-    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
-                          t.Einst.Spielername[sitz] + " !"] { t.ports.anzeige->InfoZeigen(t, text, KritischSymbol); });
+    Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
+                  t.Einst.Spielername[sitz] + " !",
+              KritischSymbol);
     Abmelden(sitz, false);
     if (t.Netz.SpielerVerbunden == 1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
 }
@@ -835,10 +841,8 @@ void NetzPort::LauschFehler() {
                                                lauscher_->errorString().toStdString()
                                          : "-1: Keine Verbindung";
     LauschenBeenden();
-    Mitteilen([&t, text = "Netzwerkfehler! " + fehler + Zeilenumbruch +
-                          "Der Computer übernimmt die Rolle der Mitspieler!"] {
-        t.ports.anzeige->InfoZeigen(t, text, KritischSymbol);
-    });
+    Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle der Mitspieler!",
+              KritischSymbol);
     t.Netz.Netzspiel = 0;
     t.Netz.SpielerVerbunden = 1;
     for (int s = 2; s <= 4; ++s) {
@@ -901,9 +905,10 @@ void NetzPort::ClientFehler() {
     clientVerloren_ = true;
     if (client_) disconnect(client_, nullptr, this, nullptr);
     const bool lobby = t.Netz.LobbySpiel == -1;
-    Mitteilen([this, &t, lobby] {
+    // The box ends the connection that failed, whatever holds its place by then.
+    Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client_)] {
         VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
-        if (client_) client_->abort();
+        if (s) s->abort();
         Beenden();
     });
 }

@@ -246,8 +246,12 @@ private:
     // Every socket is closed and freed here, once, from the event loop.
     void Entsorgen(QTcpSocket* s);
     void EntsorgungAusfuehren();
-    // A box of a handler, shown once the handler has returned.
+    // A box of a handler, shown once the handler has returned: one that
+    // carries what follows on it, and one that only tells its text.
     void Mitteilen(std::function<void()> box);
+    void Hinweisen(const std::string& text, int symbol);
+    // The port's boxes are forgotten with it.
+    Eigner eigner_;
     // Client: the close before the greeting is a refusal (true), handled
     // without a box.
     bool Abweisung();

@@ -237,9 +237,11 @@ TEST(Tischports, AKindNotNamedIsTheHeadlessOne) {
     EXPECT_EQ(TonVerfuegbar(t), 0);
     t.AmZug = 1;
     EXPECT_EQ(PartieLaden(t), 0) << "no file is chosen headless";
-    bool gezeigt = false;
-    t.ports.mitteilungen->Anstellen([&] { gezeigt = true; });
-    EXPECT_TRUE(gezeigt) << "the headless notices show a box at once";
+    int gezeigt = 0;
+    const Eigner eigner;
+    t.ports.mitteilungen->Anstellen(eigner, [&] { ++gezeigt; });
+    t.ports.mitteilungen->Melden(eigner, "x", [&] { ++gezeigt; });
+    EXPECT_EQ(gezeigt, 2) << "the headless notices show a box at once";
 }
 
 // The computer players' scratch is the table's own: a copy starts with an

@@ -24,6 +24,7 @@
 #include "lobby/lobbyhilfen.h"
 #include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
+#include "table/mitteilungen.h"
 #include "table/qtzeit.h"
 
 namespace dozo {
@@ -156,6 +157,72 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
     EXPECT_EQ(gast.anz.tischinfos[0], "Tisch von Hugo");
     EXPECT_NE(gast.L.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
+}
+
+// A join question that waits behind a flood of notices is never lost: its
+// asker gets the answer, a second asker meanwhile is refused, and once the
+// question has been answered the next asker gets a question of his own, told
+// the table is full when it filled while the question was open.
+TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
+    Programm host(server.Port(), "Hugo");
+    bool frei = true;
+    Mitteilungsschlange schlange{[&] { return frei; }};
+    host.t.ports.mitteilungen = &schlange;
+    host.Anmelden();
+    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
+    host.t.Netz.IstServer = -1;
+    host.t.Netz.LobbySpiel = -1;
+    host.t.Einst.Serverport = 7011;
+    host.anz.antwort = -1;
+    host.dienste.EigeneIP = "198.51.100.9";
+    // A box is in front, and a peer's flood of notices waits behind it.
+    frei = false;
+    const Eigner laerm;
+    int laermGezeigt = 0;
+    {
+        Ereignisrahmen r("SitzFehler");
+        for (int i = 0; i < 100; ++i) schlange.Melden(laerm, std::to_string(i), [&] { ++laermGezeigt; });
+    }
+    auto Fragen = [&](Programm& p) {
+        p.L.AngefragterNick = "Hugo";
+        p.L.MitspielAnfrageOffen = -1;
+        ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG Hugo LMXFMITSP"));
+    };
+    Programm ann(server.Port(), "Ann");
+    ann.Anmelden();
+    ASSERT_EQ(ann.L.NickAngenommen, -1);
+    Fragen(ann);
+    ASSERT_TRUE(host.Warten([&] { return host.L.MitspielDialogOffen == -1; }));
+
+    Programm cid(server.Port(), "Cid");
+    cid.Anmelden();
+    ASSERT_EQ(cid.L.NickAngenommen, -1);
+    Fragen(cid);
+    ASSERT_TRUE(cid.Warten([&] { return cid.L.AnfrageBeantwortet == -1; }));
+    EXPECT_EQ(cid.L.AnfrageAngenommen, 0) << "one question at a time";
+    EXPECT_TRUE(host.anz.fragen.empty());
+
+    frei = true;
+    schlange.Nachsehen();
+    ASSERT_TRUE(ann.Warten([&] { return ann.L.AnfrageBeantwortet == -1; }));
+    EXPECT_EQ(ann.L.AnfrageAngenommen, -1);
+    EXPECT_EQ(ann.L.ServerAdresse, "198.51.100.9");
+    EXPECT_EQ(host.anz.fragen.size(), 1u);
+    EXPECT_EQ(host.L.MitspielDialogOffen, 0);
+    EXPECT_TRUE(host.Warten([&] { return schlange.Wartend() == 0; }));
+    EXPECT_EQ(laermGezeigt, static_cast<int>(Mitteilungsschlange::MaxWartend)) << "the flood stayed bounded";
+
+    host.anz.beimFragen = [](Tisch& t) { t.Netz.SpielerVerbunden = 4; };
+    Programm dan(server.Port(), "Dan");
+    dan.Anmelden();
+    ASSERT_EQ(dan.L.NickAngenommen, -1);
+    Fragen(dan);
+    ASSERT_TRUE(dan.Warten([&] { return dan.L.AnfrageBeantwortet == -1; }));
+    EXPECT_EQ(host.anz.fragen.size(), 2u);
+    EXPECT_EQ(dan.L.TischBesetzt, -1) << "the seat was taken while the question was open";
+    EXPECT_EQ(dan.L.AnfrageAngenommen, 0);
+    EXPECT_EQ(host.L.MitspielDialogOffen, 0);
 }
 
 TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {

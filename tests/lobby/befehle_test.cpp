@@ -13,6 +13,7 @@
 #include "lobby/befehle.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/zeilen.h"
+#include "table/mitteilungen.h"
 
 namespace dozo {
 namespace {
@@ -206,9 +207,17 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
         Zeit uhr;
         t.ports.zeit = &uhr;
         test::Mitschrift aus;
+        // The continuation may show a box: it never runs inside the tick.
+        Mitteilungsschlange schlange;
+        t.ports.mitteilungen = &schlange;
         auto anfrage = std::make_unique<Mitspielanfrage>(t, L, aus);
         int beendet = 0;
-        anfrage->Stellen("Hugo", [&] { ++beendet; });
+        std::string rahmen = "nicht gelaufen";
+        anfrage->Stellen("Hugo", [&] {
+            ++beendet;
+            const char* r = Ereignisrahmen::Aktuell();
+            rahmen = r ? r : "";
+        });
         EXPECT_EQ(aus.gesendet, Zeilen{"PRIVMSG Hugo LMXFMITSP"});
         EXPECT_EQ(L.AnfrageWartet, -1);
         EXPECT_EQ(L.AnfrageUnzustellbar, 0);
@@ -221,6 +230,7 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
         f.beenden(t, L, uhr, *anfrage);
         EXPECT_TRUE(QTest::qWaitFor([&] { return beendet > 0; }, 5000));
         EXPECT_EQ(beendet, 1);
+        EXPECT_EQ(rahmen, "") << "run from a handler";
         EXPECT_FALSE(anfrage->Laeuft());
         EXPECT_EQ(L.AnfrageWartet, 0);
         EXPECT_EQ(L.Abbruchmarke, f.markeDanach);
@@ -287,6 +297,57 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         // Asked again after its end, it stays ended.
         schritt->Pruefen();
         EXPECT_EQ(beendet.size(), 1u);
+    }
+}
+
+// A step that ends on its tick while a box is in front leaves its end to
+// the notices; once the foyer that owns the step is gone, that end does not
+// run: it would reach a window that no longer is.
+TEST(Foyerbefehle, EndeOhneSeinenSchrittNicht) {
+    const struct {
+        const char* name;
+        // Starts the step with its continuation, and lets its end come.
+        std::function<std::unique_ptr<QObject>(Tisch&, Lobbywerte&, IRCAusgang&, Zeit&, std::function<void()>)> beginnen;
+    } faelle[] = {
+        {"the join request answered",
+         [](Tisch& t, Lobbywerte& L, IRCAusgang& aus, Zeit&, std::function<void()> ende) {
+             auto a = std::make_unique<Mitspielanfrage>(t, L, aus);
+             a->Stellen("Hugo", std::move(ende));
+             L.AnfrageBeantwortet = -1;
+             return std::unique_ptr<QObject>(std::move(a));
+         }},
+        {"the own table without the server's echo",
+         [](Tisch& t, Lobbywerte& L, IRCAusgang& aus, Zeit& z, std::function<void()> ende) {
+             static const Dienstwerte d;
+             auto s = std::make_unique<Tischeroeffnung>(t, L, d, aus);
+             s->Starten([ende = std::move(ende)](bool) { ende(); });
+             z.Vorstellen(Tischeroeffnung::Frist);
+             return std::unique_ptr<QObject>(std::move(s));
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        Lobbywerte L;
+        test::ImFoyer(L);
+        L.AngefragterNick = "Hugo";
+        Zeit uhr;
+        t.ports.zeit = &uhr;
+        test::Lobbyboxen boxen;
+        t.ports.lobby = &boxen;
+        test::Mitschrift aus;
+        bool frei = false;
+        Mitteilungsschlange schlange{[&] { return frei; }};
+        t.ports.mitteilungen = &schlange;
+        int beendet = 0;
+        std::unique_ptr<QObject> schritt = f.beginnen(t, L, aus, uhr, [&] { ++beendet; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return schlange.Wartend() == 1; }, 5000)) << "the tick leaves its end waiting";
+        schritt.reset();
+        frei = true;
+        schlange.Nachsehen();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return schlange.Wartend() == 0; }, 5000));
+        EXPECT_EQ(beendet, 0);
+        EXPECT_TRUE(boxen.boxen.empty());
     }
 }
 

@@ -2,6 +2,7 @@
 // Fixtures of the lobby tests: a recording way out to the server and a
 // lobby port that scripts the lobby's boxes.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     }
     int MitspielwunschFragen(Tisch& t, const std::string& nick, const std::string& frage, int& ign) override {
         fragen.push_back(frage);
+        if (beimFragen) beimFragen(t);
         ign = ignorieren;
         return antwort;
     }
@@ -62,6 +64,8 @@ public:
     int antwort = 0;
     int ignorieren = 0;
     int foyerGeschlossen = 0;
+    // What happens meanwhile, while the accept dialog is open.
+    std::function<void(Tisch&)> beimFragen;
 };
 
 // Opens the own table as the foyer does and waits on the table's time port

@@ -78,6 +78,17 @@ std::vector<Fall> Faelle() {
              EXPECT_EQ(L.MitspielAntwort, -1);
          },
          {"PRIVMSG Ann LMXFOK203.0.113.5PORT7011"}},
+        {"the table filled while the dialog was open", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch&, Lobbywerte& L, Lobbyboxen& a, Dienstwerte&) {
+             a.antwort = -1;
+             a.beimFragen = [](Tisch& t) { t.Netz.SpielerVerbunden = 4; };
+         },
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) {
+             EXPECT_EQ(a.fragen.size(), 1u);
+             EXPECT_EQ(L.MitspielAntwort, 0);
+             EXPECT_EQ(L.MitspielDialogOffen, 0);
+         },
+         {"PRIVMSG Ann LMXF04"}},
         {"accepted without an announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
          [](Tisch&, Lobbywerte& L, Lobbyboxen& a, Dienstwerte&) { a.antwort = -1; }, {}, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}},
         {"refused and ignored from now on", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",

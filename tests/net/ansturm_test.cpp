@@ -3,6 +3,7 @@
 // socket's or timer's handler asks for would be seen as asked from there.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <memory>
 
 #include "fremder.h"
@@ -249,6 +250,48 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     EXPECT_EQ(a.beendet, 0);
     EXPECT_EQ(ende, 1) << "only by the player's own choice";
     EXPECT_EQ(t.Netz.Netzspiel, 0);
+}
+
+// The box of a failed connection ends that connection, not the one that
+// holds its place by the time the box shows: the player tried again
+// meanwhile, and the new connection stays.
+TEST(Clientfehler, DieBoxEndetDieVerbindungDieFehlte) {
+    quint16 zu = 0;
+    {
+        QTcpServer frei;
+        ASSERT_TRUE(frei.listen(QHostAddress::LocalHost));
+        zu = frei.serverPort();
+    }
+    Fremder host;
+    ASSERT_NE(host.Port(), 0);
+    Tisch t;
+    test::Zeuge a;
+    QtZeit zeit{&t.BeendenAngefordert};
+    NetzPort port{t};
+    bool vorne = true;  // a box is in front
+    Mitteilungsschlange schlange{[&] { return !vorne; }};
+    t.ports.anzeige = &a;
+    t.ports.zeit = &zeit;
+    t.ports.netz = &port;
+    t.ports.mitteilungen = &schlange;
+    int beendet = 0;
+    port.sofortBeenden = [&] { ++beendet; };
+    t.Netz.IstClient = -1;
+    t.Netz.Netzspiel = -1;
+    port.Verbinden("127.0.0.1", zu);
+    ASSERT_TRUE(Warten([&] { return schlange.Wartend() == 1; }, Anlauf)) << "the refused connection's box";
+    port.Verbinden("127.0.0.1", host.Port());
+    ASSERT_TRUE(Warten([&] { return t.Netz.ClientVerbunden == -1; }, Anlauf));
+    vorne = false;
+    schlange.Nachsehen();
+    ASSERT_TRUE(Warten([&] { return a.boxen.size() == 1; }, Anlauf));
+    EXPECT_EQ(a.boxen[0].rfind("Fehler! Die Verbindung zum Server ist unterbrochen!", 0), 0u) << a.boxen[0];
+    EXPECT_EQ(beendet, 1);
+    // The new connection still carries what is sent on it.
+    EXPECT_EQ(port.SendeClientdaten(t, "Chat:", "noch da"), -1);
+    QByteArray gelesen;
+    EXPECT_TRUE(Warten([&] { return (gelesen += host.Lesen()).contains("noch da"); }, Anlauf)) << gelesen.toStdString();
+    EXPECT_EQ(a.boxen.size(), 1u);
 }
 
 }  // namespace
