@@ -176,6 +176,23 @@ struct Fensterwelt {
             };
         };
         auto mitGrund = [](std::unique_ptr<QWidget> w) { return w; };
+        // The chat window of a lobby table: the host also sees whether the
+        // foyer's lines are ignored.
+        auto lobbychat = [this](bool client) {
+            return [this, client]() -> std::unique_ptr<QWidget> {
+                t.Netz.LobbySpiel = -1;
+                t.Netz.IstClient = client ? -1 : 0;
+                t.Netz.IstServer = client ? 0 : -1;
+                return std::make_unique<Chatfenster>(t, chat, &reg, &haupt);
+            };
+        };
+        // The solo options take the deck's words.
+        auto solo = [this](int deck) {
+            return [this, deck]() -> std::unique_ptr<QWidget> {
+                t.Einst.Kartenbild = deck;
+                return std::make_unique<SoloBox>(t, bilder, &haupt, true);
+            };
+        };
         return {
             {"welcome", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, true, WillkommenAngebot{true, true}); }},
             {"info", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, false); }},
@@ -196,6 +213,8 @@ struct Fensterwelt {
                  return std::make_unique<IPDialog>(t, dienste, std::vector<LokaleAdresse>{{"", "203.0.113.5"}}, &haupt);
              }},
             {"chat", [this] { return std::make_unique<Chatfenster>(t, chat, &reg, &haupt); }},
+            {"chat, lobby host", lobbychat(false)},
+            {"chat, lobby client", lobbychat(true)},
             {"foyer", [this] { return std::make_unique<Foyerfenster>(t, dienste, irc, reg, &haupt); }},
             {"table information", [this] { return std::make_unique<Tischinfofenster>(&haupt, "x"); }},
             {"join wish", [this] { return std::make_unique<Mitspielwunsch>(&haupt); }},
@@ -206,7 +225,8 @@ struct Fensterwelt {
                  return std::make_unique<Zeilenbox>(&haupt, "x", QMessageBox::Question, "Titel", "Text?", true);
              }},
             {"solo question", [this] { return std::make_unique<SoloFrageBox>(t, &haupt, true); }},
-            {"solo dialog", [this] { return std::make_unique<SoloBox>(t, bilder, &haupt, true); }},
+            {"solo dialog, French deck", solo(1)},
+            {"solo dialog, German deck", solo(2)},
             {"marriage dialog", [this] { return std::make_unique<RufBox>(t, &haupt, true); }},
             {"yes/no", [this] { return std::make_unique<JaNeinBox>(t, &haupt, true); }},
             {"info box", [this] { return std::make_unique<InfoBox>(t, &haupt); }},
