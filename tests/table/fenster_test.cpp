@@ -386,8 +386,9 @@ TEST(Fensterbild, TheWaitingLabelReadsInBothPhases) {
     EXPECT_EQ(lab->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-// At 640 x 480 the settings dialog shows its button row on the screen and
-// its pages in a scroll area; the table lets the main window stay on it.
+// At 640 x 480 the settings dialog shows its tab bar and its button row on
+// the screen, and only the page scrolls, up and down, not sideways; the
+// table lets the main window stay on it.
 TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     Fensterwelt welt;
     welt.t.Einst.Gk = 0;  // no large cards to be asked about on a small screen
@@ -398,14 +399,29 @@ TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     QCoreApplication::processEvents();
     EXPECT_LE(d.width(), 640 - 8);
     EXPECT_LE(d.height(), 480 - 30);
-    for (const char* k : {"Command1", "Command2", "Command4", "Command3"}) {
+    auto imBild = [&d](const QWidget* w) {
+        return w->isVisible() && d.rect().contains(QRect(w->mapTo(&d, QPoint()), w->size()));
+    };
+    for (const char* k : {"Command1", "Command2", "Command4", "Command3", "speichern_jn"}) {
         QWidget* w = d.findChild<QWidget*>(k);
         ASSERT_TRUE(w) << k;
-        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint()), w->size()))) << k;
+        EXPECT_TRUE(imBild(w)) << k;
     }
-    auto* rolle = d.findChild<QScrollArea*>("Rolle");
-    ASSERT_TRUE(rolle);
-    EXPECT_TRUE(rolle->verticalScrollBar()->isVisible() || rolle->horizontalScrollBar()->isVisible());
+    auto* reiter = d.findChild<QTabWidget*>("TabStrip1");
+    ASSERT_TRUE(reiter);
+    bool gerollt = false;
+    for (int i = 1; i <= 6; ++i) {
+        reiter->setCurrentIndex(i - 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(imBild(reiter->tabBar())) << "page " << i;
+        auto* rolle = d.findChild<QScrollArea*>(QString("Rolle(%1)").arg(i));
+        ASSERT_TRUE(rolle) << i;
+        EXPECT_TRUE(imBild(rolle)) << "page " << i;
+        EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible()) << "page " << i;
+        gerollt = gerollt || rolle->verticalScrollBar()->isVisible();
+    }
+    EXPECT_TRUE(gerollt) << "the rules do not fit 480 pixels";
+    reiter->setCurrentIndex(0);
     BildschirmFoto("einstellungen_640x480");
     static_cast<QDialog&>(d).reject();
 
@@ -415,9 +431,14 @@ TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     Einstellform gross(welt.t, welt.dienste, &welt.haupt, Einstellumgebung{});
     gross.show();
     QCoreApplication::processEvents();
-    auto* r = gross.findChild<QScrollArea*>("Rolle");
-    EXPECT_FALSE(r->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(r->horizontalScrollBar()->isVisible());
+    auto* grosseReiter = gross.findChild<QTabWidget*>("TabStrip1");
+    for (int i = 1; i <= 6; ++i) {
+        grosseReiter->setCurrentIndex(i - 1);
+        QCoreApplication::processEvents();
+        auto* r = gross.findChild<QScrollArea*>(QString("Rolle(%1)").arg(i));
+        EXPECT_FALSE(r->verticalScrollBar()->isVisible()) << "page " << i;
+        EXPECT_FALSE(r->horizontalScrollBar()->isVisible()) << "page " << i;
+    }
     static_cast<QDialog&>(gross).reject();
 }
 
