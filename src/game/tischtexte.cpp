@@ -33,8 +33,8 @@ int TrumpfbildNummer(int spielart, int kartenbild) {
 std::string SoloOptionText(int typ, int kartenbild) {
     static const char* const franz[9] = {"",       "&Karo",  "&Herz",  "&Pik",
                                          "K&reuz", "&Buben", "&Damen", "Da&men und Buben", "&Fleischlos"};
-    static const char* const deutsch[9] = {"",         "&Schellen", "&Rot",  "&Grün",
-                                           "Ei&cheln", "&Unter",    "&Ober", "&Ober und Unter", "&Fleischlos"};
+    static const char* const deutsch[9] = {"",         "Sc&hellen", "&Rot",  "&Grün",
+                                           "Ei&cheln", "&Unter",    "&Ober", "O&ber und Unter", "&Fleischlos"};
     if (typ < 1 || typ > 8) return {};
     return (kartenbild == 2 ? deutsch : franz)[typ];
 }

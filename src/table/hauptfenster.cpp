@@ -98,7 +98,7 @@ void Hauptfenster::MenuesBauen() {
     QMenu* hilfe = menuBar()->addMenu(QString::fromUtf8("&Hilfe"));
     hilfe->setObjectName("m_hilfe");
     menues_.insert("m_hilfe", hilfe);
-    Eintrag(hilfe, "m_help_index", QString::fromUtf8("&I&nhalt"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    Eintrag(hilfe, "m_help_index", QString::fromUtf8("&Inhalt"), QKeySequence(Qt::CTRL | Qt::Key_F1));
     Eintrag(hilfe, "m_help_regeln", QString::fromUtf8("&Spielregeln"), QKeySequence(Qt::CTRL | Qt::Key_F2))
         ->setVisible(false);
     Eintrag(hilfe, "m_help_suchen", QString::fromUtf8("Hi&lfethemen suchen"), QKeySequence(Qt::CTRL | Qt::Key_F3));

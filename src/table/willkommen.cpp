@@ -23,8 +23,8 @@ const char* const kHinweis =
     "Dozorudizo ist das Kartenspiel mit dem doppelten Blatt: Re gegen Kontra, mit Soli, Hochzeit, "
     "Ansagen und Sonderpunkten. Sie spielen unten gegen drei Computerspieler oder mit bis zu drei "
     "Menschen an einem Tisch im Netzwerk.\n\n"
-    "Klicken Sie eine Karte Ihres Blattes an, um sie auszuspielen. Mit ESC verschwindet das Fenster "
-    "schnell vom Bildschirm.";
+    "Klicken Sie eine Karte Ihres Blattes an, um sie auszuspielen. Während des Spiels lässt ESC den "
+    "Spieltisch schnell vom Bildschirm verschwinden („Boss kommt!“ im Menü „Spiel“).";
 
 const char* const kKartenInfo =
     "Kartenbilder: die Kartensätze „XSkat French“ und „XSkat German“ von Gunter Gerhardt "

@@ -19,13 +19,13 @@ struct Deckfall {
     int bildFranz, bildDeutsch;
 };
 const Deckfall Decks[] = {
-    {1, "Karo", "Schellen", "&Karo", "&Schellen", 1, 9},
+    {1, "Karo", "Schellen", "&Karo", "Sc&hellen", 1, 9},
     {2, "Herz", "Rot", "&Herz", "&Rot", 2, 10},
     {3, "Pik", "Grün", "&Pik", "&Grün", 3, 11},
     {4, "Kreuz", "Eichel", "K&reuz", "Ei&cheln", 4, 12},
     {5, "Buben", "Unter", "&Buben", "&Unter", 5, 13},
     {6, "Damen", "Ober", "&Damen", "&Ober", 6, 14},
-    {7, "Damen-Buben", "Ober-Unter", "Da&men und Buben", "&Ober und Unter", 7, 15},
+    {7, "Damen-Buben", "Ober-Unter", "Da&men und Buben", "O&ber und Unter", 7, 15},
     {8, "", "", "&Fleischlos", "&Fleischlos", 8, 8},
 };
 

@@ -740,6 +740,39 @@ TEST(Wartefenster, StartOhneNachzueglerHaeltDieLobbyAn) {
     }
 }
 
+// A host that admits late joiners says so in the main window when it starts,
+// on the local network (where the ticked box is hidden) as at a lobby table;
+// one that does not, and a client, leave the main window's status alone.
+TEST(Wartefenster, DerGastgeberZeigtSeinenStandBeimStart) {
+    struct Fall {
+        const char* name;
+        bool client, lobby, weitere, zeigt;
+    };
+    const Fall faelle[] = {
+        {"host on the local network", false, false, true, true},
+        {"host of a lobby table", false, true, true, true},
+        {"lobby host without late joiners", false, true, false, false},
+        {"client", true, false, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Warterahmen r(f.client, f.lobby);
+        EXPECT_EQ(r.w->Weitere()->isVisibleTo(r.w.get()), f.lobby && !f.client);
+        r.w->Weitere()->setChecked(f.weitere);
+        r.w->StartenKlick();
+        const test::Zeuge& a = r.anzeige;
+        if (f.zeigt) {
+            EXPECT_EQ(a.status, std::vector<std::string>{"Bereit für weitere Spieler"});
+            EXPECT_EQ(a.statusleiste, std::vector<bool>{true});
+            EXPECT_EQ(a.lauschen, std::vector<bool>{true});
+        } else {
+            EXPECT_TRUE(a.status.empty());
+            EXPECT_TRUE(a.statusleiste.empty());
+            EXPECT_TRUE(a.lauschen.empty());
+        }
+    }
+}
+
 // Each seat's box shows its name whole, however wide its letters.
 TEST(Wartefenster, NamenStehenGanzInIhrenKaesten) {
     for (const char* name : {"WWWWWWWWW", "WWWWWWWWWWWWW", "Ann", "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"}) {

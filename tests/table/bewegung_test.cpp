@@ -448,8 +448,8 @@ QRadioButton* Option(QWidget* w, int typ) {
 
 TEST(Solobox, OptionsInTheDecksWordsAndTheDamenBubenSoloOnlyWhenAllowed) {
     const QStringList franz = {"&Karo", "&Herz", "&Pik", "K&reuz", "&Buben", "&Damen", "Da&men und Buben", "&Fleischlos"};
-    const QStringList deutsch = {"&Schellen", "&Rot",  "&Grün",           "Ei&cheln",
-                                 "&Unter",    "&Ober", "&Ober und Unter", "&Fleischlos"};
+    const QStringList deutsch = {"Sc&hellen", "&Rot",  "&Grün",           "Ei&cheln",
+                                 "&Unter",     "&Ober", "O&ber und Unter", "&Fleischlos"};
     for (int deck : {1, 2}) {
         Fenstertisch ft(deck);
         Tisch& t = ft.t();

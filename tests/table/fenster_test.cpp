@@ -176,6 +176,23 @@ struct Fensterwelt {
             };
         };
         auto mitGrund = [](std::unique_ptr<QWidget> w) { return w; };
+        // The chat window of a lobby table: the host also sees whether the
+        // foyer's lines are ignored.
+        auto lobbychat = [this](bool client) {
+            return [this, client]() -> std::unique_ptr<QWidget> {
+                t.Netz.LobbySpiel = -1;
+                t.Netz.IstClient = client ? -1 : 0;
+                t.Netz.IstServer = client ? 0 : -1;
+                return std::make_unique<Chatfenster>(t, chat, &reg, &haupt);
+            };
+        };
+        // The solo options take the deck's words.
+        auto solo = [this](int deck) {
+            return [this, deck]() -> std::unique_ptr<QWidget> {
+                t.Einst.Kartenbild = deck;
+                return std::make_unique<SoloBox>(t, bilder, &haupt, true);
+            };
+        };
         return {
             {"welcome", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, true, WillkommenAngebot{true, true}); }},
             {"info", [this] { return std::make_unique<WillkommenFenster>(t, &haupt, false); }},
@@ -196,6 +213,8 @@ struct Fensterwelt {
                  return std::make_unique<IPDialog>(t, dienste, std::vector<LokaleAdresse>{{"", "203.0.113.5"}}, &haupt);
              }},
             {"chat", [this] { return std::make_unique<Chatfenster>(t, chat, &reg, &haupt); }},
+            {"chat, lobby host", lobbychat(false)},
+            {"chat, lobby client", lobbychat(true)},
             {"foyer", [this] { return std::make_unique<Foyerfenster>(t, dienste, irc, reg, &haupt); }},
             {"table information", [this] { return std::make_unique<Tischinfofenster>(&haupt, "x"); }},
             {"join wish", [this] { return std::make_unique<Mitspielwunsch>(&haupt); }},
@@ -206,7 +225,8 @@ struct Fensterwelt {
                  return std::make_unique<Zeilenbox>(&haupt, "x", QMessageBox::Question, "Titel", "Text?", true);
              }},
             {"solo question", [this] { return std::make_unique<SoloFrageBox>(t, &haupt, true); }},
-            {"solo dialog", [this] { return std::make_unique<SoloBox>(t, bilder, &haupt, true); }},
+            {"solo dialog, French deck", solo(1)},
+            {"solo dialog, German deck", solo(2)},
             {"marriage dialog", [this] { return std::make_unique<RufBox>(t, &haupt, true); }},
             {"yes/no", [this] { return std::make_unique<JaNeinBox>(t, &haupt, true); }},
             {"info box", [this] { return std::make_unique<InfoBox>(t, &haupt); }},
@@ -366,8 +386,9 @@ TEST(Fensterbild, TheWaitingLabelReadsInBothPhases) {
     EXPECT_EQ(lab->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-// At 640 x 480 the settings dialog shows its button row on the screen and
-// its pages in a scroll area; the table lets the main window stay on it.
+// At 640 x 480 the settings dialog shows its tab bar and its button row on
+// the screen, and only the page scrolls, up and down, not sideways; the
+// table lets the main window stay on it.
 TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     Fensterwelt welt;
     welt.t.Einst.Gk = 0;  // no large cards to be asked about on a small screen
@@ -378,14 +399,29 @@ TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     QCoreApplication::processEvents();
     EXPECT_LE(d.width(), 640 - 8);
     EXPECT_LE(d.height(), 480 - 30);
-    for (const char* k : {"Command1", "Command2", "Command4", "Command3"}) {
+    auto imBild = [&d](const QWidget* w) {
+        return w->isVisible() && d.rect().contains(QRect(w->mapTo(&d, QPoint()), w->size()));
+    };
+    for (const char* k : {"Command1", "Command2", "Command4", "Command3", "speichern_jn"}) {
         QWidget* w = d.findChild<QWidget*>(k);
         ASSERT_TRUE(w) << k;
-        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint()), w->size()))) << k;
+        EXPECT_TRUE(imBild(w)) << k;
     }
-    auto* rolle = d.findChild<QScrollArea*>("Rolle");
-    ASSERT_TRUE(rolle);
-    EXPECT_TRUE(rolle->verticalScrollBar()->isVisible() || rolle->horizontalScrollBar()->isVisible());
+    auto* reiter = d.findChild<QTabWidget*>("TabStrip1");
+    ASSERT_TRUE(reiter);
+    bool gerollt = false;
+    for (int i = 1; i <= 6; ++i) {
+        reiter->setCurrentIndex(i - 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(imBild(reiter->tabBar())) << "page " << i;
+        auto* rolle = d.findChild<QScrollArea*>(QString("Rolle(%1)").arg(i));
+        ASSERT_TRUE(rolle) << i;
+        EXPECT_TRUE(imBild(rolle)) << "page " << i;
+        EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible()) << "page " << i;
+        gerollt = gerollt || rolle->verticalScrollBar()->isVisible();
+    }
+    EXPECT_TRUE(gerollt) << "the rules do not fit 480 pixels";
+    reiter->setCurrentIndex(0);
     BildschirmFoto("einstellungen_640x480");
     static_cast<QDialog&>(d).reject();
 
@@ -395,9 +431,14 @@ TEST(Fensterbild, ASmallScreenKeepsEveryButtonInReach) {
     Einstellform gross(welt.t, welt.dienste, &welt.haupt, Einstellumgebung{});
     gross.show();
     QCoreApplication::processEvents();
-    auto* r = gross.findChild<QScrollArea*>("Rolle");
-    EXPECT_FALSE(r->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(r->horizontalScrollBar()->isVisible());
+    auto* grosseReiter = gross.findChild<QTabWidget*>("TabStrip1");
+    for (int i = 1; i <= 6; ++i) {
+        grosseReiter->setCurrentIndex(i - 1);
+        QCoreApplication::processEvents();
+        auto* r = gross.findChild<QScrollArea*>(QString("Rolle(%1)").arg(i));
+        EXPECT_FALSE(r->verticalScrollBar()->isVisible()) << "page " << i;
+        EXPECT_FALSE(r->horizontalScrollBar()->isVisible()) << "page " << i;
+    }
     static_cast<QDialog&>(gross).reject();
 }
 

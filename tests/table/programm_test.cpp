@@ -399,7 +399,7 @@ TEST_F(ProgrammTest, MenuBarItemsWithCaptionsAndShortcuts) {
         {"m_allein_weiterspielen", " &Automatisch spielen ", {}, 1, 0},
         {"MnuBoss", "B&oss kommt! <ESC>", {}, 1, 1},
         {"m_ende", "Programm &beenden", QKeySequence(Qt::Key_F4), 1, 1},
-        {"m_help_index", "&I&nhalt", QKeySequence(Qt::CTRL | Qt::Key_F1), -1, -1},
+        {"m_help_index", "&Inhalt", QKeySequence(Qt::CTRL | Qt::Key_F1), -1, -1},
         {"m_help_regeln", "&Spielregeln", QKeySequence(Qt::CTRL | Qt::Key_F2), -1, -1},
         {"m_help_suchen", "Hi&lfethemen suchen", QKeySequence(Qt::CTRL | Qt::Key_F3), -1, -1},
         {"m_homepage", "&Dozorudizo-Homepage (Online)", {}, -1, -1},

@@ -85,7 +85,7 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     gross.setPointSize(12);
     schrift_[1]->setFont(gross);
 
-    chkIgnorieren_ = new QCheckBox(QString::fromUtf8("&Nachrichten aus dem Foyer ignorieren"), this);
+    chkIgnorieren_ = new QCheckBox(QString::fromUtf8("Nachrichten aus dem Foyer &ignorieren"), this);
     chkIgnorieren_->setObjectName("chkIgnorieren");
     chkFoyer_ = new QCheckBox(QString::fromUtf8("&Nachrichten auch ins Foyer senden"), this);
     chkFoyer_->setObjectName("chkFoyer");

@@ -151,7 +151,9 @@ void Wartefenster::StartenKlick() {
         return;
     }
     Anzeige& a = *t_.ports.anzeige;
-    if (n.NachzueglerErlaubt == -1 && t_.Netz.LobbySpiel == -1) {
+    // The box stays ticked where it is hidden, so a host on the local
+    // network admits late joiners as a lobby host does, and says so.
+    if (n.NachzueglerErlaubt == -1) {
         a.NetzbildZeigen(t_, true);
         a.Statustext(t_, "Bereit für weitere Spieler");
         a.StatusleisteZeigen(t_, true);

@@ -127,17 +127,25 @@ void Einstellform::RolleEinpassen() {
     Teile& d = *d_;
     QSize platz = Fensterplatz(parentWidget());
     if (u_.bildschirm.isValid() && !u_.bildschirm.isEmpty()) platz = platz.boundedTo(u_.bildschirm - QSize(8, 30));
-    // Beside the pages the dialog needs its margins and the button row.
+    // Beside the tabs the dialog needs its margins, the check box and the
+    // button row.
     const QMargins m = layout()->contentsMargins();
-    const int knoepfe = d.Command1->sizeHint().height() + layout()->spacing();
-    const QSize frei(platz.width() - m.left() - m.right(), platz.height() - m.top() - m.bottom() - knoepfe);
-    const QSize inhalt = d.Rollinhalt->sizeHint();
+    const int darunter = d.speichern_jn->sizeHint().height() + d.Command1->sizeHint().height() + 2 * layout()->spacing();
+    const QSize frei(platz.width() - m.left() - m.right(), platz.height() - m.top() - m.bottom() - darunter);
+    // The tab bar and the largest page, whole; the rules page goes narrow
+    // where it would need a sideways scroll.
     const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // A scroll bar takes its room beside the pages, not from them.
+    RegelnAnordnen(false);
+    QSize inhalt = d.TabStrip1->sizeHint();
+    if (inhalt.width() + (inhalt.height() > frei.height() ? balken : 0) > frei.width()) {
+        RegelnAnordnen(true);
+        inhalt = d.TabStrip1->sizeHint();
+    }
+    // A scroll bar takes its room beside the page, not from it.
     QSize soll = inhalt;
     if (soll.height() > frei.height()) soll.rwidth() += balken;
     if (soll.width() > frei.width()) soll.rheight() += balken;
-    d.Rolle->setFixedSize(soll.boundedTo(frei).expandedTo(QSize(200, 100)));
+    d.TabStrip1->setFixedSize(soll.boundedTo(frei).expandedTo(QSize(200, 100)));
     layout()->activate();
 }
 

@@ -114,6 +114,9 @@ private:
     // The scroll area of the pages as large as the pages, or as the screen
     // allows beside the button row.
     void RolleEinpassen();
+    // The rules page side by side, or narrower (the list captions above
+    // their lists, the extras in two columns) for a small screen.
+    void RegelnAnordnen(bool schmal);
     void Laden();
     void Schliessen();
     void Widerrufen();

@@ -35,9 +35,8 @@ inline int Rgb(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.b
 
 struct Einstellform::Teile {
     QTabWidget* TabStrip1;
-    QScrollArea* Rolle;
-    QWidget* Rollinhalt;
     std::array<QWidget*, 7> einst_rahmen{};
+    std::array<QScrollArea*, 7> rollen{};  // each page's scroll area
 
     // Page 1
     QGroupBox* Frame4;
@@ -50,6 +49,7 @@ struct Einstellform::Teile {
     QComboBox* comb_vorhand;
     QComboBox* comb_Kontra;
     QComboBox* comb_limit;
+    std::array<QLabel*, 3> listentexte{};  // the three lists' captions
     QGroupBox* rahmen_dolle;
     std::array<QRadioButton*, 2> opt_h10{};
     QGroupBox* Frame6;

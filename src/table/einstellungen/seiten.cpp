@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +86,19 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text, QWidge
     return l;
 }
 
+// A page in a scroll area of its own, so that on a small screen only the
+// page scrolls and the tab bar stays. It asks for the room of the whole
+// page (a plain scroll area caps its wish), so the tab widget is as large
+// as its largest page wherever the screen has room (RolleEinpassen).
+class Seitenrolle : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int rand = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(rand, rand) : QScrollArea::sizeHint();
+    }
+};
+
 QStringList Ansagestufen() {
     QStringList l{U8("unzulässig")};
     for (int n = 1; n <= 5; ++n) l << QString("bis einschließlich %1. Stich").arg(n);
@@ -118,7 +132,13 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     for (int i = 1; i <= 6; ++i) {
         d.einst_rahmen[i] = new QWidget;
         d.einst_rahmen[i]->setObjectName(QString("einst_rahmen(%1)").arg(i));
-        d.TabStrip1->addTab(d.einst_rahmen[i], U8(reiter[i][0]));
+        auto* rolle = new Seitenrolle;
+        rolle->setObjectName(QString("Rolle(%1)").arg(i));
+        rolle->setFrameShape(QFrame::NoFrame);
+        rolle->setWidgetResizable(true);
+        rolle->setWidget(d.einst_rahmen[i]);
+        d.rollen[i] = rolle;
+        d.TabStrip1->addTab(rolle, U8(reiter[i][0]));
         d.TabStrip1->setTabToolTip(i - 1, U8(reiter[i][1]));
     }
 
@@ -154,13 +174,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     d.comb_vorhand = Liste(s1, "comb_vorhand", {"wird durch Zufall bestimmt", "Anwender"});
     d.comb_Kontra = Liste(s1, "comb_Kontra", Ansagestufen());
     d.comb_limit = Liste(s1, "comb_limit", Ansagestufen());
-    auto* listen = new QGridLayout;
-    listen->addWidget(Beschriftung(s1, "Label3", "&Vorhand im 1. Spiel", d.comb_vorhand), 0, 0);
-    listen->addWidget(d.comb_vorhand, 0, 1);
-    listen->addWidget(Beschriftung(s1, "Label4", "&Kontra/Re", d.comb_Kontra), 1, 0);
-    listen->addWidget(d.comb_Kontra, 1, 1);
-    listen->addWidget(Beschriftung(s1, "Label5", "Li&mitgebot", d.comb_limit), 2, 0);
-    listen->addWidget(d.comb_limit, 2, 1);
+    d.listentexte = {Beschriftung(s1, "Label3", "&Vorhand im 1. Spiel", d.comb_vorhand),
+                     Beschriftung(s1, "Label4", "&Kontra/Re", d.comb_Kontra),
+                     Beschriftung(s1, "Label5", "Li&mitgebot", d.comb_limit)};
 
     d.rahmen_dolle = Rahmen(s1, "rahmen_dolle", "&Dolle");
     d.opt_h10[0] = Option(d.rahmen_dolle, "opt_h10(0)", "Erste schlägt Zweite");
@@ -209,48 +225,16 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     d.Check_vh_solo = Haekchen(d.Frame7, "Check_vh_solo", "Solospieler hat Vorhand");
     d.check_Hinterhand = Haekchen(d.Frame7, "check_Hinterhand", "Anschließend Hinterhand");
     d.check_bock = Haekchen(d.Frame7, "check_bock", "Doppelt nach kaltem Schlag");
-    {
-        // Three columns of five, so the dialog fits a screen of 800 x 600
-        // pixels; an option that needs another stands indented below it.
-        auto* g = new QGridLayout(d.Frame7);
-        g->setVerticalSpacing(4);
-        const int einzug = 18;
-        auto setzen = [&](QCheckBox* c, int zeile, int spalte, int einrueckung) {
-            if (einrueckung > 0) c->setContentsMargins(einzug * einrueckung, 0, 0, 0);
-            g->addWidget(c, zeile, spalte);
-        };
-        setzen(d.check_scharfer_lumo, 0, 0, 0);
-        setzen(d.check_koenigswerfen, 1, 0, 1);
-        setzen(d.check_neunerwerfen, 2, 0, 0);
-        setzen(d.check_joker, 3, 0, 0);
-        setzen(d.check_armut, 4, 0, 0);
-        setzen(d.check_zwei_saeue, 0, 1, 0);
-        setzen(d.check_saeue_ansagen, 1, 1, 1);
-        setzen(d.check_saeue_bei_tr_solo, 2, 1, 1);
-        setzen(d.check_supersau, 3, 1, 0);
-        setzen(d.check_stille_befoerderung, 4, 1, 1);
-        setzen(d.check_soli, 0, 2, 0);
-        setzen(d.check_d_b_solo, 1, 2, 1);
-        setzen(d.Check_vh_solo, 2, 2, 1);
-        setzen(d.check_Hinterhand, 3, 2, 2);
-        setzen(d.check_bock, 4, 2, 0);
-        g->setRowStretch(5, 1);
-    }
+    // An option that needs another stands indented below it.
+    for (QCheckBox* c : {d.check_koenigswerfen, d.check_saeue_ansagen, d.check_saeue_bei_tr_solo,
+                         d.check_stille_befoerderung, d.check_d_b_solo, d.Check_vh_solo})
+        c->setContentsMargins(18, 0, 0, 0);
+    d.check_Hinterhand->setContentsMargins(36, 0, 0, 0);
     for (QCheckBox* c : {d.check_sopu_dofuchs, d.Check_sopu_dokarlchen, d.check_koenigswerfen, d.check_saeue_ansagen,
                          d.check_saeue_bei_tr_solo, d.check_stille_befoerderung, d.check_d_b_solo, d.Check_vh_solo,
                          d.check_Hinterhand})
         c->setEnabled(false);
-    {
-        auto* g = new QGridLayout(s1);
-        auto* links = new QVBoxLayout;
-        links->addWidget(d.Frame4);
-        links->addLayout(listen);
-        links->addWidget(d.rahmen_dolle);
-        links->addStretch(1);
-        g->addLayout(links, 0, 0);
-        g->addWidget(d.Frame6, 0, 1);
-        g->addWidget(d.Frame7, 1, 0, 1, 2);
-    }
+    RegelnAnordnen(false);
 
     // --- Page 2: the players -------------------------------------------------
     QWidget* s2 = d.einst_rahmen[2];
@@ -460,21 +444,12 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     d.Command5 = Knopf(this, "Command5", "&Laden...");
     d.Command6 = Knopf(this, "Command6", "S&peichern...");
     {
-        // The pages stand in a scroll area that is as large as they are
-        // where the screen has room (RolleEinpassen): on a small screen the
-        // buttons under them stay in view.
-        d.Rollinhalt = new QWidget;
-        auto* innen = new QVBoxLayout(d.Rollinhalt);
-        innen->setContentsMargins(0, 0, 0, 0);
-        innen->addWidget(d.TabStrip1);
-        innen->addWidget(d.speichern_jn);
-        d.Rolle = new QScrollArea(this);
-        d.Rolle->setObjectName("Rolle");
-        d.Rolle->setFrameShape(QFrame::NoFrame);
-        d.Rolle->setWidgetResizable(true);
-        d.Rolle->setWidget(d.Rollinhalt);
+        // The tab widget is as large as its pages where the screen has room
+        // (RolleEinpassen); on a small screen each page scrolls in its tab,
+        // and the tab bar, the check box and the buttons stay in view.
         auto* v = new QVBoxLayout(this);
-        v->addWidget(d.Rolle);
+        v->addWidget(d.TabStrip1);
+        v->addWidget(d.speichern_jn);
         auto* knoepfe = new QHBoxLayout;
         for (QPushButton* k : {d.Command1, d.Command2, d.Command7, d.Command4, d.Command3, d.Command5, d.Command6})
             knoepfe->addWidget(k);
@@ -506,6 +481,60 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     connect(d.Command10, &QPushButton::clicked, this, [this] { FarbeWaehlen(false); });
 
     Laden();
+}
+
+void Einstellform::RegelnAnordnen(bool schmal) {
+    Teile& d = *d_;
+    QWidget* s1 = d.einst_rahmen[1];
+    // The widgets stay; only their arrangement is made anew.
+    delete s1->layout();
+    delete d.Frame7->layout();
+
+    auto* listen = new QGridLayout;
+    QComboBox* const liste[3] = {d.comb_vorhand, d.comb_Kontra, d.comb_limit};
+    for (int i = 0; i < 3; ++i) {
+        QComboBox* l = liste[i];
+        if (schmal) {
+            listen->addWidget(d.listentexte[static_cast<std::size_t>(i)], 2 * i, 0);
+            listen->addWidget(l, 2 * i + 1, 0);
+        } else {
+            listen->addWidget(d.listentexte[static_cast<std::size_t>(i)], i, 0);
+            listen->addWidget(l, i, 1);
+        }
+    }
+
+    // Three columns of five, so the dialog fits a screen of 800 x 600
+    // pixels; narrower, the solo options go under the first column. An
+    // option that needs another stays below it.
+    struct Stelle {
+        QCheckBox* Teile::* box;
+        int zeile, spalte, schmalZeile, schmalSpalte;
+    };
+    static const Stelle stellen[] = {
+        {&Teile::check_scharfer_lumo, 0, 0, 0, 0},     {&Teile::check_koenigswerfen, 1, 0, 1, 0},
+        {&Teile::check_neunerwerfen, 2, 0, 2, 0},      {&Teile::check_joker, 3, 0, 3, 0},
+        {&Teile::check_armut, 4, 0, 4, 0},             {&Teile::check_zwei_saeue, 0, 1, 0, 1},
+        {&Teile::check_saeue_ansagen, 1, 1, 1, 1},     {&Teile::check_saeue_bei_tr_solo, 2, 1, 2, 1},
+        {&Teile::check_supersau, 3, 1, 3, 1},          {&Teile::check_stille_befoerderung, 4, 1, 4, 1},
+        {&Teile::check_soli, 0, 2, 5, 0},              {&Teile::check_d_b_solo, 1, 2, 6, 0},
+        {&Teile::Check_vh_solo, 2, 2, 7, 0},           {&Teile::check_Hinterhand, 3, 2, 8, 0},
+        {&Teile::check_bock, 4, 2, 5, 1},
+    };
+    auto* g = new QGridLayout(d.Frame7);
+    g->setVerticalSpacing(4);
+    for (const Stelle& st : stellen)
+        g->addWidget(d.*st.box, schmal ? st.schmalZeile : st.zeile, schmal ? st.schmalSpalte : st.spalte);
+    g->setRowStretch(schmal ? 9 : 5, 1);
+
+    auto* seite = new QGridLayout(s1);
+    auto* links = new QVBoxLayout;
+    links->addWidget(d.Frame4);
+    links->addLayout(listen);
+    links->addWidget(d.rahmen_dolle);
+    links->addStretch(1);
+    seite->addLayout(links, 0, 0);
+    seite->addWidget(d.Frame6, 0, 1);
+    seite->addWidget(d.Frame7, 1, 0, 1, 2);
 }
 
 Einstellform::~Einstellform() {
