@@ -294,11 +294,11 @@ void NetzPort::NeueVerbindung() {
 }
 
 bool NetzPort::AeltesterNamenloserGeht() {
-    // The oldest goes first, silent or not; one whose player is choosing
-    // another name (it answered, with a name it could not take) is spared
-    // for the Bedenkzeit, and goes then only when nobody else is left. Past
-    // it, a holder that keeps choosing is no longer spared at the expense
-    // of a player who waits for a seat.
+    // The oldest connection without a name goes, whether it kept silent or
+    // answered with a name it could not take. One whose player chooses
+    // another name is spared for the Bedenkzeit after its answer, and goes
+    // within it only when nobody else is left; past it, it is no longer
+    // spared at the expense of a player who waits for a seat.
     const long long jetzt = t_.ports.zeit->Jetzt();
     for (const bool auchBedenkende : {false, true}) {
         int sitz = 0;
