@@ -403,14 +403,11 @@ private:
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",
                          n_.Port().Empfangspuffer(1).substr(0, 40).c_str());
-        // The table chat's new lines, for a test that waits on them.
-        const std::string& chat = t.ports.chatverlauf->Text();
-        if (chat.size() != gezeigterChat_) {
-            if (chat.size() < gezeigterChat_) gezeigterChat_ = 0;
-            for (const QString& z : QString::fromStdString(chat.substr(gezeigterChat_)).split("\r\n", Qt::SkipEmptyParts))
-                std::fprintf(stderr, "TESTLAUF chat %s\n", qPrintable(z));
-            gezeigterChat_ = chat.size();
-        }
+        // The table chat's new lines, for a test that waits on them; also
+        // once the history is full and drops a line for each new one.
+        const QString neu = QString::fromStdString(t.ports.chatverlauf->Seit(gezeigterChat_));
+        for (const QString& z : neu.split("\r\n", Qt::SkipEmptyParts))
+            std::fprintf(stderr, "TESTLAUF chat %s\n", qPrintable(z));
         if (t.FertigeStiche != gemeldeteStiche_) {
             // Progress for the test that watches: game and trick count.
             gemeldeteStiche_ = t.FertigeStiche;
@@ -488,7 +485,7 @@ private:
     int soloTyp_ = 0, angesagtBei_ = -1;
     bool fertig_ = false;
     bool zurueck_ = false, bleiben_ = false, insFoyer_ = false;
-    std::size_t gezeigterChat_ = 0;
+    std::uint64_t gezeigterChat_ = 0;  // the chat history's mark of what was printed
     int nachlaufTakte_ = 1200;
     QStringList protokoll_;
     QTimer zug_;

@@ -1,5 +1,7 @@
 #include "game/verlauf.h"
 
+#include <algorithm>
+
 #include "game/tisch.h"
 
 namespace dozo {
@@ -17,6 +19,7 @@ void ChatverlaufKuerzen(std::string& verlauf) { ZeilenKuerzen(verlauf, MaxChatve
 void Chatverlauf::Anhaengen(const std::string& zeile) {
     text_ += "\r\n";
     text_ += zeile;
+    ende_ += 2 + zeile.size();
     ChatverlaufKuerzen(text_);
     if (gewachsen_) gewachsen_();
 }
@@ -24,6 +27,15 @@ void Chatverlauf::Anhaengen(const std::string& zeile) {
 void Chatverlauf::Ersetzen(const std::string& text) {
     text_ = text;
     ChatverlaufKuerzen(text_);
+    ende_ += text_.size();
+}
+
+std::string Chatverlauf::Seit(std::uint64_t& marke) const {
+    const std::uint64_t anfang = ende_ - text_.size();
+    // A mark from beyond the end is another history's: all of this one is new.
+    const std::uint64_t ab = marke > ende_ ? anfang : std::max(marke, anfang);
+    marke = ende_;
+    return text_.substr(static_cast<std::size_t>(ab - anfang));
 }
 
 void ChatverlaufAnhaengen(Tisch& t, const std::string& zeile) { t.ports.chatverlauf->Anhaengen(zeile); }

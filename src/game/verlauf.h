@@ -4,6 +4,7 @@
 // grow without end. The history is the chat's, not the game's: the table
 // reaches it through its ports (Ports::chatverlauf).
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,6 +38,11 @@ public:
     void Ersetzen(const std::string& text);
     void Leeren() { text_.clear(); }
     const std::string& Text() const { return text_; }
+    // What came since the reader's mark (0 before the first read), however
+    // many lines the bound dropped meanwhile; the mark moves behind it. A
+    // history that was replaced comes whole. The size tells nothing here: a
+    // full history keeps its size as a line comes and the oldest goes.
+    std::string Seit(std::uint64_t& marke) const;
     // Called after each appended line: the chat that keeps the history tells
     // its window so. A replaced or emptied history is shown when the window
     // next opens.
@@ -44,6 +50,9 @@ public:
 
 private:
     std::string text_;
+    // The bytes that went into the history since it was made, dropped ones
+    // too: the place behind its last byte.
+    std::uint64_t ende_ = 0;
     std::function<void()> gewachsen_;
 };
 

@@ -103,6 +103,7 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     Tisch& t = t_;
     namenlos_[sitz] = false;
     namensfrist_[sitz] = 0;
+    bedenkenBis_[sitz] = 0;
     SitzLeeren(sitz);
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;

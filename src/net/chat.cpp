@@ -184,7 +184,18 @@ void Chat::LauschenBeenden() {
 bool Chat::SitzVerbunden(int sitz) const { return sitz >= 2 && sitz <= 4 && Offen(sitze_[sitz].s); }
 
 void Chat::SitzSchliessen(int sitz) {
-    if (sitz >= 2 && sitz <= 4) Schliessen(sitze_[sitz]);
+    if (sitz < 2 || sitz > 4) return;
+    Schliessen(sitze_[sitz]);
+    gruesse_[sitz] = {};
+}
+
+void Chat::NachPaarungSenden(int sitz, const std::string& text) {
+    if (sitz < 2 || sitz > 4 || !paarung_) return;
+    if (Offen(sitze_[sitz].s)) {
+        SendeChatAnClient(sitz, text);
+        return;
+    }
+    gruesse_[sitz] = {paarung_->ChatSchluessel[sitz], text};
 }
 
 bool Chat::AnfrageErlaubt() const {
@@ -287,6 +298,10 @@ void Chat::Zuordnen(QTcpSocket* s, int sitz) {
     sitze_[sitz].s = s;
     connect(s, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
     connect(s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
+    // The greeting's line, when it was meant for this connection's key.
+    Gruss gruss = std::exchange(gruesse_[sitz], {});
+    if (!gruss.zeile.empty() && paarung_ && gruss.schluessel == paarung_->ChatSchluessel[sitz])
+        SendeChatAnClient(sitz, gruss.zeile);
     // What came after the key, if anything.
     SitzDaten(sitz);
 }
@@ -486,6 +501,7 @@ qint64 Chat::Unversandt(int sitz) const {
 void Chat::AllesSchliessen() {
     for (auto& [s, schon] : offen_) Wegwerfen(s);
     offen_.clear();
+    gruesse_ = {};
     for (int s = 2; s <= 4; ++s) Schliessen(sitze_[s]);
     ClientSchliessen();
     LauschenBeenden();

@@ -107,6 +107,11 @@ public:
     // A send only writes: what answers it is read by the socket's own events,
     // never inside the send.
     void SendeChatAnClient(int sitz, const std::string& text);
+    // The greeting's line to the seat's client: its chat connection brings
+    // the key only after the greeting has told it, so the line waits until
+    // the connection with the seat's present key is paired (or goes at once
+    // when it is). One line a seat; it goes with the seat's chat.
+    void NachPaarungSenden(int sitz, const std::string& text);
 
     // --- Client ------------------------------------------------------------------
     void Verbinden(const QString& host, quint16 port);
@@ -200,6 +205,13 @@ private:
     QTcpServer* lauscher_ = nullptr;
     std::array<Leitung, 5> sitze_{};
     Leitung client_;
+    // Host: per seat the line that waits for the pairing, and the key of the
+    // connection it is for.
+    struct Gruss {
+        std::string schluessel;
+        std::string zeile;
+    };
+    std::array<Gruss, 5> gruesse_{};
     // Host: chat connections accepted but not yet paired, with what they
     // sent so far (at most the key).
     std::vector<std::pair<QTcpSocket*, QByteArray>> offen_;

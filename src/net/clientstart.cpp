@@ -125,7 +125,9 @@ void WeiteroptionTick(Tisch& t) {
 
 std::string NamePruefen(Tisch& t) {
     std::string name = t.Einst.Spielername[1];
-    while (NameAbgelehnt(t, name) && !Beendet(t)) {
+    // A host that closed the connection meanwhile (it turned the client
+    // away) asks for no name any more.
+    while (NameAbgelehnt(t, name) && !Beendet(t) && Netzspiel(t)) {
         std::string neu;
         const std::string text = "Der Spielername " + name + " wird bereits verwendet oder ist ungültig!\r\n" +
                                  "Bitte einen anderen Namen wählen!";
@@ -133,7 +135,7 @@ std::string NamePruefen(Tisch& t) {
         if (!t.ports.anzeige->SpielernameErfragen(t, text, name, neu)) return {};
         name = neu.find("~&~") == std::string::npos ? neu : std::string();
     }
-    if (Beendet(t)) return {};
+    if (Beendet(t) || NameAbgelehnt(t, name)) return {};
     return ErsterGross(NameOhneRand(name));
 }
 
@@ -155,11 +157,14 @@ bool BereitMelden(Tisch& t) {
 void ClientAufStartWarten(Tisch& t) {
     Netzwerte& n = t.Netz;
     Anzeige& a = *t.ports.anzeige;
-    while (n.Sitzungsstand != 2 && !Beendet(t)) {
+    // The network game ends without a start when the host turns the client
+    // away before it took its name.
+    while (n.Sitzungsstand != 2 && !Beendet(t) && Netzspiel(t)) {
         // A host may wait long for its players, but not for ever: after the
         // limit the user is asked whether to wait on.
-        HostAbwarten(t, Startfrist, [&] { return n.Sitzungsstand == 2 || n.NamensFrageErhalten != 0; },
-                     Aufgeben::Sofort);
+        HostAbwarten(
+            t, Startfrist, [&] { return n.Sitzungsstand == 2 || n.NamensFrageErhalten != 0 || !Netzspiel(t); },
+            Aufgeben::Sofort);
         if (n.NamensFrageErhalten != 0) {
             n.NamensFrageErhalten = 0;
             // The host waits only a moment for the answer: while the player
@@ -176,7 +181,7 @@ void ClientAufStartWarten(Tisch& t) {
             break;
         }
     }
-    if (Beendet(t) || n.WarteAufNaechstes == 0) return;
+    if (Beendet(t) || !Netzspiel(t) || n.WarteAufNaechstes == 0) return;
     // Joined a running partie: it waits for the next deal like every seat.
     n.WarteAufNaechstes = 0;
     t.Mitspieler[1].IstComputer = 0;

@@ -101,11 +101,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     } else if (IstClient(t)) {
         SitzAbwarten();
         if (abgewiesen_ && !Beendet(t)) {
-            // Nothing of the refused connection stays open, the chat's neither.
-            AllesSchliessen();
-            if (chatClientSchliessen) chatClientSchliessen();
-            t.Netz.Netzspiel = 0;
-            t.Netz.IstClient = 0;
+            AbgewiesenSchliessen();
             return true;
         }
         if (Beendet(t) || !Netzspiel(t)) return false;
@@ -118,12 +114,48 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     return true;
 }
 
+void NetzPort::AbgewiesenSchliessen() {
+    Tisch& t = t_;
+    // Nothing of the refused connection stays open, the chat's neither.
+    AllesSchliessen();
+    if (chatClientSchliessen) chatClientSchliessen();
+    t.Netz.Netzspiel = 0;
+    t.Netz.IstClient = 0;
+}
+
 void NetzPort::TischEinrichten(Tisch& t) {
     Anzeige& a = *t.ports.anzeige;
-    // A client the host turned away is told so and comes back to the setup.
+    // A client the host turned away, before its greeting or after it but
+    // before its name was taken, is told so and comes back to the setup.
     for (;;) {
         if (!TischAnmelden(t)) return;
-        if (!abgewiesen_) break;
+        if (!abgewiesen_) {
+            t.Einst.Einsammeln = 0;
+            t.Einst.Automatic = -1;
+            t.Einst.Boxen = -1;
+            t.Netz.Sitzungsstand = 3;
+            a.Neuzeichnen(t);
+            a.Mauszeiger(t, false);
+            a.Statustext(t, "");
+            a.StatusleisteZeigen(t, true);
+
+            // The first game begins without a ready handshake: the host's
+            // start command ends its wait, and the client's ends with the
+            // first player the host sends after the deal.
+            // The table set up as host waits for its start command even when
+            // its listening socket closed while the waiting window opened: it
+            // is no client, and its player leaves the wait with the start or
+            // the close.
+            if (HostGewaehlt(t)) StartAbwarten();
+            else ClientAufStartWarten(t);
+            if (wartefensterSchliessen) wartefensterSchliessen();
+            if (Beendet(t)) return;
+            if (!abgewiesen_) break;
+            AbgewiesenSchliessen();
+            if (chatfensterSchliessen) chatfensterSchliessen();
+            t.Netz.Sitzungsstand = 0;
+            a.StatusleisteZeigen(t, false);
+        }
         abgewiesen_ = false;
         a.InfoZeigen(t,
                      "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + Zeilenumbruch +
@@ -131,25 +163,6 @@ void NetzPort::TischEinrichten(Tisch& t) {
                      netzsitz::InfoSymbol);
         if (Beendet(t)) return;
     }
-    t.Einst.Einsammeln = 0;
-    t.Einst.Automatic = -1;
-    t.Einst.Boxen = -1;
-    t.Netz.Sitzungsstand = 3;
-    a.Neuzeichnen(t);
-    a.Mauszeiger(t, false);
-    a.Statustext(t, "");
-    a.StatusleisteZeigen(t, true);
-
-    // The first game begins without a ready handshake: the host's start
-    // command ends its wait, and the client's ends with the first player the
-    // host sends after the deal.
-    // The table set up as host waits for its start command even when its
-    // listening socket closed while the waiting window opened: it is no
-    // client, and its player leaves the wait with the start or the close.
-    if (HostGewaehlt(t)) StartAbwarten();
-    else ClientAufStartWarten(t);
-    if (wartefensterSchliessen) wartefensterSchliessen();
-    if (Beendet(t)) return;
     OhneMitspielerBeenden();
 }
 

@@ -49,8 +49,15 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
     // A player who left before his greeting is not greeted: the seat is the
     // computer's again and keeps its name.
     if (Empfaenger(t, sitz)) {
-        BegruessungSenden(t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz),
-                          Paarung.ChatSchluessel[sitz]);
+        // The chat line waits until the seat's chat connection is paired:
+        // the client's brings its key only once the greeting told it.
+        BegruessungSenden(
+            t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz),
+            Paarung.ChatSchluessel[sitz], t.Mitspieler[sitz].WartetAufSpiel == -1,
+            [&](const std::string& tag, const std::string& daten) { SendeServerdaten(t, sitz, tag, daten); },
+            [&](const std::string& zeile) {
+                if (chatGruss && Empfaenger(t, sitz)) chatGruss(sitz, zeile);
+            });
         // From the name question on, the connection has its time for the
         // answer, and is nobody at the table until it comes.
         namenlos_[sitz] = true;

@@ -1,5 +1,6 @@
 #include "net/hostparser.h"
 
+#include <QString>
 #include <optional>
 
 #include "game/ansage.h"
@@ -162,10 +163,6 @@ constexpr std::string_view Leerzeichen[] = {
     "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
     "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\x8b", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80",
     "\xef\xbb\xbf"};
-// Characters that show nothing of their own: the soft hyphen and the
-// zero-width joiners and marks.
-constexpr std::string_view Unsichtbar[] = {"\xc2\xad",     "\xe2\x80\x8c", "\xe2\x80\x8d",
-                                           "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x81\xa0"};
 
 // The length of the blank at the front (vorne) or at the end of the text; 0
 // when it has none there.
@@ -175,15 +172,16 @@ std::size_t Leer(std::string_view text, bool vorne) {
     return 0;
 }
 
-bool Sichtbar(std::string_view text) {
-    while (!text.empty()) {
-        std::size_t n = Leer(text, true);
-        for (std::string_view u : Unsichtbar)
-            if (n == 0 && text.starts_with(u)) n = u.size();
-        if (n == 0) return true;
-        text.remove_prefix(n);
-    }
-    return false;
+// The name without the characters that show nothing of their own, Unicode's
+// format characters: the soft hyphen, the zero-width joiners, the direction
+// marks, the word joiner, the invisible operators, the tags. "Be-rt" with a
+// soft hyphen looks like "Bert" wherever it is shown.
+std::string OhneFormatzeichen(std::string_view name) {
+    const QString q = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QString sichtbar;
+    for (const char32_t c : q.toUcs4())
+        if (QChar::category(c) != QChar::Other_Format) sichtbar.append(QString::fromUcs4(&c, 1));
+    return sichtbar.toStdString();
 }
 
 }  // namespace
@@ -204,14 +202,16 @@ bool NameZulaessig(const Tisch& t, int sitz, const std::string& roh) {
         // The code page's unused bytes arrive as the control characters U+0080..U+009F.
         if (c == 0xc2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9f) return false;
     }
-    // A name of nothing but invisible characters leaves its label empty, and
-    // one that begins as the table's own notices do could pose as them in
-    // the chat.
-    if (!Sichtbar(name) || name.starts_with("***")) return false;
-    const std::string gross = Gross(name);
+    // Names that look alike are one name: what shows nothing counts for
+    // nothing in the checks. A name of nothing but blanks and invisible
+    // characters leaves its label empty, and one that begins as the table's
+    // own notices do could pose as them in the chat.
+    const std::string gezeigt = NameOhneRand(OhneFormatzeichen(name));
+    if (gezeigt.empty() || gezeigt.starts_with("***")) return false;
+    const std::string gross = Gross(gezeigt);
     if (gross.rfind("COMPUTER", 0) == 0) return false;
     for (int s = 1; s <= 4; ++s)
-        if (s != sitz && Gross(NameOhneRand(t.Einst.Spielername[s])) == gross) return false;
+        if (s != sitz && Gross(NameOhneRand(OhneFormatzeichen(t.Einst.Spielername[s]))) == gross) return false;
     return true;
 }
 

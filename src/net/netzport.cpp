@@ -128,6 +128,7 @@ void NetzPort::EntsorgungAusfuehren() {
 
 void NetzPort::ChatAnschliessen(Chat& chat) {
     chatAnClient = [&chat](int sitz, const std::string& text) { chat.SendeChatAnClient(sitz, text); };
+    chatGruss = [&chat](int sitz, const std::string& text) { chat.NachPaarungSenden(sitz, text); };
     chatSitzSchliessen = [&chat](int sitz) { chat.SitzSchliessen(sitz); };
     chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
     chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
@@ -187,6 +188,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     verbindungGescheitert_ = false;
     abgewiesen_ = false;
     clientVerloren_ = false;
+    nameGegeben_ = false;
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
     connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
@@ -225,6 +227,7 @@ void NetzPort::AllesSchliessen() {
         SitzSchliessen(s);
         namenlos_[s] = false;
         namensfrist_[s] = 0;
+        bedenkenBis_[s] = 0;
     }
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     LauschenBeenden();
@@ -296,20 +299,23 @@ void NetzPort::NeueVerbindung() {
 }
 
 bool NetzPort::AeltesterNamenloserGeht() {
-    // The silent ones go first; one whose player is choosing another name
-    // (it answered, with a name it could not take) only when no silent one
-    // is left.
-    for (const bool auchWaehlende : {false, true}) {
+    // The oldest connection without a name goes, whether it kept silent or
+    // answered with a name it could not take. One whose player chooses
+    // another name is spared for the Bedenkzeit after its answer, and goes
+    // within it only when nobody else is left; past it, it is no longer
+    // spared at the expense of a player who waits for a seat.
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    for (const bool auchBedenkende : {false, true}) {
         int sitz = 0;
         unsigned long long erster = 0;
         for (int s = 2; s <= 4; ++s)
-            if (OhneNamen(s) && (auchWaehlende || !Waehlt(s)) && (erster == 0 || ankunft_[s] < erster)) {
+            if (OhneNamen(s) && (auchBedenkende || !Bedenkt(s)) && (erster == 0 || ankunft_[s] < erster)) {
                 sitz = s;
                 erster = ankunft_[s];
             }
         QTcpSocket* daneben = nullptr;
         for (const Anwaerter& a : anwaerter_)
-            if ((auchWaehlende || a.abgelehnt == 0) && (erster == 0 || a.ankunft < erster)) {
+            if ((auchBedenkende || jetzt >= a.bedenkenBis) && (erster == 0 || a.ankunft < erster)) {
                 daneben = a.s;
                 erster = a.ankunft;
             }
@@ -338,6 +344,7 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     vonGegenseite_[sitz] = false;
     namenlos_[sitz] = false;
     namensfrist_[sitz] = 0;
+    bedenkenBis_[sitz] = 0;
     sitze_[sitz] = neu;
     neu->setParent(this);
     connect(neu, &QTcpSocket::readyRead, this, [this, sitz] {
@@ -364,7 +371,17 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
 }
 
 bool NetzPort::Waehlt(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && namenlos_[sitz] && namensfrist_[sitz] == 0;
+    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && namenlos_[sitz] && bedenkenBis_[sitz] != 0;
+}
+
+bool NetzPort::Bedenkt(int sitz) const { return Waehlt(sitz) && t_.ports.zeit->Jetzt() < bedenkenBis_[sitz]; }
+
+void NetzPort::WahlBeginnen(long long& bedenkenBis, long long& frist) const {
+    if (bedenkenBis != 0) return;
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    // Never 0, which means no choice under way, whatever the clock says.
+    bedenkenBis = std::max(jetzt + Bedenkzeit, 1LL);
+    frist = jetzt + Waehlfrist;
 }
 
 bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && sitze_[sitz] && Unbenannt(sitz); }
@@ -389,7 +406,7 @@ NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
 
 void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
     neu->setParent(this);
-    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0, 0, ++ankuenfte_});
+    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0, 0, 0, ++ankuenfte_, {}});
     connect(neu, &QTcpSocket::readyRead, this, [this, neu] {
         Ereignisrahmen r("AnwaerterDaten");
         AnwaerterDaten(neu);
@@ -430,13 +447,13 @@ bool NetzPort::AnwaerterBegruessen() {
     // 3, 2, 4 that no other connection beside the table was told, so that
     // several real players who come together get seats of their own.
     // A holder who answered and whose player chooses a name comes after
-    // the silent ones.
+    // the silent ones while its Bedenkzeit lasts.
     int sitz = 0;
     int rang = 0;
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
         const bool erzaehlt = std::any_of(anwaerter_.begin(), anwaerter_.end(), [k](const Anwaerter& a) { return a.sitz == k; });
-        const int r = (erzaehlt ? 0 : 2) + (Waehlt(k) ? 0 : 1) + 1;
+        const int r = (erzaehlt ? 0 : 2) + (Bedenkt(k) ? 0 : 1) + 1;
         if (r > rang) {
             sitz = k;
             rang = r;
@@ -476,11 +493,16 @@ bool NetzPort::AnwaerterBegruessen() {
         ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
         ziel->flush();
     };
-    // Its chat connection is paired only once it sits at the table. The key
-    // is a copy: a send that fails closes the connection, and its entry goes.
+    // Its chat connection is paired only once it sits at the table, and
+    // the chat line waits for that. The key is a copy: a send that fails
+    // closes the connection, and its entry goes.
     const std::string schluessel = it->schluessel;
+    const auto plaudern = [&](const std::string& zeile) {
+        if (ziel)
+            if (Anwaerter* a = AnwaerterVon(ziel.data())) a->gruss = zeile;
+    };
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
-                      schluessel, LobbytischMitNachzueglern(t_), senden, [](const std::string&) {});
+                      schluessel, LobbytischMitNachzueglern(t_), senden, plaudern);
     if (ziel)
         if (Anwaerter* a = AnwaerterVon(ziel.data())) a->frist = t.ports.zeit->Jetzt() + Namensfrist;
     if (wartend) wartefensterStatus(vorher);
@@ -515,10 +537,10 @@ void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     }
     // A name the seat cannot take, from a client of ours whose player
     // chooses another: it does not push out a holder who is choosing too.
-    // It waits on beside the table, as long as its person needs, within the
-    // refusals any seat is allowed.
+    // It waits on beside the table, as long as its person may choose,
+    // within the refusals any seat is allowed.
     if (!frei && Waehlt(sitz) && !NameZulaessig(t, sitz, text.substr(5))) {
-        a->frist = 0;
+        WahlBeginnen(a->bedenkenBis, a->frist);
         if (++a->abgelehnt >= MaxAbgelehnt) AnwaerterSchliessen(s);
         return;
     }
@@ -532,6 +554,8 @@ void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     t.Netz.OffeneFragen[sitz] = NamensFrage;
     namenlos_[sitz] = true;
     namensfrist_[sitz] = bleibt.frist;
+    bedenkenBis_[sitz] = bleibt.bedenkenBis;
+    if (!bleibt.gruss.empty() && chatGruss) chatGruss(sitz, bleibt.gruss);
     SitzNachricht(sitz, text);
     if (chatSitzNachholen) chatSitzNachholen(sitz);
 }
@@ -657,15 +681,16 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
         if (text.rfind("Name:", 0) == 0) {
             namenlos_[sitz] = false;
             namensfrist_[sitz] = 0;
+            bedenkenBis_[sitz] = 0;
         }
         return;
     }
     // An answer to the name question that the host does not take (a name
     // taken already, or the empty one a client sends while its player
     // chooses another): a client of ours is there, and its person is given
-    // the time it needs. It stays nameless, so a real player who wants a
-    // seat still gets one, from the silent ones first.
-    if (namenlos_[sitz] && text.rfind("Name:", 0) == 0) namensfrist_[sitz] = 0;
+    // a person's time to choose, not for ever. It stays nameless, so a real
+    // player who wants a seat still gets one, from the silent ones first.
+    if (namenlos_[sitz] && text.rfind("Name:", 0) == 0) WahlBeginnen(bedenkenBis_[sitz], namensfrist_[sitz]);
     // A client of ours sends what its table allows; one whose messages keep
     // being refused is out of step or no client of ours, and the computer
     // player takes its seat.
@@ -773,6 +798,8 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         return 0;
     }
     client_->flush();
+    // The empty name is no name: the player still chooses one.
+    if (tag == "Name:" && !daten.empty()) nameGegeben_ = true;
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -867,17 +894,21 @@ void NetzPort::LauschFehler() {
 
 bool NetzPort::Abweisung() {
     Tisch& t = t_;
-    // A host closes a connection before its greeting only when it turns it
-    // away (a full table, a running game, no admission). The player goes
-    // back to the network setup, which tells why; a table of the lobby has
-    // its own way back, into the foyer.
-    if (t.Netz.LobbySpiel == -1 || t.Netz.EigenerServerSitz != 0 || !empfangspuffer_[1].empty()) return false;
+    // A host closes a connection before it took its name only when it turns
+    // it away (a full table, a running game, no admission, a seat another
+    // player's name took, a name that did not come in time): the player was
+    // not at the table yet. The player goes back to the network setup,
+    // which tells why; a table of the lobby has its own way back, into the
+    // foyer.
+    if (t.Netz.LobbySpiel == -1 || nameGegeben_) return false;
     // The setup's wait for the connection has its answer either way; what
-    // comes after it looks at the refusal.
+    // comes after it looks at the refusal. Once greeted, the client waits
+    // for its start, which ends with the network game.
     abgewiesen_ = true;
     clientVerloren_ = true;
     Entsorgen(client_);
     client_ = nullptr;
+    if (t.Netz.EigenerServerSitz != 0) t.Netz.Netzspiel = 0;
     return true;
 }
 

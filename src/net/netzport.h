@@ -126,6 +126,8 @@ public:
     // The table chat: a line to a seat, a seat's chat connection closed, the
     // host's chat listener closed, the chat window closed.
     std::function<void(int, const std::string&)> chatAnClient;
+    // The greeting's chat line, sent once the seat's chat connection is paired.
+    std::function<void(int, const std::string&)> chatGruss;
     std::function<void(int)> chatSitzSchliessen;
     // A connection from beside the table took the seat: its chat connection,
     // waiting with the key, is paired now.
@@ -198,6 +200,13 @@ public:
     // How long a greeted connection has for its name: an honest client
     // answers the greeting's name question within a moment.
     static constexpr long long Namensfrist = 10000;
+    // A connection that answered with a name it could not take (the empty
+    // one a client of ours sends while its player chooses another) has a
+    // person's time to choose: for the Bedenkzeit after that answer no
+    // newcomer pushes it out, and without a name by the Waehlfrist after it
+    // it is closed as a silent one is.
+    static constexpr long long Bedenkzeit = 60000;
+    static constexpr long long Waehlfrist = 180000;
     // Whether the seat's connection has not given its name yet.
     bool Namenlos(int sitz) const { return sitz >= 2 && sitz <= 4 && namenlos_[sitz]; }
     // Most connections without a name at once, on the seats and beside the
@@ -211,8 +220,8 @@ public:
     // test's look at the closing: each is freed once, none is left).
     std::size_t Angenommen() const { return angenommen_; }
     std::size_t Freigegeben() const { return *freigegeben_; }
-    // Client: the host closed the connection before its greeting, so turned
-    // it away; the network setup opens again.
+    // Client: the host closed the connection before it took the name, so
+    // turned it away; the network setup opens again.
     bool Abgewiesen() const { return abgewiesen_; }
 
     // Refused messages one after the other after which a seat is removed.
@@ -235,8 +244,13 @@ private:
     // Whether the seat's connection has no name yet (greeted or not).
     bool OhneNamen(int sitz) const;
     // Whether the seat's connection answered its name question with a name
-    // it could not take: its player chooses another, for as long as needed.
+    // it could not take: its player chooses another, within the Waehlfrist.
     bool Waehlt(int sitz) const;
+    // The same, within the Bedenkzeit: it is not pushed out at the bound.
+    bool Bedenkt(int sitz) const;
+    // A refused answer to the name question: the time to choose starts
+    // with the first one, and a second one does not lengthen it.
+    void WahlBeginnen(long long& bedenkenBis, long long& frist) const;
     // The same, also once its socket is gone: nobody at the table yet.
     bool Unbenannt(int sitz) const;
     std::size_t NamenloseZahl() const;
@@ -255,6 +269,8 @@ private:
     // Client: the close before the greeting is a refusal (true), handled
     // without a box.
     bool Abweisung();
+    // Client: what is left of a refused connection closed; no network game.
+    void AbgewiesenSchliessen();
     // A connection beside the table: taken in, greeted with a seat whose
     // holder has no name yet, and seated when its name comes.
     void AnwaerterAufnehmen(QTcpSocket* neu);
@@ -313,6 +329,9 @@ private:
     // The seat's connection has not given its name yet, and until when it may.
     std::array<bool, 5> namenlos_{};
     std::array<long long, 5> namensfrist_{};
+    // Its player chooses another name (0: not), and is not pushed out
+    // before this time.
+    std::array<long long, 5> bedenkenBis_{};
     // The seat's removal for unread data is on its way.
     std::array<bool, 5> verloren_{};
     // A connection that came while every open seat was held by one without
@@ -324,9 +343,11 @@ private:
         std::string schluessel;
         std::string adresse;
         int sitz = 0;         // the seat its greeting told; 0 before
-        long long frist = 0;  // until when its name may come, from its greeting; 0 once it answered
+        long long frist = 0;  // until when its name may come, from its greeting
+        long long bedenkenBis = 0;  // as bedenkenBis_ of a seat
         int abgelehnt = 0;    // its names refused one after the other
         unsigned long long ankunft = 0;  // the order in which connections came
+        std::string gruss;  // its greeting's chat line, for its seat's chat
     };
     std::vector<Anwaerter> anwaerter_;
     Anwaerter* AnwaerterVon(const QTcpSocket* s);
@@ -345,6 +366,9 @@ private:
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
     bool abgewiesen_ = false;
+    // Client: its player's name went to the host; from then on the host's
+    // close is the loss of the table.
+    bool nameGegeben_ = false;
     // The seat whose message is being applied: its name's time does not run out meanwhile.
     int behandelt_ = 0;
     // Client: the loss of the host is told once.

@@ -71,6 +71,10 @@ TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpieleUndDenselbenChat) {
     // No program opened a window inside a socket's, timer's or IRC handler.
     EXPECT_FALSE(host.ausgabe.contains("fenster im handler")) << tisch.Bericht();
     for (Programmlauf* g : gaeste) EXPECT_FALSE(g->ausgabe.contains("fenster im handler")) << tisch.Bericht();
+    // Each guest's chat welcomed it once, though its chat connection was
+    // paired only after the greeting.
+    for (Programmlauf* g : gaeste)
+        EXPECT_EQ(g->ausgabe.count("TESTLAUF chat *** Willkommen in der Dozorudizo-Runde ***\n"), 1) << tisch.Bericht();
     for (Programmlauf* g : gaeste) {
         const QStringList z = g->Zeilen();
         EXPECT_EQ(Text(Spielzeilen(z)), Text(Spielzeilen(h))) << g->name.toStdString() << "\n" << g->ausgabe.right(3000).toStdString();

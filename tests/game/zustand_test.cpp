@@ -209,6 +209,37 @@ TEST(Tischchat, ACopyNeitherSharesNorCarriesTheHistory) {
     EXPECT_EQ(chat.Text(), "\r\n<Emil> Servus");
 }
 
+// A reader of the history finds each new line once, also when the history
+// is full and keeps its size as a line comes and the oldest goes.
+TEST(Tischchat, AReaderFindsEachNewLineOnceAlsoInAFullHistory) {
+    Chatverlauf chat;
+    std::uint64_t marke = 0;
+    EXPECT_EQ(chat.Seit(marke), "");
+    chat.Anhaengen("<Anna> eins");
+    chat.Anhaengen("<Bert> zwei");
+    EXPECT_EQ(chat.Seit(marke), "\r\n<Anna> eins\r\n<Bert> zwei");
+    EXPECT_EQ(chat.Seit(marke), "") << "read once";
+    const std::string zeile(98, 'x');
+    while (chat.Text().size() + 2 + zeile.size() <= MaxChatverlauf) chat.Anhaengen(zeile);
+    chat.Anhaengen(zeile);
+    chat.Seit(marke);
+    const std::size_t voll = chat.Text().size();
+    chat.Anhaengen(zeile);
+    ASSERT_EQ(chat.Text().size(), voll) << "the oldest line made room";
+    EXPECT_EQ(chat.Seit(marke), "\r\n" + zeile);
+    // More lines than the history holds came since the last read: what is
+    // left of them comes, from the start of a line.
+    for (int i = 0; i < 4000; ++i) chat.Anhaengen("<Cora> " + std::to_string(i));
+    EXPECT_EQ(chat.Seit(marke), chat.Text());
+    // A replaced history comes whole, an emptied one brings nothing.
+    chat.Ersetzen("\r\n<Dora> neu");
+    EXPECT_EQ(chat.Seit(marke), "\r\n<Dora> neu");
+    chat.Leeren();
+    EXPECT_EQ(chat.Seit(marke), "");
+    chat.Anhaengen("<Emil> da");
+    EXPECT_EQ(chat.Seit(marke), "\r\n<Emil> da");
+}
+
 // Ports that name only some kinds, as the simulator's and the benchmarks'
 // do, leave no kind empty: the table draws on its own source, and every
 // other kind is the headless one, which the game calls without asking

@@ -7,13 +7,20 @@
                                  whose receive window is small)
     fremder.py lauschen          listens on a free port of 127.0.0.1, prints
                                  "port N", and takes one connection (a host)
-    fremder.py abweisen          listens on two free ports N and N+1 of
+    fremder.py abweisen [HEX [MS]]
+                                 listens on two free ports N and N+1 of
                                  127.0.0.1 (a host's game and chat ports),
                                  prints "port N", closes every game connection
-                                 at once (a host that turns a client away) and
+                                 at once (a host that turns a client away), or
+                                 after sending it the bytes HEX and waiting MS
+                                 milliseconds (one that greets it first), and
                                  keeps the chat connections open
     fremder.py wirbeln PORT N    connects to 127.0.0.1:PORT and closes at
                                  once, N times, then prints "fertig N"
+    fremder.py reihe PORT N MS   connects to 127.0.0.1:PORT N times, MS
+                                 milliseconds apart, and keeps every
+                                 connection open and silent; then prints
+                                 "fertig N"
 
 Commands, one a line:
     senden HEX    sends the bytes
@@ -45,7 +52,21 @@ def wirbeln(port, n):
     print("fertig", n, flush=True)
 
 
-def abweisen():
+def reihe(port, n, ms):
+    offen = []
+    for _ in range(n):
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        try:
+            s.connect(("127.0.0.1", port))
+            offen.append(s)
+        except OSError:
+            s.close()
+        time.sleep(ms / 1000.0)
+    print("fertig", n, flush=True)
+    return offen
+
+
+def abweisen(gruss, ms):
     while True:
         spiel = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         spiel.bind(("127.0.0.1", 0))
@@ -69,10 +90,20 @@ def abweisen():
     threading.Thread(target=chats, daemon=True).start()
     print("port", port, flush=True)
 
+    def schliessen(c):
+        try:
+            if gruss:
+                c.sendall(gruss)
+                time.sleep(ms / 1000.0)
+            c.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        c.close()
+
     def spiele():
         while True:
             c, _ = spiel.accept()
-            c.close()
+            threading.Thread(target=schliessen, args=(c,), daemon=True).start()
 
     threading.Thread(target=spiele, daemon=True).start()
     for _ in sys.stdin:
@@ -90,8 +121,14 @@ def main():
         for _ in sys.stdin:
             print("ok", flush=True)
         os._exit(0)
+    if art == "reihe":
+        offen = reihe(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+        for _ in sys.stdin:
+            print("ok", flush=True)
+        os._exit(0)
     if art == "abweisen":
-        abweisen()
+        gruss = bytes.fromhex(sys.argv[2]) if len(sys.argv) > 2 else b""
+        abweisen(gruss, int(sys.argv[3]) if len(sys.argv) > 3 else 0)
     taub = len(sys.argv) > 3 and sys.argv[3] == "taub"
     if art == "verbinden":
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)

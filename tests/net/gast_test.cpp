@@ -96,7 +96,11 @@ struct Gast {
     }
 };
 
-// A real client greeted on the seat, its name taken and its chat paired.
+constexpr const char* Willkommen = "*** Willkommen in der Dozorudizo-Runde ***";
+
+// A real client greeted on the seat, its name taken and its chat paired;
+// the greeting's welcome, sent before the chat connection brought its key,
+// has come over it.
 int Setzen(Gastgeber& g, Gast& c) {
     g.h.port.BegruessungsTick();
     EXPECT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
@@ -110,6 +114,7 @@ int Setzen(Gastgeber& g, Gast& c) {
     }));
     if (sitz != 0) {
         EXPECT_TRUE(Warten([&] { return g.chat.SitzVerbunden(sitz); }, Anlauf));
+        EXPECT_TRUE(Warten([&] { return c.Zeigt(Willkommen); }, Anlauf));
     }
     return sitz;
 }
@@ -157,6 +162,7 @@ TEST(Gastchat, FremdeAmChatportNehmenDemSpielerDenChatNicht) {
         return g.h.t.Einst.Spielername[3] == "Bert";
     }));
     ASSERT_TRUE(Warten([&] { return g.chat.SitzVerbunden(3); }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return c.Zeigt(Willkommen); }, Anlauf)) << "greeted beside the table, welcomed at it";
     ChatGeht(g, c, 3, "trotz Fremden");
     EXPECT_TRUE(c.AmTisch());
     EXPECT_FALSE(c.Zeigt(Chat::Unterbrochen));
@@ -381,6 +387,81 @@ TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
     EXPECT_FALSE(fremde[static_cast<std::size_t>(waehlt)]->Geschlossen());
     EXPECT_TRUE(g.h.port.SitzVerbunden(waehlt));
     EXPECT_TRUE(g.h.a.boxen.empty());
+}
+
+// Who answered with the empty name has a person's time to choose, not a
+// seat for ever: at the bound no newcomer pushes it out within the
+// Bedenkzeit after its answer; past it the oldest such holder makes room as
+// a silent one would; and without a name by the Waehlfrist it is closed.
+// Nobody at the table learns of any of it.
+TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
+    Gastgeber g;
+    std::vector<std::unique_ptr<Fremder>> fremde(5);
+    std::vector<int> folge;  // the seats in the order their strangers came
+    for (int i = 0; i < 3; ++i) {
+        auto neu = std::make_unique<Fremder>(g.h.Port());
+        ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
+        folge.push_back(g.h.t.Netz.AngenommenerSitz);
+        fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
+    }
+    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+    const long long erste = g.zeit.Jetzt();
+    for (int s : folge) {
+        QByteArray gelesen;
+        ASSERT_TRUE(Warten([&] {
+            gelesen += fremde[s]->Lesen();
+            return gelesen.contains("Name?x~&~");
+        }));
+        ASSERT_TRUE(fremde[s]->Senden("Name:~&~"));
+        ASSERT_TRUE(Warten([&] {
+            g.h.port.PumpenTick();
+            return g.h.t.Netz.Abgelehnt[s] == 1;
+        }));
+    }
+    const long long letzte = g.zeit.Jetzt();
+    // The clock set to a moment after the answers, ms on the host's clock.
+    const auto stellen = [&](long long jetzt) { g.zeit.sprung = jetzt - g.zeit.QtZeit::Jetzt(); };
+    const auto zu = [](test::Gast& x) {
+        return Warten([&] { return x.s.state() == QAbstractSocket::UnconnectedState; }, Anlauf);
+    };
+    // One that comes beside the table starts the greetings: they stay the
+    // test's, so that no name's time begins on its own.
+    const auto ohneGruss = [&] { g.h.port.Begruessung().stop(); };
+
+    // A second before the first answer's Bedenkzeit is over: the newcomer
+    // at the bound pushes out the one beside the table, no holder.
+    stellen(erste + NetzPort::Bedenkzeit - 1000);
+    test::Gast daneben(g.h.Port());
+    ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
+    ohneGruss();
+    test::Gast zweiter(g.h.Port());
+    EXPECT_TRUE(zu(daneben));
+    ohneGruss();
+    for (int s : folge) EXPECT_TRUE(g.h.port.SitzVerbunden(s)) << s;
+
+    // Past the last answer's Bedenkzeit the oldest holder makes room, and
+    // the newcomer takes its seat.
+    stellen(letzte + NetzPort::Bedenkzeit + 1000);
+    test::Gast dritter(g.h.Port());
+    EXPECT_TRUE(Warten([&] { return fremde[folge[0]]->Geschlossen(); }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return g.h.t.Netz.AngenommenerSitz == folge[0]; }, Anlauf));
+    ohneGruss();
+    EXPECT_EQ(zweiter.s.state(), QAbstractSocket::ConnectedState);
+    for (int s : {folge[1], folge[2]}) EXPECT_TRUE(g.h.port.Namenlos(s) && g.h.port.SitzVerbunden(s)) << s;
+
+    // Just before the Waehlfrist of the first answer the other two are
+    // still there; after the last one's they are closed.
+    stellen(erste + NetzPort::Waehlfrist - 1000);
+    g.h.port.PumpenTick();
+    for (int s : {folge[1], folge[2]}) EXPECT_TRUE(g.h.port.SitzVerbunden(s)) << s;
+    stellen(letzte + NetzPort::Waehlfrist + 1000);
+    g.h.port.PumpenTick();
+    for (int s : {folge[1], folge[2]}) {
+        EXPECT_TRUE(Warten([&] { return fremde[s]->Geschlossen(); }, Anlauf)) << s;
+        EXPECT_EQ(g.h.t.Mitspieler[s].IstComputer, -1) << s;
+    }
+    EXPECT_TRUE(g.h.a.boxen.empty());
+    EXPECT_EQ(g.h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos);
 }
 
 }  // namespace

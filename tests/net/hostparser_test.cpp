@@ -180,6 +180,44 @@ TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
     EXPECT_TRUE(NameZulaessig(t, 2, "Dup")) << "a seat's own name is no other's";
 }
 
+// Names that look alike are one name: a character that shows nothing (the
+// soft hyphen, which the wire's code page carries, and the rest of Unicode's
+// format characters, which a player may type) counts for nothing, in the
+// name asked for and in the names the table holds.
+TEST_F(Parser, GleichAussehendeNamenSindEinName) {
+    struct Fall {
+        const char* was;
+        std::string bert;  // seat 3's name at the table
+        std::string name;  // asked for by seat 4
+        bool gilt;
+    };
+    const std::string weich = "\xc2\xad";
+    const Fall faelle[] = {
+        {"a soft hyphen inside", "Bert", "Be" + weich + "rt", false},
+        {"a soft hyphen in the host's name", "Bert", "gast" + weich + "GEBER", false},
+        {"a zero-width joiner and a direction mark", "Bert", "B\xe2\x80\x8d" "er\xe2\x80\x8ft", false},
+        {"a word joiner in front", "Bert", "\xe2\x81\xa0" "Anna", false},
+        {"an invisible separator, a format character of no list", "Bert", "Be\xe2\x81\xa3rt", false},
+        {"a byte order mark inside", "Bert", "An\xef\xbb\xbfna", false},
+        {"a tag character beyond the first plane", "Bert", "Bert\xf3\xa0\x80\x81", false},
+        {"a soft hyphen and a blank in front", "Bert", weich + " Bert", false},
+        {"the computer's name with a soft hyphen", "Bert", "Com" + weich + "puter9", false},
+        {"the notice marks with a soft hyphen", "Bert", "*" + weich + "**X", false},
+        {"format characters only", "Bert", "\xe2\x81\xa3" + weich, false},
+        {"the table holds the name with a soft hyphen", "Be" + weich + "rt", "Bert", false},
+        {"a soft hyphen in a name of its own", "Bert", "Be" + weich + "rta", true},
+        {"the seat's own name with a soft hyphen", "Bert", "Co" + weich + "ra", true},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        t.Einst.Spielername[3] = f.bert;
+        t.Netz.OffeneFragen[4] = NamensFrage;
+        EXPECT_EQ(NameZulaessig(t, 4, f.name), f.gilt) << f.was;
+        EXPECT_EQ(VerarbeiteClientdaten(t, 4, "Name:" + f.name), f.gilt) << f.was;
+        EXPECT_EQ(t.Einst.Spielername[4], f.gilt ? f.name : "Cora") << f.was;
+    }
+}
+
 TEST_F(Parser, VerweigerteNachrichtenAendernNichts) {
     struct Fall {
         int sitz;

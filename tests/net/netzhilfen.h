@@ -157,6 +157,7 @@ struct Hosttisch {
         t.Einst.Spielername = {"", "Gastgeber", "Computer1", "Computer2", "Computer3"};
         t.Einst.Sprachausgabe = 0;
         port.chatAnClient = [this](int s, const std::string& text) { chat.emplace_back(s, text); };
+        port.chatGruss = port.chatAnClient;
         port.chatSitzSchliessen = [this](int s) { chatGeschlossen.push_back(s); };
         EXPECT_TRUE(port.Lauschen(0, "127.0.0.1"));
     }
