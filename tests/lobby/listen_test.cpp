@@ -117,7 +117,9 @@ TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
         TischlisteFuellen(t, L);
         EXPECT_EQ(L.Tischhosts, (Liste{"Ann"}));
         // Ann parts the tables channel; the next refresh brings its end line alone.
+        // Each refresh fills the lists anew, as the timer does.
         L.Tischliste.clear();
+        L.Foyerliste.clear();
         L.ChatFoyerliste.clear();
         L.Tischgaeste = {"Kai"};
         L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Ann";
