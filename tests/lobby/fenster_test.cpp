@@ -594,6 +594,7 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
             "*** Kai sitzt an einem Tisch; private Nachrichten aus dem Foyer erreichen ihn dort nicht. ***"));
         EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
         EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
+        FensterFoto(f, "lobby_foyer_amtisch");
         // What is sent now goes to the foyer, where he reads it.
         f->txtSendetext()->setText("Hallo");
         f->cmdSenden()->click();
