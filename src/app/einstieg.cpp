@@ -80,20 +80,24 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
         if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
         irc.Senden(t, zeile);
     };
-    port.lobbyTischkanalBetreten = [&d, &L, ircSenden] {
-        ircSenden("JOIN +" + d.IRCRaum.substr(0, 6) + L.GastgeberNick);
-    };
+    // A player at a table stays in the foyer's channel: the server takes
+    // the table's lines into the foyer only from its members. The others
+    // learn from the table's own channel that he sits at a table.
+    port.lobbyTischkanalBetreten = [&d, &L, ircSenden] { ircSenden("JOIN " + Tischkanal(d, L.GastgeberNick)); };
     port.lobbyTischlisteVerlassen = [&d, ircSenden] { ircSenden("PART +" + d.IRCRaum); };
 
     // The chat window of a lobby table: the foyer beside the table's chat.
     Chatlobby& c = netz.Chatlobbyanbindung();
     c.verbunden = [&irc] { return irc.IRCSock().state() == QAbstractSocket::ConnectedState; };
-    c.befehl = [&t, &irc](const std::string& zeile) { irc.Senden(t, zeile); };
-    c.listenAnfordern = [&t, &d, &irc] { ListenAnfordern(t, d, irc); };
-    c.insFoyer = [&t, &L, &d, &irc](const std::string& text) {
-        const std::string zeile = FoyerzeileVomTisch(t, L, d, text);
+    c.befehl = [&t, &irc](const std::string& zeile) {
         if (irc.Senden(t, zeile)) return std::string();
         return NichtGesendetZeile(zeile, irc.IRCSock().state() == QAbstractSocket::ConnectedState, irc.SprichtUtf8());
+    };
+    c.listenAnfordern = [&t, &d, &irc] { ListenAnfordern(t, d, irc); };
+    c.insFoyer = [&t, &L, &d, &irc](const std::string& text) {
+        return ChatzeileSenden(t, irc, L.EigenerNick, "+" + d.FoyerKanal, Tischvorsatz(t, L), text,
+                               irc.IRCSock().state() == QAbstractSocket::ConnectedState)
+            .hinweis;
     };
     c.tischinfo = [&t, &L, &irc](const std::string& nick) { TischinfoErfragen(t, L, irc, nick); };
     c.chatOffen = [&L] { return L.LobbyChatOffen == -1; };

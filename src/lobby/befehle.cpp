@@ -1,5 +1,6 @@
 #include "lobby/befehle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/ports.h"
@@ -66,11 +67,68 @@ void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
 
 void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + d.IRCRaum); }
 
+std::string Tischkanal(const Dienstwerte& d, const std::string& host) { return "+" + d.IRCRaum.substr(0, 6) + host; }
+
+void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+    L.TischkanaeleOffen.clear();
+    L.TischgaesteNeu.clear();
+    const bool utf8 = aus.SprichtUtf8();
+    std::vector<std::string> kanaele;
+    for (const auto& host : L.Tischhosts) {
+        // A name that is no nick could add a channel or a command to the line.
+        if (!NickGueltig(host, 30, utf8)) continue;
+        const std::string k = Tischkanal(d, host);
+        // A host whose table's channel would be the tables' or the foyer's
+        // own is asked nothing.
+        if (Gross(k) == Gross("+" + d.IRCRaum) || Gross(k) == Gross("+" + d.FoyerKanal)) continue;
+        if (std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), Gross(k)) != L.TischkanaeleOffen.end())
+            continue;
+        kanaele.push_back(k);
+        L.TischkanaeleOffen.push_back(Gross(k));
+    }
+    std::size_t i = 0;
+    while (i < kanaele.size()) {
+        std::string zeile = "NAMES " + kanaele[i];
+        std::size_t bis = i + 1;
+        while (bis < kanaele.size() && Drahtlaenge(zeile + "," + kanaele[bis], utf8) + 2 <= IRCZeilenlaenge)
+            zeile += "," + kanaele[bis++];
+        if (!aus.Senden(t, zeile)) {
+            // No reply comes for these: they are not awaited.
+            for (std::size_t k = i; k < bis; ++k) std::erase(L.TischkanaeleOffen, Gross(kanaele[k]));
+        }
+        i = bis;
+    }
+    // Nothing asked: nobody is known to sit at a table.
+    if (L.TischkanaeleOffen.empty()) L.Tischgaeste.clear();
+}
+
+Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigenerNick, const std::string& ziel,
+                            const std::string& vorsatz, const std::string& text, bool verbunden) {
+    const bool utf8 = aus.SprichtUtf8();
+    std::string wort = vorsatz, rest = text;
+    Ersetzen(wort, ' ', '_');
+    Ersetzen(rest, ' ', '_');
+    const std::string kopf = "PRIVMSG " + ziel + " " + TagChat + wort;
+    const std::size_t belegt = Drahtlaenge(kopf, utf8) + 2 + Zustellaufschlag(aus, eigenerNick);
+    const auto teile = Stuecke(rest, belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0, utf8);
+    Chatversand v;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (aus.Senden(t, kopf + teile[i])) {
+            v.gesendet = true;
+            continue;
+        }
+        // Gone is gone: what went out counts as sent, with a word on its rest.
+        v.hinweis = NichtGesendetZeile(kopf + teile[i], verbunden, utf8, i > 0);
+        break;
+    }
+    return v;
+}
+
 Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden) {
     const bool utf8 = aus.SprichtUtf8();
-    auto Vermerken = [&](const std::string& befehl, bool teilweise = false) {
-        FoyerchatAnhaengen(L.FoyerChat, NichtGesendetZeile(befehl, verbunden, utf8, teilweise));
+    auto Vermerken = [&](const std::string& befehl) {
+        FoyerchatAnhaengen(L.FoyerChat, NichtGesendetZeile(befehl, verbunden, utf8));
     };
     if (eingabe.rfind("ircd:", 0) == 0) {
         if (aus.Senden(t, eingabe.substr(5))) return Foyereingabe::AnServer;
@@ -89,23 +147,13 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
     std::string ziel = empfaenger;
     // A nick with its channel mark ("+Vic", "@Op") is written to without it.
     if (!ziel.empty() && ziel[0] != '+' && ziel.find_first_of("@+") == 0) ziel.erase(0, 1);
-    std::string text = eingabe;
-    Ersetzen(text, ' ', '_');
-    const std::string kopf = "PRIVMSG " + ziel + " " + TagChat;
-    const std::size_t belegt = Drahtlaenge(kopf, utf8) + 2 + Zustellaufschlag(aus, L.EigenerNick);
-    const auto teile = Stuecke(text, belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0, utf8);
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (aus.Senden(t, kopf + teile[i])) continue;
-        if (i == 0) {
-            Vermerken(kopf + teile[i]);
-            return Foyereingabe::NichtGesendet;
-        }
-        // Gone is gone: the line counts as sent, with a word on its rest.
-        FoyerchatAnhaengen(L.FoyerChat, eigene);
-        Vermerken(kopf + teile[i], true);
-        return Foyereingabe::Gezeigt;
+    const Chatversand v = ChatzeileSenden(t, aus, L.EigenerNick, ziel, "", eingabe, verbunden);
+    if (!v.gesendet) {
+        FoyerchatAnhaengen(L.FoyerChat, v.hinweis);
+        return Foyereingabe::NichtGesendet;
     }
     FoyerchatAnhaengen(L.FoyerChat, eigene);
+    if (!v.hinweis.empty()) FoyerchatAnhaengen(L.FoyerChat, v.hinweis);
     return Foyereingabe::Gezeigt;
 }
 

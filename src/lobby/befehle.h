@@ -23,6 +23,13 @@ void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 // Asks for the names of the tables channel alone.
 void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 
+// The own channel of a host's table, which its players join.
+std::string Tischkanal(const Dienstwerte& d, const std::string& host);
+// Asks for the names of the own channels of the tables in L.Tischhosts, in
+// as few NAMES lines as fit; the channels are noted in L.TischkanaeleOffen
+// and their replies make the players at the tables (TischgaesteUebernehmen).
+void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
+
 // What became of a line typed into the foyer's chat box.
 enum class Foyereingabe {
     Leer,           // nothing typed: nothing sent
@@ -43,6 +50,21 @@ enum class Foyereingabe {
 std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false);
 Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden);
+
+// What became of a chat text sent into the foyer or to one nick.
+struct Chatversand {
+    bool gesendet = false;  // its first piece went out
+    std::string hinweis;    // the chat's note on what did not go out; empty when all did
+};
+// Every chat line into the foyer or to one of its people: "PRIVMSG " + ziel
+// + " *CHATE*" + vorsatz + text, the blanks of vorsatz and text as "_", in
+// as many messages as it takes for each to stay one IRC line in the
+// server's charset, also as the server delivers it with its prefix; a piece
+// ends at a blank where one lies in its second half, and every piece carries
+// the vorsatz. `eigenerNick` gives the room for the prefix until the server
+// showed it.
+Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigenerNick, const std::string& ziel,
+                            const std::string& vorsatz, const std::string& text, bool verbunden);
 
 // A join request to a table's host. It is sent at once; the end (the
 // host's answer in L.AnfrageBeantwortet, the cancel marker Abbruch::Anfrage,

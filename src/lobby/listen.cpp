@@ -58,13 +58,39 @@ bool HatNamen(const std::string& gesammelt) {
     return false;
 }
 
+bool Unter(const std::vector<std::string>& nicks, const std::string& gross) {
+    return std::any_of(nicks.begin(), nicks.end(), [&](const std::string& n) { return Gross(n) == gross; });
+}
+
 // A table's host stays in the foyer's channel, and so does a player at a
-// table: it is shown as its table, and a program at a table does not show
-// itself among the foyer's guests.
+// table: they are shown as their table, and a program at a table does not
+// show itself among the foyer's guests.
 bool KeinFoyergast(const Lobbywerte& L, const std::string& nick) {
     const std::string g = Gross(nick);
     if (L.LobbyChatOffen == -1 && g == Gross(L.EigenerNick)) return true;
-    return std::any_of(L.Tischhosts.begin(), L.Tischhosts.end(), [&](const std::string& h) { return Gross(h) == g; });
+    return Unter(L.Tischhosts, g) || Unter(L.Tischgaeste, g);
+}
+
+// The guests again after the hosts or the players at the tables changed:
+// who went to a table leaves the list, who came back from one (his table
+// closed, or he left it) is listed again from the last foyer list.
+void GaesteNachziehen(Lobbywerte& L) {
+    if (L.LobbyChatOffen != -1) {
+        L.Foyerliste.clear();
+        for (const auto& nick : L.Foyernamen)
+            if (!KeinFoyergast(L, nick)) SortiertEinfuegen(L.Foyerliste, nick);
+        return;
+    }
+    auto& liste = L.ChatFoyerliste;
+    std::erase_if(liste, [&](const std::string& n) { return KeinFoyergast(L, n); });
+    // The guests stand before the tables' "(" + nick + ")" entries.
+    for (const auto& nick : L.Foyernamen) {
+        if (KeinFoyergast(L, nick) || std::find(liste.begin(), liste.end(), nick) != liste.end()) continue;
+        const auto tische = std::find_if(liste.begin(), liste.end(), [](const std::string& e) {
+            return e.size() > 2 && e.front() == '(' && e.back() == ')';
+        });
+        liste.insert(tische, nick);
+    }
 }
 
 }  // namespace
@@ -99,7 +125,8 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
 
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
     if (L.FoyerNamensliste.empty() || !HatNamen(L.FoyerNamensliste)) return;
-    for (const auto& nick : NamenAusAntworten(L.FoyerNamensliste)) {
+    L.Foyernamen = NamenAusAntworten(L.FoyerNamensliste);
+    for (const auto& nick : L.Foyernamen) {
         if (KeinFoyergast(L, nick)) continue;
         if (L.LobbyChatOffen == -1)
             L.ChatFoyerliste.push_back(nick);
@@ -112,11 +139,21 @@ void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
 }
 
 void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
-    if (L.RaumNamensliste.empty() || !HatNamen(L.RaumNamensliste)) return;
-    L.Tischhosts = NamenAusAntworten(L.RaumNamensliste);
-    // The foyer's list may have come first: the hosts leave it now.
-    std::erase_if(L.Foyerliste, [&](const std::string& n) { return KeinFoyergast(L, n); });
-    std::erase_if(L.ChatFoyerliste, [&](const std::string& n) { return KeinFoyergast(L, n); });
+    // A complete reply without a name (its end line alone) says that no
+    // table is open; an incomplete one waits for more.
+    const bool namen = !L.RaumNamensliste.empty() && HatNamen(L.RaumNamensliste);
+    if (!namen && L.RaumNamenKomplett != -1) return;
+    L.Tischhosts = namen ? NamenAusAntworten(L.RaumNamensliste) : std::vector<std::string>{};
+    // Without a table nobody sits at one, and no asking of the tables' own
+    // channels is still awaited.
+    if (L.Tischhosts.empty()) {
+        L.Tischgaeste.clear();
+        L.TischkanaeleOffen.clear();
+        L.TischgaesteNeu.clear();
+    }
+    // The foyer's list may have come first: the hosts leave it now, and one
+    // who hosts no longer is a guest again.
+    GaesteNachziehen(L);
     for (const auto& nick : L.Tischhosts) {
         if (L.LobbyChatOffen == -1) {
             const std::string eintrag = "(" + nick + ")";
@@ -130,5 +167,15 @@ void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
     L.RaumNamenKomplett = 0;
     t.ports.lobby->LobbyZeichnen();
 }
+
+void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L) {
+    L.Tischgaeste = std::move(L.TischgaesteNeu);
+    L.TischgaesteNeu.clear();
+    L.TischkanaeleOffen.clear();
+    GaesteNachziehen(L);
+    t.ports.lobby->LobbyZeichnen();
+}
+
+bool AmTisch(const Lobbywerte& L, const std::string& nick) { return Unter(L.Tischgaeste, Gross(nick)); }
 
 }  // namespace dozo

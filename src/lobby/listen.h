@@ -20,7 +20,16 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 // without regard to case, an umlaut with its base letter.
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L);
 // Turns the tables channel's names into "Tisch von " + nick entries (in the
-// chat window's list "(" + nick + ")", once each) and empties the text.
+// chat window's list "(" + nick + ")", once each) and empties the text. A
+// complete reply without names (L.RaumNamenKomplett) means no table and no
+// host. The hosts leave the foyer list; one who hosts no longer is listed
+// again from the last foyer list.
 void TischlisteFuellen(Tisch& t, Lobbywerte& L);
+// The names of the tables' own channels, collected in L.TischgaesteNeu,
+// become the players at the tables: they leave the foyer list, and who
+// left a table is listed again.
+void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L);
+// Whether the nick sits at a table as far as the last asking knows.
+bool AmTisch(const Lobbywerte& L, const std::string& nick);
 
 }  // namespace dozo

@@ -68,6 +68,13 @@ struct Lobbywerte {
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
     std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
     std::vector<std::string> Tischhosts;      // the nicks the last table list named
+    std::vector<std::string> Foyernamen;      // the nicks the last foyer list named, hosts among them
+    // The players at the tables: the nicks the tables' own channels named
+    // at their last asking. A player stays in the foyer's channel (its lines
+    // into the foyer need it), so only these tell him from a free guest.
+    std::vector<std::string> Tischgaeste;
+    std::vector<std::string> TischkanaeleOffen;  // asked, their end line awaited (upper case)
+    std::vector<std::string> TischgaesteNeu;     // collected from their replies meanwhile
     std::string FoyerChat;                    // the foyer window's chat log
     int ChatIgnorieren = 0;                   // the chat window ignores the foyer
     std::string Statuszeile;                  // the foyer window's status bar

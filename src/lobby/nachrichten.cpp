@@ -303,16 +303,24 @@ void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
     });
 }
 
-std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienstwerte& d, const std::string& text) {
+namespace {
+
+std::string Wort(std::string s) {
+    for (char& z : s)
+        if (z == ' ') z = '_';
+    return s;
+}
+
+}  // namespace
+
+std::string Tischvorsatz(const Tisch& t, const Lobbywerte& L) {
     // Every part of the line is one word to the server, the host's name too
     // (its own check of the copy looks for it so).
-    auto Wort = [](std::string s) {
-        for (char& z : s)
-            if (z == ' ') z = '_';
-        return s;
-    };
-    const std::string tisch = ClientGewaehlt(t) ? Wort("(Am_Tisch_" + L.Tischgastgeber + ")_") : "";
-    return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + tisch + Wort(text);
+    return ClientGewaehlt(t) ? Wort("(Am_Tisch_" + L.Tischgastgeber + ")_") : "";
+}
+
+std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienstwerte& d, const std::string& text) {
+    return "PRIVMSG +" + d.FoyerKanal + " " + TagChat + Tischvorsatz(t, L) + Wort(text);
 }
 
 }  // namespace dozo

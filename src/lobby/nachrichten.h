@@ -51,6 +51,9 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
 // channel, its blanks as "_"; a client's line names the host of its table,
 // the blanks of the name as "_" too.
 std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienstwerte& d, const std::string& text);
+// What a client's lines into the foyer begin with: "(Am_Tisch_" + the host
+// + ")_", the blanks as "_"; nothing on the host.
+std::string Tischvorsatz(const Tisch& t, const Lobbywerte& L);
 
 // How many join requests a host takes: at most AnfragenJeFenster within
 // AnfrageFenster ms, and one per nick within AnfrageAbstand ms. Whether the

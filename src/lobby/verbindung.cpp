@@ -8,6 +8,7 @@
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "game/verlauf.h"
+#include "lobby/befehle.h"
 #include "lobby/listen.h"
 #include "settings/dienste.h"
 #include "game/zeichensatz.h"
@@ -313,6 +314,10 @@ void IRCVerbindung::Abbauen() {
         // What the foyer looked like is no longer known.
         L.ChatFoyerliste.clear();
         L.Tischhosts.clear();
+        L.Foyernamen.clear();
+        L.Tischgaeste.clear();
+        L.TischkanaeleOffen.clear();
+        L.TischgaesteNeu.clear();
     }
     puffer_.clear();
     L.IRCVerbindungSteht = 0;
@@ -358,6 +363,7 @@ void IRCVerbindung::Takt() {
                 L.ChatFoyerliste.clear();
                 FoyerlisteFuellen(t_, L_);
                 TischlisteFuellen(t_, L_);
+                TischkanaeleAnfordern(t_, L_, d_, *this);
                 L.FoyerNamenKomplett = 0;
                 L.RaumNamenKomplett = 0;
             }
@@ -375,11 +381,13 @@ void IRCVerbindung::Takt() {
     L.IRCTakte = 0;
     if (L.LobbyChatOffen == -1) {
         TischlisteFuellen(t_, L_);
+        TischkanaeleAnfordern(t_, L_, d_, *this);
         L.RaumNamenKomplett = 0;
         return;
     }
     L.Tischliste.clear();
     TischlisteFuellen(t_, L_);
+    TischkanaeleAnfordern(t_, L_, d_, *this);
     ++L.Tischrunde;
     const std::string& lf = Zeilenumbruch;
     if (L.AnfrageWartet != -1) {

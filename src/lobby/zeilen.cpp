@@ -7,6 +7,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
+#include "lobby/listen.h"
 #include "game/verlauf.h"
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
@@ -230,6 +231,11 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
     liste += "\n" + zeile;
 }
 
+// Whether the channel is one of the tables' own channels asked for their names.
+bool Gefragt(const Lobbywerte& L, const std::string& kanal) {
+    return std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), kanal) != L.TischkanaeleOffen.end();
+}
+
 }  // namespace
 
 void FoyerchatAnhaengen(std::string& log, const std::string& zeile) {
@@ -420,13 +426,21 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
             NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, *zeile);
         else if (kanal == foyer)
             NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, *zeile);
+        else if (Gefragt(L, kanal))
+            for (auto& name : NamenAusAntworten(*zeile))
+                if (L.TischgaesteNeu.size() < NamenHoechstens) L.TischgaesteNeu.push_back(std::move(name));
     } else if (n.Befehl == "366") {
         if (!anMich || n.Parameter.size() < 2) return;
         const std::string kanal = Gross(n.Parameter[1]);
-        if (kanal == raum)
+        if (kanal == raum) {
             L.RaumNamenKomplett = -1;
-        else if (kanal == foyer)
+        } else if (kanal == foyer) {
             L.FoyerNamenKomplett = -1;
+        } else if (Gefragt(L, kanal)) {
+            // The last table's end line: who sits at a table is known.
+            std::erase(L.TischkanaeleOffen, kanal);
+            if (L.TischkanaeleOffen.empty()) TischgaesteUebernehmen(t, L);
+        }
     } else if (Abweisung(n.Befehl)) {
         // Only the server's own reply to this nick; a user cannot send numerics.
         if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, L, d, n);

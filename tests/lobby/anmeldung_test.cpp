@@ -346,6 +346,48 @@ TEST_F(Anmeldung, TischzeileImFoyerUndAbweisung) {
     EXPECT_EQ(p.L.FoyerChat, "\r\n*** Der IRC-Server hat die Nachricht abgewiesen (Fehler 461). ***");
 }
 
+// A client's long line from its table reaches the foyer whole, in pieces
+// cut between words; each piece names the table, so its host, who has the
+// line at the table already, shows none of them as a foyer line.
+TEST_F(Anmeldung, LangeTischzeileKommtGanzInsFoyer) {
+    Programm host(server.Port(), "Hugo");
+    host.Anmelden();
+    ASSERT_EQ(host.L.NickAngenommen, -1);
+    host.t.Netz.IstServer = -1;
+    host.t.Einst.Spielername[1] = "Hugo";
+    host.L.FoyerfensterOffen = 0;
+    host.L.LobbyChatOffen = -1;
+    Programm p(server.Port(), "Ann");
+    p.Anmelden();
+    ASSERT_EQ(p.L.NickAngenommen, -1);
+    Rohclient roh(server.Port(), p);
+    ASSERT_TRUE(roh.Anmelden()) << roh.empfangen.toStdString();
+
+    p.t.Netz.IstClient = -1;
+    p.L.Tischgastgeber = "Hugo";
+    std::string text;
+    for (int i = 0; i < 57; ++i) text += "Wort" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + " ";
+    text.pop_back();
+    const Chatversand v = ChatzeileSenden(p.t, *p.irc, p.L.EigenerNick, "+" + p.dienste.FoyerKanal,
+                                          Tischvorsatz(p.t, p.L), text, true);
+    EXPECT_TRUE(v.gesendet);
+    EXPECT_EQ(v.hinweis, "");
+    const QByteArray kopf = " PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Hugo)_";
+    ASSERT_TRUE(p.Warten([&] { return roh.empfangen.count(kopf) == 2 && roh.empfangen.endsWith("\r\n"); }))
+        << roh.empfangen.toStdString();
+    QString gekommen;
+    for (const QByteArray& zeile : roh.empfangen.split('\n')) {
+        const qsizetype k = zeile.indexOf(kopf);
+        if (k >= 0) gekommen += (gekommen.isEmpty() ? "" : "_") + QString::fromUtf8(zeile.mid(k + kopf.size())).trimmed();
+    }
+    EXPECT_EQ(gekommen, QString::fromStdString(text).replace(' ', '_'));
+
+    // The host shows a guest's line from the foyer, and none of its player's.
+    roh.sock.write("PRIVMSG +REVUVOFOYER :*CHATE*Hallo_Tisch\r\n");
+    ASSERT_TRUE(host.Warten([&] { return host.t.ports.chatverlauf->Text().find("Hallo Tisch") != std::string::npos; }));
+    EXPECT_EQ(host.t.ports.chatverlauf->Text().find("Wort"), std::string::npos) << host.t.ports.chatverlauf->Text();
+}
+
 // Needs no server: nothing listens on the port.
 TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
     Programm p(FreierPort(), "Bob");

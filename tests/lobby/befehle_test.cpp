@@ -139,6 +139,100 @@ TEST(Foyerbefehle, LangeZeileGehtInStueckenHinaus) {
     }
 }
 
+// A table's line into the foyer goes as the foyer's own: in pieces cut at a
+// blank, each a whole line as delivered and each with the client's table
+// before it (the host drops its players' copies by it), and the rest that
+// did not go out is told.
+TEST(Foyerbefehle, TischzeileInsFoyerInStuecken) {
+    std::string text;
+    for (int i = 0; i < 57; ++i) text += "Wort" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + " ";
+    text.pop_back();
+    ASSERT_EQ(text.size(), 455u);
+    const std::string kopf = "PRIVMSG +REVUVOFOYER *CHATE*(Am_Tisch_Hugo_der_Erste)_";
+    Tisch t;
+    test::Mitschrift aus;
+    aus.praefix = "Ann!a@h";
+    const Chatversand v = ChatzeileSenden(t, aus, "Ann", "+REVUVOFOYER", "(Am_Tisch_Hugo der Erste)_", text, true);
+    EXPECT_TRUE(v.gesendet);
+    EXPECT_EQ(v.hinweis, "");
+    ASSERT_EQ(aus.gesendet.size(), 2u);
+    std::string zusammen;
+    for (const auto& z : aus.gesendet) {
+        ASSERT_EQ(z.rfind(kopf, 0), 0u) << z;
+        EXPECT_TRUE(Drahtzeile(":Ann!a@h PRIVMSG +REVUVOFOYER :" + z.substr(kopf.find('*')))) << z;
+        // A cut falls between two words.
+        EXPECT_EQ(z.substr(z.size() - 7, 4), "Wort") << z;
+        zusammen += (zusammen.empty() ? "" : "_") + z.substr(kopf.size());
+    }
+    std::string erwartet = text;
+    std::replace(erwartet.begin(), erwartet.end(), ' ', '_');
+    EXPECT_EQ(zusammen, erwartet);
+
+    // Unsent, or sent but for its rest: the note says which.
+    const struct {
+        const char* name;
+        bool verbunden;
+        std::size_t durch;
+        bool gesendet;
+        std::string hinweis;
+    } faelle[] = {
+        {"no connection", false, 0, false, "*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+        {"the connection lost after the first piece", true, 1, true,
+         "*** Der Rest der Zeile wurde nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        struct Abbrechend : test::Mitschrift {
+            std::size_t bis = 0;
+            bool Senden(Tisch& t, const std::string& b) override {
+                return gesendet.size() < bis && test::Mitschrift::Senden(t, b);
+            }
+        } halb;
+        halb.bis = f.durch;
+        const Chatversand w = ChatzeileSenden(t, halb, "Ann", "+REVUVOFOYER", "", text, f.verbunden);
+        EXPECT_EQ(w.gesendet, f.gesendet);
+        EXPECT_EQ(w.hinweis, f.hinweis);
+        EXPECT_EQ(halb.gesendet.size(), f.durch);
+    }
+}
+
+// The tables' own channels are asked in as few lines as fit, each one IRC
+// line; a host whose name is no nick is not asked, and what was not sent is
+// not awaited.
+TEST(Foyerbefehle, TischkanaeleAnfordern) {
+    Tisch t;
+    Lobbywerte L;
+    test::ImFoyer(L);
+    const Dienstwerte d;
+    for (int i = 0; i < 60; ++i) L.Tischhosts.push_back("Gast" + std::string(5, static_cast<char>('a' + i % 26)) + std::to_string(i));
+    L.Tischhosts.push_back("a,b");
+    L.Tischhosts.push_back("Gastaaaaa0");
+    test::Mitschrift aus;
+    TischkanaeleAnfordern(t, L, d, aus);
+    ASSERT_EQ(aus.gesendet.size(), 3u);
+    std::vector<std::string> gefragt;
+    for (const auto& z : aus.gesendet) {
+        EXPECT_TRUE(Drahtzeile(z)) << z.size();
+        ASSERT_EQ(z.rfind("NAMES ", 0), 0u);
+        std::size_t a = 6;
+        for (std::size_t e; a <= z.size(); a = e + 1) {
+            e = std::min(z.find(',', a), z.size());
+            gefragt.push_back(z.substr(a, e - a));
+        }
+    }
+    ASSERT_EQ(gefragt.size(), 60u);
+    EXPECT_EQ(gefragt.front(), "+REVUVOGastaaaaa0");
+    EXPECT_EQ(L.TischkanaeleOffen.size(), 60u);
+    EXPECT_EQ(L.TischkanaeleOffen.front(), "+REVUVOGASTAAAAA0");
+
+    L.Tischgaeste = {"Kai"};
+    test::Mitschrift weg;
+    weg.verbunden = false;
+    TischkanaeleAnfordern(t, L, d, weg);
+    EXPECT_TRUE(L.TischkanaeleOffen.empty());
+    EXPECT_TRUE(L.Tischgaeste.empty());
+}
+
 // A player who types on and on keeps the foyer's log to its bound: the
 // oldest lines fall out whole, the newest stays.
 TEST(Foyerbefehle, EigeneZeilenHaltenDasFoyerprotokollBeschraenkt) {

@@ -50,7 +50,11 @@ struct Tischchat {
     Chatlobby Anbindung() {
         Chatlobby c;
         c.verbunden = [this] { return verbunden; };
-        c.befehl = [this](const std::string& z) { irc.Senden(t, z); };
+        // As the program's: sent on a standing connection, else the note.
+        c.befehl = [this](const std::string& z) {
+            if (verbunden && irc.Senden(t, z)) return std::string();
+            return NichtGesendetZeile(z, verbunden, false);
+        };
         c.listenAnfordern = [this] { ListenAnfordern(t, dienste, irc); };
         c.insFoyer = [this](const std::string& z) {
             insFoyer.push_back(z);
@@ -159,6 +163,10 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     w.Abschicken()->click();
     EXPECT_EQ(c.insFoyer.size(), 1u);
     EXPECT_EQ(c.irc.gesendet.size(), 1u);
+    // The command that did not go out says so, as in the foyer.
+    EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text())
+                    .endsWith("<Anna> irc:QUIT\r\n*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"))
+        << c.t.ports.chatverlauf->Text();
 
     // A double-click on a table asks its host; on a person, nothing.
     for (int zeile : {0, 2}) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -98,6 +99,25 @@ void FensterFoto(QWidget* w, const QString& name) {
 }
 
 bool Hat(QListWidget* l, const QString& text) { return !l->findItems(text, Qt::MatchExactly).isEmpty(); }
+
+// A bare IRC client beside the program: it joins what it is told and sees
+// what the server delivers to it.
+struct Rohgast {
+    Rohgast(int port, const QByteArray& n) : nick(n) {
+        QObject::connect(&sock, &QTcpSocket::readyRead, &sock, [this] { empfangen += sock.readAll(); });
+        sock.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    }
+    // Logs on and joins the channels ("+a,+b"); whether the server took the last.
+    bool Betreten(Spieler& s, const QByteArray& kanaele) {
+        if (!s.Warten([&] { return sock.state() == QAbstractSocket::ConnectedState; })) return false;
+        sock.write("NICK " + nick + "\r\nUSER r 0 * :R\r\nJOIN " + kanaele + "\r\n");
+        return s.Warten([&] { return empfangen.contains(" 366 " + nick + " " + kanaele.split(',').last() + " "); });
+    }
+    void Senden(const QByteArray& zeile) { sock.write(zeile + "\r\n"); }
+    QByteArray nick;
+    QTcpSocket sock;
+    QByteArray empfangen;
+};
 
 // The program's lobby is the table's lobby port while it stands, answers
 // for its record, forgets the ignored nicks at a partie of the player's own,
@@ -487,6 +507,106 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
         EXPECT_EQ(host.t.ports.chatverlauf->Text(),
                   f.notiz ? "\r\n<Online-Host> Ann wollte zwischenzeitlich mit Dir spielen!" : "");
     }
+}
+
+// The recipient options name whom a line goes to: a refill keeps the
+// lists' selections by name, and a chosen nick who left the foyer makes the
+// option fall back to the foyer before anything is sent to another.
+TEST(Lobbyfenster, EmpfaengerBleibtBeimNamen) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Spieler ann(server.Port(), "Ann");
+    Rohgast hugo(server.Port(), "Hugo"), abe(server.Port(), "Abe"), bert(server.Port(), "Bert"), bob(server.Port(), "bob");
+    ASSERT_TRUE(hugo.Betreten(ann, "+REVUVOFOYER,+REVUVO300"));
+    ASSERT_TRUE(abe.Betreten(ann, "+REVUVOFOYER"));
+    ASSERT_TRUE(bert.Betreten(ann, "+REVUVOFOYER"));
+    ASSERT_TRUE(bob.Betreten(ann, "+REVUVOFOYER"));
+    Antworter a;
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        auto* f = static_cast<Foyerfenster*>(w);
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && Hat(f->lstFoyer(), "bob"); }));
+        f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("Bert", Qt::MatchExactly).first());
+        f->optEmpfaenger(1)->click();
+        EXPECT_EQ(f->cmdSenden()->text(), "An Bert");
+        // Abe opens a table before Hugo's, Bert leaves: the rows move.
+        abe.Senden("JOIN +REVUVO300");
+        bert.Senden("QUIT");
+        ASSERT_TRUE(ann.Warten([&] { return bert.sock.state() == QAbstractSocket::UnconnectedState; }));
+        ann.L.IRCTakte = 100000;
+        ASSERT_TRUE(ann.Warten([&] { return !Hat(f->lstFoyer(), "Bert") && Hat(f->lstSpieler(), "Tisch von Abe"); }));
+        EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
+        EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
+        ASSERT_TRUE(f->lstFoyer()->currentItem());
+        EXPECT_EQ(f->optEmpfaenger(1)->text(), f->lstFoyer()->currentItem()->text());
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("*** Bert ist nicht mehr im Foyer. ***"));
+        ASSERT_TRUE(f->lstSpieler()->currentItem());
+        EXPECT_EQ(f->lstSpieler()->currentItem()->text(), "Tisch von Hugo");
+        EXPECT_EQ(f->optEmpfaenger(2)->text(), "Tisch Hugo");
+
+        // A line goes to the one its option names, and to him alone.
+        f->optEmpfaenger(2)->click();
+        f->txtSendetext()->setText("an den Tisch");
+        f->cmdSenden()->click();
+        ASSERT_TRUE(ann.Warten([&] { return hugo.empfangen.contains(" PRIVMSG Hugo :*CHATE*an_den_Tisch\r\n"); }));
+        f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("bob", Qt::MatchExactly).first());
+        f->optEmpfaenger(1)->click();
+        EXPECT_EQ(f->cmdSenden()->text(), "An bob");
+        f->txtSendetext()->setText("nur an bob");
+        f->cmdSenden()->click();
+        ASSERT_TRUE(ann.Warten([&] { return bob.empfangen.contains(" PRIVMSG bob :*CHATE*nur_an_bob\r\n"); }));
+        EXPECT_EQ(bob.empfangen.count(" PRIVMSG bob "), 1);
+        EXPECT_FALSE(abe.empfangen.contains("PRIVMSG Abe"));
+        f->close();
+    });
+    ann.lobby->FoyerZeigen();
+}
+
+// A player at a table stays in the foyer's channel (the server takes his
+// lines into the foyer only so) and joins his table's own channel: the
+// foyer lists him as it lists a host, not among the free people, and a
+// private line chosen for him is not sent; the chat says he is at a table.
+TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Spieler ann(server.Port(), "Ann");
+    Rohgast hugo(server.Port(), "Hugo"), kai(server.Port(), "Kai"), eve(server.Port(), "Eve");
+    ASSERT_TRUE(hugo.Betreten(ann, "+REVUVOFOYER,+REVUVO300"));
+    ASSERT_TRUE(kai.Betreten(ann, "+REVUVOFOYER"));
+    // Outside the foyer's channel no line gets into it.
+    ASSERT_TRUE(eve.Betreten(ann, "+REVUVOEVE"));
+    eve.Senden("PRIVMSG +REVUVOFOYER :*CHATE*von_draussen");
+    ASSERT_TRUE(ann.Warten([&] { return eve.empfangen.contains(" 404 Eve +REVUVOFOYER "); })) << eve.empfangen.toStdString();
+    Antworter a;
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        auto* f = static_cast<Foyerfenster*>(w);
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && Hat(f->lstFoyer(), "Kai"); }));
+        f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("Kai", Qt::MatchExactly).first());
+        f->optEmpfaenger(1)->click();
+        EXPECT_EQ(f->cmdSenden()->text(), "An Kai");
+        kai.Senden("JOIN +REVUVOHugo");
+        ASSERT_TRUE(ann.Warten([&] { return kai.empfangen.contains(" 366 Kai +REVUVOHugo "); }));
+        ann.L.IRCTakte = 100000;
+        ASSERT_TRUE(ann.Warten([&] { return !Hat(f->lstFoyer(), "Kai"); }));
+        EXPECT_TRUE(Hat(f->lstSpieler(), "Tisch von Hugo"));
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
+            "*** Kai sitzt an einem Tisch; private Nachrichten aus dem Foyer erreichen ihn dort nicht. ***"));
+        EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
+        EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
+        FensterFoto(f, "lobby_foyer_amtisch");
+        // What is sent now goes to the foyer, where he reads it.
+        f->txtSendetext()->setText("Hallo");
+        f->cmdSenden()->click();
+        ASSERT_TRUE(ann.Warten([&] { return kai.empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*Hallo\r\n"); }));
+        EXPECT_FALSE(kai.empfangen.contains(" PRIVMSG Kai "));
+        // Back from the table, he is a guest again.
+        kai.Senden("PART +REVUVOHugo");
+        ann.L.IRCTakte = 100000;
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Kai"); }));
+        f->close();
+    });
+    ann.lobby->FoyerZeigen();
 }
 
 }  // namespace

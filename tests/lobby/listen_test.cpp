@@ -4,6 +4,7 @@
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/lobbyhilfen.h"
+#include "lobby/befehle.h"
 #include "lobby/listen.h"
 #include "lobby/zeilen.h"
 
@@ -94,6 +95,81 @@ TEST(Lobbylisten, AmTischKeinFoyergast) {
         L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Ann Zed";
         FoyerlisteFuellen(t, L);
         EXPECT_EQ(gaeste, (Liste{"Zed"}));
+    }
+}
+
+// One who closed the last table is a guest again: a complete reply without
+// a name means no table and no host, also when the foyer's list came first.
+TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
+    for (const bool chat : {false, true}) {
+        SCOPED_TRACE(chat ? "chat window" : "foyer window");
+        Tisch t;
+        Lobbywerte L;
+        test::ImFoyer(L);
+        L.LobbyChatOffen = chat ? -1 : 0;
+        const Liste& gaeste = chat ? L.ChatFoyerliste : L.Foyerliste;
+        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Ann";
+        TischlisteFuellen(t, L);
+        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Ann";
+        FoyerlisteFuellen(t, L);
+        EXPECT_EQ(gaeste, chat ? (Liste{"(Ann)", "Zed"}) : (Liste{"Zed"}));
+        // An end line that has not come leaves the tables as they are.
+        TischlisteFuellen(t, L);
+        EXPECT_EQ(L.Tischhosts, (Liste{"Ann"}));
+        // Ann parts the tables channel; the next refresh brings its end line alone.
+        // Each refresh fills the lists anew, as the timer does.
+        L.Tischliste.clear();
+        L.Foyerliste.clear();
+        L.ChatFoyerliste.clear();
+        L.Tischgaeste = {"Kai"};
+        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Ann";
+        FoyerlisteFuellen(t, L);
+        EXPECT_EQ(gaeste, (Liste{"Zed"}));
+        L.RaumNamenKomplett = -1;
+        TischlisteFuellen(t, L);
+        EXPECT_TRUE(L.Tischhosts.empty());
+        EXPECT_TRUE(L.Tischgaeste.empty());
+        EXPECT_TRUE(L.Tischliste.empty());
+        EXPECT_EQ(L.RaumNamenKomplett, 0);
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Ann"}) : (Liste{"Ann", "Zed"}));
+    }
+}
+
+// A player at a table is known from the table's own channel: he leaves the
+// foyer's list like a host, and is a guest again once he left the table.
+// Replies for channels nobody asked change nothing.
+TEST(Lobbylisten, SpielerAmTischSindKeineFoyergaeste) {
+    for (const bool chat : {false, true}) {
+        SCOPED_TRACE(chat ? "chat window" : "foyer window");
+        Tisch t;
+        Lobbywerte L;
+        test::ImFoyer(L);
+        L.LobbyChatOffen = chat ? -1 : 0;
+        const Liste& gaeste = chat ? L.ChatFoyerliste : L.Foyerliste;
+        const Dienstwerte d;
+        test::Mitschrift aus;
+        auto Zeilen = [&](std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); };
+        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Kai Hugo Eve";
+        FoyerlisteFuellen(t, L);
+        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Hugo";
+        TischlisteFuellen(t, L);
+        TischkanaeleAnfordern(t, L, d, aus);
+        EXPECT_EQ(aus.gesendet, (Liste{"NAMES +REVUVOHugo"}));
+        Zeilen(":irc.test 353 Bob = +REVUVOEve :Zed\r\n:irc.test 366 Bob +REVUVOEve :End\r\n"
+               ":Eve!e@h PRIVMSG Bob :x 353 Bob = +REVUVOHugo :Zed\r\n");
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Kai", "Eve", "(Hugo)"}) : (Liste{"Eve", "Kai", "Zed"}));
+        Zeilen(":irc.test 353 Bob = +REVUVOHugo :Kai\r\n");
+        EXPECT_FALSE(AmTisch(L, "Kai"));
+        Zeilen(":irc.test 366 Bob +revuvohugo :End of NAMES list\r\n");
+        EXPECT_TRUE(AmTisch(L, "kai"));
+        EXPECT_FALSE(AmTisch(L, "Zed"));
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Eve", "(Hugo)"}) : (Liste{"Eve", "Zed"}));
+        EXPECT_TRUE(L.TischkanaeleOffen.empty());
+        // Kai left the table: its channel's reply is its end line alone.
+        TischkanaeleAnfordern(t, L, d, aus);
+        Zeilen(":irc.test 366 Bob +REVUVOHugo :End of NAMES list\r\n");
+        EXPECT_FALSE(AmTisch(L, "Kai"));
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Eve", "Kai", "(Hugo)"}) : (Liste{"Eve", "Kai", "Zed"}));
     }
 }
 

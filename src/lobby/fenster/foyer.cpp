@@ -179,7 +179,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     connect(lstSpieler_, &QListWidget::itemClicked, this, [this] { lstSpieler_Click(); });
     connect(lstSpieler_, &QListWidget::currentRowChanged, this, [this] { lstSpieler_Click(); });
     connect(lstFoyer_, &QListWidget::currentTextChanged, this, [this](const QString& nick) {
-        if (!nick.isEmpty()) opt_[1]->setText(nick);
+        if (!nick.isEmpty()) FoyerEmpfaengerSetzen(nick);
     });
     connect(command1_, &QToolButton::clicked, this, [this] {
         t_.ports.anzeige->HilfeZeigen(t_, 1500, "");
@@ -200,6 +200,11 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     L.FoyerChat.clear();
     L.Foyerliste.clear();
     L.Tischliste.clear();
+    // Who sat at a table is asked anew with the tables.
+    L.Foyernamen.clear();
+    L.Tischgaeste.clear();
+    L.TischkanaeleOffen.clear();
+    L.TischgaesteNeu.clear();
     const bool gross = EinstellungJaNein(reg_, "Schrift", true) == -1;
     schrift_[gross ? 1 : 0]->setChecked(true);
     QFont f = txtChat_->font();
@@ -344,7 +349,8 @@ void Foyerfenster::Zeichnen() {
     const auto& L = L_;
     labStatus_->setText(U(L.Foyerhinweis));
     statusBar1_->showMessage(U(L.Statuszeile));
-    // The lists, kept with their selection where the entry is still there.
+    // The lists, kept with their selection by name where the entry is still
+    // there: a row may hold another name after a refill.
     auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege, std::vector<std::string>& gezeigt) {
         // Most calls bring a chat line and the same lists.
         if (eintraege == gezeigt && w->count() == static_cast<int>(gezeigt.size())) return false;
@@ -354,22 +360,17 @@ void Foyerfenster::Zeichnen() {
         QStringList alt;
         for (int i = 0; i < w->count(); ++i) alt << w->item(i)->text();
         if (neu == alt) return false;
-        const int zeile = w->currentRow();
+        const QString gewaehlt = w->currentItem() ? w->currentItem()->text() : QString();
         const QSignalBlocker sperre(w);
         w->clear();
         w->addItems(neu);
         // The list box selects its first entry when it is filled.
-        if (w->count() > 0) w->setCurrentRow(zeile >= 0 && zeile < w->count() ? zeile : 0);
+        const int zeile = gewaehlt.isEmpty() ? -1 : static_cast<int>(neu.indexOf(gewaehlt));
+        if (w->count() > 0) w->setCurrentRow(std::max(zeile, 0));
         return true;
     };
-    const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) && !gewaehlt.isEmpty()) {
-        auto treffer = lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
-        if (!treffer.isEmpty()) lstFoyer_->setCurrentItem(treffer.first());
-    }
-    if (lstFoyer_->currentItem() && opt_[1]->text() == QString::fromUtf8("Au&swahl"))
-        opt_[1]->setText(lstFoyer_->currentItem()->text());
-    Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_);
+    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) || foyerEmpfaenger_.isEmpty()) FoyerEmpfaengerPruefen();
+    if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_) && L.MitspielAnfrageOffen != -1) lstSpieler_Click();
     if (L.Tischrunde != tischrunde_) {
         tischrunde_ = L.Tischrunde;
         Tischlistenwirkung();
@@ -574,14 +575,64 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     accept();
 }
 
+void Foyerfenster::FoyerEmpfaengerSetzen(const QString& nick) {
+    foyerEmpfaenger_ = nick;
+    opt_[1]->setText(nick.isEmpty() ? QString::fromUtf8("Au&swahl") : nick);
+    if (opt_[1]->isChecked()) SendeknopfBeschriften();
+}
+
+void Foyerfenster::FoyerEmpfaengerPruefen() {
+    const QString gezeigt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
+    if (foyerEmpfaenger_.isEmpty()) {
+        if (!gezeigt.isEmpty()) FoyerEmpfaengerSetzen(gezeigt);
+        return;
+    }
+    if (!lstFoyer_->findItems(foyerEmpfaenger_, Qt::MatchExactly).isEmpty()) return;
+    // The nick the option names has left the foyer: a line chosen for him
+    // goes nowhere else unasked. The option names the entry the list shows
+    // now, and a chosen one falls back to the foyer.
+    const QString weg = foyerEmpfaenger_;
+    if (opt_[1]->isChecked()) {
+        // The chat says that he went, and where when he went to a table.
+        FoyerchatAnhaengen(L_.FoyerChat, AmTisch(L_, S(weg)) ? AmTischZeile(S(weg))
+                                                              : "*** " + S(weg) + " ist nicht mehr im Foyer. ***");
+        opt_[0]->setChecked(true);
+    }
+    FoyerEmpfaengerSetzen(gezeigt);
+    SendeknopfBeschriften();
+}
+
+std::string Foyerfenster::AmTischZeile(const std::string& nick) {
+    return "*** " + nick + " sitzt an einem Tisch; private Nachrichten aus dem Foyer erreichen ihn dort nicht. ***";
+}
+
 void Foyerfenster::cmdSenden_Click() {
     std::string ziel;
-    if (opt_[1]->isChecked() && lstFoyer_->currentItem())
-        ziel = S(lstFoyer_->currentItem()->text());
-    else if (opt_[2]->isChecked() && opt_[2]->isEnabled())
+    if (opt_[1]->isChecked()) {
+        // Only to the nick the option names, while he is a guest of the foyer.
+        const std::string nick = S(foyerEmpfaenger_);
+        const bool weg = nick.empty() || lstFoyer_->findItems(foyerEmpfaenger_, Qt::MatchExactly).isEmpty();
+        if (weg || AmTisch(L_, nick)) {
+            if (nick.empty()) {
+                // The option names nobody yet.
+                opt_[0]->setChecked(true);
+                SendeknopfBeschriften();
+            } else if (weg) {
+                FoyerEmpfaengerPruefen();
+            } else {
+                FoyerchatAnhaengen(L_.FoyerChat, AmTischZeile(nick));
+            }
+            // What was typed stays for another recipient.
+            Zeichnen();
+            txtSendetext_->setFocus();
+            return;
+        }
+        ziel = nick;
+    } else if (opt_[2]->isChecked() && opt_[2]->isEnabled()) {
         ziel = TischNick();
-    else
+    } else {
         ziel = "+" + d_.FoyerKanal;
+    }
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
     switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
     case Foyereingabe::AnServer:

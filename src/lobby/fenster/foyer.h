@@ -99,6 +99,12 @@ private:
     // Logged on, and no own table under way: "&Neuen Tisch eröffnen" may be clicked.
     bool TischMoeglich() const;
     void SendeknopfBeschriften();
+    // The nick the selection option names (empty: none) and its caption.
+    void FoyerEmpfaengerSetzen(const QString& nick);
+    // After the foyer list changed: the option keeps its nick while he is
+    // listed, else it names the shown entry and, chosen, falls back to the foyer.
+    void FoyerEmpfaengerPruefen();
+    static std::string AmTischZeile(const std::string& nick);
     // Brings the shown chat from gezeigterChat_ to the new log.
     void ChatNachziehen(const std::string& neu);
     void Tischlistenwirkung();
@@ -134,6 +140,7 @@ private:
     bool entladen_ = false;
     int tischrunde_ = -1;
     std::string gezeigterChat_;
+    QString foyerEmpfaenger_;
     std::vector<std::string> gezeigteFoyerliste_, gezeigteTischliste_;
 };
 

@@ -232,7 +232,12 @@ void Chatfenster::Senden() {
     ChatZeileAnhaengen(t_, zeile);
     if (text.rfind("irc:", 0) == 0) {
         // A command for the lobby's server; the table sees nothing of it.
-        if (lobby && lobby_.befehl) lobby_.befehl(text.substr(4));
+        // It goes out only on a standing connection; one that does not go
+        // out says why, as in the foyer.
+        if (lobby_.befehl) {
+            const std::string hinweis = lobby_.befehl(text.substr(4));
+            if (!hinweis.empty()) ChatZeileAnhaengen(t_, hinweis);
+        }
     } else {
         if (ClientGewaehlt(t_)) {
             chat_.SendeChatAnServer(zeile);

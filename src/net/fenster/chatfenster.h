@@ -31,13 +31,14 @@ class Registrierung;
 struct Chatlobby {
     // The lobby's connection stands.
     std::function<bool()> verbunden;
-    // A raw command on the lobby's connection (the "irc:" input).
-    std::function<void(const std::string&)> befehl;
+    // A raw command on the lobby's connection (the "irc:" input); answers
+    // the note for the table's chat when it did not go out, else nothing.
+    std::function<std::string(const std::string&)> befehl;
     // Asks for the names of the tables channel and of the foyer.
     std::function<void()> listenAnfordern;
-    // A line of the table copied into the foyer, as the player typed it.
-    // Copies a line into the foyer; answers the note for the table's chat
-    // when it did not go out, else nothing.
+    // Copies a line of the table, as the player typed it, into the foyer;
+    // answers the note for the table's chat when it or a piece of it did
+    // not go out, else nothing.
     std::function<std::string(const std::string&)> insFoyer;
     // Asks the host of a table for its description.
     std::function<void(const std::string& nick)> tischinfo;
