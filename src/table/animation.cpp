@@ -42,7 +42,38 @@ QFont MalZweiSchrift(QFont f) {
     return f;
 }
 
+bool Schneiden(const Rechteck& a, const Rechteck& b) { return Q(a).intersects(Q(b)); }
+
 }  // namespace
+
+Rechteck StichFrei(const Rechteck& panel, const Anordnung& a, int kartenzahl, int linksAb) {
+    if (panel.b <= 0) return panel;
+    // The four places of the trick's cards are the same whoever leads.
+    const auto stich = StichkartenLage(a.breite, a.hoehe, a.karten[1].b, a.karten[1].h, 1);
+    auto frei = [&](const Rechteck& r) {
+        for (int i = 1; i <= 4; ++i)
+            if (Schneiden(r, stich[static_cast<std::size_t>(i)])) return false;
+        return true;
+    };
+    if (frei(panel)) return panel;
+    constexpr int abstand = 3;
+    // Between the left seat's cards and icons and the right seat's icons.
+    const int n4 = kartenzahl / 4;
+    const int links = std::max(linksAb, Rechts(a.karten[n4 + 1]) + 2 + IconGroesse + abstand);
+    const int rechts = a.karten[3 * n4 + 1].x - IconGroesse - 2 - abstand;
+    // Moved left past every place it reaches into, or else right of them.
+    for (const bool nachLinks : {true, false}) {
+        Rechteck r = panel;
+        for (int runde = 0; runde < 4 && !frei(r); ++runde)
+            for (int i = 1; i <= 4; ++i) {
+                const Rechteck& s = stich[static_cast<std::size_t>(i)];
+                if (Schneiden(r, s)) r.x = nachLinks ? s.x - abstand - r.b : Rechts(s) + abstand;
+            }
+        if (frei(r) && r.x >= links && Rechts(r) <= rechts) return r;
+    }
+    // No room beside the trick: the panel keeps its place.
+    return panel;
+}
 
 std::array<Rechteck, 33> IconLage(const Anordnung& a, int n, const Rechteck& panel) {
     std::array<Rechteck, 33> lage{};
@@ -111,7 +142,7 @@ Rechteck Tischbewegung::MalZweiPanel(const Anordnung& a) const {
     return {a.punkte[1].x, a.namen[1].y - h - 2, b, h};
 }
 
-Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
+Rechteck Tischbewegung::TrumpfpanelPlatz(const Anordnung& a) const {
     if (solo_.isEmpty()) return {};
     const QFontMetrics fm(schrift_);
     const QRect text = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft, solo_);
@@ -120,18 +151,24 @@ Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
     return {mal.b > 0 ? Rechts(mal) : a.punkte[1].x, a.namen[1].y - h - 2, b, h};
 }
 
+Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
+    const Rechteck mal = MalZweiPanel(a);
+    return StichFrei(TrumpfpanelPlatz(a), a, t_.Kartenzahl, mal.b > 0 ? Rechts(mal) : 0);
+}
+
 Rechteck Tischbewegung::Partnerpanel(const Anordnung& a) const {
     if (partner_.isEmpty()) return {};
     const QFontMetrics fm(schrift_);
     const QRect text = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft, partner_);
     const int b = IconGroesse + text.width() + 14, h = std::max(text.height(), IconGroesse) + 8;
     const Rechteck mal = MalZweiPanel(a);
-    if (mal.b > 0) return {Rechts(mal), mal.y, b, h};
-    return {a.punkte[1].x, a.namen[1].y - h - 3, b, h};
+    if (mal.b > 0) return StichFrei({Rechts(mal), mal.y, b, h}, a, t_.Kartenzahl, Rechts(mal));
+    return StichFrei({a.punkte[1].x, a.namen[1].y - h - 3, b, h}, a, t_.Kartenzahl, 0);
 }
 
 std::array<Rechteck, 33> Tischbewegung::Icons(const Anordnung& a) const {
-    return IconLage(a, t_.Kartenzahl, Trumpfpanel(a));
+    // Seat 1's icons keep to the right of where the solo panel belongs, wherever it stands.
+    return IconLage(a, t_.Kartenzahl, TrumpfpanelPlatz(a));
 }
 
 void Tischbewegung::Zeichnen(QPainter& m, const Anordnung& a, qreal dpr) {

@@ -130,9 +130,12 @@ int SoloboxZeigen(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe) {
     // and kept on the screen.
     FormZentrieren(&box, haupt, 300);
     if (haupt) {
+        // The bottom is that of the frame, which the box gets only once it
+        // shows: counted as the main window's.
         const QRect h = haupt->frameGeometry();
-        int oben = h.bottom() + 1 - box.frameGeometry().height() - 5;
-        if (QScreen* s = haupt->screen()) oben = std::min(oben, s->geometry().bottom() + 1 - box.frameGeometry().height());
+        const int hoehe = box.height() + Rahmengroesse(&box).height();
+        int oben = h.bottom() + 1 - hoehe - 5;
+        if (QScreen* s = haupt->screen()) oben = std::min(oben, s->geometry().bottom() + 1 - hoehe);
         box.move(box.x(), std::max(0, oben));
     }
     box.exec();
