@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "table/anordnung.h"
@@ -31,9 +33,10 @@ constexpr int Wanderschritt = 15;
 std::array<Rechteck, 33> IconLage(const Anordnung& a, int kartenzahl, const Rechteck& trumpfpanel);
 // A panel over seat 1's name that reaches into the places of the trick's
 // cards moves left of them (not left of linksAb, nor over the left seat's
-// cards and icons) or else right of them (short of the right seat's icons);
-// without room on either side it keeps its place.
-Rechteck StichFrei(const Rechteck& panel, const Anordnung& a, int kartenzahl, int linksAb);
+// cards), narrower if need be, its text in more lines (hoehe gives its
+// height at a width) and its bottom kept; none when there is no room.
+std::optional<Rechteck> StichFrei(const Rechteck& panel, const Anordnung& a, int kartenzahl, int linksAb,
+                                  const std::function<int(int)>& hoehe);
 // A flashing icon is twice its size; seat 1's row grows upwards, seat 4's to the left.
 Rechteck IconVergroessert(const Rechteck& r, int reihe);
 

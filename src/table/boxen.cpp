@@ -157,7 +157,8 @@ void FormZentrieren(QWidget* form, QWidget* haupt, int versatz) {
     const bool minimiert = haupt && haupt->isMinimized();
     QSize g = form->size();
     if (!form->isVisible()) g = g.expandedTo(form->sizeHint());
-    g += Rahmengroesse(form);
+    // A box over the main window gets the frame the main window has.
+    if (!istHaupt) g += Rahmengroesse(form);
     form->move(FormZentrierenPunkt(g, h, minimiert, istHaupt, bildschirm->geometry(), versatz));
 }
 
@@ -165,7 +166,7 @@ namespace {
 
 // The frame of a shown window, empty while the window manager has not framed it.
 QSize EigenerRahmen(const QWidget* w) {
-    if (!w || !w->isVisible()) return {};
+    if (!w || !w->isVisible()) return {0, 0};
     return w->frameGeometry().size() - w->size();
 }
 
