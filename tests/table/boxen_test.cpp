@@ -207,6 +207,7 @@ TEST_F(BoxTest, ABoxThatClosesByItselfIsNotDrawnDisabled) {
         QStringList gesperrt;
         a.Bei(f.box, [&](QWidget* w) {
             hauptGesperrt = !haupt.isEnabled();
+            BildschirmFoto(QString("l0_%1").arg(f.box));
             if (!w->isEnabled()) gesperrt << w->objectName();
             for (QWidget* k : w->findChildren<QWidget*>())
                 if (!k->isEnabled()) gesperrt << k->metaObject()->className();

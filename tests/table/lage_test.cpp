@@ -141,6 +141,9 @@ TEST(Tischlage, TheHintArrowPointsAtTheRaisedCardAndLeavesSeatOnesNameWhole) {
                 EXPECT_LE(pfeil.bottom(), karte.top() + karte.height() / 3);
                 EXPECT_FALSE(pfeil.intersects(QRect(karte.left(), karte.top() + 3, 16, 28))) << "arrow over the index";
             }
+            tisch.TipPfeil(1);
+            tisch.repaint();
+            BildschirmFoto(QString("l1_tip_%1_%2").arg(g.name, name));
             tisch.TipPfeil(0);
             EXPECT_TRUE(tisch.TipPfeilRechteck().isEmpty());
         }
@@ -197,6 +200,13 @@ TEST(Tischlage, SoloAndMarriagePanelsStandClearOfTheTrick) {
                     EXPECT_FALSE(p.intersects(Q(icons[i]))) << "icon place " << i;
                 }
                 EXPECT_TRUE(ft.tisch().rect().contains(p));
+                if (v.solist == 1) {
+                    // Seat 2's card in the trick, as a player sees it beside the panel.
+                    ft.tisch().KarteAufTisch(t.ErsterSlot(2), 1);
+                    ft.tisch().repaint();
+                    BildschirmFoto(QString("l2_panel_%1_%2%3").arg(g.name).arg(v.spielart).arg(doppelt ? "_doppelt" : ""));
+                    ft.tisch().StichLeeren();
+                }
             }
             f.VertragZeigen(t, "");
         }
@@ -214,7 +224,10 @@ TEST(Tischlage, TheSoloDialogStandsAtTheFootOfTheMainWindow) {
         QRect dialog;
         Antworter a;
         a.Bei("solobox", [&](QWidget* w) {
+            // The window manager frames a window a moment after it shows.
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 2000));
             dialog = w->frameGeometry();
+            BildschirmFoto(QString("l3_solobox_%1").arg(oben));
             KnopfDruecken(w, "K&ein Solospiel");
         });
         SoloboxZeigen(ft.t(), ft.p->bilder(), &f);
