@@ -114,7 +114,7 @@ bool SoloBox::event(QEvent* e) {
     if (e->type() == QEvent::Move && unten_ >= 0 && frameGeometry() != geometry()) {
         const int unten = unten_;
         unten_ = -1;
-        move(pos() + QPoint(0, unten - frameGeometry().bottom()));
+        if (const int um = unten - frameGeometry().bottom(); um != 0) move(frameGeometry().topLeft() + QPoint(0, um));
     }
     return erledigt;
 }
