@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "game/netzrolle.h"
 #include "game/pausen.h"
@@ -42,7 +44,44 @@ QFont MalZweiSchrift(QFont f) {
     return f;
 }
 
+bool Schneiden(const Rechteck& a, const Rechteck& b) { return Q(a).intersects(Q(b)); }
+
+// A panel's text in a panel of the width: the picture and the margins take
+// their part, the rest is wrapped.
+QRect Textumbruch(const QFontMetrics& fm, const QString& text, int panelbreite) {
+    return fm.boundingRect(QRect(0, 0, std::max(1, panelbreite - IconGroesse - 14), 2000), Qt::TextWordWrap, text);
+}
+
 }  // namespace
+
+std::optional<Rechteck> StichFrei(const Rechteck& panel, const Anordnung& a, int kartenzahl, int linksAb,
+                                  const std::function<int(int)>& hoehe) {
+    if (panel.b <= 0) return panel;
+    // The four places of the trick's cards are the same whoever leads.
+    const auto stich = StichkartenLage(a.breite, a.hoehe, a.karten[1].b, a.karten[1].h, 1);
+    constexpr int abstand = 3;
+    // Right of the left seat's cards: the last of its icon places, seldom
+    // taken, may lie under it (the icons are drawn over the panels).
+    const int links = std::max(linksAb, Rechts(a.karten[kartenzahl / 4 + 1]) + abstand);
+    const int schmalste = IconGroesse + 14 + 60;
+    Rechteck r = panel;
+    for (int runde = 0; runde < 4; ++runde) {
+        int ende = a.breite;
+        for (int i = 1; i <= 4; ++i) {
+            const Rechteck& s = stich[static_cast<std::size_t>(i)];
+            if (Schneiden(r, s)) ende = std::min(ende, s.x - abstand);
+        }
+        if (ende == a.breite) return r;
+        // Left as far as it may go, then narrower, its text in more lines,
+        // its bottom where it was.
+        r.x = std::max(links, std::min(r.x, ende - r.b));
+        r.b = std::min(r.b, ende - r.x);
+        if (r.b < schmalste) return std::nullopt;
+        r.h = hoehe(r.b);
+        r.y = Unten(panel) - r.h;
+    }
+    return std::nullopt;
+}
 
 std::array<Rechteck, 33> IconLage(const Anordnung& a, int n, const Rechteck& panel) {
     std::array<Rechteck, 33> lage{};
@@ -111,7 +150,7 @@ Rechteck Tischbewegung::MalZweiPanel(const Anordnung& a) const {
     return {a.punkte[1].x, a.namen[1].y - h - 2, b, h};
 }
 
-Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
+Rechteck Tischbewegung::TrumpfpanelPlatz(const Anordnung& a) const {
     if (solo_.isEmpty()) return {};
     const QFontMetrics fm(schrift_);
     const QRect text = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft, solo_);
@@ -120,18 +159,40 @@ Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
     return {mal.b > 0 ? Rechts(mal) : a.punkte[1].x, a.namen[1].y - h - 2, b, h};
 }
 
+Rechteck Tischbewegung::Trumpfpanel(const Anordnung& a) const {
+    const Rechteck platz = TrumpfpanelPlatz(a);
+    if (platz.b <= 0) return platz;
+    const QFontMetrics fm(schrift_);
+    auto hoehe = [&](int b) { return std::max(Textumbruch(fm, solo_, b).height(), IconGroesse) + 6; };
+    const Rechteck mal = MalZweiPanel(a);
+    if (const auto r = StichFrei(platz, a, t_.Kartenzahl, mal.b > 0 ? Rechts(mal) : 0, hoehe)) return *r;
+    // Beside the doubled-game panel there is no room: above it.
+    if (mal.b > 0)
+        if (const auto r = StichFrei({mal.x, mal.y - platz.h - 2, platz.b, platz.h}, a, t_.Kartenzahl, 0, hoehe))
+            return *r;
+    return platz;
+}
+
 Rechteck Tischbewegung::Partnerpanel(const Anordnung& a) const {
     if (partner_.isEmpty()) return {};
     const QFontMetrics fm(schrift_);
     const QRect text = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft, partner_);
-    const int b = IconGroesse + text.width() + 14, h = std::max(text.height(), IconGroesse) + 8;
     const Rechteck mal = MalZweiPanel(a);
-    if (mal.b > 0) return {Rechts(mal), mal.y, b, h};
-    return {a.punkte[1].x, a.namen[1].y - h - 3, b, h};
+    // Beside the doubled-game panel no taller than it, so that it keeps off
+    // seat 1's icons as that one does.
+    const int rand = mal.b > 0 ? 6 : 8;
+    const int b = IconGroesse + text.width() + 14, h = std::max(text.height(), IconGroesse) + rand;
+    auto hoehe = [&](int breite) { return std::max(Textumbruch(fm, partner_, breite).height(), IconGroesse) + rand; };
+    const Rechteck platz = mal.b > 0 ? Rechteck{Rechts(mal), mal.y, b, h} : Rechteck{a.punkte[1].x, a.namen[1].y - h - 3, b, h};
+    if (const auto r = StichFrei(platz, a, t_.Kartenzahl, mal.b > 0 ? Rechts(mal) : 0, hoehe)) return *r;
+    if (mal.b > 0)
+        if (const auto r = StichFrei({mal.x, mal.y - h - 2, b, h}, a, t_.Kartenzahl, 0, hoehe)) return *r;
+    return platz;
 }
 
 std::array<Rechteck, 33> Tischbewegung::Icons(const Anordnung& a) const {
-    return IconLage(a, t_.Kartenzahl, Trumpfpanel(a));
+    // Seat 1's icons keep to the right of where the solo panel belongs, wherever it stands.
+    return IconLage(a, t_.Kartenzahl, TrumpfpanelPlatz(a));
 }
 
 void Tischbewegung::Zeichnen(QPainter& m, const Anordnung& a, qreal dpr) {
@@ -147,7 +208,7 @@ void Tischbewegung::Zeichnen(QPainter& m, const Anordnung& a, qreal dpr) {
         if (!bild.isNull()) m.drawPixmap(bildOrt, bild);
         m.setPen(Qt::black);
         const QRect textOrt = bildLinks ? q.adjusted(IconGroesse + 8, 0, -4, 0) : q.adjusted(5, 0, -IconGroesse - 6, 0);
-        m.drawText(textOrt, Qt::AlignVCenter | Qt::AlignLeft, text);
+        m.drawText(textOrt, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
     };
     if (malZwei_) {
         const QRect q = Q(MalZweiPanel(a));

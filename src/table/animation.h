@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "table/anordnung.h"
@@ -29,6 +31,12 @@ constexpr int Wanderschritt = 15;
 // right of its cards, seat 3 a row under its cards, seat 4 a column left of
 // its cards. Entry 0 is unused.
 std::array<Rechteck, 33> IconLage(const Anordnung& a, int kartenzahl, const Rechteck& trumpfpanel);
+// A panel over seat 1's name that reaches into the places of the trick's
+// cards moves left of them (not left of linksAb, nor over the left seat's
+// cards), narrower if need be, its text in more lines (hoehe gives its
+// height at a width) and its bottom kept; none when there is no room.
+std::optional<Rechteck> StichFrei(const Rechteck& panel, const Anordnung& a, int kartenzahl, int linksAb,
+                                  const std::function<int(int)>& hoehe);
 // A flashing icon is twice its size; seat 1's row grows upwards, seat 4's to the left.
 Rechteck IconVergroessert(const Rechteck& r, int reihe);
 
@@ -75,6 +83,7 @@ public:
     // (empty while hidden); the solo and marriage panels stand to its right
     // while it shows.
     Rechteck MalZweiPanel(const Anordnung& a) const;
+    // The solo and marriage panels keep clear of the trick's cards (StichFrei).
     Rechteck Trumpfpanel(const Anordnung& a) const;
     Rechteck Partnerpanel(const Anordnung& a) const;
     std::array<Rechteck, 33> Icons(const Anordnung& a) const;
@@ -82,6 +91,8 @@ public:
     void Zeichnen(QPainter& m, const Anordnung& a, qreal dpr);
 
 private:
+    // The solo panel's own place, before it keeps clear of the trick.
+    Rechteck TrumpfpanelPlatz(const Anordnung& a) const;
     const Tisch& t_;
     Kartenbilder& bilder_;
     QFont schrift_;

@@ -81,7 +81,12 @@ void Zeigen(Tisch& t, QWidget* haupt, QDialog& box, Zeigeart art, int achtel) {
     }
     if (art != Zeigeart::Automatisch) return;
     const bool sperren = !Netzspiel(t) && haupt;
-    if (sperren) haupt->setEnabled(false);
+    if (sperren) {
+        haupt->setEnabled(false);
+        // Disabling a window disables the windows it owns as well; the box
+        // is a window of its own and reads as every other box does.
+        box.setEnabled(true);
+    }
     box.show();
     box.raise();
     box.repaint();
@@ -150,18 +155,38 @@ void FormZentrieren(QWidget* form, QWidget* haupt, int versatz) {
     const bool istHaupt = !haupt || form == haupt;
     const QRect h = haupt ? haupt->frameGeometry() : QRect();
     const bool minimiert = haupt && haupt->isMinimized();
-    QSize g = form->frameGeometry().size();
-    if (!form->isVisible()) g = form->size().expandedTo(form->sizeHint());
+    QSize g = form->size();
+    if (!form->isVisible()) g = g.expandedTo(form->sizeHint());
+    // A box over the main window gets the frame the main window has.
+    if (!istHaupt) g += Rahmengroesse(form);
     form->move(FormZentrierenPunkt(g, h, minimiert, istHaupt, bildschirm->geometry(), versatz));
+}
+
+namespace {
+
+// The frame of a shown window, empty while the window manager has not framed it.
+QSize EigenerRahmen(const QWidget* w) {
+    if (!w || !w->isVisible()) return {0, 0};
+    return w->frameGeometry().size() - w->size();
+}
+
+}  // namespace
+
+QSize Rahmengroesse(const QWidget* fenster) {
+    const QWidget* w = fenster ? fenster->window() : nullptr;
+    if (const QSize r = EigenerRahmen(w); !r.isNull()) return r;
+    // A window of the same program gets the same decoration, near enough.
+    const QWidget* bezug = w ? w->parentWidget() : nullptr;
+    if (bezug) bezug = bezug->window();
+    if (const QSize r = EigenerRahmen(bezug); !r.isNull()) return r;
+    return {8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8};
 }
 
 QSize Fensterplatz(const QWidget* bezug) {
     QScreen* bildschirm = bezug ? bezug->screen() : nullptr;
     if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm) return {1024, 768};
-    QSize rand(8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
-    if (bezug && bezug->isVisible() && bezug->frameGeometry().size() != bezug->size())
-        rand = bezug->frameGeometry().size() - bezug->size();
+    const QSize rand = bezug ? Rahmengroesse(bezug) : Rahmengroesse(nullptr);
     return bildschirm->availableGeometry().size() - rand;
 }
 

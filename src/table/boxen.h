@@ -43,6 +43,12 @@ QPoint FormZentrierenPunkt(QSize form, const QRect& haupt, bool hauptMinimiert, 
 // Moves the dialog there (a minimised or maximised dialog stays).
 void FormZentrieren(QWidget* form, QWidget* haupt, int versatz);
 
+// What the window manager's frame adds to a window's size: its own frame
+// once it is framed; before that (the frame comes some time after the
+// showing) the frame of the window it stands over, or a title bar's height
+// and a border while no window is framed.
+QSize Rahmengroesse(const QWidget* fenster);
+
 // The room a window over `bezug` has on that screen's free area, its frame
 // taken off: the frame the shown `bezug` has, or a title bar's height while
 // nothing is shown yet.

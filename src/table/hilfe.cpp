@@ -314,7 +314,7 @@ void HilfeFenster::Vorzeigen() {
     const bool neu = !isVisible();
     if (neu) AufDenBildschirm();
     show();
-    // Only a shown window knows its frame: once more with the frame counted.
+    // Where the frame is known at once, once more with the frame itself.
     if (neu) AufDenBildschirm();
     raise();
     activateWindow();
@@ -325,8 +325,9 @@ void HilfeFenster::AufDenBildschirm() {
     QScreen* bildschirm = haupt ? haupt->screen() : screen();
     if (!bildschirm) return;
     const QRect frei = bildschirm->availableGeometry();
-    // Never larger than the screen, the frame included.
-    const QSize rand = frameGeometry().size() - size();
+    // Never larger than the screen, the frame included (before the first
+    // showing the frame is not known yet: counted as the main window's).
+    const QSize rand = Rahmengroesse(this);
     resize(size().boundedTo(frei.size() - rand));
     // Where the user left it, as long as all of it is on the screen; else
     // centred over the main window, as the boxes are.

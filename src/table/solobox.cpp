@@ -1,5 +1,6 @@
 #include "table/solobox.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -106,6 +107,18 @@ void SoloBox::reject() {
     QDialog::reject();
 }
 
+bool SoloBox::event(QEvent* e) {
+    const bool erledigt = QDialog::event(e);
+    // The frame comes a moment after the showing, and a dialog's may differ
+    // from the main window's it was placed with: placed once more by it.
+    if (e->type() == QEvent::Move && unten_ >= 0 && frameGeometry() != geometry()) {
+        const int unten = unten_;
+        unten_ = -1;
+        if (const int um = unten - frameGeometry().bottom(); um != 0) move(frameGeometry().topLeft() + QPoint(0, um));
+    }
+    return erledigt;
+}
+
 void SoloBox::Waehlen(int typ) {
     if (!SoloOptionFrei(t_, typ)) return;
     SoloHandSortieren(t_, typ);
@@ -130,10 +143,14 @@ int SoloboxZeigen(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe) {
     // and kept on the screen.
     FormZentrieren(&box, haupt, 300);
     if (haupt) {
+        // The bottom is that of the frame, which the box gets only once it
+        // shows: counted as the main window's.
         const QRect h = haupt->frameGeometry();
-        int oben = h.bottom() + 1 - box.frameGeometry().height() - 5;
-        if (QScreen* s = haupt->screen()) oben = std::min(oben, s->geometry().bottom() + 1 - box.frameGeometry().height());
+        const int hoehe = box.height() + Rahmengroesse(&box).height();
+        int oben = h.bottom() + 1 - hoehe - 5;
+        if (QScreen* s = haupt->screen()) oben = std::min(oben, s->geometry().bottom() + 1 - hoehe);
         box.move(box.x(), std::max(0, oben));
+        box.UntenHalten(std::max(0, oben) + hoehe - 1);
     }
     box.exec();
     return box.Ergebnis();

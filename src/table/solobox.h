@@ -31,14 +31,20 @@ public:
     // The code of the card shown in place i (1..N/4).
     int Kartenbild(int i) const { return gezeigt_[static_cast<std::size_t>(i)]; }
 
+    // The bottom edge of the frame the box keeps once the window manager
+    // has framed it (-1: none).
+    void UntenHalten(int unten) { unten_ = unten; }
+
 protected:
     void reject() override;
+    bool event(QEvent* e) override;
 
 private:
     void Waehlen(int typ);
     void KartenZeigen();
     Tisch& t_;
     Kartenbilder& bilder_;
+    int unten_ = -1;
     std::array<QRadioButton*, 9> optionen_{};
     std::array<QLabel*, 13> karten_{};
     std::array<int, 13> gezeigt_{};

@@ -143,6 +143,21 @@ QRect TischFlaeche::KartenRechteck(int slot) const {
     return r;
 }
 
+QRect TischFlaeche::TipPfeilRechteck() const {
+    const QRect r = KartenRechteck(tip_);
+    if (tip_ == 0 || r.isEmpty()) return {};
+    // Over the raised card, midway to the next one when that is shown, else
+    // 34 pixels in from the card's left edge.
+    const QRect naechste = KartenRechteck(tip_ + 1);
+    const int x = (tip_ == t_.Kartenzahl / 4 || naechste.isEmpty()) ? r.x() + 34 : (r.x() + naechste.x()) / 2;
+    constexpr int breite = 19, hoehe = 22;
+    QRect pfeil(x - breite / 2, r.y() - Runden(0.9 * hoehe), breite, hoehe);
+    // There it would hide letters of seat 1's name: then it points down on
+    // the raised card's own top, in its middle, clear of its corner.
+    if (pfeil.intersects(Q(lage_.namen[1]))) pfeil.moveTo(r.center().x() - breite / 2, r.y() + 3);
+    return pfeil;
+}
+
 void TischFlaeche::NameZeichnen(QPainter& m, int s) {
     const QRect r = Q(lage_.namen[s]);
     if (rahmen_[s]) {
@@ -169,14 +184,18 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize g = Kartengroesse();
     const int n = t_.Kartenzahl;
-    for (int i = 1; i <= n && haende_; ++i) {
+    auto handkarte = [&](int i) {
         const QRect r = KartenRechteck(i);
-        if (r.isEmpty()) continue;
+        if (r.isEmpty()) return;
         const bool offen = i <= n / 4 || t_.Erklaerungsmodus();
         const QPixmap bild = offen ? bilder_.Gesicht(t_.Platz(i).Kartencode, g, dpr)
                                    : bilder_.Ruecken(lage_.RueckseiteSoll, dpr);
         m.drawPixmap(r.topLeft(), bild);
-    }
+    };
+    for (int i = 1; i <= n && haende_; ++i)
+        if (i != tip_) handkarte(i);
+    // The raised card stands above its neighbours, its whole face in view.
+    if (haende_ && tip_ > 0) handkarte(tip_);
     // The trick: image 4 holds the lead, image 1 the fourth card; later cards lie on top.
     for (int i = 4; i >= 1; --i) {
         const int slot = stich_[i];
@@ -210,29 +229,21 @@ void TischFlaeche::paintEvent(QPaintEvent*) {
         }
     }
     if (haende_) InfoknopfZeichnen(m);
-    if (tip_ > 0) {
-        // The arrow stands over the raised card, midway to the next one when
-        // that is shown, else 34 pixels in from the card's left edge.
-        const QRect r = KartenRechteck(tip_);
-        if (!r.isEmpty()) {
-            const QRect naechste = KartenRechteck(tip_ + 1);
-            const int x = (tip_ == n / 4 || naechste.isEmpty()) ? r.x() + 34 : (r.x() + naechste.x()) / 2;
-            const int hoehe = 22;
-            const int y = r.y() - Runden(0.9 * hoehe);
-            QPainterPath pfeil;
-            pfeil.moveTo(x, y + hoehe);
-            pfeil.lineTo(x - 9, y + hoehe - 10);
-            pfeil.lineTo(x - 4, y + hoehe - 10);
-            pfeil.lineTo(x - 4, y);
-            pfeil.lineTo(x + 4, y);
-            pfeil.lineTo(x + 4, y + hoehe - 10);
-            pfeil.lineTo(x + 9, y + hoehe - 10);
-            pfeil.closeSubpath();
-            m.setRenderHint(QPainter::Antialiasing);
-            m.setPen(QPen(QColor(120, 20, 20), 1));
-            m.setBrush(QColor(230, 50, 40));
-            m.drawPath(pfeil);
-        }
+    if (const QRect p = TipPfeilRechteck(); !p.isEmpty()) {
+        const int x = p.x() + p.width() / 2, y = p.y(), hoehe = p.height();
+        QPainterPath pfeil;
+        pfeil.moveTo(x, y + hoehe);
+        pfeil.lineTo(x - 9, y + hoehe - 10);
+        pfeil.lineTo(x - 4, y + hoehe - 10);
+        pfeil.lineTo(x - 4, y);
+        pfeil.lineTo(x + 4, y);
+        pfeil.lineTo(x + 4, y + hoehe - 10);
+        pfeil.lineTo(x + 9, y + hoehe - 10);
+        pfeil.closeSubpath();
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setPen(QPen(QColor(120, 20, 20), 1));
+        m.setBrush(QColor(230, 50, 40));
+        m.drawPath(pfeil);
     }
     if (ueberlagerung_) ueberlagerung_(m);
 }
@@ -265,7 +276,8 @@ void TischFlaeche::Ausgeteilt(int slot, bool ja) {
 }
 
 int TischFlaeche::SlotBei(QPoint p) const {
-    // Later cards lie on top of earlier ones.
+    // The raised card lies on top of all; else later cards on top of earlier ones.
+    if (tip_ > 0 && KartenRechteck(tip_).contains(p)) return tip_;
     for (int i = t_.Kartenzahl / 4; i >= 1; --i)
         if (KartenRechteck(i).contains(p)) return i;
     return 0;

@@ -64,6 +64,8 @@ public:
     // The hint arrow over the slot, the card raised; 0 takes both away.
     void TipPfeil(int slot);
     int TipSlot() const { return tip_; }
+    // Where the hint arrow stands, empty while there is none.
+    QRect TipPfeilRechteck() const;
 
 signals:
     void KarteGeklickt(int slot);

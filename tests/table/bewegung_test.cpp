@@ -409,10 +409,14 @@ TEST(Bewegung, TheDoubledGamePanelWithTheSoloAndMarriagePanelsBesideIt) {
         SoloParteienSetzen(t, 3);
         SoloinfoSetzen(t, 2);
         IconSetzen(t, 1, KontraSymbol);
+        // Beside it, or above it where the trick leaves no room beside it.
+        auto nebenOderDarueber = [&mal](const Rechteck& r) {
+            return (r.x >= mal.x + mal.b && r.y + r.h <= mal.y + mal.h) || r.y + r.h <= mal.y;
+        };
         const Rechteck solo = b.Trumpfpanel(a);
-        EXPECT_EQ(solo.x, mal.x + mal.b);
-        EXPECT_EQ(solo.y + solo.h + 2, a.namen[1].y);
-        EXPECT_EQ(b.Icons(a)[1].x, solo.x + solo.b + 10);
+        EXPECT_TRUE(nebenOderDarueber(solo)) << solo.x << "," << solo.y;
+        EXPECT_LE(solo.y + solo.h + 2, a.namen[1].y);
+        EXPECT_GE(b.Icons(a)[1].x, solo.x + solo.b + 10);
         f.Flaeche().repaint();
         Foto(QString("b4_mal_zwei_solo_%1").arg(g.width()));
 
@@ -420,8 +424,7 @@ TEST(Bewegung, TheDoubledGamePanelWithTheSoloAndMarriagePanelsBesideIt) {
         t.SoloSpiel = 0;
         f.VertragZeigen(t, "Sie heiraten den Gewinner \n des ersten Trumpfstichs! ");
         const Rechteck ehe = b.Partnerpanel(a);
-        EXPECT_EQ(ehe.x, mal.x + mal.b);
-        EXPECT_EQ(ehe.y, mal.y);
+        EXPECT_TRUE(nebenOderDarueber(ehe)) << ehe.x << "," << ehe.y;
         f.Flaeche().repaint();
         Foto(QString("b5_mal_zwei_hochzeit_%1").arg(g.width()));
 
@@ -436,7 +439,9 @@ TEST(Bewegung, TheDoubledGamePanelWithTheSoloAndMarriagePanelsBesideIt) {
         EXPECT_FALSE(b.MalZweiGezeigt());
         EXPECT_EQ(b.MalZweiPanel(f.Flaeche().Lage()).b, 0);
         f.VertragZeigen(t, "Sie heiraten den Gewinner \n des ersten Trumpfstichs! ");
-        EXPECT_EQ(b.Partnerpanel(f.Flaeche().Lage()).x, f.Flaeche().Lage().punkte[1].x);
+        const Rechteck allein = b.Partnerpanel(f.Flaeche().Lage());
+        EXPECT_LE(allein.x, f.Flaeche().Lage().punkte[1].x) << "at the score panel, or left of it beside the trick";
+        EXPECT_EQ(allein.y + allein.h + 3, f.Flaeche().Lage().namen[1].y);
     }
 }
 

@@ -188,6 +188,38 @@ TEST_F(BoxTest, InfoBoxFollowsBoxenAndAutomatic) {
     EXPECT_GE(box.Rumpf()->minimumWidth(), 164) << "a short body is widened";
 }
 
+// The main window is disabled while a box closes by itself; the box is not,
+// so its headline, lines and picture read as in any other box.
+TEST_F(BoxTest, ABoxThatClosesByItselfIsNotDrawnDisabled) {
+    t.Einst.Boxen = -1;
+    t.Einst.Automatic = -1;
+    struct Fall {
+        const char* box;
+        std::function<void()> zeigen;
+    } faelle[] = {
+        {"msg_info", [this] { InfoZeigen(t, &haupt, 1, "Kontra-Ansage!", "Spieler2 gibt Kontra!"); }},
+        {"msg_Fehlbedient",
+         [this] { FehlbedienungMelden(t, &haupt, "Bitte spielen Sie Herz!", "Sie besitzen noch Herz."); }},
+    };
+    for (const Fall& f : faelle) {
+        Antworter a;
+        bool hauptGesperrt = false;
+        QStringList gesperrt;
+        a.Bei(f.box, [&](QWidget* w) {
+            hauptGesperrt = !haupt.isEnabled();
+            BildschirmFoto(QString("l0_%1").arg(f.box));
+            if (!w->isEnabled()) gesperrt << w->objectName();
+            for (QWidget* k : w->findChildren<QWidget*>())
+                if (!k->isEnabled()) gesperrt << k->metaObject()->className();
+        });
+        f.zeigen();
+        ASSERT_EQ(a.Anzahl(f.box), 1) << f.box;
+        EXPECT_TRUE(hauptGesperrt) << f.box;
+        EXPECT_TRUE(gesperrt.isEmpty()) << f.box << ": " << gesperrt.join(", ").toStdString();
+        EXPECT_TRUE(haupt.isEnabled()) << f.box;
+    }
+}
+
 TEST_F(BoxTest, WrongCardLinesShortAreWrappedLongKeepTheirWidth) {
     EXPECT_EQ(FehlbedientBox::Zeilenbreite(230), 207);
     EXPECT_EQ(FehlbedientBox::Zeilenbreite(239), 207);
