@@ -4,6 +4,7 @@
 // How to run: main.cpp.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

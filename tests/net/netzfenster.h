@@ -4,6 +4,7 @@
 // sockets; the waiting window; the address dialog; the chat window.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 #include "game/tisch.h"
 #include "hilfen.h"
+#include "lobby/prozess.h"
 #include "net/anmeldung.h"
 #include "net/chat.h"
 #include "net/fenster/chatfenster.h"

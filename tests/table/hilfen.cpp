@@ -89,7 +89,9 @@ void BildschirmFoto(const QString& name) {
     // Under X a window is exposed once the window manager has put its frame
     // round it and mapped it; only then does the screen show it.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << name.toStdString();
+        if (w->isVisible()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << name.toStdString();
+        }
     QCoreApplication::processEvents();
     const QString pfad = qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png";
     QPixmap bild;

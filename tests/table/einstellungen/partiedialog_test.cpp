@@ -116,7 +116,7 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         Spielboxen(a, endboxen);
         ASSERT_TRUE(p.Starten());
         // Seat 1 announces as soon as it may, so an icon is on the table.
-        while (AmZugWarten(t)) {
+        for (int zug = 0; zug < 100 && AmZugWarten(t); ++zug) {
             if (f.Aktion("m_kontra_geben")->isEnabled()) f.Aktion("m_kontra_geben")->trigger();
             if (t.FertigeStiche >= 3 && t.StichKartenzahl > 0) break;
             Klicken(p);
