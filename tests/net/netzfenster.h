@@ -1,14 +1,20 @@
 #pragma once
 // The network table's windows in the frames their tests and their picture
 // run set up: the new-partie dialog with a table, the settings store and real
-// sockets; the waiting window; the address dialog; the chat window.
+// sockets, and a host that takes the connection and stays silent; the
+// waiting window; the address dialog; the chat window.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +111,36 @@ struct Programmrahmen {
     int hinweise = 0, einstellungen = 0, timerGestartet = 0, timerGestoppt = 0;
 };
 
+// The label that names the field.
+inline QLabel* Beschriftung(QWidget* d, QWidget* feld) {
+    for (QLabel* l : d->findChildren<QLabel*>())
+        if (l->buddy() == feld) return l;
+    return nullptr;
+}
+
+// A host whose game port takes the connection and says nothing, while its
+// chat port does not answer.
+struct StummerHost {
+    StummerHost() : port(FreiesPortpaar()) {
+        EXPECT_TRUE(server.listen(QHostAddress("127.0.0.1"), port));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            angenommen = server.nextPendingConnection();
+            if (beiVerbindung) beiVerbindung();
+        });
+    }
+    // Whether the game connection taken is closed again (waits for it a while).
+    bool Getrennt() {
+        if (!angenommen) return false;
+        if (angenommen->state() == QAbstractSocket::UnconnectedState) return true;
+        QSignalSpy zu(angenommen, &QAbstractSocket::disconnected);
+        return zu.wait(3000);
+    }
+    quint16 port;
+    QTcpServer server;
+    QTcpSocket* angenommen = nullptr;
+    std::function<void()> beiVerbindung;
+};
+
 // The waiting window's commands, counted.
 struct Zaehlbefehle : Wartebefehle {
     int ende = 0, boss = 0, angehalten = 0;
@@ -165,6 +201,13 @@ struct IPRahmen {
     QWidget haupt;
     Antworter boxen;
 };
+
+// The entries of a list box.
+inline QStringList Eintraege(const QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
 
 struct Chatrahmen : test::Zeuge {
     Chatrahmen() {

@@ -44,18 +44,14 @@ namespace dozo {
 namespace {
 
 using netzfenster::Adressen;
+using netzfenster::Beschriftung;
 using netzfenster::Chatrahmen;
-using netzfenster::FreiesPortpaar;
+using netzfenster::Eintraege;
 using netzfenster::IPRahmen;
 using netzfenster::Programmrahmen;
+using netzfenster::StummerHost;
 using netzfenster::ToterPort;
 using netzfenster::Warterahmen;
-
-QLabel* Beschriftung(QWidget* d, QWidget* feld) {
-    for (QLabel* l : d->findChildren<QLabel*>())
-        if (l->buddy() == feld) return l;
-    return nullptr;
-}
 
 TEST(Netzanmeldung, AlleinGegenDenComputerIstVorgewaehlt) {
     Programmrahmen p;
@@ -376,29 +372,6 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
     }
 }
 
-// A host whose game port takes the connection and says nothing, while its
-// chat port does not answer.
-struct StummerHost {
-    StummerHost() : port(FreiesPortpaar()) {
-        EXPECT_TRUE(server.listen(QHostAddress("127.0.0.1"), port));
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            angenommen = server.nextPendingConnection();
-            if (beiVerbindung) beiVerbindung();
-        });
-    }
-    // Whether the game connection taken is closed again (waits for it a while).
-    bool Getrennt() {
-        if (!angenommen) return false;
-        if (angenommen->state() == QAbstractSocket::UnconnectedState) return true;
-        QSignalSpy zu(angenommen, &QAbstractSocket::disconnected);
-        return zu.wait(3000);
-    }
-    quint16 port;
-    QTcpServer server;
-    QTcpSocket* angenommen = nullptr;
-    std::function<void()> beiVerbindung;
-};
-
 // A refused game or chat connection is reported as soon as the socket
 // tells, not after the ten seconds a silent host is given.
 TEST(Netzanmeldung, AbgewiesenerRechnerWirdSofortGemeldet) {
@@ -644,12 +617,6 @@ TEST(Wartefenster, NamenStehenGanzInIhrenKaesten) {
 }
 
 // --- The address dialog ------------------------------------------------------------
-
-QStringList Eintraege(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
 
 TEST(IPDialog, ListeOhnePrivateAdressenUndDieWahl) {
     IPRahmen r;
