@@ -159,7 +159,6 @@ void NetzmarkenLoeschen(Tisch& t) {
     n.SoloFrageErhalten = 0;
     n.ErsterAusspielerErhalten = 0;
     n.NetzSolospieler = 0;
-    n.NetzAkteur = 0;
     n.ZugFreigegeben = 0;
     for (auto& b : n.BegruessungOffen) b = 0;
 }

@@ -117,7 +117,6 @@ struct Netzwerte {
     std::array<int, 5> HochzeitBeantwortet{};  // -1 once a remote seat answered the marriage question this game
     std::array<std::string, 5> SoloAntwort{};
     int SoloAntwortAusstehend = 0;
-    int NetzAkteur = 0;
     int NetzSolospieler = 0;
     int ZugFreigegeben = 0;
     int SoloFrageErhalten = 0;

@@ -195,7 +195,6 @@ void VorbehaltAbfragen(Tisch& t, int sitz, int solotyp, int bedingung) {
                 ParteizeigerSetzen(t);
                 t.ports.computer->ParteiwissenAktualisieren(t);
                 if (IstHost(t)) {
-                    t.Netz.NetzAkteur = sitz;
                     AnAlleRemotenSenden(t, sitz, "Hochz", std::to_string(sitz) + std::to_string(b));
                 }
             }
@@ -280,7 +279,6 @@ void HochzeitFragen(Tisch& t, int erzwungen) {
     t.HochzeitWahl[1] = 1;
     t.HochzeitWahl[2] = b;
     if (IstHost(t) && b != StillesSolo) {
-        t.Netz.NetzAkteur = 1;
         AnAlleRemotenSenden(t, 1, "Hochz", "1" + std::to_string(b));
     }
     if (IstClient(t)) t.ports.netz->SendeClientdaten(t, "Hochz", "1" + std::to_string(b));

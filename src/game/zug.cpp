@@ -33,7 +33,6 @@ void HochzeitErfragen(Tisch& t, int i) {
     }
     t.Netz.HochzeitBeantwortet[i] = -1;
     if (antwort > 0) {
-        t.Netz.NetzAkteur = i;
         VorbehaltAbfragen(t, i, 0, antwort);
         for (int j = 2; j <= 4; ++j)
             if (j != i && RemoterMensch(t, j))

@@ -417,7 +417,6 @@ bool VerarbeiteServerdaten(Tisch& t, Chatpaarung& paarung, const std::string& na
         const auto bedingung = Zahl(std::string_view(daten).substr(1), 5, 7);
         // The own marriage was chosen here, in the dialog.
         if (!s || *s == 1 || !bedingung) return false;
-        n.NetzAkteur = *s;
         VorbehaltAbfragen(t, *s, 0, *bedingung);
         return true;
     }

@@ -102,7 +102,6 @@ bool HochzeitEmpfangen(Tisch& t, int sitz, const std::string& daten) {
     if (!Offen(t, sitz, HochzeitFrage) || daten.size() != 2 || daten[0] < '0' || daten[0] > '9') return false;
     const char b = daten[1];
     if (b != '0' && b != '5' && b != '6' && b != '7') return false;
-    t.Netz.NetzAkteur = sitz;
     t.Netz.HochzeitAntwort[sitz] = b - '0';
     Beantwortet(t, sitz, HochzeitFrage);
     return true;

@@ -205,7 +205,11 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
         for (std::size_t i = 0; i < f.schuebe.size(); ++i) {
             s.write((i == 0 ? vorweg : QByteArray()) + f.schuebe[i]);
             s.flush();
-            QTest::qWait(100);  // each write read on its own, as far as TCP lets it
+            // A pause, so that each write is read on its own as far as TCP
+            // lets it: no wait for a condition, as nothing says when the peer
+            // has read. Where a loaded machine joins two writes, the lines
+            // must show the same; only that split goes untried then.
+            QTest::qWait(100);
         }
         s.write(QByteArray::fromStdString(marke + "\r\n"));
         s.flush();

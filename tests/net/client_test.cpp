@@ -375,7 +375,6 @@ TEST_F(Client, MalformedMessagesLeaveTheStateUnchanged) {
         EXPECT_EQ(t.Spielart, 1) << n;
         EXPECT_EQ(t.Netz.Sitzungsstand, 0) << n;
         EXPECT_EQ(t.Netz.NetzSolospieler, 0) << n;
-        EXPECT_EQ(t.Netz.NetzAkteur, 0) << n;
         EXPECT_EQ(t.Netz.NeuGeben, 0) << n;
         EXPECT_EQ(t.Netz.WerfenEntschieden, 0) << n;
         EXPECT_EQ(t.Netz.ErsterAusspielerErhalten, 0) << n;
@@ -427,7 +426,6 @@ TEST_F(Client, AnotherSeatsMarriageIsAppliedForItsLocalSeat) {
     for (int s = 2; s <= 4; ++s) t.Spieler[s].SoloGefragt = 1;
     Stiche(t);
     ASSERT_TRUE(Nachricht("Hochz36"));
-    EXPECT_EQ(t.Netz.NetzAkteur, 4);
     EXPECT_EQ(t.HochzeitAktiv, -1);
     EXPECT_EQ(t.HochzeitBedingung, 6);
     EXPECT_EQ(t.Spieler[4].Partei, RePartei);

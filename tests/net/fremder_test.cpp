@@ -79,7 +79,7 @@ struct Host {
               << t.Mitspieler[s].IstComputer << t.Mitspieler[s].WartetAufSpiel << '|' << t.Spieler[s].KontraAngesagt
               << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
         for (int i = 25; i <= 36; ++i) o << t.Platz(i).Kartenort;
-        o << '|' << w.WerferSitz << '|' << w.AlleBereit << '|' << w.NetzAkteur << '|' << w.SpielerVerbunden << '|'
+        o << '|' << w.WerferSitz << '|' << w.AlleBereit << '|' << w.SpielerVerbunden << '|'
           << t.Ansagefaktor << '|' << t.LimitAngesagt << '|' << t.AmZug << '|' << h.port.SitzVerbunden(3);
         return o.str();
     }

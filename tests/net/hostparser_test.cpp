@@ -45,7 +45,7 @@ struct Parser : ::testing::Test {
             o << s << ':' << w.SoloAntwort[s] << '|' << w.EmpfangeneKarte[s] << '|' << w.HochzeitAntwort[s] << '|'
               << w.SitzBereit[s] << '|' << w.OffeneFragen[s] << '|' << t.Einst.Spielername[s] << '|'
               << t.Spieler[s].KontraAngesagt << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
-        o << w.WerferSitz << '|' << w.AlleBereit << '|' << w.NetzAkteur << '|' << t.ports.chatverlauf->Text() << '|'
+        o << w.WerferSitz << '|' << w.AlleBereit << '|' << t.ports.chatverlauf->Text() << '|'
           << n.gesendet.size() << '|' << n.chat.size() << '|' << a.status.size();
         return o.str();
     }
@@ -70,10 +70,7 @@ TEST_F(Parser, AngenommeneNachrichten) {
          [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.SoloAntwort[3], "Solo10 ") << "the blank is kept"; }},
         {3, "AntwoSolo116", SoloFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.SoloAntwort[3], "Solo116"); }},
         {3, "Hochz10", HochzeitFrage, nichts,
-         [](const Tisch& t, auto&) {
-             EXPECT_EQ(t.Netz.HochzeitAntwort[3], 0);
-             EXPECT_EQ(t.Netz.NetzAkteur, 3);
-         }},
+         [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.HochzeitAntwort[3], 0); }},
         {4, "Hochz17", HochzeitFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.HochzeitAntwort[4], 7); }},
         {3, "Neune1", NeunenFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 3); }},
         {3, "Neune0", NeunenFrage, nichts, [](const Tisch& t, auto&) { EXPECT_EQ(t.Netz.WerferSitz, 0); }},

@@ -1,10 +1,7 @@
 // The windows of the network table: the new-partie dialog's modes, its name
 // check and its connection attempt with "&Abbrechen"; the waiting window's
 // seats and status line; the address dialog's list and choice; the chat
-// window's send line. With DOZO_FOTOORDNER set, each window is also saved as
-// a picture for a look as a player would:
-//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
-//     build/tests/net/test_net --gtest_filter='Netzfotos.*'
+// window's send line.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -35,6 +32,7 @@
 #include "net/fenster/netzinfo.h"
 #include "net/fenster/wartefenster.h"
 #include "net/netzport.h"
+#include "netzfenster.h"
 #include "netzhilfen.h"
 #include "settings/dienste.h"
 #include "settings/registrierung.h"
@@ -45,92 +43,15 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace dozo {
 namespace {
 
-quint16 FreiesPortpaar() {
-    const int p = test::FreiesPortpaar();
-    if (p == 0) ADD_FAILURE() << "no free pair of ports";
-    return static_cast<quint16>(p);
-}
-
-// A port of 127.0.0.1 on which nobody listens: claimed for this program,
-// and outside the range the system gives to other sockets.
-quint16 ToterPort() { return FreiesPortpaar(); }
-
-void Foto(QWidget* w, const QString& name) {
-    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png")) << name.toStdString();
-}
-
-// The program around the new-partie dialog: a table, the settings store,
-// the real sockets, and counters for what the dialog reaches outside itself.
-struct Programmrahmen {
-    Programmrahmen() {
-        t.ports.anzeige = &anzeige;
-        t.ports.zeit = &zeit;
-        t.Einst.Spielername = {"", "Hans", "Computer1", "Computer2", "Computer3"};
-        t.Einst.Serverport = FreiesPortpaar();
-        haupt.setObjectName("hfo");
-        haupt.resize(640, 480);
-        haupt.show();
-        // The dialog itself waits for the player, as in the program.
-        boxen.Bei("frmNetzanmeldung", [](QWidget*) {});
-        // Left over from the partie before: the dialog starts afresh.
-        t.Netz.IstServer = -1;
-        t.Netz.IstClient = -1;
-    }
-    ~Programmrahmen() {
-        netz.AllesSchliessen();
-        chat.AllesSchliessen();
-    }
-    Anmeldeumgebung Umgebung() {
-        Anmeldeumgebung u;
-        u.netz = &netz;
-        u.chat = &chat;
-        u.reg = &reg;
-        u.einstellungen = [this] { ++einstellungen; };
-        u.timerStarten = [this] { ++timerGestartet; };
-        u.timerStoppen = [this] { ++timerGestoppt; };
-        u.netzhinweis = [this] {
-            ++hinweise;
-            reihenfolge << "hinweis";
-        };
-        return u;
-    }
-    // The dialog shown as the game start shows it, answering its boxes.
-    std::unique_ptr<Netzanmeldung> Dialog(Anmeldeumgebung u) {
-        auto d = std::make_unique<Netzanmeldung>(t, std::move(u), &haupt);
-        d->open();
-        return d;
-    }
-    void BoxenMitschreiben() {
-        boxen.Bei("msg_anmeldung", [this](QWidget* w) {
-            auto* b = static_cast<QMessageBox*>(w);
-            texte.push_back(b->text().toStdString());
-            symbole << b->icon();
-            b->button(QMessageBox::Ok)->click();
-        });
-    }
-
-    EigenerOrdner ordner;
-    Tisch t;
-    test::Zeuge anzeige;
-    QtZeit zeit{&t.BeendenAngefordert};
-    Registrierung reg{"Velor Dozorudizo"};
-    NetzPort netz{t};
-    Chat chat{t};
-    QWidget haupt;
-    Antworter boxen;
-    std::vector<std::string> texte;
-    QList<QMessageBox::Icon> symbole;
-    QStringList reihenfolge;
-    int hinweise = 0, einstellungen = 0, timerGestartet = 0, timerGestoppt = 0;
-};
-
-QLabel* Beschriftung(QWidget* d, QWidget* feld) {
-    for (QLabel* l : d->findChildren<QLabel*>())
-        if (l->buddy() == feld) return l;
-    return nullptr;
-}
+using netzfenster::Adressen;
+using netzfenster::Beschriftung;
+using netzfenster::Chatrahmen;
+using netzfenster::Eintraege;
+using netzfenster::IPRahmen;
+using netzfenster::Programmrahmen;
+using netzfenster::StummerHost;
+using netzfenster::ToterPort;
+using netzfenster::Warterahmen;
 
 TEST(Netzanmeldung, AlleinGegenDenComputerIstVorgewaehlt) {
     Programmrahmen p;
@@ -451,29 +372,6 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
     }
 }
 
-// A host whose game port takes the connection and says nothing, while its
-// chat port does not answer.
-struct StummerHost {
-    StummerHost() : port(FreiesPortpaar()) {
-        EXPECT_TRUE(server.listen(QHostAddress("127.0.0.1"), port));
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            angenommen = server.nextPendingConnection();
-            if (beiVerbindung) beiVerbindung();
-        });
-    }
-    // Whether the game connection taken is closed again (waits for it a while).
-    bool Getrennt() {
-        if (!angenommen) return false;
-        if (angenommen->state() == QAbstractSocket::UnconnectedState) return true;
-        QSignalSpy zu(angenommen, &QAbstractSocket::disconnected);
-        return zu.wait(3000);
-    }
-    quint16 port;
-    QTcpServer server;
-    QTcpSocket* angenommen = nullptr;
-    std::function<void()> beiVerbindung;
-};
-
 // A refused game or chat connection is reported as soon as the socket
 // tells, not after the ten seconds a silent host is given.
 TEST(Netzanmeldung, AbgewiesenerRechnerWirdSofortGemeldet) {
@@ -549,43 +447,6 @@ TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
 }
 
 // --- The waiting window ------------------------------------------------------------
-
-// The waiting window's commands, counted.
-struct Zaehlbefehle : Wartebefehle {
-    int ende = 0, boss = 0, angehalten = 0;
-    bool lobby = false;
-    void ProgrammEnde() override { ++ende; }
-    void Boss() override { ++boss; }
-    void LobbyAnhalten() override { ++angehalten; }
-    bool LobbyOffen() const override { return lobby; }
-};
-
-struct Warterahmen {
-    explicit Warterahmen(bool client, bool lobby = false) {
-        t.ports.anzeige = &anzeige;
-        t.Netz.LobbySpiel = lobby ? -1 : 0;
-        t.Netz.Netzspiel = -1;
-        t.Netz.IstServer = client ? 0 : -1;
-        t.Netz.IstClient = client ? -1 : 0;
-        t.Einst.Spielername = {"", "Hans", "Computer1", "Computer2", "Computer3"};
-        haupt.setObjectName("hfo");
-        haupt.resize(640, 480);
-        haupt.show();
-        b.lobby = lobby;
-        w = std::make_unique<Wartefenster>(t, b, &haupt);
-        w->show();
-    }
-    std::vector<QString> Sitze() const {
-        std::vector<QString> s;
-        for (int i = 1; i <= 4; ++i) s.push_back(w->Sitz(i)->text());
-        return s;
-    }
-    Tisch t;
-    test::Zeuge anzeige;
-    Zaehlbefehle b;
-    QWidget haupt;
-    std::unique_ptr<Wartefenster> w;
-};
 
 TEST(Wartefenster, SitzeWennSpielerKommenUndGehen) {
     struct Schritt {
@@ -790,36 +651,6 @@ TEST(Wartefenster, NamenStehenGanzInIhrenKaesten) {
 
 // --- The address dialog ------------------------------------------------------------
 
-const std::vector<LokaleAdresse> Adressen = {
-    {"localhost", "127.0.0.1"},          {"fritz.box", "192.168.178.20"}, {"", "10.1.2.3"},
-    {"router.example.net", "203.0.113.5"}, {"", "100.64.0.9"},           {"", "169.254.7.7"},
-    {"", "198.51.100.7"},                 {"", "172.20.0.1"},
-};
-
-struct IPRahmen {
-    IPRahmen() {
-        boxen.Bei("frmIP", [](QWidget*) {});
-        haupt.setObjectName("hfo");
-        haupt.resize(640, 480);
-        haupt.show();
-    }
-    std::unique_ptr<IPDialog> Dialog(const std::vector<LokaleAdresse>& a) {
-        auto d = std::make_unique<IPDialog>(t, dienste, a, &haupt);
-        d->open();
-        return d;
-    }
-    Tisch t;
-    Dienstwerte dienste;
-    QWidget haupt;
-    Antworter boxen;
-};
-
-QStringList Eintraege(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
-
 TEST(IPDialog, ListeOhnePrivateAdressenUndDieWahl) {
     IPRahmen r;
     auto d = r.Dialog(Adressen);
@@ -924,26 +755,6 @@ TEST(IPDialog, OkPrueftDieEingabe) {
 
 // --- The chat window ---------------------------------------------------------------
 
-struct Chatrahmen : test::Zeuge {
-    Chatrahmen() {
-        t.ports.anzeige = this;
-        t.ports.chatverlauf = &chat.Verlauf();
-        t.Einst.Spielername = {"", "Hans", "Grete", "Otto", "Computer3"};
-        t.Netz.Netzspiel = -1;
-        t.Netz.IstServer = -1;
-        haupt.setObjectName("hfo");
-        haupt.resize(640, 480);
-        haupt.show();
-        f = std::make_unique<Chatfenster>(t, chat, &reg, &haupt);
-    }
-    EigenerOrdner ordner;
-    Tisch t;
-    Registrierung reg{"Velor Dozorudizo"};
-    Chat chat{t};
-    QWidget haupt;
-    std::unique_ptr<Chatfenster> f;
-};
-
 TEST(Chatfenster, EigeneZeileInDenVerlauf) {
     Chatrahmen r;
     ChatfensterZeigen(*r.f);
@@ -1008,89 +819,6 @@ TEST(Netzinfo, HakenEntscheidetObErWiederkommt) {
         NetzinfoZeigen(t, reg, nullptr);
         EXPECT_TRUE(gesehen);
         EXPECT_EQ(reg.Lesen("Netzhinweis", "-"), f.wert) << f.haken << f.knopf;
-    }
-}
-
-// --- Pictures ----------------------------------------------------------------------
-
-TEST(Netzfotos, DieFensterDesNetztisches) {
-    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) GTEST_SKIP() << "DOZO_FOTOORDNER not set";
-    {
-        Programmrahmen p;
-        Anmeldeumgebung u = p.Umgebung();
-        u.internet = [](Netzanmeldung&) { return true; };
-        auto d = p.Dialog(u);
-        const std::pair<Startart, const char*> arten[] = {{Startart::Lokal, "anmeldung_lokal"},
-                                                          {Startart::Internet, "anmeldung_internet"},
-                                                          {Startart::Server, "anmeldung_server"},
-                                                          {Startart::Client, "anmeldung_client"}};
-        for (const auto& [art, name] : arten) {
-            d->Option(art)->click();
-            if (art == Startart::Client) d->Adresse()->setText("Tisch von Grete [IP=192.168.178.20]");
-            Foto(d.get(), name);
-        }
-        Programmrahmen q;
-        auto ohne = q.Dialog(q.Umgebung());
-        Foto(ohne.get(), "anmeldung_ohne_internet");
-    }
-    {
-        // While the client's connection is attempted.
-        Programmrahmen p;
-        p.t.Einst.Serverport = ToterPort();
-        p.reg.Schreiben("Netzhinweis", "nein");
-        auto d = p.Dialog(p.Umgebung());
-        d->Option(Startart::Client)->click();
-        d->Adresse()->setText("192.168.178.20");
-        QObject::connect(d->findChild<QStatusBar*>("StatusBar"), &QStatusBar::messageChanged, d.get(),
-                         [&](const QString& text) {
-                             if (text.isEmpty()) return;
-                             QTimer::singleShot(1500, d.get(), [&] {
-                                 Foto(d.get(), "anmeldung_verbinden");
-                                 d->Abbrechen()->click();
-                             });
-                         });
-        d->Ok()->click();
-    }
-    {
-        Antworter boxen;
-        boxen.Bei("frmNetzinfo", [](QWidget* w) {
-            Foto(w, "netzinfo");
-            static_cast<QDialog*>(w)->accept();
-        });
-        EigenerOrdner ordner;
-        Tisch t;
-        Registrierung reg("Velor Dozorudizo");
-        NetzinfoZeigen(t, reg, nullptr);
-    }
-    {
-        Warterahmen r(false);
-        r.t.Einst.Spielername[3] = "Grete";
-        r.w->NamenZeigen();
-        Foto(r.w.get(), "wartefenster_host");
-        Warterahmen c(true);
-        c.t.Einst.Spielername = {"", "Grete", "Computer1", "Hans", "Computer3"};
-        c.w->NamenZeigen();
-        Foto(c.w.get(), "wartefenster_client");
-        Warterahmen l(false, true);
-        l.t.Einst.Spielername[2] = "Grete";
-        l.w->NamenZeigen();
-        l.w->activateWindow();
-        Foto(l.w.get(), "wartefenster_lobby");
-    }
-    {
-        Chatrahmen r;
-        ChatfensterZeigen(*r.f);
-        for (const char* z : {"*** Willkommen in der Dozorudizo-Runde ***", "*** Grete hat sich angemeldet ***",
-                              "<Grete> Hallo und Gut Blatt!", "<Hans> Bin gleich wieder da",
-                              "<Otto> Noch warten oder anfangen?"})
-            ChatZeileAnhaengen(r.t, z);
-        r.f->Eingabe()->setEditText("Gut gespielt!");
-        Foto(r.f.get(), "chatfenster");
-    }
-    {
-        IPRahmen r;
-        auto d = r.Dialog(Adressen);
-        Foto(d.get(), "ipdialog");
     }
 }
 

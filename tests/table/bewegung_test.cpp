@@ -129,7 +129,7 @@ TEST(Bewegung, TheWaitOfAnAnimationRepaintsButRunsNoTimer) {
     } w;
     w.resize(100, 100);
     w.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     int beenden = 0;
     QtZeit zeit(&beenden);
     int getickt = 0;
@@ -141,7 +141,7 @@ TEST(Bewegung, TheWaitOfAnAnimationRepaintsButRunsNoTimer) {
     zeit.Ruhen(80);
     EXPECT_EQ(getickt, 0);
     EXPECT_GT(w.gemalt, vorher) << "the widget was repainted during the wait";
-    QTest::qWait(30);
+    Abwarten([&getickt] { return getickt > 0; });
     EXPECT_GT(getickt, 0) << "the timer runs again afterwards";
     takt.stop();
 
@@ -186,7 +186,7 @@ struct Fenstertisch {
         p->fenster().resize(760, 560);
         p->fenster().move(40, 30);
         p->fenster().show();
-        QTest::qWait(30);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p->fenster()));
     }
     Tisch& t() { return p->tisch(); }
     Hauptfenster& f() { return p->fenster(); }
@@ -224,7 +224,7 @@ TEST(Bewegung, FacesFollowTheLargeCardSettingBacksTheTable) {
         ft.Austeilen();
         ft.t().Einst.Gk = f.gk;
         ft.f().resize(f.fenster);
-        QTest::qWait(20);
+        ASSERT_TRUE(Nachgelaufen());  // the window system's answer to the resize has come
         ft.f().Flaeche().Anordnen();
         const Anordnung& a = ft.f().Flaeche().Lage();
         const QString wo = QString("%1x%2 Gk %3").arg(f.fenster.width()).arg(f.fenster.height()).arg(f.gk);
@@ -388,7 +388,7 @@ TEST(Bewegung, TheDoubledGamePanelWithTheSoloAndMarriagePanelsBesideIt) {
         Hauptfenster& f = ft.f();
         Tischbewegung& b = f.Bewegung();
         f.resize(g);
-        QTest::qWait(20);
+        ASSERT_TRUE(Nachgelaufen());  // the window system's answer to the resize has come
         t.NaechstesDoppelt = -1;
         ft.Austeilen();
         ASSERT_TRUE(b.MalZweiGezeigt());
@@ -700,8 +700,8 @@ TEST_P(GanzesSpiel, AGameIsPlayedToItsEnd) {
     });
     if (art.einsammeln == -1) sammler.start(5);
     for (int runde = 0; runde < 6000 && t.Spielnummer == 1; ++runde) {
-        if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
-            QTest::qWait(2);
+        if (!Sitz1AmZug(t)) {
+            if (!QTest::qWaitFor([&] { return Sitz1AmZug(t) || t.Spielnummer != 1; }, 10000)) break;
             continue;
         }
         int slot = 0;

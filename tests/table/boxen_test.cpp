@@ -171,9 +171,10 @@ TEST_F(BoxTest, InfoBoxFollowsBoxenAndAutomatic) {
             hauptGesperrt = !haupt.isEnabled();
             if (okGesehen) KnopfDruecken(w, "&OK");
         });
-        // A pause long enough for the watcher to see a box that closes by itself.
+        // The box is shown and gone when the call returns; the watcher counts
+        // it when it shows and answers it while it waits.
         InfoZeigen(t, &haupt, f.icon, "Kontra-Ansage!", "Spieler2 gibt Kontra!");
-        QTest::qWait(20);
+        ASSERT_TRUE(Fort("msg_info"));
         EXPECT_EQ(a.Anzahl("msg_info"), f.gezeigt ? 1 : 0) << f.icon << " " << f.boxen << f.automatic;
         EXPECT_EQ(okGesehen, f.mitOk);
         EXPECT_TRUE(haupt.isEnabled()) << "the main window is enabled again";

@@ -333,17 +333,12 @@ TEST(Fensterbild, EveryWindowShowsItsWholeTitle) {
     auto pruefen = [](QWidget* w, const QString& name) {
         EXPECT_GE(w->width(), Titelbreite(w)) << name.toStdString() << ": " << w->windowTitle().toStdString();
     };
-    // For a picture the window manager first puts its frame round the window.
-    auto foto = [](const QString& name) {
-        if (!qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) QTest::qWait(300);
-        BildschirmFoto(name);
-    };
     for (const auto& f : welt.Alle()) {
         std::unique_ptr<QWidget> w = f.machen();
         w->show();
         QCoreApplication::processEvents();
         pruefen(w.get(), f.name);
-        if (f.name == "game information") foto("titel_spielinfo");
+        if (f.name == "game information") BildschirmFoto("titel_spielinfo");
         w->close();
     }
     // A message box fixes its size when it is shown and when its text changes.
@@ -352,7 +347,7 @@ TEST(Fensterbild, EveryWindowShowsItsWholeTitle) {
     box.show();
     QCoreApplication::processEvents();
     pruefen(&box, "description");
-    foto("titel_spielbeschreibung");
+    BildschirmFoto("titel_spielbeschreibung");
     box.setText("Kurz.");
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

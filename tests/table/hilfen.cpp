@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/tisch.h"
+
 Antworter::Antworter() {
     qApp->installEventFilter(this);
     // Windows already open count as shown now.
@@ -61,6 +63,18 @@ bool Nachgelaufen() {
     return gelaufen;
 }
 
+bool Sitz1AmZug(const dozo::Tisch& t) { return t.AmZug == 1 && t.StichKartenzahl < 4 && t.Folgeschritt == 0; }
+
+bool Fort(const QString& name) {
+    return QTest::qWaitFor(
+        [&name] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == name) return false;
+            return true;
+        },
+        5000);
+}
+
 void KnopfDruecken(QWidget* w, const QString& text) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->text() == text && b->isVisible()) {
@@ -72,6 +86,12 @@ void KnopfDruecken(QWidget* w, const QString& text) {
 
 void BildschirmFoto(const QString& name) {
     if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) return;
+    // Under X a window is exposed once the window manager has put its frame
+    // round it and mapped it; only then does the screen show it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << name.toStdString();
+        }
     QCoreApplication::processEvents();
     const QString pfad = qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png";
     QPixmap bild;

@@ -16,9 +16,14 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+
+namespace dozo {
+struct Tisch;
+}
 
 // Points the INI folder and the settings store at a fresh temporary folder,
 // so nothing of the user's is read or written.
@@ -89,6 +94,21 @@ void SpielboxenBeantworten(Antworter& a);
 // every one armed or posted before it, so once it has, whatever they were to
 // bring has come. The marker of "nothing arrived"; false if it never fires.
 bool Nachgelaufen();
+
+// Turns the event loop until the condition holds, for five seconds at most;
+// whether it came, the comparison after it says (the wait of Qt's QTRY_
+// macros, for a gtest comparison).
+template <class Bedingung>
+void Abwarten(Bedingung bedingung, int ms = 5000) {
+    static_cast<void>(QTest::qWaitFor(bedingung, ms));
+}
+
+// Seat 1 is to move at the table, and the trick before is off it.
+bool Sitz1AmZug(const dozo::Tisch& t);
+
+// Waits, five seconds at most, until no window of that object name is shown:
+// a box of the same kind opened next is a new showing then, not the old one.
+bool Fort(const QString& name);
 
 // Clicks the button of the widget whose text is the given one.
 void KnopfDruecken(QWidget* w, const QString& text);

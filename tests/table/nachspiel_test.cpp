@@ -68,7 +68,7 @@ void Foto(QWidget& w, const char* name) {
     if (ordner.isEmpty()) return;
     QDir().mkpath(ordner);
     w.show();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)) << name;
     w.grab().save(ordner + "/" + name + ".png");
 }
 
@@ -257,9 +257,12 @@ TEST_F(HilfeTest, TheContentsShowEveryTitleWhole) {
     HilfeFenster* h = Fenster();
     ASSERT_TRUE(h);
     QTreeWidget* inhalt = h->Inhaltsliste();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
     // The widest title at its indentation fits beside the scroll bar: no "…".
-    EXPECT_GE(inhalt->viewport()->width(), static_cast<QAbstractItemView*>(inhalt)->sizeHintForColumn(0));
+    // The tree lays out its rows and scroll bar after the window came up.
+    const auto breite = [inhalt] { return static_cast<QAbstractItemView*>(inhalt)->sizeHintForColumn(0); };
+    Abwarten([&] { return inhalt->viewport()->width() >= breite(); });
+    EXPECT_GE(inhalt->viewport()->width(), breite());
     EXPECT_TRUE(haupt.screen()->availableGeometry().contains(h->frameGeometry()));
     Foto(*h, "hilfe_inhaltsbreite");
 }
@@ -518,7 +521,7 @@ TEST_F(WebTest, ContactBoxOpensTheHomePageOnlyByItsButton) {
     // Each box opens where the last one was: the helper must see it gone first.
     auto zeigen = [&f] {
         f.Aktion("m_autoren")->trigger();
-        QTest::qWait(20);
+        EXPECT_TRUE(Fort("anschrift"));
     };
     antworter.Bei("anschrift", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     zeigen();
@@ -834,7 +837,7 @@ TEST(Hauptfensteranzeige, EndBoxTrickViewerAndHelpThroughThePort) {
     Antworter antworter;
     antworter.Bei("Endbox", [](QWidget* w) { KnopfDruecken(w, "&Letzter Stich"); });
     EXPECT_EQ(f.EndboxZeigen(t, "Ihre Partei hat mit 130 Augen gewonnen!", "Abrechnung:", "Zwischenstand", 0), 2);
-    QTest::qWait(20);
+    ASSERT_TRUE(Fort("Endbox"));
 
     t.FertigeStiche = 1;
     t.Protokoll[1].ProtokollAusspieler = 3;
@@ -849,7 +852,7 @@ TEST(Hauptfensteranzeige, EndBoxTrickViewerAndHelpThroughThePort) {
     f.LetztenStichZeigen(t);
     // Led by seat 3, the log starts with the third card played: seat 1's.
     EXPECT_EQ(gesehen, (std::array<int, 5>{0, HerzAs, HerzNeun, HerzKoenig, PikAs}));
-    QTest::qWait(20);
+    ASSERT_TRUE(Fort("stichanz"));
 
     f.HilfeZeigen(t, 134, {});
     ASSERT_TRUE(HilfeFuer(&f));
@@ -954,7 +957,7 @@ TEST(SpielinfoFensterTest, ShowsTheTextsOfTheGame) {
     t.Einst.Spielername = {"", "Jürgen", "Maximilian-Theodor", "Bert", "Ömer"};
     SpielinfoFenster lang(t, nullptr);
     lang.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lang));
     const QLabel* namen = lang.Namen();
     const QRect text = QFontMetrics(namen->font()).boundingRect(QRect(0, 0, 2000, 2000), 0, namen->text());
     EXPECT_GE(namen->contentsRect().width(), text.width());

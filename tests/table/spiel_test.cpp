@@ -57,15 +57,15 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
     const Rechteck info = tisch.Lage().infoknopf;
     ASSERT_TRUE(tisch.InfoknopfBei(QPoint(info.x + info.b / 2, info.y + info.h / 2)));
     QTest::mouseClick(&tisch, Qt::LeftButton, {}, QPoint(info.x + info.b / 2, info.y + info.h / 2));
-    QTest::qWait(20);
+    Abwarten([&a] { return a.Anzahl("spielinfo") > 0; });
     EXPECT_EQ(a.Anzahl("spielinfo"), 1);
     EXPECT_EQ(t.AmZug, 1) << "the info button plays nothing";
 
     int gespielt = 0, verweigert = 0;
     bool spielende = false;
     for (int runde = 0; runde < 4000 && t.Spielnummer == 1; ++runde) {
-        if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
-            QTest::qWait(2);
+        if (!Sitz1AmZug(t)) {
+            if (!QTest::qWaitFor([&] { return Sitz1AmZug(t) || t.Spielnummer != 1; }, 10000)) break;
             continue;
         }
         // Once a game, a card that does not follow; then the first card that does.
@@ -89,7 +89,7 @@ TEST(Spiel, AGameIsPlayedToItsEndByClickingSeatOnesCards) {
         }
         if (falsch) {
             ++verweigert;
-            QTest::qWait(20);
+            Abwarten([&] { return a.Anzahl("msg_Fehlbedient") > vorher; });
             EXPECT_EQ(a.Anzahl("msg_Fehlbedient"), vorher + 1) << "the wrong-card box for slot " << slot;
             EXPECT_EQ(t.Platz(slot).Kartenort, ImBlatt) << "a card that does not follow stays in the hand";
         } else {
@@ -150,8 +150,10 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
         ASSERT_EQ(tisch.Kartengroesse(), fall.gk == -1 ? GrosseKarte : NormaleKarte) << fall.name;
         bool geprueft = false;
         for (int runde = 0; runde < 4000 && t.Spielnummer == 1 && !geprueft; ++runde) {
-            if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0 || t.KlickLaeuft != 0) {
-                QTest::qWait(2);
+            if (!Sitz1AmZug(t) || t.KlickLaeuft != 0) {
+                const bool weiter = QTest::qWaitFor(
+                    [&] { return (Sitz1AmZug(t) && t.KlickLaeuft == 0) || t.Spielnummer != 1; }, 10000);
+                if (!weiter) break;
                 continue;
             }
             int falsch = 0, richtig = 0;
@@ -165,14 +167,14 @@ TEST(Spiel, ARefusedCardLiesInTheHandRowAgain) {
                 QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
                 continue;
             }
-            QTest::qWait(20);
+            ASSERT_TRUE(Nachgelaufen()) << fall.name;  // what seat 1's turn set going has run: the table rests
             const QImage vorher = tisch.grab().toImage();
             std::vector<std::pair<int, QRect>> lage;
             for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i) lage.emplace_back(i, tisch.KartenRechteck(i));
             const QRect r = tisch.KartenRechteck(falsch);
             QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
             ASSERT_TRUE(QTest::qWaitFor([&] { return t.KlickLaeuft == 0; }, 5000)) << fall.name;
-            QTest::qWait(20);
+            ASSERT_TRUE(Nachgelaufen()) << fall.name;  // and what the refusal set going
             EXPECT_EQ(tisch.TipSlot(), 0) << fall.name;
             for (const auto& [i, vor] : lage) {
                 EXPECT_EQ(tisch.KartenRechteck(i), vor) << fall.name << ": slot " << i;

@@ -152,7 +152,7 @@ TEST(Einstellform, FitsAScreenOf800By600) {
     Aufbau a;
     Einstellform& f = a.Oeffnen({800, 600});
     f.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     for (int seite = 1; seite <= 6; ++seite) {
         f.SeiteWaehlen(seite);
         QCoreApplication::processEvents();
@@ -829,14 +829,14 @@ TEST(Einstellfelder, PortIsAGamePort) {
     EXPECT_EQ(text, QString::fromUtf8("Die Portadresse muß größer als Null sein!"));
     EXPECT_EQ(port->text(), " 7005");
     text.clear();
-    QTest::qWait(20);  // the watcher sees the first box gone
+    ASSERT_TRUE(Fort("Meldung"));  // the watcher sees the first box gone
     port->setText("");
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(port->text(), " 7005");
     // Beyond the last game port (the chat takes the port above): a message
     // of its own, the live port back.
     text.clear();
-    QTest::qWait(20);
+    ASSERT_TRUE(Fort("Meldung"));
     port->setText("65535");
     EXPECT_EQ(text, QString::fromUtf8("Die Portadresse darf nicht größer als 65534 sein!"));
     EXPECT_EQ(port->text(), " 7005");
@@ -847,7 +847,7 @@ TEST(Einstellfelder, PortIsAGamePort) {
     // the dialog's close refuses it.
     port->setText("80");
     EXPECT_TRUE(text.isEmpty());
-    QTest::qWait(20);
+    ASSERT_TRUE(Fort("Meldung"));
     a.Schliessen();
     EXPECT_EQ(text, QString::fromUtf8(
                         "Die Portadresse muß mindestens 1024 sein! Die Portadressen darunter gehören dem System."));

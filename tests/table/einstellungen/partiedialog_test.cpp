@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -49,13 +50,15 @@ void Spielboxen(Antworter& a, int& endboxen) {
     });
 }
 
+// Waits until seat 1 is to move, ten seconds at most.
+bool AmZugWarten(const Tisch& t) {
+    return QTest::qWaitFor([&t] { return Sitz1AmZug(t); }, 10000);
+}
+
 // Seat 1's next card that follows, clicked; false when seat 1 is not to move.
 bool Klicken(Programm& p) {
     Tisch& t = p.tisch();
-    if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
-        QTest::qWait(2);
-        return false;
-    }
+    if (!Sitz1AmZug(t)) return false;
     int slot = 0;
     for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && slot == 0; ++i)
         if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) slot = i;
@@ -65,6 +68,17 @@ bool Klicken(Programm& p) {
     EXPECT_FALSE(r.isEmpty()) << "seat 1's card in slot " << slot << " is not shown";
     QTest::mouseClick(&tisch, Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
     return true;
+}
+
+// Plays seat 1's cards with the mouse until `bis` holds, 60 seconds at most;
+// whether it came, the comparison after it says.
+void SpielenBis(Programm& p, const std::function<bool()>& bis) {
+    const Tisch& t = p.tisch();
+    const QDeadlineTimer frist(60000);
+    while (!bis() && !frist.hasExpired()) {
+        const bool weiter = QTest::qWaitFor([&] { return bis() || Sitz1AmZug(t); }, int(frist.remainingTime()));
+        if (weiter && !bis()) Klicken(p);
+    }
 }
 
 void DateiWaehlen(QWidget* w, const QString& pfad) {
@@ -102,10 +116,9 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
         Spielboxen(a, endboxen);
         ASSERT_TRUE(p.Starten());
         // Seat 1 announces as soon as it may, so an icon is on the table.
-        for (int runde = 0; runde < 3000; ++runde) {
-            if (t.AmZug == 1 && t.StichKartenzahl < 4 && t.Folgeschritt == 0 && f.Aktion("m_kontra_geben")->isEnabled())
-                f.Aktion("m_kontra_geben")->trigger();
-            if (t.AmZug == 1 && t.Folgeschritt == 0 && t.FertigeStiche >= 3 && t.StichKartenzahl > 0) break;
+        for (int zug = 0; zug < 100 && AmZugWarten(t); ++zug) {
+            if (f.Aktion("m_kontra_geben")->isEnabled()) f.Aktion("m_kontra_geben")->trigger();
+            if (t.FertigeStiche >= 3 && t.StichKartenzahl > 0) break;
             Klicken(p);
         }
         ASSERT_EQ(t.AmZug, 1);
@@ -165,10 +178,9 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
     int endboxen = 0;
     Spielboxen(a, endboxen);
     ASSERT_TRUE(p.Starten());
-    for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0); ++runde) QTest::qWait(5);
+    ASSERT_TRUE(AmZugWarten(t));
     Klicken(p);
-    for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0 && t.StichKartenzahl < 4); ++runde)
-        QTest::qWait(5);
+    ASSERT_TRUE(AmZugWarten(t));
 
     // A damaged saved game refused, then the open dialog cancelled: the
     // running game goes on as it was, no new partie is dealt.
@@ -253,10 +265,10 @@ TEST(Partiefenster, SavedMidTrickLoadedIntoAFreshProgramAndPlayedToItsEnd) {
 
     // Played on with the mouse to its settlement.
     const int spiel = t.Spielnummer;
-    for (int runde = 0; runde < 4000 && endboxen == 0; ++runde) Klicken(p);
+    SpielenBis(p, [&] { return endboxen > 0; });
     EXPECT_EQ(endboxen, 1);
     EXPECT_EQ(t.Abrechnung.Spielnummer, spiel);
-    for (int runde = 0; runde < 500 && t.Spielnummer == spiel; ++runde) QTest::qWait(5);
+    Abwarten([&] { return t.Spielnummer != spiel; }, 10000);
     EXPECT_EQ(t.Spielnummer, spiel + 1) << "the partie goes on with the next game";
     if (gespeichert.SoloVorhandGesetzt == 0) {
         EXPECT_EQ(t.Vorhandspieler, gespeichert.Vorhandspieler % 4 + 1);
@@ -293,7 +305,7 @@ TEST(Partiefenster, SavedAtTheEndBoxLoadedDealsTheNextGame) {
         ASSERT_TRUE(p.Starten());
         spielnummer = t.Spielnummer;
         vorhand = t.Vorhandspieler;
-        for (int runde = 0; runde < 4000 && endboxen < 2; ++runde) Klicken(p);
+        SpielenBis(p, [&] { return endboxen >= 2; });
         ASSERT_EQ(endboxen, 2);
         soloVorhand = t.SoloVorhandGesetzt;
         ASSERT_TRUE(QFile::exists(pfad));
@@ -307,7 +319,7 @@ TEST(Partiefenster, SavedAtTheEndBoxLoadedDealsTheNextGame) {
     int endboxen = 0;
     Spielboxen(a, endboxen);
     ASSERT_TRUE(p.Starten());
-    for (int runde = 0; runde < 200 && !(t.AmZug == 1 && t.Folgeschritt == 0); ++runde) QTest::qWait(5);
+    ASSERT_TRUE(AmZugWarten(t));
     QStringList fragen, hinweise;
     a.Bei("JaNein", [&fragen](QWidget* w) {
         fragen << static_cast<QMessageBox*>(w)->text();
@@ -321,7 +333,7 @@ TEST(Partiefenster, SavedAtTheEndBoxLoadedDealsTheNextGame) {
     });
     a.Bei("Datei", [pfad](QWidget* w) { DateiWaehlen(w, pfad); });
     f.Aktion("m_partie_laden")->trigger();
-    for (int runde = 0; runde < 500 && t.Spielnummer != spielnummer + 1; ++runde) QTest::qWait(5);
+    Abwarten([&] { return t.Spielnummer == spielnummer + 1; }, 10000);
     EXPECT_EQ(fragen, QStringList{QString::fromUtf8("Das Spiel wurde bis zu Ende gespielt. Möchten Sie sich die "
                                                     "Stiche vor dem Start des nächsten Spiels ansehen?")});
     EXPECT_EQ(hinweise, QStringList{"Zu Ende gespielt"});

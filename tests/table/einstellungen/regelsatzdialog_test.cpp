@@ -66,7 +66,7 @@ TEST_F(Regelsatzdialog, ExportToAnotherFolderThenImportFromIt) {
     EXPECT_EQ(programmordner, (ordner.Pfad() + "/sammlung/").toStdString());
     ASSERT_TRUE(QFile::exists(datei));
 
-    QTest::qWait(20);
+    ASSERT_TRUE(Fort("Datei"));
     kopie = Einstellungen{};
     Antwort(datei);
     EXPECT_TRUE(EinstellungenEinlesen(t, kopie, &dialog, programmordner));
@@ -82,7 +82,7 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
     int ausgelesen = 0;
     Antwort({});
     EXPECT_FALSE(EinstellungenSpeichern(t, kopie, &dialog, programmordner, [&] { ++ausgelesen; }));
-    QTest::qWait(20);
+    ASSERT_TRUE(Fort("Datei"));
     EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog, programmordner));
     EXPECT_EQ(ausgelesen, 0);
     EXPECT_EQ(programmordner, vorher);
@@ -117,7 +117,7 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
         }
         meldung.clear();
         kopie.Kontra = 4;
-        QTest::qWait(20);
+        ASSERT_TRUE(Fort("Datei") && Fort("Meldung")) << f.name;
         Antwort(pfad);
         EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog, programmordner)) << f.name;
         EXPECT_EQ(meldung, QString::fromUtf8(f.text)) << f.name;

@@ -35,7 +35,7 @@ struct Wahl : ::testing::Test {
         antworter.Bei("deckblatt", [tun](QWidget* w) { tun(static_cast<Rueckseitenwahl*>(w)); });
         RueckseiteWaehlen(t, kopie, &haupt, &form, &bilder, [this] { ++vorschau; });
         // The watcher must see the window gone before the next one opens at its address.
-        QTest::qWait(20);
+        EXPECT_TRUE(Fort("deckblatt"));
     }
     Tisch t;
     Einstellungen kopie;  // the settings dialog's edit copy
@@ -141,7 +141,7 @@ TEST_F(Wahl, InANetworkGameOnlyOkTakesTheBack) {
     ASSERT_TRUE(w) << "shown modeless, the call returned";
     w->Waehlen(3);
     w->close();
-    QTest::qWait(10);
+    Abwarten([&w] { return w.isNull(); });  // what the close brings has come once it deleted itself
     EXPECT_EQ(kopie.Rueckseite, 2) << "the close box takes nothing in a network game";
 
     RueckseiteWaehlen(t, kopie, &haupt, &form, &bilder, [this] { ++vorschau; });
@@ -163,7 +163,7 @@ TEST_F(Wahl, AChooserWhoseSettingsDialogWentTakesNothing) {
         if (x->objectName() == "deckblatt" && x->isVisible()) w = x;
     ASSERT_TRUE(w);
     delete eigeneForm;
-    QTest::qWait(10);
+    Abwarten([&w] { return w.isNull() || !w->isVisible(); });
     EXPECT_TRUE(w.isNull() || !w->isVisible()) << "closed with its settings dialog";
     EXPECT_EQ(kopie.Rueckseite, 2);
     EXPECT_EQ(vorschau, 0);

@@ -122,7 +122,6 @@ TEST_F(Einstellungstisch, OfflineCardSizeDeckAndBackReachTheTable) {
     EXPECT_EQ(flaeche.Lage().RueckseiteSoll, 2 + 16) << "the other hands show the new back";
     EXPECT_EQ(f.Bewegung().Solotext(), QString::fromUtf8("Spieler3 spielt ein\n Rot-Solo! "))
         << "the solo text names the suit in the words of the deck";
-    QTest::qWait(50);
     BildschirmFoto("uebernehmen_2_nachher");
 
     // And back: large cards make the window at least 800 x 600 and lay it out anew.
@@ -227,7 +226,7 @@ TEST_F(Einstellungstisch, AHostAppliesAtTheTimerTickAndTellsItsRemotePlayers) {
     EXPECT_EQ(t.Einst.Ende_nach, 8);
     EXPECT_TRUE(b.Timer2().isActive());
     EXPECT_EQ(flaeche.Lage().RueckseiteSoll, vorher) << "nothing reaches the table before the tick";
-    QTest::qWait(1300);
+    Abwarten([&b] { return !b.Timer2().isActive(); }, 10000);
     EXPECT_FALSE(b.Timer2().isActive()) << "the tick that applied stops the timer";
     EXPECT_EQ(t.Netz.EinstellungenAnstehend, 0);
     EXPECT_EQ(t.Netz.PartieendeGeaendert, 0);
@@ -253,7 +252,7 @@ TEST_F(Einstellungstisch, AClientTakesTheHostsEndOfPartieAndNewRulesReopenTheDia
     // New rules of the host while it is open: closed and shown again with them.
     t.Netz.ServerRegelnErhalten = -1;
     b.m_regeln_click();
-    QTest::qWait(10);
+    Abwarten([&erster] { return erster.isNull(); });
     EXPECT_TRUE(erster.isNull());
     ASSERT_NE(b.Dialog(), nullptr);
     EXPECT_TRUE(b.Dialog()->isVisible());

@@ -1,7 +1,5 @@
-// Screenshots for a look at the window as a player sees it. Runs only when
-// DOZO_FOTOORDNER names a folder, best under a virtual X server:
-//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
-//     build/tests/table/test_table --gtest_filter='Bildschirmfotos.*'
+// Pictures of the table as a player sees it: the welcome window, a game at
+// each card size, a refused card, the German deck. How to run: main.cpp.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -10,6 +8,7 @@
 #include <QTest>
 
 #include "app/verdrahtung.h"
+#include "foto.h"
 #include "game/mensch.h"
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -20,13 +19,9 @@
 #include "table/tischflaeche.h"
 
 using namespace dozo;
+using fotos::Foto;
 
 namespace {
-
-void Foto(const QString& name) {
-    QTest::qWait(150);
-    BildschirmFoto(name);
-}
 
 // Plays seat 1's first card that follows until `stiche` tricks are done and
 // a trick is under way with seat 1 to move.
@@ -34,8 +29,8 @@ void SpielenBis(Programm& p, int stiche) {
     Tisch& t = p.tisch();
     TischFlaeche& tisch = p.fenster().Flaeche();
     for (int runde = 0; runde < 2000; ++runde) {
-        if (t.AmZug != 1 || t.StichKartenzahl == 4 || t.Folgeschritt != 0) {
-            QTest::qWait(5);
+        if (!Sitz1AmZug(t)) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Sitz1AmZug(t); }, 10000)) << "seat 1 never gets to move";
             continue;
         }
         if (t.FertigeStiche >= stiche && t.StichKartenzahl > 0) return;
@@ -47,8 +42,7 @@ void SpielenBis(Programm& p, int stiche) {
     }
 }
 
-TEST(Bildschirmfotos, WelcomeWindowAndAGameAtEachCardSize) {
-    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) GTEST_SKIP() << "DOZO_FOTOORDNER not set";
+TEST(Tischfotos, WelcomeWindowAndAGameAtEachCardSize) {
     EigenerOrdner ordner;
     Startoptionen o;
     o.zeitfaktor = 0.1;
@@ -110,8 +104,9 @@ TEST(Bildschirmfotos, WelcomeWindowAndAGameAtEachCardSize) {
             continue;
         }
         const QRect r = f.Flaeche().KartenRechteck(falsch);
+        const int vorher = a.Anzahl("msg_Fehlbedient");
         QTest::mouseClick(&f.Flaeche(), Qt::LeftButton, {}, r.topLeft() + QPoint(6, r.height() / 2));
-        QTest::qWait(400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return a.Anzahl("msg_Fehlbedient") > vorher; }, 10000));
     }
     t.Einst.Gk = 0;
     p.bilder().Kartenfaktor = 1;

@@ -1,13 +1,11 @@
-// Screenshots of the settings dialog's six pages, for a look as a player
-// sees them. Runs only when DOZO_FOTOORDNER names a folder, best under a
-// virtual X server:
-//   DOZO_FOTOORDNER=/tmp/fotos QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1280x1024x24"
-//     build/tests/table/einstellungen/test_einstellform --gtest_filter='Einstellfotos.*'
+// Pictures of the settings dialog's six pages, offline and on a client, for
+// a look as a player sees them. How to run: main.cpp.
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
 #include <QTest>
 
+#include "foto.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "hilfen.h"
@@ -17,9 +15,9 @@
 #include "table/programmwerte.h"
 
 using namespace dozo;
+using fotos::Foto;
 
 TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
-    if (qEnvironmentVariableIsEmpty("DOZO_FOTOORDNER")) GTEST_SKIP() << "DOZO_FOTOORDNER not set";
     EigenerOrdner ordner;
     Kartenbilder bilder;
     bilder.Laden(1, DeckDateiSuchen(1));
@@ -38,12 +36,10 @@ TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
         Dienstwerte dienste;
         Einstellform f(t, dienste, nullptr, u);
         f.show();
-        QTest::qWait(200);
         for (int seite = 1; seite <= 6; ++seite) {
             if (client && seite != 1 && seite != 4) continue;
             f.SeiteWaehlen(seite);
-            QTest::qWait(150);
-            BildschirmFoto(QString("einstellungen_%1%2").arg(client ? "client_" : "").arg(seite));
+            Foto(QString("einstellungen_%1%2").arg(client ? "client_" : "").arg(seite));
         }
     }
 }
