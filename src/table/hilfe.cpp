@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -314,10 +315,24 @@ void HilfeFenster::Vorzeigen() {
     const bool neu = !isVisible();
     if (neu) AufDenBildschirm();
     show();
-    // Where the frame is known at once, once more with the frame itself.
+    // Where the frame is known at once, once more with the frame itself;
+    // where it comes later, once more when it has come.
     if (neu) AufDenBildschirm();
+    rahmenAbwarten_ = neu && frameGeometry() == geometry();
     raise();
     activateWindow();
+}
+
+bool HilfeFenster::event(QEvent* e) {
+    const bool erledigt = QWidget::event(e);
+    // The window manager frames a window a moment after it shows, and its
+    // frame may be larger than the main window's it was sized with.
+    if (rahmenAbwarten_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        frameGeometry() != geometry()) {
+        rahmenAbwarten_ = false;
+        AufDenBildschirm();
+    }
+    return erledigt;
 }
 
 void HilfeFenster::AufDenBildschirm() {

@@ -90,6 +90,9 @@ public:
     QTreeWidget* Inhaltsliste() const { return inhalt_; }
     QTabWidget* Reiter() const { return reiter_; }
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void SeiteZeigen(const QString& datei, const QString& anker = {});
     void Verweis(const QUrl& url);
@@ -105,6 +108,7 @@ private:
     QTextBrowser* browser_;
     QString seite_;
     bool platziert_ = false;
+    bool rahmenAbwarten_ = false;  // shown before the window manager framed it
 };
 
 // The one help window of the program, made at its first use as a window of

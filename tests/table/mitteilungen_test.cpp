@@ -195,26 +195,24 @@ TEST_F(Notizen, WartetOhneZuFragen) {
 // With the program's own rule: the box in front is a real one.
 TEST(NotizenVorEinerBox, KommtWennSieZugeht) {
     int gefragt = 0;
-    Mitteilungsschlange schlange{[&] {
-        ++gefragt;
-        return !BoxVorne();
-    }};
-    Eigner eigner;
     std::vector<std::string> gezeigt;
     QMessageBox vorne(QMessageBox::Information, "Titel", "vorne");
+    Mitteilungsschlange schlange{[&] {
+        ++gefragt;
+        const bool offen = BoxVorne();
+        // The box is answered once the queue has found it in front.
+        if (offen && gefragt == 1)
+            QTimer::singleShot(0, &vorne, [&] {
+                EXPECT_TRUE(gezeigt.empty()) << "shown while the box is open";
+                vorne.accept();
+            });
+        return !offen;
+    }};
+    Eigner eigner;
     {
         Ereignisrahmen r("SitzFehler");
         schlange.Melden(eigner, "a", [&] { gezeigt.push_back(BoxVorne() ? "a über einer Box" : "a"); });
     }
-    // The box is answered once the queue has found it in front.
-    QTimer antwort;
-    QObject::connect(&antwort, &QTimer::timeout, [&] {
-        if (gefragt == 0 || !vorne.isVisible()) return;
-        antwort.stop();
-        EXPECT_TRUE(gezeigt.empty()) << "shown while the box is open";
-        vorne.accept();
-    });
-    antwort.start(5);
     QTimer notbremse;
     notbremse.setSingleShot(true);
     QObject::connect(&notbremse, &QTimer::timeout, &vorne, &QMessageBox::reject);

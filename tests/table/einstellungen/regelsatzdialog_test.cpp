@@ -41,6 +41,15 @@ struct Regelsatzdialog : ::testing::Test {
             static_cast<QDialog*>(d)->accept();
         });
     }
+    // The box that tells why is confirmed as it shows, its text kept.
+    void MeldungBeantworten() {
+        antworter.Bei("Meldung", [this](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            symbol = box->icon();
+            meldung = box->text();
+            box->accept();
+        });
+    }
     EigenerOrdner ordner;
     Tisch t;
     std::string programmordner;  // where the file dialogs open, as the program keeps it
@@ -48,6 +57,7 @@ struct Regelsatzdialog : ::testing::Test {
     QWidget dialog;
     Antworter antworter;
     QString titel, startordner, meldung;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
 };
 
 TEST_F(Regelsatzdialog, ExportToAnotherFolderThenImportFromIt) {
@@ -96,18 +106,7 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
         {"fremd.lmr", "[Optionen]\r\nProgramm=Anderes Spiel\r\nVersionsnr= 200\r\n", KeinRegelsatzText},
         {"alt.lmr", "[Optionen]\r\nProgramm=Velor Dozorudizo\r\nVersionsnr= 199\r\n", VeraltetText},
     };
-    // The box comes up right where the file dialog stood, so it is watched
-    // for on its own rather than by the window watcher.
-    QTimer boxen;
-    QObject::connect(&boxen, &QTimer::timeout, &boxen, [this] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Meldung") {
-                EXPECT_EQ(box->icon(), QMessageBox::Critical);
-                meldung = box->text();
-                box->accept();
-            }
-    });
-    boxen.start(5);
+    MeldungBeantworten();
     for (const Fall& f : faelle) {
         const QString pfad = ordner.Pfad() + "/" + f.name;
         if (!f.inhalt.isEmpty()) {
@@ -116,37 +115,22 @@ TEST_F(Regelsatzdialog, CancelChangesNothingAndRefusedFilesSayWhy) {
             d.write(f.inhalt);
         }
         meldung.clear();
+        symbol = QMessageBox::NoIcon;
         kopie.Kontra = 4;
         ASSERT_TRUE(Fort("Datei") && Fort("Meldung")) << f.name;
         Antwort(pfad);
         EXPECT_FALSE(EinstellungenEinlesen(t, kopie, &dialog, programmordner)) << f.name;
         EXPECT_EQ(meldung, QString::fromUtf8(f.text)) << f.name;
+        EXPECT_EQ(symbol, QMessageBox::Critical) << f.name;
         EXPECT_EQ(kopie.Kontra, 4) << f.name;
     }
 }
-
-// Answers the box named "Meldung" when it is shown, keeping its text.
-class MeldungBeantworten : public QObject {
-public:
-    MeldungBeantworten() { qApp->installEventFilter(this); }
-    QString text;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* box = qobject_cast<QMessageBox*>(o);
-        if (e->type() == QEvent::Show && box && box->objectName() == "Meldung") {
-            text = box->text();
-            QTimer::singleShot(0, box, &QMessageBox::accept);
-        }
-        return false;
-    }
-};
 
 // A write that fails tells its reason in German, not in the system's English.
 TEST_F(Regelsatzdialog, AFailedExportSaysWhyInGerman) {
     const QString pfad = ordner.Pfad() + "/gross.lmr";
     Antwort(pfad);
-    MeldungBeantworten meldung;
+    MeldungBeantworten();
     // A file-size limit makes the write fail, as a full disk would, for root as well.
     rlimit alt{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
@@ -158,7 +142,7 @@ TEST_F(Regelsatzdialog, AFailedExportSaysWhyInGerman) {
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, signalVorher);
     EXPECT_FALSE(gespeichert);
-    EXPECT_EQ(meldung.text, QString::fromUtf8("Fehler: 27 (Datei zu groß)"));
+    EXPECT_EQ(meldung, QString::fromUtf8("Fehler: 27 (Datei zu groß)"));
     EXPECT_FALSE(QFile::exists(pfad));
 }
 
