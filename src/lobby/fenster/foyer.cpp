@@ -161,7 +161,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     txtSendetext_ = new QLineEdit(this);
     txtSendetext_->setObjectName("txtSendetext");
     txtSendetext_->setMaxLength(400);
-    cmdSenden_ = new QPushButton(QString::fromUtf8("A&bschicken"), this);
+    cmdSenden_ = new QPushButton(QString::fromUtf8("Absc&hicken"), this);
     cmdSenden_->setObjectName("cmdSenden");
     cmdSenden_->setDefault(true);
 
