@@ -79,7 +79,7 @@ void NetzPort::SitzFehler(int sitz) {
                   t.Einst.Spielername[sitz] + " !",
               KritischSymbol);
     Abmelden(sitz, false);
-    if (t.Netz.SpielerVerbunden == 1 && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
+    if (AlleinAmTisch(t) && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
 }
 
 void NetzPort::LauschFehler() {
