@@ -398,7 +398,7 @@ private:
         Tisch& t = p_.tisch();
         if (++takte_ % 40 == 0)
             std::fprintf(stderr, "TESTLAUF stand netz %d stand %d spieler %d amzug %d spiel %d stiche %d aktiv %s fenster %s puffer %s\n",
-                         t.Netz.Netzspiel, t.Netz.Sitzungsstand, t.Netz.SpielerVerbunden, t.AmZug, t.Spielnummer,
+                         Netzspiel(t) ? -1 : 0, t.Netz.Sitzungsstand, t.Netz.SpielerVerbunden, t.AmZug, t.Spielnummer,
                          t.FertigeStiche,
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",

@@ -32,4 +32,8 @@ inline bool LobbytischMitNachzueglern(const Tisch& t) {
     return LobbytischOffen(t) && t.Netz.NachzueglerErlaubt == -1;
 }
 
+// No other program's player is at the table: every seat but this
+// program's own is the computer's (or, at a lobby table, still free).
+inline bool AlleinAmTisch(const Tisch& t) { return t.Netz.SpielerVerbunden == 1; }
+
 }  // namespace dozo

@@ -1,5 +1,6 @@
 #include "game/ports.h"
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 
 namespace dozo {
@@ -7,7 +8,7 @@ namespace dozo {
 int Zufall::Ganzzahl(int lo, int hi) { return static_cast<int>(Rnd() * (hi - lo + 1)) + lo; }
 
 void Netz::NeuePartieRolle(Tisch& t) {
-    if (t.Netz.SpielerVerbunden == 1) t.Netz.Netzspiel = 0;
+    if (AlleinAmTisch(t)) t.Netz.Netzspiel = 0;
 }
 
 namespace {

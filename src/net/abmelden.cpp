@@ -45,7 +45,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
 
     const std::string abgemeldet = "*** " + name + " ist abgemeldet ****";
-    if (t.Netz.SpielerVerbunden == 1) {
+    if (AlleinAmTisch(t)) {
         const int stand = t.Netz.Sitzungsstand;
         if (stand != 1 && stand != 3) {
             if (LobbytischMitNachzueglern(t_)) {

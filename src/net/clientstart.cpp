@@ -72,7 +72,7 @@ void WarteAufAlleBereit(Tisch& t) {
     // The host counts the players at its table. A player who does not get
     // ready in time is removed; the others are waited for on.
     auto fertig = [&t] {
-        return t.Netz.AlleBereit != 0 || Beendet(t) || !Netzspiel(t) || t.Netz.SpielerVerbunden == 1;
+        return t.Netz.AlleBereit != 0 || Beendet(t) || !Netzspiel(t) || AlleinAmTisch(t);
     };
     const long long start = t.ports.zeit->Jetzt();
     for (int s = 2; s <= 4 && !fertig(); ++s) {

@@ -43,7 +43,7 @@ void NetzPort::NetzstartKlick() {
 
 bool NetzPort::FoyerErlaubt() const {
     const Tisch& t = t_;
-    return LobbytischMitNachzueglern(t) && t.Netz.SpielerVerbunden == 1 && t.AmZug == 1;
+    return LobbytischMitNachzueglern(t) && AlleinAmTisch(t) && t.AmZug == 1;
 }
 
 std::optional<Servermenue> NetzPort::ServermenueOeffnen(bool netzbild) {

@@ -1,0 +1,132 @@
+// A new connection at the host's table: whether it is taken, the seat it
+// takes, and the admissions the lobby hands out for its players.
+#include "net/netzport.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "game/mitteilung.h"
+#include "game/netzrolle.h"
+#include "game/tisch.h"
+#include "net/begruessung.h"
+#include "net/chat.h"
+#include "net/sitze.h"
+
+namespace dozo {
+
+using namespace netzsitz;
+
+// --- Accepting a client ---------------------------------------------------------
+
+void NetzPort::NeueVerbindung() {
+    Tisch& t = t_;
+    while (lauscher_ && lauscher_->hasPendingConnections()) {
+        QTcpSocket* neu = lauscher_->nextPendingConnection();
+        if (!neu) break;
+        ++angenommen_;
+        connect(neu, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
+        // A running game takes newcomers only at a table that admits late
+        // joiners; a lobby table only the players its lobby let in.
+        const bool annehmen = Netzspiel(t) && (t.Netz.Sitzungsstand != 2 || LobbytischMitNachzueglern(t_));
+        // A free seat takes the connection; when every open seat is held by
+        // one without a name, it waits beside the table for its own. Past
+        // that it is turned away at once, without touching the table or a
+        // lobby admission; the client learns it from the close before any
+        // greeting.
+        const auto platz = [&] {
+            int sitz = annehmen && t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
+            bool daneben = false;
+            if (annehmen && sitz == 0)
+                for (int s = 2; s <= 4; ++s) daneben = daneben || OhneNamen(s);
+            return std::pair{sitz, daneben};
+        };
+        auto [sitz, daneben] = platz();
+        bool nehmen = sitz != 0 || daneben;
+        if (nehmen && t.Netz.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
+        if (!nehmen) {
+            Entsorgen(neu);
+            continue;
+        }
+        // At the bound of connections without a name the oldest of them
+        // makes room: a stranger who stays silent, or comes again and again,
+        // is soon the oldest, and never keeps a real player out.
+        while (NamenloseZahl() >= MaxNamenlose && AeltesterNamenloserGeht()) {
+        }
+        std::tie(sitz, daneben) = platz();
+        if (sitz != 0)
+            Setzen(sitz, neu, NeuerSchluessel(), {});
+        else if (daneben)
+            AnwaerterAufnehmen(neu);
+        else
+            Entsorgen(neu);
+    }
+}
+
+void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon) {
+    Tisch& t = t_;
+    begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
+    if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
+    SitzSchliessen(sitz);
+    t.Netz.AngenommenerSitz = sitz;
+    // What it sent while it waited beside the table comes first; what the
+    // socket still holds is appended behind it below.
+    empfangspuffer_[sitz] = std::move(schon);
+    ankunft_[sitz] = ++ankuenfte_;
+    t.Netz.OffeneFragen[sitz] = 0;
+    t.Netz.Abgelehnt[sitz] = 0;
+    Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
+    Paarung.ChatSchluessel[sitz] = schluessel;
+    vonGegenseite_[sitz] = false;
+    namenlos_[sitz] = false;
+    namensfrist_[sitz] = 0;
+    bedenkenBis_[sitz] = 0;
+    sitze_[sitz] = neu;
+    neu->setParent(this);
+    connect(neu, &QTcpSocket::readyRead, this, [this, sitz] {
+        Ereignisrahmen r("SitzDaten");
+        SitzDaten(sitz);
+    });
+    connect(neu, &QTcpSocket::disconnected, this, [this, sitz] {
+        Ereignisrahmen r("SitzGetrennt");
+        SitzGetrennt(sitz);
+    });
+    connect(neu, &QTcpSocket::errorOccurred, this, [this, sitz](QAbstractSocket::SocketError e) {
+        Ereignisrahmen r("SitzFehler");
+        if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
+    });
+    if (LobbytischMitNachzueglern(t_)) {
+        t.Mitspieler[sitz].WartetAufSpiel = -1;
+        t.ports.anzeige->NamenAnzeigen(t);
+    } else {
+        t.Mitspieler[sitz].IstComputer = 0;
+    }
+    if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
+    // Data that came with the connection is already waiting.
+    if (neu->bytesAvailable() > 0) SitzDaten(sitz);
+}
+
+// --- Players let in by the lobby ------------------------------------------------
+
+void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) {
+    const QHostAddress a(QString::fromStdString(adresse));
+    if (a.isNull()) return;
+    // The oldest admission goes when too many are open at once.
+    if (zulassungen_.size() >= MaxZulassungen) zulassungen_.erase(zulassungen_.begin());
+    zulassungen_.push_back({Adresstext(a), t.ports.zeit->Jetzt()});
+}
+
+bool NetzPort::ZulassungEinloesen(const QHostAddress& von) {
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    const std::string adresse = Adresstext(von);
+    std::erase_if(zulassungen_, [jetzt](const Zulassung& z) { return jetzt - z.seit > Zulassungsfrist; });
+    for (auto it = zulassungen_.begin(); it != zulassungen_.end(); ++it) {
+        if (it->adresse != adresse) continue;
+        // One admission, one seat.
+        zulassungen_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace dozo

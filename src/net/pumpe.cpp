@@ -1,0 +1,142 @@
+// Receiving: the socket events fill the buffers, and the pump hands one
+// whole message a tick to the host's or the client's parser.
+#include "net/netzport.h"
+
+#include <QTcpSocket>
+
+#include "game/netzbild.h"
+#include "game/netzrolle.h"
+#include "game/tisch.h"
+#include "game/zeichensatz.h"
+#include "net/client.h"
+#include "net/hostparser.h"
+#include "net/rahmen.h"
+#include "net/sitze.h"
+
+namespace dozo {
+
+using namespace netzsitz;
+
+// --- Receiving --------------------------------------------------------------------
+
+void NetzPort::SitzDaten(int sitz) {
+    QTcpSocket* s = sitze_[sitz];
+    if (!s) return;
+    AktivitaetsbildWaehlen(t_);
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    const QByteArray eingang = s->readAll();
+    const bool passt = PufferAnhaengen(empfangspuffer_[sitz], std::string_view(eingang.constData(), eingang.size()));
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    if (passt) return;
+    // No message of ours grows this long: the peer is dropped, and what it
+    // sent is not read.
+    empfangspuffer_[sitz].clear();
+    Abmelden(sitz, true);
+    SitzSchliessen(sitz);
+}
+
+void NetzPort::ClientDaten() {
+    if (!client_) return;
+    AktivitaetsbildWaehlen(t_);
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    const QByteArray eingang = client_->readAll();
+    const bool passt = PufferAnhaengen(empfangspuffer_[1], std::string_view(eingang.constData(), eingang.size()));
+    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
+    t_.ports.anzeige->NetzbildZeigen(t_, true);
+    if (passt) return;
+    // A host that sends no messages of ours is taken for a lost one.
+    empfangspuffer_[1].clear();
+    client_->abort();
+}
+
+bool NetzPort::PufferAuswerten(int verbindung) {
+    Tisch& t = t_;
+    if (verbindung < 1 || verbindung > 4 || !Netzspiel(t)) return false;
+    std::string& puffer = empfangspuffer_[verbindung];
+    if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
+    AktivitaetsbildWaehlen(t);
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    // While the own card is still being played, a card message and all behind
+    // it wait: they belong after it.
+    if (IstClient(t) && t.Netz.KarteUnterwegs != 0 && (puffer.rfind("Karte", 0) == 0 || puffer.rfind("Kart?", 0) == 0))
+        return false;
+    // An announcement made a moment before the host's table has the seat to
+    // move waits for it, and so does all behind it.
+    if (IstHost(t) && (puffer.rfind("Kontr", 0) == 0 || puffer.rfind("Limit", 0) == 0) &&
+        AnsageMoment(t, verbindung) == Ansagezeit::Spaeter)
+        return false;
+    std::string nachricht;
+    NachrichtSchneiden(puffer, nachricht);
+    t.ports.anzeige->NetzbildWaehlen(t, 0);
+    t.ports.anzeige->NetzbildZeigen(t, true);
+    const std::string text = AusAnsi(nachricht);
+    if (IstHost(t)) {
+        if (verbindung >= 2) SitzNachricht(verbindung, text);
+    } else {
+        const bool angenommen = VerarbeiteServerdaten(t, Paarung, text);
+        // A late joiner learns in the waiting window why nothing starts yet;
+        // a window shown after the message reads the flag itself.
+        if (angenommen && text.rfind("Waite", 0) == 0 && wartefensterStatus)
+            wartefensterStatus("Warte auf nächstes Spiel...");
+        if (!Paarung.ChatSchluessel[1].empty() && chatSchluessel) chatSchluessel(Paarung.ChatSchluessel[1]);
+    }
+    return true;
+}
+
+void NetzPort::SitzNachricht(int sitz, const std::string& text) {
+    Tisch& t = t_;
+    struct Behandelt {
+        int& sitz;
+        int vorher;
+        ~Behandelt() { sitz = vorher; }
+    } behandelt{behandelt_, behandelt_};
+    behandelt_ = sitz;
+    if (VerarbeiteClientdaten(t, sitz, text)) {
+        t.Netz.Abgelehnt[sitz] = 0;
+        if (text.rfind("Name:", 0) == 0) {
+            namenlos_[sitz] = false;
+            namensfrist_[sitz] = 0;
+            bedenkenBis_[sitz] = 0;
+        }
+        return;
+    }
+    // An answer to the name question that the host does not take (a name
+    // taken already, or the empty one a client sends while its player
+    // chooses another): a client of ours is there, and its person is given
+    // a person's time to choose, not for ever. It stays nameless, so a real
+    // player who wants a seat still gets one, from the silent ones first.
+    if (namenlos_[sitz] && text.rfind("Name:", 0) == 0) WahlBeginnen(bedenkenBis_[sitz], namensfrist_[sitz]);
+    // A client of ours sends what its table allows; one whose messages keep
+    // being refused is out of step or no client of ours, and the computer
+    // player takes its seat.
+    if (++t.Netz.Abgelehnt[sitz] >= MaxAbgelehnt) Abmelden(sitz, true);
+}
+
+void NetzPort::PumpenTick() {
+    Tisch& t = t_;
+    // A connection that let its name's time pass is closed first, whatever
+    // else holds the pump back: it was nobody at the table, nothing is shown.
+    NamensfristenPruefen();
+    // One message at a time: a tick that comes while a message is being
+    // applied (its card played, its box shown) leaves the next one for later,
+    // so no message is taken in the middle of another one's moment.
+    if (pumptGerade_) return;
+    if (!Netzspiel(t)) return;
+    const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
+    if (!frei && !(IstClient(t) && VorneWartet(empfangspuffer_[1], "Name?"))) return;
+    pumptGerade_ = true;
+    struct Ende {
+        bool& b;
+        ~Ende() { b = false; }
+    } ende{pumptGerade_};
+    if (IstClient(t)) {
+        PufferAuswerten(1);
+        return;
+    }
+    for (int s = 2; s <= 4; ++s)
+        if (Empfaenger(t, s)) PufferAuswerten(s);
+    AnwaerterPumpen();
+}
+
+}  // namespace dozo

@@ -1,0 +1,167 @@
+// A connection lost: a seat whose player went or stopped reading, the
+// listener that failed, and a client that lost its host or was turned away.
+#include "net/netzport.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "game/mitteilung.h"
+#include "game/netzrolle.h"
+#include "game/programmtexte.h"
+#include "game/tisch.h"
+#include "game/ton.h"
+#include "net/sitze.h"
+
+namespace dozo {
+
+using namespace netzsitz;
+
+namespace {
+
+constexpr int KritischSymbol = 16;
+
+std::string Verbindungsfrage() {
+    const std::string& lf = Zeilenumbruch;
+    return "Die Verbindung zum Server ist unterbrochen!" + lf +
+           "Möchten Sie ins Foyer zurückkehren oder das Programm beenden?" + lf + lf + "Mit \"Ja\" zurück ins Foyer;" +
+           lf + "mit \"Nein\" Programm beenden!";
+}
+
+// The lost host, told once the handler has returned. A table reached
+// through the lobby leads back into it, whether or not the lobby's server
+// is still there (the restart logs on afresh, the shutdown writes the nick
+// for it into the lobby); any other table ends the program.
+void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
+    if (lobby) {
+        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage()) == -1) t.Netz.ZurueckInsFoyer = -1;
+        return;
+    }
+    t.ports.anzeige->InfoZeigen(t, text + Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
+    t.Netz.ZurueckInsFoyer = 0;
+}
+
+}  // namespace
+
+void NetzPort::Verloren(int sitz) {
+    if (sitz < 2 || sitz > 4 || verloren_[sitz] || !sitze_[sitz]) return;
+    verloren_[sitz] = true;
+    // Removed from the event loop, not from inside the send: the caller may
+    // be in the middle of a sequence of sends to several seats.
+    QTimer::singleShot(0, this, [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
+        Ereignisrahmen r("Verloren");
+        if (!s || sitze_[sitz] != s.data()) return;
+        vonGegenseite_[sitz] = false;
+        Abmelden(sitz, true);
+        SitzSchliessen(sitz);
+    });
+}
+
+// --- Connection loss ------------------------------------------------------------------
+
+void NetzPort::SitzGetrennt(int sitz) {
+    vonGegenseite_[sitz] = true;
+    Abmelden(sitz, true);
+}
+
+void NetzPort::SitzFehler(int sitz) {
+    Tisch& t = t_;
+    QTcpSocket* s = sitze_[sitz];
+    const std::string fehler = Fehlertext(s);
+    SitzSchliessen(sitz);
+    if (!Empfaenger(t, sitz) || wirdAbgemeldet_[sitz]) return;
+    if (Unbenannt(sitz)) {
+        Abmelden(sitz, false);
+        return;
+    }
+    Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle von " +
+                  t.Einst.Spielername[sitz] + " !",
+              KritischSymbol);
+    Abmelden(sitz, false);
+    if (AlleinAmTisch(t) && !LobbyOffen() && chatfensterSchliessen) chatfensterSchliessen();
+}
+
+void NetzPort::LauschFehler() {
+    Tisch& t = t_;
+    const std::string fehler = lauscher_ ? std::to_string(static_cast<int>(lauscher_->serverError())) + ": " +
+                                               lauscher_->errorString().toStdString()
+                                         : "-1: Keine Verbindung";
+    LauschenBeenden();
+    Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle der Mitspieler!",
+              KritischSymbol);
+    t.Netz.Netzspiel = 0;
+    t.Netz.SpielerVerbunden = 1;
+    for (int s = 2; s <= 4; ++s) {
+        // The clients learn it from their connections, which close now: a
+        // computer seat has no connection left open.
+        if (Empfaenger(t, s)) {
+            SitzSchliessen(s);
+            if (chatSitzSchliessen) chatSitzSchliessen(s);
+        }
+        t.Mitspieler[s].IstComputer = -1;
+        t.Mitspieler[s].WartetAufSpiel = 0;
+        begruessungOffen_[s] = 0;
+        t.Netz.OffeneFragen[s] = 0;
+        empfangspuffer_[s].clear();
+    }
+    t.ports.anzeige->NamenAnzeigen(t);
+    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
+    if (chatLauschenBeenden) chatLauschenBeenden();
+    if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
+    if (chatfensterSchliessen) chatfensterSchliessen();
+}
+
+bool NetzPort::Abweisung() {
+    Tisch& t = t_;
+    // A host closes a connection before it took its name only when it turns
+    // it away (a full table, a running game, no admission, a seat another
+    // player's name took, a name that did not come in time): the player was
+    // not at the table yet. The player goes back to the network setup,
+    // which tells why; a table of the lobby has its own way back, into the
+    // foyer.
+    if (t.Netz.LobbySpiel == -1 || nameGegeben_) return false;
+    // The setup's wait for the connection has its answer either way; what
+    // comes after it looks at the refusal. Once greeted, the client waits
+    // for its start, which ends with the network game.
+    abgewiesen_ = true;
+    clientVerloren_ = true;
+    Entsorgen(client_);
+    client_ = nullptr;
+    if (t.Netz.EigenerServerSitz != 0) t.Netz.Netzspiel = 0;
+    return true;
+}
+
+void NetzPort::ClientGetrennt() {
+    Tisch& t = t_;
+    if (t.Netz.ClientVerbunden != -1 || clientVerloren_) return;
+    if (Abweisung()) return;
+    clientVerloren_ = true;
+    // The box and what follows its answer come from the event loop; the
+    // game's waits stop as the table ends.
+    const bool lobby = t.Netz.LobbySpiel == -1;
+    Mitteilen([this, &t, lobby] {
+        VerlustMelden(t, lobby, "Die Verbindung zum Server ist unterbrochen!");
+        t.Netz.Netzspiel = 0;
+        TonDateiSchliessen(t);
+        if (chatClientSchliessen) chatClientSchliessen();
+        Beenden();
+    });
+}
+
+void NetzPort::ClientFehler() {
+    Tisch& t = t_;
+    if (!Netzspiel(t) || clientVerloren_) return;  // the setup's connect wait notices it by its time-out
+    if (t.Netz.ClientVerbunden == -1 && Abweisung()) return;
+    clientVerloren_ = true;
+    if (client_) disconnect(client_, nullptr, this, nullptr);
+    const bool lobby = t.Netz.LobbySpiel == -1;
+    // The box ends the connection that failed, whatever holds its place by then.
+    Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client_)] {
+        VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
+        if (s) s->abort();
+        Beenden();
+    });
+}
+
+}  // namespace dozo
