@@ -60,6 +60,25 @@ bool Geschrieben(Programmlauf& p, const QByteArray& text, int ms) {
     return false;
 }
 
+// The client was told it was turned away and is back in the network setup,
+// and the program goes on.
+void AbgewiesenInDerAnmeldung(Programmtisch& tisch, Programmlauf& gast) {
+    ASSERT_TRUE(Geschrieben(gast, "TESTLAUF meldung box Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!", 30000))
+        << tisch.Bericht();
+    const qsizetype box = gast.ausgabe.indexOf("TESTLAUF meldung box Der Tisch ist voll");
+    QElapsedTimer uhr;
+    uhr.start();
+    while (gast.ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box) < 0 && uhr.elapsed() < 10000 &&
+           gast.prozess->state() == QProcess::Running) {
+        gast.prozess->waitForReadyRead(50);
+        gast.Lesen();
+    }
+    EXPECT_GE(gast.ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box), 0) << tisch.Bericht();
+    EXPECT_EQ(gast.prozess->state(), QProcess::Running) << "the program goes on";
+    EXPECT_FALSE(gast.ausgabe.contains("Das Programm wird beendet")) << tisch.Bericht();
+    EXPECT_FALSE(gast.ausgabe.contains("im handler")) << tisch.Bericht();
+}
+
 struct Ansturmfall {
     const char* name;
     int wirbel;  // connections that close at once
@@ -173,20 +192,7 @@ TEST(Fremdehost, AbgewiesenerGastKommtInDieAnmeldungZurueck) {
     Programmtisch tisch(std::stoi(zeile.substr(5)));
     ASSERT_TRUE(tisch.Bereit());
     Programmlauf& gast = tisch.Starten("Gast1", "client", {{"host", "127.0.0.1"}});
-    ASSERT_TRUE(Geschrieben(gast, "TESTLAUF meldung box Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!", 30000))
-        << tisch.Bericht();
-    const qsizetype box = gast.ausgabe.indexOf("TESTLAUF meldung box Der Tisch ist voll");
-    QElapsedTimer uhr;
-    uhr.start();
-    while (gast.ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box) < 0 && uhr.elapsed() < 10000 &&
-           gast.prozess->state() == QProcess::Running) {
-        gast.prozess->waitForReadyRead(50);
-        gast.Lesen();
-    }
-    EXPECT_GE(gast.ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box), 0) << tisch.Bericht();
-    EXPECT_EQ(gast.prozess->state(), QProcess::Running) << "the program goes on";
-    EXPECT_FALSE(gast.ausgabe.contains("Das Programm wird beendet")) << tisch.Bericht();
-    EXPECT_FALSE(gast.ausgabe.contains("im handler")) << tisch.Bericht();
+    AbgewiesenInDerAnmeldung(tisch, gast);
 }
 
 // A host that greets the client and closes the connection before it took
@@ -223,20 +229,7 @@ TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
             EXPECT_FALSE(gast.ausgabe.contains("Der Tisch ist voll")) << tisch.Bericht();
             continue;
         }
-        ASSERT_TRUE(Geschrieben(gast, "TESTLAUF meldung box Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!", 30000))
-            << tisch.Bericht();
-        const qsizetype box = gast.ausgabe.indexOf("TESTLAUF meldung box Der Tisch ist voll");
-        QElapsedTimer uhr;
-        uhr.start();
-        while (gast.ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box) < 0 && uhr.elapsed() < 10000 &&
-               gast.prozess->state() == QProcess::Running) {
-            gast.prozess->waitForReadyRead(50);
-            gast.Lesen();
-        }
-        EXPECT_GE(gast.ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box), 0) << tisch.Bericht();
-        EXPECT_EQ(gast.prozess->state(), QProcess::Running) << "the program goes on";
-        EXPECT_FALSE(gast.ausgabe.contains("Das Programm wird beendet")) << tisch.Bericht();
-        EXPECT_FALSE(gast.ausgabe.contains("im handler")) << tisch.Bericht();
+        ASSERT_NO_FATAL_FAILURE(AbgewiesenInDerAnmeldung(tisch, gast));
     }
 }
 

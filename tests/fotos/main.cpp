@@ -12,14 +12,7 @@
 #include <QDir>
 #include <cstdio>
 
-namespace {
-// The offscreen platform says for every dialog what it cannot do; that is noise here.
-void Meldungen(QtMsgType typ, const QMessageLogContext& k, const QString& text) {
-    if (text.startsWith("This plugin does not support")) return;
-    if (text.contains("XDG_RUNTIME_DIR")) return;
-    qt_message_output(typ, k, text);
-}
-}  // namespace
+#include "hilfen.h"
 
 int main(int argc, char** argv) {
     const QString ordner = qEnvironmentVariable("DOZO_FOTOORDNER");
@@ -28,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(Meldungen);
+    PlattformhinweiseStill();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -90,6 +90,20 @@ protected:
     Ngircd server;
 };
 
+// The program logs on and opens a table of its own, game port 7011 at
+// 198.51.100.9; its player says yes to whoever asks to join.
+void TischAufmachen(Programm& host) {
+    host.Anmelden();
+    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
+    // The foyer leaves a host behind once its table is open.
+    host.t.Netz.IstServer = -1;
+    host.t.Netz.LobbySpiel = -1;
+    host.t.Einst.Serverport = 7011;
+    host.anz.antwort = -1;
+    host.dienste.EigeneIP = "198.51.100.9";
+}
+
 TEST_F(Anmeldung, LangerNickGekuerztImFoyer) {
     Programm p(server.Port(), "Lobbytester");
     p.Anmelden();
@@ -126,15 +140,7 @@ TEST_F(Anmeldung, BesetzterNickWirdNeuErfragt) {
 
 TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     Programm host(server.Port(), "Hugo");
-    host.Anmelden();
-    ASSERT_EQ(host.L.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
-    // The foyer leaves a host behind once its table is open.
-    host.t.Netz.IstServer = -1;
-    host.t.Netz.LobbySpiel = -1;
-    host.t.Einst.Serverport = 7011;
-    host.anz.antwort = -1;
-    host.dienste.EigeneIP = "198.51.100.9";
+    ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
 
     Programm gast(server.Port(), "Ann");
     gast.Anmelden();
@@ -168,14 +174,7 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     bool frei = true;
     Mitteilungsschlange schlange{[&] { return frei; }};
     host.t.ports.mitteilungen = &schlange;
-    host.Anmelden();
-    ASSERT_EQ(host.L.NickAngenommen, -1);
-    ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
-    host.t.Netz.IstServer = -1;
-    host.t.Netz.LobbySpiel = -1;
-    host.t.Einst.Serverport = 7011;
-    host.anz.antwort = -1;
-    host.dienste.EigeneIP = "198.51.100.9";
+    ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
     // A box is in front, and a peer's flood of notices waits behind it.
     frei = false;
     const Eigner laerm;

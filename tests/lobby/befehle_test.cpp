@@ -20,6 +20,20 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
+// A program in the foyer that asked the host Hugo to join, on a clock the
+// test moves, its lines to the server written down.
+struct Anfragelage {
+    Tisch t;
+    Lobbywerte L;
+    Zeit uhr;
+    test::Mitschrift aus;
+    Anfragelage() {
+        test::ImFoyer(L);
+        L.AngefragterNick = "Hugo";
+        t.ports.zeit = &uhr;
+    }
+};
+
 TEST(Foyerbefehle, ZeilenDesChatfelds) {
     const struct {
         const char* name;
@@ -291,16 +305,11 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
         // The foyer names the asked host, and a 401 for another nick is no
         // answer to it.
-        L.AngefragterNick = "Hugo";
+        Anfragelage lage;
+        auto& [t, L, uhr, aus] = lage;
         L.AnfrageUnzustellbar = -1;  // left from an earlier request
-        Zeit uhr;
-        t.ports.zeit = &uhr;
-        test::Mitschrift aus;
         // The continuation may show a box: it never runs inside the tick.
         Mitteilungsschlange schlange;
         t.ports.mitteilungen = &schlange;
@@ -421,15 +430,10 @@ TEST(Foyerbefehle, EndeOhneSeinenSchrittNicht) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        L.AngefragterNick = "Hugo";
-        Zeit uhr;
-        t.ports.zeit = &uhr;
+        Anfragelage lage;
+        auto& [t, L, uhr, aus] = lage;
         test::Lobbyboxen boxen;
         t.ports.lobby = &boxen;
-        test::Mitschrift aus;
         bool frei = false;
         Mitteilungsschlange schlange{[&] { return frei; }};
         t.ports.mitteilungen = &schlange;

@@ -13,6 +13,27 @@ namespace {
 
 using Liste = std::vector<std::string>;
 
+// A lobby in the foyer whose guests show in the foyer window or, with the
+// chat open, in the chat window's list; names replies as the server sends
+// them, one for the foyer's channel and one for the tables channel.
+struct Foyerlage {
+    Tisch t;
+    Lobbywerte L;
+    explicit Foyerlage(bool chat) {
+        test::ImFoyer(L);
+        L.LobbyChatOffen = chat ? -1 : 0;
+    }
+    const Liste& Gaeste() const { return L.LobbyChatOffen ? L.ChatFoyerliste : L.Foyerliste; }
+    void Foyernamen(const std::string& nicks) {
+        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :" + nicks;
+        FoyerlisteFuellen(t, L);
+    }
+    void Tischnamen(const std::string& nicks) {
+        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :" + nicks;
+        TischlisteFuellen(t, L);
+    }
+};
+
 TEST(Lobbylisten, FoyerUndTischeImFoyerfenster) {
     Tisch t;
     Lobbywerte L;
@@ -57,19 +78,13 @@ TEST(Lobbylisten, DeutscheSortierung) {
 }
 
 TEST(Lobbylisten, ImChatfensterEinmalJeTisch) {
-    Tisch t;
-    Lobbywerte L;
-    test::ImFoyer(L);
-    L.LobbyChatOffen = -1;
-    L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Ann";
-    FoyerlisteFuellen(t, L);
-    L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Hugo Ida";
-    TischlisteFuellen(t, L);
-    L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Ida Kai";
-    TischlisteFuellen(t, L);
-    EXPECT_EQ(L.ChatFoyerliste, (Liste{"Zed", "Ann", "(Hugo)", "(Ida)", "(Kai)"}));
-    EXPECT_TRUE(L.Foyerliste.empty());
-    EXPECT_TRUE(L.Tischliste.empty());
+    Foyerlage f(true);
+    f.Foyernamen("Zed Ann");
+    f.Tischnamen("Hugo Ida");
+    f.Tischnamen("Ida Kai");
+    EXPECT_EQ(f.L.ChatFoyerliste, (Liste{"Zed", "Ann", "(Hugo)", "(Ida)", "(Kai)"}));
+    EXPECT_TRUE(f.L.Foyerliste.empty());
+    EXPECT_TRUE(f.L.Tischliste.empty());
 }
 
 // A table's host and its players stay in the foyer's channel: a host is
@@ -78,22 +93,16 @@ TEST(Lobbylisten, ImChatfensterEinmalJeTisch) {
 TEST(Lobbylisten, AmTischKeinFoyergast) {
     for (const bool amTisch : {false, true}) {
         SCOPED_TRACE(amTisch ? "chat window" : "foyer window");
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        L.LobbyChatOffen = amTisch ? -1 : 0;
-        const Liste& gaeste = amTisch ? L.ChatFoyerliste : L.Foyerliste;
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed @Ann bob";
-        FoyerlisteFuellen(t, L);
+        Foyerlage f(amTisch);
+        const Liste& gaeste = f.Gaeste();
+        f.Foyernamen("Zed @Ann bob");
         EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "Ann"}) : (Liste{"Ann", "bob", "Zed"}));
-        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :ann";
-        TischlisteFuellen(t, L);
+        f.Tischnamen("ann");
         EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "(ann)"}) : (Liste{"bob", "Zed"}));
         // The next foyer list knows the host already.
-        if (!amTisch) L.Foyerliste.clear();
-        else L.ChatFoyerliste.clear();
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Ann Zed";
-        FoyerlisteFuellen(t, L);
+        if (!amTisch) f.L.Foyerliste.clear();
+        else f.L.ChatFoyerliste.clear();
+        f.Foyernamen("Ann Zed");
         EXPECT_EQ(gaeste, (Liste{"Zed"}));
     }
 }
@@ -103,18 +112,14 @@ TEST(Lobbylisten, AmTischKeinFoyergast) {
 TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
     for (const bool chat : {false, true}) {
         SCOPED_TRACE(chat ? "chat window" : "foyer window");
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        L.LobbyChatOffen = chat ? -1 : 0;
-        const Liste& gaeste = chat ? L.ChatFoyerliste : L.Foyerliste;
-        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Ann";
-        TischlisteFuellen(t, L);
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Ann";
-        FoyerlisteFuellen(t, L);
+        Foyerlage f(chat);
+        Lobbywerte& L = f.L;
+        const Liste& gaeste = f.Gaeste();
+        f.Tischnamen("Ann");
+        f.Foyernamen("Zed Ann");
         EXPECT_EQ(gaeste, chat ? (Liste{"(Ann)", "Zed"}) : (Liste{"Zed"}));
         // An end line that has not come leaves the tables as they are.
-        TischlisteFuellen(t, L);
+        TischlisteFuellen(f.t, L);
         EXPECT_EQ(L.Tischhosts, (Liste{"Ann"}));
         // Ann parts the tables channel; the next refresh brings its end line alone.
         // Each refresh fills the lists anew, as the timer does.
@@ -122,11 +127,10 @@ TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
         L.Foyerliste.clear();
         L.ChatFoyerliste.clear();
         L.Tischgaeste = {"Kai"};
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Ann";
-        FoyerlisteFuellen(t, L);
+        f.Foyernamen("Zed Ann");
         EXPECT_EQ(gaeste, (Liste{"Zed"}));
         L.RaumNamenKomplett = -1;
-        TischlisteFuellen(t, L);
+        TischlisteFuellen(f.t, L);
         EXPECT_TRUE(L.Tischhosts.empty());
         EXPECT_TRUE(L.Tischgaeste.empty());
         EXPECT_TRUE(L.Tischliste.empty());
@@ -141,18 +145,15 @@ TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
 TEST(Lobbylisten, SpielerAmTischSindKeineFoyergaeste) {
     for (const bool chat : {false, true}) {
         SCOPED_TRACE(chat ? "chat window" : "foyer window");
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        L.LobbyChatOffen = chat ? -1 : 0;
-        const Liste& gaeste = chat ? L.ChatFoyerliste : L.Foyerliste;
+        Foyerlage f(chat);
+        Tisch& t = f.t;
+        Lobbywerte& L = f.L;
+        const Liste& gaeste = f.Gaeste();
         const Dienstwerte d;
         test::Mitschrift aus;
         auto Zeilen = [&](std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); };
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Zed Kai Hugo Eve";
-        FoyerlisteFuellen(t, L);
-        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :Hugo";
-        TischlisteFuellen(t, L);
+        f.Foyernamen("Zed Kai Hugo Eve");
+        f.Tischnamen("Hugo");
         TischkanaeleAnfordern(t, L, d, aus);
         EXPECT_EQ(aus.gesendet, (Liste{"NAMES +REVUVOHugo"}));
         Zeilen(":irc.test 353 Bob = +REVUVOEve :Zed\r\n:irc.test 366 Bob +REVUVOEve :End\r\n"

@@ -119,6 +119,35 @@ int Setzen(Gastgeber& g, Gast& c) {
     return sitz;
 }
 
+// Three silent strangers on the seats 2 to 4, each greeted with the name
+// question; folge takes their seats in the order they came.
+void SitzeBesetzen(Gastgeber& g, std::vector<std::unique_ptr<Fremder>>& fremde, std::vector<int>& folge) {
+    fremde.resize(5);
+    for (int i = 0; i < 3; ++i) {
+        auto neu = std::make_unique<Fremder>(g.h.Port());
+        ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
+        folge.push_back(g.h.t.Netz.AngenommenerSitz);
+        fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
+    }
+    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+}
+
+// The stranger on the seat answers the name question with the empty name,
+// as a client does while its player chooses another, and the host has
+// taken it as that.
+void LeerAntworten(Gastgeber& g, Fremder& f, int sitz) {
+    QByteArray gelesen;
+    ASSERT_TRUE(Warten([&] {
+        gelesen += f.Lesen();
+        return gelesen.contains("Name?x~&~");
+    }));
+    ASSERT_TRUE(f.Senden("Name:~&~"));
+    ASSERT_TRUE(Warten([&] {
+        g.h.port.PumpenTick();
+        return g.h.t.Netz.Abgelehnt[sitz] == 1;
+    }));
+}
+
 // Lines go both ways between the host and the seat's client.
 void ChatGeht(Gastgeber& g, Gast& c, int sitz, const std::string& marke) {
     g.chat.SendeChatAnClient(sitz, "*** " + marke + " ***");
@@ -285,25 +314,10 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Gastgeber g;
-        std::vector<std::unique_ptr<Fremder>> fremde(5);
-        for (int i = 0; i < 3; ++i) {
-            auto neu = std::make_unique<Fremder>(g.h.Port());
-            ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
-            fremde[static_cast<std::size_t>(g.h.t.Netz.AngenommenerSitz)] = std::move(neu);
-        }
-        for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
-        for (int s : f.waehlen) {
-            QByteArray gelesen;
-            ASSERT_TRUE(Warten([&] {
-                gelesen += fremde[s]->Lesen();
-                return gelesen.contains("Name?x~&~");
-            }));
-            ASSERT_TRUE(fremde[s]->Senden("Name:~&~"));
-            ASSERT_TRUE(Warten([&] {
-                g.h.port.PumpenTick();
-                return g.h.t.Netz.Abgelehnt[s] == 1;
-            }));
-        }
+        std::vector<std::unique_ptr<Fremder>> fremde;
+        std::vector<int> folge;
+        ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
+        for (int s : f.waehlen) ASSERT_NO_FATAL_FAILURE(LeerAntworten(g, *fremde[s], s));
         if (f.waehlen.size() == 3) {
             g.zeit.sprung = 2 * NetzPort::Namensfrist;
             g.h.port.PumpenTick();
@@ -358,26 +372,11 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
 // room, not an older one whose player is choosing another name.
 TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
     Gastgeber g;
-    std::vector<std::unique_ptr<Fremder>> fremde(5);
+    std::vector<std::unique_ptr<Fremder>> fremde;
     std::vector<int> folge;  // the seats in the order their strangers came
-    for (int i = 0; i < 3; ++i) {
-        auto neu = std::make_unique<Fremder>(g.h.Port());
-        ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
-        folge.push_back(g.h.t.Netz.AngenommenerSitz);
-        fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
-    }
-    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+    ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
     const int waehlt = folge[0], stumm = folge[1];
-    QByteArray gelesen;
-    ASSERT_TRUE(Warten([&] {
-        gelesen += fremde[waehlt]->Lesen();
-        return gelesen.contains("Name?x~&~");
-    }));
-    ASSERT_TRUE(fremde[waehlt]->Senden("Name:~&~"));
-    ASSERT_TRUE(Warten([&] {
-        g.h.port.PumpenTick();
-        return g.h.t.Netz.Abgelehnt[waehlt] == 1;
-    }));
+    ASSERT_NO_FATAL_FAILURE(LeerAntworten(g, *fremde[static_cast<std::size_t>(waehlt)], waehlt));
     // The fourth without a name, beside the table: the bound is reached.
     Fremder daneben(g.h.Port());
     ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
@@ -396,28 +395,11 @@ TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
 // Nobody at the table learns of any of it.
 TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     Gastgeber g;
-    std::vector<std::unique_ptr<Fremder>> fremde(5);
+    std::vector<std::unique_ptr<Fremder>> fremde;
     std::vector<int> folge;  // the seats in the order their strangers came
-    for (int i = 0; i < 3; ++i) {
-        auto neu = std::make_unique<Fremder>(g.h.Port());
-        ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
-        folge.push_back(g.h.t.Netz.AngenommenerSitz);
-        fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
-    }
-    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+    ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
     const long long erste = g.zeit.Jetzt();
-    for (int s : folge) {
-        QByteArray gelesen;
-        ASSERT_TRUE(Warten([&] {
-            gelesen += fremde[s]->Lesen();
-            return gelesen.contains("Name?x~&~");
-        }));
-        ASSERT_TRUE(fremde[s]->Senden("Name:~&~"));
-        ASSERT_TRUE(Warten([&] {
-            g.h.port.PumpenTick();
-            return g.h.t.Netz.Abgelehnt[s] == 1;
-        }));
-    }
+    for (int s : folge) ASSERT_NO_FATAL_FAILURE(LeerAntworten(g, *fremde[s], s));
     const long long letzte = g.zeit.Jetzt();
     // The clock set to a moment after the answers, ms on the host's clock.
     const auto stellen = [&](long long jetzt) { g.zeit.sprung = jetzt - g.zeit.QtZeit::Jetzt(); };

@@ -195,16 +195,7 @@ struct Fenstertisch {
         Tisch& tt = t();
         SpielZuruecksetzen(tt);
         IconsZuruecksetzen(tt);
-        KartenMischen(tt);
-        for (std::size_t k = 0; k < hand1.size(); ++k) tt.Platz(static_cast<int>(k) + 1).Kartencode = hand1[k];
-        KartenbesitzerSetzen(tt);
-        KartenAufschluesseln(tt);
-        RangfolgeSetzen(tt, 1);
-        HandSortieren(tt, 1);
-        tt.Vorhandspieler = 1;
-        tt.AmZug = 1;
-        tt.Austeilstand = 1;
-        KartenAusteilen(tt);
+        Geben(tt, hand1);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/karten.h"
+#include "game/pausen.h"
 #include "game/tisch.h"
 
 Antworter::Antworter() {
@@ -62,6 +64,30 @@ bool Nachgelaufen() {
     while (!gelaufen && uhr.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return gelaufen;
 }
+
+void Geben(dozo::Tisch& t, const std::vector<int>& hand1) {
+    using namespace dozo;
+    KartenMischen(t);
+    for (std::size_t k = 0; k < hand1.size(); ++k) t.Platz(static_cast<int>(k) + 1).Kartencode = hand1[k];
+    KartenbesitzerSetzen(t);
+    KartenAufschluesseln(t);
+    RangfolgeSetzen(t, 1);
+    HandSortieren(t, 1);
+    t.Vorhandspieler = 1;
+    t.AmZug = 1;
+    t.Austeilstand = 1;
+    KartenAusteilen(t);
+}
+
+namespace {
+void Meldungen(QtMsgType typ, const QMessageLogContext& k, const QString& text) {
+    if (text.startsWith("This plugin does not support")) return;
+    if (text.contains("XDG_RUNTIME_DIR")) return;
+    qt_message_output(typ, k, text);
+}
+}  // namespace
+
+void PlattformhinweiseStill() { qInstallMessageHandler(Meldungen); }
 
 bool Sitz1AmZug(const dozo::Tisch& t) { return t.AmZug == 1 && t.StichKartenzahl < 4 && t.Folgeschritt == 0; }
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace dozo {
 struct Tisch;
@@ -102,6 +103,14 @@ template <class Bedingung>
 void Abwarten(Bedingung bedingung, int ms = 5000) {
     static_cast<void>(QTest::qWaitFor(bedingung, ms));
 }
+
+// Shuffles and deals a game reset before: the hands sorted, seat 1 first to
+// move. hand1 replaces seat 1's codes before the cards are given out.
+void Geben(dozo::Tisch& t, const std::vector<int>& hand1 = {});
+
+// Quiets the offscreen platform, which says for every dialog what it cannot
+// do: that is noise in a test's output.
+void PlattformhinweiseStill();
 
 // Seat 1 is to move at the table, and the trick before is off it.
 bool Sitz1AmZug(const dozo::Tisch& t);

@@ -51,15 +51,7 @@ struct Tischfenster {
         f().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f()));
         SpielZuruecksetzen(t);
-        KartenMischen(t);
-        KartenbesitzerSetzen(t);
-        KartenAufschluesseln(t);
-        RangfolgeSetzen(t, 1);
-        HandSortieren(t, 1);
-        t.Vorhandspieler = 1;
-        t.AmZug = 1;
-        t.Austeilstand = 1;
-        KartenAusteilen(t);
+        Geben(t);
         tisch().Anordnen();
         EXPECT_EQ(tisch().Kartengroesse(), grosseKarten ? GrosseKarte : NormaleKarte);
     }
