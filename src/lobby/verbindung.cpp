@@ -43,6 +43,13 @@ void LobbyMitteilen(Tisch& t, const IRCAusgang& aus, const std::string& text) {
     t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, InfoSymbol); });
 }
 
+// The tables' list from the reply just read, and who sits at them asked of
+// the tables' own channels.
+void TischeFuellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+    TischlisteFuellen(t, L);
+    TischkanaeleAnfordern(t, L, d, aus);
+}
+
 }  // namespace
 
 std::string ZufallsnameErzeugen(Tisch& t) {
@@ -362,8 +369,7 @@ void IRCVerbindung::Takt() {
                 L.IRCTakte = 0;
                 L.ChatFoyerliste.clear();
                 FoyerlisteFuellen(t_, L_);
-                TischlisteFuellen(t_, L_);
-                TischkanaeleAnfordern(t_, L_, d_, *this);
+                TischeFuellen(t_, L_, d_, *this);
                 L.FoyerNamenKomplett = 0;
                 L.RaumNamenKomplett = 0;
             }
@@ -380,14 +386,12 @@ void IRCVerbindung::Takt() {
     if (L.RaumNamenKomplett != -1 || L.FoyerfensterOffen != -1) return;
     L.IRCTakte = 0;
     if (L.LobbyChatOffen == -1) {
-        TischlisteFuellen(t_, L_);
-        TischkanaeleAnfordern(t_, L_, d_, *this);
+        TischeFuellen(t_, L_, d_, *this);
         L.RaumNamenKomplett = 0;
         return;
     }
     L.Tischliste.clear();
-    TischlisteFuellen(t_, L_);
-    TischkanaeleAnfordern(t_, L_, d_, *this);
+    TischeFuellen(t_, L_, d_, *this);
     ++L.Tischrunde;
     const std::string& lf = Zeilenumbruch;
     if (L.AnfrageWartet != -1) {
