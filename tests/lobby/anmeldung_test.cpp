@@ -90,11 +90,16 @@ protected:
     Ngircd server;
 };
 
+// Logs the program on and checks the server took its nick.
+void Angemeldet(Programm& p) {
+    p.Anmelden();
+    ASSERT_EQ(p.L.NickAngenommen, -1);
+}
+
 // The program logs on and opens a table of its own, game port 7011 at
 // 198.51.100.9; its player says yes to whoever asks to join.
 void TischAufmachen(Programm& host) {
-    host.Anmelden();
-    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(host));
     ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
     // The foyer leaves a host behind once its table is open.
     host.t.Netz.IstServer = -1;
@@ -106,8 +111,7 @@ void TischAufmachen(Programm& host) {
 
 TEST_F(Anmeldung, LangerNickGekuerztImFoyer) {
     Programm p(server.Port(), "Lobbytester");
-    p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
     EXPECT_EQ(p.L.EigenerNick, "Lobbytest");
     EXPECT_TRUE(p.irc->IRCTimer().isActive());
     // The timer parses the join's names list into the foyer list, and the
@@ -121,14 +125,12 @@ TEST_F(Anmeldung, LangerNickGekuerztImFoyer) {
 
 TEST_F(Anmeldung, BesetzterNickWirdNeuErfragt) {
     Programm erster(server.Port(), "Besetzt");
-    erster.Anmelden();
-    ASSERT_EQ(erster.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(erster));
 
     Programm p(server.Port(), "Besetzt");
     // A name that is no nick is not sent; the box comes again.
     p.anz.nicks = {"Kein Nick", "Frei1"};
-    p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
     EXPECT_EQ(p.L.EigenerNick, "Frei1");
     ASSERT_EQ(p.anz.nickfragen.size(), 2u);
     EXPECT_EQ(p.anz.nickfragen[0],
@@ -143,8 +145,7 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
 
     Programm gast(server.Port(), "Ann");
-    gast.Anmelden();
-    ASSERT_EQ(gast.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(gast));
     ASSERT_TRUE(gast.Warten([&] { return Programm::Enthaelt(gast.L.Tischliste, "Tisch von Hugo"); }));
 
     gast.L.AngefragterNick = "Hugo";
@@ -189,14 +190,12 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
         ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG Hugo LMXFMITSP"));
     };
     Programm ann(server.Port(), "Ann");
-    ann.Anmelden();
-    ASSERT_EQ(ann.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(ann));
     Fragen(ann);
     ASSERT_TRUE(host.Warten([&] { return host.L.MitspielDialogOffen == -1; }));
 
     Programm cid(server.Port(), "Cid");
-    cid.Anmelden();
-    ASSERT_EQ(cid.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(cid));
     Fragen(cid);
     ASSERT_TRUE(cid.Warten([&] { return cid.L.AnfrageBeantwortet == -1; }));
     EXPECT_EQ(cid.L.AnfrageAngenommen, 0) << "one question at a time";
@@ -214,8 +213,7 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
 
     host.anz.beimFragen = [](Tisch& t) { t.Netz.SpielerVerbunden = 4; };
     Programm dan(server.Port(), "Dan");
-    dan.Anmelden();
-    ASSERT_EQ(dan.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(dan));
     Fragen(dan);
     ASSERT_TRUE(dan.Warten([&] { return dan.L.AnfrageBeantwortet == -1; }));
     EXPECT_EQ(host.anz.fragen.size(), 2u);
@@ -226,8 +224,7 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
 
 TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     Programm p(server.Port(), "Bob");
-    p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
     // A host at its lobby table: the foyer window is closed.
     p.t.Netz.IstServer = -1;
     p.t.Netz.LobbySpiel = -1;
@@ -251,8 +248,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
 // IRC client's UTF-8 as it was meant.
 TEST_F(Anmeldung, UmlauteWieDerServerSieAnsagt) {
     Programm p(server.Port(), "Ann");
-    p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
 
     QTcpSocket roh;
     QByteArray empfangen;
@@ -295,8 +291,7 @@ private:
 // in UTF-8: the answer still comes, its names shortened, the rules whole.
 TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
     Programm host(server.Port(), "Hugo");
-    host.Anmelden();
-    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(host));
     host.t.Netz.IstServer = -1;
     host.t.Netz.LobbySpiel = -1;
     std::string euro;
@@ -310,8 +305,7 @@ TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
     }
 
     Programm gast(server.Port(), "Ann");
-    gast.Anmelden();
-    ASSERT_EQ(gast.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(gast));
     TischinfoErfragen(gast.t, gast.L, *gast.irc, "Hugo");
     ASSERT_TRUE(gast.Warten([&] { return !gast.anz.tischinfos.empty(); }));
     const std::string& info = gast.L.Tischinfo;
@@ -326,8 +320,7 @@ TEST_F(Anmeldung, TischinfoMitLangenNamenKommtAn) {
 // the host's name has a blank; a line the server refuses is said in the chat.
 TEST_F(Anmeldung, TischzeileImFoyerUndAbweisung) {
     Programm p(server.Port(), "Ann");
-    p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
     Rohclient roh(server.Port(), p);
     ASSERT_TRUE(roh.Anmelden()) << roh.empfangen.toStdString();
 
@@ -350,15 +343,13 @@ TEST_F(Anmeldung, TischzeileImFoyerUndAbweisung) {
 // line at the table already, shows none of them as a foyer line.
 TEST_F(Anmeldung, LangeTischzeileKommtGanzInsFoyer) {
     Programm host(server.Port(), "Hugo");
-    host.Anmelden();
-    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(host));
     host.t.Netz.IstServer = -1;
     host.t.Einst.Spielername[1] = "Hugo";
     host.L.FoyerfensterOffen = 0;
     host.L.LobbyChatOffen = -1;
     Programm p(server.Port(), "Ann");
-    p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
     Rohclient roh(server.Port(), p);
     ASSERT_TRUE(roh.Anmelden()) << roh.empfangen.toStdString();
 

@@ -167,15 +167,9 @@ public:
 
 struct Fenstertisch {
     EigenerOrdner ordner;
-    Startoptionen o;
     std::unique_ptr<Programm> p;
     Fenstertisch(int kartenbild = 1) {
-        o.prozessBeenden = [](int) {};
-        o.mitTon = false;
-        o.saat = 5;
-        p = std::make_unique<Programm>(o);
-        EinstellungenEinsetzen(*p);
-        EXPECT_TRUE(p->FormLoad());
+        p = FensterprogrammStarten();
         Tisch& t = p->tisch();
         if (kartenbild != t.Einst.Kartenbild) {
             t.Einst.Kartenbild = kartenbild;

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/verdrahtung.h"
 #include "game/karten.h"
 #include "game/pausen.h"
 #include "game/tisch.h"
+#include "table/programm.h"
 
 Antworter::Antworter() {
     qApp->installEventFilter(this);
@@ -99,6 +101,18 @@ bool Fort(const QString& name) {
             return true;
         },
         5000);
+}
+
+std::unique_ptr<dozo::Programm> FensterprogrammStarten() {
+    using namespace dozo;
+    Startoptionen o;
+    o.prozessBeenden = [](int) {};
+    o.mitTon = false;
+    o.saat = 5;
+    auto p = std::make_unique<Programm>(o);
+    EinstellungenEinsetzen(*p);
+    EXPECT_TRUE(p->FormLoad());
+    return p;
 }
 
 void KnopfDruecken(QWidget* w, const QString& text) {

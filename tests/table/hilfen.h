@@ -20,11 +20,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dozo {
 struct Tisch;
-}
+class Programm;
+}  // namespace dozo
 
 // Points the INI folder and the settings store at a fresh temporary folder,
 // so nothing of the user's is read or written.
@@ -118,6 +120,10 @@ bool Sitz1AmZug(const dozo::Tisch& t);
 // Waits, five seconds at most, until no window of that object name is shown:
 // a box of the same kind opened next is a new showing then, not the old one.
 bool Fort(const QString& name);
+
+// The window program started quiet for a test: no process end, no sound,
+// deal seed 5, its settings command in place and its form loaded.
+std::unique_ptr<dozo::Programm> FensterprogrammStarten();
 
 // Clicks the button of the widget whose text is the given one.
 void KnopfDruecken(QWidget* w, const QString& text);

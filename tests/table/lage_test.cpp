@@ -32,15 +32,9 @@ QRect Q(const Rechteck& r) { return QRect(r.x, r.y, r.b, r.h); }
 // seat 1 to move.
 struct Tischfenster {
     EigenerOrdner ordner;
-    Startoptionen o;
     std::unique_ptr<Programm> p;
     Tischfenster(QSize groesse, bool grosseKarten) {
-        o.prozessBeenden = [](int) {};
-        o.mitTon = false;
-        o.saat = 5;
-        p = std::make_unique<Programm>(o);
-        EinstellungenEinsetzen(*p);
-        EXPECT_TRUE(p->FormLoad());
+        p = FensterprogrammStarten();
         Tisch& t = p->tisch();
         t.Einst.Sprachausgabe = 0;
         t.Einst.Geraeusch = 0;
