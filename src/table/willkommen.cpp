@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "settings/optionen.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/symbolbilder.h"
 
 namespace dozo {
@@ -41,6 +42,7 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
       t_(t),
       willkommen_(willkommen) {
     setObjectName("Willkommen");
+    HilfeseiteSetzen(this, willkommen ? QStringLiteral("willkommen.html") : QStringLiteral("programminfo.html"));
     setModal(true);
     if (haupt) setWindowIcon(haupt->windowIcon());
 
