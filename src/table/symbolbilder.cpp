@@ -164,12 +164,16 @@ QPixmap Titelbild(int b) {
 }
 
 QIcon Programmsymbol() {
-    QSvgRenderer svg(QStringLiteral(":/velor-dozorudizo.svg"));
+    // The 16-pixel picture is drawn on its own pixel grid: scaled down, the
+    // fan of cards would blur into one grey patch.
+    QSvgRenderer gross(QStringLiteral(":/velor-dozorudizo.svg"));
+    QSvgRenderer klein(QStringLiteral(":/velor-dozorudizo-16.svg"));
     QIcon symbol;
-    if (!svg.isValid()) return symbol;
     // Drawn here rather than left to Qt's SVG icon plugin: the icon does not
     // depend on a plugin being installed.
     for (const int g : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QSvgRenderer& svg = g == 16 && klein.isValid() ? klein : gross;
+        if (!svg.isValid()) continue;
         QPixmap p = Leer(g);
         QPainter m(&p);
         m.setRenderHint(QPainter::Antialiasing);
