@@ -1,7 +1,9 @@
 #include "start.h"
 
 #include <QApplication>
+#include <iostream>
 
+#include "app/aufruf.h"
 #include "app/einstieg.h"
 #include "app/netztisch.h"
 #include "app/verdrahtung.h"
@@ -28,6 +30,8 @@ Programmteile::Programmteile(const Startoptionen& optionen) : programm(std::make
 Programmteile::~Programmteile() = default;
 
 int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze) {
+    // Answered before Qt looks for a display: a terminal without one gets them too.
+    if (const auto ende = AufrufBeantworten(argc, argv, std::cout)) return *ende;
     QApplication app(argc, argv);
     // Qt's standard buttons and file dialogs in the program's language.
     const auto deutsch = DeutscheTexteLaden();

@@ -42,6 +42,7 @@ QString Kontaktzeilen(const QString& programmtitel) {
 
 AnschriftBox::AnschriftBox(const Tisch& t, QWidget* haupt) : QDialog(haupt) {
     setObjectName("anschrift");
+    HilfeseiteSetzen(this, QStringLiteral("programminfo.html"));
     setWindowTitle(QString::fromUtf8("Autorenkontakt"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const QString titel = QString::fromStdString(Programmtitel);

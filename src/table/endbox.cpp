@@ -13,6 +13,7 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/hauptfenster.h"
 
 namespace dozo {
@@ -83,6 +84,7 @@ Endbox::Endbox(Tisch& t, QWidget* haupt, const QString& ergebnis, const QString&
       partieende_(EndboxPartieende(t)),
       lauf_(EndboxTitel(true)) {
     setObjectName("Endbox");
+    HilfeseiteSetzen(this, QStringLiteral("spielende.html"));
     setWindowTitle(U(Programmtitel));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (haupt) setWindowIcon(haupt->windowIcon());

@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "table/animation.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/programmwerte.h"
 #include "table/tischflaeche.h"
 #include "table/willkommen.h"
@@ -29,6 +30,7 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder, const Programmwerte* programm)
     : t_(t), programm_(programm) {
     setObjectName("hfo");
+    HilfeseiteSetzen(this, QStringLiteral("tisch.html"));
     setWindowTitle(U(Programmtitel));
     flaeche_ = new TischFlaeche(t, bilder, this);
     QFont fett = flaeche_->font();

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,6 +386,17 @@ void HilfeFenster::Kontext(int kontext) {
     Vorzeigen();
 }
 
+void HilfeFenster::Zeigen(const QString& datei) {
+    const auto& seiten = index_.Seiten();
+    if (std::none_of(seiten.begin(), seiten.end(), [&datei](const Hilfeseite& s) { return s.datei == datei; })) {
+        Inhalt();
+        return;
+    }
+    reiter_->setCurrentIndex(0);
+    SeiteZeigen(datei);
+    Vorzeigen();
+}
+
 HilfeFenster* HilfeFuer(QWidget* haupt) {
     if (haupt)
         if (auto* h = haupt->findChild<HilfeFenster*>(QString(), Qt::FindDirectChildrenOnly)) return h;
@@ -414,36 +427,77 @@ void HilfeSchliessen(QWidget* haupt) {
     if (auto* h = haupt->findChild<HilfeFenster*>(QString(), Qt::FindDirectChildrenOnly)) h->close();
 }
 
+void HilfeSeite(QWidget* haupt, const QString& seite) {
+    if (HilfeFenster* h = HilfeFuer(haupt)) h->Zeigen(seite);
+}
+
 namespace {
+
 constexpr const char* KontextEigenschaft = "hilfekontext";
+constexpr const char* SeitenEigenschaft = "hilfeseite";
+
+// F1 in any window of the application, whichever control has the focus. A
+// key the focus widget does not take goes up to its window; the first widget
+// that is offered it here answers it, so the help opens once.
+class Hilfetaste : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) return false;
+        if (k->isAutoRepeat()) return true;
+        QWidget* fenster = w->window();
+        QWidget* fokus = QApplication::focusWidget();
+        const QWidget* ab = fokus && fokus->window() == fenster ? fokus : w;
+        // The help is the main window's, as the help buttons open it.
+        QWidget* haupt = fenster;
+        while (haupt->parentWidget()) haupt = haupt->parentWidget()->window();
+        if (const int kontext = Hilfekontext(ab); kontext > 0)
+            HilfeKontext(haupt, kontext);
+        else if (const QString seite = GesetzteHilfeseite(ab); !seite.isEmpty())
+            HilfeSeite(haupt, seite);
+        else
+            HilfeInhalt(haupt);
+        return true;
+    }
+};
+
+// From a widget up to its window and no further: a box opened over a window
+// with a topic has none of its own.
+QVariant Eigenschaft(const QWidget* w, const char* name) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (const QVariant v = w->property(name); v.isValid()) return v;
+    return {};
+}
+
 }  // namespace
 
-int Hilfekontext(const QWidget* w) {
-    // Up to the window and no further: a box opened over a window with a
-    // context has no help of its own.
-    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (const int k = w->property(KontextEigenschaft).toInt(); k > 0) return k;
-    return 0;
+void HilfetasteEinrichten() {
+    static QPointer<Hilfetaste> taste;
+    if (taste || !qApp) return;
+    taste = new Hilfetaste(qApp);
+    qApp->installEventFilter(taste);
 }
+
+int Hilfekontext(const QWidget* w) { return Eigenschaft(w, KontextEigenschaft).toInt(); }
+
+QString GesetzteHilfeseite(const QWidget* w) { return Eigenschaft(w, SeitenEigenschaft).toString(); }
 
 void HilfekontextSetzen(QWidget* w, int kontext) {
     if (!w) return;
     w->setProperty(KontextEigenschaft, kontext);
-    // One F1 key per window, for all its controls.
-    QWidget* fenster = w->window();
-    if (fenster->findChild<QShortcut*>("hilfetaste", Qt::FindDirectChildrenOnly)) return;
-    auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
-    taste->setObjectName("hilfetaste");
-    taste->setContext(Qt::WindowShortcut);
-    QObject::connect(taste, &QShortcut::activated, fenster, [fenster] {
-        QWidget* fokus = QApplication::focusWidget();
-        const int k = Hilfekontext(fokus && fokus->window() == fenster ? fokus : fenster);
-        if (k <= 0) return;
-        // The help is the main window's, as the help buttons open it.
-        QWidget* haupt = fenster;
-        while (haupt->parentWidget()) haupt = haupt->parentWidget()->window();
-        HilfeKontext(haupt, k);
-    });
+    HilfetasteEinrichten();
+}
+
+void HilfeseiteSetzen(QWidget* w, const QString& seite) {
+    if (!w) return;
+    w->setProperty(SeitenEigenschaft, seite);
+    HilfetasteEinrichten();
 }
 
 // --- Web pages ------------------------------------------------------------------
@@ -500,6 +554,8 @@ void HomepageOeffnen(Tisch& t, QWidget* haupt) {
 // --- Help menu ---------------------------------------------------------------------
 
 void HilfemenueEinrichten(Hauptfenster& f, Tisch& t) {
+    // F1 in every window of the program, its own topic or the contents.
+    HilfetasteEinrichten();
     f.Verbinden("m_help_index", [&f] { HilfeInhalt(&f); });
     f.Verbinden("m_help_regeln", [&f] { HilfeInhalt(&f); });
     f.Verbinden("m_help_suchen", [&f] { HilfeStichwort(&f, {}); });

@@ -82,6 +82,8 @@ public:
     void Suchen(const QString& stichwort);
     // The page of a context number (the contents when there is none).
     void Kontext(int kontext);
+    // A page of the help folder, in the contents (the contents when it is not there).
+    void Zeigen(const QString& datei);
     // The page shown, relative to the help folder ("speichern.html").
     QString Seite() const;
     QTextBrowser* Browser() const { return browser_; }
@@ -123,14 +125,24 @@ void HilfeStichwort(QWidget* haupt, const QString& stichwort);
 void HilfeKontext(QWidget* haupt, int kontext);
 void HilfeSchliessen(QWidget* haupt);
 
-// F1: a window or a control in it may carry a help context. F1 in that window
-// opens the help at the context of the control with the focus, or of the
-// nearest widget around it in the same window that has one, as the window's
-// help button does; with none, F1 does nothing there. Set once the widget
-// lies in its window.
+// F1 opens the help in every window of the program: at the context of the
+// control with the focus, or of the nearest widget around it in the same
+// window that has one, as the window's help button does; else at the page of
+// the window (or of a widget around the focus in it); else at the contents.
+// Ctrl+F1 is the contents, from the main window's menu.
 void HilfekontextSetzen(QWidget* w, int kontext);
+// The help page of a window or a part of it ("tisch.html"), for F1.
+void HilfeseiteSetzen(QWidget* w, const QString& seite);
 // The context F1 opens for a widget with the focus; 0 when none.
 int Hilfekontext(const QWidget* w);
+// The page F1 opens for a widget with the focus when it has no context;
+// empty when none (F1 then opens the contents).
+QString GesetzteHilfeseite(const QWidget* w);
+// Makes F1 reach the help in every window of the application (once; the
+// calls above do it as well).
+void HilfetasteEinrichten();
+// The help at a page of the help folder (the contents when it is not there).
+void HilfeSeite(QWidget* haupt, const QString& seite);
 
 // --- Web pages ------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "table/anschrift.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 
 namespace dozo {
 
@@ -44,6 +45,7 @@ std::string KommentarZeile(const QString& text) {
 KommentarBox::KommentarBox(const Tisch& t, QWidget* haupt, bool hilfe)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("Kommentar_eingabe");
+    HilfeseiteSetzen(this, QStringLiteral("speichern.html"));
     setModal(true);
     if (haupt) setWindowIcon(haupt->windowIcon());
     setWindowTitle(QString::fromStdString(Programmtitel + " - Partie speichern"));

@@ -38,6 +38,7 @@
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
 #include "table/mitteilungen.h"
+#include "table/symbolbilder.h"
 #include "table/pfade.h"
 #include "table/programmwerte.h"
 #include "table/qtzeit.h"
@@ -134,6 +135,11 @@ struct Programm::Teile {
 };
 
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
+    // The icon of every window of the program (a dialog takes the main
+    // window's, which is the application's), and the name of the desktop
+    // entry that menus and task bars match the windows with.
+    QApplication::setWindowIcon(Programmsymbol());
+    QGuiApplication::setDesktopFileName(QStringLiteral("velor-dozorudizo"));
     if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = dozo::SofortBeenden;
     if (!d_->optionen.neuStarten)
         d_->optionen.neuStarten = [](const QString& p) { return QProcess::startDetached(p, {}); };

@@ -11,6 +11,7 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 
 namespace dozo {
 
@@ -29,6 +30,7 @@ QLabel* Text(const QString& s, QWidget* eltern) {
 
 SpielinfoFenster::SpielinfoFenster(const Tisch& t, QWidget* haupt) : QDialog(haupt) {
     setObjectName("spielinfo");
+    HilfeseiteSetzen(this, QStringLiteral("spielende.html"));
     setWindowTitle(U(Programmtitel + " - Spielinformationen"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const Spielinfotexte x = SpielinfoTexte(t);

@@ -9,6 +9,7 @@
 #include "game/tisch.h"
 #include "table/animation.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/hauptfenster.h"
 #include "table/kartenbilder.h"
 #include "table/symbolbilder.h"
@@ -37,6 +38,7 @@ constexpr int IconBreite = 30, IconHoehe = 24, IconSchritt = 32;
 Stichanzeige::Stichanzeige(const Tisch& t, Kartenbilder& bilder, QWidget* haupt)
     : QDialog(haupt), t_(t), bilder_(bilder) {
     setObjectName("stichanz");
+    HilfeseiteSetzen(this, QStringLiteral("spielende.html"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(U(Programmtitel + " - Stichanzeige"));
     if (haupt) setWindowIcon(haupt->windowIcon());

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSvgRenderer>
 #include <QtMath>
 
 namespace dozo {
@@ -160,6 +161,27 @@ QPixmap Titelbild(int b) {
     m.setBrush(QColor(200, 40, 40));
     m.drawPath(text);
     return p;
+}
+
+QIcon Programmsymbol() {
+    // The 16-pixel picture is drawn on its own pixel grid: scaled down, the
+    // fan of cards would blur into one grey patch.
+    QSvgRenderer gross(QStringLiteral(":/velor-dozorudizo.svg"));
+    QSvgRenderer klein(QStringLiteral(":/velor-dozorudizo-16.svg"));
+    QIcon symbol;
+    // Drawn here rather than left to Qt's SVG icon plugin: the icon does not
+    // depend on a plugin being installed.
+    for (const int g : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QSvgRenderer& svg = g == 16 && klein.isValid() ? klein : gross;
+        if (!svg.isValid()) continue;
+        QPixmap p = Leer(g);
+        QPainter m(&p);
+        m.setRenderHint(QPainter::Antialiasing);
+        svg.render(&m, QRectF(0, 0, g, g));
+        m.end();
+        symbol.addPixmap(p);
+    }
+    return symbol;
 }
 
 }  // namespace dozo

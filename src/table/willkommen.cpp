@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "settings/optionen.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 #include "table/symbolbilder.h"
 
 namespace dozo {
@@ -30,6 +31,10 @@ const char* const kKartenInfo =
     "Kartenbilder: die Kartensätze „XSkat French“ und „XSkat German“ von Gunter Gerhardt "
     "(www.xskat.de), aus dem Paket kdegames-card-data-kf5, unter der GNU GPL (Version 2 oder später).";
 
+const char* const kLizenz =
+    "Velor Dozorudizo ist freie Software unter der GNU General Public License, Version 3 oder später, "
+    "ohne jede Gewährleistung.";
+
 }  // namespace
 
 WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, WillkommenAngebot angebot)
@@ -37,6 +42,7 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
       t_(t),
       willkommen_(willkommen) {
     setObjectName("Willkommen");
+    HilfeseiteSetzen(this, willkommen ? QStringLiteral("willkommen.html") : QStringLiteral("programminfo.html"));
     setModal(true);
     if (haupt) setWindowIcon(haupt->windowIcon());
 
@@ -54,6 +60,11 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
     karteninfo->setTextFormat(Qt::PlainText);
     karteninfo->setWordWrap(true);
     karteninfo->hide();
+    auto* lizenz = new QLabel(QString::fromUtf8(kLizenz), this);
+    lizenz->setObjectName("lizenzinfo");
+    lizenz->setTextFormat(Qt::PlainText);
+    lizenz->setWordWrap(true);
+    lizenz->hide();
     // The version the online check compares is the one this window shows.
     revision_ = new QLabel("Version: " + QString::fromStdString(Versionstext), this);
     revision_->setObjectName("labRevision");
@@ -91,6 +102,7 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
     auto* text = new QVBoxLayout;
     text->addWidget(infofeld);
     text->addWidget(karteninfo);
+    text->addWidget(lizenz);
     text->addStretch();
     mitte->addLayout(text, 1);
     mitte->addLayout(knopfspalte);
@@ -114,6 +126,7 @@ WillkommenFenster::WillkommenFenster(Tisch& t, QWidget* haupt, bool willkommen, 
         f.setBold(true);
         infofeld->setFont(f);
         karteninfo->show();
+        lizenz->show();
         ok_->setDefault(true);
     }
 }

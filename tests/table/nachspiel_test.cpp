@@ -43,7 +43,9 @@
 #include "lobby/fenster/foyer.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
+#include "net/fenster/netzanmeldung.h"
 #include "net/fenster/wartefenster.h"
+#include "table/willkommen.h"
 #include "table/einstellungen/einstellform.h"
 #include "settings/registrierung.h"
 #include "table/rufbox.h"
@@ -285,8 +287,10 @@ TEST_F(HilfeTest, EscClosesTheHelpWhereverTheFocusIs) {
     }
 }
 
-// F1 in a window the help has a topic for opens the help there, as the window's
-// help button does; a box shown over such a window has no topic of its own.
+// F1 in every window opens the help: at the topic of the control with the
+// focus or of its window, as the window's help button does, else at the page
+// of the window; a box shown over such a window has no topic of its own and
+// opens the contents.
 TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
     haupt.resize(640, 480);
     haupt.show();
@@ -327,6 +331,17 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
          "lobby.html"},
         {"host waiting", [&] { return warten(false); }, "cmdSpielStarten", 1267, "warten.html"},
         {"client waiting", [&] { return warten(true); }, "cmdSpielStarten", 1266, "warten.html"},
+        {"table", [&] { return std::make_unique<Hauptfenster>(t, bilder, &programm); }, "", 0, "tisch.html"},
+        {"welcome window", [&] { return std::make_unique<WillkommenFenster>(t, &haupt, true); }, "&Weiter", 0,
+         "willkommen.html"},
+        {"info window", [&] { return std::make_unique<WillkommenFenster>(t, &haupt, false); }, "", 0,
+         "programminfo.html"},
+        {"new partie", [&] {
+             Anmeldeumgebung u;
+             u.einstellungen = [] {};
+             u.internet = [](Netzanmeldung&) { return true; };
+             return std::make_unique<Netzanmeldung>(t, u, &haupt);
+         }, "txtName", 0, "netzwerk.html"},
     };
     for (const Fall& f : faelle) {
         HilfeSchliessen(&haupt);
@@ -334,24 +349,34 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())) << f.name;
-        QWidget* fokus = *f.fokus ? w->findChild<QWidget*>(f.fokus) : w.get();
+        // A control by its object name, or a button by its text.
+        QWidget* fokus = w.get();
+        if (*f.fokus) {
+            fokus = w->findChild<QWidget*>(f.fokus);
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (!fokus && b->text() == QString::fromUtf8(f.fokus)) fokus = b;
+        }
         ASSERT_TRUE(fokus) << f.name;
         fokus->setFocus();
         EXPECT_EQ(Hilfekontext(fokus), f.kontext) << f.name;
         QTest::keyClick(fokus, Qt::Key_F1);
-        HilfeFenster* h = Fenster();
-        ASSERT_TRUE(h);
+        // The help is the program's main window's; the table is that itself.
+        QWidget* oben = w->parentWidget() ? w->parentWidget()->window() : w.get();
+        HilfeFenster* h = HilfeFuer(oben);
+        ASSERT_TRUE(h) << f.name;
         EXPECT_TRUE(h->isVisible()) << f.name;
         EXPECT_EQ(h->Seite(), f.seite) << f.name;
         h->close();
 
-        // A box over the window asks nothing of the help.
+        // A box over the window opens the contents, not the window's topic.
         QMessageBox box(QMessageBox::Information, "x", "y", QMessageBox::Ok, w.get());
         box.show();
         box.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&box)) << f.name;
         QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_F1);
-        EXPECT_FALSE(h->isVisible()) << f.name;
+        EXPECT_TRUE(h->isVisible()) << f.name;
+        EXPECT_EQ(h->Seite(), h->Index().Seiten().first().datei) << f.name;
+        h->close();
         box.close();
         w->close();
     }

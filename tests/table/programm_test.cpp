@@ -75,6 +75,22 @@ TEST_F(ProgrammTest, EmptyStoreGivesTheDefaultsAndRestartIsReadOnce) {
     EXPECT_TRUE(EigenerOrdner::Lesen(ordner.IniDatei()).contains("eF=True\r\nlinks=-1\r\n"));
 }
 
+// The program's own icon on the main window, at the sizes window managers
+// ask for, and on a dialog over it; the desktop entry's name for the windows.
+TEST_F(ProgrammTest, EveryWindowShowsTheProgramsIcon) {
+    Testprogramm tp;
+    const QIcon symbol = tp.p.fenster().windowIcon();
+    const QList<QSize> groessen = symbol.availableSizes();
+    for (const int g : {16, 32, 48, 256}) {
+        EXPECT_TRUE(groessen.contains(QSize(g, g))) << g;
+        const QImage bild = symbol.pixmap(g).toImage();
+        EXPECT_GT(qAlpha(bild.pixel(g / 2, g / 2)), 0) << g << ": nothing drawn";
+    }
+    WillkommenFenster info(tp.p.tisch(), &tp.p.fenster(), false);
+    EXPECT_EQ(info.windowIcon().cacheKey(), symbol.cacheKey());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "velor-dozorudizo");
+}
+
 TEST_F(ProgrammTest, StoredRoomAndFlags) {
     struct Fall {
         const char* raum;

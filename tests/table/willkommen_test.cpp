@@ -107,6 +107,11 @@ TEST_F(WillkommenTest, InformationWindowShowsVersionAndHasNoWelcomeButtons) {
         EXPECT_FALSE(f->Haken()->isVisible());
         EXPECT_TRUE(f->Ok()->isVisible());
         EXPECT_EQ(f->findChild<QLabel*>("labRevision")->text(), "Version: 4.00.00");
+        // The program's licence beside the card pictures' credit.
+        EXPECT_TRUE(f->findChild<QLabel*>("karteninfo")->isVisible());
+        const QLabel* lizenz = f->findChild<QLabel*>("lizenzinfo");
+        EXPECT_TRUE(lizenz && lizenz->isVisible());
+        EXPECT_TRUE(lizenz && lizenz->text().contains(QString::fromUtf8("GNU General Public License, Version 3 oder später")));
         f->Sysinfo()->click();
         QTest::keyClick(w, Qt::Key_Escape);
     });

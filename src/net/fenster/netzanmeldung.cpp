@@ -29,6 +29,7 @@
 #include "settings/registrierung.h"
 #include "table/serverbild.h"
 #include "table/boxen.h"
+#include "table/hilfe.h"
 
 namespace dozo {
 
@@ -76,6 +77,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
       u_(std::move(u)) {
     setObjectName("frmNetzanmeldung");
     setWindowTitle(QString::fromUtf8("Neue Partie beginnen"));
+    HilfeseiteSetzen(this, QStringLiteral("netzwerk.html"));
     if (haupt) setWindowIcon(haupt->windowIcon());
 
     auto* label1 = new QLabel(QString::fromUtf8("&Wie heißt Du?"), this);
