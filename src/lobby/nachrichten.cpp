@@ -235,8 +235,6 @@ bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
     return true;
 }
 
-namespace {
-
 bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
     const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
     for (int i = 0; i < n; ++i) {
@@ -244,6 +242,8 @@ bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
     }
     return false;
 }
+
+namespace {
 
 bool Voll(const Tisch& t) { return t.Netz.SpielerVerbunden >= 4; }
 

@@ -57,6 +57,9 @@ std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienst
 // + ")_", the blanks as "_"; nothing on the host.
 std::string Tischvorsatz(const Tisch& t, const Lobbywerte& L);
 
+// Whether the nick stands among the ignored ones (exact comparison).
+bool Ignoriert(const Lobbywerte& L, const std::string& nick);
+
 // The host side of a join request: refuse a full table or an ignored nick
 // at once, else ask the user and answer with the address and game port or
 // the refusal; a request while another question is open waits its turn

@@ -30,14 +30,6 @@ bool Beginnt(const std::string& text, const std::string& anfang) { return text.r
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
-    const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
-    for (int i = 0; i < n; ++i) {
-        if (L.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
-    }
-    return false;
-}
-
 // A foyer chat line: shown in the foyer window, or by a table host in its
 // chat window and passed on to the seats where a human sits or waits.
 void FoyerchatEmpfangen(Tisch& t, Lobbywerte& L, const std::string& absender, const std::string& text) {
