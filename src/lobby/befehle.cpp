@@ -228,11 +228,16 @@ void Tischeroeffnung::Pruefen() {
     // box comes from the event loop, once this tick returned, and what
     // follows on it after the box.
     if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen) {
+        // The join may still reach the server, and its echo come, after
+        // this: the table that is said not to open leaves the channel again,
+        // so that it is listed nowhere. The server takes both in order.
+        aus_.Senden(t_, "PART +" + d_.IRCRaum);
         Tisch& t = t_;
-        t.ports.mitteilungen->Anstellen(eigner_, [&t, &L, beendet = std::move(beendet)] {
+        t.ports.mitteilungen->Anstellen(eigner_, [&t, beendet = std::move(beendet)] {
             t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
                                              "Der Tisch konnte nicht eröffnet werden.", 64);
-            if (beendet) beendet(L.TischkanalBetreten == -1);
+            // What follows is what the box told, whatever came meanwhile.
+            if (beendet) beendet(false);
         });
         return;
     }

@@ -103,9 +103,10 @@ private:
 // The opening of an own table: the join of the tables channel is sent at
 // once; the end (the server's echo of the join, leaving the lobby, the foyer
 // window closing, the program closing, or Frist on the time port's clock)
-// is noticed on a 25 ms tick. Then a server that never echoed is reported,
-// the server's time is asked, and the continuation learns whether the
-// table is open.
+// is noticed on a 25 ms tick. Then a server that never echoed is reported
+// (and the channel left again, should the join still arrive), the server's
+// time is asked, and the continuation learns whether the table is open: as
+// the report told it, not as a late echo during the report would have it.
 class Tischeroeffnung : public QObject {
 public:
     // How long the server's echo of the join is awaited.

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "lobby/anfragen.h"
+
 namespace dozo {
 
 // What the lobby's cancel asks for: nothing, the end of a pending join
@@ -52,9 +54,11 @@ struct Lobbywerte {
     // (the time port's clock); answers from others are not shown.
     std::string TinfoNick;
     long long TinfoBis = 0;
-    // The join requests this host has seen lately (nick, time), newest last;
+    // The join requests this host has seen lately and what became of them;
     // a few at most, so that a flood of requests brings no flood of dialogs.
-    std::vector<std::pair<std::string, long long>> LetzteAnfragen;
+    Anfragebuch Anfragen;
+    // The table information requests this host answered lately (nick, time).
+    std::vector<std::pair<std::string, long long>> LetzteTinfos;
     // The server refused the logon for good (431, 436): its numeric.
     int NickFehler = 0;
     // The external address dialog was cancelled.
@@ -62,7 +66,6 @@ struct Lobbywerte {
     // Counts the table list's refreshes in the foyer, so the window knows
     // when to bring its controls in line with the list.
     int Tischrunde = 0;
-    int MitspielDialogOffen = 0;  // the accept dialog of a join request is open
     // What the foyer and chat windows show, kept here so they can draw it.
     std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted

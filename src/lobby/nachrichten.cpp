@@ -225,82 +225,104 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
     return s;
 }
 
-bool AnfrageZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
+bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
     const long long jetzt = t.ports.zeit->Jetzt();
-    std::erase_if(L.LetzteAnfragen, [&](const auto& a) { return jetzt - a.second >= AnfrageFenster; });
-    for (const auto& a : L.LetzteAnfragen) {
-        if (a.first == absender && jetzt - a.second < AnfrageAbstand) return false;
-    }
-    if (L.LetzteAnfragen.size() >= AnfragenJeFenster) return false;
-    L.LetzteAnfragen.emplace_back(absender, jetzt);
+    auto& liste = L.LetzteTinfos;
+    std::erase_if(liste, [&](const auto& a) { return jetzt - a.second >= AnfrageFenster; });
+    const auto vonIhm = std::count_if(liste.begin(), liste.end(), [&](const auto& a) { return a.first == absender; });
+    if (static_cast<std::size_t>(vonIhm) >= TinfosJeNick || liste.size() >= TinfosJeFenster) return false;
+    liste.emplace_back(absender, jetzt);
     return true;
 }
 
-void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
-                                const std::string& adresse) {
-    // A flood of requests gets neither dialogs nor answers: the asker's own
-    // wait ends by its time.
-    if (!AnfrageZulassen(t, L, absender)) return;
-    const std::string an = "PRIVMSG " + absender + " ";
-    if (t.Netz.SpielerVerbunden >= 4) {
-        aus.Senden(t, an + TagVoll);
-        return;
-    }
+bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
     const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
     for (int i = 0; i < n; ++i) {
-        if (L.Ignorierliste[static_cast<std::size_t>(i)] == absender) {
-            aus.Senden(t, an + TagNein);
+        if (L.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool Voll(const Tisch& t) { return t.Netz.SpielerVerbunden >= 4; }
+
+void FrageAnstellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a);
+
+// Does what the book said for a request: the answer on the wire, the
+// question to the player, or the word to him that its asker has gone.
+void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a, Anfragefolge f) {
+    switch (f) {
+        case Anfragefolge::Nichts: return;
+        case Anfragefolge::Fragen:
+            if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
+            FrageAnstellen(t, L, d, aus, a);
+            return;
+        case Anfragefolge::Ja: {
+            // The table takes the accepted player's game connection, and only that.
+            if (!a.Adresse.empty()) t.ports.netz->BeitrittZulassen(t, a.Adresse);
+            // Only an address the joiner's reader takes; else the connection's own.
+            const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
+            aus.Antworten(t, a.Nick, a.Draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
+            return;
+        }
+        case Anfragefolge::Nein: aus.Antworten(t, a.Nick, a.Draht, TagNein); return;
+        case Anfragefolge::Besetzt: aus.Antworten(t, a.Nick, a.Draht, TagVoll); return;
+        case Anfragefolge::Verpasst: {
+            const std::string text = a.Nick + " wartet nicht mehr auf Deine Antwort.";
+            t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, 64); });
             return;
         }
     }
-    // There is one accept dialog: a second request while it is open is
-    // refused at once, and the first asker keeps the dialog.
-    if (L.MitspielDialogOffen == -1) {
-        aus.Senden(t, an + TagNein);
-        return;
-    }
-    const std::string frage = absender + " möchte an Deinem Tisch mitspielen!" + Zeilenumbruch +
-                              "Aktzeptierst Du " + absender + " als Mitspieler?";
-    L.MitspielAntwort = 0;
-    L.MitspielDialogOffen = -1;
-    if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 61, false);
-    // The dialog opens once the IRC handler that read the request returned;
-    // until it is answered, further askers are refused as above. It belongs
-    // to the connection that answers the asker.
-    t.ports.mitteilungen->Anstellen(aus.Besitzer(), [&t, &L, &d, &aus, lebt = aus.Besitzer().Zeichen(), absender, adresse,
-                                                     frage, an] {
-        // The table may have filled while the question waited, and while it
-        // was open: a seat is offered only while there is one.
-        auto Voll = [&t] { return t.Netz.SpielerVerbunden >= 4; };
-        if (Voll()) {
-            L.MitspielDialogOffen = 0;
-            aus.Senden(t, an + TagVoll);
+}
+
+// The question in front is over: the one waiting longest comes next.
+void Weiter(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+    if (auto naechste = L.Anfragen.Naechste()) Folgen(t, L, d, aus, *naechste, Anfragefolge::Fragen);
+}
+
+// The question opens once the IRC handler that read the request returned,
+// after the boxes in front of it. It belongs to the connection that answers
+// the asker: forgotten with it.
+void FrageAnstellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a) {
+    t.ports.mitteilungen->Anstellen(aus.Besitzer(), [&t, &L, &d, &aus, lebt = aus.Besitzer().Zeichen(), a] {
+        // The table may have filled, or the asker given up, while the
+        // question waited.
+        const Anfragefolge dran = L.Anfragen.Dran(a.Nick, t.ports.zeit->Jetzt(), Voll(t));
+        if (dran != Anfragefolge::Fragen) {
+            if (dran == Anfragefolge::Verpasst) {
+                // Never shown: the player learns whom he missed.
+                const std::string text = a.Nick + " wollte zwischenzeitlich mit Dir spielen!";
+                t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, 64); });
+            } else {
+                Folgen(t, L, d, aus, a, dran);
+            }
+            Weiter(t, L, d, aus);
             return;
         }
+        const std::string frage = a.Nick + " möchte an Deinem Tisch mitspielen!" + Zeilenumbruch + "Aktzeptierst Du " +
+                                  a.Nick + " als Mitspieler?";
         int ignorieren = 0;
-        L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, absender, frage, ignorieren) == -1 ? -1 : 0;
-        L.MitspielDialogOffen = 0;
+        L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, a.Nick, frage, ignorieren) == -1 ? -1 : 0;
         if (ignorieren == -1 && L.IgnorierZahl < 100) {
             if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))
                 L.Ignorierliste.resize(static_cast<std::size_t>(L.IgnorierZahl + 1));
-            L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = absender;
+            L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = a.Nick;
             ++L.IgnorierZahl;
         }
         // A connection that went while the question was open answers nobody.
         if (lebt.expired()) return;
-        if (L.MitspielAntwort == -1 && Voll()) {
-            L.MitspielAntwort = 0;
-            aus.Senden(t, an + TagVoll);
-        } else if (L.MitspielAntwort == -1) {
-            // The table takes the accepted player's game connection, and only that.
-            if (!adresse.empty()) t.ports.netz->BeitrittZulassen(t, adresse);
-            // Only an address the joiner's reader takes; else the connection's own.
-            const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
-            aus.Senden(t, an + TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
-        } else {
-            aus.Senden(t, an + TagNein);
-        }
+        const Anfragefolge f = L.Anfragen.Entschieden(a.Nick, t.ports.zeit->Jetzt(), L.MitspielAntwort == -1, Voll(t));
+        if (f != Anfragefolge::Ja) L.MitspielAntwort = 0;
+        Folgen(t, L, d, aus, a, f);
+        Weiter(t, L, d, aus);
     });
+}
+
+}  // namespace
+
+void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a) {
+    Folgen(t, L, d, aus, a, L.Anfragen.Eingang(a, t.ports.zeit->Jetzt(), Voll(t), Ignoriert(L, a.Nick)));
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "lobby/anfragen.h"
+
 namespace dozo {
 
 struct Tisch;
@@ -55,21 +57,27 @@ std::string FoyerzeileVomTisch(const Tisch& t, const Lobbywerte& L, const Dienst
 // + ")_", the blanks as "_"; nothing on the host.
 std::string Tischvorsatz(const Tisch& t, const Lobbywerte& L);
 
-// How many join requests a host takes: at most AnfragenJeFenster within
-// AnfrageFenster ms, and one per nick within AnfrageAbstand ms. Whether the
-// request of the nick is taken now (it is then counted).
-inline constexpr std::size_t AnfragenJeFenster = 5;
-inline constexpr long long AnfrageFenster = 60000;
-inline constexpr long long AnfrageAbstand = 30000;
-bool AnfrageZulassen(Tisch& t, Lobbywerte& L, const std::string& absender);
+// Whether the nick stands among the ignored ones (exact comparison).
+bool Ignoriert(const Lobbywerte& L, const std::string& nick);
 
-// The host side of a join request from the nick: nothing beyond the rate
-// above; refuse a full table or an ignored nick at once, else ask the user
-// and answer with the address and game port or the refusal.
-// adresse: the asker's host as the server names it; an accepted asker's
-// address is let in at the table's game port. The address told to the
-// asker is the external one of the services' record when it is sound.
-void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const std::string& absender,
-                                const std::string& adresse = {});
+// The host side of a join request: refuse a full table or an ignored nick
+// at once, else ask the user and answer with the address and game port or
+// the refusal; a request while another question is open waits its turn
+// (Anfragebuch says what each request gets). The asker's address (his host
+// as the server names it) is let in at the table's game port once accepted.
+// The address told to the asker is the external one of the services'
+// record when it is sound.
+void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a);
+inline void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
+                                       const std::string& absender, const std::string& adresse = {}) {
+    MitspielanfrageBeantworten(t, L, d, aus, Anfrager{absender, {}, adresse});
+}
+
+// How many table information requests a host answers: TinfosJeNick of one
+// nick and TinfosJeFenster in all within AnfrageFenster ms. Whether the
+// request of the nick is answered (it is then counted).
+inline constexpr std::size_t TinfosJeNick = 3;
+inline constexpr std::size_t TinfosJeFenster = 20;
+bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender);
 
 }  // namespace dozo

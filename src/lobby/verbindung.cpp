@@ -84,18 +84,21 @@ IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObj
 
 IRCVerbindung::~IRCVerbindung() {
     timer_.stop();
-    // A join question of this connection that still waits is forgotten with
-    // it: nothing is left marked open.
-    L_.MitspielDialogOffen = 0;
+    // The join questions of this connection that still wait are forgotten
+    // with it: nothing is left marked open.
+    L_.Anfragen.Vergessen();
     schliesseSelbst_ = true;
     sock_.abort();
 }
 
 bool IRCVerbindung::Senden(Tisch& t, const std::string& befehl) {
-    if (sock_.state() != QAbstractSocket::ConnectedState) return false;
     const auto draht = Drahtzeile(befehl, utf8_);
-    if (!draht) return false;
-    return sock_.write(draht->data(), static_cast<qint64>(draht->size())) == static_cast<qint64>(draht->size());
+    return draht && DrahtSenden(t, *draht);
+}
+
+bool IRCVerbindung::DrahtSenden(Tisch& t, const std::string& draht) {
+    if (sock_.state() != QAbstractSocket::ConnectedState) return false;
+    return sock_.write(draht.data(), static_cast<qint64>(draht.size())) == static_cast<qint64>(draht.size());
 }
 
 std::string IRCVerbindung::LokaleAdresse() const {
@@ -142,6 +145,13 @@ void IRCVerbindung::IRCVerbinden() {
                                    InfoSymbol);
         return;
     }
+    VerbindungAufnehmen();
+    L.Statuszeile = "Verbunden";
+    t_.ports.lobby->LobbyZeichnen();
+}
+
+void IRCVerbindung::VerbindungAufnehmen() {
+    auto& L = L_;
     sock_.connectToHost(QString::fromStdString(server_), static_cast<quint16>(port_));
     const long long start = t_.ports.zeit->Jetzt();
     t_.ports.zeit->WartenBis(
@@ -162,8 +172,24 @@ void IRCVerbindung::IRCVerbinden() {
                                    InfoSymbol);
         L.Abbruchmarke = Abbruch::Lobby;
     }
-    L.Statuszeile = "Verbunden";
-    t_.ports.lobby->LobbyZeichnen();
+}
+
+bool IRCVerbindung::NeuAnmelden() {
+    auto& L = L_;
+    getrenntBeiAnmeldung_ = false;
+    schliesseSelbst_ = true;
+    sock_.abort();
+    schliesseSelbst_ = false;
+    puffer_.clear();
+    utf8_ = false;
+    praefix_.clear();
+    L.IRCVerbindungSteht = 0;
+    VerbindungAufnehmen();
+    if (L.IRCVerbindungSteht == 0 || sock_.state() != QAbstractSocket::ConnectedState) return false;
+    const std::string w = ZufallsnameErzeugen(t_) + " ";
+    Senden(t_, "USER " + w + w + w + w);
+    NickSenden();
+    return true;
 }
 
 void IRCVerbindung::NickSenden() {
@@ -195,10 +221,16 @@ void IRCVerbindung::NicknameAnmelden() {
     L.NickAbgelehnt = 0;
     L.NickFehler = 0;
     if (Verlassen()) return;
+    // Until the logon is over, a closed connection is the logon's to judge.
+    anmeldung_ = true;
+    getrenntBeiAnmeldung_ = false;
     const std::string w = ZufallsnameErzeugen(t_) + " ";
     Senden(t_, "USER " + w + w + w + w);
     t_.ports.zeit->Warten(1);
-    if (Verlassen()) return;
+    if (Verlassen()) {
+        AnmeldungBeendet(true);
+        return;
+    }
     L.EigenerNick = NickKuerzen(L.EigenerNick);
     L.Statuszeile = "Anmeldung...";
     t_.ports.lobby->LobbyZeichnen();
@@ -208,12 +240,19 @@ void IRCVerbindung::NicknameAnmelden() {
     // from the last nick sent, not while the user types a new one.
     long long frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
     bool abgebrochen = false;
+    bool neuAnmelden = false;
     const auto fertig = [&] {
             if (L.NickAngenommen != 0 || L.NickFehler != 0) return true;
             if (L.NickAbgelehnt == -1) {
                 L.NickAbgelehnt = 0;
                 if (!NeuenNickErfragen()) {
                     abgebrochen = true;
+                    return true;
+                }
+                // The server may drop a connection that stays unregistered
+                // while the person chooses: the new nick goes out on a new one.
+                if (sock_.state() != QAbstractSocket::ConnectedState && !Verlassen()) {
+                    neuAnmelden = true;
                     return true;
                 }
                 frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
@@ -226,8 +265,15 @@ void IRCVerbindung::NicknameAnmelden() {
     for (;;) {
         const long long bis = frist;
         t_.ports.zeit->WartenBis(fertig, static_cast<int>(std::max(0LL, bis - t_.ports.zeit->Jetzt())));
+        if (neuAnmelden) {
+            neuAnmelden = false;
+            if (!NeuAnmelden()) break;
+            frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
+            continue;
+        }
         if (frist == bis) break;
     }
+    AnmeldungBeendet(abgebrochen);
     if (L.NickAngenommen == -1) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
@@ -265,10 +311,24 @@ void IRCVerbindung::DatenDa() {
     puffer_.append(d.constData(), static_cast<std::size_t>(d.size()));
 }
 
+void IRCVerbindung::AnmeldungBeendet(bool abgebrochen) {
+    anmeldung_ = false;
+    if (!getrenntBeiAnmeldung_) return;
+    getrenntBeiAnmeldung_ = false;
+    // Closed by the server, and not made good by a new logon: the tear-down
+    // says so, unless the person ended the logon himself.
+    L_.Abbruchmarke = Abbruch::Lobby;
+    if (!abgebrochen) gegenstelleGetrennt_ = true;
+}
+
 void IRCVerbindung::Getrennt() {
     if (schliesseSelbst_) return;
     L_.IRCVerbindungSteht = 0;
     puffer_.clear();
+    if (anmeldung_) {
+        getrenntBeiAnmeldung_ = true;
+        return;
+    }
     L_.Abbruchmarke = Abbruch::Lobby;
     gegenstelleGetrennt_ = true;
 }

@@ -32,6 +32,7 @@ public:
     ~IRCVerbindung() override;
 
     bool Senden(Tisch& t, const std::string& befehl) override;
+    bool DrahtSenden(Tisch& t, const std::string& draht) override;
     std::string LokaleAdresse() const override;
     void Utf8Angekuendigt() override { utf8_ = true; }
     bool SprichtUtf8() const override { return utf8_; }
@@ -68,6 +69,15 @@ private:
     void Abbauen();
     bool NeuenNickErfragen();
     void NickSenden();
+    // Connects to the server set and waits for it, within VerbindenFrist.
+    void VerbindungAufnehmen();
+    // The server dropped the unregistered connection while the person chose
+    // a new nick: connects again and logs on with it; false when the
+    // server cannot be reached.
+    bool NeuAnmelden();
+    // The logon is over: a close of the server's meanwhile that no new
+    // logon made good tears the lobby down now.
+    void AnmeldungBeendet(bool abgebrochen);
 
     Tisch& t_;
     Lobbywerte& L_;
@@ -81,6 +91,9 @@ private:
     bool gegenstelleGetrennt_ = false;
     // Our own close is no event of the other side.
     bool schliesseSelbst_ = false;
+    // The logon runs, and the server closed the connection meanwhile.
+    bool anmeldung_ = false;
+    bool getrenntBeiAnmeldung_ = false;
     // This server asked for UTF-8; until it says so, Windows-1252.
     bool utf8_ = false;
     // How the server names this connection to others; empty until seen.

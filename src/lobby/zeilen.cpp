@@ -30,14 +30,6 @@ bool Beginnt(const std::string& text, const std::string& anfang) { return text.r
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
-    const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
-    for (int i = 0; i < n; ++i) {
-        if (L.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
-    }
-    return false;
-}
-
 // A foyer chat line: shown in the foyer window, or by a table host in its
 // chat window and passed on to the seats where a human sits or waits.
 void FoyerchatEmpfangen(Tisch& t, Lobbywerte& L, const std::string& absender, const std::string& text) {
@@ -166,7 +158,8 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRC
                                  [&t, ueberschrift, text = L.Tischinfo] { t.ports.lobby->TischinfoZeigen(t, ueberschrift, text); });
 }
 
-void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n) {
+void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n,
+                                bool ansi) {
     if (n.Parameter.size() < 2) return;
     const std::string ziel = Gross(n.Parameter[0]);
     const std::string& nutzlast = n.Parameter[1];
@@ -188,22 +181,26 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
     // can be written back into a line.
     const std::string absender = n.Absender(aus.SprichtUtf8());
     if (absender.empty()) return;
+    // Answers go to the nick's bytes as they came.
+    const std::string draht = NickBytes(absender, ansi);
     const std::string gross = Gross(nutzlast);
     if (Beginnt(gross, TagMitspielen)) {
         if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) {
             const std::size_t at = n.Praefix.rfind('@');
-            MitspielanfrageBeantworten(t, L, d, aus, absender, at == std::string::npos ? "" : n.Praefix.substr(at + 1));
+            MitspielanfrageBeantworten(t, L, d, aus,
+                                       Anfrager{absender, draht, at == std::string::npos ? "" : n.Praefix.substr(at + 1)});
         }
         return;
     }
     if (Beginnt(gross, TagTischinfo)) {
-        if (!LobbytischOffen(t)) return;
+        if (!LobbytischOffen(t) || !TischinfoZulassen(t, L, absender)) return;
         // One line whatever the names: they are shortened to what is left
         // of it, for the asker reads one answer.
-        const std::string an = "PRIVMSG " + absender + " " + TagTischantwort;
-        const std::size_t belegt = Drahtlaenge(an, aus.SprichtUtf8()) + 2 + Zustellaufschlag(aus, L.EigenerNick);
+        const bool utf8 = aus.SprichtUtf8();
+        const std::string tag = std::string(TagTischantwort);
+        const std::size_t belegt = 8 + draht.size() + 1 + Drahtlaenge(tag, utf8) + 2 + Zustellaufschlag(aus, L.EigenerNick);
         const std::size_t platz = belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0;
-        aus.Senden(t, an + Tischbeschreibung(t, platz, aus.SprichtUtf8()));
+        aus.Antworten(t, absender, draht, tag + Tischbeschreibung(t, platz, utf8));
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
@@ -274,7 +271,21 @@ std::size_t Zustellaufschlag(const IRCAusgang& aus, const std::string& eigenerNi
 
 bool ZeileDa(const std::string& puffer) { return puffer.find_first_of("\r\n") != std::string::npos; }
 
-std::optional<std::string> ZeileNehmen(std::string& puffer) {
+std::string NickBytes(const std::string& nick, bool ansi) { return ansi ? NachAnsi(nick) : nick; }
+
+bool IRCAusgang::Antworten(Tisch& t, const std::string& nick, const std::string& draht, const std::string& text) {
+    const bool utf8 = SprichtUtf8();
+    const std::string befehl = "PRIVMSG " + nick + " " + text;
+    if (draht.empty() || draht == NickBytes(nick, !utf8)) return Senden(t, befehl);
+    const auto rest = Drahtzeile(" " + text, utf8);
+    if (!rest || draht.find_first_of(std::string(" \r\n\0", 4)) != std::string::npos) return false;
+    const std::string zeile = "PRIVMSG " + draht + *rest;
+    if (zeile.size() > IRCZeilenlaenge) return false;
+    return DrahtSenden(t, zeile);
+}
+
+std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi) {
+    if (ansi) *ansi = false;
     const std::size_t ende = puffer.find_first_of("\r\n");
     if (ende == std::string::npos) {
         if (puffer.size() > IRCZeilenlaenge) puffer.resize(IRCZeilenlaenge);
@@ -310,6 +321,7 @@ std::optional<std::string> ZeileNehmen(std::string& puffer) {
             default: break;
         }
     }
+    if (ansi) *ansi = true;
     return AusAnsi(roh);
 }
 
@@ -385,7 +397,8 @@ IRCNachricht ZeileZerlegen(const std::string& zeile) {
 }
 
 void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
-    auto zeile = ZeileNehmen(puffer);
+    bool ansi = false;
+    auto zeile = ZeileNehmen(puffer, &ansi);
     if (!zeile || zeile->empty()) return;
     const IRCNachricht n = ZeileZerlegen(*zeile);
     const std::string nick = Gross(L.EigenerNick);
@@ -449,7 +462,7 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         // one line gets a bare PONG.
         if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0])) aus.Senden(t, "PONG");
     } else if (n.Befehl == "PRIVMSG") {
-        PrivatnachrichtVerarbeiten(t, L, d, aus, n);
+        PrivatnachrichtVerarbeiten(t, L, d, aus, n, ansi);
     }
     // Everything else (the server time among it) is dropped.
 }

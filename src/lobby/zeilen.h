@@ -28,6 +28,15 @@ public:
     // Sends one command (UTF-8, without the carriage return). False when it
     // was not sent: not connected, or Drahtzeile refused it.
     virtual bool Senden(Tisch& t, const std::string& befehl) = 0;
+    // "PRIVMSG " + nick + " " + text to the sender of a received line: the
+    // nick goes out in the bytes it came in (draht; empty: as Senden writes
+    // it), the text in the server's charset. A line that was no UTF-8 on a
+    // server that speaks it, or UTF-8 on one that does not, names the nick
+    // in other bytes than Senden would write, and those name another nick.
+    bool Antworten(Tisch& t, const std::string& nick, const std::string& draht, const std::string& text);
+    // The bytes of one whole line, CR LF included, as they are; false when
+    // not sent.
+    virtual bool DrahtSenden(Tisch& t, const std::string& draht) { return false; }
     // The local address of the connection as dotted text; empty when none.
     virtual std::string LokaleAdresse() const { return {}; }
     // The server announced that it speaks UTF-8 (CHARSET in its 005 reply):
@@ -73,8 +82,12 @@ std::string DrahtKuerzen(const std::string& text, std::size_t bytes, bool utf8 =
 // empty (dropped); a partial line that has already grown past the limit is
 // cut, so the buffer stays bounded. The bytes Windows-1252 leaves undefined,
 // and the C1 control characters of a UTF-8 line, become the control
-// character U+001A, which no nick and no shown text takes.
-std::optional<std::string> ZeileNehmen(std::string& puffer);
+// character U+001A, which no nick and no shown text takes. ansi, when
+// given, tells whether the line was read as Windows-1252.
+std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi = nullptr);
+// The bytes a nick of a received line came in: its Windows-1252 form when
+// the line was read so, else its UTF-8.
+std::string NickBytes(const std::string& nick, bool ansi);
 // Whether the buffer holds a complete line.
 bool ZeileDa(const std::string& puffer);
 

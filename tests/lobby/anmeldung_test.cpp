@@ -140,6 +140,32 @@ TEST_F(Anmeldung, BesetzterNickWirdNeuErfragt) {
               "eingeben!");
 }
 
+// The person takes his time over a new nick: the server drops the waiting
+// connection, and the program logs on again with the nick he chose, with
+// no box about a closed connection.
+TEST(AnmeldungNachAbwurf, NeuerNickAufNeuerVerbindung) {
+    if (Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    Ngircd server;
+    // The server drops a connection that stays unregistered after three seconds.
+    ASSERT_TRUE(server.Starten("PongTimeout = 3\n")) << server.Bericht();
+    Programm erster(server.Port(), "Besetzt");
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(erster));
+    Programm p(server.Port(), "Besetzt");
+    p.anz.nicks = {"Frei1"};
+    bool abgeworfen = false;
+    p.anz.beiNickfrage = [&] {
+        abgeworfen = p.Warten([&] { return p.irc->IRCSock().state() != QAbstractSocket::ConnectedState; });
+    };
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(p));
+    EXPECT_TRUE(abgeworfen) << "the server kept the connection: nothing was shown";
+    EXPECT_EQ(p.L.EigenerNick, "Frei1");
+    EXPECT_EQ(p.anz.nickfragen.size(), 1u);
+    ASSERT_TRUE(p.Warten([&] { return Programm::Enthaelt(p.L.Foyerliste, "Frei1"); }));
+    EXPECT_TRUE(p.anz.boxen.empty()) << p.anz.boxen.front();
+    EXPECT_EQ(p.anz.foyerGeschlossen, 0);
+    EXPECT_NE(p.L.Abbruchmarke, Abbruch::Lobby);
+}
+
 TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     Programm host(server.Port(), "Hugo");
     ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
@@ -167,9 +193,9 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
 }
 
 // A join question that waits behind a flood of notices is never lost: its
-// asker gets the answer, a second asker meanwhile is refused, and once the
-// question has been answered the next asker gets a question of his own, told
-// the table is full when it filled while the question was open.
+// asker gets the answer; a second asker meanwhile waits his turn and is
+// asked once the first question has been answered; a later asker is told
+// the table is full when it filled while his question was open.
 TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     Programm host(server.Port(), "Hugo");
     bool frei = true;
@@ -192,13 +218,13 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     Programm ann(server.Port(), "Ann");
     ASSERT_NO_FATAL_FAILURE(Angemeldet(ann));
     Fragen(ann);
-    ASSERT_TRUE(host.Warten([&] { return host.L.MitspielDialogOffen == -1; }));
+    ASSERT_TRUE(host.Warten([&] { return host.L.Anfragen.Offen(); }));
 
     Programm cid(server.Port(), "Cid");
     ASSERT_NO_FATAL_FAILURE(Angemeldet(cid));
     Fragen(cid);
-    ASSERT_TRUE(cid.Warten([&] { return cid.L.AnfrageBeantwortet == -1; }));
-    EXPECT_EQ(cid.L.AnfrageAngenommen, 0) << "one question at a time";
+    ASSERT_TRUE(host.Warten([&] { return host.L.Anfragen.Stand("Cid") == Anfragestand::Wartet; }));
+    EXPECT_EQ(cid.L.AnfrageBeantwortet, 0) << "one question at a time, and no false refusal";
     EXPECT_TRUE(host.anz.fragen.empty());
 
     frei = true;
@@ -206,8 +232,10 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     ASSERT_TRUE(ann.Warten([&] { return ann.L.AnfrageBeantwortet == -1; }));
     EXPECT_EQ(ann.L.AnfrageAngenommen, -1);
     EXPECT_EQ(ann.L.ServerAdresse, "198.51.100.9");
-    EXPECT_EQ(host.anz.fragen.size(), 1u);
-    EXPECT_EQ(host.L.MitspielDialogOffen, 0);
+    ASSERT_TRUE(cid.Warten([&] { return cid.L.AnfrageBeantwortet == -1; }));
+    EXPECT_EQ(cid.L.AnfrageAngenommen, -1) << "asked after the first, within his time";
+    EXPECT_EQ(host.anz.fragen.size(), 2u);
+    EXPECT_FALSE(host.L.Anfragen.Offen());
     EXPECT_TRUE(host.Warten([&] { return schlange.Wartend() == 0; }));
     EXPECT_EQ(laermGezeigt, static_cast<int>(Mitteilungsschlange::MaxWartend)) << "the flood stayed bounded";
 
@@ -216,10 +244,10 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     ASSERT_NO_FATAL_FAILURE(Angemeldet(dan));
     Fragen(dan);
     ASSERT_TRUE(dan.Warten([&] { return dan.L.AnfrageBeantwortet == -1; }));
-    EXPECT_EQ(host.anz.fragen.size(), 2u);
+    EXPECT_EQ(host.anz.fragen.size(), 3u);
     EXPECT_EQ(dan.L.TischBesetzt, -1) << "the seat was taken while the question was open";
     EXPECT_EQ(dan.L.AnfrageAngenommen, 0);
-    EXPECT_EQ(host.L.MitspielDialogOffen, 0);
+    EXPECT_FALSE(host.L.Anfragen.Offen());
 }
 
 TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {

@@ -342,32 +342,48 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
 
 // The own table's step ends once, by whichever comes first; only a server
 // that never echoed the join is reported, and the server's time is asked
-// at every end. A second start meanwhile sends nothing.
+// at every end. A second start meanwhile sends nothing. A table reported
+// as not opened is not opened, even when the echo comes during the box,
+// and it leaves the channel its join may still reach.
 TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
     const std::string keinEcho = "Der IRC-Server antwortet nicht mehr!\nDer Tisch konnte nicht eröffnet werden.";
+    const Zeilen gewoehnlich = {"JOIN +REVUVO300", "Time"};
+    const Zeilen verlassen = {"JOIN +REVUVO300", "Time", "PART +REVUVO300"};
     const struct {
         const char* name;
-        std::function<void(Tisch&, Lobbywerte&, Zeit&)> beenden;
+        std::function<void(Tisch&, Lobbywerte&, Zeit&, test::Lobbyboxen&)> beenden;
         bool offen;
         Zeilen boxen;
+        Zeilen gesendet;
     } faelle[] = {
-        {"the server's echo", [](Tisch& t, Lobbywerte& L, Zeit&) { L.TischkanalBetreten = -1; }, true, {}},
-        {"leaving the lobby", [](Tisch& t, Lobbywerte& L, Zeit&) { L.Abbruchmarke = Abbruch::Lobby; }, false, {}},
-        {"the foyer closing", [](Tisch& t, Lobbywerte& L, Zeit&) { L.FoyerfensterOffen = 0; }, false, {}},
-        {"the program closing", [](Tisch& t, Lobbywerte& L, Zeit&) { t.BeendenAngefordert = -1; }, false, {}},
-        {"the time running out", [](Tisch&, Lobbywerte& L, Zeit& z) { z.Vorstellen(1); }, false, {keinEcho}},
+        {"the server's echo", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { L.TischkanalBetreten = -1; }, true,
+         {}, gewoehnlich},
+        {"leaving the lobby", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { L.Abbruchmarke = Abbruch::Lobby; },
+         false, {}, gewoehnlich},
+        {"the foyer closing", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { L.FoyerfensterOffen = 0; }, false,
+         {}, gewoehnlich},
+        {"the program closing", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { t.BeendenAngefordert = -1; },
+         false, {}, gewoehnlich},
+        {"the time running out", [](Tisch&, Lobbywerte& L, Zeit& z, test::Lobbyboxen&) { z.Vorstellen(1); }, false,
+         {keinEcho}, verlassen},
+        {"the echo while the box is shown",
+         [](Tisch&, Lobbywerte& L, Zeit& z, test::Lobbyboxen& b) {
+             b.beiBox = [&L](const std::string&) { L.TischkanalBetreten = -1; };
+             z.Vorstellen(1);
+         },
+         false, {keinEcho}, verlassen},
         {"the echo at the last moment",
-         [](Tisch& t, Lobbywerte& L, Zeit& z) {
+         [](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen&) {
              L.TischkanalBetreten = -1;
              z.Vorstellen(1);
          },
-         true, {}},
+         true, {}, gewoehnlich},
         {"the foyer closing as the time runs out",
-         [](Tisch& t, Lobbywerte& L, Zeit& z) {
+         [](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen&) {
              L.FoyerfensterOffen = 0;
              z.Vorstellen(1);
          },
-         false, {}},
+         false, {}, gewoehnlich},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -391,11 +407,11 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         uhr.Vorstellen(Tischeroeffnung::Frist - 1);
         schritt->Pruefen();
         EXPECT_TRUE(schritt->Laeuft());
-        f.beenden(t, L, uhr);
+        f.beenden(t, L, uhr, boxen);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !beendet.empty(); }, 5000));
         EXPECT_EQ(beendet, std::vector<bool>{f.offen});
         EXPECT_FALSE(schritt->Laeuft());
-        EXPECT_EQ(aus.gesendet, (Zeilen{"JOIN +REVUVO300", "Time"}));
+        EXPECT_EQ(aus.gesendet, f.gesendet);
         EXPECT_EQ(boxen.boxen, f.boxen);
         // Asked again after its end, it stays ended.
         schritt->Pruefen();

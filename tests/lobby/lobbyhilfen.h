@@ -23,6 +23,12 @@ public:
         gesendet.push_back(befehl);
         return true;
     }
+    // A line in bytes of its own is written down as its bytes, without CR LF.
+    bool DrahtSenden(Tisch& t, const std::string& draht) override {
+        if (!verbunden) return false;
+        gesendet.push_back(draht.substr(0, draht.size() - 2));
+        return true;
+    }
     std::string LokaleAdresse() const override { return adresse; }
     void Utf8Angekuendigt() override { utf8 = true; }
     bool SprichtUtf8() const override { return utf8; }
@@ -39,10 +45,14 @@ public:
 // a list (cancelled when it is empty), the accept dialog answered.
 class Lobbyboxen : public Lobbyanzeige {
 public:
-    void InfoZeigen(const Tisch& t, const std::string& text, int icon) override { boxen.push_back(text); }
+    void InfoZeigen(const Tisch& t, const std::string& text, int icon) override {
+        boxen.push_back(text);
+        if (beiBox) beiBox(text);
+    }
     bool NickErfragen(const Tisch& t, const std::string& text, const std::string& vorschlag,
                       std::string& nick) override {
         nickfragen.push_back(text);
+        if (beiNickfrage) beiNickfrage();
         if (nicks.empty()) return false;
         nick = nicks.front();
         nicks.pop_front();
@@ -64,8 +74,12 @@ public:
     int antwort = 0;
     int ignorieren = 0;
     int foyerGeschlossen = 0;
-    // What happens meanwhile, while the accept dialog is open.
+    // What happens meanwhile, while the accept dialog is open, and while
+    // an information box is.
     std::function<void(Tisch&)> beimFragen;
+    std::function<void(const std::string&)> beiBox;
+    // What the person does before he answers the nick box.
+    std::function<void()> beiNickfrage;
 };
 
 // Opens the own table as the foyer does and waits on the table's time port

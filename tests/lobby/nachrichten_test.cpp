@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include <QTest>
+
 #include "game/ports.h"
 #include "game/regelfelder.h"
 #include "lobby/lobbyhilfen.h"
@@ -13,6 +15,7 @@
 #include "lobby/versionsdatei.h"
 #include "lobby/zeilen.h"
 #include "net/anmeldung.h"
+#include "table/mitteilungen.h"
 
 namespace dozo {
 namespace {
@@ -86,7 +89,7 @@ std::vector<Fall> Faelle() {
          [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) {
              EXPECT_EQ(a.fragen.size(), 1u);
              EXPECT_EQ(L.MitspielAntwort, 0);
-             EXPECT_EQ(L.MitspielDialogOffen, 0);
+             EXPECT_FALSE(L.Anfragen.Offen());
          },
          {"PRIVMSG Ann LMXF04"}},
         {"accepted without an announced address", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
@@ -108,9 +111,15 @@ std::vector<Fall> Faelle() {
         {"no answer while a client is greeted", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
          [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.AnnahmeGesperrt = -1; },
          [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
-        {"a second request while the dialog is open", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
-         [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.MitspielDialogOffen = -1; },
-         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {"PRIVMSG Ann LMXFNO"}},
+        {"a second request waits behind the open question", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
+         [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) {
+             EXPECT_EQ(L.Anfragen.Eingang({"Cid", "Cid", "h"}, t.ports.zeit->Jetzt(), false, false), Anfragefolge::Fragen);
+         },
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) {
+             EXPECT_TRUE(a.fragen.empty());
+             EXPECT_EQ(L.Anfragen.Stand("Ann"), Anfragestand::Wartet);
+         },
+         {}},
         // The table information.
         {"table information asked", ":Ann!a@h PRIVMSG Bob :*TINFO*\r\n", {}, {},
          {"PRIVMSG Ann *TRET*" + Beschreibung}},
@@ -313,21 +322,138 @@ TEST(Lobbynachrichten, AnfragenFlutBringtKeineDialogflut) {
     test::ImFoyer(L);
     const Dienstwerte dienste;
     Mitschrift aus;
-    // Thirty requests of one nick: one dialog, one answer.
+    auto Antworten = [&](const std::string& zeile) { return std::count(aus.gesendet.begin(), aus.gesendet.end(), zeile); };
+    // Thirty requests of one nick: one dialog; its answer, and the same
+    // once more for the requests that came too soon after it.
     for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), 1u);
-    EXPECT_EQ(aus.gesendet.size(), 1u);
-    // Thirty nicks at once: a few dialogs in a minute, the rest unanswered.
-    for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "N" + std::to_string(i));
+    EXPECT_EQ(aus.gesendet, (std::vector<std::string>{"PRIVMSG Eve LMXFNO", "PRIVMSG Eve LMXFNO"}));
+    // Forty nicks at once, three times: a few dialogs in a minute; of the rest,
+    // as many as the host remembers are told it is busy, twice at most.
+    for (int runde = 0; runde < 3; ++runde)
+        for (int i = 0; i < 40; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "N" + std::to_string(i));
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
+    EXPECT_EQ(Antworten("PRIVMSG N4 LMXF04"), 2);
+    EXPECT_EQ(Antworten("PRIVMSG N" + std::to_string(AnfragenGemerkt - 2) + " LMXF04"), 2);
+    EXPECT_EQ(Antworten("PRIVMSG N" + std::to_string(AnfragenGemerkt - 1) + " LMXF04"), 0);
+    EXPECT_EQ(aus.gesendet.size(), 2 + 2 * (AnfragenGemerkt - 1));
+    aus.gesendet.clear();
     // Half a minute on, the first nick may ask again; a minute on, all may.
     t.ports.zeit->Vorstellen(AnfrageAbstand);
     MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
+    EXPECT_EQ(aus.gesendet, std::vector<std::string>{"PRIVMSG Eve LMXF04"});
     t.ports.zeit->Vorstellen(AnfrageFenster);
     MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
     MitspielanfrageBeantworten(t, L, dienste, aus, "N0");
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster + 2);
+}
+
+// A host at its lobby table, its lines written down.
+struct Hostlage {
+    Tisch t;
+    Lobbywerte L;
+    Lobbyboxen anz;
+    Dienstwerte dienste;
+    Mitschrift aus;
+    Hostlage() {
+        t.ports.lobby = &anz;
+        test::ImFoyer(L);
+        t.Einst.Spielername[1] = "Bob";
+        t.Netz.IstServer = -1;
+        t.Netz.LobbySpiel = -1;
+    }
+    void Empfangen(const std::string& zeile) {
+        std::string puffer = zeile;
+        VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
+    }
+};
+
+// A UTF-8 server passes on a line that is no UTF-8 as it came: the answer
+// goes to the bytes the nick came in, which name him, not to their UTF-8
+// reading, which names another nick.
+TEST(Lobbynachrichten, AntwortAnDieBytesDesNicks) {
+    const struct {
+        const char* name;
+        std::string empfangen;
+        std::string gesendet;
+    } faelle[] = {
+        {"table information, Windows-1252 nick", ":Ann\xf6!a@h PRIVMSG Bob :*TINFO*\r\n",
+         "PRIVMSG Ann\xf6 *TRET*" + Beschreibung},
+        {"table information, UTF-8 nick", ":Ann\xc3\xb6!a@h PRIVMSG Bob :*TINFO*\r\n", "PRIVMSG Annö *TRET*" + Beschreibung},
+        {"join request, Windows-1252 nick", ":Ann\xf6!a@h PRIVMSG Bob :LMXFMITSP\r\n", "PRIVMSG Ann\xf6 LMXFNO"},
+        {"join request, UTF-8 nick", ":Ann\xc3\xb6!a@h PRIVMSG Bob :LMXFMITSP\r\n", "PRIVMSG Annö LMXFNO"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Hostlage h;
+        h.aus.utf8 = true;
+        // Refused at once: the nick is ignored.
+        h.L.Ignorierliste = {"Annö"};
+        h.L.IgnorierZahl = 1;
+        h.Empfangen(f.empfangen);
+        EXPECT_EQ(h.aus.gesendet, std::vector<std::string>{f.gesendet});
+    }
+}
+
+// A join question waits behind a box in front. Shown while its asker still
+// waits, it is answered as the player says; an asker who gave up meanwhile
+// gets no "yes" he would never read, and the player learns that he has gone.
+TEST(Lobbynachrichten, FrageHinterEinerBoxBisDerFragerGeht) {
+    const struct {
+        const char* name;
+        long long boxOffen;  // how long the box in front stays open
+        int antwort;
+        long long bedenkzeit;  // how long the player takes over the question
+        std::vector<std::string> gesendet;
+        std::size_t fragen;
+        std::vector<std::string> boxen;
+    } faelle[] = {
+        {"shown in time, yes", 10000, -1, 1000, {"PRIVMSG Ann LMXFOK192.0.2.7PORT7011"}, 1, {}},
+        {"shown in time, no", 10000, 0, 1000, {"PRIVMSG Ann LMXFNO"}, 1, {}},
+        {"the asker gave up behind the box", FragerWartet, -1, 0, {}, 0, {"Ann wollte zwischenzeitlich mit Dir spielen!"}},
+        {"yes after the asker gave up", 10000, -1, FragerWartet - 10000, {}, 1,
+         {"Ann wartet nicht mehr auf Deine Antwort."}},
+        {"no after the asker gave up", 10000, 0, 65530, {"PRIVMSG Ann LMXFNO"}, 1, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Hostlage h;
+        h.t.Einst.Serverport = 7011;
+        bool frei = false;
+        Mitteilungsschlange schlange{[&] { return frei; }};
+        h.t.ports.mitteilungen = &schlange;
+        h.anz.antwort = f.antwort;
+        h.anz.beimFragen = [&](Tisch& t) { t.ports.zeit->Vorstellen(f.bedenkzeit); };
+        {
+            Ereignisrahmen r("IRCTakt");
+            h.Empfangen(":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n");
+        }
+        EXPECT_TRUE(h.aus.gesendet.empty());
+        EXPECT_TRUE(h.L.Anfragen.Offen());
+        h.t.ports.zeit->Vorstellen(f.boxOffen);
+        frei = true;
+        schlange.Nachsehen();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !h.L.Anfragen.Offen() && schlange.Wartend() == 0 && !schlange.Zeigt(); }, 5000));
+        EXPECT_EQ(h.aus.gesendet, f.gesendet);
+        EXPECT_EQ(h.anz.fragen.size(), f.fragen);
+        EXPECT_EQ(h.anz.boxen, f.boxen);
+    }
+}
+
+// Table information is answered a few times per nick and a few more in
+// all within a minute, however many ask; then again.
+TEST(Lobbynachrichten, TischinfoHoechstensEinigeJeMinute) {
+    Hostlage h;
+    for (int i = 0; i < 300; ++i) h.Empfangen(":Eve!e@h PRIVMSG Bob :*TINFO*\r\n");
+    EXPECT_EQ(h.aus.gesendet.size(), TinfosJeNick);
+    for (int i = 0; i < 300; ++i) h.Empfangen(":N" + std::to_string(i) + "!e@h PRIVMSG Bob :*TINFO*\r\n");
+    EXPECT_EQ(h.aus.gesendet.size(), TinfosJeFenster);
+    EXPECT_TRUE(h.aus.gesendet.back().starts_with("PRIVMSG N" + std::to_string(TinfosJeFenster - TinfosJeNick - 1) + " *TRET*"))
+        << h.aus.gesendet.back();
+    h.t.ports.zeit->Vorstellen(AnfrageFenster);
+    h.Empfangen(":Eve!e@h PRIVMSG Bob :*TINFO*\r\n");
+    EXPECT_EQ(h.aus.gesendet.size(), TinfosJeFenster + 1);
 }
 
 TEST(Tischbeschreibung, SitzeRegelnUndNamen) {

@@ -21,7 +21,8 @@ public:
         if (p.isEmpty()) p = QStandardPaths::findExecutable("ngircd", {"/usr/sbin", "/usr/local/sbin"});
         return p;
     }
-    bool Starten() {
+    // grenzen: lines of the configuration's [Limits] section, if any.
+    bool Starten(const QString& grenzen = {}) {
         // A port someone outside the tests holds makes ngircd end at once:
         // it is tried again on another.
         for (int versuch = 0; versuch < 3; ++versuch) {
@@ -33,6 +34,7 @@ public:
                             "MotdPhrase = Test\n[Options]\nPAM = no\nIdent = no\nDNS = no\n")
                         .arg(port_)
                         .toUtf8());
+            if (!grenzen.isEmpty()) f.write(("[Limits]\n" + grenzen).toUtf8());
             f.close();
             proc_.setProcessChannelMode(QProcess::MergedChannels);
             proc_.start(Programm(), {"-n", "-f", conf});

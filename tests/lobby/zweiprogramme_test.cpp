@@ -366,6 +366,37 @@ TEST(Zweiprogramme, FoyerchatAmTischUndWegZurueckNachServerausfall) {
     }
 }
 
+// A host whose game port another program holds cannot open its table: it
+// says so, and it leaves the lobby before the box, so the table is listed
+// nowhere and nobody is admitted to the other program's port.
+TEST(Zweiprogramme, TischAufBesetztemPortVerlaesstDieLobby) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Foyergast carl;
+    ASSERT_TRUE(carl.Anmelden(server.Port(), "Carl")) << carl.Alles().toStdString();
+    carl.Senden("JOIN +REVUVO300");
+    ASSERT_TRUE(carl.WartenAuf(" 366 Carl +REVUVO300 ", 15000)) << carl.Alles().toStdString();
+    const int annasPort = test::FreiesPortpaar();
+    ASSERT_GT(annasPort, 0);
+    QTcpServer besetzt;
+    ASSERT_TRUE(besetzt.listen(QHostAddress::Any, static_cast<quint16>(annasPort)));
+    Programmlauf anna("Anna", server.Port(), annasPort, {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}});
+    anna.Starten();
+    auto bericht = [&] { return carl.Alles().toStdString() + "\nAnna:\n" + anna.Bericht().right(4000).toStdString(); };
+    ASSERT_TRUE(carl.WartenAuf(" JOIN :+REVUVO300", 45000)) << bericht();
+    ASSERT_TRUE(carl.WartenAuf(" QUIT ", 30000)) << bericht();
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("TESTLAUF meldung box W"); }, 30000)) << bericht();
+    EXPECT_TRUE(anna.Gesagt(QString::fromUtf8("TESTLAUF meldung box Während der Verbindungsaufnahme ist folgender "
+                                              "Fehler aufgetreten: ")
+                                .toUtf8()))
+        << bericht();
+    // Her nick is gone from the server: a request reaches nobody.
+    carl.Senden("PRIVMSG Anna :LMXFMITSP");
+    ASSERT_TRUE(carl.WartenAuf(" 401 Carl Anna ", 15000)) << bericht();
+    EXPECT_FALSE(carl.Gelesen("LMXFOK")) << bericht();
+}
+
 }  // namespace
 }  // namespace dozo
 

@@ -347,6 +347,7 @@ bool Netzanmeldung::HostEinrichten() {
     // A port from an older store may lie where no table can listen (or
     // beyond the ports there are); the player is told where to mend it.
     if (!SpielportGueltig(t_.Einst.Serverport)) {
+        LobbytischAufgeben();
         Melden("Die Portadresse " + std::to_string(t_.Einst.Serverport) + " ist für einen Tisch nicht möglich!" +
                    Zeilenumbruch + "Bitte unter \"Einstellungen\" eine Portadresse von " +
                    std::to_string(SpielportKleinste) + " bis " + std::to_string(SpielportGroesste) + " wählen!",
@@ -355,6 +356,7 @@ bool Netzanmeldung::HostEinrichten() {
     }
     const auto port = static_cast<quint16>(t_.Einst.Serverport);
     if (!netz.Lauschen(port, adapter)) {
+        LobbytischAufgeben();
         Fehler(netz.LauschFehlertext());
         netz.LauschenBeenden();
         return false;
@@ -362,12 +364,25 @@ bool Netzanmeldung::HostEinrichten() {
     const std::string eigene = EigeneLokaleAdresse(adapterText);
     if (eigene.empty() || eigene == "127.0.0.1") Melden("Warnung: Es besteht zur Zeit keine Netzwerkverbindung!", 64);
     if (!u_.chat->Lauschen(static_cast<quint16>(port + 1), adapter)) {
+        LobbytischAufgeben();
         Fehler(u_.chat->LauschFehlertext());
         netz.LauschenBeenden();
         return false;
     }
     if (u_.timerStarten) u_.timerStarten();
     return true;
+}
+
+void Netzanmeldung::LobbytischAufgeben() {
+    if (t_.Netz.LobbySpiel != -1) return;
+    // Before the box: while it is open, the lobby must not admit anyone to
+    // a port another program holds. Leaving the lobby leaves its tables
+    // channel; the next "&Weiter" logs on afresh through the foyer.
+    NetzPort& netz = *u_.netz;
+    if (netz.lobbyAbmelden) netz.lobbyAbmelden();
+    t_.Netz.LobbySpiel = 0;
+    t_.Netz.NachzueglerErlaubt = 0;
+    netz.LobbyRollenLoesen(t_);
 }
 
 bool Netzanmeldung::Verbindung(const int& flag, const std::function<bool()>& gescheitert) {

@@ -103,6 +103,9 @@ protected:
 private:
     void Melden(const std::string& text, int symbol);
     bool HostEinrichten();
+    // A table opened in the lobby that cannot listen: it leaves the lobby
+    // and is a lobby table no more, so no join request is answered for it.
+    void LobbytischAufgeben();
     bool ClientEinrichten();
     // Waits until the flag is set, the attempt failed, the player cancels,
     // the program closes or ten seconds have passed; true when the flag is set.
