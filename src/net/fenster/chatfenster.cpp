@@ -18,12 +18,13 @@
 #include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/chat.h"
+#include "game/zeichensatz.h"
 #include "settings/registrierung.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const Phrasen[] = {":-)",
                                ";-)",
