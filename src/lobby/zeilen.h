@@ -72,8 +72,9 @@ std::string DrahtKuerzen(const std::string& text, std::size_t bytes, bool utf8 =
 // come. A line longer than IRC allows, or one holding a NUL, comes back
 // empty (dropped); a partial line that has already grown past the limit is
 // cut, so the buffer stays bounded. The bytes Windows-1252 leaves undefined,
-// and the C1 control characters of a UTF-8 line, become the control
-// character U+001A, which no nick and no shown text takes.
+// and the C1 control characters, the line and paragraph separators and the
+// direction controls of a UTF-8 line, become the control character U+001A,
+// which no nick and no shown text takes.
 std::optional<std::string> ZeileNehmen(std::string& puffer);
 // Whether the buffer holds a complete line.
 bool ZeileDa(const std::string& puffer);
@@ -89,7 +90,9 @@ void FoyerchatAnhaengen(std::string& log, const std::string& zeile);
 // no blank then counts among them.
 bool NickGueltig(const std::string& nick, std::size_t laenge = 9, bool utf8 = false);
 
-// The ASCII and Latin letters of a UTF-8 text in capitals.
+// The letters of a UTF-8 text in capitals, by Unicode's case rules. (The
+// names at a network table are compared by the wire's code page instead:
+// AnsiGross.)
 std::string Gross(const std::string& text);
 
 // A received line cut into its parts: ":prefix command param ... :trailing".
