@@ -127,7 +127,7 @@ std::vector<Fall> Faelle() {
          },
          {}},
         {"a table's description with a line separator in a name",
-         ":Hugo!h@h PRIVMSG Bob :*TANSW**NAMEN*NME1Hugo\xe2\x80\xa8Status:_frei*NME2FREI*NME3FREI*NME4FREI"
+         ":Hugo!h@h PRIVMSG Bob :*TRET**NAMEN*NME1Hugo\xe2\x80\xa8Status:_frei*NME2FREI*NME3FREI*NME4FREI"
          "*SCHARFERLUMON1.DULLENETWAIT\r\n",
          [](Tisch& t, Lobbywerte& L) {
              L.TinfoNick = "Hugo";
