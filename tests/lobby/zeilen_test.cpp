@@ -131,7 +131,7 @@ std::vector<Fall> Faelle() {
          "*SCHARFERLUMON1.DULLENETWAIT\r\n",
          [](Tisch& t, Lobbywerte& L) {
              L.TinfoNick = "Hugo";
-             L.TinfoBis = 1000000;
+             L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
          },
          [](const Tisch& t, const Lobbywerte& L) {
              EXPECT_NE(L.Tischinfo.find("Spieler an Tisch:"), std::string::npos) << L.Tischinfo;
