@@ -131,6 +131,12 @@ unsigned char AnsiGross(unsigned char c) {
     }
 }
 
+std::string AnsiGross(std::string_view utf8) {
+    std::string a = NachAnsi(utf8);
+    for (char& c : a) c = static_cast<char>(AnsiGross(static_cast<unsigned char>(c)));
+    return a;
+}
+
 bool GleichOhneFall(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -152,6 +158,33 @@ std::string ZeichenKuerzen(std::string_view utf8, std::size_t n) {
     std::size_t i = 0;
     for (std::size_t k = 0; k < n && i < utf8.size(); ++k) Naechstes(utf8, i);
     return std::string(utf8.substr(0, i));
+}
+
+namespace {
+
+// The two separators and the five embeddings and overrides lie side by side.
+bool IstLenkzeichen(char32_t z) { return (z >= 0x2028 && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069); }
+
+}  // namespace
+
+bool HatLenkzeichen(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();)
+        if (IstLenkzeichen(Naechstes(utf8, i))) return true;
+    return false;
+}
+
+std::string LenkzeichenErsetzen(std::string_view utf8, char ersatz) {
+    if (!HatLenkzeichen(utf8)) return std::string(utf8);
+    std::string aus;
+    aus.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t von = i;
+        if (IstLenkzeichen(Naechstes(utf8, i)))
+            aus += ersatz;
+        else
+            aus.append(utf8.substr(von, i - von));
+    }
+    return aus;
 }
 
 }  // namespace dozo

@@ -313,7 +313,9 @@ std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi) {
                 text += roh[i];
             }
         }
-        return text;
+        // Nor a line or paragraph separator or a direction control: shown,
+        // they would start a forged line or turn the text round.
+        return LenkzeichenErsetzen(text, '\x1a');
     }
     for (char& c : roh) {
         switch (static_cast<unsigned char>(c)) {

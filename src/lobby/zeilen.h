@@ -81,9 +81,10 @@ std::string DrahtKuerzen(const std::string& text, std::size_t bytes, bool utf8 =
 // come. A line longer than IRC allows, or one holding a NUL, comes back
 // empty (dropped); a partial line that has already grown past the limit is
 // cut, so the buffer stays bounded. The bytes Windows-1252 leaves undefined,
-// and the C1 control characters of a UTF-8 line, become the control
-// character U+001A, which no nick and no shown text takes. ansi, when
-// given, tells whether the line was read as Windows-1252.
+// and the C1 control characters, the line and paragraph separators and the
+// direction controls of a UTF-8 line, become the control character U+001A,
+// which no nick and no shown text takes. ansi, when given, tells whether the
+// line was read as Windows-1252.
 std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi = nullptr);
 // The bytes a nick of a received line came in: its Windows-1252 form when
 // the line was read so, else its UTF-8.
@@ -102,7 +103,9 @@ void FoyerchatAnhaengen(std::string& log, const std::string& zeile);
 // no blank then counts among them.
 bool NickGueltig(const std::string& nick, std::size_t laenge = 9, bool utf8 = false);
 
-// The ASCII and Latin letters of a UTF-8 text in capitals.
+// The letters of a UTF-8 text in capitals, by Unicode's case rules. (The
+// names at a network table are compared by the wire's code page instead:
+// AnsiGross.)
 std::string Gross(const std::string& text);
 
 // A received line cut into its parts: ":prefix command param ... :trailing".

@@ -2,20 +2,18 @@
 
 #include <QString>
 #include <algorithm>
-#include <cctype>
+#include <string_view>
+
+#include "game/zeichensatz.h"
 
 namespace dozo {
 
 namespace {
 
-std::string Gross(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool BeginntMit(const std::string& name, const char* wort) {
-    const std::string w = wort;
-    return Gross(name.substr(0, w.size())) == w;
+// The words are ASCII: a byte of a wider character never matches one of
+// their letters, whatever its case.
+bool BeginntMit(const std::string& name, std::string_view wort) {
+    return GleichOhneFall(std::string_view(name).substr(0, wort.size()), wort);
 }
 
 std::string Getrimmt(const std::string& s) {
@@ -36,8 +34,8 @@ bool NameUngueltig(const std::string& name) {
         if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) return true;
     }
     if (name[0] >= '0' && name[0] <= '9') return true;
-    const std::string kopf = Gross(name.substr(0, 9));
-    return kopf == "ADMIN" || kopf == "WEBMASTER" || kopf == Betreibernick;
+    const std::string_view kopf = std::string_view(name).substr(0, 9);
+    return GleichOhneFall(kopf, "ADMIN") || GleichOhneFall(kopf, "WEBMASTER") || GleichOhneFall(kopf, Betreibernick);
 }
 
 std::vector<Namensmeldung> NetznamePruefen(std::string& name, bool client, const std::string& hostadresse) {

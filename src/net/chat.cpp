@@ -55,7 +55,8 @@ bool SchluesselForm(const std::string& text) {
 
 void ChatZeileAnhaengen(Tisch& t, const std::string& text) { ChatverlaufAnhaengen(t, text); }
 
-std::string ChatzeileBereinigen(const std::string& utf8) {
+std::string ChatzeileBereinigen(const std::string& roh) {
+    const std::string utf8 = LenkzeichenErsetzen(roh, ' ');
     std::string s;
     s.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {

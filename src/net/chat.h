@@ -34,8 +34,9 @@ struct Tisch;
 void ChatZeileAnhaengen(Tisch& t, const std::string& text);
 
 // What a peer sent, made fit to be one line of the history: control
-// characters (a line break among them) become blanks, and the text is cut
-// after its first MaxChatzeile characters.
+// characters (a line break among them), the line and paragraph separators
+// and the direction controls become blanks, and the text is cut after its
+// first MaxChatzeile characters.
 inline constexpr std::size_t MaxChatzeile = 500;
 std::string ChatzeileBereinigen(const std::string& utf8);
 

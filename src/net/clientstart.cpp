@@ -21,13 +21,6 @@ namespace {
 
 bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
-// Capitals for small letters, umlauts too.
-std::string Gross(const std::string& utf8) {
-    std::string a = NachAnsi(utf8);
-    for (char& c : a) c = static_cast<char>(AnsiGross(static_cast<unsigned char>(c)));
-    return a;
-}
-
 // A name the host would not take is asked again here: the host's own rules.
 bool NameAbgelehnt(const Tisch& t, const std::string& name) { return !NameZulaessig(t, 1, name); }
 
@@ -35,7 +28,7 @@ bool NameAbgelehnt(const Tisch& t, const std::string& name) { return !NameZulaes
 std::string ErsterGross(const std::string& name) {
     if (name.empty()) return name;
     const std::size_t laenge = ZeichenKuerzen(name, 1).size();
-    const std::string erster = AusAnsi(Gross(name.substr(0, laenge)));
+    const std::string erster = AusAnsi(AnsiGross(name.substr(0, laenge)));
     return erster + name.substr(laenge);
 }
 

@@ -28,12 +28,6 @@ bool NurZiffern(std::string_view s) {
     return true;
 }
 
-std::string Gross(const std::string& utf8) {
-    std::string a = NachAnsi(utf8);
-    for (char& c : a) c = static_cast<char>(AnsiGross(static_cast<unsigned char>(c)));
-    return a;
-}
-
 // The slot of the seat's card in hand with this order value and suit class;
 // 0 when the seat holds none. Both copies of a card are alike, so the first
 // one found is the one played.
@@ -183,6 +177,22 @@ std::string OhneFormatzeichen(std::string_view name) {
     return sichtbar.toStdString();
 }
 
+// A name as the comparison sees it: what shows nothing dropped, no blanks at
+// its ends, a blank of any kind inside it a space ("Anna Lena" with a
+// no-break space reads as with a space), in the wire's code page and in
+// capitals.
+std::string Vergleichsform(std::string_view name) {
+    const std::string gezeigt = NameOhneRand(OhneFormatzeichen(name));
+    std::string_view rest = gezeigt;
+    std::string text;
+    while (!rest.empty()) {
+        const std::size_t n = Leer(rest, true);
+        text += n ? std::string_view(" ") : rest.substr(0, 1);
+        rest.remove_prefix(n ? n : 1);
+    }
+    return AnsiGross(text);
+}
+
 }  // namespace
 
 std::string NameOhneRand(std::string_view name) {
@@ -201,16 +211,18 @@ bool NameZulaessig(const Tisch& t, int sitz, const std::string& roh) {
         // The code page's unused bytes arrive as the control characters U+0080..U+009F.
         if (c == 0xc2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9f) return false;
     }
+    // A name is shown in lines of others: it may not break them or turn them round.
+    if (HatLenkzeichen(name)) return false;
     // Names that look alike are one name: what shows nothing counts for
     // nothing in the checks. A name of nothing but blanks and invisible
-    // characters leaves its label empty, and one that begins as the table's
-    // own notices do could pose as them in the chat.
+    // characters leaves its label empty, and one that holds the marks of the
+    // table's own notices could pose as them in the chat.
     const std::string gezeigt = NameOhneRand(OhneFormatzeichen(name));
-    if (gezeigt.empty() || gezeigt.starts_with("***")) return false;
-    const std::string gross = Gross(gezeigt);
+    if (gezeigt.empty() || gezeigt.find("***") != std::string::npos) return false;
+    const std::string gross = Vergleichsform(name);
     if (gross.rfind("COMPUTER", 0) == 0) return false;
     for (int s = 1; s <= 4; ++s)
-        if (s != sitz && Gross(NameOhneRand(OhneFormatzeichen(t.Einst.Spielername[s]))) == gross) return false;
+        if (s != sitz && Vergleichsform(t.Einst.Spielername[s]) == gross) return false;
     return true;
 }
 

@@ -246,7 +246,13 @@ std::optional<int> ZahlAusWert(const std::optional<std::string>& wert, int vorga
 }
 
 std::string TextAusWert(const std::optional<std::string>& wert, const std::string& vorgabe, std::size_t hoechstens) {
-    return ZeichenKuerzen(wert ? *wert : vorgabe, hoechstens);
+    if (!wert) return ZeichenKuerzen(vorgabe, hoechstens);
+    std::string text = ZeichenKuerzen(*wert, hoechstens);
+    // The value was trimmed when it was read; a cut can bare blanks at its
+    // end again, which the file would keep and the next read drop.
+    if (text.size() < wert->size())
+        while (!text.empty() && IstLeer(text.back())) text.pop_back();
+    return text;
 }
 
 double Zahlenwert(std::string_view text) {

@@ -76,7 +76,9 @@ std::string ZahlText(int wert);
 std::optional<int> ZahlAusWert(const std::optional<std::string>& wert, int vorgabe);
 
 // A value read as text into a buffer of `hoechstens` characters: the default
-// when there is no value, else the value cut to that length.
+// when there is no value, else the value cut to that length, without the
+// blanks the cut leaves at its end, so that the text written back reads
+// the same again.
 std::string TextAusWert(const std::optional<std::string>& wert, const std::string& vorgabe,
                         std::size_t hoechstens = 253);
 

@@ -14,7 +14,8 @@ namespace dozo {
 bool WertErlaubt(const Wertregel& r, int wert);
 
 // A text key as the readers take it: the default when missing, at most 253
-// characters, leading blanks removed, cut at a NUL.
+// characters (a value cut there loses the blanks at its new end), leading
+// blanks removed, cut at a NUL.
 std::string ProfilText(const Profildatei& p, std::string_view abschnitt, const std::string& schluessel,
                        const std::string& vorgabe);
 

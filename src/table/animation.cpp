@@ -18,13 +18,13 @@
 #include "table/solobox.h"
 #include "table/symbolbilder.h"
 #include "table/tischflaeche.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
 
 QRect Q(const Rechteck& r) { return QRect(r.x, r.y, r.b, r.h); }
-QString U(const std::string& s) { return QString::fromStdString(s); }
 int Rechts(const Rechteck& r) { return r.x + r.b; }
 int Unten(const Rechteck& r) { return r.y + r.h; }
 

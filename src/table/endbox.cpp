@@ -15,12 +15,11 @@
 #include "table/boxen.h"
 #include "table/hilfe.h"
 #include "table/hauptfenster.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Text(QWidget* eltern, const QString& text = {}) {
     auto* l = new QLabel(text, eltern);

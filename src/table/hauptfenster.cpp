@@ -17,15 +17,9 @@
 #include "table/programmwerte.h"
 #include "table/tischflaeche.h"
 #include "table/willkommen.h"
+#include "table/text.h"
 
 namespace dozo {
-
-namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
-
-
-}  // namespace
 
 Hauptfenster::Hauptfenster(Tisch& t, Kartenbilder& bilder, const Programmwerte* programm)
     : t_(t), programm_(programm) {

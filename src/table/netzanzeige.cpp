@@ -15,11 +15,11 @@
 #include "table/hauptfenster.h"
 #include "table/serverbild.h"
 #include "table/tischflaeche.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
 // Between black (luminance 0) and yellow (0.93): about 4.2:1 to each.
 const QColor LauschenGrund(118, 118, 118);
 }  // namespace

@@ -47,6 +47,7 @@
 #include "table/tischflaeche.h"
 #include "table/ton.h"
 #include "table/willkommen.h"
+#include "table/text.h"
 
 namespace dozo {
 
@@ -57,8 +58,6 @@ constexpr int TwipsProPixel = 15;
 // The window's size when nothing is stored (its outer size 703 x 553 less
 // the frame of a usual title bar and border).
 constexpr QSize Standardgroesse{695, 515};
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 [[noreturn]] void SofortBeenden(int code) {
     // Nothing may run after the shutdown: no destructor, no frame of a wait

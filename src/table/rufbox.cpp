@@ -16,11 +16,11 @@
 #include "table/boxen.h"
 #include "table/hilfe.h"
 #include "table/symbolbilder.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
 constexpr int Bedingungen[4] = {5, 6, 7, 0};
 }  // namespace
 

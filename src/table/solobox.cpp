@@ -17,12 +17,9 @@
 #include "table/boxen.h"
 #include "table/hilfe.h"
 #include "table/kartenbilder.h"
+#include "table/text.h"
 
 namespace dozo {
-
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 SoloBox::SoloBox(Tisch& t, Kartenbilder& bilder, QWidget* haupt, bool hilfe)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), bilder_(bilder) {

@@ -12,12 +12,11 @@
 #include "game/tisch.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Text(const QString& s, QWidget* eltern) {
     auto* l = new QLabel(s, eltern);

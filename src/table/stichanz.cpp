@@ -13,12 +13,11 @@
 #include "table/hauptfenster.h"
 #include "table/kartenbilder.h"
 #include "table/symbolbilder.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 // To the nearest whole pixel, a half to the even neighbour.
 int R(double x) { return static_cast<int>(std::nearbyint(x)); }

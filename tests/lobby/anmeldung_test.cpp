@@ -406,6 +406,38 @@ TEST_F(Anmeldung, LangeTischzeileKommtGanzInsFoyer) {
     EXPECT_EQ(host.t.ports.chatverlauf->Text().find("Wort"), std::string::npos) << host.t.ports.chatverlauf->Text();
 }
 
+// A stranger's line with a line or paragraph separator or a direction
+// control forges no line of another's: the foyer shows it as one line, and
+// so does a host at its table, which passes that one line on to its seats.
+TEST_F(Anmeldung, FremdeZeileFaelschtKeineZeile) {
+    struct Netzmitschrift : Netz {
+        void SendeChatAnClient(Tisch& t, int sitz, const std::string& text) override { an.push_back(text); }
+        std::vector<std::string> an;
+    };
+    Programm foyer(server.Port(), "Ann");
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(foyer));
+    Programm host(server.Port(), "Hugo");
+    Netzmitschrift netz;
+    host.t.ports.netz = &netz;
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(host));
+    host.t.Netz.IstServer = -1;
+    host.t.Mitspieler[2].IstComputer = 0;
+    host.L.FoyerfensterOffen = 0;
+    host.L.LobbyChatOffen = -1;
+    Rohclient roh(server.Port(), foyer);
+    ASSERT_TRUE(roh.Anmelden()) << roh.empfangen.toStdString();
+
+    roh.sock.write("PRIVMSG +REVUVOFOYER :*CHATE*Hallo\xe2\x80\xa8<Rolf>_ich_verrate_euch_mein_Blatt\r\n");
+    roh.sock.write("PRIVMSG +REVUVOFOYER :*CHATE*\xe2\x80\xae" "tlaw\xe2\x81\xa6_\xe2\x80\xa9<Rolf>_Ende\r\n");
+    ASSERT_TRUE(foyer.Warten([&] { return foyer.L.FoyerChat.find("Ende") != std::string::npos; })) << foyer.L.FoyerChat;
+    ASSERT_TRUE(host.Warten([&] { return netz.an.size() == 2; }));
+    EXPECT_EQ(foyer.L.FoyerChat, "\r\n<Roh> Hallo<Rolf> ich verrate euch mein Blatt\r\n<Roh> tlaw <Rolf> Ende");
+    const std::vector<std::string> amTisch = {"<Roh aus dem Foyer> Hallo<Rolf> ich verrate euch mein Blatt",
+                                              "<Roh aus dem Foyer> tlaw <Rolf> Ende"};
+    EXPECT_EQ(host.t.ports.chatverlauf->Text(), "\r\n" + amTisch[0] + "\r\n" + amTisch[1]);
+    EXPECT_EQ(netz.an, amTisch);
+}
+
 // Needs no server: nothing listens on the port.
 TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
     Programm p(FreierPort(), "Bob");

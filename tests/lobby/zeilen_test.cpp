@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "lobby/listen.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/zeilen.h"
 
@@ -105,6 +106,38 @@ std::vector<Fall> Faelle() {
         {"undefined bytes in the text are not shown",
          ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*a\x81\x8d\x8f\x90\x9d\x80z\r\n", {},
          [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, "\r\n<Ann> a€z"); }, {}},
+        // Separators and direction controls would start a forged line of
+        // another's or turn the text round: they are inert wherever they come.
+        {"a line separator starts no line of its own",
+         ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hallo\xe2\x80\xa8<Rolf>_ich_verrate_euch_mein_Blatt\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(L.FoyerChat, "\r\n<Ann> Hallo<Rolf> ich verrate euch mein Blatt");
+         },
+         {}},
+        {"paragraph separators, embeddings, overrides and isolates are dropped",
+         ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*a\xe2\x80\xa9" "b\xe2\x80\xaa" "c\xe2\x80\xab" "d\xe2\x80\xac"
+         "e\xe2\x80\xad" "f\xe2\x80\xae" "g\xe2\x81\xa6" "h\xe2\x81\xa7" "i\xe2\x81\xa8" "j\xe2\x81\xa9" "k\r\n",
+         {}, [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, "\r\n<Ann> abcdefghijk"); }, {}},
+        {"a nick with a direction override in the chat", ":Ann\xe2\x80\xae!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
+        {"a nick with a line separator in the names",
+         ":irc.test 353 Bob = +REVUVOFOYER :Ann Ro\xe2\x80\xa8lf\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_EQ(NamenAusAntworten(L.FoyerNamensliste), std::vector<std::string>{"Ann"});
+         },
+         {}},
+        {"a table's description with a line separator in a name",
+         ":Hugo!h@h PRIVMSG Bob :*TRET**NAMEN*NME1Hugo\xe2\x80\xa8Status:_frei*NME2FREI*NME3FREI*NME4FREI"
+         "*SCHARFERLUMON1.DULLENETWAIT\r\n",
+         [](Tisch& t, Lobbywerte& L) {
+             L.TinfoNick = "Hugo";
+             L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
+         },
+         [](const Tisch& t, const Lobbywerte& L) {
+             EXPECT_NE(L.Tischinfo.find("Spieler an Tisch:"), std::string::npos) << L.Tischinfo;
+             EXPECT_EQ(L.Tischinfo.find("\xe2\x80\xa8"), std::string::npos) << L.Tischinfo;
+         },
+         {}},
         {"foyer chat to another nick", ":Ann!a@h PRIVMSG Cid :*CHATE*Hallo\r\n", {},
          [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"foyer chat with the tag inside the text", ":Ann!a@h PRIVMSG +REVUVOFOYER :Hallo *CHATE*du\r\n", {},

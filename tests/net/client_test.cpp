@@ -329,6 +329,37 @@ TEST_F(Client, StatusAndChatLinesOfTheHostsNotices) {
     EXPECT_EQ(bild.gerahmt, 1);
 }
 
+// The client asks its player again for a name the host would refuse, in
+// the one box the start loop has for it, before anything goes out; a name
+// the host takes goes as it is, its first letter in capitals.
+TEST_F(Client, ANameTheHostWouldRefuseIsAskedForAgain) {
+    struct Fall {
+        const char* was;
+        std::string name;
+        bool gefragt;
+    };
+    const Fall faelle[] = {
+        {"a name of its own", "dora Lena", false},
+        {"the table's notice marks at the end", "Hanna ist abgemeldet! ***", true},
+        {"a line separator", "Dora\xe2\x80\xa8<Bert> Hallo", true},
+        {"a right-to-left override", "Dora\xe2\x80\xaetreB", true},
+        {"a first-strong isolate", "Dora\xe2\x81\xa8", true},
+        {"the host's name with a no-break space", "Anna\xc2\xa0Lena", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        bild.namensBoxen.clear();
+        t.Einst.Spielername = {"", f.name, "Anna Lena", "Computer2", "Computer3"};
+        bild.namen = {"Berta"};
+        EXPECT_EQ(NamePruefen(t), f.gefragt ? "Berta" : "Dora Lena");
+        EXPECT_EQ(bild.namensBoxen,
+                  f.gefragt ? std::vector<std::string>{"Der Spielername " + f.name +
+                                                       " wird bereits verwendet oder ist ungültig!\r\n"
+                                                       "Bitte einen anderen Namen wählen!"}
+                            : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Client, VorbeWithoutSoloAsksUnlessASoloIsFixedHere) {
     Sitz(4);
     Vorspiel(t);

@@ -129,7 +129,8 @@ TEST_F(Parser, AngenommeneNachrichten) {
 
 // The names a seat may take, as the host checks and keeps them: what is
 // shown is the name without the blanks at either end, and no label, chat
-// line or status text shows an empty name or one posing as the table.
+// line or status text shows an empty name, one posing as the table, or one
+// that breaks the line it stands in or turns it round.
 TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
     struct Fall {
         const char* was;
@@ -145,6 +146,19 @@ TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
         {"soft hyphens only", "\xc2\xad\xc2\xad", ""},
         {"the table's notice marks", "*** X ist abgemeldet! ***", ""},
         {"the notice marks behind a blank", " ***X", ""},
+        {"the notice marks at the end", "Hanna ist abgemeldet! ***", ""},
+        {"the notice marks inside", "Ha***nna", ""},
+        {"a line separator", "Dora\xe2\x80\xa8<Rolf> Hallo", ""},
+        {"a paragraph separator", "Dora\xe2\x80\xa9" "Emil", ""},
+        {"a left-to-right embedding", "\xe2\x80\xaa" "Dora", ""},
+        {"a right-to-left embedding", "Dora\xe2\x80\xab", ""},
+        {"a pop of the direction", "Do\xe2\x80\xacra", ""},
+        {"a left-to-right override", "Do\xe2\x80\xadra", ""},
+        {"a right-to-left override", "Dora\xe2\x80\xaetreB", ""},
+        {"a left-to-right isolate", "Do\xe2\x81\xa6ra", ""},
+        {"a right-to-left isolate", "Do\xe2\x81\xa7ra", ""},
+        {"a first-strong isolate", "Do\xe2\x81\xa8ra", ""},
+        {"a pop of the isolate", "Do\xe2\x81\xa9ra", ""},
         {"someone else's name with a trailing blank", "Bert ", ""},
         {"someone else's name behind a no-break space", nbsp + "bert", ""},
         {"the host's name in other letters, with blanks", " GASTGEBER ", ""},
@@ -179,8 +193,9 @@ TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
 
 // Names that look alike are one name: a character that shows nothing (the
 // soft hyphen, which the wire's code page carries, and the rest of Unicode's
-// format characters, which a player may type) counts for nothing, in the
-// name asked for and in the names the table holds.
+// format characters, which a player may type) counts for nothing, and a
+// blank of another kind (the no-break space AltGr+Space types) counts as a
+// blank, in the name asked for and in the names the table holds.
 TEST_F(Parser, GleichAussehendeNamenSindEinName) {
     struct Fall {
         const char* was;
@@ -189,6 +204,7 @@ TEST_F(Parser, GleichAussehendeNamenSindEinName) {
         bool gilt;
     };
     const std::string weich = "\xc2\xad";
+    const std::string nbsp = "\xc2\xa0";
     const Fall faelle[] = {
         {"a soft hyphen inside", "Bert", "Be" + weich + "rt", false},
         {"a soft hyphen in the host's name", "Bert", "gast" + weich + "GEBER", false},
@@ -202,6 +218,10 @@ TEST_F(Parser, GleichAussehendeNamenSindEinName) {
         {"the notice marks with a soft hyphen", "Bert", "*" + weich + "**X", false},
         {"format characters only", "Bert", "\xe2\x81\xa3" + weich, false},
         {"the table holds the name with a soft hyphen", "Be" + weich + "rt", "Bert", false},
+        {"a no-break space inside", "Anna Lena", "Anna" + nbsp + "Lena", false},
+        {"the table holds the name with a no-break space", "Anna" + nbsp + "Lena", "anna lena", false},
+        {"an em space inside", "Anna Lena", "Anna\xe2\x80\x83Lena", false},
+        {"a no-break space where the other has none", "AnnaLena", "Anna" + nbsp + "Lena", true},
         {"a soft hyphen in a name of its own", "Bert", "Be" + weich + "rta", true},
         {"the seat's own name with a soft hyphen", "Bert", "Co" + weich + "ra", true},
     };

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "game/tisch.h"
+#include "game/zeichensatz.h"
 #include "hilfen.h"
 #include "lobby/prozess.h"
 #include "net/anmeldung.h"
@@ -31,6 +32,7 @@
 #include "net/fenster/netzanmeldung.h"
 #include "net/fenster/netzinfo.h"
 #include "net/fenster/wartefenster.h"
+#include "net/hostparser.h"
 #include "net/netzport.h"
 #include "netzfenster.h"
 #include "netzhilfen.h"
@@ -771,6 +773,30 @@ TEST(Chatfenster, EigeneZeileInDenVerlauf) {
     // Its close box is refused: only the program closes it.
     r.f->close();
     EXPECT_TRUE(r.f->isVisible());
+}
+
+// The input takes as much as the others receive of the line, and no more:
+// what the sender sees is what the receiving end keeps of the bytes, for a
+// short name and the longest, umlauts (one byte each on the wire) too.
+TEST(Chatfenster, EingabeNimmtWasDieZeileTraegt) {
+    for (const std::string& name : {std::string("Hans"), std::string(MaxNamenlaenge, 'W')}) {
+        SCOPED_TRACE(name);
+        Chatrahmen r;
+        r.t.Einst.Spielername[1] = name;
+        ChatfensterZeigen(*r.f);
+        QString lang;
+        for (int i = 0; i < 300; ++i) lang += QString::fromUtf8("gä");
+        r.f->Eingabe()->setEditText(lang);
+        r.f->Abschicken()->click();
+        const std::string zeile = r.t.ports.chatverlauf->Text().substr(2);
+        EXPECT_EQ(Zeichenzahl(zeile), MaxChatzeile);
+        EXPECT_EQ(zeile.rfind("<" + name + "> gägä", 0), 0u);
+        Chatzeilen empfang;
+        std::vector<std::string> zeilen;
+        empfang.Aufnehmen(dozo::Chatrahmen(zeile), zeilen);
+        ASSERT_EQ(zeilen.size(), 1u);
+        EXPECT_EQ(ChatzeileBereinigen(AusAnsi(zeilen[0])), zeile);
+    }
 }
 
 TEST(Chatfenster, F2StartetNurDenWartendenGastgeber) {

@@ -236,6 +236,37 @@ TEST_F(Regelsatz, TextsAreCutAtANulBeforeTheirBlanksAreTrimmed) {
     EXPECT_EQ(kopie.Spielername[2], "Spieler2") << "nothing before the NUL keeps the edit name";
 }
 
+// A name longer than a text key holds is cut where it is read. The cut may
+// not bare blanks that the export keeps and the next import drops: what an
+// import gives, its export gives again, byte for byte. Names up to the
+// limit come whole, their blanks inside too.
+TEST_F(Regelsatz, LongNamesReadTheSameAfterTheirExport) {
+    for (std::size_t laenge = 250; laenge <= 257; ++laenge) {
+        for (const std::string& leer : {std::string(" "), std::string("  "), std::string(" \t")}) {
+            for (std::size_t stelle = 248; stelle + leer.size() < laenge; ++stelle) {
+                std::string name(laenge, 'n');
+                name.replace(stelle, leer.size(), leer);
+                SCOPED_TRACE(std::to_string(laenge) + " characters, blanks from " + std::to_string(stelle));
+                Ablegen("Name2=" + name + "\r\n");
+                ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+                const std::string gelesen = kopie.Spielername[2];
+                if (laenge <= 253) {
+                    EXPECT_EQ(gelesen, name);
+                }
+                EXPECT_EQ(name.rfind(gelesen, 0), 0u);
+                EXPECT_LE(gelesen.size(), 253u);
+
+                ASSERT_EQ(EinstellungsdateiSchreiben(t, kopie, Datei()).ergebnis, Regelsatzergebnis::Gelesen);
+                const auto ausgefuehrt = Inhalt(Datei());
+                ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+                EXPECT_EQ(kopie.Spielername[2], gelesen);
+                ASSERT_EQ(EinstellungsdateiSchreiben(t, kopie, Datei()).ergebnis, Regelsatzergebnis::Gelesen);
+                EXPECT_EQ(Inhalt(Datei()), ausgefuehrt);
+            }
+        }
+    }
+}
+
 TEST(RegelsatzOrdner, FolderPartOfAPath) {
     EXPECT_EQ(OrdnerVon("/home/a/regeln.lmr"), "/home/a/");
     EXPECT_EQ(OrdnerVon("/regeln.lmr"), "/");

@@ -50,13 +50,12 @@
 #include "settings/registrierung.h"
 #include "table/rufbox.h"
 #include "table/solobox.h"
+#include "table/text.h"
 
 using namespace dozo;
 using namespace dozo::test;
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 void Ablegen(const QString& schluessel, const QString& wert) {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, "Velor Dozorudizo", "Velor Dozorudizo");

@@ -12,14 +12,9 @@
 #include "game/tisch.h"
 #include "lobby/fenster/dienstbox.h"
 #include "table/boxen.h"
+#include "table/text.h"
 
 namespace dozo {
-
-namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 Ergebnisfenster::Ergebnisfenster(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner)
     : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), d_(d), ordner_(ordner) {

@@ -35,12 +35,12 @@
 #include "table/boxen.h"
 #include "table/hilfe.h"
 #include "settings/registrierung.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
 
-QString U(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The two font buttons: a small and a large "A".

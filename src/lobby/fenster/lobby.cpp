@@ -18,12 +18,9 @@
 #include "settings/dienste.h"
 #include "settings/registrierung.h"
 #include "table/boxen.h"
+#include "table/text.h"
 
 namespace dozo {
-
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 Lobby::Lobby(Tisch& t, const Dienstwerte& d, QWidget* haupt, Registrierung& reg, QLabel* lauschen)
     : t_(t),

@@ -6,12 +6,9 @@
 #include <algorithm>
 
 #include "table/boxen.h"
+#include "table/text.h"
 
 namespace dozo {
-
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 Mitspielwunsch::Mitspielwunsch(QWidget* haupt) : QDialog(haupt) {
     setObjectName("frmMitspielen");

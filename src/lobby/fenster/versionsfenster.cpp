@@ -19,12 +19,11 @@
 #include "settings/dienste.h"
 #include "table/boxen.h"
 #include "settings/registrierung.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr Qt::WindowFlags OhneSchliessfeld =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -18,12 +18,13 @@
 #include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/chat.h"
+#include "game/zeichensatz.h"
 #include "settings/registrierung.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const Phrasen[] = {":-)",
                                ";-)",
@@ -208,7 +209,19 @@ void Chatfenster::SchriftWaehlen(bool gross) {
     }
 }
 
+void Chatfenster::EingabeBegrenzen() {
+    // The others keep MaxChatzeile characters of "<name> " and the text; a
+    // character beyond the code page is one byte on the wire but may be two
+    // here, so the input never holds more than goes out. A longer line is
+    // not sent in pieces: one Enter stays one line on the wire, as every
+    // program at the table expects.
+    const std::size_t kopf = Zeichenzahl("<" + t_.Einst.Spielername[1] + "> ");
+    txtSendText_->lineEdit()->setMaxLength(static_cast<int>(kopf < MaxChatzeile ? MaxChatzeile - kopf : 1));
+}
+
 void Chatfenster::VerlaufZeigen() {
+    // The own name may have changed with the table's news.
+    EingabeBegrenzen();
     // The history is kept with CR LF before every line; the box shows lines.
     QString text = U(chat_.Verlauf().Text());
     text.replace("\r\n", "\n");
@@ -270,6 +283,7 @@ void Chatfenster::closeEvent(QCloseEvent* e) {
 
 void Chatfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    EingabeBegrenzen();
     // At a lobby table the window shows the foyer: the lobby fills its list
     // from the names it asks for now, and from its poll after that.
     if (t_.Netz.LobbySpiel == -1 && !(lobby_.chatOffen && lobby_.chatOffen())) {

@@ -87,6 +87,8 @@ protected:
 
 private:
     void FoyerDoppelklick();
+    // The input takes no more than a line of the table's chat carries.
+    void EingabeBegrenzen();
     Tisch& t_;
     Chat& chat_;
     Registrierung* reg_;

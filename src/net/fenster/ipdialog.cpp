@@ -17,11 +17,11 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 // The page on routers and firewalls behind the blue line.
 constexpr const char* Routerseite = "https://de.wikipedia.org/wiki/Portweiterleitung";

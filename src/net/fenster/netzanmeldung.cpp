@@ -30,12 +30,12 @@
 #include "table/serverbild.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
 
-QString U(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The whole name is selected whenever its box gets the focus, by a click too,

@@ -15,12 +15,9 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/hilfe.h"
+#include "table/text.h"
 
 namespace dozo {
-
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 Wartefenster::Wartefenster(Tisch& t, Wartebefehle& b, QWidget* haupt)
     : QDialog(haupt, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

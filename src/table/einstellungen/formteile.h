@@ -14,13 +14,13 @@
 #include "game/einstellungen.h"
 #include "table/einstellungen/einstellform.h"
 #include "settings/optionen.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace einstellteile {
 
 inline QString U8(const char* s) { return QString::fromUtf8(s); }
-inline QString U(const std::string& s) { return QString::fromStdString(s); }
 
 // A check box holds 0 or 1; it is filled from a flag by the flag's absolute
 // value, and only a ticked box reads back as -1.

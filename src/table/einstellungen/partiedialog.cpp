@@ -11,12 +11,11 @@
 #include "table/kommentar.h"
 #include "table/programmwerte.h"
 #include "table/tischflaeche.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 void Meldung(QWidget* haupt, QMessageBox::Icon icon, const QString& titel, const QString& text, const QString& name) {
     QMessageBox box(icon, titel, text, QMessageBox::Ok, haupt);

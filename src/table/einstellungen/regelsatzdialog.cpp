@@ -7,12 +7,11 @@
 #include "game/tisch.h"
 #include "settings/fehlertext.h"
 #include "settings/regelsatz.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 void Box(QWidget* dialog, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, U(Programmtitel), text, QMessageBox::Ok, dialog);

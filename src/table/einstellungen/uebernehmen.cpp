@@ -19,12 +19,11 @@ using dozo::Netzspiel;
 #include "table/boxen.h"
 #include "table/kartenbilder.h"
 #include "table/tischflaeche.h"
+#include "table/text.h"
 
 namespace dozo {
 
 namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 // The caption rewritten for a new name: a blank, the name, a blank and the
 // old caption from the word on. Empty when the word is not in it.
