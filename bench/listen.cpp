@@ -39,10 +39,10 @@ std::vector<std::string> Nicks(const char* art, int n) {
 void Listenbau(benchmark::State& s, bool chat) {
     const int n = static_cast<int>(s.range(0));
     const auto gaeste = Nicks("Gast", n), wirte = Nicks("Wirt", n), spieler = Nicks("Spieler", n);
-    std::vector<std::string> foyer = gaeste;
-    foyer.insert(foyer.end(), wirte.begin(), wirte.end());
-    foyer.insert(foyer.end(), spieler.begin(), spieler.end());
-    // The foyer's reply holds at most so many names.
+    // The three kinds mixed, as they come; the foyer's reply holds at most
+    // so many names.
+    std::vector<std::string> foyer;
+    for (int i = 0; i < n; ++i) foyer.insert(foyer.end(), {gaeste[i], wirte[i], spieler[i]});
     foyer.resize(std::min(foyer.size(), dozo::NamenHoechstens));
     const std::string foyertext = Antworten("+REVUVOFOYER", foyer), tischtext = Antworten("+REVUVO300", wirte);
     dozo::Tisch t;

@@ -652,6 +652,8 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
 // lines into the foyer only so) and joins his table's own channel: the
 // foyer lists him as it lists a host, not among the free people, and a
 // private line chosen for him is not sent; the chat says he is at a table.
+// One who sits at a table when the program comes into the foyer is never
+// listed as free, not even before the tables' own channels have answered.
 TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;
@@ -660,6 +662,8 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     Rohgast hugo(server.Port(), "Hugo"), kai(server.Port(), "Kai"), eve(server.Port(), "Eve");
     ASSERT_TRUE(hugo.Betreten(ann, "+REVUVOFOYER,+REVUVO300"));
     ASSERT_TRUE(kai.Betreten(ann, "+REVUVOFOYER"));
+    Rohgast cora(server.Port(), "Cora");
+    ASSERT_TRUE(cora.Betreten(ann, "+REVUVOFOYER,+REVUVOHugo"));
     // Outside the foyer's channel no line gets into it.
     ASSERT_TRUE(eve.Betreten(ann, "+REVUVOEVE"));
     eve.Senden("PRIVMSG +REVUVOFOYER :*CHATE*von_draussen");
@@ -667,6 +671,10 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
+        bool coraFrei = false;
+        QObject::connect(f->lstFoyer()->model(), &QAbstractItemModel::rowsInserted, f, [&] {
+            coraFrei = coraFrei || Hat(f->lstFoyer(), "Cora");
+        });
         ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && Hat(f->lstFoyer(), "Kai"); }));
         f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("Kai", Qt::MatchExactly).first());
         f->optEmpfaenger(1)->click();
@@ -690,6 +698,7 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
         kai.Senden("PART +REVUVOHugo");
         ann.L.IRCTakte = 100000;
         ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Kai"); }));
+        EXPECT_FALSE(coraFrei);
         f->close();
     });
     ann.lobby->FoyerZeigen();

@@ -78,7 +78,7 @@ TEST(Lobbylisten, FoyerUndTischeImFoyerfenster) {
 // whatever order they came in.
 TEST(Lobbylisten, DeutscheSortierung) {
     const Liste foyer = {"Anne", "Änne", "anton", "Bert", "Öcal", "Oskar", "Strauß", "Strausz", "Ute", "Zoë", "zora"};
-    const Liste tische = {"Tisch von Äbi", "Tisch von Adam", "Tisch von Ute"};
+    const Liste tische = {"Tisch von Äbi", "Tisch von Adam", "Tisch von Ulf"};
     for (const bool umgekehrt : {false, true}) {
         SCOPED_TRACE(umgekehrt ? "names in reverse" : "names in order");
         Foyerlage f(false);
@@ -138,11 +138,10 @@ TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
         TischkanaeleAnfordern(f.t, L, f.d, f.aus);
         f.Antwort("+REVUVOAnn", "Kai");
         EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "(Ann)"}) : (Liste{"Zed"}));
-        // A reply whose end line has not come leaves the tables as they are.
-        f.Zeilen(":irc.test 353 Bob = +REVUVO300 :Neu\r\n");
-        EXPECT_EQ(Tischhosts(L), (Liste{"Ann"}));
-        // Ann parts the tables channel; the next refresh brings its end line alone.
+        // Ann parts the tables channel; the next refresh brings its end
+        // line alone. The foyer's reply before it leaves the tables as they are.
         f.Foyernamen("Zed Ann Kai");
+        EXPECT_EQ(Tischhosts(L), (Liste{"Ann"}));
         EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "(Ann)"}) : (Liste{"Zed"}));
         f.Zeilen(":irc.test 366 Bob +REVUVO300 :End of NAMES list\r\n");
         EXPECT_EQ(L.RaumNamenKomplett, -1);
