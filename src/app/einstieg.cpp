@@ -84,7 +84,6 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     // the table's lines into the foyer only from its members. The others
     // learn from the table's own channel that he sits at a table.
     port.lobbyTischkanalBetreten = [&d, &L, ircSenden] { ircSenden("JOIN " + Tischkanal(d, L.GastgeberNick)); };
-    port.lobbyTischlisteVerlassen = [&d, ircSenden] { ircSenden("PART +" + d.IRCRaum); };
 
     // The chat window of a lobby table: the foyer beside the table's chat.
     Chatlobby& c = netz.Chatlobbyanbindung();

@@ -285,8 +285,6 @@ public:
     virtual void SpielHandshake(Tisch& t) {}
     // Host: tells the clients the changed rules.
     virtual void RegelnMelden(Tisch& t) {}
-    // Host of a lobby game with a full table: leaves the tables channel.
-    virtual void LobbyTischVoll(Tisch& t) {}
     // Host: sends the deal to the clients.
     virtual void VerteilungSenden(Tisch& t) {}
     // Host: sends the first player to the clients.

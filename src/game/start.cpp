@@ -326,7 +326,6 @@ void SpielStarten(Tisch& t) {
 
         SpielregelnFestlegen(t);
         if (!manuell) {
-            if (IstHost(t)) t.ports.netz->LobbyTischVoll(t);
             if (!IstClient(t)) KartenMischen(t);
             if (IstHost(t)) t.ports.netz->VerteilungSenden(t);
         }

@@ -6,6 +6,7 @@
 #include "game/ports.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
+#include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/nachrichten.h"
 #include "lobby/zeilen.h"
@@ -74,7 +75,7 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
     L.TischgaesteNeu.clear();
     const bool utf8 = aus.SprichtUtf8();
     std::vector<std::string> kanaele;
-    for (const auto& host : L.Tischhosts) {
+    for (const auto& host : Tischhosts(L)) {
         // A name that is no nick could add a channel or a command to the line.
         if (!NickGueltig(host, 30, utf8)) continue;
         const std::string k = Tischkanal(d, host);
@@ -98,8 +99,9 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
         }
         i = bis;
     }
-    // Nothing asked: nobody is known to sit at a table.
-    if (L.TischkanaeleOffen.empty()) L.Tischgaeste.clear();
+    // Nothing asked: nobody sits at a table, and who waited for the answers
+    // to be shown as free is free.
+    if (L.TischkanaeleOffen.empty()) TischgaesteUebernehmen(t, L);
 }
 
 Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigenerNick, const std::string& ziel,

@@ -25,7 +25,7 @@ void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 
 // The own channel of a host's table, which its players join.
 std::string Tischkanal(const Dienstwerte& d, const std::string& host);
-// Asks for the names of the own channels of the tables in L.Tischhosts, in
+// Asks for the names of the own channels of the tables' hosts, in
 // as few NAMES lines as fit; the channels are noted in L.TischkanaeleOffen
 // and their replies make the players at the tables (TischgaesteUebernehmen).
 void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);

@@ -5,6 +5,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "game/zeichensatz.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
@@ -29,68 +30,43 @@ QString Sortierform(const QString& name) {
     return form;
 }
 
-// Names alike so come plain before accented ("Anne" before "Änne"), then
-// capitals first, so the order never depends on the order of arrival.
-bool SortiertVor(const QString& a, const QString& b) {
-    if (const int k = QString::compare(Sortierform(a), Sortierform(b)); k != 0) return k < 0;
-    if (const int k = QString::compare(a, b, Qt::CaseInsensitive); k != 0) return k < 0;
-    return QString::compare(a, b) < 0;
-}
-
-void SortiertEinfuegen(std::vector<std::string>& liste, const std::string& eintrag) {
-    const QString neu = QString::fromStdString(eintrag);
-    auto it = std::upper_bound(liste.begin(), liste.end(), neu, [](const QString& a, const std::string& b) {
-        return SortiertVor(a, QString::fromStdString(b));
+// Sorts entries as a German reader looks them up; each entry's form is
+// made once. Names alike so come plain before accented ("Anne" before
+// "Änne"), then capitals first, so the order never depends on the order
+// of arrival.
+std::vector<std::string> Sortiert(std::vector<std::string> eintraege) {
+    struct Eintrag {
+        QString form, text;
+        std::string roh;
+    };
+    std::vector<Eintrag> e;
+    e.reserve(eintraege.size());
+    for (auto& roh : eintraege) {
+        QString text = QString::fromStdString(roh);
+        e.push_back({Sortierform(text), std::move(text), std::move(roh)});
+    }
+    std::sort(e.begin(), e.end(), [](const Eintrag& a, const Eintrag& b) {
+        if (const int k = QString::compare(a.form, b.form); k != 0) return k < 0;
+        if (const int k = QString::compare(a.text, b.text, Qt::CaseInsensitive); k != 0) return k < 0;
+        return QString::compare(a.text, b.text) < 0;
     });
-    liste.insert(it, eintrag);
+    std::vector<std::string> sortiert;
+    sortiert.reserve(e.size());
+    for (auto& x : e) sortiert.push_back(std::move(x.roh));
+    return sortiert;
 }
 
-// Whether any collected line carries a names part; a text without one stays
-// until more comes.
-bool HatNamen(const std::string& gesammelt) {
-    std::size_t p = 0;
-    while (p < gesammelt.size()) {
-        std::size_t e = gesammelt.find('\n', p);
-        if (e == std::string::npos) e = gesammelt.size();
-        if (e > p + 1 && gesammelt.find(':', p + 1) < e) return true;
-        p = e + 1;
-    }
-    return false;
+// Which of the lobby's two channels a name is; false for another.
+bool KanalVon(const Dienstwerte& d, const std::string& name, Lobbykanal& k) {
+    const std::string n = Nickschluessel(name);
+    k = n == Nickschluessel("+" + d.IRCRaum) ? Lobbykanal::Tische : Lobbykanal::Foyer;
+    return n == Nickschluessel("+" + d.FoyerKanal) || k == Lobbykanal::Tische;
 }
 
-bool Unter(const std::vector<std::string>& nicks, const std::string& gross) {
-    return std::any_of(nicks.begin(), nicks.end(), [&](const std::string& n) { return Gross(n) == gross; });
-}
-
-// A table's host stays in the foyer's channel, and so does a player at a
-// table: they are shown as their table, and a program at a table does not
-// show itself among the foyer's guests.
-bool KeinFoyergast(const Lobbywerte& L, const std::string& nick) {
-    const std::string g = Gross(nick);
-    if (L.LobbyChatOffen == -1 && g == Gross(L.EigenerNick)) return true;
-    return Unter(L.Tischhosts, g) || Unter(L.Tischgaeste, g);
-}
-
-// The guests again after the hosts or the players at the tables changed:
-// who went to a table leaves the list, who came back from one (his table
-// closed, or he left it) is listed again from the last foyer list.
-void GaesteNachziehen(Lobbywerte& L) {
-    if (L.LobbyChatOffen != -1) {
-        L.Foyerliste.clear();
-        for (const auto& nick : L.Foyernamen)
-            if (!KeinFoyergast(L, nick)) SortiertEinfuegen(L.Foyerliste, nick);
-        return;
-    }
-    auto& liste = L.ChatFoyerliste;
-    std::erase_if(liste, [&](const std::string& n) { return KeinFoyergast(L, n); });
-    // The guests stand before the tables' "(" + nick + ")" entries.
-    for (const auto& nick : L.Foyernamen) {
-        if (KeinFoyergast(L, nick) || std::find(liste.begin(), liste.end(), nick) != liste.end()) continue;
-        const auto tische = std::find_if(liste.begin(), liste.end(), [](const std::string& e) {
-            return e.size() > 2 && e.front() == '(' && e.back() == ')';
-        });
-        liste.insert(tische, nick);
-    }
+// One refresh of the shown lists after a change of the members.
+void Nachziehen(Tisch& t, Lobbywerte& L) {
+    ListenBilden(L);
+    t.ports.lobby->LobbyZeichnen();
 }
 
 }  // namespace
@@ -110,72 +86,128 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
         std::erase(rest, '@');
         std::erase(rest, '\r');
         std::size_t w = 0;
-        while (w < rest.size()) {
+        while (w < rest.size() && namen.size() < NamenHoechstens) {
             std::size_t b = rest.find(' ', w);
             if (b == std::string::npos) b = rest.size();
-            // A word with a control character is no nick: it could pose as
-            // another or break the list's lines.
-            if (b > w && namen.size() < NamenHoechstens && !HatSteuerzeichen(rest.substr(w, b - w)))
-                namen.push_back(rest.substr(w, b - w));
+            const std::string wort = rest.substr(w, b - w);
             w = b + 1;
+            // A word with a control character is no nick: it could pose as
+            // another or break the list's lines. Nor is one longer than
+            // servers let a nick be (its mark aside).
+            if (wort.empty() || HatSteuerzeichen(wort)) continue;
+            if (Zeichenzahl(wort) > NickHoechstlaenge + (wort[0] == '+' ? 1 : 0)) continue;
+            namen.push_back(wort);
         }
     }
     return namen;
 }
 
-void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
-    if (L.FoyerNamensliste.empty() || !HatNamen(L.FoyerNamensliste)) return;
-    L.Foyernamen = NamenAusAntworten(L.FoyerNamensliste);
-    for (const auto& nick : L.Foyernamen) {
-        if (KeinFoyergast(L, nick)) continue;
-        if (L.LobbyChatOffen == -1)
-            L.ChatFoyerliste.push_back(nick);
-        else
-            SortiertEinfuegen(L.Foyerliste, nick);
+void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k) {
+    std::string& gesammelt = k == Lobbykanal::Foyer ? L.FoyerNamensliste : L.RaumNamensliste;
+    L.Leute.Namen(k, NamenAusAntworten(gesammelt));
+    gesammelt.clear();
+    (k == Lobbykanal::Foyer ? L.FoyerNamenKomplett : L.RaumNamenKomplett) = -1;
+    // Without a table nobody sits at one, and no asking of the tables' own
+    // channels is still awaited.
+    if (k == Lobbykanal::Tische && Tischhosts(L).empty()) {
+        L.TischkanaeleOffen.clear();
+        L.TischgaesteNeu.clear();
+        L.Leute.Sitze({});
     }
-    L.FoyerNamensliste.clear();
+    Nachziehen(t, L);
+}
+
+void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNachricht& n, bool utf8) {
+    const std::string wer = n.Absender(utf8);
+    if (wer.empty()) return;
+    Lobbykanal k = Lobbykanal::Foyer;
+    const bool kanal = !n.Parameter.empty() && KanalVon(d, n.Parameter[0], k);
+    Wirkung w = Wirkung::Keine;
+    if (n.Befehl == "JOIN" && kanal) {
+        w = L.Leute.Beitritt(k, wer);
+    } else if ((n.Befehl == "PART" || n.Befehl == "KICK") && kanal) {
+        // A KICK names whom it puts out.
+        const std::string weg = n.Befehl == "PART" ? wer : n.Parameter.size() >= 2 ? n.Parameter[1] : std::string();
+        if (!NickGueltig(weg, NickHoechstlaenge, utf8)) return;
+        if (k == Lobbykanal::Foyer && Nickschluessel(weg) == Nickschluessel(L.EigenerNick)) {
+            // Out of the foyer the program sees nobody's coming and going there.
+            L.Leute.KanalVerlassen(Lobbykanal::Foyer);
+            w = Wirkung::Fort;
+        } else {
+            w = L.Leute.Austritt(k, weg);
+        }
+    } else if (n.Befehl == "QUIT") {
+        w = L.Leute.Abmeldung(wer);
+    } else if (n.Befehl == "NICK" && !n.Parameter.empty() && NickGueltig(n.Parameter[0], NickHoechstlaenge, utf8)) {
+        w = L.Leute.Umbenennung(wer, n.Parameter[0]);
+    }
+    if (w != Wirkung::Keine) Nachziehen(t, L);
+}
+
+void ListenBilden(Lobbywerte& L) {
+    const bool chat = L.LobbyChatOffen == -1;
+    const std::string selbst = Nickschluessel(L.EigenerNick);
+    std::vector<const Person*> gaeste, wirte;
+    for (const Person* p : L.Leute.Alle()) {
+        if (p->imTischkanal)
+            wirte.push_back(p);
+        // A program at a table does not show itself among the foyer's guests.
+        else if (p->imFoyer && p->sitz == Sitz::Frei && !(chat && Nickschluessel(p->nick) == selbst))
+            gaeste.push_back(p);
+    }
+    if (chat) {
+        std::sort(gaeste.begin(), gaeste.end(), [](auto* a, auto* b) { return a->foyerfolge < b->foyerfolge; });
+        std::sort(wirte.begin(), wirte.end(), [](auto* a, auto* b) { return a->tischfolge < b->tischfolge; });
+        L.ChatFoyerliste.clear();
+        for (const Person* p : gaeste) L.ChatFoyerliste.push_back(p->Anzeige());
+        for (const Person* p : wirte) L.ChatFoyerliste.push_back("(" + p->nick + ")");
+        return;
+    }
+    std::vector<std::string> foyer, tische;
+    foyer.reserve(gaeste.size());
+    tische.reserve(wirte.size());
+    for (const Person* p : gaeste) foyer.push_back(p->Anzeige());
+    for (const Person* p : wirte) tische.push_back("Tisch von " + p->nick);
+    L.Foyerliste = Sortiert(std::move(foyer));
+    L.Tischliste = Sortiert(std::move(tische));
+}
+
+void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
     L.FoyerNamenKomplett = 0;
-    t.ports.lobby->LobbyZeichnen();
+    Nachziehen(t, L);
 }
 
 void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
-    // A complete reply without a name (its end line alone) says that no
-    // table is open; an incomplete one waits for more.
-    const bool namen = !L.RaumNamensliste.empty() && HatNamen(L.RaumNamensliste);
-    if (!namen && L.RaumNamenKomplett != -1) return;
-    L.Tischhosts = namen ? NamenAusAntworten(L.RaumNamensliste) : std::vector<std::string>{};
-    // Without a table nobody sits at one, and no asking of the tables' own
-    // channels is still awaited.
-    if (L.Tischhosts.empty()) {
-        L.Tischgaeste.clear();
-        L.TischkanaeleOffen.clear();
-        L.TischgaesteNeu.clear();
-    }
-    // The foyer's list may have come first: the hosts leave it now, and one
-    // who hosts no longer is a guest again.
-    GaesteNachziehen(L);
-    for (const auto& nick : L.Tischhosts) {
-        if (L.LobbyChatOffen == -1) {
-            const std::string eintrag = "(" + nick + ")";
-            if (std::find(L.ChatFoyerliste.begin(), L.ChatFoyerliste.end(), eintrag) == L.ChatFoyerliste.end())
-                L.ChatFoyerliste.push_back(eintrag);
-        } else {
-            SortiertEinfuegen(L.Tischliste, "Tisch von " + nick);
-        }
-    }
-    L.RaumNamensliste.clear();
     L.RaumNamenKomplett = 0;
-    t.ports.lobby->LobbyZeichnen();
+    Nachziehen(t, L);
 }
 
 void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L) {
-    L.Tischgaeste = std::move(L.TischgaesteNeu);
+    L.Leute.Sitze(L.TischgaesteNeu);
     L.TischgaesteNeu.clear();
     L.TischkanaeleOffen.clear();
-    GaesteNachziehen(L);
-    t.ports.lobby->LobbyZeichnen();
+    Nachziehen(t, L);
 }
 
-bool AmTisch(const Lobbywerte& L, const std::string& nick) { return Unter(L.Tischgaeste, Gross(nick)); }
+std::vector<std::string> Tischhosts(const Lobbywerte& L) {
+    std::vector<const Person*> wirte;
+    for (const Person* p : L.Leute.Alle())
+        if (p->imTischkanal) wirte.push_back(p);
+    std::sort(wirte.begin(), wirte.end(), [](auto* a, auto* b) { return a->tischfolge < b->tischfolge; });
+    std::vector<std::string> nicks;
+    nicks.reserve(wirte.size());
+    for (const Person* p : wirte) nicks.push_back(p->nick);
+    return nicks;
+}
+
+bool AmTisch(const Lobbywerte& L, const std::string& nick) {
+    const Person* p = L.Leute.Unter(nick);
+    return p && p->sitz == Sitz::AmTisch;
+}
+
+bool FoyergastFrei(const Lobbywerte& L, std::uint64_t nummer) {
+    const Person* p = L.Leute.Suchen(nummer);
+    return p && p->imFoyer && !p->imTischkanal && p->sitz == Sitz::Frei;
+}
 
 }  // namespace dozo

@@ -1,35 +1,56 @@
 #pragma once
-// The foyer and table lists from the collected names replies.
+// The foyer and table lists: who is in the lobby's channels (the members'
+// owner in Lobbywerte), from the names replies and the channels' events,
+// and the lists the windows show, built from it.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "lobby/mitglieder.h"
 
 namespace dozo {
 
 struct Tisch;
 struct Lobbywerte;
+struct Dienstwerte;
+struct IRCNachricht;
 
 // The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
-// operators without their "@", empty words and words with control
-// characters skipped, at most NamenHoechstens.
+// operators without their "@", empty words, words with control characters
+// and words longer than a nick may be skipped, at most NamenHoechstens.
 inline constexpr std::size_t NamenHoechstens = 1000;
 std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 
-// Turns the foyer's collected names into the foyer list (the chat window's
-// list while the lobby chat is open) and empties the collected text. The
-// foyer window's lists are sorted as a German reader looks names up:
-// without regard to case, an umlaut with its base letter.
+// The end line of a names reply of the foyer's or the tables channel: the
+// names collected for it are the channel's members now (L.FoyerNamenKomplett
+// or L.RaumNamenKomplett tells the refresh), and the lists follow. A reply
+// without names means an empty channel: no table and no host.
+void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k);
+// A user's JOIN, PART, KICK, QUIT or NICK: the members of the two channels
+// follow it at once, and so do the lists.
+void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNachricht& n, bool utf8);
+
+// The lists the windows show, from the members: the free people of the
+// foyer and the tables ("Tisch von " + host) in the foyer window, sorted as
+// a German reader looks names up (without regard to case, an umlaut with
+// its base letter); with the lobby chat open, the chat window's one list in
+// the order the people came, then "(" + host + ")" for each table. A host
+// and a player at a table are no free people, and nor is one whose table is
+// not known yet (the tables' own channels have not answered).
+void ListenBilden(Lobbywerte& L);
+// The foyer's refresh: the lists built anew, L.FoyerNamenKomplett cleared.
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L);
-// Turns the tables channel's names into "Tisch von " + nick entries (in the
-// chat window's list "(" + nick + ")", once each) and empties the text. A
-// complete reply without names (L.RaumNamenKomplett) means no table and no
-// host. The hosts leave the foyer list; one who hosts no longer is listed
-// again from the last foyer list.
+// The tables' refresh: the lists built anew, L.RaumNamenKomplett cleared.
 void TischlisteFuellen(Tisch& t, Lobbywerte& L);
 // The names of the tables' own channels, collected in L.TischgaesteNeu,
 // become the players at the tables: they leave the foyer list, and who
 // left a table is listed again.
 void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L);
+// The hosts of the tables, in the order they came.
+std::vector<std::string> Tischhosts(const Lobbywerte& L);
 // Whether the nick sits at a table as far as the last asking knows.
 bool AmTisch(const Lobbywerte& L, const std::string& nick);
+// Whether the person is among the free people of the foyer.
+bool FoyergastFrei(const Lobbywerte& L, std::uint64_t nummer);
 
 }  // namespace dozo

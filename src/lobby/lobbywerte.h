@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lobby/anfragen.h"
+#include "lobby/mitglieder.h"
 
 namespace dozo {
 
@@ -70,12 +71,11 @@ struct Lobbywerte {
     std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
     std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
-    std::vector<std::string> Tischhosts;      // the nicks the last table list named
-    std::vector<std::string> Foyernamen;      // the nicks the last foyer list named, hosts among them
-    // The players at the tables: the nicks the tables' own channels named
-    // at their last asking. A player stays in the foyer's channel (its lines
-    // into the foyer need it), so only these tell him from a free guest.
-    std::vector<std::string> Tischgaeste;
+    // Who is in the foyer's and the tables channel, and who sits at a table
+    // (the tables' own channels named him at their last asking). A player
+    // at a table stays in the foyer's channel (its lines into the foyer need
+    // it), so only that tells him from a free guest.
+    Mitglieder Leute;
     std::vector<std::string> TischkanaeleOffen;  // asked, their end line awaited (upper case)
     std::vector<std::string> TischgaesteNeu;     // collected from their replies meanwhile
     std::string FoyerChat;                    // the foyer window's chat log

@@ -380,9 +380,7 @@ void IRCVerbindung::Abbauen() {
         t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
         L.ChatFoyerliste.clear();
-        L.Tischhosts.clear();
-        L.Foyernamen.clear();
-        L.Tischgaeste.clear();
+        L.Leute.Vergessen();
         L.TischkanaeleOffen.clear();
         L.TischgaesteNeu.clear();
     }

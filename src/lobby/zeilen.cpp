@@ -433,6 +433,9 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         // The own join shows how the others see this program's lines.
         if (eigener) aus.PraefixGesehen(n.Praefix);
         if (eigener && !n.Parameter.empty() && Gross(n.Parameter[0]) == raum) L.TischkanalBetreten = -1;
+        MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
+    } else if (n.Befehl == "PART" || n.Befehl == "KICK" || n.Befehl == "QUIT" || n.Befehl == "NICK") {
+        MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
     } else if (n.Befehl == "353") {
         // ":server 353 nick = +channel :names"; some servers leave out the "=".
         if (!anMich || n.Parameter.size() < 3) return;
@@ -448,9 +451,9 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         if (!anMich || n.Parameter.size() < 2) return;
         const std::string kanal = Gross(n.Parameter[1]);
         if (kanal == raum) {
-            L.RaumNamenKomplett = -1;
+            NamenKomplett(t, L, Lobbykanal::Tische);
         } else if (kanal == foyer) {
-            L.FoyerNamenKomplett = -1;
+            NamenKomplett(t, L, Lobbykanal::Foyer);
         } else if (Gefragt(L, kanal)) {
             // The last table's end line: who sits at a table is known.
             std::erase(L.TischkanaeleOffen, kanal);

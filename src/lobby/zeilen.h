@@ -125,7 +125,8 @@ bool HatSteuerzeichen(const std::string& utf8);
 
 // The line parser: takes at most one line off the connection's receive
 // buffer and acts on it (the welcome, the server's charset, a refused nick,
-// the own join of the tables channel, the names lists, the server's refusals
+// the own join of the tables channel, the names lists and the JOIN, PART,
+// KICK, QUIT and NICK the channels' members follow, the server's refusals
 // of sent lines, PING, and the lobby's private messages). The channels are
 // those of the services' record.
 void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);

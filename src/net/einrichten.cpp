@@ -166,9 +166,4 @@ void NetzPort::TischEinrichten(Tisch& t) {
     OhneMitspielerBeenden();
 }
 
-void NetzPort::LobbyTischVoll(Tisch& t) {
-    if (t.Netz.LobbySpiel != -1 || !IstHost(t) || t.Netz.SpielerVerbunden != 4 || !LobbyOffen()) return;
-    if (lobbyTischlisteVerlassen) lobbyTischlisteVerlassen();
-}
-
 }  // namespace dozo

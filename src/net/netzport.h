@@ -158,10 +158,10 @@ public:
     // Whether the chat window is showing.
     std::function<bool()> chatfensterSichtbar;
     // The lobby's channels: a client joins the channel of its host's table
-    // (named by the host's nick, which the lobby knows), and a full table
-    // leaves the tables channel.
+    // (named by the host's nick, which the lobby knows). A full table stays
+    // in the tables channel: it is still a table, its players are asked
+    // there, and a join request gets the full table's answer.
     std::function<void()> lobbyTischkanalBetreten;
-    std::function<void()> lobbyTischlisteVerlassen;
     // The program's exit command (m_ende_Click).
     std::function<void()> programmEnde;
     // Why the last Lauschen failed, as "number: text".
@@ -171,7 +171,6 @@ public:
     int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override;
     int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) override;
     void TischEinrichten(Tisch& t) override;
-    void LobbyTischVoll(Tisch& t) override;
     void SpielHandshake(Tisch& t) override;
     void RegelnMelden(Tisch& t) override;
     void VerteilungSenden(Tisch& t) override;

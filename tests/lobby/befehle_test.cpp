@@ -11,6 +11,7 @@
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/befehle.h"
+#include "lobby/listen.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/zeilen.h"
 #include "table/mitteilungen.h"
@@ -218,9 +219,11 @@ TEST(Foyerbefehle, TischkanaeleAnfordern) {
     Lobbywerte L;
     test::ImFoyer(L);
     const Dienstwerte d;
-    for (int i = 0; i < 60; ++i) L.Tischhosts.push_back("Gast" + std::string(5, static_cast<char>('a' + i % 26)) + std::to_string(i));
-    L.Tischhosts.push_back("a,b");
-    L.Tischhosts.push_back("Gastaaaaa0");
+    std::vector<std::string> hosts;
+    for (int i = 0; i < 60; ++i) hosts.push_back("Gast" + std::string(5, static_cast<char>('a' + i % 26)) + std::to_string(i));
+    hosts.push_back("a,b");
+    hosts.push_back("Gastaaaaa0");
+    L.Leute.Namen(Lobbykanal::Tische, hosts);
     test::Mitschrift aus;
     TischkanaeleAnfordern(t, L, d, aus);
     ASSERT_EQ(aus.gesendet.size(), 3u);
@@ -239,12 +242,13 @@ TEST(Foyerbefehle, TischkanaeleAnfordern) {
     EXPECT_EQ(L.TischkanaeleOffen.size(), 60u);
     EXPECT_EQ(L.TischkanaeleOffen.front(), "+REVUVOGASTAAAAA0");
 
-    L.Tischgaeste = {"Kai"};
+    L.Leute.Namen(Lobbykanal::Foyer, {"Kai"});
+    L.Leute.Sitze({"Kai"});
     test::Mitschrift weg;
     weg.verbunden = false;
     TischkanaeleAnfordern(t, L, d, weg);
     EXPECT_TRUE(L.TischkanaeleOffen.empty());
-    EXPECT_TRUE(L.Tischgaeste.empty());
+    EXPECT_FALSE(AmTisch(L, "Kai"));
 }
 
 // A player who types on and on keeps the foyer's log to its bound: the

@@ -562,10 +562,98 @@ TEST(Lobbyfenster, EmpfaengerBleibtBeimNamen) {
     ann.lobby->FoyerZeigen();
 }
 
+// A private choice names a person, not a nick: it follows him under a new
+// nick, falls back to the foyer (with a line that says so) the moment he
+// quits, and one who takes his nick afterwards is another person. A chosen
+// table that closes falls back to the foyer in the same way, never to
+// another host's table; and with no table open a private choice stays.
+TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    ASSERT_TRUE(server.Starten()) << server.Bericht();
+    Spieler ann(server.Port(), "Ann");
+    Rohgast bert(server.Port(), "Bert"), bob(server.Port(), "bob"), hugo(server.Port(), "Hugo"), abe(server.Port(), "Abe");
+    for (Rohgast* g : {&bert, &bob, &hugo, &abe}) ASSERT_TRUE(g->Betreten(ann, "+REVUVOFOYER"));
+    std::unique_ptr<Rohgast> neuerBob;
+    Antworter a;
+    a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
+        auto* f = static_cast<Foyerfenster*>(w);
+        auto Waehlen = [&](const QString& nick) {
+            f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems(nick, Qt::MatchExactly).first());
+            f->optEmpfaenger(1)->click();
+        };
+        auto Refresh = [&] {
+            const int runde = ann.L.Tischrunde;
+            ann.L.IRCTakte = 100000;
+            return ann.Warten([&] { return ann.L.Tischrunde > runde; });
+        };
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Bert") && Hat(f->lstFoyer(), "Abe"); }));
+        ASSERT_EQ(f->lstSpieler()->count(), 0);
+        Waehlen("Bert");
+        EXPECT_EQ(f->cmdSenden()->text(), "An Bert");
+        // The tables' refresh with no table open leaves the private choice.
+        ASSERT_TRUE(Refresh());
+        EXPECT_TRUE(f->optEmpfaenger(1)->isChecked());
+        EXPECT_EQ(f->cmdSenden()->text(), "An Bert");
+
+        // Bert takes another nick: the choice goes with him.
+        bert.Senden("NICK Bertram");
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Bertram"); }));
+        EXPECT_TRUE(f->optEmpfaenger(1)->isChecked());
+        EXPECT_EQ(f->cmdSenden()->text(), "An Bertram");
+        f->txtSendetext()->setText("noch da");
+        f->cmdSenden()->click();
+        ASSERT_TRUE(ann.Warten([&] { return bert.empfangen.contains(" PRIVMSG Bertram :*CHATE*noch_da\r\n"); }));
+
+        // bob quits, and another takes his nick before any refresh.
+        Waehlen("bob");
+        EXPECT_EQ(f->cmdSenden()->text(), "An bob");
+        bob.Senden("QUIT");
+        ASSERT_TRUE(ann.Warten([&] { return f->optEmpfaenger(0)->isChecked(); }));
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("*** bob ist nicht mehr im Foyer. ***"));
+        EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
+        neuerBob = std::make_unique<Rohgast>(server.Port(), "bob");
+        ASSERT_TRUE(neuerBob->Betreten(ann, "+REVUVOFOYER"));
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "bob"); }));
+        f->txtSendetext()->setText("an alle");
+        f->cmdSenden()->click();
+        ASSERT_TRUE(ann.Warten([&] { return neuerBob->empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*an_alle\r\n"); }));
+        EXPECT_FALSE(neuerBob->empfangen.contains(" PRIVMSG bob "));
+
+        // Two tables; Hugo's chosen closes: back to the foyer, not to Abe's.
+        hugo.Senden("JOIN +REVUVO300");
+        abe.Senden("JOIN +REVUVO300");
+        ASSERT_TRUE(ann.Warten([&] { return abe.empfangen.contains(" 366 Abe +REVUVO300 "); }));
+        ASSERT_TRUE(Refresh());
+        ASSERT_EQ(f->lstSpieler()->count(), 2);
+        f->lstSpieler()->setCurrentItem(f->lstSpieler()->findItems("Tisch von Hugo", Qt::MatchExactly).first());
+        f->optEmpfaenger(2)->click();
+        EXPECT_EQ(f->cmdSenden()->text(), "An Tisch Hugo");
+        hugo.Senden("PART +REVUVO300");
+        ASSERT_TRUE(Refresh());
+        EXPECT_FALSE(Hat(f->lstSpieler(), "Tisch von Hugo"));
+        EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("*** Der Tisch von Hugo ist geschlossen. ***"));
+        EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
+        EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
+        EXPECT_EQ(f->optEmpfaenger(2)->text(), "Tisch Abe");
+        f->txtSendetext()->setText("wer spielt");
+        f->cmdSenden()->click();
+        ASSERT_TRUE(ann.Warten([&] { return abe.empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*wer_spielt\r\n"); }));
+        EXPECT_FALSE(abe.empfangen.contains(" PRIVMSG Abe "));
+        // Back from his table, Hugo is one of the foyer's people again.
+        EXPECT_TRUE(Hat(f->lstFoyer(), "Hugo"));
+        f->close();
+    });
+    ann.lobby->FoyerZeigen();
+    EXPECT_EQ(a.Anzahl("frmIRCAnmeldung"), 1);
+}
+
 // A player at a table stays in the foyer's channel (the server takes his
 // lines into the foyer only so) and joins his table's own channel: the
 // foyer lists him as it lists a host, not among the free people, and a
 // private line chosen for him is not sent; the chat says he is at a table.
+// One who sits at a table when the program comes into the foyer is never
+// listed as free, not even before the tables' own channels have answered.
 TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;
@@ -574,6 +662,8 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     Rohgast hugo(server.Port(), "Hugo"), kai(server.Port(), "Kai"), eve(server.Port(), "Eve");
     ASSERT_TRUE(hugo.Betreten(ann, "+REVUVOFOYER,+REVUVO300"));
     ASSERT_TRUE(kai.Betreten(ann, "+REVUVOFOYER"));
+    Rohgast cora(server.Port(), "Cora");
+    ASSERT_TRUE(cora.Betreten(ann, "+REVUVOFOYER,+REVUVOHugo"));
     // Outside the foyer's channel no line gets into it.
     ASSERT_TRUE(eve.Betreten(ann, "+REVUVOEVE"));
     eve.Senden("PRIVMSG +REVUVOFOYER :*CHATE*von_draussen");
@@ -581,6 +671,10 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
+        bool coraFrei = false;
+        QObject::connect(f->lstFoyer()->model(), &QAbstractItemModel::rowsInserted, f, [&] {
+            coraFrei = coraFrei || Hat(f->lstFoyer(), "Cora");
+        });
         ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && Hat(f->lstFoyer(), "Kai"); }));
         f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("Kai", Qt::MatchExactly).first());
         f->optEmpfaenger(1)->click();
@@ -604,6 +698,7 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
         kai.Senden("PART +REVUVOHugo");
         ann.L.IRCTakte = 100000;
         ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Kai"); }));
+        EXPECT_FALSE(coraFrei);
         f->close();
     });
     ann.lobby->FoyerZeigen();

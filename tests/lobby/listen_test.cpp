@@ -15,43 +15,62 @@ using Liste = std::vector<std::string>;
 
 // A lobby in the foyer whose guests show in the foyer window or, with the
 // chat open, in the chat window's list; names replies as the server sends
-// them, one for the foyer's channel and one for the tables channel.
+// them, one for the foyer's channel and one for the tables channel, each
+// taken by the refresh as the timer does.
 struct Foyerlage {
     Tisch t;
     Lobbywerte L;
+    const Dienstwerte d;
+    test::Mitschrift aus;
     explicit Foyerlage(bool chat) {
         test::ImFoyer(L);
         L.LobbyChatOffen = chat ? -1 : 0;
     }
     const Liste& Gaeste() const { return L.LobbyChatOffen ? L.ChatFoyerliste : L.Foyerliste; }
+    void Zeilen(std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); }
+    // A names reply and its end line.
+    void Antwort(const std::string& kanal, const std::string& nicks) {
+        Zeilen(":irc.test 353 Bob = " + kanal + " :" + nicks + "\r\n:irc.test 366 Bob " + kanal + " :End of NAMES list\r\n");
+    }
     void Foyernamen(const std::string& nicks) {
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :" + nicks;
+        Antwort("+REVUVOFOYER", nicks);
         FoyerlisteFuellen(t, L);
     }
     void Tischnamen(const std::string& nicks) {
-        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :" + nicks;
+        Antwort("+REVUVO300", nicks);
         TischlisteFuellen(t, L);
+    }
+    // Who sits at the tables asked, as the refresh asks, and every table's
+    // own channel answering with nobody.
+    void TischeLeer() {
+        TischkanaeleAnfordern(t, L, d, aus);
+        const Liste gefragt = L.TischkanaeleOffen;
+        for (const auto& k : gefragt) Zeilen(":irc.test 366 Bob " + k + " :End of NAMES list\r\n");
     }
 };
 
 TEST(Lobbylisten, FoyerUndTischeImFoyerfenster) {
-    Tisch t;
-    Lobbywerte L;
-    test::ImFoyer(L);
+    Foyerlage f(false);
+    Lobbywerte& L = f.L;
     // An operator, a plain nick, a voiced nick, and two blanks in a row.
-    L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :zora @Op  +Vic\r";
-    L.FoyerNamenKomplett = -1;
-    FoyerlisteFuellen(t, L);
-    EXPECT_EQ(L.Foyerliste, (Liste{"+Vic", "Op", "zora"}));
+    f.Zeilen(":irc.test 353 Bob = +REVUVOFOYER :zora @Op  +Vic\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n");
     EXPECT_EQ(L.FoyerNamensliste, "");
+    EXPECT_EQ(L.FoyerNamenKomplett, -1);
+    // Nobody is free before it is known whether he sits at a table: the
+    // tables channel is empty, so nobody does.
+    EXPECT_TRUE(L.Foyerliste.empty());
+    f.Zeilen(":irc.test 366 Bob +REVUVO300 :End\r\n");
+    FoyerlisteFuellen(f.t, L);
+    EXPECT_EQ(L.Foyerliste, (Liste{"+Vic", "Op", "zora"}));
     EXPECT_EQ(L.FoyerNamenKomplett, 0);
 
     // A list split over two replies gives the nicks of both, no server words.
-    L.RaumNamensliste =
-        "\n:irc.test 353 Bob = +REVUVO300 :Ann Cid\n:irc.test 353 Bob = +REVUVO300 :bea";
-    TischlisteFuellen(t, L);
+    f.Zeilen(":irc.test 353 Bob = +REVUVO300 :Ann Cid\r\n:irc.test 353 Bob = +REVUVO300 :bea\r\n"
+             ":irc.test 366 Bob +REVUVO300 :End\r\n");
+    TischlisteFuellen(f.t, L);
     EXPECT_EQ(L.Tischliste, (Liste{"Tisch von Ann", "Tisch von bea", "Tisch von Cid"}));
     EXPECT_EQ(L.RaumNamensliste, "");
+    EXPECT_EQ(L.RaumNamenKomplett, 0);
 }
 
 // As a German reader looks names up: an umlaut with its base letter, "ß"
@@ -59,30 +78,30 @@ TEST(Lobbylisten, FoyerUndTischeImFoyerfenster) {
 // whatever order they came in.
 TEST(Lobbylisten, DeutscheSortierung) {
     const Liste foyer = {"Anne", "Änne", "anton", "Bert", "Öcal", "Oskar", "Strauß", "Strausz", "Ute", "Zoë", "zora"};
-    const Liste tische = {"Tisch von Äbi", "Tisch von Adam", "Tisch von Ute"};
+    const Liste tische = {"Tisch von Äbi", "Tisch von Adam", "Tisch von Ulf"};
     for (const bool umgekehrt : {false, true}) {
         SCOPED_TRACE(umgekehrt ? "names in reverse" : "names in order");
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
+        Foyerlage f(false);
         std::string namen, wirte;
         for (const auto& n : foyer) namen = umgekehrt ? n + " " + namen : namen + " " + n;
         for (const auto& n : tische) wirte = umgekehrt ? n.substr(10) + " " + wirte : wirte + " " + n.substr(10);
-        L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :" + namen;
-        FoyerlisteFuellen(t, L);
-        EXPECT_EQ(L.Foyerliste, foyer);
-        L.RaumNamensliste = "\n:irc.test 353 Bob = +REVUVO300 :" + wirte;
-        TischlisteFuellen(t, L);
-        EXPECT_EQ(L.Tischliste, tische);
+        f.Foyernamen(namen);
+        f.Tischnamen(wirte);
+        f.TischeLeer();
+        EXPECT_EQ(f.L.Foyerliste, foyer);
+        EXPECT_EQ(f.L.Tischliste, tische);
     }
 }
 
+// Each table once, however often the tables' reply names it; a host the
+// last reply does not name hosts no longer.
 TEST(Lobbylisten, ImChatfensterEinmalJeTisch) {
     Foyerlage f(true);
     f.Foyernamen("Zed Ann");
     f.Tischnamen("Hugo Ida");
-    f.Tischnamen("Ida Kai");
-    EXPECT_EQ(f.L.ChatFoyerliste, (Liste{"Zed", "Ann", "(Hugo)", "(Ida)", "(Kai)"}));
+    f.Tischnamen("Ida Kai Ida");
+    f.TischeLeer();
+    EXPECT_EQ(f.L.ChatFoyerliste, (Liste{"Zed", "Ann", "(Ida)", "(Kai)"}));
     EXPECT_TRUE(f.L.Foyerliste.empty());
     EXPECT_TRUE(f.L.Tischliste.empty());
 }
@@ -96,51 +115,48 @@ TEST(Lobbylisten, AmTischKeinFoyergast) {
         Foyerlage f(amTisch);
         const Liste& gaeste = f.Gaeste();
         f.Foyernamen("Zed @Ann bob");
-        EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "Ann"}) : (Liste{"Ann", "bob", "Zed"}));
+        EXPECT_TRUE(gaeste.empty());
         f.Tischnamen("ann");
+        f.TischeLeer();
         EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "(ann)"}) : (Liste{"bob", "Zed"}));
         // The next foyer list knows the host already.
-        if (!amTisch) f.L.Foyerliste.clear();
-        else f.L.ChatFoyerliste.clear();
         f.Foyernamen("Ann Zed");
-        EXPECT_EQ(gaeste, (Liste{"Zed"}));
+        EXPECT_EQ(gaeste, amTisch ? (Liste{"Zed", "(Ann)"}) : (Liste{"Zed"}));
     }
 }
 
-// One who closed the last table is a guest again: a complete reply without
-// a name means no table and no host, also when the foyer's list came first.
+// One who closed the last table is a guest again, and whoever sat at it
+// too: a complete reply without a name means no table and no host.
 TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
     for (const bool chat : {false, true}) {
         SCOPED_TRACE(chat ? "chat window" : "foyer window");
         Foyerlage f(chat);
         Lobbywerte& L = f.L;
         const Liste& gaeste = f.Gaeste();
+        f.Foyernamen("Zed Ann Kai");
         f.Tischnamen("Ann");
-        f.Foyernamen("Zed Ann");
-        EXPECT_EQ(gaeste, chat ? (Liste{"(Ann)", "Zed"}) : (Liste{"Zed"}));
-        // An end line that has not come leaves the tables as they are.
+        TischkanaeleAnfordern(f.t, L, f.d, f.aus);
+        f.Antwort("+REVUVOAnn", "Kai");
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "(Ann)"}) : (Liste{"Zed"}));
+        // Ann parts the tables channel; the next refresh brings its end
+        // line alone. The foyer's reply before it leaves the tables as they are.
+        f.Foyernamen("Zed Ann Kai");
+        EXPECT_EQ(Tischhosts(L), (Liste{"Ann"}));
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "(Ann)"}) : (Liste{"Zed"}));
+        f.Zeilen(":irc.test 366 Bob +REVUVO300 :End of NAMES list\r\n");
+        EXPECT_EQ(L.RaumNamenKomplett, -1);
         TischlisteFuellen(f.t, L);
-        EXPECT_EQ(L.Tischhosts, (Liste{"Ann"}));
-        // Ann parts the tables channel; the next refresh brings its end line alone.
-        // Each refresh fills the lists anew, as the timer does.
-        L.Tischliste.clear();
-        L.Foyerliste.clear();
-        L.ChatFoyerliste.clear();
-        L.Tischgaeste = {"Kai"};
-        f.Foyernamen("Zed Ann");
-        EXPECT_EQ(gaeste, (Liste{"Zed"}));
-        L.RaumNamenKomplett = -1;
-        TischlisteFuellen(f.t, L);
-        EXPECT_TRUE(L.Tischhosts.empty());
-        EXPECT_TRUE(L.Tischgaeste.empty());
+        EXPECT_TRUE(Tischhosts(L).empty());
+        EXPECT_FALSE(AmTisch(L, "Kai"));
         EXPECT_TRUE(L.Tischliste.empty());
         EXPECT_EQ(L.RaumNamenKomplett, 0);
-        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Ann"}) : (Liste{"Ann", "Zed"}));
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Ann", "Kai"}) : (Liste{"Ann", "Kai", "Zed"}));
     }
 }
 
 // A player at a table is known from the table's own channel: he leaves the
 // foyer's list like a host, and is a guest again once he left the table.
+// Until the tables' own channels have answered nobody is shown as free.
 // Replies for channels nobody asked change nothing.
 TEST(Lobbylisten, SpielerAmTischSindKeineFoyergaeste) {
     for (const bool chat : {false, true}) {
@@ -149,39 +165,73 @@ TEST(Lobbylisten, SpielerAmTischSindKeineFoyergaeste) {
         Tisch& t = f.t;
         Lobbywerte& L = f.L;
         const Liste& gaeste = f.Gaeste();
-        const Dienstwerte d;
-        test::Mitschrift aus;
-        auto Zeilen = [&](std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); };
         f.Foyernamen("Zed Kai Hugo Eve");
         f.Tischnamen("Hugo");
-        TischkanaeleAnfordern(t, L, d, aus);
-        EXPECT_EQ(aus.gesendet, (Liste{"NAMES +REVUVOHugo"}));
-        Zeilen(":irc.test 353 Bob = +REVUVOEve :Zed\r\n:irc.test 366 Bob +REVUVOEve :End\r\n"
-               ":Eve!e@h PRIVMSG Bob :x 353 Bob = +REVUVOHugo :Zed\r\n");
-        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Kai", "Eve", "(Hugo)"}) : (Liste{"Eve", "Kai", "Zed"}));
-        Zeilen(":irc.test 353 Bob = +REVUVOHugo :Kai\r\n");
+        TischkanaeleAnfordern(t, L, f.d, f.aus);
+        EXPECT_EQ(f.aus.gesendet, (Liste{"NAMES +REVUVOHugo"}));
+        f.Zeilen(":irc.test 353 Bob = +REVUVOEve :Zed\r\n:irc.test 366 Bob +REVUVOEve :End\r\n"
+                 ":Eve!e@h PRIVMSG Bob :x 353 Bob = +REVUVOHugo :Zed\r\n");
+        EXPECT_EQ(gaeste, chat ? (Liste{"(Hugo)"}) : (Liste{}));
+        f.Zeilen(":irc.test 353 Bob = +REVUVOHugo :Kai\r\n");
         EXPECT_FALSE(AmTisch(L, "Kai"));
-        Zeilen(":irc.test 366 Bob +revuvohugo :End of NAMES list\r\n");
+        f.Zeilen(":irc.test 366 Bob +revuvohugo :End of NAMES list\r\n");
         EXPECT_TRUE(AmTisch(L, "kai"));
         EXPECT_FALSE(AmTisch(L, "Zed"));
         EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Eve", "(Hugo)"}) : (Liste{"Eve", "Zed"}));
         EXPECT_TRUE(L.TischkanaeleOffen.empty());
         // Kai left the table: its channel's reply is its end line alone.
-        TischkanaeleAnfordern(t, L, d, aus);
-        Zeilen(":irc.test 366 Bob +REVUVOHugo :End of NAMES list\r\n");
+        f.TischeLeer();
         EXPECT_FALSE(AmTisch(L, "Kai"));
-        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Eve", "Kai", "(Hugo)"}) : (Liste{"Eve", "Kai", "Zed"}));
+        EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Kai", "Eve", "(Hugo)"}) : (Liste{"Eve", "Kai", "Zed"}));
     }
 }
 
-TEST(Lobbylisten, NamenMitSteuerzeichenSindKeineNicks) {
-    Tisch t;
-    Lobbywerte L;
-    test::ImFoyer(L);
-    // As the line parser hands them over: an undefined byte is U+001A.
-    L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Ann E\x01ve Bo\x1a" "b Cid\x7f Dan\u0085";
-    FoyerlisteFuellen(t, L);
-    EXPECT_EQ(L.Foyerliste, (Liste{"Ann"}));
+// Between two refreshes the lists follow the channels' events at once, as
+// an IRC client's do; what is no user's event, or not of the lobby's two
+// channels, changes nothing.
+TEST(Lobbylisten, EreignisseZwischenDenAntworten) {
+    Foyerlage f(false);
+    f.Foyernamen("Ann Bert Cora Hugo");
+    f.Tischnamen("Hugo");
+    f.TischeLeer();
+    ASSERT_EQ(f.L.Foyerliste, (Liste{"Ann", "Bert", "Cora"}));
+    const struct {
+        const char* zeile;
+        Liste foyer, tische;
+    } schritte[] = {
+        {":Dan!d@h JOIN :+REVUVOFOYER", {"Ann", "Bert", "Cora", "Dan"}, {"Tisch von Hugo"}},
+        {":Bert!b@h QUIT :weg", {"Ann", "Cora", "Dan"}, {"Tisch von Hugo"}},
+        {":Ann!a@h NICK :Anna", {"Anna", "Cora", "Dan"}, {"Tisch von Hugo"}},
+        {":Op!o@h KICK +REVUVOFOYER cora :raus", {"Anna", "Dan"}, {"Tisch von Hugo"}},
+        {":Anna!a@h JOIN +REVUVO300", {"Dan"}, {"Tisch von Anna", "Tisch von Hugo"}},
+        {":Hugo!h@h PART +REVUVO300 :zu", {"Dan", "Hugo"}, {"Tisch von Anna"}},
+        {":Dan!d@h PART +REVUVOFOYER", {"Hugo"}, {"Tisch von Anna"}},
+        {":Eve!e@h JOIN :+REVUVOEVE", {"Hugo"}, {"Tisch von Anna"}},
+        {":irc.test QUIT :Hugo", {"Hugo"}, {"Tisch von Anna"}},
+        {":Eve!e@h PRIVMSG Bob :x :Hugo!h@h QUIT", {"Hugo"}, {"Tisch von Anna"}},
+        {":Op!o@h KICK +REVUVOFOYER Hu\x01go :raus", {"Hugo"}, {"Tisch von Anna"}},
+        {":Hugo!h@h NICK :Hu\x01go", {"Hugo"}, {"Tisch von Anna"}},
+        {":Anna!a@h QUIT :weg", {"Hugo"}, {}},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.zeile);
+        f.Zeilen(std::string(s.zeile) + "\r\n");
+        EXPECT_EQ(f.L.Foyerliste, s.foyer);
+        EXPECT_EQ(f.L.Tischliste, s.tische);
+    }
+}
+
+// Words that are no nick: with a control character (as the line parser
+// hands them over, an undefined byte is U+001A), or longer than servers let
+// a nick be.
+TEST(Lobbylisten, NamenDieKeineNicksSind) {
+    Foyerlage f(false);
+    const std::string lang30(30, 'n'), lang31(31, 'o');
+    f.L.FoyerNamensliste = "\n:irc.test 353 Bob = +REVUVOFOYER :Ann E\x01ve Bo\x1a" "b Cid\x7f Dan\u0085 " + lang30 +
+                           " " + lang31 + " +" + lang30 + "x " + std::string(480, 'x');
+    NamenKomplett(f.t, f.L, Lobbykanal::Foyer);
+    f.Tischnamen("");
+    EXPECT_EQ(f.L.Foyerliste, (Liste{"Ann", lang30}));
 }
 
 TEST(Lobbylisten, NamenOhneEndeBleibenBegrenzt) {

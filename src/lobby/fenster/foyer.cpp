@@ -201,8 +201,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     L.Foyerliste.clear();
     L.Tischliste.clear();
     // Who sat at a table is asked anew with the tables.
-    L.Foyernamen.clear();
-    L.Tischgaeste.clear();
+    L.Leute.Vergessen();
     L.TischkanaeleOffen.clear();
     L.TischgaesteNeu.clear();
     const bool gross = EinstellungJaNein(reg_, "Schrift", true) == -1;
@@ -370,7 +369,10 @@ void Foyerfenster::Zeichnen() {
         return true;
     };
     if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) || foyerEmpfaenger_.isEmpty()) FoyerEmpfaengerPruefen();
-    if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_) && L.MitspielAnfrageOffen != -1) lstSpieler_Click();
+    if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_)) {
+        TischEmpfaengerPruefen();
+        if (L.MitspielAnfrageOffen != -1) lstSpieler_Click();
+    }
     if (L.Tischrunde != tischrunde_) {
         tischrunde_ = L.Tischrunde;
         Tischlistenwirkung();
@@ -431,10 +433,9 @@ void Foyerfenster::Tischlistenwirkung() {
     if (L.MitspielAnfrageOffen == -1) return;
     if (lstSpieler_->count() == 0) {
         labWartende_->setEnabled(false);
-        opt_[2]->setEnabled(false);
-        opt_[2]->setText("Auswahl");
-        opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
+        // Only the tables option loses its table: a private choice of a
+        // person still in the foyer stays as it is.
+        lstSpieler_Click();
         cmdAnmelden_->setEnabled(false);
         cmdTischInfo_->setEnabled(false);
     } else {
@@ -576,6 +577,8 @@ void Foyerfenster::TischEroeffnet(bool offen) {
 }
 
 void Foyerfenster::FoyerEmpfaengerSetzen(const QString& nick) {
+    const Person* p = nick.isEmpty() ? nullptr : L_.Leute.Unter(S(nick));
+    foyerPerson_ = p ? p->nummer : 0;
     foyerEmpfaenger_ = nick;
     opt_[1]->setText(nick.isEmpty() ? QString::fromUtf8("Au&swahl") : nick);
     if (opt_[1]->isChecked()) SendeknopfBeschriften();
@@ -587,15 +590,27 @@ void Foyerfenster::FoyerEmpfaengerPruefen() {
         if (!gezeigt.isEmpty()) FoyerEmpfaengerSetzen(gezeigt);
         return;
     }
-    if (!lstFoyer_->findItems(foyerEmpfaenger_, Qt::MatchExactly).isEmpty()) return;
-    // The nick the option names has left the foyer: a line chosen for him
-    // goes nowhere else unasked. The option names the entry the list shows
-    // now, and a chosen one falls back to the foyer.
+    if (FoyergastFrei(L_, foyerPerson_)) {
+        // Still here, perhaps under another nick: the option follows him.
+        const QString jetzt = U(L_.Leute.Suchen(foyerPerson_)->Anzeige());
+        if (jetzt != foyerEmpfaenger_) {
+            foyerEmpfaenger_ = jetzt;
+            opt_[1]->setText(jetzt);
+            if (opt_[1]->isChecked()) SendeknopfBeschriften();
+        }
+        return;
+    }
+    // The person the option names has left the foyer (one who took his nick
+    // since is another): a line chosen for him goes nowhere else unasked.
+    // The option names the entry the list shows now, and a chosen one falls
+    // back to the foyer.
     const QString weg = foyerEmpfaenger_;
     if (opt_[1]->isChecked()) {
         // The chat says that he went, and where when he went to a table.
-        FoyerchatAnhaengen(L_.FoyerChat, AmTisch(L_, S(weg)) ? AmTischZeile(S(weg))
-                                                              : "*** " + S(weg) + " ist nicht mehr im Foyer. ***");
+        const Person* p = L_.Leute.Suchen(foyerPerson_);
+        FoyerchatAnhaengen(L_.FoyerChat, p && p->sitz == Sitz::AmTisch
+                                             ? AmTischZeile(p->nick)
+                                             : "*** " + S(weg) + " ist nicht mehr im Foyer. ***");
         opt_[0]->setChecked(true);
     }
     FoyerEmpfaengerSetzen(gezeigt);
@@ -608,28 +623,34 @@ std::string Foyerfenster::AmTischZeile(const std::string& nick) {
 
 void Foyerfenster::cmdSenden_Click() {
     std::string ziel;
+    // A recipient who has gone: the option falls back, and what was typed
+    // stays for another recipient.
+    auto Zurueck = [this] {
+        Zeichnen();
+        txtSendetext_->setFocus();
+    };
     if (opt_[1]->isChecked()) {
-        // Only to the nick the option names, while he is a guest of the foyer.
-        const std::string nick = S(foyerEmpfaenger_);
-        const bool weg = nick.empty() || lstFoyer_->findItems(foyerEmpfaenger_, Qt::MatchExactly).isEmpty();
-        if (weg || AmTisch(L_, nick)) {
-            if (nick.empty()) {
+        // Only to the person the option names, while he is a guest of the foyer.
+        if (!FoyergastFrei(L_, foyerPerson_)) {
+            if (foyerEmpfaenger_.isEmpty()) {
                 // The option names nobody yet.
                 opt_[0]->setChecked(true);
                 SendeknopfBeschriften();
-            } else if (weg) {
-                FoyerEmpfaengerPruefen();
             } else {
-                FoyerchatAnhaengen(L_.FoyerChat, AmTischZeile(nick));
+                FoyerEmpfaengerPruefen();
             }
-            // What was typed stays for another recipient.
-            Zeichnen();
-            txtSendetext_->setFocus();
+            Zurueck();
             return;
         }
-        ziel = nick;
+        ziel = L_.Leute.Suchen(foyerPerson_)->Anzeige();
     } else if (opt_[2]->isChecked() && opt_[2]->isEnabled()) {
-        ziel = TischNick();
+        const Person* host = L_.Leute.Suchen(tischPerson_);
+        if (!host || !host->imTischkanal) {
+            TischEmpfaengerPruefen();
+            Zurueck();
+            return;
+        }
+        ziel = host->nick;
     } else {
         ziel = "+" + d_.FoyerKanal;
     }
@@ -672,8 +693,33 @@ void Foyerfenster::lstSpieler_Click() {
         return;
     }
     opt_[2]->setEnabled(true);
-    opt_[2]->setText(U("Tisch " + TischNick()));
+    const std::string nick = TischNick();
+    const Person* host = L_.Leute.Unter(nick);
+    tischPerson_ = host && host->imTischkanal ? host->nummer : 0;
+    tischEmpfaenger_ = U(nick);
+    opt_[2]->setText(U("Tisch " + nick));
     if (opt_[2]->isChecked()) SendeknopfBeschriften();
+}
+
+void Foyerfenster::TischEmpfaengerPruefen() {
+    if (tischEmpfaenger_.isEmpty()) return;
+    if (const Person* host = L_.Leute.Suchen(tischPerson_); host && host->imTischkanal) {
+        // Still a table, perhaps under a new nick: the list shows it chosen.
+        const auto eintrag = lstSpieler_->findItems(U("Tisch von " + host->nick), Qt::MatchExactly);
+        if (!eintrag.isEmpty() && lstSpieler_->currentItem() != eintrag.first()) {
+            const QSignalBlocker sperre(lstSpieler_);
+            lstSpieler_->setCurrentItem(eintrag.first());
+        }
+        return;
+    }
+    // The chosen table has closed: a line chosen for it goes to no other host.
+    if (opt_[2]->isChecked()) {
+        FoyerchatAnhaengen(L_.FoyerChat, "*** Der Tisch von " + S(tischEmpfaenger_) + " ist geschlossen. ***");
+        opt_[0]->setChecked(true);
+        SendeknopfBeschriften();
+    }
+    tischPerson_ = 0;
+    tischEmpfaenger_.clear();
 }
 
 void Foyerfenster::EmpfaengerGewaehlt(int i) { cmdSenden_->setText(Sendetext(opt_[i])); }

@@ -9,6 +9,7 @@
 // after a table was opened here; the cancel marker Abbruch::Lobby after the
 // lobby was left.
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,11 +100,17 @@ private:
     // Logged on, and no own table under way: "&Neuen Tisch eröffnen" may be clicked.
     bool TischMoeglich() const;
     void SendeknopfBeschriften();
-    // The nick the selection option names (empty: none) and its caption.
+    // The person the selection option names, by the nick the list shows
+    // (empty: none), and its caption.
     void FoyerEmpfaengerSetzen(const QString& nick);
-    // After the foyer list changed: the option keeps its nick while he is
-    // listed, else it names the shown entry and, chosen, falls back to the foyer.
+    // After the foyer list changed: the option keeps its person while he is
+    // a free guest, under whatever nick he took; else it names the shown
+    // entry and, chosen, falls back to the foyer with a line that says so.
     void FoyerEmpfaengerPruefen();
+    // After the table list changed: the tables option keeps its table while
+    // its host hosts; a chosen table that closed falls back to the foyer
+    // with a line that says so, never to another host's table.
+    void TischEmpfaengerPruefen();
     static std::string AmTischZeile(const std::string& nick);
     // Brings the shown chat from gezeigterChat_ to the new log.
     void ChatNachziehen(const std::string& neu);
@@ -140,7 +147,13 @@ private:
     bool entladen_ = false;
     int tischrunde_ = -1;
     std::string gezeigterChat_;
+    // The person of the selection option (0: none) and the nick it shows;
+    // a nick that left and came back is another person.
     QString foyerEmpfaenger_;
+    std::uint64_t foyerPerson_ = 0;
+    // The host of the tables option (0: none) and its nick.
+    QString tischEmpfaenger_;
+    std::uint64_t tischPerson_ = 0;
     std::vector<std::string> gezeigteFoyerliste_, gezeigteTischliste_;
 };
 

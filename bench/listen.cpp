@@ -1,0 +1,71 @@
+// The lobby's lists built from names replies as large as a busy or hostile
+// lobby sends them: so many people in the foyer, so many tables and so many
+// players at them, each kind as many as the argument says. The time should
+// grow with the names, not with their pairs.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/tisch.h"
+#include "lobby/listen.h"
+#include "lobby/lobbywerte.h"
+
+namespace {
+
+// Names replies of one channel as the server sends them, lines of at most
+// 400 bytes.
+std::string Antworten(const std::string& kanal, const std::vector<std::string>& nicks) {
+    std::string text, zeile;
+    for (const auto& n : nicks) {
+        if (zeile.size() + n.size() > 400) {
+            text += "\n:irc.test 353 Bob = " + kanal + " :" + zeile;
+            zeile.clear();
+        }
+        zeile += (zeile.empty() ? "" : " ") + n;
+    }
+    return text + "\n:irc.test 353 Bob = " + kanal + " :" + zeile;
+}
+
+std::vector<std::string> Nicks(const char* art, int n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < n; ++i) v.push_back(art + std::to_string(i));
+    return v;
+}
+
+// One refresh: the foyer's reply (its guests, the hosts and the players
+// all in the foyer's channel), the tables channel's and the tables' own.
+void Listenbau(benchmark::State& s, bool chat) {
+    const int n = static_cast<int>(s.range(0));
+    const auto gaeste = Nicks("Gast", n), wirte = Nicks("Wirt", n), spieler = Nicks("Spieler", n);
+    // The three kinds mixed, as they come; the foyer's reply holds at most
+    // so many names.
+    std::vector<std::string> foyer;
+    for (int i = 0; i < n; ++i) foyer.insert(foyer.end(), {gaeste[i], wirte[i], spieler[i]});
+    foyer.resize(std::min(foyer.size(), dozo::NamenHoechstens));
+    const std::string foyertext = Antworten("+REVUVOFOYER", foyer), tischtext = Antworten("+REVUVO300", wirte);
+    dozo::Tisch t;
+    for (auto _ : s) {
+        dozo::Lobbywerte L;
+        L.EigenerNick = "Bob";
+        L.FoyerfensterOffen = -1;
+        L.LobbyChatOffen = chat ? -1 : 0;
+        L.FoyerNamensliste = foyertext;
+        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Foyer);
+        L.RaumNamensliste = tischtext;
+        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Tische);
+        L.TischgaesteNeu = spieler;
+        dozo::TischgaesteUebernehmen(t, L);
+        benchmark::DoNotOptimize(L.Foyerliste.size() + L.ChatFoyerliste.size());
+    }
+    s.SetComplexityN(n);
+}
+
+void BM_Foyerfensterlisten(benchmark::State& s) { Listenbau(s, false); }
+void BM_Chatfensterliste(benchmark::State& s) { Listenbau(s, true); }
+
+}  // namespace
+
+BENCHMARK(BM_Foyerfensterlisten)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Chatfensterliste)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -1,0 +1,184 @@
+#include "lobby/mitglieder.h"
+
+#include <QString>
+#include <algorithm>
+#include <unordered_set>
+
+namespace dozo {
+
+namespace {
+
+// A names reply may show a voiced nick with its mark.
+std::pair<std::string, std::string> OhneMarke(const std::string& name) {
+    if (!name.empty() && name[0] == '+') return {name.substr(1), "+"};
+    return {name, ""};
+}
+
+}  // namespace
+
+std::string Nickschluessel(const std::string& nick) {
+    // Most nicks are ASCII: capitals without a detour through UTF-16.
+    if (std::all_of(nick.begin(), nick.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string s = nick;
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return s;
+    }
+    return QString::fromStdString(nick).toUpper().toStdString();
+}
+
+Person* Mitglieder::Finden(const std::string& nick) {
+    const auto it = leute_.find(Nickschluessel(OhneMarke(nick).first));
+    return it == leute_.end() ? nullptr : &it->second;
+}
+
+const Person* Mitglieder::Unter(const std::string& nick) const {
+    const auto it = leute_.find(Nickschluessel(OhneMarke(nick).first));
+    return it == leute_.end() ? nullptr : &it->second;
+}
+
+const Person* Mitglieder::Suchen(std::uint64_t nummer) const {
+    const auto n = nummern_.find(nummer);
+    if (n == nummern_.end()) return nullptr;
+    const auto it = leute_.find(n->second);
+    return it == leute_.end() ? nullptr : &it->second;
+}
+
+std::vector<const Person*> Mitglieder::Alle() const {
+    std::vector<const Person*> alle;
+    alle.reserve(leute_.size());
+    for (const auto& [schluessel, p] : leute_) alle.push_back(&p);
+    return alle;
+}
+
+Person& Mitglieder::Anlegen(const std::string& nick, const std::string& marke, Sitz sitz) {
+    const std::string schluessel = Nickschluessel(nick);
+    Person p;
+    p.nummer = naechste_++;
+    p.nick = nick;
+    p.marke = marke;
+    p.sitz = sitz;
+    nummern_[p.nummer] = schluessel;
+    return leute_[schluessel] = std::move(p);
+}
+
+void Mitglieder::Setzen(Person& p, Lobbykanal k, bool drin) {
+    bool& in = k == Lobbykanal::Foyer ? p.imFoyer : p.imTischkanal;
+    if (drin && !in) (k == Lobbykanal::Foyer ? p.foyerfolge : p.tischfolge) = ++folge_;
+    in = drin;
+}
+
+bool Mitglieder::Aufraeumen(const std::string& schluessel) {
+    const auto it = leute_.find(schluessel);
+    if (it == leute_.end() || it->second.imFoyer || it->second.imTischkanal) return false;
+    nummern_.erase(it->second.nummer);
+    leute_.erase(it);
+    return true;
+}
+
+Wirkung Mitglieder::Beitritt(Lobbykanal k, const std::string& nick) {
+    Person* p = Finden(nick);
+    if (!p) {
+        // One who comes into the foyer now comes from no table.
+        Person& neu = Anlegen(nick, "", k == Lobbykanal::Foyer ? Sitz::Frei : Sitz::Ungewiss);
+        Setzen(neu, k, true);
+        return Wirkung::Neu;
+    }
+    if ((k == Lobbykanal::Foyer ? p->imFoyer : p->imTischkanal)) return Wirkung::Keine;
+    if (k == Lobbykanal::Foyer) p->sitz = Sitz::Frei;
+    Setzen(*p, k, true);
+    return Wirkung::Gewechselt;
+}
+
+Wirkung Mitglieder::Austritt(Lobbykanal k, const std::string& nick) {
+    Person* p = Finden(nick);
+    if (!p || !(k == Lobbykanal::Foyer ? p->imFoyer : p->imTischkanal)) return Wirkung::Keine;
+    Setzen(*p, k, false);
+    // A host whose table closed sits at none.
+    if (k == Lobbykanal::Tische) p->sitz = Sitz::Frei;
+    return Aufraeumen(Nickschluessel(p->nick)) ? Wirkung::Fort : Wirkung::Gewechselt;
+}
+
+Wirkung Mitglieder::Abmeldung(const std::string& nick) {
+    Person* p = Finden(nick);
+    if (!p) return Wirkung::Keine;
+    p->imFoyer = p->imTischkanal = false;
+    Aufraeumen(Nickschluessel(p->nick));
+    return Wirkung::Fort;
+}
+
+Wirkung Mitglieder::Umbenennung(const std::string& alt, const std::string& neu) {
+    Person* p = Finden(alt);
+    if (!p || neu.empty()) return Wirkung::Keine;
+    const std::string von = Nickschluessel(p->nick), nach = Nickschluessel(neu);
+    if (von != nach) {
+        if (const auto anderer = leute_.find(nach); anderer != leute_.end()) {
+            nummern_.erase(anderer->second.nummer);
+            leute_.erase(anderer);
+        }
+        auto knoten = leute_.extract(von);
+        knoten.key() = nach;
+        p = &leute_.insert(std::move(knoten)).position->second;
+        nummern_[p->nummer] = nach;
+    } else if (p->nick == neu) {
+        return Wirkung::Keine;
+    }
+    p->nick = neu;
+    p->stand = Stand::Umbenannt;
+    return Wirkung::Umbenannt;
+}
+
+void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen) {
+    // One key per name: the reply is taken in time linear in its names.
+    std::unordered_set<std::string> genannt;
+    genannt.reserve(namen.size());
+    std::vector<std::pair<std::string, std::string>> neu;
+    neu.reserve(namen.size());
+    for (const auto& name : namen) {
+        auto [nick, marke] = OhneMarke(name);
+        if (nick.empty() || !genannt.insert(Nickschluessel(nick)).second) continue;
+        neu.emplace_back(std::move(nick), std::move(marke));
+    }
+    std::vector<std::string> gegangen;
+    for (auto& [schluessel, p] : leute_) {
+        if ((k == Lobbykanal::Foyer ? p.imFoyer : p.imTischkanal) && !genannt.count(schluessel)) {
+            Setzen(p, k, false);
+            if (k == Lobbykanal::Tische) p.sitz = Sitz::Frei;
+            gegangen.push_back(schluessel);
+        }
+    }
+    for (const auto& s : gegangen) Aufraeumen(s);
+    for (const auto& [nick, marke] : neu) {
+        Person* p = Finden(nick);
+        if (!p) p = &Anlegen(nick, marke, Sitz::Ungewiss);
+        // The reply writes the nick as the server has it now.
+        p->nick = nick;
+        if (k == Lobbykanal::Foyer) p->marke = marke;
+        // The order of the reply, as the chat window lists it.
+        (k == Lobbykanal::Foyer ? p->imFoyer : p->imTischkanal) = false;
+        Setzen(*p, k, true);
+    }
+}
+
+void Mitglieder::Sitze(const std::vector<std::string>& amTisch) {
+    std::unordered_set<std::string> sitzend;
+    sitzend.reserve(amTisch.size());
+    for (const auto& n : amTisch) sitzend.insert(Nickschluessel(OhneMarke(n).first));
+    for (auto& [schluessel, p] : leute_) p.sitz = sitzend.count(schluessel) ? Sitz::AmTisch : Sitz::Frei;
+}
+
+void Mitglieder::KanalVerlassen(Lobbykanal k) {
+    std::vector<std::string> alle;
+    for (auto& [schluessel, p] : leute_) {
+        Setzen(p, k, false);
+        alle.push_back(schluessel);
+    }
+    for (const auto& s : alle) Aufraeumen(s);
+}
+
+void Mitglieder::Vergessen() {
+    leute_.clear();
+    nummern_.clear();
+}
+
+}  // namespace dozo

@@ -1,0 +1,104 @@
+#pragma once
+// Who is in the lobby's two channels: one record per person, kept up to
+// date from JOIN, PART, QUIT, KICK and NICK as IRC clients do, and corrected
+// by every complete names reply. A person is who the server showed; a nick
+// that left and came back is another person, so a choice made for one
+// holds his number, not his nick.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace dozo {
+
+// The longest nick taken from a server, in characters; servers allow up to
+// 30. A longer word of a names reply is no nick: it is skipped, never cut
+// (cut, it could pose as another).
+inline constexpr std::size_t NickHoechstlaenge = 30;
+
+// A nick as the lobby compares it: in capitals, computed once per name.
+std::string Nickschluessel(const std::string& nick);
+
+// The foyer's channel and the tables channel (whose members host the tables).
+enum class Lobbykanal { Foyer, Tische };
+
+// Where a person stands.
+enum class Stand {
+    Fort,       // parted, quit, kicked or no longer named: gone for good
+    Da,         // joined, or named by a names reply, under the nick it came with
+    Umbenannt,  // joined, and has changed its nick since
+};
+
+// Whether a person sits at a table, as far as the tables' own channels said.
+enum class Sitz {
+    Ungewiss,  // named by a names reply before the tables' own channels answered
+    Frei,      // at no table
+    AmTisch,   // named by a table's own channel
+};
+
+// What one event did to the person it names.
+enum class Wirkung {
+    Keine,      // nothing changed
+    Neu,        // a person came who was not there
+    Gewechselt, // the person joined or left one of the two channels, and stays
+    Umbenannt,  // the person goes on under another nick
+    Fort,       // the person has gone
+};
+
+struct Person {
+    std::uint64_t nummer = 0;  // never given twice
+    std::string nick;          // without a channel mark
+    std::string marke;         // the "+" a names reply showed before it, if any
+    Stand stand = Stand::Da;
+    bool imFoyer = false;
+    bool imTischkanal = false;  // hosts a table
+    Sitz sitz = Sitz::Ungewiss;
+    // The order of coming into each channel (the chat window lists so).
+    std::uint64_t foyerfolge = 0, tischfolge = 0;
+    std::string Anzeige() const { return marke + nick; }
+};
+
+class Mitglieder {
+public:
+    // JOIN of a channel.
+    Wirkung Beitritt(Lobbykanal k, const std::string& nick);
+    // PART of a channel, and KICK out of it.
+    Wirkung Austritt(Lobbykanal k, const std::string& nick);
+    // QUIT: out of every channel.
+    Wirkung Abmeldung(const std::string& nick);
+    // NICK: the person goes on under the new nick. One who had the new nick
+    // already (a server cannot give it twice) is gone.
+    Wirkung Umbenennung(const std::string& alt, const std::string& neu);
+    // A complete names reply of a channel: who it names is there (a new
+    // person where nobody had the nick), who it does not name has left it.
+    void Namen(Lobbykanal k, const std::vector<std::string>& namen);
+    // The complete replies of the tables' own channels: who they name sits
+    // at a table, everybody else known is at none.
+    void Sitze(const std::vector<std::string>& amTisch);
+    // The own program left a channel: nothing is known of its members.
+    void KanalVerlassen(Lobbykanal k);
+    void Vergessen();
+
+    // The person under a nick (a channel mark before it aside); null for none.
+    const Person* Unter(const std::string& nick) const;
+    // The person with the number while he is there; null once he has gone.
+    const Person* Suchen(std::uint64_t nummer) const;
+    // Every person there, in no order.
+    std::vector<const Person*> Alle() const;
+    std::size_t Anzahl() const { return leute_.size(); }
+
+private:
+    Person* Finden(const std::string& nick);
+    Person& Anlegen(const std::string& nick, const std::string& marke, Sitz sitz);
+    void Setzen(Person& p, Lobbykanal k, bool drin);
+    // Ends a person in neither channel; whether he went.
+    bool Aufraeumen(const std::string& schluessel);
+
+    std::unordered_map<std::string, Person> leute_;  // by Nickschluessel
+    std::unordered_map<std::uint64_t, std::string> nummern_;
+    std::uint64_t naechste_ = 1;
+    std::uint64_t folge_ = 0;
+};
+
+}  // namespace dozo
