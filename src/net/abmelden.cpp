@@ -91,6 +91,7 @@ void NetzPort::SitzLeeren(int sitz) {
     Tisch& t = t_;
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
+    einlass_.Weg(einlass_.AufSitz(sitz));
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
     empfangspuffer_[sitz].clear();
@@ -101,9 +102,6 @@ void NetzPort::SitzLeeren(int sitz) {
 
 void NetzPort::NamenlosSchliessen(int sitz) {
     Tisch& t = t_;
-    namenlos_[sitz] = false;
-    namensfrist_[sitz] = 0;
-    bedenkenBis_[sitz] = 0;
     SitzLeeren(sitz);
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;

@@ -28,7 +28,7 @@ void NetzPort::NetzstartKlick() {
     // The first deal goes to named players only: a connection that has not
     // given its name by now is closed, and the computer plays its seat.
     for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && Empfaenger(t, s)) Abmelden(s, false);
+        if (Unbenannt(s) && Empfaenger(t, s)) Abmelden(s, false);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
     if (wartefensterSchliessen) wartefensterSchliessen();
