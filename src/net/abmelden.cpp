@@ -95,7 +95,7 @@ void NetzPort::SitzLeeren(int sitz) {
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
     empfangspuffer_[sitz].clear();
-    t.Netz.Abgelehnt[sitz] = 0;
+    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz].clear();
     Paarung.ChatSchluessel[sitz].clear();
 }

@@ -72,7 +72,7 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     SitzSchliessen(sitz);
-    t.Netz.AngenommenerSitz = sitz;
+    zuletztGesetzt_ = sitz;
     // One from beside the table keeps its place in the order of arrival
     // and what it went through; any other begins its way here.
     if (nr != 0) einlass_.Eingesetzt(nr);
@@ -81,7 +81,7 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     // socket still holds is appended behind it below.
     empfangspuffer_[sitz] = std::move(schon);
     t.Netz.OffeneFragen[sitz] = 0;
-    t.Netz.Abgelehnt[sitz] = 0;
+    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
     Paarung.ChatSchluessel[sitz] = schluessel;
     vonGegenseite_[sitz] = false;

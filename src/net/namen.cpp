@@ -195,8 +195,11 @@ void NetzPort::AnwaerterPumpen() {
         std::string nachricht;
         NachrichtSchneiden(rest, nachricht);
         QTcpSocket* s = a.s;
-        if (AnwaerterEinsetzen(s, AusAnsi(nachricht)))
-            if (Anwaerter* b = AnwaerterVon(s)) b->puffer = std::move(rest);
+        const bool verbraucht = AnwaerterEinsetzen(s, AusAnsi(nachricht));
+        Anwaerter* b = AnwaerterVon(s);
+        if (verbraucht && b) b->puffer = std::move(rest);
+        // A name that waits holds back nobody else's.
+        if (!verbraucht && b) continue;
         return;  // one message a tick; the list may have changed
     }
 }

@@ -215,8 +215,12 @@ public:
     // turned it away; the network setup opens again.
     bool Abgewiesen() const { return abgewiesen_; }
 
-    // Refused messages one after the other after which a seat is removed.
+    // Refused messages one after the other after which a seat is removed,
+    // and how many the seat's connection sent so far.
     static constexpr int MaxAbgelehnt = 5;
+    int Abgelehnt(int sitz) const { return sitz >= 2 && sitz <= 4 ? abgelehnt_[sitz] : 0; }
+    // The seat the last connection taken in got (a test's look).
+    int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
     static constexpr long long Zulassungsfrist = 60000;
     static constexpr std::size_t MaxZulassungen = 8;
@@ -351,6 +355,10 @@ private:
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
     bool abgewiesen_ = false;
+    std::array<int, 5> abgelehnt_{};
+    int zuletztGesetzt_ = 0;
+    // The start command (F2) is under way.
+    bool netzstartLaeuft_ = false;
     // The seat whose message is being applied: its name's time does not run out meanwhile.
     int behandelt_ = 0;
     // Client: the loss of the host is told once.

@@ -96,14 +96,14 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     const bool name = text.rfind("Name:", 0) == 0;
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
     if (VerarbeiteClientdaten(t, sitz, text)) {
-        t.Netz.Abgelehnt[sitz] = 0;
+        abgelehnt_[sitz] = 0;
         if (name) einlass_.Genommen(nr);
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep
     // being refused is out of step or no client of ours, and the computer
     // player takes its seat.
-    if (++t.Netz.Abgelehnt[sitz] >= MaxAbgelehnt) {
+    if (++abgelehnt_[sitz] >= MaxAbgelehnt) {
         Abmelden(sitz, true);
         return;
     }

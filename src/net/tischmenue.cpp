@@ -17,8 +17,8 @@ void NetzPort::NetzstartKlick() {
         t.ports.anzeige->Piepen(t);
         return;
     }
-    if (t.Netz.NetzstartLaeuft != 0) return;
-    t.Netz.NetzstartLaeuft = -1;
+    if (netzstartLaeuft_) return;
+    netzstartLaeuft_ = true;
     t.Netz.SofortStarten = 0;
     const bool offen = LobbytischMitNachzueglern(t_);
     if (!offen) {
@@ -37,7 +37,7 @@ void NetzPort::NetzstartKlick() {
         if (chatLauschenBeenden) chatLauschenBeenden();
     }
     t.ports.anzeige->Statustext(t, "Spiel gestartet! Bitte warten...");
-    t.Netz.NetzstartLaeuft = 0;
+    netzstartLaeuft_ = false;
     t.Netz.Sitzungsstand = 2;
 }
 

@@ -127,7 +127,7 @@ void SitzeBesetzen(Gastgeber& g, std::vector<std::unique_ptr<Fremder>>& fremde, 
     for (int i = 0; i < 3; ++i) {
         auto neu = std::make_unique<Fremder>(g.h.Port());
         ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
-        folge.push_back(g.h.t.Netz.AngenommenerSitz);
+        folge.push_back(g.h.port.ZuletztGesetzt());
         fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
     }
     for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
@@ -145,7 +145,7 @@ void LeerAntworten(Gastgeber& g, Fremder& f, int sitz) {
     ASSERT_TRUE(f.Senden("Name:~&~"));
     ASSERT_TRUE(Warten([&] {
         g.h.port.PumpenTick();
-        return g.h.t.Netz.Abgelehnt[sitz] == 1;
+        return g.h.port.Abgelehnt(sitz) == 1;
     }));
 }
 
@@ -247,13 +247,13 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
     g.h.t.Einst.Spielername[1] = "Anna";
     Gast c("anna", g);
     ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 && c.Steht(); }, Anlauf));
-    const int sitz = g.h.t.Netz.AngenommenerSitz;
+    const int sitz = g.h.port.ZuletztGesetzt();
     bool saessen = false;
     c.a.nameWaehlen = [&](std::string& name) {
         // The box is open: the client's answer of the moment is with the host.
         EXPECT_TRUE(Warten([&] {
             g.h.port.PumpenTick();
-            return g.h.t.Netz.Abgelehnt[sitz] == 1 && g.h.port.Empfangspuffer(sitz).empty();
+            return g.h.port.Abgelehnt(sitz) == 1 && g.h.port.Empfangspuffer(sitz).empty();
         }));
         g.zeit.sprung += 2 * NetzPort::Namensfrist;
         for (int i = 0; i < 3; ++i) {
@@ -431,7 +431,7 @@ TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     stellen(letzte + NetzPort::Bedenkzeit + 1000);
     test::Gast dritter(g.h.Port());
     EXPECT_TRUE(Warten([&] { return fremde[folge[0]]->Geschlossen(); }, Anlauf));
-    EXPECT_TRUE(Warten([&] { return g.h.t.Netz.AngenommenerSitz == folge[0]; }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return g.h.port.ZuletztGesetzt() == folge[0]; }, Anlauf));
     ohneGruss();
     EXPECT_EQ(zweiter.s.state(), QAbstractSocket::ConnectedState);
     for (int s : {folge[1], folge[2]}) EXPECT_TRUE(g.h.port.Namenlos(s) && g.h.port.SitzVerbunden(s)) << s;
@@ -459,10 +459,10 @@ TEST(Gastname, ZweiMitEinemNamenDerZweiteWirdGleichNeuGefragt) {
     Gastgeber g;
     Gast erster("Zwilling", g);
     ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 && erster.Steht(); }, Anlauf));
-    const int sitzErster = g.h.t.Netz.AngenommenerSitz;
+    const int sitzErster = g.h.port.ZuletztGesetzt();
     Gast zweiter("Zwilling", g);
     ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 3 && zweiter.Steht(); }, Anlauf));
-    const int sitzZweiter = g.h.t.Netz.AngenommenerSitz;
+    const int sitzZweiter = g.h.port.ZuletztGesetzt();
     g.h.port.BegruessungsTick();
     g.h.port.BegruessungsTick();
     for (Gast* c : {&erster, &zweiter})
