@@ -109,6 +109,7 @@ void NetzPort::LauschFehler() {
     }
     t.ports.anzeige->NamenAnzeigen(t);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
+    einlass_.AllesWeg();
     if (chatLauschenBeenden) chatLauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
