@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -122,6 +123,14 @@ private:
         // A restarted program's dialog goes on by itself with the nick it kept.
         if (n == "frmNetzanmeldung") return Neugestartet() ? void() : Anmelden(static_cast<Netzanmeldung*>(w));
         if (n == "frmNetzinfo") return Druecken(w, QString::fromUtf8("&Schließen"));
+        // A name the table has already: the player takes another one.
+        if (n == "msg_spielername") {
+            auto* d = static_cast<QInputDialog*>(w);
+            Melden("name " + d->textValue());
+            d->setTextValue(d->textValue() + "2");
+            d->accept();
+            return;
+        }
         if (n == "frmAnmeldestatus") return;
         if (n == "frmIP") {
             auto* d = static_cast<IPDialog*>(w);

@@ -160,7 +160,6 @@ void NetzmarkenLoeschen(Tisch& t) {
     n.ErsterAusspielerErhalten = 0;
     n.NetzSolospieler = 0;
     n.ZugFreigegeben = 0;
-    for (auto& b : n.BegruessungOffen) b = 0;
 }
 
 void MenuesZuruecksetzen(Tisch& t) {

@@ -74,7 +74,6 @@ struct MitspielerEintrag {
     int IstComputer = -1;
     int WartetAufSpiel = 0;
     int Gesamtpunkte = 0;
-    int Turnierwert = 0;
     bool operator==(const MitspielerEintrag&) const = default;
 };
 
@@ -124,7 +123,6 @@ struct Netzwerte {
     int NamensFrageErhalten = 0;
     int AlleBereit = 0;
     std::array<int, 5> SitzBereit{};
-    std::array<int, 4> BegruessungOffen{};
     int RegelnGeaendert = 0;
     int PartieendeGeaendert = 0;
     int EinstellungenAnstehend = 0;
@@ -140,9 +138,6 @@ struct Netzwerte {
     int ArmutGeworfen = 0;
     int ClientVerbunden = 0;
     int ChatClientVerbunden = 0;
-    int AngenommenerSitz = 0;
-    // Host: messages of each seat refused one after the other.
-    std::array<int, 5> Abgelehnt{};
     int ZurueckInsFoyer = 0;
     std::string NeustartNick;
     // Brisk play forced by a network game, kept apart from the user's own
@@ -159,7 +154,6 @@ struct Netzwerte {
     // Host: the questions sent to each seat 2..4 and not yet answered (bits of
     // FrageBit in net/hostparser.h); an answer without its question is refused.
     std::array<int, 5> OffeneFragen{};
-    int NetzstartLaeuft = 0;   // guard of the start command (F2)
     int LobbySpiel = 0;  // -1: this network table was opened through the lobby
 };
 

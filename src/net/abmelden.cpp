@@ -91,19 +91,17 @@ void NetzPort::SitzLeeren(int sitz) {
     Tisch& t = t_;
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
+    einlass_.Weg(einlass_.AufSitz(sitz));
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
     empfangspuffer_[sitz].clear();
-    t.Netz.Abgelehnt[sitz] = 0;
+    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz].clear();
     Paarung.ChatSchluessel[sitz].clear();
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {
     Tisch& t = t_;
-    namenlos_[sitz] = false;
-    namensfrist_[sitz] = 0;
-    bedenkenBis_[sitz] = 0;
     SitzLeeren(sitz);
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;

@@ -54,7 +54,11 @@ void NetzPort::NeueVerbindung() {
         while (NamenloseZahl() >= MaxNamenlose && AeltesterNamenloserGeht()) {
         }
         std::tie(sitz, daneben) = platz();
-        if (sitz != 0)
+        // Nobody may make room (each chooses within his time, or has named
+        // himself): the newcomer is turned away before any greeting.
+        if (NamenloseZahl() >= MaxNamenlose)
+            Entsorgen(neu);
+        else if (sitz != 0)
             Setzen(sitz, neu, NeuerSchluessel(), {});
         else if (daneben)
             AnwaerterAufnehmen(neu);
@@ -63,24 +67,24 @@ void NetzPort::NeueVerbindung() {
     }
 }
 
-void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon) {
+void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr) {
     Tisch& t = t_;
     begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     SitzSchliessen(sitz);
-    t.Netz.AngenommenerSitz = sitz;
+    zuletztGesetzt_ = sitz;
+    // One from beside the table keeps its place in the order of arrival
+    // and what it went through; any other begins its way here.
+    if (nr != 0) einlass_.Eingesetzt(nr);
+    else einlass_.Ankunft(sitz);
     // What it sent while it waited beside the table comes first; what the
     // socket still holds is appended behind it below.
     empfangspuffer_[sitz] = std::move(schon);
-    ankunft_[sitz] = ++ankuenfte_;
     t.Netz.OffeneFragen[sitz] = 0;
-    t.Netz.Abgelehnt[sitz] = 0;
+    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
     Paarung.ChatSchluessel[sitz] = schluessel;
     vonGegenseite_[sitz] = false;
-    namenlos_[sitz] = false;
-    namensfrist_[sitz] = 0;
-    bedenkenBis_[sitz] = 0;
     sitze_[sitz] = neu;
     neu->setParent(this);
     connect(neu, &QTcpSocket::readyRead, this, [this, sitz] {

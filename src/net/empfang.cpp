@@ -60,8 +60,7 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
             });
         // From the name question on, the connection has its time for the
         // answer, and is nobody at the table until it comes.
-        namenlos_[sitz] = true;
-        namensfrist_[sitz] = t.ports.zeit->Jetzt() + Namensfrist;
+        einlass_.Begruesst(einlass_.AufSitz(sitz), t.ports.zeit->Jetzt());
     }
     begruessungOffen_[sitz] = 0;
     if (wartend) wartefensterStatus(vorher);

@@ -21,59 +21,57 @@ namespace dozo {
 
 using namespace netzsitz;
 
+bool NetzPort::Namenlos(int sitz) const {
+    const Einlass::Nr nr = einlass_.AufSitz(sitz);
+    return nr != 0 && einlass_.OhneNamen(sitz) && einlass_.StandVon(nr) != Einlass::Stand::Angekommen;
+}
+
 bool NetzPort::AeltesterNamenloserGeht() {
     // The oldest connection without a name goes, whether it kept silent or
-    // answered with a name it could not take. One whose player chooses
-    // another name is spared for the Bedenkzeit after its answer, and goes
-    // within it only when nobody else is left; past it, it is no longer
-    // spared at the expense of a player who waits for a seat.
-    const long long jetzt = t_.ports.zeit->Jetzt();
-    for (const bool auchBedenkende : {false, true}) {
-        int sitz = 0;
-        unsigned long long erster = 0;
-        for (int s = 2; s <= 4; ++s)
-            if (OhneNamen(s) && (auchBedenkende || !Bedenkt(s)) && (erster == 0 || ankunft_[s] < erster)) {
-                sitz = s;
-                erster = ankunft_[s];
-            }
-        QTcpSocket* daneben = nullptr;
-        for (const Anwaerter& a : anwaerter_)
-            if ((auchBedenkende || jetzt >= a.bedenkenBis) && (erster == 0 || a.ankunft < erster)) {
-                daneben = a.s;
-                erster = a.ankunft;
-            }
-        // Nobody at the table learns of it: it was nobody there.
-        if (daneben) AnwaerterSchliessen(daneben);
-        else if (sitz != 0) NamenlosSchliessen(sitz);
-        if (daneben || sitz != 0) return true;
-    }
+    // answered with a name it could not take; one whose person chooses
+    // within the Bedenkzeit is spared against anyone. Nobody at the table
+    // learns of it: it was nobody there.
+    const Einlass::Nr nr = einlass_.Aeltester(t_.ports.zeit->Jetzt(), [this](Einlass::Nr n) { return NameWartet(n); });
+    if (nr == 0) return false;
+    for (const Anwaerter& a : anwaerter_)
+        if (a.nr == nr) {
+            AnwaerterSchliessen(a.s);
+            return true;
+        }
+    for (int s = 2; s <= 4; ++s)
+        if (einlass_.AufSitz(s) == nr) {
+            NamenlosSchliessen(s);
+            return true;
+        }
+    // Known to the admission only: it is forgotten.
+    einlass_.Weg(nr);
+    return true;
+}
+
+bool NetzPort::NameWartet(Einlass::Nr nr) const {
+    for (const Anwaerter& a : anwaerter_)
+        if (a.nr == nr) return VorneWartet(a.puffer, "Name:");
+    for (int s = 2; s <= 4; ++s)
+        if (einlass_.AufSitz(s) == nr) return s == behandelt_ || VorneWartet(empfangspuffer_[s], "Name:");
     return false;
-}
-
-bool NetzPort::Waehlt(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && namenlos_[sitz] && bedenkenBis_[sitz] != 0;
-}
-
-bool NetzPort::Bedenkt(int sitz) const { return Waehlt(sitz) && t_.ports.zeit->Jetzt() < bedenkenBis_[sitz]; }
-
-void NetzPort::WahlBeginnen(long long& bedenkenBis, long long& frist) const {
-    if (bedenkenBis != 0) return;
-    const long long jetzt = t_.ports.zeit->Jetzt();
-    // Never 0, which means no choice under way, whatever the clock says.
-    bedenkenBis = std::max(jetzt + Bedenkzeit, 1LL);
-    frist = jetzt + Waehlfrist;
 }
 
 bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && sitze_[sitz] && Unbenannt(sitz); }
 
 bool NetzPort::Unbenannt(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && (begruessungOffen_[sitz] > 0 || namenlos_[sitz]);
+    return sitz >= 2 && sitz <= 4 && (begruessungOffen_[sitz] > 0 || einlass_.OhneNamen(sitz));
 }
 
 std::size_t NetzPort::NamenloseZahl() const {
     std::size_t n = anwaerter_.size();
     for (int s = 2; s <= 4; ++s) n += OhneNamen(s) ? 1 : 0;
     return n;
+}
+
+void NetzPort::NamenNeuErfragen(int sitz, const std::function<void(const std::string&, const std::string&)>& senden) {
+    for (int s = 2; s <= 4; ++s)
+        if (s != sitz) senden("Name" + std::to_string(s), t_.Einst.Spielername[s]);
+    senden("Name?", "x");
 }
 
 // --- Connections beside the table -------------------------------------------------
@@ -86,7 +84,7 @@ NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
 
 void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
     neu->setParent(this);
-    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0, 0, 0, ++ankuenfte_, {}});
+    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), einlass_.Ankunft(0), {}});
     connect(neu, &QTcpSocket::readyRead, this, [this, neu] {
         Ereignisrahmen r("AnwaerterDaten");
         AnwaerterDaten(neu);
@@ -114,31 +112,38 @@ void NetzPort::AnwaerterSchliessen(QTcpSocket* s) {
     // It was nobody at the table: nothing is shown, nothing of a seat changes.
     auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [s](const Anwaerter& a) { return a.s == s; });
     if (it == anwaerter_.end()) return;
+    einlass_.Weg(it->nr);
     anwaerter_.erase(it);
     Entsorgen(s);
 }
 
+bool NetzPort::AnwaerterSenden(const QPointer<QTcpSocket>& ziel, const std::string& tag, const std::string& daten) {
+    // The connection may have gone between two sends.
+    if (!ziel || !AnwaerterVon(ziel.data()) || ziel->state() != QAbstractSocket::ConnectedState) return false;
+    const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    if (ziel->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        AnwaerterSchliessen(ziel.data());
+        return false;
+    }
+    ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    ziel->flush();
+    return true;
+}
+
 bool NetzPort::AnwaerterBegruessen() {
     Tisch& t = t_;
-    auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [](const Anwaerter& a) { return a.sitz == 0; });
-    if (it == anwaerter_.end()) return false;
-    QTcpSocket* s = it->s;
-    // The seat it is told: one whose holder has no name yet, the first of
-    // 3, 2, 4 that no other connection beside the table was told, so that
-    // several real players who come together get seats of their own.
-    // A holder who answered and whose player chooses a name comes after
-    // the silent ones while its Bedenkzeit lasts.
-    int sitz = 0;
-    int rang = 0;
-    for (int k : {3, 2, 4}) {
-        if (!OhneNamen(k)) continue;
-        const bool erzaehlt = std::any_of(anwaerter_.begin(), anwaerter_.end(), [k](const Anwaerter& a) { return a.sitz == k; });
-        const int r = (erzaehlt ? 0 : 2) + (Bedenkt(k) ? 0 : 1) + 1;
-        if (r > rang) {
-            sitz = k;
-            rang = r;
-        }
+    const std::vector<Einlass::Nr> ungegruesst = einlass_.Ungegruesst();
+    if (ungegruesst.empty()) return false;
+    auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [&](const Anwaerter& a) { return a.nr == ungegruesst.front(); });
+    if (it == anwaerter_.end()) {
+        einlass_.Weg(ungegruesst.front());
+        return true;
     }
+    QTcpSocket* s = it->s;
+    const Einlass::Nr nr = it->nr;
+    // The seat it is told: one whose holder has no name yet, so that
+    // several real players who come together get seats of their own.
+    const int sitz = einlass_.Zuweisen(t.ports.zeit->Jetzt());
     if (sitz == 0) {
         // A seat came free meanwhile: the connection takes it as any other
         // newcomer, or no seat is open any more.
@@ -151,28 +156,18 @@ bool NetzPort::AnwaerterBegruessen() {
         std::string schon = std::move(it->puffer);
         disconnect(s, nullptr, this, nullptr);
         anwaerter_.erase(it);
+        einlass_.Weg(nr);
         Setzen(frei, s, schluessel, std::move(schon));
         NeuenSpielerBegruessen(frei, begruessungOffen_[frei]);
         return true;
     }
-    it->sitz = sitz;
     begruessungLaeuft_ = true;
     const bool lief = begruessung_.isActive();
     begruessung_.stop();
     const bool wartend = t.Netz.Sitzungsstand == 3 && wartefensterStatus;
     const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
     const QPointer<QTcpSocket> ziel(s);
-    const auto senden = [&](const std::string& tag, const std::string& daten) {
-        // The connection may have gone between two sends.
-        if (!ziel || !AnwaerterVon(ziel.data()) || ziel->state() != QAbstractSocket::ConnectedState) return;
-        const std::string bytes = NachAnsi(Rahmen(tag, daten));
-        if (ziel->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
-            AnwaerterSchliessen(ziel.data());
-            return;
-        }
-        ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        ziel->flush();
-    };
+    const auto senden = [&](const std::string& tag, const std::string& daten) { AnwaerterSenden(ziel, tag, daten); };
     // Its chat connection is paired only once it sits at the table, and
     // the chat line waits for that. The key is a copy: a send that fails
     // closes the connection, and its entry goes.
@@ -183,8 +178,7 @@ bool NetzPort::AnwaerterBegruessen() {
     };
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
                       schluessel, LobbytischMitNachzueglern(t_), senden, plaudern);
-    if (ziel)
-        if (Anwaerter* a = AnwaerterVon(ziel.data())) a->frist = t.ports.zeit->Jetzt() + Namensfrist;
+    einlass_.Begruesst(nr, t.ports.zeit->Jetzt(), sitz);
     if (wartend) wartefensterStatus(vorher);
     begruessungLaeuft_ = false;
     if (lief) begruessung_.start();
@@ -194,50 +188,75 @@ bool NetzPort::AnwaerterBegruessen() {
 void NetzPort::AnwaerterPumpen() {
     for (std::size_t i = 0; i < anwaerter_.size(); ++i) {
         Anwaerter& a = anwaerter_[i];
-        if (a.sitz == 0 || a.puffer.find(Endezeichen) == std::string::npos) continue;
+        if (einlass_.Erzaehlt(a.nr) == 0 || a.puffer.find(Endezeichen) == std::string::npos) continue;
+        // A name that waits for a seat whose holder chooses stays in front,
+        // read again at every tick until the holder has decided.
+        std::string rest = a.puffer;
         std::string nachricht;
-        NachrichtSchneiden(a.puffer, nachricht);
-        AnwaerterEinsetzen(a.s, AusAnsi(nachricht));
+        NachrichtSchneiden(rest, nachricht);
+        QTcpSocket* s = a.s;
+        const bool verbraucht = AnwaerterEinsetzen(s, AusAnsi(nachricht));
+        Anwaerter* b = AnwaerterVon(s);
+        if (verbraucht && b) b->puffer = std::move(rest);
+        // A name that waits holds back nobody else's.
+        if (!verbraucht && b) continue;
         return;  // one message a tick; the list may have changed
     }
 }
 
-void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
+bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     Tisch& t = t_;
     Anwaerter* a = AnwaerterVon(s);
-    if (!a) return;
-    const int sitz = a->sitz;
-    // Before its name a connection has nothing to say; and once the seat's
-    // holder has given its name, the seat is gone.
+    if (!a) return false;
+    const int sitz = einlass_.Erzaehlt(a->nr);
+    const long long jetzt = t.ports.zeit->Jetzt();
+    // Before its name a connection has nothing to say.
+    if (text.rfind("Name:", 0) != 0) {
+        AnwaerterSchliessen(s);
+        return false;
+    }
     const bool frei = sitz >= 2 && sitz <= 4 && !sitze_[sitz] && t.Mitspieler[sitz].IstComputer == -1 &&
                       t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
-    if (text.rfind("Name:", 0) != 0 || !(OhneNamen(sitz) || frei)) {
-        AnwaerterSchliessen(s);
-        return;
-    }
-    // A name the seat cannot take, from a client of ours whose player
-    // chooses another: it does not push out a holder who is choosing too.
-    // It waits on beside the table, as long as its person may choose,
-    // within the refusals any seat is allowed.
-    if (!frei && Waehlt(sitz) && !NameZulaessig(t, sitz, text.substr(5))) {
-        WahlBeginnen(a->bedenkenBis, a->frist);
-        if (++a->abgelehnt >= MaxAbgelehnt) AnwaerterSchliessen(s);
-        return;
+    const bool zulaessig = NameZulaessig(t, sitz, text.substr(5));
+    switch (einlass_.Benannt(a->nr, jetzt, zulaessig, frei)) {
+        case Einlass::Einsatz::Abweisen:
+            // The seat's holder gave its name first: turned away, as a full
+            // table turns one away, before its name was taken.
+            AnwaerterSchliessen(s);
+            return false;
+        case Einlass::Einsatz::Warten:
+            return false;
+        case Einlass::Einsatz::Ablehnen: {
+            // Its person chooses another, beside a holder who chooses too,
+            // as long as it may and within the refusals any seat is allowed.
+            const QPointer<QTcpSocket> ziel(s);
+            const bool leer = NameOhneRand(text.substr(5)).empty();
+            if (einlass_.Abgelehnt(a->nr, jetzt, leer) == Einlass::Antwort::Schliessen) {
+                AnwaerterSchliessen(s);
+                return false;
+            }
+            if (!leer) NamenNeuErfragen(sitz, [&](const std::string& tag, const std::string& daten) { AnwaerterSenden(ziel, tag, daten); });
+            return true;
+        }
+        case Einlass::Einsatz::Setzen:
+            break;
     }
     Anwaerter bleibt = *a;
     disconnect(s, nullptr, this, nullptr);
     anwaerter_.erase(anwaerter_.begin() + (a - anwaerter_.data()));
     // The holder that kept silent gives way, without a word.
     if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
-    Setzen(sitz, s, bleibt.schluessel, std::move(bleibt.puffer));
+    // What follows the name in its buffer is the seat's now.
+    std::string rest = bleibt.puffer;
+    std::string nachricht;
+    NachrichtSchneiden(rest, nachricht);
+    Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = NamensFrage;
-    namenlos_[sitz] = true;
-    namensfrist_[sitz] = bleibt.frist;
-    bedenkenBis_[sitz] = bleibt.bedenkenBis;
     if (!bleibt.gruss.empty() && chatGruss) chatGruss(sitz, bleibt.gruss);
     SitzNachricht(sitz, text);
     if (chatSitzNachholen) chatSitzNachholen(sitz);
+    return false;
 }
 
 void NetzPort::NamensfristenPruefen() {
@@ -246,14 +265,18 @@ void NetzPort::NamensfristenPruefen() {
     // A name that came in time and waits for the pump has been given.
     // Nor while the seat's message is being applied: the game's waits in
     // it turn the event loop, and it may be the very name whose time is up.
-    for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && namensfrist_[s] != 0 && jetzt >= namensfrist_[s] && s != behandelt_ &&
-            !VorneWartet(empfangspuffer_[s], "Name:"))
-            Abmelden(s, false);
-    std::vector<QTcpSocket*> vorbei;
-    for (const Anwaerter& a : anwaerter_)
-        if (a.frist != 0 && jetzt >= a.frist && !VorneWartet(a.puffer, "Name:")) vorbei.push_back(a.s);
-    for (QTcpSocket* s : vorbei) AnwaerterSchliessen(s);
+    for (const Einlass::Nr nr : einlass_.Abgelaufen(jetzt, [this](Einlass::Nr n) { return NameWartet(n); })) {
+        bool daneben = false;
+        for (const Anwaerter& a : anwaerter_)
+            if (a.nr == nr) {
+                AnwaerterSchliessen(a.s);
+                daneben = true;
+                break;
+            }
+        if (daneben) continue;
+        for (int s = 2; s <= 4; ++s)
+            if (einlass_.AufSitz(s) == nr) Abmelden(s, false);
+    }
 }
 
 }  // namespace dozo

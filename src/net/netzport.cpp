@@ -143,7 +143,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     verbindungGescheitert_ = false;
     abgewiesen_ = false;
     clientVerloren_ = false;
-    nameGegeben_ = false;
+    eintritt_.Neu();
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
     connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
@@ -178,13 +178,9 @@ void NetzPort::AllesSchliessen() {
     pumpe_.stop();
     begruessung_.stop();
     einstellung_.stop();
-    for (int s = 2; s <= 4; ++s) {
-        SitzSchliessen(s);
-        namenlos_[s] = false;
-        namensfrist_[s] = 0;
-        bedenkenBis_[s] = 0;
-    }
+    for (int s = 2; s <= 4; ++s) SitzSchliessen(s);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
+    einlass_.AllesWeg();
     LauschenBeenden();
     Entsorgen(client_);
     client_ = nullptr;
@@ -284,8 +280,7 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         return 0;
     }
     client_->flush();
-    // The empty name is no name: the player still chooses one.
-    if (tag == "Name:" && !daten.empty()) nameGegeben_ = true;
+    if (tag == "Name:") eintritt_.NameGesendet(daten.empty());
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;

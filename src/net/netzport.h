@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "net/einlass.h"
 #include "net/paarung.h"
 
 class QHostAddress;
@@ -196,23 +197,13 @@ public:
     // host, 2..4 the host's seats).
     qint64 Unversandt(int verbindung) const;
 
-    // How long a greeted connection has for its name: an honest client
-    // answers the greeting's name question within a moment.
-    static constexpr long long Namensfrist = 10000;
-    // A connection that answered with a name it could not take (the empty
-    // one a client of ours sends while its player chooses another) has a
-    // person's time to choose: for the Bedenkzeit after that answer no
-    // newcomer pushes it out, and without a name by the Waehlfrist after it
-    // it is closed as a silent one is.
-    static constexpr long long Bedenkzeit = 60000;
-    static constexpr long long Waehlfrist = 180000;
-    // Whether the seat's connection has not given its name yet.
-    bool Namenlos(int sitz) const { return sitz >= 2 && sitz <= 4 && namenlos_[sitz]; }
-    // Most connections without a name at once, on the seats and beside the
-    // table together: one more than the open seats, so that three silent
-    // ones leave room for a real player, and few enough that the greetings,
-    // one per tick, reach each of them within a few seconds.
-    static constexpr std::size_t MaxNamenlose = 4;
+    // The times and bounds of a connection's way to its seat.
+    static constexpr long long Namensfrist = Einlass::Namensfrist;
+    static constexpr long long Bedenkzeit = Einlass::Bedenkzeit;
+    static constexpr long long Waehlfrist = Einlass::Waehlfrist;
+    static constexpr std::size_t MaxNamenlose = Einlass::MaxNamenlose;
+    // Whether the seat's connection was greeted and has not given its name.
+    bool Namenlos(int sitz) const;
     // Connections that wait beside the table for their name.
     std::size_t Beiseite() const { return anwaerter_.size(); }
     // Game connections taken from the listener, and sockets freed since (a
@@ -223,8 +214,12 @@ public:
     // turned it away; the network setup opens again.
     bool Abgewiesen() const { return abgewiesen_; }
 
-    // Refused messages one after the other after which a seat is removed.
+    // Refused messages one after the other after which a seat is removed,
+    // and how many the seat's connection sent so far.
     static constexpr int MaxAbgelehnt = 5;
+    int Abgelehnt(int sitz) const { return sitz >= 2 && sitz <= 4 ? abgelehnt_[sitz] : 0; }
+    // The seat the last connection taken in got (a test's look).
+    int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
     static constexpr long long Zulassungsfrist = 60000;
     static constexpr std::size_t MaxZulassungen = 8;
@@ -242,17 +237,12 @@ private:
     void NamensfristenPruefen();
     // Whether the seat's connection has no name yet (greeted or not).
     bool OhneNamen(int sitz) const;
-    // Whether the seat's connection answered its name question with a name
-    // it could not take: its player chooses another, within the Waehlfrist.
-    bool Waehlt(int sitz) const;
-    // The same, within the Bedenkzeit: it is not pushed out at the bound.
-    bool Bedenkt(int sitz) const;
-    // A refused answer to the name question: the time to choose starts
-    // with the first one, and a second one does not lengthen it.
-    void WahlBeginnen(long long& bedenkenBis, long long& frist) const;
     // The same, also once its socket is gone: nobody at the table yet.
     bool Unbenannt(int sitz) const;
     std::size_t NamenloseZahl() const;
+    // The connection's name has come and waits to be read, or is being
+    // applied: it is not late, and no silent one.
+    bool NameWartet(Einlass::Nr nr) const;
     // At the bound: the oldest connection without a name, seated or beside
     // the table, is closed without a word; false when there is none.
     bool AeltesterNamenloserGeht();
@@ -277,11 +267,20 @@ private:
     void AnwaerterSchliessen(QTcpSocket* s);
     bool AnwaerterBegruessen();
     void AnwaerterPumpen();
-    void AnwaerterEinsetzen(QTcpSocket* s, const std::string& text);
+    // True when the message is used up; a name that waits for its seat
+    // stays in front of the buffer.
+    bool AnwaerterEinsetzen(QTcpSocket* s, const std::string& text);
+    // A name refused: the seat names as they now stand and the name
+    // question again, so that the client's player chooses another (sitz:
+    // the seat the connection holds or was told).
+    void NamenNeuErfragen(int sitz, const std::function<void(const std::string&, const std::string&)>& senden);
+    // One beside the table: a message to it; false when it is gone.
+    bool AnwaerterSenden(const QPointer<QTcpSocket>& ziel, const std::string& tag, const std::string& daten);
     // Seats a connection on a free seat: it is the seat's until its name
     // comes or its time runs out.
     // schon: what it sent before it took the seat.
-    void Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon);
+    // nr: the connection from beside the table that takes its told seat.
+    void Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr = 0);
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
@@ -325,12 +324,6 @@ private:
     std::array<bool, 5> vonGegenseite_{};
     // The seat is being removed: its box is open, a second removal waits.
     std::array<bool, 5> wirdAbgemeldet_{};
-    // The seat's connection has not given its name yet, and until when it may.
-    std::array<bool, 5> namenlos_{};
-    std::array<long long, 5> namensfrist_{};
-    // Its player chooses another name (0: not), and is not pushed out
-    // before this time.
-    std::array<long long, 5> bedenkenBis_{};
     // The seat's removal for unread data is on its way.
     std::array<bool, 5> verloren_{};
     // A connection that came while every open seat was held by one without
@@ -341,11 +334,7 @@ private:
         std::string puffer;
         std::string schluessel;
         std::string adresse;
-        int sitz = 0;         // the seat its greeting told; 0 before
-        long long frist = 0;  // until when its name may come, from its greeting
-        long long bedenkenBis = 0;  // as bedenkenBis_ of a seat
-        int abgelehnt = 0;    // its names refused one after the other
-        unsigned long long ankunft = 0;  // the order in which connections came
+        Einlass::Nr nr = 0;
         std::string gruss;  // its greeting's chat line, for its seat's chat
     };
     std::vector<Anwaerter> anwaerter_;
@@ -356,18 +345,19 @@ private:
         long long seit = 0;
     };
     std::vector<Zulassung> zulassungen_;
-    // Per seat the order in which its connection came, and the count so far.
-    std::array<unsigned long long, 5> ankunft_{};
-    unsigned long long ankuenfte_ = 0;
+    // Every connection's way to its seat, and a client's own.
+    Einlass einlass_;
+    Eintritt eintritt_;
     std::vector<QPointer<QTcpSocket>> entsorgung_;
     std::size_t angenommen_ = 0;
     // Shared with the sockets' own count of their end, which outlives
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
     bool abgewiesen_ = false;
-    // Client: its player's name went to the host; from then on the host's
-    // close is the loss of the table.
-    bool nameGegeben_ = false;
+    std::array<int, 5> abgelehnt_{};
+    int zuletztGesetzt_ = 0;
+    // The start command (F2) is under way.
+    bool netzstartLaeuft_ = false;
     // The seat whose message is being applied: its name's time does not run out meanwhile.
     int behandelt_ = 0;
     // Client: the loss of the host is told once.

@@ -74,6 +74,7 @@ bool NetzPort::PufferAuswerten(int verbindung) {
     if (IstHost(t)) {
         if (verbindung >= 2) SitzNachricht(verbindung, text);
     } else {
+        eintritt_.Empfangen(text);
         const bool angenommen = VerarbeiteServerdaten(t, Paarung, text);
         // A late joiner learns in the waiting window why nothing starts yet;
         // a window shown after the message reads the flag itself.
@@ -92,25 +93,40 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
         ~Behandelt() { sitz = vorher; }
     } behandelt{behandelt_, behandelt_};
     behandelt_ = sitz;
+    const bool name = text.rfind("Name:", 0) == 0;
+    const Einlass::Nr nr = einlass_.AufSitz(sitz);
     if (VerarbeiteClientdaten(t, sitz, text)) {
-        t.Netz.Abgelehnt[sitz] = 0;
-        if (text.rfind("Name:", 0) == 0) {
-            namenlos_[sitz] = false;
-            namensfrist_[sitz] = 0;
-            bedenkenBis_[sitz] = 0;
-        }
+        abgelehnt_[sitz] = 0;
+        if (name) einlass_.Genommen(nr);
+        return;
+    }
+    // A client of ours sends what its table allows; one whose messages keep
+    // being refused is out of step or no client of ours, and the computer
+    // player takes its seat.
+    if (++abgelehnt_[sitz] >= MaxAbgelehnt) {
+        Abmelden(sitz, true);
         return;
     }
     // An answer to the name question that the host does not take (a name
     // taken already, or the empty one a client sends while its player
     // chooses another): a client of ours is there, and its person is given
-    // a person's time to choose, not for ever. It stays nameless, so a real
-    // player who wants a seat still gets one, from the silent ones first.
-    if (namenlos_[sitz] && text.rfind("Name:", 0) == 0) WahlBeginnen(bedenkenBis_[sitz], namensfrist_[sitz]);
-    // A client of ours sends what its table allows; one whose messages keep
-    // being refused is out of step or no client of ours, and the computer
-    // player takes its seat.
-    if (++t.Netz.Abgelehnt[sitz] >= MaxAbgelehnt) Abmelden(sitz, true);
+    // a person's time to choose, not for ever. A refused name is answered
+    // at once with the seat names and the question again, so that its
+    // player is asked for another one; the seat stays nameless meanwhile.
+    if (!name || !einlass_.OhneNamen(sitz) || einlass_.StandVon(nr) == Einlass::Stand::Angekommen) return;
+    const bool leer = NameOhneRand(text.substr(5)).empty();
+    switch (einlass_.Abgelehnt(nr, t.ports.zeit->Jetzt(), leer)) {
+        case Einlass::Antwort::Schliessen:
+            Abmelden(sitz, true);
+            return;
+        case Einlass::Antwort::Warten:
+            return;
+        case Einlass::Antwort::Fragen:
+            break;
+    }
+    NamenNeuErfragen(sitz, [&](const std::string& tag, const std::string& daten) {
+        if (einlass_.AufSitz(sitz) == nr) SendeServerdaten(t, sitz, tag, daten);
+    });
 }
 
 void NetzPort::PumpenTick() {

@@ -17,8 +17,8 @@ void NetzPort::NetzstartKlick() {
         t.ports.anzeige->Piepen(t);
         return;
     }
-    if (t.Netz.NetzstartLaeuft != 0) return;
-    t.Netz.NetzstartLaeuft = -1;
+    if (netzstartLaeuft_) return;
+    netzstartLaeuft_ = true;
     t.Netz.SofortStarten = 0;
     const bool offen = LobbytischMitNachzueglern(t_);
     if (!offen) {
@@ -28,7 +28,7 @@ void NetzPort::NetzstartKlick() {
     // The first deal goes to named players only: a connection that has not
     // given its name by now is closed, and the computer plays its seat.
     for (int s = 2; s <= 4; ++s)
-        if (namenlos_[s] && Empfaenger(t, s)) Abmelden(s, false);
+        if (Unbenannt(s) && Empfaenger(t, s)) Abmelden(s, false);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
     if (wartefensterSchliessen) wartefensterSchliessen();
@@ -37,7 +37,7 @@ void NetzPort::NetzstartKlick() {
         if (chatLauschenBeenden) chatLauschenBeenden();
     }
     t.ports.anzeige->Statustext(t, "Spiel gestartet! Bitte warten...");
-    t.Netz.NetzstartLaeuft = 0;
+    netzstartLaeuft_ = false;
     t.Netz.Sitzungsstand = 2;
 }
 

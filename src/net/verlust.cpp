@@ -12,6 +12,8 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "game/zeichensatz.h"
+#include "net/rahmen.h"
 #include "net/sitze.h"
 
 namespace dozo {
@@ -107,6 +109,7 @@ void NetzPort::LauschFehler() {
     }
     t.ports.anzeige->NamenAnzeigen(t);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
+    einlass_.AllesWeg();
     if (chatLauschenBeenden) chatLauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
@@ -120,7 +123,14 @@ bool NetzPort::Abweisung() {
     // not at the table yet. The player goes back to the network setup,
     // which tells why; a table of the lobby has its own way back, into the
     // foyer.
-    if (t.Netz.LobbySpiel == -1 || nameGegeben_) return false;
+    // What the host sent and the pump has not read yet counts too: a name
+    // refused and asked again just before the close was not taken.
+    for (std::string rest = empfangspuffer_[1]; rest.find(Endezeichen) != std::string::npos;) {
+        std::string nachricht;
+        NachrichtSchneiden(rest, nachricht);
+        eintritt_.Empfangen(AusAnsi(nachricht));
+    }
+    if (t.Netz.LobbySpiel == -1 || !eintritt_.Abgewiesen()) return false;
     // The setup's wait for the connection has its answer either way; what
     // comes after it looks at the refusal. Once greeted, the client waits
     // for its start, which ends with the network game.

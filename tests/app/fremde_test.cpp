@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/programme.h"
 
@@ -137,6 +138,7 @@ TEST(Fremdehost, LeereNamenHaltenDieSitzeNichtFuerImmer) {
         tisch.Starten("Gastgeber", "server", {{"spieler", "2"}, {"spiele", "1"}, {"zeitfaktor", "0.2"}});
     ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
     std::vector<std::unique_ptr<Skript>> waehlende;
+    QElapsedTimer ersteAntwort;
     for (int i = 0; i < 3; ++i) {
         waehlende.push_back(std::make_unique<Skript>(QStringList{"verbinden", QString::number(port)}));
         Skript& w = *waehlende.back();
@@ -148,11 +150,16 @@ TEST(Fremdehost, LeereNamenHaltenDieSitzeNichtFuerImmer) {
             if (a.rfind("gelesen", 0) == 0) gelesen += QByteArray::fromHex(QByteArray::fromStdString(a.substr(7)).trimmed());
         }
         ASSERT_TRUE(gelesen.contains("Name?x~&~")) << i << tisch.Bericht();
+        if (i == 0) ersteAntwort.start();
         ASSERT_EQ(w.Befehl("senden " + QByteArray("Name:~&~").toHex().toStdString()), "ok");
     }
     Skript reihe({"reihe", QString::number(port), "30", "250"});
     Programmlauf& gast = tisch.Starten("Gast1", "client", {{"host", "127.0.0.1"}, {"spiele", "1"}});
     EXPECT_TRUE(Geschrieben(gast, "TESTLAUF stiche 1 1\n", 90000)) << tisch.Bericht();
+    // The first answer reached the host after the timer started: no
+    // newcomer takes a chooser's seat within his time to think (60 s, 12 s
+    // on this clock), however slow the machine.
+    EXPECT_GE(ersteAntwort.elapsed(), 12000) << "seated before the choosers' time was over";
     for (auto& w : waehlende) EXPECT_EQ(w->Befehl("ende"), "ende ja") << "closed once its time was over";
     host.Lesen();
     EXPECT_EQ(host.prozess->state(), QProcess::Running);
@@ -197,26 +204,35 @@ TEST(Fremdehost, AbgewiesenerGastKommtInDieAnmeldungZurueck) {
 
 // A host that greets the client and closes the connection before it took
 // its name turned the client away, as one that closes before any greeting:
-// the player is told so and is back in the network setup. Once the name is
-// given, the close is the loss of the table, and the program ends.
+// the player is told so and is back in the network setup, whether or not
+// the name had gone out. Only once the wire showed the name taken (a host
+// message after it that is no new name question) is the close the loss of
+// the table, and the program ends. Each host waits for the client's name
+// where the case needs it, so the order is the test's.
 TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
     struct Fall {
         const char* was;
         QByteArray gruss;
-        int ms;           // how long the host waits before it closes
-        bool abgewiesen;  // else the table is lost and the program ends
+        int ms;             // how long the host waits before it closes
+        const char* nach;   // sent once the client's name came; nullptr: no wait for it
+        bool abgewiesen;    // else the table is lost and the program ends
     };
     const QByteArray anfang = "Netzt2~&~Serve3Wirt~&~CompN3~&~";
     const Fall faelle[] = {
-        {"greeted, no name question", anfang, 300, true},
+        {"greeted, no name question", anfang, 300, nullptr, true},
         // The host's name is the client's own: its player is asked for
         // another one, and the host closes while the box is open.
-        {"greeted, the player chooses another name", "Netzt2~&~Serve3Gast1~&~CompN3~&~Name?x~&~", 1500, true},
-        {"greeted and named", anfang + "Name?x~&~", 1500, false},
+        {"greeted, the player chooses another name", "Netzt2~&~Serve3Gast1~&~CompN3~&~Name?x~&~", 1500, nullptr, true},
+        {"greeted and asked, closed at any moment", anfang + "Name?x~&~", 1500, nullptr, true},
+        {"named, closed before the host took it", anfang + "Name?x~&~", 300, "-", true},
+        {"named and refused, then closed", anfang + "Name?x~&~", 300, "Name2Gast1~&~Name4Computer3~&~Name?x~&~", true},
+        {"named and taken: a player's name follows", anfang + "Name?x~&~", 1500, "Name2Anna~&~", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Skript host({"abweisen", QString::fromLatin1(f.gruss.toHex()), QString::number(f.ms)});
+        QStringList argumente{"abweisen", QString::fromLatin1(f.gruss.toHex()), QString::number(f.ms)};
+        if (f.nach) argumente << (std::string(f.nach) == "-" ? QString("-") : QString::fromLatin1(QByteArray(f.nach).toHex()));
+        Skript host(argumente);
         const std::string zeile = host.Zeile(10000);
         ASSERT_EQ(zeile.rfind("port ", 0), 0u) << zeile;
         Programmtisch tisch(std::stoi(zeile.substr(5)));
@@ -230,6 +246,73 @@ TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
             continue;
         }
         ASSERT_NO_FATAL_FAILURE(AbgewiesenInDerAnmeldung(tisch, gast));
+    }
+}
+
+// Players who come at the same moment: whoever the table cannot seat is
+// told he was turned away and is back in the network setup, and whoever
+// brings a name the table has already is asked for another one; nobody's
+// program ends, and the host shows nobody who was not seated. Which of them
+// comes last is the machine's choice: each outcome is checked for whoever
+// it fell to.
+TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
+    struct Fall {
+        const char* was;
+        std::vector<const char*> namen;  // the players' names, one program each
+        int abstand;                     // ms between their starts
+        int abgewiesen;                  // how many the three seats cannot take
+    };
+    const Fall faelle[] = {
+        {"four players for three seats", {"Gast1", "Gast2", "Gast3", "Gast4"}, 300, 1},
+        {"two players of one name", {"Zwilling", "Zwilling"}, 200, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const int port = FreiesPortpaar();
+        Programmtisch tisch(port);
+        ASSERT_TRUE(tisch.Bereit());
+        const int sitzende = static_cast<int>(f.namen.size()) - f.abgewiesen;
+        Programmlauf& host =
+            tisch.Starten("Gastgeber", "server", {{"spieler", QString::number(sitzende + 1)}, {"spiele", "1"}});
+        ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
+        std::vector<Programmlauf*> gaeste;
+        for (std::size_t i = 0; i < f.namen.size(); ++i) {
+            if (i > 0) Geschrieben(host, "nie", f.abstand);
+            gaeste.push_back(&tisch.Starten("Platz" + QString::number(i + 1), "client",
+                                            {{"host", "127.0.0.1"}, {"spiele", "1"}, {"name", f.namen[i]}}));
+        }
+        // The host plays its game with those it seated and ends.
+        QElapsedTimer uhr;
+        uhr.start();
+        while (host.prozess->state() != QProcess::NotRunning && uhr.elapsed() < 100000) {
+            host.prozess->waitForFinished(50);
+            for (Programmlauf* g : gaeste) g->Lesen();
+        }
+        host.Lesen();
+        ASSERT_EQ(host.prozess->state(), QProcess::NotRunning) << tisch.Bericht();
+        int gespielt = 0;
+        int weg = 0;
+        int umbenannt = 0;
+        for (Programmlauf* g : gaeste) {
+            g->prozess->waitForFinished(f.abgewiesen > 0 ? 50 : 20000);
+            g->Lesen();
+            EXPECT_FALSE(g->ausgabe.contains("im handler")) << tisch.Bericht();
+            gespielt += g->ausgabe.contains("TESTLAUF stiche 1 1\n") ? 1 : 0;
+            umbenannt += g->ausgabe.contains("TESTLAUF meldung name Zwilling\n") ? 1 : 0;
+            const qsizetype box = g->ausgabe.indexOf("TESTLAUF meldung box Der Tisch ist voll");
+            if (box < 0) continue;
+            ++weg;
+            EXPECT_GE(g->ausgabe.indexOf("TESTLAUF fenster frmNetzanmeldung", box), 0) << tisch.Bericht();
+            // Turned away, never a table that ended under him.
+            EXPECT_FALSE(g->ausgabe.contains("Die Verbindung zum Server ist unterbrochen")) << tisch.Bericht();
+        }
+        EXPECT_EQ(gespielt, sitzende) << tisch.Bericht();
+        EXPECT_EQ(weg, f.abgewiesen) << tisch.Bericht();
+        // The second of one name is asked for another, whether the host
+        // refused it or his greeting already showed the first.
+        EXPECT_EQ(umbenannt, f.abgewiesen == 0 ? 1 : 0) << tisch.Bericht();
+        EXPECT_FALSE(host.ausgabe.contains("abgemeldet")) << tisch.Bericht();
+        EXPECT_FALSE(host.ausgabe.contains("im handler")) << tisch.Bericht();
     }
 }
 

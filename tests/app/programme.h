@@ -62,7 +62,11 @@ public:
         {
             QFile f(ordner + "/lauf.ini");
             f.open(QIODevice::WriteOnly);
-            QString text = QString("art=%1\nname=%2\nergebnis=%3\n").arg(art, name, lauf->ergebnis);
+            // A player's name of its own ("name") lets two folders share one.
+            bool eigenerName = false;
+            for (const auto& [k, v] : werte) eigenerName = eigenerName || k == "name";
+            QString text = QString("art=%1\nergebnis=%2\n").arg(art, lauf->ergebnis);
+            if (!eigenerName) text += "name=" + name + "\n";
             for (const auto& [k, v] : werte) text += k + "=" + v + "\n";
             f.write(text.toUtf8());
         }

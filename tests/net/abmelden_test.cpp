@@ -185,7 +185,7 @@ TEST(Netzstart, DasErsteSpielBeginntMitDemStartOhneBereitmeldung) {
         if (!gesendet) {
             g->Senden("Name:Carl~&~");
             gesendet = true;
-        } else if (h.t.Einst.Spielername[h.t.Netz.AngenommenerSitz] == "Carl") {
+        } else if (h.t.Einst.Spielername[h.port.ZuletztGesetzt()] == "Carl") {
             h.t.Netz.SofortStarten = -1;
         }
     });

@@ -118,7 +118,7 @@ TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
         h.port.Begruessung().stop();
         Fremder f(h.Port());
         ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf)) << fall.was;
-        const int sitz = h.t.Netz.AngenommenerSitz;
+        const int sitz = h.port.ZuletztGesetzt();
         if (fall.gegruesst) {
             h.port.BegruessungsTick();
             ASSERT_TRUE(Warten([&] { return f.Lesen().contains("Name?x~&~"); })) << fall.was;
@@ -169,7 +169,7 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     Gastspieler g(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.t.Netz.ClientVerbunden == -1; }, Anlauf));
     h.port.Begruessung().stop();
-    const int sitz = h.t.Netz.AngenommenerSitz;
+    const int sitz = h.port.ZuletztGesetzt();
     h.port.BegruessungsTick();
     ASSERT_TRUE(h.port.Namenlos(sitz));
     int mitten = 0;

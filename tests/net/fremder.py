@@ -7,14 +7,17 @@
                                  whose receive window is small)
     fremder.py lauschen          listens on a free port of 127.0.0.1, prints
                                  "port N", and takes one connection (a host)
-    fremder.py abweisen [HEX [MS]]
+    fremder.py abweisen [HEX [MS [NACH]]]
                                  listens on two free ports N and N+1 of
                                  127.0.0.1 (a host's game and chat ports),
                                  prints "port N", closes every game connection
                                  at once (a host that turns a client away), or
                                  after sending it the bytes HEX and waiting MS
                                  milliseconds (one that greets it first), and
-                                 keeps the chat connections open
+                                 keeps the chat connections open; with NACH
+                                 it waits for the client's name ("Name:" with
+                                 a name) first, then sends the bytes NACH
+                                 ("-" for none) and waits the MS
     fremder.py wirbeln PORT N    connects to 127.0.0.1:PORT and closes at
                                  once, N times, then prints "fertig N"
     fremder.py reihe PORT N MS   connects to 127.0.0.1:PORT N times, MS
@@ -66,7 +69,7 @@ def reihe(port, n, ms):
     return offen
 
 
-def abweisen(gruss, ms):
+def abweisen(gruss, ms, nach=None):
     while True:
         spiel = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         spiel.bind(("127.0.0.1", 0))
@@ -94,6 +97,20 @@ def abweisen(gruss, ms):
         try:
             if gruss:
                 c.sendall(gruss)
+            if nach is not None:
+                # The whole client's name, an empty one does not count.
+                gelesen = b""
+                c.settimeout(FRIST)
+                while True:
+                    stueck = c.recv(4096)
+                    if not stueck:
+                        break
+                    gelesen += stueck
+                    teile = gelesen.split(b"~&~")[:-1]
+                    if any(t.startswith(b"Name:") and len(t) > 5 for t in teile):
+                        break
+                c.sendall(nach)
+            if gruss:
                 time.sleep(ms / 1000.0)
             c.shutdown(socket.SHUT_RDWR)
         except OSError:
@@ -128,7 +145,10 @@ def main():
         os._exit(0)
     if art == "abweisen":
         gruss = bytes.fromhex(sys.argv[2]) if len(sys.argv) > 2 else b""
-        abweisen(gruss, int(sys.argv[3]) if len(sys.argv) > 3 else 0)
+        nach = None
+        if len(sys.argv) > 4:
+            nach = b"" if sys.argv[4] == "-" else bytes.fromhex(sys.argv[4])
+        abweisen(gruss, int(sys.argv[3]) if len(sys.argv) > 3 else 0, nach)
     taub = len(sys.argv) > 3 and sys.argv[3] == "taub"
     if art == "verbinden":
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)

@@ -46,7 +46,7 @@ struct Host {
     bool bereit = false;
     Host() {
         f = std::make_unique<Fremder>(h.Port());
-        if (!Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf) || h.t.Netz.AngenommenerSitz != 3) return;
+        if (!Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf) || h.port.ZuletztGesetzt() != 3) return;
         // It answered its greeting with a name: a player at the table.
         h.Benennen(3, "Bert");
         bereit = true;
@@ -143,7 +143,7 @@ TEST_F(Hostfall, AbgelehnteKarteWirdNeuErwartetDieRichtigeGilt) {
     EXPECT_EQ(h.t.Netz.OffeneFragen[3] & KartenFrage, KartenFrage) << "still asked for its card";
     Schicken("Karte116#2~&~");
     EXPECT_EQ(h.t.Netz.EmpfangeneKarte[3], 25);
-    EXPECT_EQ(h.t.Netz.Abgelehnt[3], 0);
+    EXPECT_EQ(h.port.Abgelehnt(3), 0);
 }
 
 TEST_F(Hostfall, WerImmerWiederAbgelehntWirdEntferntUndDerComputerSpielt) {
@@ -649,7 +649,7 @@ TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     // The host's player has a window in front when the answer comes.
     h.a.aktiv = false;
     ASSERT_TRUE(c.port.SendeClientdaten(c.t, "Name:", "Bert") == -1);
-    const int sitz = h.t.Netz.AngenommenerSitz;
+    const int sitz = h.port.ZuletztGesetzt();
     ASSERT_TRUE(Warten([&] { return h.port.Empfangspuffer(sitz) == "Name:Bert~&~"; }));
     zeit.sprung = NetzPort::Namensfrist + 1;
     h.port.PumpenTick();
@@ -669,7 +669,7 @@ TEST(Langsamleser, SpielverbindungBleibtBeschraenktUndDerSpielerWirdEntfernt) {
     test::Hosttisch h;
     Fremder taub(h.Port(), Fremder::Taub{});
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
-    const int sitz = h.t.Netz.AngenommenerSitz;
+    const int sitz = h.port.ZuletztGesetzt();
     h.port.Begruessung().stop();
     h.Benennen(sitz, "Bert");
     const std::string daten(90, 'x');
@@ -707,13 +707,13 @@ TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
     ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
     Fremder spielLangsam(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
-    ASSERT_EQ(h.t.Netz.AngenommenerSitz, 3);
+    ASSERT_EQ(h.port.ZuletztGesetzt(), 3);
     Fremder chatLangsam(chat.Lauschport(), Fremder::Taub{});
     ASSERT_TRUE(chatLangsam.Senden(Bytes(h.port.Paarung.ChatSchluessel[3])));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3); }, Anlauf));
     Fremder spielSchnell(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf));
-    ASSERT_EQ(h.t.Netz.AngenommenerSitz, 2);
+    ASSERT_EQ(h.port.ZuletztGesetzt(), 2);
     Fremder chatSchnell(chat.Lauschport());
     ASSERT_TRUE(chatSchnell.Senden(Bytes(h.port.Paarung.ChatSchluessel[2])));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(2); }, Anlauf));

@@ -15,6 +15,7 @@
 #include "net/chat.h"
 #include "net/client.h"
 #include "net/hostparser.h"
+#include "net/sitze.h"
 
 namespace dozo {
 namespace {
@@ -126,7 +127,7 @@ void SitzeBesetzen(Gastgeber& g, std::vector<std::unique_ptr<Fremder>>& fremde, 
     for (int i = 0; i < 3; ++i) {
         auto neu = std::make_unique<Fremder>(g.h.Port());
         ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
-        folge.push_back(g.h.t.Netz.AngenommenerSitz);
+        folge.push_back(g.h.port.ZuletztGesetzt());
         fremde[static_cast<std::size_t>(folge.back())] = std::move(neu);
     }
     for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
@@ -144,7 +145,7 @@ void LeerAntworten(Gastgeber& g, Fremder& f, int sitz) {
     ASSERT_TRUE(f.Senden("Name:~&~"));
     ASSERT_TRUE(Warten([&] {
         g.h.port.PumpenTick();
-        return g.h.t.Netz.Abgelehnt[sitz] == 1;
+        return g.h.port.Abgelehnt(sitz) == 1;
     }));
 }
 
@@ -246,13 +247,13 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
     g.h.t.Einst.Spielername[1] = "Anna";
     Gast c("anna", g);
     ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 && c.Steht(); }, Anlauf));
-    const int sitz = g.h.t.Netz.AngenommenerSitz;
+    const int sitz = g.h.port.ZuletztGesetzt();
     bool saessen = false;
     c.a.nameWaehlen = [&](std::string& name) {
         // The box is open: the client's answer of the moment is with the host.
         EXPECT_TRUE(Warten([&] {
             g.h.port.PumpenTick();
-            return g.h.t.Netz.Abgelehnt[sitz] == 1 && g.h.port.Empfangspuffer(sitz).empty();
+            return g.h.port.Abgelehnt(sitz) == 1 && g.h.port.Empfangspuffer(sitz).empty();
         }));
         g.zeit.sprung += 2 * NetzPort::Namensfrist;
         for (int i = 0; i < 3; ++i) {
@@ -298,7 +299,8 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
 // Strangers that answer the name question with the empty name and then
 // keep silent look like players who choose a name: they keep their seats
 // past the name's time. But a real player who wants a seat gets one, from
-// a silent holder first, else from one of them.
+// a silent holder first, else, once their time to think is over, from one
+// of them.
 TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
     struct Fall {
         const char* was;
@@ -350,6 +352,9 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
             daneben.reset();
             ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 0; }, Anlauf));
         }
+        // Within their time to think the choosers keep their seats against
+        // anyone; past it, a real player may take one.
+        if (f.waehlen.size() == 3) g.zeit.sprung += NetzPort::Bedenkzeit;
         // Every seat is held by one without a name: the real player waits
         // beside the table for a seat of theirs.
         Gast c("Bert", g);
@@ -426,7 +431,7 @@ TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     stellen(letzte + NetzPort::Bedenkzeit + 1000);
     test::Gast dritter(g.h.Port());
     EXPECT_TRUE(Warten([&] { return fremde[folge[0]]->Geschlossen(); }, Anlauf));
-    EXPECT_TRUE(Warten([&] { return g.h.t.Netz.AngenommenerSitz == folge[0]; }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return g.h.port.ZuletztGesetzt() == folge[0]; }, Anlauf));
     ohneGruss();
     EXPECT_EQ(zweiter.s.state(), QAbstractSocket::ConnectedState);
     for (int s : {folge[1], folge[2]}) EXPECT_TRUE(g.h.port.Namenlos(s) && g.h.port.SitzVerbunden(s)) << s;
@@ -444,6 +449,104 @@ TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     }
     EXPECT_TRUE(g.h.a.boxen.empty());
     EXPECT_EQ(g.h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos);
+}
+
+// Two of one name at once: the host takes the one it reads first and answers
+// the other at once with the seat names and the name question again, so its
+// player is asked for another; meanwhile the host shows its seat as the
+// computer's, never as taken.
+TEST(Gastname, ZweiMitEinemNamenDerZweiteWirdGleichNeuGefragt) {
+    Gastgeber g;
+    Gast erster("Zwilling", g);
+    ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 2 && erster.Steht(); }, Anlauf));
+    const int sitzErster = g.h.port.ZuletztGesetzt();
+    Gast zweiter("Zwilling", g);
+    ASSERT_TRUE(Warten([&] { return g.h.t.Netz.SpielerVerbunden == 3 && zweiter.Steht(); }, Anlauf));
+    const int sitzZweiter = g.h.port.ZuletztGesetzt();
+    g.h.port.BegruessungsTick();
+    g.h.port.BegruessungsTick();
+    for (Gast* c : {&erster, &zweiter})
+        ASSERT_TRUE(Warten([&] { return c->port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
+    ASSERT_TRUE(erster.Antworten());
+    ASSERT_TRUE(zweiter.Antworten());
+    // Both names reach the host before its pump reads either; it reads seat
+    // 2 before seat 3, so the order is the seats'.
+    ASSERT_TRUE(Warten([&] {
+        return g.h.port.Empfangspuffer(sitzErster).find("~&~") != std::string::npos &&
+               g.h.port.Empfangspuffer(sitzZweiter).find("~&~") != std::string::npos;
+    }, Anlauf));
+    g.h.port.PumpenTick();
+    const int genommen = std::min(sitzErster, sitzZweiter);
+    const int abgelehnt = std::max(sitzErster, sitzZweiter);
+    Gast& doppelt = abgelehnt == sitzErster ? erster : zweiter;
+    EXPECT_EQ(g.h.t.Einst.Spielername[genommen], "Zwilling");
+    EXPECT_EQ(g.h.t.Einst.Spielername[abgelehnt], netzsitz::Computername(abgelehnt)) << "not shown as taken";
+    EXPECT_TRUE(g.h.port.Namenlos(abgelehnt));
+    const std::string frage = "Name" + std::to_string(genommen) + "Zwilling~&~";
+    ASSERT_TRUE(Warten([&] {
+        const std::string& p = doppelt.port.Empfangspuffer(1);
+        const std::size_t name = p.find(frage);
+        return name != std::string::npos && p.find("Name?x~&~", name) != std::string::npos;
+    }, Anlauf)) << doppelt.port.Empfangspuffer(1);
+    // Its start loop now knows the other's name and asks its player.
+    for (int i = 0; i < 10 && doppelt.port.PufferAuswerten(1); ++i) {
+    }
+    EXPECT_EQ(doppelt.t.Netz.NamensFrageErhalten, -1) << "asked again";
+    EXPECT_FALSE(NameZulaessig(doppelt.t, 1, "Zwilling"));
+    EXPECT_TRUE(g.h.a.boxen.empty());
+    EXPECT_TRUE(doppelt.AmTisch());
+}
+
+// One waits beside the table for the seat of a holder without a name, and
+// both name themselves: whoever the host reads first has the seat. The
+// other is turned away before its name was taken: a client says so and
+// goes back to the setup, it does not take it for the table's end.
+TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
+    for (const bool halterZuerst : {true, false}) {
+        SCOPED_TRACE(halterZuerst ? "the holder's name first" : "the newcomer's name first");
+        Gastgeber g;
+        std::vector<std::unique_ptr<Fremder>> fremde;
+        std::vector<int> folge;
+        ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
+        Fremder& halter = *fremde[3];
+        QByteArray gelesen;
+        ASSERT_TRUE(Warten([&] {
+            gelesen += halter.Lesen();
+            return gelesen.contains("Name?x~&~");
+        }));
+        Gast c("Bert", g);
+        ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
+        g.h.port.Begruessung().stop();
+        g.h.port.BegruessungsTick();
+        ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
+        EXPECT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos) << "told the holder's seat";
+        const auto halterNennt = [&] {
+            ASSERT_TRUE(halter.Senden("Name:Hanna~&~"));
+            ASSERT_TRUE(Warten([&] {
+                g.h.port.PumpenTick();
+                return g.h.t.Einst.Spielername[3] == "Hanna";
+            }, Anlauf));
+        };
+        if (halterZuerst) halterNennt();
+        ASSERT_TRUE(c.Antworten());
+        ASSERT_TRUE(Warten([&] {
+            g.h.port.PumpenTick();
+            return g.h.port.Beiseite() == 0;
+        }, Anlauf));
+        if (halterZuerst) {
+            EXPECT_EQ(g.h.t.Einst.Spielername[3], "Hanna");
+            EXPECT_TRUE(Warten([&] { return c.port.Abgewiesen(); }, Anlauf)) << "turned away, though named";
+        } else {
+            EXPECT_EQ(g.h.t.Einst.Spielername[3], "Bert");
+            EXPECT_TRUE(halter.Geschlossen());
+            test::Laufen(100);
+            EXPECT_FALSE(c.port.Abgewiesen());
+            EXPECT_TRUE(c.AmTisch());
+        }
+        EXPECT_EQ(c.beendet, 0);
+        EXPECT_TRUE(c.a.boxen.empty());
+        EXPECT_TRUE(g.h.a.boxen.empty());
+    }
 }
 
 }  // namespace

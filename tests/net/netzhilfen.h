@@ -167,7 +167,7 @@ struct Hosttisch {
         const int vorher = t.Netz.SpielerVerbunden;
         EXPECT_TRUE(g.Verbunden());
         EXPECT_TRUE(Warten([&] { return t.Netz.SpielerVerbunden == vorher + 1; }));
-        return t.Netz.AngenommenerSitz;
+        return port.ZuletztGesetzt();
     }
     // The seat's connection greeted and its name taken, as the answer of a
     // client of ours would: from now on it is a player at the table, whose

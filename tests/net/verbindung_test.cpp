@@ -50,7 +50,8 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         Clienttisch c;
         c.t.Netz.Netzspiel = -1;
-        // Greeted by its host, and its name given: a close now is a lost
+        // Greeted by its host, its name given, and a later player's name
+        // came after it: the host had taken it, so a close now is a lost
         // host, not a refusal.
         c.t.Netz.EigenerServerSitz = 3;
         c.t.Netz.LobbySpiel = f.lobby ? -1 : 0;
@@ -60,6 +61,7 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         ASSERT_TRUE(Warten([&] { return c.t.Netz.ClientVerbunden == -1 && server.hasPendingConnections(); }));
         QTcpSocket* host = server.nextPendingConnection();
         ASSERT_EQ(c.port.SendeClientdaten(c.t, "Name:", "Bert"), -1);
+        host->write("Name2Anna~&~");
         host->disconnectFromHost();
         ASSERT_TRUE(Warten([&] { return c.beendet == 1; })) << f.lobby << f.antwort;
         EXPECT_EQ(c.t.Netz.ZurueckInsFoyer, f.foyer);

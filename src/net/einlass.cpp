@@ -1,0 +1,181 @@
+#include "net/einlass.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace dozo {
+
+const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
+    for (const Eintrag& e : liste_)
+        if (e.nr == nr && nr != 0) return &e;
+    return nullptr;
+}
+
+Einlass::Eintrag* Einlass::Suchen(Nr nr) { return const_cast<Eintrag*>(std::as_const(*this).Suchen(nr)); }
+
+const Einlass::Eintrag* Einlass::AufDemSitz(int sitz) const {
+    if (sitz < 2 || sitz > 4) return nullptr;
+    for (const Eintrag& e : liste_)
+        if (e.sitz == sitz) return &e;
+    return nullptr;
+}
+
+Einlass::Nr Einlass::Ankunft(int sitz) {
+    // A seat holds one connection: whatever held it before is forgotten.
+    if (sitz >= 2 && sitz <= 4) std::erase_if(liste_, [sitz](const Eintrag& e) { return e.sitz == sitz; });
+    Eintrag e;
+    e.nr = ++zaehler_;
+    e.sitz = sitz >= 2 && sitz <= 4 ? sitz : 0;
+    liste_.push_back(e);
+    return e.nr;
+}
+
+void Einlass::Begruesst(Nr nr, long long jetzt, int erzaehlt) {
+    Eintrag* e = Suchen(nr);
+    if (!e || e->stand != Stand::Angekommen) return;
+    e->stand = Stand::Begruesst;
+    e->frist = jetzt + Namensfrist;
+    if (e->sitz == 0) e->erzaehlt = erzaehlt;
+}
+
+void Einlass::Genommen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e || e->sitz == 0) return;
+    e->stand = Stand::Sitzt;
+    e->frist = 0;
+    e->bedenkenBis = 0;
+    e->abgelehnt = 0;
+}
+
+void Einlass::Eingesetzt(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
+    const int sitz = e->erzaehlt;
+    const Eintrag neu = *e;
+    std::erase_if(liste_, [sitz, nr](const Eintrag& x) { return x.sitz == sitz || x.nr == nr; });
+    liste_.push_back(neu);
+    liste_.back().sitz = sitz;
+}
+
+void Einlass::Weg(Nr nr) {
+    std::erase_if(liste_, [nr](const Eintrag& e) { return e.nr == nr; });
+}
+
+Einlass::Antwort Einlass::Abgelehnt(Nr nr, long long jetzt, bool leer) {
+    Eintrag* e = Suchen(nr);
+    if (!e || e->stand == Stand::Sitzt || e->stand == Stand::Angekommen) return Antwort::Warten;
+    if (++e->abgelehnt >= MaxAbgelehnt) return Antwort::Schliessen;
+    // The time to choose starts with the first such answer; a second one
+    // does not lengthen it. Never 0, which means nobody chooses.
+    if (e->bedenkenBis == 0) {
+        e->bedenkenBis = std::max(jetzt + Bedenkzeit, 1LL);
+        e->frist = jetzt + Waehlfrist;
+    }
+    e->stand = Stand::Waehlt;
+    // The empty name says its player is choosing: the question stands.
+    return leer ? Antwort::Warten : Antwort::Fragen;
+}
+
+Einlass::Einsatz Einlass::Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const {
+    const Eintrag* e = Suchen(nr);
+    if (!e || e->sitz != 0 || e->erzaehlt == 0) return Einsatz::Abweisen;
+    const int sitz = e->erzaehlt;
+    if (!OhneNamen(sitz)) return frei ? Einsatz::Setzen : Einsatz::Abweisen;
+    // A holder who chooses keeps the seat against a name that does not fit;
+    // within its Bedenkzeit against any name.
+    if (Waehlt(sitz) && !zulaessig) return Einsatz::Ablehnen;
+    if (Bedenkt(sitz, jetzt)) return Einsatz::Warten;
+    return Einsatz::Setzen;
+}
+
+Einlass::Stand Einlass::StandVon(Nr nr) const {
+    const Eintrag* e = Suchen(nr);
+    return e ? e->stand : Stand::Angekommen;
+}
+
+Einlass::Nr Einlass::AufSitz(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return e ? e->nr : 0;
+}
+
+bool Einlass::OhneNamen(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return e && e->stand != Stand::Sitzt;
+}
+
+bool Einlass::Waehlt(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return e && e->stand == Stand::Waehlt;
+}
+
+bool Einlass::Bedenkt(int sitz, long long jetzt) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return e && e->stand == Stand::Waehlt && jetzt < e->bedenkenBis;
+}
+
+int Einlass::Erzaehlt(Nr nr) const {
+    const Eintrag* e = Suchen(nr);
+    return e && e->sitz == 0 ? e->erzaehlt : 0;
+}
+
+std::size_t Einlass::Namenlose() const {
+    return static_cast<std::size_t>(std::count_if(liste_.begin(), liste_.end(), [](const Eintrag& e) { return e.stand != Stand::Sitzt; }));
+}
+
+std::size_t Einlass::Beiseite() const {
+    return static_cast<std::size_t>(std::count_if(liste_.begin(), liste_.end(), [](const Eintrag& e) { return e.sitz == 0; }));
+}
+
+std::vector<Einlass::Nr> Einlass::Ungegruesst() const {
+    std::vector<Nr> nrn;
+    for (const Eintrag& e : liste_)
+        if (e.sitz == 0 && e.stand == Stand::Angekommen) nrn.push_back(e.nr);
+    std::sort(nrn.begin(), nrn.end());
+    return nrn;
+}
+
+int Einlass::Zuweisen(long long jetzt) const {
+    int sitz = 0;
+    int rang = 0;
+    for (int k : {3, 2, 4}) {
+        if (!OhneNamen(k)) continue;
+        const bool erzaehlt = std::any_of(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; });
+        const int r = (erzaehlt ? 0 : 2) + (Bedenkt(k, jetzt) ? 0 : 1) + 1;
+        if (r > rang) {
+            sitz = k;
+            rang = r;
+        }
+    }
+    return sitz;
+}
+
+// --- The client's side --------------------------------------------------------
+
+void Eintritt::Empfangen(std::string_view nachricht) {
+    const std::string_view tag = nachricht.substr(0, 5);
+    if (tag == "Name?") {
+        // Asked anew: a name sent was refused.
+        stand_ = Stand::Gefragt;
+        return;
+    }
+    switch (stand_) {
+        case Stand::Verbunden:
+            if (tag == "Netzt" || tag == "Serve" || tag == "CompN") stand_ = Stand::Begruesst;
+            break;
+        case Stand::Benannt:
+            // The host answers a refused name at once, its seat names first
+            // and the question behind them, which asks anew: whatever comes
+            // after the name without that question came after it was taken.
+            stand_ = Stand::AmTisch;
+            break;
+        default:
+            break;
+    }
+}
+
+void Eintritt::NameGesendet(bool leer) {
+    if (stand_ == Stand::AmTisch) return;
+    stand_ = leer ? Stand::Waehlt : Stand::Benannt;
+}
+
+}  // namespace dozo

@@ -1,0 +1,162 @@
+#pragma once
+// The way of a connection to a seat, from its arrival to its name taken or
+// its close: on the host, every connection without a name at the table yet,
+// on a seat or beside the table, and the time each has for its name; on a
+// client, what its own connection's messages say of its place.
+//
+// Both know no socket and no clock: the port feeds them what happened and
+// the time it happened at, and does what they answer.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace dozo {
+
+class Einlass {
+public:
+    enum class Stand {
+        Angekommen,  // taken in, its greeting still to come
+        Begruesst,   // greeted: its name is asked, within the Namensfrist
+        Waehlt,      // answered with a name it could not take: its person chooses another
+        Sitzt,       // its name was taken: a player at the table
+    };
+    // A connection, by the order in which they came; 0 is none.
+    using Nr = unsigned long long;
+
+    // How long a greeted connection has for its name: an honest client
+    // answers the greeting's name question within a moment.
+    static constexpr long long Namensfrist = 10000;
+    // One whose name was refused (or who sent the empty one a client of
+    // ours sends while its player chooses another) has a person's time to
+    // choose: within the Bedenkzeit after that answer nobody takes its
+    // seat, and without a name by the Waehlfrist after it it is closed.
+    static constexpr long long Bedenkzeit = 60000;
+    static constexpr long long Waehlfrist = 180000;
+    // Most connections without a name at once, on the seats and beside the
+    // table together: one more than the open seats, so that three silent
+    // ones leave room for a real player.
+    static constexpr std::size_t MaxNamenlose = 4;
+    // Names refused one after the other after which a connection goes.
+    static constexpr int MaxAbgelehnt = 5;
+
+    // --- Events ---------------------------------------------------------------
+    // A connection taken in on a seat 2..4, or beside the table (0).
+    Nr Ankunft(int sitz);
+    // Its greeting went out; beside the table it told the seat erzaehlt.
+    void Begruesst(Nr nr, long long jetzt, int erzaehlt = 0);
+    // Its name was taken at its seat.
+    void Genommen(Nr nr);
+    // One beside the table moves onto the seat its greeting told.
+    void Eingesetzt(Nr nr);
+    // Closed, for whatever reason: it is forgotten.
+    void Weg(Nr nr);
+    void AllesWeg() { liste_.clear(); }
+
+    // Its answer to the name question could not be taken (leer: the empty
+    // one). What the host does: ask again with the seat names as they now
+    // stand, wait for its person's next answer, or close it.
+    enum class Antwort { Fragen, Warten, Schliessen };
+    Antwort Abgelehnt(Nr nr, long long jetzt, bool leer);
+
+    // One beside the table names itself for the seat its greeting told
+    // (zulaessig: the name fits that seat; frei: the seat is free now).
+    enum class Einsatz {
+        Setzen,     // it takes the seat; a holder without a name gives way
+        Warten,     // the holder chooses within its Bedenkzeit: the name waits
+        Ablehnen,   // a name that does not fit, beside a holder who chooses
+        Abweisen,   // the seat is gone: turned away
+    };
+    Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
+
+    // --- What the port asks ---------------------------------------------------
+    Stand StandVon(Nr nr) const;
+    bool Bekannt(Nr nr) const { return Suchen(nr) != nullptr; }
+    // The connection on the seat, and whether it has no name yet.
+    Nr AufSitz(int sitz) const;
+    bool OhneNamen(int sitz) const;
+    // Its person chooses a name, and within the Bedenkzeit.
+    bool Waehlt(int sitz) const;
+    bool Bedenkt(int sitz, long long jetzt) const;
+    // The seat told in its greeting to one beside the table.
+    int Erzaehlt(Nr nr) const;
+    std::size_t Namenlose() const;
+    std::size_t Beiseite() const;
+    // Those beside the table not greeted yet, oldest first.
+    std::vector<Nr> Ungegruesst() const;
+    // The seat to tell one beside the table: one whose holder has no name,
+    // the first of 3, 2, 4 that nobody else beside it was told, a holder who
+    // chooses within its Bedenkzeit after the others; 0 when none.
+    int Zuweisen(long long jetzt) const;
+    // At the bound: the oldest connection without a name that may be closed;
+    // 0 when none. A person choosing within the Bedenkzeit keeps his place,
+    // and so does one whose name waits to be read (wartet), a real player.
+    template <class Wartet>
+    Nr Aeltester(long long jetzt, Wartet wartet) const {
+        Nr aeltester = 0;
+        for (const Eintrag& e : liste_) {
+            if (e.stand == Stand::Sitzt || (e.stand == Stand::Waehlt && jetzt < e.bedenkenBis) || wartet(e.nr)) continue;
+            if (aeltester == 0 || e.nr < aeltester) aeltester = e.nr;
+        }
+        return aeltester;
+    }
+    Nr Aeltester(long long jetzt) const {
+        return Aeltester(jetzt, [](Nr) { return false; });
+    }
+    // Those whose time for their name is up (wartet: its name has come and
+    // waits to be read, so it is not late).
+    template <class Wartet>
+    std::vector<Nr> Abgelaufen(long long jetzt, Wartet wartet) const {
+        std::vector<Nr> vorbei;
+        for (const Eintrag& e : liste_)
+            if (e.stand != Stand::Sitzt && e.stand != Stand::Angekommen && jetzt >= e.frist && !wartet(e.nr))
+                vorbei.push_back(e.nr);
+        return vorbei;
+    }
+
+private:
+    struct Eintrag {
+        Nr nr = 0;
+        int sitz = 0;      // 2..4, or 0 beside the table
+        int erzaehlt = 0;  // beside the table: the seat its greeting told
+        Stand stand = Stand::Angekommen;
+        long long frist = 0;        // until when its name may come
+        long long bedenkenBis = 0;  // 0 while nobody chooses
+        int abgelehnt = 0;
+    };
+    const Eintrag* Suchen(Nr nr) const;
+    Eintrag* Suchen(Nr nr);
+    const Eintrag* AufDemSitz(int sitz) const;
+    std::vector<Eintrag> liste_;
+    Nr zaehler_ = 0;
+};
+
+// A client's own connection: whether its name was taken, from what the wire
+// carries. The host sends nothing back for a name it takes; a name it
+// refuses is answered by the name question again. So a host message after
+// the own name that is not part of such an answer says the name was taken,
+// and a close before it is a turning away.
+class Eintritt {
+public:
+    enum class Stand {
+        Verbunden,   // nothing of the host's yet
+        Begruesst,   // its greeting came
+        Gefragt,     // it asks for the name, none sent since
+        Waehlt,      // the empty name sent: the player chooses another
+        Benannt,     // the name sent, no answer yet
+        AmTisch,     // the host has taken the name
+    };
+    void Neu() { stand_ = Stand::Verbunden; }
+    // A whole message of the host (tag and data).
+    void Empfangen(std::string_view nachricht);
+    // A name sent to the host (leer: the empty one).
+    void NameGesendet(bool leer);
+    Stand StandJetzt() const { return stand_; }
+    // The host closed the connection: before it took the name, it turned
+    // the client away; after that the table is lost.
+    bool Abgewiesen() const { return stand_ != Stand::AmTisch; }
+
+private:
+    Stand stand_ = Stand::Verbunden;
+};
+
+}  // namespace dozo
