@@ -87,18 +87,11 @@ NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
 void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
     neu->setParent(this);
     anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), 0, 0, 0, 0, ++ankuenfte_, {}});
-    connect(neu, &QTcpSocket::readyRead, this, [this, neu] {
-        Ereignisrahmen r("AnwaerterDaten");
-        AnwaerterDaten(neu);
-    });
-    connect(neu, &QTcpSocket::disconnected, this, [this, neu] {
-        Ereignisrahmen r("AnwaerterGetrennt");
-        AnwaerterSchliessen(neu);
-    });
-    connect(neu, &QTcpSocket::errorOccurred, this, [this, neu](QAbstractSocket::SocketError) {
-        Ereignisrahmen r("AnwaerterFehler");
-        AnwaerterSchliessen(neu);
-    });
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "AnwaerterDaten", [this, neu] { AnwaerterDaten(neu); }));
+    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "AnwaerterGetrennt", [this, neu] { AnwaerterSchliessen(neu); }));
+    connect(neu, &QTcpSocket::errorOccurred, this,
+            Behandler(wo, "AnwaerterFehler", [this, neu](QAbstractSocket::SocketError) { AnwaerterSchliessen(neu); }));
     if (!begruessung_.isActive()) begruessung_.start();
     if (neu->bytesAvailable() > 0) AnwaerterDaten(neu);
 }
@@ -235,9 +228,9 @@ void NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     namenlos_[sitz] = true;
     namensfrist_[sitz] = bleibt.frist;
     bedenkenBis_[sitz] = bleibt.bedenkenBis;
-    if (!bleibt.gruss.empty() && chatGruss) chatGruss(sitz, bleibt.gruss);
+    if (!bleibt.gruss.empty()) chat_->NachPaarungSenden(sitz, bleibt.gruss);
     SitzNachricht(sitz, text);
-    if (chatSitzNachholen) chatSitzNachholen(sitz);
+    chat_->Nachholen(sitz);
 }
 
 void NetzPort::NamensfristenPruefen() {
