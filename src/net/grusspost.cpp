@@ -5,11 +5,11 @@
 namespace dozo {
 
 namespace {
-bool Sitz(int sitz) { return sitz >= 2 && sitz <= 4; }
+bool Gueltig(int sitz) { return sitz >= 2 && sitz <= 4; }
 }  // namespace
 
 std::string Grusspost::Gruss(int sitz, const std::string& schluessel, const std::string& zeile, bool steht) {
-    if (!Sitz(sitz) || zeile.empty()) return {};
+    if (!Gueltig(sitz) || zeile.empty()) return {};
     auto& s = sitze_[static_cast<std::size_t>(sitz)];
     // The greeting of this key has had its line: once per greeting.
     if (s.schluessel == schluessel && s.stand == Stand::Zugestellt) return {};
@@ -24,7 +24,7 @@ std::string Grusspost::Gruss(int sitz, const std::string& schluessel, const std:
 }
 
 std::string Grusspost::Gepaart(int sitz, const std::string& schluessel) {
-    if (!Sitz(sitz)) return {};
+    if (!Gueltig(sitz)) return {};
     auto& s = sitze_[static_cast<std::size_t>(sitz)];
     if (s.schluessel == schluessel && s.stand == Stand::Zugestellt) return {};
     if (s.schluessel == schluessel && s.stand == Stand::Wartet) {
@@ -37,11 +37,11 @@ std::string Grusspost::Gepaart(int sitz, const std::string& schluessel) {
 }
 
 void Grusspost::Leeren(int sitz) {
-    if (Sitz(sitz)) sitze_[static_cast<std::size_t>(sitz)] = {};
+    if (Gueltig(sitz)) sitze_[static_cast<std::size_t>(sitz)] = {};
 }
 
 Grusspost::Stand Grusspost::StandVon(int sitz) const {
-    return Sitz(sitz) ? sitze_[static_cast<std::size_t>(sitz)].stand : Stand::Leer;
+    return Gueltig(sitz) ? sitze_[static_cast<std::size_t>(sitz)].stand : Stand::Leer;
 }
 
 }  // namespace dozo

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -86,6 +87,7 @@ void Zeigen(Tisch& t, QWidget* haupt, QDialog& box, Zeigeart art, int achtel) {
     if (netz) {
         box.setWindowModality(Qt::NonModal);
         box.setAttribute(Qt::WA_ShowWithoutActivating);
+        box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     }
     const bool sperren = !netz && haupt;
     if (sperren) {
@@ -94,10 +96,19 @@ void Zeigen(Tisch& t, QWidget* haupt, QDialog& box, Zeigeart art, int achtel) {
         // is a window of its own and reads as every other box does.
         box.setEnabled(true);
     }
+    // A window system that activates every window it shows gives the window
+    // the player was in back at once.
+    const QPointer<QWidget> vorne = QApplication::activeWindow();
+    QMetaObject::Connection zurueck;
+    if (netz && vorne)
+        zurueck = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box, vorne](QWindow* w) {
+            if (vorne && w && w == box.windowHandle()) vorne->activateWindow();
+        });
     box.show();
     box.raise();
     box.repaint();
     zug::Abwarten(t, achtel);
+    QObject::disconnect(zurueck);
     if (sperren) {
         haupt->setEnabled(true);
         haupt->activateWindow();

@@ -54,7 +54,9 @@ TEST(Grusspost, EinmalProGrussInJederReihenfolge) {
                 s.Ereignis(e);
             }
             EXPECT_EQ(s.gesendet.size(), erreichbar ? 1u : 0u) << folge;
-            if (erreichbar) EXPECT_EQ(s.post.StandVon(3), Grusspost::Stand::Zugestellt) << folge;
+            if (erreichbar) {
+                EXPECT_EQ(s.post.StandVon(3), Grusspost::Stand::Zugestellt) << folge;
+            }
         } while (std::next_permutation(folge.begin(), folge.end()));
     }
 }

@@ -19,7 +19,7 @@ struct Clienttisch {
     QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     int beendet = 0;
-    Chatzeuge chat;
+    test::Chatzeuge chat;
     const int& chatZu = chat.clientZu;
     Clienttisch() {
         t.ports.anzeige = &a;
