@@ -91,7 +91,6 @@ void Netztisch::Verdrahten() {
     // program by its shutdown: a lobby player's restart into the foyer and
     // the results mailing happen there. It asks nothing.
     port.sofortBeenden = [this] { p_.SubPrgBeenden(-1); };
-    port.programmEnde = [this] { p_.SubPrgBeenden(-1); };
     port.einstellungenUebernehmen = [this] {
         if (Einstellzugang* e = p_.Einstellungen()) e->EinstUebernehmen();
     };
@@ -123,8 +122,8 @@ void Netztisch::Verdrahten() {
 
     // The pump and the client's timer run the game like a click does: a card
     // the host plays, or the next game, is one step of the game.
-    disconnect(&port.Pumpe(), &QTimer::timeout, &port, nullptr);
-    connect(&port.Pumpe(), &QTimer::timeout, this, [this] { p_.Spielschritt([this] { port_->PumpenTick(); }); });
+    port.spielschritt = [this](const std::function<void()>& f) { p_.Spielschritt(f); };
+    port.timerStoppen = [this] { TimerStoppen(); };
     connect(&weiter_, &QTimer::timeout, this, [this, &t] {
         // The next game never starts inside a step that is still at work.
         if (p_.SchrittLaeuft()) return;

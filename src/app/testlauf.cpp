@@ -99,7 +99,7 @@ public:
         if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
             // A window opened inside a socket's, timer's or IRC handler: a
             // fault the tests look for.
-            if (const char* r = Ereignisrahmen::Aktuell())
+            if (const char* r = p_.tisch().ports.mitteilungen->Lage().Aktuell())
                 std::fprintf(stderr, "TESTLAUF fenster im handler %s %s\n", r, qPrintable(o->objectName()));
             QPointer<QWidget> w(static_cast<QWidget*>(o));
             QTimer::singleShot(0, this, [this, w] {

@@ -5,33 +5,27 @@
 
 namespace dozo {
 
-namespace {
-// Everything runs on the one user-interface thread.
-const char* laufend = nullptr;
-std::vector<std::function<void()>>& Wartende() {
-    static std::vector<std::function<void()>> w;
-    return w;
+Ereignisrahmen::Ereignisrahmen(Handlerlage& lage, const char* handler, Art art)
+    : lage_(lage), vorher_(lage.laufend_), warVorher_(lage.schritt_) {
+    lage_.laufend_ = handler;
+    lage_.schritt_ = art == Art::Spielschritt;
 }
-}  // namespace
-
-Ereignisrahmen::Ereignisrahmen(const char* handler) : vorher_(laufend) { laufend = handler; }
 
 Ereignisrahmen::~Ereignisrahmen() {
-    laufend = vorher_;
-    if (laufend != nullptr || Wartende().empty()) return;
+    lage_.laufend_ = vorher_;
+    lage_.schritt_ = warVorher_;
+    if (lage_.laufend_ != nullptr || lage_.wartende_.empty()) return;
     // What is called may open a frame and ask again: that waits for the next.
-    const std::vector<std::function<void()>> jetzt = std::exchange(Wartende(), {});
+    const std::vector<std::function<void()>> jetzt = std::exchange(lage_.wartende_, {});
     for (const auto& f : jetzt) f();
 }
 
-const char* Ereignisrahmen::Aktuell() { return laufend; }
-
-void Ereignisrahmen::Danach(std::function<void()> f) {
-    if (laufend == nullptr) {
+void Handlerlage::Danach(std::function<void()> f) {
+    if (laufend_ == nullptr) {
         f();
         return;
     }
-    Wartende().push_back(std::move(f));
+    wartende_.push_back(std::move(f));
 }
 
 }  // namespace dozo

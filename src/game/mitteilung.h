@@ -8,26 +8,53 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace dozo {
 
+class Handlerlage;
+
 // Marks, for as long as it lives, that a handler of a socket, a timer or the
 // IRC connection runs. The notices hold back every box asked meanwhile, and
-// a box port of a test can tell from which handler it was asked.
+// a box port of a test can tell from which handler it was asked. A game
+// step that a timer runs (the pump applies the messages as a click applies
+// a move) holds the notices back too, but is no handler: its waits and the
+// boxes of the game it shows are the game's.
 class Ereignisrahmen {
 public:
-    explicit Ereignisrahmen(const char* handler);
+    enum class Art { Handler, Spielschritt };
+    Ereignisrahmen(Handlerlage& lage, const char* handler, Art art = Art::Handler);
     ~Ereignisrahmen();
     Ereignisrahmen(const Ereignisrahmen&) = delete;
     Ereignisrahmen& operator=(const Ereignisrahmen&) = delete;
-    // The innermost handler running now; nullptr outside every handler.
-    static const char* Aktuell();
-    // Called once, when the outermost handler running now has returned (at
-    // once when none runs). The notices look again then.
-    static void Danach(std::function<void()> f);
 
 private:
+    Handlerlage& lage_;
     const char* vorher_;
+    bool warVorher_;
+};
+
+// Which handler runs now, and what waits until the outermost one has
+// returned. Everything runs on the one user-interface thread; the notices
+// own one (Mitteilungen::Lage), and every handler frames itself in it.
+class Handlerlage {
+public:
+    // The innermost handler running now; nullptr outside every handler and
+    // in a game step that no handler runs inside.
+    const char* Aktuell() const { return schritt_ ? nullptr : laufend_; }
+    // Whether a handler or a game step runs: the notices wait meanwhile.
+    bool Haelt() const { return laufend_ != nullptr; }
+    // Called once, when the outermost handler or step running now has
+    // returned (at once when none runs). The notices look again then.
+    void Danach(std::function<void()> f);
+
+private:
+    friend class Ereignisrahmen;
+    const char* laufend_ = nullptr;
+    bool schritt_ = false;
+    std::vector<std::function<void()>> wartende_;
 };
 
 // Whom a notice belongs to: the window or connection it speaks of holds one,
@@ -62,6 +89,28 @@ public:
     // One that tells the same as a waiting one of the same owner is merged
     // into it, and in a flood the oldest of them gives way.
     virtual void Melden(const Eigner& eigner, const std::string& was, std::function<void()> box) { box(); }
+    // The frames of the handlers that run now.
+    Handlerlage& Lage() { return lage_; }
+    const Handlerlage& Lage() const { return lage_; }
+
+private:
+    Handlerlage lage_;
 };
+
+// A socket's, timer's or IRC handler: f, run inside a frame of its own in
+// the notices that `wo` names when it runs (a table's ports may be given
+// other notices after the handler was connected). Every such handler is
+// connected through this, so none runs unmarked.
+template <class F>
+auto Behandler(Mitteilungen* const& wo, const char* name, F f) {
+    return [&wo, name, f = std::move(f)](auto&&... a) {
+        Ereignisrahmen r(wo->Lage(), name);
+        // A handler that needs nothing of what the event carries takes none of it.
+        if constexpr (std::is_invocable_v<const F&, decltype(a)...>)
+            f(std::forward<decltype(a)>(a)...);
+        else
+            f();
+    };
+}
 
 }  // namespace dozo

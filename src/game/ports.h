@@ -442,10 +442,14 @@ void KopflosErgaenzen(Ports& p);
 struct Tischports : Ports {
     SaatZufall EigenerZufall{1};
     Chatverlauf EigenerChatverlauf;
+    // Likewise the notices, which keep the frames of the handlers running:
+    // the shared headless ones keep no state.
+    Mitteilungen EigeneMitteilungen;
 
     Tischports() : Ports(KopflosePorts()) {
         zufall = &EigenerZufall;
         chatverlauf = &EigenerChatverlauf;
+        mitteilungen = &EigeneMitteilungen;
     }
     Tischports(const Tischports& o) : Ports(o), EigenerZufall(o.EigenerZufall) { Umhaengen(o); }
     Tischports& operator=(const Tischports& o) {
@@ -462,6 +466,7 @@ struct Tischports : Ports {
         Ports::operator=(p);
         if (zufall == nullptr) zufall = &EigenerZufall;
         if (chatverlauf == nullptr) chatverlauf = &EigenerChatverlauf;
+        if (mitteilungen == nullptr) mitteilungen = &EigeneMitteilungen;
         KopflosErgaenzen(*this);
         return *this;
     }
@@ -470,6 +475,7 @@ private:
     void Umhaengen(const Tischports& o) {
         if (o.zufall == &o.EigenerZufall) zufall = &EigenerZufall;
         if (o.chatverlauf == &o.EigenerChatverlauf) chatverlauf = &EigenerChatverlauf;
+        if (o.mitteilungen == &o.EigeneMitteilungen) mitteilungen = &EigeneMitteilungen;
     }
 };
 

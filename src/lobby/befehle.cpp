@@ -162,10 +162,7 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
 Mitspielanfrage::Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern)
     : QObject(eltern), t_(t), L_(L), aus_(aus), takt_(this) {
     takt_.setInterval(25);
-    connect(&takt_, &QTimer::timeout, this, [this] {
-        Ereignisrahmen r("Mitspielanfrage");
-        Pruefen();
-    });
+    connect(&takt_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Mitspielanfrage", [this] { Pruefen(); }));
 }
 
 void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
@@ -199,10 +196,7 @@ void Mitspielanfrage::Pruefen() {
 Tischeroeffnung::Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
     : QObject(eltern), t_(t), L_(L), d_(d), aus_(aus), takt_(this) {
     takt_.setInterval(25);
-    connect(&takt_, &QTimer::timeout, this, [this] {
-        Ereignisrahmen r("Tischeroeffnung");
-        Pruefen();
-    });
+    connect(&takt_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Tischeroeffnung", [this] { Pruefen(); }));
 }
 
 bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {

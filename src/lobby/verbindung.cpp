@@ -63,23 +63,12 @@ IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObj
     // What the socket itself keeps unread is bounded too: the server waits.
     sock_.setReadBufferSize(static_cast<qint64>(IRCPufferGrenze));
     // The handlers only record; a box they have to show waits for the event loop.
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        Ereignisrahmen r("IRCTakt");
-        Takt();
-    });
-    connect(&sock_, &QTcpSocket::connected, this, [this] { L_.IRCVerbindungSteht = -1; });
-    connect(&sock_, &QTcpSocket::readyRead, this, [this] {
-        Ereignisrahmen r("IRCDaten");
-        DatenDa();
-    });
-    connect(&sock_, &QTcpSocket::disconnected, this, [this] {
-        Ereignisrahmen r("IRCGetrennt");
-        Getrennt();
-    });
-    connect(&sock_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError f) {
-        Ereignisrahmen r("IRCFehler");
-        Fehler(f);
-    });
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(&timer_, &QTimer::timeout, this, Behandler(wo, "IRCTakt", [this] { Takt(); }));
+    connect(&sock_, &QTcpSocket::connected, this, Behandler(wo, "IRCVerbunden", [this] { L_.IRCVerbindungSteht = -1; }));
+    connect(&sock_, &QTcpSocket::readyRead, this, Behandler(wo, "IRCDaten", [this] { DatenDa(); }));
+    connect(&sock_, &QTcpSocket::disconnected, this, Behandler(wo, "IRCGetrennt", [this] { Getrennt(); }));
+    connect(&sock_, &QTcpSocket::errorOccurred, this, Behandler(wo, "IRCFehler", [this](QAbstractSocket::SocketError f) { Fehler(f); }));
 }
 
 IRCVerbindung::~IRCVerbindung() {

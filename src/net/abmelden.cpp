@@ -31,14 +31,15 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
         return;
     }
 
-    // The box waits for the event loop when a socket's handler removes the
-    // player; the seat is the computer's at once.
+    // The seat is the computer's before anything is told of it: a box runs
+    // an event loop, in which the peer must no longer count as seated. The
+    // box itself waits for the event loop when a handler or the pump
+    // removes the player.
+    SitzLeeren(sitz);
     if (zeigen)
         Hinweisen(vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
                                        : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
                   InfoSymbol);
-
-    SitzLeeren(sitz);
 
     t.Netz.SpielerVerbunden -= 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) a.LauschenZeigen(t, true);
@@ -59,6 +60,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
                 t.Menues.Automatik.Aktiv = -1;
                 a.MenuesAktualisieren(t);
                 if (chatfensterSchliessen) chatfensterSchliessen();
+                NetzVorbei();
             }
         } else if (wartefensterAktiv && wartefensterAktiv() && LobbyOffen()) {
             // Before the start the lobby table goes on waiting for players.
@@ -80,7 +82,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     t.Einst.Spielername[sitz] = neu;
     a.NamenAnzeigen(t);
     SitzSchliessen(sitz);
-    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    chat_->SitzSchliessen(sitz);
     vonGegenseite_[sitz] = false;
     wirdAbgemeldet_[sitz] = false;
 }
@@ -108,7 +110,7 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) t.ports.anzeige->LauschenZeigen(t, true);
     t.ports.anzeige->NamenAnzeigen(t);
     SitzSchliessen(sitz);
-    if (chatSitzSchliessen) chatSitzSchliessen(sitz);
+    chat_->SitzSchliessen(sitz);
     vonGegenseite_[sitz] = false;
 }
 

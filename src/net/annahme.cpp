@@ -87,18 +87,12 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     vonGegenseite_[sitz] = false;
     sitze_[sitz] = neu;
     neu->setParent(this);
-    connect(neu, &QTcpSocket::readyRead, this, [this, sitz] {
-        Ereignisrahmen r("SitzDaten");
-        SitzDaten(sitz);
-    });
-    connect(neu, &QTcpSocket::disconnected, this, [this, sitz] {
-        Ereignisrahmen r("SitzGetrennt");
-        SitzGetrennt(sitz);
-    });
-    connect(neu, &QTcpSocket::errorOccurred, this, [this, sitz](QAbstractSocket::SocketError e) {
-        Ereignisrahmen r("SitzFehler");
+    Mitteilungen* const& wo = t.ports.mitteilungen;
+    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, sitz] { SitzDaten(sitz); }));
+    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "SitzGetrennt", [this, sitz] { SitzGetrennt(sitz); }));
+    connect(neu, &QTcpSocket::errorOccurred, this, Behandler(wo, "SitzFehler", [this, sitz](QAbstractSocket::SocketError e) {
         if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
-    });
+    }));
     if (LobbytischMitNachzueglern(t_)) {
         t.Mitspieler[sitz].WartetAufSpiel = -1;
         t.ports.anzeige->NamenAnzeigen(t);

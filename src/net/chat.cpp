@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "game/mitteilung.h"
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
 #include "game/tisch.h"
@@ -24,14 +25,6 @@ constexpr int Chatklang = 62;
 
 bool Offen(const QTcpSocket* s) { return s && s->state() == QAbstractSocket::ConnectedState; }
 bool Geschlossen(const QTcpSocket* s) { return !s || s->state() == QAbstractSocket::UnconnectedState; }
-
-void Wegwerfen(QTcpSocket*& s) {
-    if (!s) return;
-    s->disconnect();
-    s->abort();
-    s->deleteLater();
-    s = nullptr;
-}
 
 }  // namespace
 
@@ -113,12 +106,17 @@ void Chatzeilen::Leeren() {
 Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     verlauf_.Beobachten([this] { emit VerlaufGewachsen(); });
     wiederholung_.setSingleShot(true);
-    connect(&wiederholung_, &QTimer::timeout, this, [this] {
+    connect(&wiederholung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatWiederholung", [this] {
         if (!beendet_ && SpielverbindungSteht() && !client_.s) Aufbauen();
-    });
+    }));
 }
 
 Chat::~Chat() { AllesSchliessen(); }
+
+void Chat::Wegwerfen(QTcpSocket*& s) {
+    entsorgung_.Wegwerfen(s, this);
+    s = nullptr;
+}
 
 void Chat::Schliessen(Leitung& l) {
     Wegwerfen(l.s);
@@ -164,7 +162,7 @@ void Chat::AktivitaetEnde() {
 bool Chat::Lauschen(quint16 port, const QString& adresse) {
     LauschenBeenden();
     lauscher_ = new QTcpServer(this);
-    connect(lauscher_, &QTcpServer::newConnection, this, &Chat::Anfrage);
+    connect(lauscher_, &QTcpServer::newConnection, this, Behandler(t_.ports.mitteilungen, "ChatAnfrage", [this] { Anfrage(); }));
     const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
     if (lauscher_->listen(wo, port)) return true;
     fehler_ = std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();
@@ -187,16 +185,13 @@ bool Chat::SitzVerbunden(int sitz) const { return sitz >= 2 && sitz <= 4 && Offe
 void Chat::SitzSchliessen(int sitz) {
     if (sitz < 2 || sitz > 4) return;
     Schliessen(sitze_[sitz]);
-    gruesse_[sitz] = {};
+    gruesse_.Leeren(sitz);
 }
 
 void Chat::NachPaarungSenden(int sitz, const std::string& text) {
     if (sitz < 2 || sitz > 4 || !paarung_) return;
-    if (Offen(sitze_[sitz].s)) {
-        SendeChatAnClient(sitz, text);
-        return;
-    }
-    gruesse_[sitz] = {paarung_->ChatSchluessel[sitz], text};
+    const std::string jetzt = gruesse_.Gruss(sitz, paarung_->ChatSchluessel[sitz], text, Offen(sitze_[sitz].s));
+    if (!jetzt.empty()) SendeChatAnClient(sitz, jetzt);
 }
 
 bool Chat::AnfrageErlaubt() const {
@@ -222,8 +217,7 @@ void Chat::Anfrage() {
     while (lauscher_ && lauscher_->hasPendingConnections()) {
         QTcpSocket* neu = lauscher_->nextPendingConnection();
         if (!AnfrageErlaubt()) {
-            neu->abort();
-            neu->deleteLater();
+            Wegwerfen(neu);
             continue;
         }
         // The one that waited longest for its key makes room: a player's
@@ -233,16 +227,17 @@ void Chat::Anfrage() {
         neu->setParent(this);
         neu->setReadBufferSize(Lesepuffer);
         offen_.emplace_back(neu, QByteArray());
-        connect(neu, &QTcpSocket::readyRead, this, [this, neu] { SchluesselDaten(neu); });
-        connect(neu, &QTcpSocket::disconnected, this, [this, neu] { Verwerfen(neu); });
+        Mitteilungen* const& wo = t_.ports.mitteilungen;
+        connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSchluessel", [this, neu] { SchluesselDaten(neu); }));
+        connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "ChatVerworfen", [this, neu] { Verwerfen(neu); }));
         // Only a peer whose game connection sits at the table without a chat
         // connection may pair one; anyone else is turned away at once. The
         // game listener's event of the same moment is handled first.
         const std::string adresse = Adresstext(neu->peerAddress());
-        QTimer::singleShot(Adressfrist, neu, [this, neu, adresse] {
+        QTimer::singleShot(Adressfrist, neu, Behandler(wo, "ChatAdressfrist", [this, neu, adresse] {
             if (!SitzOhneChat(adresse)) Verwerfen(neu);
-        });
-        QTimer::singleShot(Schluesselfrist, neu, [this, neu] { Verwerfen(neu); });
+        }));
+        QTimer::singleShot(Schluesselfrist, neu, Behandler(wo, "ChatSchluesselfrist", [this, neu] { Verwerfen(neu); }));
         if (neu->bytesAvailable() > 0) SchluesselDaten(neu);
     }
 }
@@ -297,12 +292,14 @@ void Chat::Zuordnen(QTcpSocket* s, int sitz) {
     s->disconnect(this);
     Schliessen(sitze_[sitz]);
     sitze_[sitz].s = s;
-    connect(s, &QTcpSocket::readyRead, this, [this, sitz] { SitzDaten(sitz); });
-    connect(s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
-    // The greeting's line, when it was meant for this connection's key.
-    Gruss gruss = std::exchange(gruesse_[sitz], {});
-    if (!gruss.zeile.empty() && paarung_ && gruss.schluessel == paarung_->ChatSchluessel[sitz])
-        SendeChatAnClient(sitz, gruss.zeile);
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSitzDaten", [this, sitz] { SitzDaten(sitz); }));
+    connect(s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
+    // The greeting's line, when it was meant for this connection's key and
+    // has not gone to it before.
+    if (paarung_)
+        if (const std::string gruss = gruesse_.Gepaart(sitz, paarung_->ChatSchluessel[sitz]); !gruss.empty())
+            SendeChatAnClient(sitz, gruss);
     // What came after the key, if anything.
     SitzDaten(sitz);
 }
@@ -376,15 +373,16 @@ void Chat::Aufbauen() {
     schluesselGesendet_ = false;
     client_.s = new QTcpSocket(this);
     client_.s->setReadBufferSize(Lesepuffer);
-    connect(client_.s, &QTcpSocket::connected, this, [this] {
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(client_.s, &QTcpSocket::connected, this, Behandler(wo, "ChatVerbunden", [this] {
         t_.Netz.ChatClientVerbunden = -1;
         // The greeting may have brought the key before the connection stood.
         SchluesselSenden(schluessel_);
-    });
-    connect(client_.s, &QTcpSocket::readyRead, this, &Chat::ClientDaten);
-    connect(client_.s, &QTcpSocket::disconnected, this, &Chat::ClientGetrennt);
-    connect(client_.s, &QTcpSocket::bytesWritten, this, [this] { AktivitaetEnde(); });
-    connect(client_.s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+    }));
+    connect(client_.s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatClientDaten", [this] { ClientDaten(); }));
+    connect(client_.s, &QTcpSocket::disconnected, this, Behandler(wo, "ChatClientGetrennt", [this] { ClientGetrennt(); }));
+    connect(client_.s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
+    connect(client_.s, &QTcpSocket::errorOccurred, this, Behandler(wo, "ChatClientFehler", [this](QAbstractSocket::SocketError e) {
         if (t_.Netz.ChatClientVerbunden != -1) verbindungGescheitert_ = true;
         // An attempt that never stood (the host refused it) is tried again
         // later; a closed one is the disconnected event's.
@@ -393,7 +391,7 @@ void Chat::Aufbauen() {
             Schliessen(client_);
             Wiederverbinden(false);
         }
-    });
+    }));
     client_.s->connectToHost(host_, port_);
 }
 
@@ -502,7 +500,7 @@ qint64 Chat::Unversandt(int sitz) const {
 void Chat::AllesSchliessen() {
     for (auto& [s, schon] : offen_) Wegwerfen(s);
     offen_.clear();
-    gruesse_ = {};
+    gruesse_.AllesLeeren();
     for (int s = 2; s <= 4; ++s) Schliessen(sitze_[s]);
     ClientSchliessen();
     LauschenBeenden();

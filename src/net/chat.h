@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "game/verlauf.h"
+#include "net/entsorgung.h"
+#include "net/grusspost.h"
 #include "net/paarung.h"
+#include "net/tischchat.h"
 
 class QHostAddress;
 class QTcpServer;
@@ -75,7 +78,7 @@ inline constexpr std::size_t Schluessellaenge = 16;
 std::string NeuerSchluessel();
 bool SchluesselForm(const std::string& text);
 
-class Chat : public QObject {
+class Chat : public QObject, public Tischchat {
     Q_OBJECT
 public:
     explicit Chat(Tisch& t, QObject* eltern = nullptr);
@@ -87,7 +90,7 @@ public:
     quint16 Lauschport() const;
     // Why the last Lauschen failed, as "number: text".
     const std::string& LauschFehlertext() const { return fehler_; }
-    void LauschenBeenden();
+    void LauschenBeenden() override;
     // Whether the seat's chat connection is open.
     bool SitzVerbunden(int sitz) const;
     // How long a chat connection may take to send its key, and how many may
@@ -102,17 +105,17 @@ public:
     // peer wait.
     static constexpr qint64 Lesepuffer = 16 * 1024;
     // Closes the chat connection of a seat (the player was removed).
-    void SitzSchliessen(int sitz);
+    void SitzSchliessen(int sitz) override;
     // One line to the client on the seat, when its chat connection is open and
     // a remote human or a waiting late joiner sits there. Errors are ignored.
     // A send only writes: what answers it is read by the socket's own events,
     // never inside the send.
-    void SendeChatAnClient(int sitz, const std::string& text);
+    void SendeChatAnClient(int sitz, const std::string& text) override;
     // The greeting's line to the seat's client: its chat connection brings
     // the key only after the greeting has told it, so the line waits until
     // the connection with the seat's present key is paired (or goes at once
     // when it is). One line a seat; it goes with the seat's chat.
-    void NachPaarungSenden(int sitz, const std::string& text);
+    void NachPaarungSenden(int sitz, const std::string& text) override;
 
     // --- Client ------------------------------------------------------------------
     void Verbinden(const QString& host, quint16 port);
@@ -120,7 +123,7 @@ public:
     // The connection attempt failed (refused, unreachable).
     bool VerbindungGescheitert() const { return verbindungGescheitert_; }
     // The chat ends for good (the shutdown, or the game connection is gone).
-    void ClientSchliessen();
+    void ClientSchliessen() override;
     // A chat connection that closes while the game connection stands is
     // built again, Wiederholtakt later, up to MaxVersuche times in a row;
     // then the chat window says so. A line typed meanwhile, or the key of a
@@ -137,7 +140,7 @@ public:
     bool SendeChatAnServer(const std::string& text);
     // The key of the host's greeting: it begins the chat connection, once the
     // connection stands. A second call with the same key sends nothing.
-    void SchluesselSenden(const std::string& schluessel);
+    void SchluesselSenden(const std::string& schluessel) override;
 
     // The table chat's history. The program wires it into the table's ports
     // (Ports::chatverlauf), through which the game and the lobby append to
@@ -158,7 +161,7 @@ public:
     std::function<bool(const std::string&, const std::string&)> beiseite;
     // Host: such a connection took the seat; its chat connection, waiting
     // with the seat's key, is paired now.
-    void Nachholen(int sitz);
+    void Nachholen(int sitz) override;
     // Host: the address and key of each seat's game connection, by which a
     // chat connection is paired with its seat (kept by the network port).
     // Without it no chat connection is paired.
@@ -175,7 +178,10 @@ private:
         Chatzeilen eingang;
         bool liest = false;  // Lesen of this connection is under way further up
     };
-    static void Schliessen(Leitung& l);
+    // Every chat socket is closed and freed through the one disposal, never
+    // inside one of its own handlers.
+    void Wegwerfen(QTcpSocket*& s);
+    void Schliessen(Leitung& l);
     // Reads what the connection brought and hands each complete line to
     // zeile, in order, once.
     void Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile);
@@ -206,13 +212,8 @@ private:
     QTcpServer* lauscher_ = nullptr;
     std::array<Leitung, 5> sitze_{};
     Leitung client_;
-    // Host: per seat the line that waits for the pairing, and the key of the
-    // connection it is for.
-    struct Gruss {
-        std::string schluessel;
-        std::string zeile;
-    };
-    std::array<Gruss, 5> gruesse_{};
+    // Host: per seat the greeting's line and the connection it is for.
+    Grusspost gruesse_;
     // Host: chat connections accepted but not yet paired, with what they
     // sent so far (at most the key).
     std::vector<std::pair<QTcpSocket*, QByteArray>> offen_;
@@ -232,6 +233,7 @@ private:
     bool verbindungGescheitert_ = false;
     std::string fehler_;
     Chatverlauf verlauf_;
+    Entsorgung entsorgung_;
 };
 
 }  // namespace dozo

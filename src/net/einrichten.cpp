@@ -55,8 +55,9 @@ void NetzPort::OhneMitspielerBeenden() {
     t.ports.anzeige->NetzbildZeigen(t, false);
     if (chatfensterSchliessen) chatfensterSchliessen();
     AllesSchliessen();
-    if (chatLauschenBeenden) chatLauschenBeenden();
-    if (chatClientSchliessen) chatClientSchliessen();
+    chat_->LauschenBeenden();
+    chat_->ClientSchliessen();
+    NetzVorbei();
 }
 
 bool NetzPort::TischAnmelden(Tisch& t) {
@@ -64,10 +65,10 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     t.Netz.Sitzungsstand = 0;
     // Nothing of the last table lives on: its sockets, seats and greetings.
     AllesSchliessen();
-    if (chatLauschenBeenden) chatLauschenBeenden();
-    if (chatClientSchliessen) chatClientSchliessen();
+    chat_->LauschenBeenden();
+    chat_->ClientSchliessen();
     for (int s = 2; s <= 4; ++s)
-        if (chatSitzSchliessen) chatSitzSchliessen(s);
+        chat_->SitzSchliessen(s);
     for (int s = 1; s <= 4; ++s) {
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
@@ -84,7 +85,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
 
     const int antwort = anmeldungZeigen ? anmeldungZeigen() : 0;
     if (antwort == 2) {
-        if (programmEnde) programmEnde();
+        if (sofortBeenden) sofortBeenden();
         return false;
     }
     if (!Netzspiel(t) || Beendet(t)) return false;
@@ -118,7 +119,7 @@ void NetzPort::AbgewiesenSchliessen() {
     Tisch& t = t_;
     // Nothing of the refused connection stays open, the chat's neither.
     AllesSchliessen();
-    if (chatClientSchliessen) chatClientSchliessen();
+    chat_->ClientSchliessen();
     t.Netz.Netzspiel = 0;
     t.Netz.IstClient = 0;
 }

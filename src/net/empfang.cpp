@@ -56,7 +56,7 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
             Paarung.ChatSchluessel[sitz], t.Mitspieler[sitz].WartetAufSpiel == -1,
             [&](const std::string& tag, const std::string& daten) { SendeServerdaten(t, sitz, tag, daten); },
             [&](const std::string& zeile) {
-                if (chatGruss && Empfaenger(t, sitz)) chatGruss(sitz, zeile);
+                if (Empfaenger(t, sitz)) chat_->NachPaarungSenden(sitz, zeile);
             });
         // From the name question on, the connection has its time for the
         // answer, and is nobody at the table until it comes.

@@ -85,18 +85,11 @@ NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
 void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
     neu->setParent(this);
     anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), einlass_.Ankunft(0), {}});
-    connect(neu, &QTcpSocket::readyRead, this, [this, neu] {
-        Ereignisrahmen r("AnwaerterDaten");
-        AnwaerterDaten(neu);
-    });
-    connect(neu, &QTcpSocket::disconnected, this, [this, neu] {
-        Ereignisrahmen r("AnwaerterGetrennt");
-        AnwaerterSchliessen(neu);
-    });
-    connect(neu, &QTcpSocket::errorOccurred, this, [this, neu](QAbstractSocket::SocketError) {
-        Ereignisrahmen r("AnwaerterFehler");
-        AnwaerterSchliessen(neu);
-    });
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "AnwaerterDaten", [this, neu] { AnwaerterDaten(neu); }));
+    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "AnwaerterGetrennt", [this, neu] { AnwaerterSchliessen(neu); }));
+    connect(neu, &QTcpSocket::errorOccurred, this,
+            Behandler(wo, "AnwaerterFehler", [this, neu](QAbstractSocket::SocketError) { AnwaerterSchliessen(neu); }));
     if (!begruessung_.isActive()) begruessung_.start();
     if (neu->bytesAvailable() > 0) AnwaerterDaten(neu);
 }
@@ -253,9 +246,9 @@ bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
     begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = NamensFrage;
-    if (!bleibt.gruss.empty() && chatGruss) chatGruss(sitz, bleibt.gruss);
+    if (!bleibt.gruss.empty()) chat_->NachPaarungSenden(sitz, bleibt.gruss);
     SitzNachricht(sitz, text);
-    if (chatSitzNachholen) chatSitzNachholen(sitz);
+    chat_->Nachholen(sitz);
     return false;
 }
 

@@ -28,16 +28,17 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     begruessung_.setInterval(BegruessungsTakt);
     einstellung_.setInterval(EinstellungsTakt);
     // The pump applies the messages as a click applies a move: it is a step
-    // of the game, whose waits and boxes are the game's.
-    connect(&pumpe_, &QTimer::timeout, this, &NetzPort::PumpenTick);
-    connect(&begruessung_, &QTimer::timeout, this, [this] {
-        Ereignisrahmen r("Begruessung");
-        BegruessungsTick();
+    // of the game, whose waits and boxes are the game's; what the network
+    // table has to tell meanwhile waits until the step has returned.
+    connect(&pumpe_, &QTimer::timeout, this, [this] {
+        Ereignisrahmen r(t_.ports.mitteilungen->Lage(), "Pumpe", Ereignisrahmen::Art::Spielschritt);
+        if (spielschritt)
+            spielschritt([this] { PumpenTick(); });
+        else
+            PumpenTick();
     });
-    connect(&einstellung_, &QTimer::timeout, this, [this] {
-        Ereignisrahmen r("Einstellung");
-        EinstellungsTick();
-    });
+    connect(&begruessung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Begruessung", [this] { BegruessungsTick(); }));
+    connect(&einstellung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Einstellung", [this] { EinstellungsTick(); }));
 }
 
 NetzPort::~NetzPort() {
@@ -47,8 +48,6 @@ NetzPort::~NetzPort() {
     if (client_) disconnect(client_, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
     for (const Anwaerter& a : anwaerter_) disconnect(a.s, nullptr, this, nullptr);
-    for (QTcpSocket* s : entsorgung_)
-        if (s) disconnect(s, nullptr, this, nullptr);
 }
 
 void NetzPort::Mitteilen(std::function<void()> box) { t_.ports.mitteilungen->Anstellen(eigner_, std::move(box)); }
@@ -58,37 +57,10 @@ void NetzPort::Hinweisen(const std::string& text, int symbol) {
     t.ports.mitteilungen->Melden(eigner_, text, [&t, text, symbol] { t.ports.anzeige->InfoZeigen(t, text, symbol); });
 }
 
-void NetzPort::Entsorgen(QTcpSocket* s) {
-    if (!s) return;
-    // From now on no event of it reaches the table; it is ours to free,
-    // whatever becomes of the listener that took it.
-    disconnect(s, nullptr, this, nullptr);
-    s->setParent(this);
-    if (std::find(entsorgung_.begin(), entsorgung_.end(), s) != entsorgung_.end()) return;
-    entsorgung_.push_back(s);
-    // Closed and freed from the event loop: the caller may be one of the
-    // socket's own handlers, with the socket's code still above it.
-    if (entsorgung_.size() == 1) QMetaObject::invokeMethod(this, [this] { EntsorgungAusfuehren(); }, Qt::QueuedConnection);
-}
-
-void NetzPort::EntsorgungAusfuehren() {
-    const std::vector<QPointer<QTcpSocket>> liste = std::move(entsorgung_);
-    entsorgung_.clear();
-    for (const QPointer<QTcpSocket>& s : liste) {
-        if (!s) continue;
-        s->abort();
-        s->deleteLater();
-    }
-}
+void NetzPort::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 
 void NetzPort::ChatAnschliessen(Chat& chat) {
-    chatAnClient = [&chat](int sitz, const std::string& text) { chat.SendeChatAnClient(sitz, text); };
-    chatGruss = [&chat](int sitz, const std::string& text) { chat.NachPaarungSenden(sitz, text); };
-    chatSitzSchliessen = [&chat](int sitz) { chat.SitzSchliessen(sitz); };
-    chatLauschenBeenden = [&chat] { chat.LauschenBeenden(); };
-    chatClientSchliessen = [&chat] { chat.ClientSchliessen(); };
-    chatSchluessel = [&chat](const std::string& k) { chat.SchluesselSenden(k); };
-    chatSitzNachholen = [&chat](int sitz) { chat.Nachholen(sitz); };
+    ChatSetzen(chat);
     // The chat connection of one beside the table waits with its key until
     // that connection takes a seat.
     chat.beiseite = [this](const std::string& adresse, const std::string& schluessel) {
@@ -106,14 +78,8 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
 bool NetzPort::Lauschen(quint16 port, const QString& adresse) {
     LauschenBeenden();
     lauscher_ = new QTcpServer(this);
-    connect(lauscher_, &QTcpServer::newConnection, this, [this] {
-        Ereignisrahmen r("NeueVerbindung");
-        NeueVerbindung();
-    });
-    connect(lauscher_, &QTcpServer::acceptError, this, [this] {
-        Ereignisrahmen r("LauschFehler");
-        LauschFehler();
-    });
+    connect(lauscher_, &QTcpServer::newConnection, this, Behandler(t_.ports.mitteilungen, "NeueVerbindung", [this] { NeueVerbindung(); }));
+    connect(lauscher_, &QTcpServer::acceptError, this, Behandler(t_.ports.mitteilungen, "LauschFehler", [this] { LauschFehler(); }));
     const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
     return lauscher_->listen(wo, port);
 }
@@ -146,23 +112,17 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     eintritt_.Neu();
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
-    connect(client_, &QTcpSocket::connected, this, [this] { t_.Netz.ClientVerbunden = -1; });
-    connect(client_, &QTcpSocket::readyRead, this, [this] {
-        Ereignisrahmen r("ClientDaten");
-        ClientDaten();
-    });
-    connect(client_, &QTcpSocket::disconnected, this, [this] {
-        Ereignisrahmen r("ClientGetrennt");
-        ClientGetrennt();
-    });
-    connect(client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-        Ereignisrahmen r("ClientFehler");
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(client_, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { t_.Netz.ClientVerbunden = -1; }));
+    connect(client_, &QTcpSocket::readyRead, this, Behandler(wo, "ClientDaten", [this] { ClientDaten(); }));
+    connect(client_, &QTcpSocket::disconnected, this, Behandler(wo, "ClientGetrennt", [this] { ClientGetrennt(); }));
+    connect(client_, &QTcpSocket::errorOccurred, this, Behandler(wo, "ClientFehler", [this](QAbstractSocket::SocketError e) {
         // A refused or unreachable host is known at once, not only when
         // the setup's wait runs out.
         if (t_.Netz.ClientVerbunden != -1) verbindungGescheitert_ = true;
         // A closed connection is the disconnected event's, not an error.
         if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
-    });
+    }));
     client_->connectToHost(host, port);
 }
 
@@ -184,6 +144,13 @@ void NetzPort::AllesSchliessen() {
     LauschenBeenden();
     Entsorgen(client_);
     client_ = nullptr;
+}
+
+void NetzPort::NetzVorbei() {
+    pumpe_.stop();
+    begruessung_.stop();
+    einstellung_.stop();
+    if (timerStoppen) timerStoppen();
 }
 
 bool NetzPort::SitzVerbunden(int sitz) const {
@@ -262,8 +229,8 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     if (client_ && client_->state() == QAbstractSocket::ConnectedState &&
         client_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         // A host that reads nothing more is as good as gone.
-        disconnect(client_, nullptr, this, nullptr);
-        client_->abort();
+        Entsorgen(client_);
+        client_ = nullptr;
         ClientGetrennt();
         return 0;
     }
@@ -302,7 +269,7 @@ void NetzPort::ChatfensterZeigen(Tisch&) {
 
 void NetzPort::SendeChatAnClient(Tisch& t, int sitz, const std::string& text) {
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
-    if (chatAnClient) chatAnClient(sitz, text);
+    chat_->SendeChatAnClient(sitz, text);
 }
 
 }  // namespace dozo

@@ -21,7 +21,9 @@
 
 #include "game/ports.h"
 #include "net/einlass.h"
+#include "net/entsorgung.h"
 #include "net/paarung.h"
+#include "net/tischchat.h"
 
 class QHostAddress;
 class QTcpServer;
@@ -116,28 +118,26 @@ public:
 
     // --- What other parts of the program do for us ---------------------------
     // The table chat beside the game connections: its lines to the seats and
-    // its sockets go with the game's (sets the chat hooks below).
+    // its sockets go with the game's, and its connections are paired with
+    // the seats by the port's pairing.
     void ChatAnschliessen(Chat& chat);
+    // Only the chat's lines and sockets (a test's stand-in for the chat).
+    void ChatSetzen(Tischchat& chat) { chat_ = &chat; }
     // Leaves the lobby and stops its timer (the lobby's logoff).
     std::function<void()> lobbyAbmelden;
     // Applies settings changed during a network game (the window's EinstUebernehmen).
     std::function<void()> einstellungenUebernehmen;
-    // Ends the program at once, without the question of a network game.
+    // Ends the program at once, asking nothing: the player ended it in the
+    // new-partie dialog, or the table ended under him (the host gone).
     std::function<void()> sofortBeenden;
-    // The table chat: a line to a seat, a seat's chat connection closed, the
-    // host's chat listener closed, the chat window closed.
-    std::function<void(int, const std::string&)> chatAnClient;
-    // The greeting's chat line, sent once the seat's chat connection is paired.
-    std::function<void(int, const std::string&)> chatGruss;
-    std::function<void(int)> chatSitzSchliessen;
-    // A connection from beside the table took the seat: its chat connection,
-    // waiting with the key, is paired now.
-    std::function<void(int)> chatSitzNachholen;
-    std::function<void()> chatLauschenBeenden;
-    std::function<void()> chatClientSchliessen;
+    // The chat window closed.
     std::function<void()> chatfensterSchliessen;
-    // Client: the key of the host's greeting goes out on the chat connection.
-    std::function<void(const std::string&)> chatSchluessel;
+    // The table has no network left: the program's own timer of the table
+    // stops with the port's (the network setup starts them again).
+    std::function<void()> timerStoppen;
+    // The pump's tick, run as one step of the game as a click is (without
+    // it, the tick runs as it is).
+    std::function<void(const std::function<void()>&)> spielschritt;
     // The stored network adapter ("Netzadapter"), read again when the
     // listening socket fails.
     std::function<std::string()> netzadapterLesen;
@@ -163,8 +163,6 @@ public:
     // in the tables channel: it is still a table, its players are asked
     // there, and a join request gets the full table's answer.
     std::function<void()> lobbyTischkanalBetreten;
-    // The program's exit command (m_ende_Click).
-    std::function<void()> programmEnde;
     // Why the last Lauschen failed, as "number: text".
     std::string LauschFehlertext() const;
 
@@ -246,9 +244,8 @@ private:
     // At the bound: the oldest connection without a name, seated or beside
     // the table, is closed without a word; false when there is none.
     bool AeltesterNamenloserGeht();
-    // Every socket is closed and freed here, once, from the event loop.
+    // Every socket is closed and freed there, once, from the event loop.
     void Entsorgen(QTcpSocket* s);
-    void EntsorgungAusfuehren();
     // A box of a handler, shown once the handler has returned: one that
     // carries what follows on it, and one that only tells its text.
     void Mitteilen(std::function<void()> box);
@@ -303,10 +300,16 @@ private:
     bool TischAnmelden(Tisch& t);
     // The network game ends when nobody else is left to play with.
     void OhneMitspielerBeenden();
+    // The table has no network left (its last player gone, its listener
+    // failed): no timer of the table wakes an offline table.
+    void NetzVorbei();
     void AnRemoteSenden(const std::string& tag, const std::string& daten);
     bool LobbyOffen() const;
 
     Tisch& t_;
+    // The table chat; without one, a chat that does nothing.
+    Tischchat ohneChat_;
+    Tischchat* chat_ = &ohneChat_;
     QTcpServer* lauscher_ = nullptr;
     std::array<QTcpSocket*, 5> sitze_{};
     QTcpSocket* client_ = nullptr;
@@ -348,7 +351,7 @@ private:
     // Every connection's way to its seat, and a client's own.
     Einlass einlass_;
     Eintritt eintritt_;
-    std::vector<QPointer<QTcpSocket>> entsorgung_;
+    Entsorgung entsorgung_;
     std::size_t angenommen_ = 0;
     // Shared with the sockets' own count of their end, which outlives
     // every connection to this port.

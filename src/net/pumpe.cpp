@@ -47,7 +47,9 @@ void NetzPort::ClientDaten() {
     if (passt) return;
     // A host that sends no messages of ours is taken for a lost one.
     empfangspuffer_[1].clear();
-    client_->abort();
+    Entsorgen(client_);
+    client_ = nullptr;
+    ClientGetrennt();
 }
 
 bool NetzPort::PufferAuswerten(int verbindung) {
@@ -80,7 +82,7 @@ bool NetzPort::PufferAuswerten(int verbindung) {
         // a window shown after the message reads the flag itself.
         if (angenommen && text.rfind("Waite", 0) == 0 && wartefensterStatus)
             wartefensterStatus("Warte auf nächstes Spiel...");
-        if (!Paarung.ChatSchluessel[1].empty() && chatSchluessel) chatSchluessel(Paarung.ChatSchluessel[1]);
+        if (!Paarung.ChatSchluessel[1].empty()) chat_->SchluesselSenden(Paarung.ChatSchluessel[1]);
     }
     return true;
 }

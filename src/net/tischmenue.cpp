@@ -34,7 +34,7 @@ void NetzPort::NetzstartKlick() {
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (!offen) {
         LauschenBeenden();
-        if (chatLauschenBeenden) chatLauschenBeenden();
+        chat_->LauschenBeenden();
     }
     t.ports.anzeige->Statustext(t, "Spiel gestartet! Bitte warten...");
     netzstartLaeuft_ = false;
@@ -91,7 +91,7 @@ void NetzPort::KeineSpielerKlick() {
     t.Netz.NachzueglerErlaubt = 0;
     // Nobody else can join, whoever sits at the table now.
     LauschenBeenden();
-    if (chatLauschenBeenden) chatLauschenBeenden();
+    chat_->LauschenBeenden();
     t.ports.anzeige->LauschenZeigen(t, false);
     if (t.Netz.SpielerVerbunden != 1) return;
     t.Netz.Netzspiel = 0;

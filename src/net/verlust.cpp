@@ -51,13 +51,12 @@ void NetzPort::Verloren(int sitz) {
     verloren_[sitz] = true;
     // Removed from the event loop, not from inside the send: the caller may
     // be in the middle of a sequence of sends to several seats.
-    QTimer::singleShot(0, this, [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
-        Ereignisrahmen r("Verloren");
+    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
         if (!s || sitze_[sitz] != s.data()) return;
         vonGegenseite_[sitz] = false;
         Abmelden(sitz, true);
         SitzSchliessen(sitz);
-    });
+    }));
 }
 
 // --- Connection loss ------------------------------------------------------------------
@@ -99,7 +98,7 @@ void NetzPort::LauschFehler() {
         // computer seat has no connection left open.
         if (Empfaenger(t, s)) {
             SitzSchliessen(s);
-            if (chatSitzSchliessen) chatSitzSchliessen(s);
+            chat_->SitzSchliessen(s);
         }
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
@@ -110,9 +109,10 @@ void NetzPort::LauschFehler() {
     t.ports.anzeige->NamenAnzeigen(t);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
     einlass_.AllesWeg();
-    if (chatLauschenBeenden) chatLauschenBeenden();
+    chat_->LauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
+    NetzVorbei();
 }
 
 bool NetzPort::Abweisung() {
@@ -154,7 +154,7 @@ void NetzPort::ClientGetrennt() {
         VerlustMelden(t, lobby, "Die Verbindung zum Server ist unterbrochen!");
         t.Netz.Netzspiel = 0;
         TonDateiSchliessen(t);
-        if (chatClientSchliessen) chatClientSchliessen();
+        chat_->ClientSchliessen();
         Beenden();
     });
 }
@@ -169,7 +169,8 @@ void NetzPort::ClientFehler() {
     // The box ends the connection that failed, whatever holds its place by then.
     Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client_)] {
         VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
-        if (s) s->abort();
+        if (s && client_ == s.data()) client_ = nullptr;
+        Entsorgen(s.data());
         Beenden();
     });
 }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -73,24 +74,41 @@ QPushButton* Knopf(QWidget* eltern, const char* text) {
 
 // A box that closes by itself: shown without waiting for an answer for the
 // given eighths of a second, the main window disabled meanwhile (offline),
-// so the pause is also a pause of the table.
+// so the pause is also a pause of the table. In a network game nothing is
+// disabled and the box is modeless and takes no focus: the player typing in
+// the table chat keeps his window and his keys.
 void Zeigen(Tisch& t, QWidget* haupt, QDialog& box, Zeigeart art, int achtel) {
     if (art == Zeigeart::Modal) {
         box.exec();
         return;
     }
     if (art != Zeigeart::Automatisch) return;
-    const bool sperren = !Netzspiel(t) && haupt;
+    const bool netz = Netzspiel(t);
+    if (netz) {
+        box.setWindowModality(Qt::NonModal);
+        box.setAttribute(Qt::WA_ShowWithoutActivating);
+        box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    }
+    const bool sperren = !netz && haupt;
     if (sperren) {
         haupt->setEnabled(false);
         // Disabling a window disables the windows it owns as well; the box
         // is a window of its own and reads as every other box does.
         box.setEnabled(true);
     }
+    // A window system that activates every window it shows gives the window
+    // the player was in back at once.
+    const QPointer<QWidget> vorne = QApplication::activeWindow();
+    QMetaObject::Connection zurueck;
+    if (netz && vorne)
+        zurueck = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box, vorne](QWindow* w) {
+            if (vorne && w && w == box.windowHandle()) vorne->activateWindow();
+        });
     box.show();
     box.raise();
     box.repaint();
     zug::Abwarten(t, achtel);
+    QObject::disconnect(zurueck);
     if (sperren) {
         haupt->setEnabled(true);
         haupt->activateWindow();

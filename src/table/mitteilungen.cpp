@@ -33,7 +33,7 @@ Mitteilungsschlange::Mitteilungsschlange(std::function<bool()> frei, QObject* el
 bool Mitteilungsschlange::SofortMoeglich() const {
     // Asked by the game flow, with nothing before it and no box in front:
     // shown now, as a box of the flow is.
-    return !zeigt_ && warten_.empty() && Ereignisrahmen::Aktuell() == nullptr && frei_();
+    return !zeigt_ && warten_.empty() && !Lage().Haelt() && frei_();
 }
 
 void Mitteilungsschlange::Anstellen(const Eigner& eigner, std::function<void()> box) {
@@ -83,11 +83,12 @@ void Mitteilungsschlange::Weiter() {
     Vergessen();
     // A box of ours that shows looks again as it closes.
     if (warten_.empty() || zeigt_) return;
-    if (Ereignisrahmen::Aktuell() != nullptr) {
-        // A handler runs an event loop of its own: once it has returned.
+    if (Lage().Haelt()) {
+        // A handler or a game step runs an event loop of its own: once it
+        // has returned.
         if (amRahmen_) return;
         amRahmen_ = true;
-        Ereignisrahmen::Danach([s = QPointer<Mitteilungsschlange>(this)] {
+        Lage().Danach([s = QPointer<Mitteilungsschlange>(this)] {
             if (!s) return;
             s->amRahmen_ = false;
             s->Nachsehen();

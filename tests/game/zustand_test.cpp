@@ -258,8 +258,19 @@ TEST(Tischports, AKindNotNamedIsTheHeadlessOne) {
     EXPECT_EQ(t.ports.computer, k.computer);
     EXPECT_EQ(t.ports.lobby, k.lobby);
     EXPECT_EQ(t.ports.chatverlauf, &t.ports.EigenerChatverlauf);
-    EXPECT_EQ(t.ports.mitteilungen, k.mitteilungen);
+    // The notices keep the frames of the handlers running: like the chat
+    // history they are the table's own, and a frame in one table's is none
+    // in another's.
+    EXPECT_EQ(t.ports.mitteilungen, &t.ports.EigeneMitteilungen);
     EXPECT_EQ(t.ports.partie, k.partie);
+    {
+        const Tisch andere;
+        Ereignisrahmen r(t.ports.mitteilungen->Lage(), "SitzDaten");
+        EXPECT_STREQ(t.ports.mitteilungen->Lage().Aktuell(), "SitzDaten");
+        EXPECT_EQ(andere.ports.mitteilungen->Lage().Aktuell(), nullptr);
+        EXPECT_EQ(Tisch(t).ports.mitteilungen->Lage().Aktuell(), nullptr) << "a copy has notices of its own";
+    }
+    EXPECT_EQ(t.ports.mitteilungen->Lage().Aktuell(), nullptr);
 
     // What reaches these kinds runs through on a table without windows.
     t.Einst.Geraeusch = -1;

@@ -207,7 +207,7 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     const Eigner laerm;
     int laermGezeigt = 0;
     {
-        Ereignisrahmen r("SitzFehler");
+        Ereignisrahmen r(schlange.Lage(), "SitzFehler");
         for (int i = 0; i < 100; ++i) schlange.Melden(laerm, std::to_string(i), [&] { ++laermGezeigt; });
     }
     auto Fragen = [&](Programm& p) {

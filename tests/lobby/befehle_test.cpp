@@ -322,7 +322,7 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
         std::string rahmen = "nicht gelaufen";
         anfrage->Stellen("Hugo", [&] {
             ++beendet;
-            const char* r = Ereignisrahmen::Aktuell();
+            const char* r = t.ports.mitteilungen->Lage().Aktuell();
             rahmen = r ? r : "";
         });
         EXPECT_EQ(aus.gesendet, Zeilen{"PRIVMSG Hugo LMXFMITSP"});

@@ -9,6 +9,7 @@
 #include "net/chat.h"
 #include "net/client.h"
 #include "net/hostparser.h"
+#include "table/mitteilungen.h"
 #include "netzhilfen.h"
 
 namespace dozo {
@@ -59,10 +60,15 @@ TEST_F(Verlassen, VerloreneVerbindungGibtDenSitzDemComputer) {
 }
 
 TEST_F(Verlassen, LetzterSpielerEinesLanTischsBeendetDasNetzspiel) {
-    int chatZu = 0;
+    int chatZu = 0, programmTimerZu = 0;
     h.port.chatfensterSchliessen = [&] { ++chatZu; };
+    h.port.timerStoppen = [&] { ++programmTimerZu; };
+    // The table's timers run as the network setup started them.
+    for (QTimer* z : {&h.port.Pumpe(), &h.port.Begruessung(), &h.port.Einstellungstimer()}) z->start();
     h.port.Abmelden(3, false);
     EXPECT_EQ(h.t.Netz.Netzspiel, -1);
+    EXPECT_TRUE(h.port.Pumpe().isActive()) << "Anna still plays";
+    EXPECT_EQ(programmTimerZu, 0);
     zwei.reset();
     ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[2].IstComputer == -1; }));
     EXPECT_EQ(h.t.Einst.Spielername[2], "Computer1");
@@ -72,6 +78,33 @@ TEST_F(Verlassen, LetzterSpielerEinesLanTischsBeendetDasNetzspiel) {
     EXPECT_EQ(h.a.netzbild, std::vector<bool>{false});
     EXPECT_EQ(h.t.Menues.Automatik.Aktiv, -1) << "\"Automatisch spielen\" is available again";
     EXPECT_GE(chatZu, 1);
+    // The offline table wakes no timer: the port's stopped, and the
+    // program's own one with them.
+    EXPECT_FALSE(h.port.Pumpe().isActive());
+    EXPECT_FALSE(h.port.Begruessung().isActive());
+    EXPECT_FALSE(h.port.Einstellungstimer().isActive());
+    EXPECT_EQ(programmTimerZu, 1);
+}
+
+// The pump removes a player whose messages keep being refused: the seat is
+// the computer's before the box about him shows, and the box waits until
+// the pump's step has returned.
+TEST_F(Verlassen, VonDerPumpeEntferntGehtDerSitzVorDerBoxAnDenComputer) {
+    Mitteilungsschlange schlange{[] { return true; }};
+    h.t.ports.mitteilungen = &schlange;
+    std::vector<int> sitzBeiBox;
+    std::vector<bool> imSchritt;
+    h.a.beiBox = [&] {
+        sitzBeiBox.push_back(h.t.Mitspieler[3].IstComputer);
+        imSchritt.push_back(schlange.Lage().Haelt());
+    };
+    for (int i = 0; i < NetzPort::MaxAbgelehnt; ++i) h.port.Empfangspuffer(3) += "Xyzzy1~&~";
+    h.port.Pumpe().start(1);
+    ASSERT_TRUE(Warten([&] { return !h.a.boxen.empty(); }));
+    h.port.Pumpe().stop();
+    EXPECT_EQ(h.a.boxen, std::vector<std::string>{"Die Verbindung zu Spieler Bert wurde getrennt!"});
+    EXPECT_EQ(sitzBeiBox, std::vector<int>{-1}) << "the computer's already";
+    EXPECT_EQ(imSchritt, std::vector<bool>{false}) << "shown after the pump's step, not inside it";
 }
 
 TEST_F(Verlassen, LetzterSpielerEinesOffenenLobbytischs) {

@@ -229,11 +229,12 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     t.ports.zeit = &zeit;
     t.ports.netz = &port;
     t.ports.mitteilungen = &schlange;
-    int sofort = 0, ende = 0, anmeldungen = 0;
-    port.sofortBeenden = [&] { ++sofort; };
-    port.programmEnde = [&] { ++ende; };
+    int beendet = 0, anmeldungen = 0;
+    port.sofortBeenden = [&] { ++beendet; };
     port.anmeldungZeigen = [&] {
-        // The second time the player ends the dialog.
+        // The second time the player ends the dialog; until then the
+        // program went on.
+        EXPECT_EQ(beendet, 0);
         if (++anmeldungen > 1) return 2;
         t.Netz.IstClient = -1;
         t.Netz.Netzspiel = -1;
@@ -246,9 +247,8 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
     EXPECT_EQ(a.boxen, std::vector<std::string>{"Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" +
                                                 Zeilenumbruch + "Bitte versuchen Sie es später noch einmal."});
     EXPECT_EQ(a.rahmen, std::vector<std::string>{""});
-    EXPECT_EQ(sofort, 0) << "the program goes on";
     EXPECT_EQ(a.beendet, 0);
-    EXPECT_EQ(ende, 1) << "only by the player's own choice";
+    EXPECT_EQ(beendet, 1) << "only by the player's own choice";
     EXPECT_EQ(t.Netz.Netzspiel, 0);
 }
 

@@ -59,17 +59,20 @@ struct Zeuge : Anzeige {
     // it ("" outside every handler, as it must be).
     std::vector<std::string> rahmen;
 
-    void Rahmen() {
-        const char* r = Ereignisrahmen::Aktuell();
+    void Rahmen(const Tisch& t) {
+        const char* r = t.ports.mitteilungen->Lage().Aktuell();
         rahmen.emplace_back(r ? r : "");
     }
-    void InfoZeigen(const Tisch&, const std::string& text, int icon) override {
-        Rahmen();
+    // Called as each box shows, to look at the table at that moment.
+    std::function<void()> beiBox;
+    void InfoZeigen(const Tisch& t, const std::string& text, int icon) override {
+        if (beiBox) beiBox();
+        Rahmen(t);
         boxen.push_back(text);
         symbole.push_back(icon);
     }
-    int JaNeinFrage(const Tisch&, const std::string& text) override {
-        Rahmen();
+    int JaNeinFrage(const Tisch& t, const std::string& text) override {
+        Rahmen(t);
         fragen.push_back(text);
         return antwort;
     }
@@ -137,14 +140,27 @@ struct Gast {
 
 // A host table: seat 1 is "Gastgeber", seats 2..4 computer seats, listening
 // on a free port of 127.0.0.1 and waiting for the start.
+// The table chat as the port uses it: the lines it was given for the
+// seats, and the seats whose chat it closed.
+struct Chatzeuge : Tischchat {
+    std::vector<std::pair<int, std::string>> chat;
+    std::vector<int> chatGeschlossen;
+    int clientZu = 0;
+    void SendeChatAnClient(int s, const std::string& text) override { chat.emplace_back(s, text); }
+    void NachPaarungSenden(int s, const std::string& text) override { chat.emplace_back(s, text); }
+    void SitzSchliessen(int s) override { chatGeschlossen.push_back(s); }
+    void ClientSchliessen() override { ++clientZu; }
+};
+
 struct Hosttisch {
     Tisch t;
     Zeuge a;
     Lobbystand lobby;
     QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
-    std::vector<std::pair<int, std::string>> chat;
-    std::vector<int> chatGeschlossen;
+    Chatzeuge plaudern;
+    std::vector<std::pair<int, std::string>>& chat = plaudern.chat;
+    std::vector<int>& chatGeschlossen = plaudern.chatGeschlossen;
 
     Hosttisch() {
         t.ports.anzeige = &a;
@@ -156,9 +172,7 @@ struct Hosttisch {
         t.Netz.Sitzungsstand = 3;
         t.Einst.Spielername = {"", "Gastgeber", "Computer1", "Computer2", "Computer3"};
         t.Einst.Sprachausgabe = 0;
-        port.chatAnClient = [this](int s, const std::string& text) { chat.emplace_back(s, text); };
-        port.chatGruss = port.chatAnClient;
-        port.chatSitzSchliessen = [this](int s) { chatGeschlossen.push_back(s); };
+        port.ChatSetzen(plaudern);
         EXPECT_TRUE(port.Lauschen(0, "127.0.0.1"));
     }
     quint16 Port() const { return port.Lauschport(); }

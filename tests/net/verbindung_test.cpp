@@ -19,7 +19,8 @@ struct Clienttisch {
     QtZeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     int beendet = 0;
-    int chatZu = 0;
+    test::Chatzeuge chat;
+    const int& chatZu = chat.clientZu;
     Clienttisch() {
         t.ports.anzeige = &a;
         t.ports.zeit = &zeit;
@@ -27,7 +28,7 @@ struct Clienttisch {
         t.ports.lobby = &lobby;
         t.Netz.IstClient = -1;
         port.sofortBeenden = [this] { ++beendet; };
-        port.chatClientSchliessen = [this] { ++chatZu; };
+        port.ChatSetzen(chat);
     }
 };
 

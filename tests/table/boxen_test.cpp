@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -218,6 +219,48 @@ TEST_F(BoxTest, ABoxThatClosesByItselfIsNotDrawnDisabled) {
         EXPECT_TRUE(hauptGesperrt) << f.box;
         EXPECT_TRUE(gesperrt.isEmpty()) << f.box << ": " << gesperrt.join(", ").toStdString();
         EXPECT_TRUE(haupt.isEnabled()) << f.box;
+    }
+}
+
+// In a network game a box that closes by itself stands beside the table
+// chat: it is modeless, nothing is disabled, and the chat window keeps its
+// focus and takes the player's keys while the box stands.
+TEST_F(BoxTest, InANetworkGameTheChatKeepsFocusAndKeysWhileABoxStands) {
+    t.Einst.Boxen = -1;
+    t.Einst.Automatic = -1;
+    t.Netz.Netzspiel = -1;
+    QWidget chat;
+    chat.setObjectName("frmchat");
+    auto* zeile = new QLineEdit(&chat);
+    chat.show();
+    chat.activateWindow();
+    zeile->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chat));
+    struct Fall {
+        const char* box;
+        std::function<void()> zeigen;
+    } faelle[] = {
+        {"msg_info", [this] { InfoZeigen(t, &haupt, 1, "Kontra-Ansage!", "Spieler2 gibt Kontra!"); }},
+        {"msg_Fehlbedient",
+         [this] { FehlbedienungMelden(t, &haupt, "Bitte spielen Sie Herz!", "Sie besitzen noch Herz."); }},
+    };
+    for (const Fall& f : faelle) {
+        zeile->clear();
+        Antworter a;
+        bool modal = true, hauptGesperrt = true, chatVorne = false;
+        a.Bei(f.box, [&](QWidget* w) {
+            modal = w->isModal() || QApplication::activeModalWidget() != nullptr;
+            hauptGesperrt = !haupt.isEnabled();
+            QTest::keyClick(chat.windowHandle(), Qt::Key_A);
+            QTest::keyClick(chat.windowHandle(), Qt::Key_B);
+            chatVorne = QApplication::activeWindow() == &chat && QApplication::focusWidget() == zeile;
+        });
+        f.zeigen();
+        ASSERT_EQ(a.Anzahl(f.box), 1) << f.box;
+        EXPECT_FALSE(modal) << f.box;
+        EXPECT_FALSE(hauptGesperrt) << f.box;
+        EXPECT_TRUE(chatVorne) << f.box;
+        EXPECT_EQ(zeile->text().toStdString(), "ab") << f.box;
     }
 }
 

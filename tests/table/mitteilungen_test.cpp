@@ -51,7 +51,7 @@ struct Notizen : ::testing::Test {
     std::vector<std::string> gezeigt;  // each box, with the handler it was shown in
     std::function<void()> Box(const std::string& name) {
         return [this, name] {
-            const char* r = Ereignisrahmen::Aktuell();
+            const char* r = schlange.Lage().Aktuell();
             gezeigt.push_back(name + (r ? std::string(" in ") + r : std::string()));
         };
     }
@@ -78,7 +78,7 @@ TEST_F(Notizen, SofortNurWennKeineBoxVorneIst) {
 
 TEST_F(Notizen, AusDemHandlerNachherInIhrerReihenfolge) {
     {
-        Ereignisrahmen r("SitzGetrennt");
+        Ereignisrahmen r(schlange.Lage(), "SitzGetrennt");
         schlange.Anstellen(eigner, Box("a"));
         Melden("b");
         EXPECT_TRUE(gezeigt.empty()) << "nothing inside the handler";
@@ -94,7 +94,7 @@ TEST_F(Notizen, AusDemHandlerNachherInIhrerReihenfolge) {
 TEST_F(Notizen, NieUeberEinerAnderenBoxUndNieZweiAufeinander) {
     frei = false;
     {
-        Ereignisrahmen r("Begruessung");
+        Ereignisrahmen r(schlange.Lage(), "Begruessung");
         schlange.Anstellen(eigner, [this] {
             gezeigt.push_back("erste");
             // While the first is open, the event loop turns in it.
@@ -113,7 +113,7 @@ TEST_F(Notizen, NieUeberEinerAnderenBoxUndNieZweiAufeinander) {
 
 TEST_F(Notizen, EineFlutBleibtBeschraenkt) {
     {
-        Ereignisrahmen r("SitzFehler");
+        Ereignisrahmen r(schlange.Lage(), "SitzFehler");
         for (int i = 0; i < 1000; ++i) {
             Melden(std::to_string(i));
             // The same notice again and again waits once.
@@ -135,7 +135,7 @@ TEST_F(Notizen, EineFlutBleibtBeschraenkt) {
 TEST_F(Notizen, GleichesVonVerschiedenenEignernBleibtGetrennt) {
     Eigner anderer;
     {
-        Ereignisrahmen r("SitzFehler");
+        Ereignisrahmen r(schlange.Lage(), "SitzFehler");
         Melden("a");
         schlange.Melden(anderer, "a", Box("a"));
         Melden("a");
@@ -147,7 +147,7 @@ TEST_F(Notizen, GleichesVonVerschiedenenEignernBleibtGetrennt) {
 TEST_F(Notizen, OhneEignerNichtMehr) {
     {
         auto weg = std::make_unique<Eigner>();
-        Ereignisrahmen r("Tischeroeffnung");
+        Ereignisrahmen r(schlange.Lage(), "Tischeroeffnung");
         schlange.Anstellen(*weg, Box("weg"));
         schlange.Melden(*weg, "auch weg", Box("auch weg"));
         Melden("bleibt");
@@ -162,9 +162,9 @@ TEST_F(Notizen, OhneEignerNichtMehr) {
 
 TEST_F(Notizen, SiehtErstNachDemAeusserstenHandlerNach) {
     {
-        Ereignisrahmen aussen("SitzDaten");
+        Ereignisrahmen aussen(schlange.Lage(), "SitzDaten");
         {
-            Ereignisrahmen innen("Verloren");
+            Ereignisrahmen innen(schlange.Lage(), "Verloren");
             Melden("a");
         }
         // A handler that turns the event loop (as a test's box port may):
@@ -179,7 +179,7 @@ TEST_F(Notizen, SiehtErstNachDemAeusserstenHandlerNach) {
 TEST_F(Notizen, WartetOhneZuFragen) {
     frei = false;
     {
-        Ereignisrahmen r("SitzFehler");
+        Ereignisrahmen r(schlange.Lage(), "SitzFehler");
         Melden("a");
     }
     // The event loop turns for a while without a reason to look again.
@@ -210,7 +210,7 @@ TEST(NotizenVorEinerBox, KommtWennSieZugeht) {
     }};
     Eigner eigner;
     {
-        Ereignisrahmen r("SitzFehler");
+        Ereignisrahmen r(schlange.Lage(), "SitzFehler");
         schlange.Melden(eigner, "a", [&] { gezeigt.push_back(BoxVorne() ? "a über einer Box" : "a"); });
     }
     QTimer notbremse;

@@ -1,0 +1,30 @@
+#pragma once
+// What the network port asks of the table chat beside its game connections:
+// the lines and sockets of the chat go with the seats'. Without a chat each
+// does nothing.
+#include <string>
+
+namespace dozo {
+
+class Tischchat {
+public:
+    virtual ~Tischchat() = default;
+    // Host: one line to the client on the seat.
+    virtual void SendeChatAnClient(int sitz, const std::string& text) {}
+    // Host: the greeting's line, sent once the seat's chat connection with
+    // the seat's present key is paired.
+    virtual void NachPaarungSenden(int sitz, const std::string& text) {}
+    // Host: the seat's chat connection closed (its player was removed).
+    virtual void SitzSchliessen(int sitz) {}
+    // Host: a connection from beside the table took the seat; its chat
+    // connection, waiting with the key, is paired now.
+    virtual void Nachholen(int sitz) {}
+    // Host: no further chat connection is taken.
+    virtual void LauschenBeenden() {}
+    // Client: the chat ends for good.
+    virtual void ClientSchliessen() {}
+    // Client: the key of the host's greeting goes out on the chat connection.
+    virtual void SchluesselSenden(const std::string& schluessel) {}
+};
+
+}  // namespace dozo
