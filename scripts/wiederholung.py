@@ -5,7 +5,10 @@ The party of partien.py (a host and three clients on 127.0.0.1) is played
 once with the pauses of every copy at one pace and once at another, so that
 the self-play drivers ask their computer players at other moments of the
 clock. The game decides what each seat sees and draws, not the clock: every
-copy must write the same results file, byte for byte, both times.
+copy must write the same results file, byte for byte, both times, but for
+the boxes a copy was shown on its way to a seat before the first game (the
+three guests ask at once, and which of them the host turns away while it
+greets another is a race of their connections, not of the party).
 
     scripts/wiederholung.py --programm build/velor-dozorudizo-test --spiele 2
 
@@ -27,9 +30,11 @@ NAMEN = ["Gastgeber", "Gast1", "Gast2", "Gast3"]
 def lesen(ordner, name):
     try:
         with open(os.path.join(ordner, name, "ergebnis.txt"), "rb") as f:
-            return f.read()
+            zeilen = f.read().split(b"\n")
     except OSError:
         return None
+    erste = next((i for i, z in enumerate(zeilen) if z.startswith(b"stich ")), len(zeilen))
+    return b"\n".join([z for z in zeilen[:erste] if not z.startswith(b"box ")] + zeilen[erste:])
 
 
 def main():
