@@ -43,7 +43,8 @@ def main():
     a.add_argument("--spiele", type=int, default=2)
     a.add_argument("--variante", default="normal", choices=sorted(partien.VARIANTEN))
     a.add_argument("--saat", type=int, default=7)
-    a.add_argument("--tempi", default="0.25,0.1", help="die beiden Zeitfaktoren der Pausen")
+    a.add_argument("--tempi", default="0.25,0.4",
+                   help="die beiden Zeitfaktoren der Pausen (kleiner als 0.25 kürzt auch die Fristen der Gäste)")
     a.add_argument("--frist", type=float, default=600, help="Sekunden je Partie")
     a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
     args = a.parse_args()
