@@ -228,7 +228,10 @@ def partie(args, variante, ausfall, saat, nummer):
     ordner = tempfile.mkdtemp(prefix="partie-")
     port = freier_port()
     spiele_n = args.spiele
-    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 4, "spiele": spiele_n}, port, regeln, saat)
+    # The pace of every copy's pauses; the game must not depend on it.
+    tempo = {"zeitfaktor": args.zeitfaktor} if getattr(args, "zeitfaktor", None) else {}
+    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 4, "spiele": spiele_n, **tempo}, port,
+                   regeln, saat)
     beginn = time.time()
     while "TESTLAUF fenster frmAnmeldestatus" not in stderr_text(host):
         if host["proc"].poll() is not None or time.time() - beginn > 60:
@@ -239,7 +242,7 @@ def partie(args, variante, ausfall, saat, nummer):
     gaeste = []
     for i in range(1, 4):
         gaeste.append(starten(args.programm, ordner, f"Gast{i}", "client",
-                              {"host": "127.0.0.1", "spiele": spiele_n}, port, {}, saat))
+                              {"host": "127.0.0.1", "spiele": spiele_n, **tempo}, port, {}, saat))
     alle = [host] + gaeste
     opfer = rnd.choice(gaeste) if ausfall != "keiner" else None
     # The moment: a random trick of a random game.
@@ -332,6 +335,7 @@ def main():
     a.add_argument("--halt", type=float, default=10, help="höchstens so viele Sekunden angehalten")
     a.add_argument("--frist", type=float, default=600, help="Sekunden je Partie")
     a.add_argument("--saat", type=int, default=1)
+    a.add_argument("--zeitfaktor", type=float, help="die Pausen jeder Kopie so viel mal so lang (sonst 0.25)")
     a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
     args = a.parse_args()
     rnd = random.Random(args.saat)

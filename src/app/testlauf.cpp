@@ -23,8 +23,8 @@
 
 #include "game/abfragen.h"
 #include "game/ansage.h"
+#include "game/bedienen.h"
 #include "game/einwerfen.h"
-#include "game/mensch.h"
 #include "game/mitteilung.h"
 #include "game/nachspiel.h"
 #include "game/netzrolle.h"
@@ -42,6 +42,7 @@
 #include "net/netzport.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
+#include "table/qtzeit.h"
 #include "table/tischflaeche.h"
 
 namespace dozo {
@@ -80,6 +81,7 @@ public:
         insFoyer_ = s.value("insfoyer", "nein").toString() == "ja";
         bleiben_ = s.value("bleiben", "nein").toString() == "ja";
         nachlaufTakte_ = s.value("nachlauf", 1200).toInt();
+        saat_ = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT"));
         // The program started again on the way back into the foyer: it logs
         // on by itself, reports the foyer it found and ends there.
         if (Neugestartet()) {
@@ -178,13 +180,35 @@ private:
         (void)t;
     }
 
+    // A decision of the computer player of this seat. What it draws comes
+    // from a source of the seat's own, seeded anew for each game from the
+    // run's seed, the game and the seat: neither what the table drew
+    // meanwhile (the deal, the other seats, the windows) nor the moment it
+    // is asked changes it, so a party played again under its seed repeats.
+    template <class Frage>
+    auto AlsComputer(Frage frage) {
+        Tisch& t = p_.tisch();
+        if (gesaetFuer_ != t.Spielnummer) {
+            gesaetFuer_ = t.Spielnummer;
+            const auto sitz = static_cast<std::uint64_t>(Hostsitz(1));
+            eigenerZufall_.Saeen((saat_ * 1000003 + static_cast<std::uint64_t>(t.Spielnummer)) * 8 + sitz);
+        }
+        struct Umgehaengt {
+            Tisch& t;
+            Zufall* vorher;
+            ~Umgehaengt() { t.ports.zufall = vorher; }
+        } umgehaengt{t, t.ports.zufall};
+        t.ports.zufall = &eigenerZufall_;
+        return frage(t);
+    }
+
     // The solo the computer player would announce from this hand; its choice
     // weighs the solos in the deal itself, so the deal is put back after it.
     int SoloGewaehlt() {
         Tisch& t = p_.tisch();
         const auto blatt = t.Spielblatt;
         const int spielart = t.Spielart;
-        soloTyp_ = t.ports.computer->SoloWaehlen(t, 1);
+        soloTyp_ = AlsComputer([](Tisch& t) { return t.ports.computer->SoloWaehlen(t, 1); });
         t.Spielblatt = blatt;
         MaskenAufbauen(t);
         t.Spielart = spielart;
@@ -212,14 +236,13 @@ private:
             else if (text.contains(QString::fromUtf8("Könige!"))) art = KoenigeEinwurf;
             else if (text.contains(QString::fromUtf8("Trümpfe!"))) art = ArmutEinwurf;
         }
-        const bool ja = art != KeinEinwurf && ComputerWirftEin(p_.tisch(), 1, art);
+        const bool ja = art != KeinEinwurf && AlsComputer([art](Tisch& t) { return ComputerWirftEin(t, 1, art); });
         if (ja) std::fprintf(stderr, "TESTLAUF einwurf %d\n", art);
         return ja;
     }
 
     void Heiraten(QWidget* w) {
-        Tisch& t = p_.tisch();
-        const int b = t.ports.computer->HochzeitEntscheiden(t, 1);
+        const int b = AlsComputer([](Tisch& t) { return t.ports.computer->HochzeitEntscheiden(t, 1); });
         if (auto* o = w->findChild<QRadioButton*>(QString("opt_ausruf_%1").arg(b)); o && o->isEnabled()) o->click();
         if (auto* k = w->findChild<QPushButton*>("kn_ok")) k->click();
     }
@@ -232,14 +255,15 @@ private:
         if (stich == angesagtBei_) return false;
         angesagtBei_ = stich;
         Hauptfenster& f = p_.fenster();
-        if (QAction* a = f.Aktion("m_kontra_geben"); a && a->isEnabled() && KontraReErlaubt(t, 1) == -1 &&
-                                                       t.ports.computer->KontraReEntscheiden(t, 1) == -1) {
+        if (QAction* a = f.Aktion("m_kontra_geben");
+            a && a->isEnabled() && KontraReErlaubt(t, 1) == -1 &&
+            AlsComputer([](Tisch& t) { return t.ports.computer->KontraReEntscheiden(t, 1); }) == -1) {
             std::fprintf(stderr, "TESTLAUF ansage kontra/re\n");
             QTimer::singleShot(0, a, &QAction::trigger);
             return true;
         }
         if (LimitErlaubt(t, 1) == -1 && t.LimitAngesagt != -1) {
-            const int r = t.ports.computer->LimitEntscheiden(t, 1);
+            const int r = AlsComputer([](Tisch& t) { return t.ports.computer->LimitEntscheiden(t, 1); });
             if (r >= 0 && r <= 3)
                 if (QAction* a = f.Aktion(QString("m_unter%1").arg(r * 30)); a && a->isEnabled()) {
                     std::fprintf(stderr, "TESTLAUF ansage limit %d\n", r * 30);
@@ -466,15 +490,14 @@ private:
         if (QApplication::activeModalWidget() != nullptr) return;
         if (t.AmZug != 1 || t.StichKartenzahl >= 4 || !p_.fenster().Flaeche().HaendeGezeigt()) return;
         if (ClientGewaehlt(t) && t.Netz.ZugFreigegeben == 0) return;
+        // Only while the game waits for this seat, not from a pause in the
+        // middle of a step that has already handed it the turn: the game,
+        // not the clock, fixes what the seat sees when it decides.
+        if (auto* z = dynamic_cast<QtZeit*>(t.ports.zeit); z && z->Wartet()) return;
         if (Ansagen()) return;
         // The card the computer player would play here, else the first that follows suit.
-        int karte = ZugkarteWaehlen(t);
-        if (karte < t.ErsterSlot(1) || karte > t.LetzterSlot(1) || t.Platz(karte).Kartenort != ImBlatt ||
-            BedienpflichtPruefen(t, karte) != 0) {
-            karte = 0;
-            for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1) && karte == 0; ++i)
-                if (t.Platz(i).Kartenort == ImBlatt && BedienpflichtPruefen(t, i) == 0) karte = i;
-        }
+        int karte = AlsComputer([](Tisch& t) { return ZugkarteWaehlen(t); });
+        if (!KarteErlaubt(t, karte)) karte = ErsteErlaubteKarte(t);
         if (karte == 0) return;
         // Clicked from the event loop, not from this tick: the card may run
         // the whole rest of the game, end box included.
@@ -498,6 +521,9 @@ private:
     int nachlaufTakte_ = 1200;
     QStringList protokoll_;
     QTimer zug_;
+    std::uint64_t saat_ = 0;
+    SaatZufall eigenerZufall_;
+    int gesaetFuer_ = -1;  // the game the seat's source was seeded for
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "computer/erklaerung.h"
+#include "computer/glaube.h"
 #include "computer/routinen.h"
 #include "computer/stechen.h"
 #include "computer/vorausschau.h"
@@ -51,11 +52,6 @@ struct Lage {
     int H = 0, C = 0;
 };
 
-bool Partner(const Tisch& t, int s, int x) { return x != s && GeglaubterPartner(t, s, x); }
-bool Frei(const Tisch& t, int s, int x, int klasse) {
-    return klasse >= 1 && klasse <= 7 && t.Wissen.FarbeFrei[s][x][klasse] == -1;
-}
-bool OhneTrumpf(const Tisch& t, int s, int x) { return t.Wissen.TrumpfFrei[s][x] == -1; }
 bool KannUeberstechen(Tisch& t, int x, int w) { return NiedrigsteHoehereFinden(t, x, t.Spielart, w) > 0; }
 bool SolistVermutet(const Tisch& t, int s) {
     for (int x = 1; x <= 4; ++x)
@@ -108,14 +104,14 @@ Regel Zweithand(Tisch& t, const Lage& l) {
         return Werfen("ZH2.1", "Zweithand: Werfe in ZH Kleinste ab, da der Stich zwar noch meiner Partei gehört, aber die Höchste vom Stich noch nicht liegt!");
     if (Partner(t, s, hh)) {
         if (Frei(t, s, dh, l.led)) {
-            if (OhneTrumpf(t, s, dh))
+            if (Trumpffrei(t, s, dh))
                 return Schmieren("ZH2.2a", "Zweithand: Buttere Höchste, da der Stich meiner Partei gehört! Der in Dritthand sitzende Solospieler hat kein Trumpf mehr! Die Höchste der Farbe liegt ja bereits!");
             return Werfen("ZH2.2b", "Zweithand: Werfe Kleinste ab, da der Stich zwar noch meiner Partei gehört, aber Dritthand stechen könnte!");
         }
         return Schmieren("ZH2.2c", "Zweithand: Buttere, da der Stich noch meiner Partei gehört! Solospieler sitzt in Dritthand und hat die gefragte Farbe noch! Die Höchste der ausgespielten Farbe liegt ja bereits!");
     }
     if (Frei(t, s, hh, l.led)) {
-        if (OhneTrumpf(t, s, hh))
+        if (Trumpffrei(t, s, hh))
             return Schmieren("ZH2.3a", "Zweithand: Buttere Höchste, da der Stich noch meiner Partei gehört und Feind in Hinterhand nicht stechen kann!");
         return Werfen("ZH2.3b", "Zweithand: Werfe Kleinste ab, da der Stich zwar noch meiner Partei gehört und die Höchste vom Stich liegt, aber Hinterhand zu stechen droht!");
     }
@@ -129,7 +125,7 @@ Regel Dritthand(Tisch& t, const Lage& l) {
     const bool freund = pv[hh] == pv[s];
     const bool trumpfSiegt = l.Wc == l.trumpf;
     const bool hhFrei = Frei(t, s, hh, l.led);
-    const bool hhOhneTrumpf = OhneTrumpf(t, s, hh);
+    const bool hhOhneTrumpf = Trumpffrei(t, s, hh);
     const int trumpfTop = HoechsterRangImSpiel(t, l.trumpf);
 
     if (!Partner(t, s, t.Zensus.Stichfuehrer)) {

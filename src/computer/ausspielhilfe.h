@@ -5,6 +5,7 @@
 #include <string>
 
 #include "computer/erklaerung.h"
+#include "computer/glaube.h"
 #include "game/abfragen.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
@@ -33,9 +34,6 @@ int ListeFragen(Tisch& t, const char* routine, const Listenplatz (&liste)[N]) {
 }
 
 inline int PV(const Tisch& t, int s, int i) { return t.Wissen.ParteiVermutung[s][i]; }
-
-// Another seat that s believes to be of its own party.
-inline bool Partner(const Tisch& t, int s, int i) { return i != s && GeglaubterPartner(t, s, i); }
 
 // The seats of the trick that s leads: second (ZH), third (DH), fourth (HH).
 inline int Folgesitz(int s, int abstand) { return (s - 1 + abstand) % 4 + 1; }

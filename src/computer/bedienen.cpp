@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "computer/erklaerung.h"
+#include "computer/glaube.h"
 #include "computer/routinen.h"
 #include "computer/stechen.h"
 #include "game/abfragen.h"
@@ -41,9 +42,6 @@ struct Lage {
     bool hTop = false;
 };
 
-bool Partner(const Tisch& t, int s, int x) { return x != s && GeglaubterPartner(t, s, x); }
-bool Frei(const Tisch& t, int s, int x, int klasse) { return t.Wissen.FarbeFrei[s][x][klasse] == -1; }
-bool OhneTrumpf(const Tisch& t, int s, int x) { return t.Wissen.TrumpfFrei[s][x] == -1; }
 
 // An announced marriage that the first trick or the first plain-suit trick
 // will clarify, and has not yet.
@@ -83,7 +81,7 @@ Blatt Zweithand(Tisch& t, const Lage& l) {
 
     const bool pDH = Partner(t, s, dh), pHH = Partner(t, s, hh), pVH = Partner(t, s, vh);
     const bool vDH = Frei(t, s, dh, l.led), vHH = Frei(t, s, hh, l.led);
-    const bool tDH = OhneTrumpf(t, s, dh), tHH = OhneTrumpf(t, s, hh);
+    const bool tDH = Trumpffrei(t, s, dh), tHH = Trumpffrei(t, s, hh);
     const bool hb = l.hSchlaegt, ht = l.hTop;
 
     if (pHH && vHH) {
@@ -186,7 +184,7 @@ Blatt Dritthand(Tisch& t, const Lage& l) {
     const int hh = SitzNach(s, 1);
     const bool pHH = Partner(t, s, hh);
     const bool vHH = Frei(t, s, hh, l.led);
-    const bool tHH = OhneTrumpf(t, s, hh);
+    const bool tHH = Trumpffrei(t, s, hh);
 
     if (Partner(t, s, t.Zensus.Stichfuehrer)) {
         if (!l.gestochen && l.top <= l.oL) {

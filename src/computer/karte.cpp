@@ -11,6 +11,7 @@
 #include "computer/routinen.h"
 #include "computer/vorausschau.h"
 #include "game/abfragen.h"
+#include "game/bedienen.h"
 #include "game/programmtexte.h"
 #include "game/stich.h"
 #include "game/tisch.h"

@@ -24,11 +24,6 @@ bool IstTrumpf(const Tisch& t, int slot) { return slot > 0 && t.Platz(slot).Farb
 bool Zaehler(const Tisch& t, int slot) { return Augen(t, slot) > 4; }
 int Nach(int sitz, int n) { return (sitz - 1 + n) % 4 + 1; }
 
-bool Partner(const Tisch& t, int sitz, int x) {
-    const int eigen = t.Wissen.ParteiVermutung[sitz][sitz];
-    return eigen >= 1 && t.Wissen.ParteiVermutung[sitz][x] == eigen;
-}
-
 bool TrumpfInHand(const Tisch& t, int sitz, int slot) {
     if (sitz < 1 || sitz > 4 || slot < t.ErsterSlot(sitz) || slot > t.LetzterSlot(sitz)) return false;
     const Kartenplatz& p = t.Platz(slot);
@@ -135,7 +130,7 @@ int ZweiteHand(Tisch& t, const Trumpflage& l) {
     const bool solo = t.SoloSpiel != 0;
     const bool kannSchlagen = l.N > 0;
 
-    if (Partner(t, s, l.Gewinner)) {
+    if (GeglaubterPartner(t, s, l.Gewinner)) {
         if (l.W >= l.TF) return Regel(t, "ZH01", "Schmiere prakt. werth. Trumpf, da mein Partner mit keinem Trumpf der Gegner mehr zu schlagen ist!", l.S);
         if (!kannSchlagen) return Regel(t, "ZH029", " Werfe prak. wertkl. Trumpf, da ich den Stich meines Partners nicht übernehmen kann!", l.K);
         if (!l.Sicher) {
@@ -243,7 +238,7 @@ int ZweiteHand(Tisch& t, const Trumpflage& l) {
 
 int VierteHand(Tisch& t, const Trumpflage& l) {
     const int s = l.Sitz;
-    if (!Partner(t, s, l.Gewinner)) {
+    if (!GeglaubterPartner(t, s, l.Gewinner)) {
         if (l.W < Rang(t, l.S)) return Regel(t, "HH06", "Steche mit prakt. werth. Trumpf, da er den Stich des Gegners übernimmt!", l.S);
         if (l.N == 0) {
             if (t.Spieler[s].Partei == RePartei && Hochzeitsstich(t))

@@ -61,8 +61,6 @@ int Rang(const Tisch& t, int slot);
 bool IstTrumpf(const Tisch& t, int slot);
 bool Zaehler(const Tisch& t, int slot);  // more than 4 eyes
 int Nach(int sitz, int n);               // the seat n places later (4 is followed by 1)
-// Believed partner in the trump-follow sense: equal beliefs, own belief known.
-bool Partner(const Tisch& t, int sitz, int x);
 // Whether the seat holds the slot in hand as a trump.
 bool TrumpfInHand(const Tisch& t, int sitz, int slot);
 

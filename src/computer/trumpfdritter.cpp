@@ -90,14 +90,14 @@ int SchmierenPruefen(Tisch& t, const Trumpflage& l, const Pruefcodes& c, std::st
 int TrumpfDritterHand(Tisch& t, const Trumpflage& l) {
     const int s = l.Sitz;
     const bool kannSchlagen = l.N > 0;
-    const bool hhPartner = Partner(t, s, l.HH);
+    const bool hhPartner = GeglaubterPartner(t, s, l.HH);
     const bool hhTrumpffrei = t.Wissen.TrumpfFrei[s][l.HH] == -1;
     const bool hhUebertrumpft = NiedrigsteHoehereFinden(t, l.HH, l.Trumpf, l.W) > 0;
     const int stichwert = t.Zensus.Stichwert;
     const bool ehe = Hochzeitsstich(t);
     const bool eigenRe = t.Wissen.ParteiVermutung[s][s] == RePartei;
 
-    if (Partner(t, s, l.Gewinner)) {
+    if (GeglaubterPartner(t, s, l.Gewinner)) {
         if (l.W >= l.TF) return Regel(t, "DH01", "Schmiere prakt. werth. Trumpf, da mein Partner mit keinem Trumpf der Gegner mehr zu schlagen ist!", l.S);
         if (hhPartner) return Regel(t, "DH02", "Schmiere prakt. werth. Trumpf, da auch HH mein Partner ist!", l.S);
         if (!kannSchlagen) return Regel(t, "DH025", "Werfe prak. wertkl. Trumpf, da ich den Stich meines Partners nicht übernehmen kann!", l.K);

@@ -96,7 +96,7 @@ int FuchsBeiBluffZurueckhalten(Tisch& t, int pick) {
     const int f = t.Zensus.Stichfuehrer;
     if (t.SoloSpiel != 0 || t.HochzeitAktiv == -1) return 0;
     if (!IstTrumpf(t, pick) || Rang(t, pick) != FuchsRang || t.Zensus.EigeneTruempfe <= 2) return 0;
-    if (f < 1 || f > 4 || t.Spieler[f].Partei == t.Spieler[s].Partei || !Partner(t, s, f)) return 0;
+    if (f < 1 || f > 4 || t.Spieler[f].Partei == t.Spieler[s].Partei || !GeglaubterPartner(t, s, f)) return 0;
     int r = 0;
     {
         Vorausschau v(t);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/bedienen.h"
 #include "game/programmtexte.h"
 #include "game/spielen.h"
 #include "game/zug.h"
@@ -85,12 +86,8 @@ std::string TrumpfHinweis(const Tisch& t, int deck) {
 }  // namespace
 
 int BedienpflichtPruefen(const Tisch& t, int slot) {
-    if (t.StichKartenzahl == 0 || slot < 1 || slot > 48) return 0;
-    const int A = t.AngespielteFarbe;
-    if (t.Platz(slot).Farbklasse == A) return 0;
-    for (int i = t.ErsterSlot(1); i <= t.LetzterSlot(1); ++i)
-        if (i != slot && t.Platz(i).Kartenort == ImBlatt && t.Platz(i).Farbklasse == A) return -1;
-    return 0;
+    if (slot < 1 || slot > 48) return 0;
+    return BedienpflichtErfuellt(t, 1, slot) ? 0 : -1;
 }
 
 Fehlbedienung FehlbedienungTexte(Tisch& t, int slot, int eroeffnung) {

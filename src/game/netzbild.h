@@ -5,8 +5,8 @@ namespace dozo {
 
 struct Tisch;
 
-// Draws picture 0, 1 or 2 from the shared random source, chooses it for the
-// display's network-activity image and returns it.
+// Draws picture 0, 1 or 2 from the screen's random source (never the game's),
+// chooses it for the display's network-activity image and returns it.
 int AktivitaetsbildWaehlen(Tisch& t);
 
 }  // namespace dozo

@@ -415,6 +415,11 @@ struct Ports {
     // boxes it has to show.
     Mitteilungen* mitteilungen = nullptr;
     Partiezugang* partie = nullptr;
+    // What the screen draws for itself (the flicker of the network activity
+    // picture, at every message, as often as the sockets deliver): never the
+    // game's source, so that a game repeats under its seed however its
+    // messages came.
+    Zufall* bildzufall = nullptr;
 };
 
 // Headless instances shared by every state that was given no port of its own.
@@ -441,6 +446,7 @@ void KopflosErgaenzen(Ports& p);
 // program's window and network.
 struct Tischports : Ports {
     SaatZufall EigenerZufall{1};
+    SaatZufall EigenerBildzufall{1};
     Chatverlauf EigenerChatverlauf;
     // Likewise the notices, which keep the frames of the handlers running:
     // the shared headless ones keep no state.
@@ -448,14 +454,19 @@ struct Tischports : Ports {
 
     Tischports() : Ports(KopflosePorts()) {
         zufall = &EigenerZufall;
+        bildzufall = &EigenerBildzufall;
         chatverlauf = &EigenerChatverlauf;
         mitteilungen = &EigeneMitteilungen;
     }
-    Tischports(const Tischports& o) : Ports(o), EigenerZufall(o.EigenerZufall) { Umhaengen(o); }
+    Tischports(const Tischports& o)
+        : Ports(o), EigenerZufall(o.EigenerZufall), EigenerBildzufall(o.EigenerBildzufall) {
+        Umhaengen(o);
+    }
     Tischports& operator=(const Tischports& o) {
         if (this != &o) {
             Ports::operator=(o);
             EigenerZufall = o.EigenerZufall;
+            EigenerBildzufall = o.EigenerBildzufall;
             Umhaengen(o);
         }
         return *this;
@@ -465,6 +476,7 @@ struct Tischports : Ports {
     Tischports& operator=(const Ports& p) {
         Ports::operator=(p);
         if (zufall == nullptr) zufall = &EigenerZufall;
+        if (bildzufall == nullptr) bildzufall = &EigenerBildzufall;
         if (chatverlauf == nullptr) chatverlauf = &EigenerChatverlauf;
         if (mitteilungen == nullptr) mitteilungen = &EigeneMitteilungen;
         KopflosErgaenzen(*this);
@@ -474,6 +486,7 @@ struct Tischports : Ports {
 private:
     void Umhaengen(const Tischports& o) {
         if (o.zufall == &o.EigenerZufall) zufall = &EigenerZufall;
+        if (o.bildzufall == &o.EigenerBildzufall) bildzufall = &EigenerBildzufall;
         if (o.chatverlauf == &o.EigenerChatverlauf) chatverlauf = &EigenerChatverlauf;
         if (o.mitteilungen == &o.EigeneMitteilungen) mitteilungen = &EigeneMitteilungen;
     }

@@ -6,10 +6,10 @@
 
 #include "game/abfragen.h"
 #include "game/ansage.h"
+#include "game/bedienen.h"
 #include "game/frist.h"
 #include "game/karten.h"
 #include "game/spielen.h"
-#include "game/stich.h"
 #include "game/vorbehalt.h"
 
 namespace dozo {

@@ -1,13 +1,12 @@
 #include "lobby/abruf.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
-#include <QTimer>
 
+#include "game/tisch.h"
 #include "game/zeichensatz.h"
 
 namespace dozo {
@@ -92,7 +91,7 @@ void Abruf::Abbrechen() {
     antwort_->abort();
 }
 
-Abrufergebnis Abruf::Holen(const QUrl& url) {
+Abrufergebnis Abruf::Holen(const QUrl& url, Tisch& t) {
     // Only one transfer at a time: one still running ends first.
     if (antwort_) {
         antwort_->abort();
@@ -107,14 +106,6 @@ Abrufergebnis Abruf::Holen(const QUrl& url) {
     antwort_ = r;
     bool zeitUm = false;
     bool zuGross = false;
-    QEventLoop schleife;
-    QTimer frist;
-    frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, r, [&] {
-        zeitUm = true;
-        r->abort();
-    });
-    connect(r, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     connect(r, &QNetworkReply::metaDataChanged, this, [&] {
         emit Fortschritt();
         const QVariant laenge = r->header(QNetworkRequest::ContentLengthHeader);
@@ -130,10 +121,15 @@ Abrufergebnis Abruf::Holen(const QUrl& url) {
             r->abort();
         }
     });
-    frist.start(Zeitlimit);
     emit Fortschritt();
-    if (r->isRunning()) schleife.exec();
-    frist.stop();
+    // The program's one wait: it ends when the reply is in (a cancel or a
+    // reply too big ends it too), when the time is up, or when the program
+    // closes, which ends the transfer as a cancel does.
+    if (!t.ports.zeit->WartenBis([r] { return r->isFinished(); }, Zeitlimit)) {
+        if (t.BeendenAngefordert != 0) abgebrochen_ = true;
+        else zeitUm = true;
+        r->abort();
+    }
 
     const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (abgebrochen_) {

@@ -1,8 +1,9 @@
 #pragma once
 // One HTTP transfer at a time from the update server: a GET as text, through
 // the proxy of the settings or directly, with a time limit, a bound on the
-// size of the reply and a cancel. The caller waits in a nested event loop, so
-// the window that shows the transfer stays alive and its cancel button works.
+// size of the reply and a cancel. The caller waits through the program's time
+// port, so the window that shows the transfer stays alive, its cancel button
+// works, and the program's closing ends the transfer.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +15,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace dozo {
+
+struct Tisch;
 
 struct Abrufergebnis {
     bool Erfolg = false;       // a reply of status 2xx came whole
@@ -43,9 +46,10 @@ public:
     // when none is given) or the same behind "http://"; empty for a direct
     // connection, whatever the environment says.
     void ProxySetzen(const std::string& proxy);
-    // Fetches the URL and waits until the reply is in, the time is up, the
-    // reply grew past the bound or Abbrechen was called.
-    Abrufergebnis Holen(const QUrl& url);
+    // Fetches the URL and waits through the table's time port until the
+    // reply is in, the time is up, the reply grew past the bound, Abbrechen
+    // was called or the program closes (Abgebrochen, as a cancel).
+    Abrufergebnis Holen(const QUrl& url, Tisch& t);
     // Ends the running transfer (the wait returns with Abgebrochen).
     void Abbrechen();
     bool Laeuft() const { return !antwort_.isNull(); }

@@ -1,7 +1,7 @@
 #include "lobby/post.h"
 
-#include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace dozo {
 
@@ -110,14 +110,19 @@ QByteArray Nachricht(const Mail& m, const QDateTime& zeit, const std::string& ma
 }
 
 Postversand::Postversand(QObject* eltern) : QObject(eltern) {
+    frist_.setSingleShot(true);
+    connect(&frist_, &QTimer::timeout, this, [this] {
+        zeitUm_ = true;
+        Pruefen();
+    });
     connect(&sock_, &QTcpSocket::readyRead, this, [this] { DatenDa(); });
     connect(&sock_, &QTcpSocket::errorOccurred, this, [this] {
         fehler_ = true;
-        Wecken();
+        Pruefen();
     });
     connect(&sock_, &QTcpSocket::disconnected, this, [this] {
         fehler_ = true;
-        Wecken();
+        Pruefen();
     });
 }
 
@@ -128,7 +133,7 @@ void Postversand::StatusZeigen(const std::string& text) {
 void Postversand::Abbrechen() {
     if (!beschaeftigt_) return;
     abbruch_ = true;
-    Wecken();
+    Pruefen();
 }
 
 void Postversand::DatenDa() {
@@ -157,35 +162,7 @@ void Postversand::DatenDa() {
         puffer_.clear();
         sock_.abort();
     }
-    Wecken();
-}
-
-Postversand::Warten Postversand::WarteAufAntwort(int& code) {
-    code = 0;
-    if (antworten_.empty() && !vorzeitig_ && !fehler_ && !abbruch_) {
-        QEventLoop schleife;
-        QTimer frist;
-        frist.setSingleShot(true);
-        connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
-        frist.start(Wartezeit);
-        schleife_ = &schleife;
-        schleife.exec();
-        schleife_ = nullptr;
-    }
-    if (abbruch_) return Warten::Abbruch;
-    // The server is out of step: whatever it answered may belong to a
-    // command it has not read yet.
-    if (vorzeitig_) return Warten::Vorzeitig;
-    if (!antworten_.empty()) {
-        code = antworten_.front();
-        antworten_.pop_front();
-        return Warten::Antwort;
-    }
-    return fehler_ ? Warten::Fehler : Warten::Zeit;
-}
-
-void Postversand::Wecken() {
-    if (schleife_ && (!antworten_.empty() || vorzeitig_ || fehler_ || abbruch_)) schleife_->quit();
+    Pruefen();
 }
 
 bool Postversand::Befehl(const QByteArray& zeile) {
@@ -194,8 +171,8 @@ bool Postversand::Befehl(const QByteArray& zeile) {
     return sock_.write(zeile) == zeile.size();
 }
 
-Postversand::Ausgang Postversand::MailSenden(const std::string& server, int port, const std::string& domain,
-                                             const Mail& m) {
+std::optional<Postversand::Ausgang> Postversand::Beginnen(const std::string& server, int port,
+                                                          const std::string& domain, const Mail& m) {
     if (beschaeftigt_) return Ausgang::Beschaeftigt;
     if (server.empty() || port < 0 || port > 65535 || !AdresseGueltig(m.Absender) || !AdresseGueltig(m.Empfaenger))
         return Ausgang::Ungueltig;
@@ -204,23 +181,18 @@ Postversand::Ausgang Postversand::MailSenden(const std::string& server, int port
     beschaeftigt_ = true;
     fehler_ = false;
     abbruch_ = false;
+    zeitUm_ = false;
+    abschied_ = false;
+    ende_.reset();
     puffer_.clear();
     antworten_.clear();
     vorzeitig_ = false;
     // The greeting is the reply to the connect.
     offen_ = 1;
     const QByteArray nachricht = Nachricht(m, QDateTime::currentDateTime(), Mailer);
-
-    StatusZeigen("Verbinde...");
-    sock_.connectToHost(QString::fromStdString(server), static_cast<quint16>(port == 0 ? StandardPort : port));
     // Each step: what goes out once the reply before it came, and the codes
     // that let the dialogue go on.
-    struct Schritt {
-        QByteArray senden;
-        int erwartet;
-        const char* status;
-    };
-    const Schritt schritte[] = {
+    schritte_ = {
         {{}, 220, "Verbunden"},
         {"HELO " + QByteArray::fromStdString(domain) + "\r\n", 250, "Nachricht Senden"},
         {"MAIL FROM:<" + QByteArray::fromStdString(m.Absender) + ">\r\n", 250, nullptr},
@@ -228,48 +200,76 @@ Postversand::Ausgang Postversand::MailSenden(const std::string& server, int port
         {"DATA\r\n", 354, nullptr},
         {nachricht, 250, "Trennen"},
     };
-    Ausgang ausgang = Ausgang::Gesendet;
-    for (const Schritt& s : schritte) {
-        if (!s.senden.isEmpty() && !Befehl(s.senden)) {
-            ausgang = Ausgang::Verbindungsfehler;
-            break;
+    schritt_ = 0;
+
+    StatusZeigen("Verbinde...");
+    frist_.start(Wartezeit);
+    sock_.connectToHost(QString::fromStdString(server), static_cast<quint16>(port == 0 ? StandardPort : port));
+    return std::nullopt;
+}
+
+void Postversand::Pruefen() {
+    // Each pass takes one event of the dialogue; a reply that came ahead
+    // of the wait for it is taken at once, as the next pass.
+    while (beschaeftigt_ && !ende_) {
+        if (abschied_) {
+            // The mail is the server's now; the goodbye is only a courtesy.
+            if (abbruch_ || vorzeitig_ || !antworten_.empty() || fehler_ || zeitUm_) Beenden(Ausgang::Gesendet);
+            return;
         }
         int code = 0;
-        const Warten w = WarteAufAntwort(code);
+        if (abbruch_) return Beenden(Ausgang::Abgebrochen);
+        // The server is out of step: whatever it answered may belong to a
+        // command it has not read yet.
+        if (vorzeitig_) {
+            StatusZeigen("SMTP Error! Falscher Rückgabewert");
+            return Beenden(Ausgang::Abgelehnt);
+        }
+        if (antworten_.empty()) {
+            if (fehler_) return Beenden(Ausgang::Verbindungsfehler);
+            if (zeitUm_) {
+                StatusZeigen("SMTP Error! Time out");
+                return Beenden(Ausgang::Zeitueberschreitung);
+            }
+            return;
+        }
+        code = antworten_.front();
+        antworten_.pop_front();
+        const Schritt& s = schritte_[schritt_];
         // A recipient the server forwards (251) is taken as well.
-        const bool passt = w == Warten::Antwort && (code == s.erwartet || (s.erwartet == 250 && code == 251));
-        if (passt) {
-            if (s.status) StatusZeigen(s.status);
+        if (code != s.erwartet && !(s.erwartet == 250 && code == 251)) {
+            StatusZeigen("SMTP Error! Falscher Rückgabewert");
+            return Beenden(Ausgang::Abgelehnt);
+        }
+        if (s.status) StatusZeigen(s.status);
+        zeitUm_ = false;
+        if (++schritt_ == schritte_.size()) {
+            StatusZeigen("Nachricht verschickt !");
+            if (!Befehl("QUIT\r\n")) return Beenden(Ausgang::Gesendet);
+            abschied_ = true;
+            frist_.start(std::min(Wartezeit, 2000));
             continue;
         }
-        if (w == Warten::Abbruch) {
-            ausgang = Ausgang::Abgebrochen;
-        } else if (w == Warten::Antwort || w == Warten::Vorzeitig) {
-            StatusZeigen("SMTP Error! Falscher Rückgabewert");
-            ausgang = Ausgang::Abgelehnt;
-        } else if (w == Warten::Fehler) {
-            ausgang = Ausgang::Verbindungsfehler;
-        } else {
-            StatusZeigen("SMTP Error! Time out");
-            ausgang = Ausgang::Zeitueberschreitung;
-        }
-        break;
+        if (!Befehl(schritte_[schritt_].senden)) return Beenden(Ausgang::Verbindungsfehler);
+        frist_.start(Wartezeit);
     }
-    if (ausgang == Ausgang::Gesendet) {
-        // The mail is the server's now; the goodbye is only a courtesy.
-        StatusZeigen("Nachricht verschickt !");
-        if (Befehl("QUIT\r\n")) {
-            const int frueher = Wartezeit;
-            Wartezeit = std::min(Wartezeit, 2000);
-            int code = 0;
-            WarteAufAntwort(code);
-            Wartezeit = frueher;
-        }
-    }
-    sock_.abort();
-    beschaeftigt_ = false;
-    abbruch_ = false;
-    return ausgang;
+}
+
+void Postversand::Beenden(Ausgang ausgang) {
+    // Told from the event loop, not from the socket's or the timer's
+    // handler on the stack now: the socket is closed there, and whoever is
+    // told may show a box or begin the next mail.
+    ende_ = ausgang;
+    frist_.stop();
+    QTimer::singleShot(0, this, [this] {
+        sock_.abort();
+        const Ausgang a = *ende_;
+        ende_.reset();
+        beschaeftigt_ = false;
+        abbruch_ = false;
+        // A copy: whoever is told may set another or none.
+        if (const auto fertig = Fertig) fertig(a);
+    });
 }
 
 }  // namespace dozo

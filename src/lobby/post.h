@@ -5,15 +5,19 @@
 // Without pipelining a server answers one reply per command: a reply that
 // comes while no command awaits one ends the dialogue as refused, so no
 // early "250" can stand for the message before the server has read it.
-// Every reply has a time limit, and a cancel ends the dialogue at once.
+// Every reply has a time limit, and a cancel ends the dialogue at once. The
+// dialogue runs on the event loop, step by step as the replies come: it
+// waits in no loop of its own, and its end is told once it is over.
 #include <QByteArray>
 #include <QDateTime>
-#include <QEventLoop>
+#include <QTimer>
 #include <QObject>
 #include <QTcpSocket>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dozo {
 
@@ -46,28 +50,38 @@ public:
     explicit Postversand(QObject* eltern = nullptr);
 
     enum class Ausgang { Gesendet, Abgelehnt, Zeitueberschreitung, Verbindungsfehler, Abgebrochen, Ungueltig, Beschaeftigt };
-    // Sends the mail; the server name is a host, port 0 means 25. Status
-    // texts go to the callback as the dialogue goes on.
-    Ausgang MailSenden(const std::string& server, int port, const std::string& domain, const Mail& m);
-    // Ends a running dialogue: its wait returns at once.
+    // Begins to send the mail; the server name is a host, port 0 means 25.
+    // A mail that cannot go (Ungueltig, or another dialogue runs:
+    // Beschaeftigt) is answered at once; else the outcome comes to Fertig,
+    // from the event loop, once the dialogue has ended. Status texts go to
+    // the callback as the dialogue goes on.
+    std::optional<Ausgang> Beginnen(const std::string& server, int port, const std::string& domain, const Mail& m);
+    // Ends a running dialogue at once (Abgebrochen).
     void Abbrechen();
     bool Beschaeftigt() const { return beschaeftigt_; }
 
     int Wartezeit = 20000;  // ms a reply may take
     std::string Mailer = "Velor Dozorudizo";
     std::function<void(const std::string&)> Status;
+    std::function<void(Ausgang)> Fertig;
 
 private:
-    enum class Warten { Antwort, Vorzeitig, Fehler, Zeit, Abbruch };
-    // Waits for the next whole reply; its code (0 when none came) in code.
-    Warten WarteAufAntwort(int& code);
+    struct Schritt {
+        QByteArray senden;
+        int erwartet;
+        const char* status;
+    };
+    // Takes what came (a reply, an error, the time, a cancel) and goes on.
+    void Pruefen();
+    void Beenden(Ausgang ausgang);
     bool Befehl(const QByteArray& zeile);
     void DatenDa();
     void StatusZeigen(const std::string& text);
-    // Ends the running wait when what it waits for has come.
-    void Wecken();
 
     QTcpSocket sock_;
+    QTimer frist_;  // the time the reply awaited may take
+    std::vector<Schritt> schritte_;
+    std::size_t schritt_ = 0;  // the step whose reply is awaited
     QByteArray puffer_;
     std::deque<int> antworten_;
     // Commands sent (the greeting counts as one at the connect) whose reply
@@ -76,8 +90,10 @@ private:
     bool vorzeitig_ = false;  // a reply came that no command asked for
     bool fehler_ = false;
     bool abbruch_ = false;
+    bool zeitUm_ = false;
+    bool abschied_ = false;  // the mail went; the reply to QUIT is awaited
     bool beschaeftigt_ = false;
-    QEventLoop* schleife_ = nullptr;
+    std::optional<Ausgang> ende_;  // the outcome, until it is told
 };
 
 }  // namespace dozo

@@ -50,36 +50,66 @@ Mail Ergebnismail(const Tisch& t, const Dienstwerte& d, const QByteArray& inhalt
     return m;
 }
 
-int ErgebnisseUebertragen(Tisch& t, const Dienstwerte& d, Postversand& post, Ergebnisanzeige& anzeige,
-                          const std::string& ordner) {
-    const std::string domain = d.SMTPDomain.empty() ? QHostInfo::localHostName().toStdString() : d.SMTPDomain;
-    int gesendet = 0;
-    for (const std::string& pfad : Ergebnisdateien(ordner)) {
-        QFile datei(QString::fromStdString(pfad));
+Ergebnisuebertragung::Ergebnisuebertragung(Tisch& t, const Dienstwerte& d, Postversand& post,
+                                           Ergebnisanzeige& anzeige, std::string ordner)
+    : t_(t), d_(d), post_(post), anzeige_(anzeige), ordner_(std::move(ordner)) {}
+
+Ergebnisuebertragung::~Ergebnisuebertragung() {
+    if (laeuft_) post_.Fertig = nullptr;
+}
+
+void Ergebnisuebertragung::Beginnen() {
+    if (laeuft_) return;
+    laeuft_ = true;
+    gesendet_ = 0;
+    domain_ = d_.SMTPDomain.empty() ? QHostInfo::localHostName().toStdString() : d_.SMTPDomain;
+    dateien_ = Ergebnisdateien(ordner_);
+    datei_ = 0;
+    post_.Fertig = [this](Postversand::Ausgang a) { Ausgewertet(a); };
+    Naechste();
+}
+
+void Ergebnisuebertragung::Naechste() {
+    for (; datei_ < dateien_.size(); ++datei_) {
+        QFile datei(QString::fromStdString(dateien_[datei_]));
         // A file that cannot be read now stays for a later end of the program.
         if (!datei.open(QIODevice::ReadOnly)) continue;
-        const QByteArray inhalt = datei.readAll();
-        datei.close();
-        while (true) {
-            if (post.Beschaeftigt()) {
-                anzeige.Box("Läuft noch!");
-                return gesendet;
-            }
-            const Mail m = Ergebnismail(t, d, inhalt, QDateTime::currentDateTime());
-            const auto ausgang = post.MailSenden(d.SMTPServer, d.SMTPPort, domain, m);
-            if (ausgang == Postversand::Ausgang::Gesendet) {
-                QFile::remove(datei.fileName());
-                ++gesendet;
-                break;
-            }
-            if (ausgang == Postversand::Ausgang::Abgebrochen) return gesendet;
-            if (ausgang == Postversand::Ausgang::Verbindungsfehler)
-                anzeige.Box("Wärend der Übertragung ist ein Fehler aufgetreten!");
-            anzeige.Box("Fehler beim Versenden aufgetreten");
-            if (!anzeige.Frage("Fehler beim Übertragen!" + Zeilenumbruch + "Wiederholen?")) break;
-        }
+        inhalt_ = datei.readAll();
+        return Senden();
     }
-    return gesendet;
+    Ende();
+}
+
+void Ergebnisuebertragung::Senden() {
+    if (post_.Beschaeftigt()) {
+        anzeige_.Box("Läuft noch!");
+        return Ende();
+    }
+    const Mail m = Ergebnismail(t_, d_, inhalt_, QDateTime::currentDateTime());
+    if (const auto sofort = post_.Beginnen(d_.SMTPServer, d_.SMTPPort, domain_, m)) Ausgewertet(*sofort);
+}
+
+void Ergebnisuebertragung::Ausgewertet(Postversand::Ausgang ausgang) {
+    if (!laeuft_) return;
+    if (ausgang == Postversand::Ausgang::Gesendet) {
+        QFile::remove(QString::fromStdString(dateien_[datei_]));
+        ++gesendet_;
+        ++datei_;
+        return Naechste();
+    }
+    if (ausgang == Postversand::Ausgang::Abgebrochen) return Ende();
+    if (ausgang == Postversand::Ausgang::Verbindungsfehler)
+        anzeige_.Box("Wärend der Übertragung ist ein Fehler aufgetreten!");
+    anzeige_.Box("Fehler beim Versenden aufgetreten");
+    if (anzeige_.Frage("Fehler beim Übertragen!" + Zeilenumbruch + "Wiederholen?")) return Senden();
+    ++datei_;
+    Naechste();
+}
+
+void Ergebnisuebertragung::Ende() {
+    laeuft_ = false;
+    post_.Fertig = nullptr;
+    if (Fertig) Fertig(gesendet_);
 }
 
 }  // namespace dozo

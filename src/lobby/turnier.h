@@ -5,6 +5,7 @@
 // mail server has taken the mail.
 #include <QByteArray>
 #include <QDateTime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,42 @@ public:
     virtual bool Frage(const std::string& text) { return false; }
 };
 
-// Mails every results file of the folder; a file that failed is kept (the
-// user may try again at once), a cancel keeps it and every file after it.
-// Answers how many files were mailed.
-int ErgebnisseUebertragen(Tisch& t, const Dienstwerte& d, Postversand& post, Ergebnisanzeige& anzeige,
-                          const std::string& ordner);
+// The mailing of every results file of the folder, one mail after the
+// other on the event loop: a file mailed is deleted, a file that failed is
+// kept (the user may try again at once), a cancel keeps it and every file
+// after it. Its end, with how many files were mailed, goes to Fertig; the
+// boxes and questions are shown from the event loop, never from a handler
+// of the socket.
+class Ergebnisuebertragung {
+public:
+    Ergebnisuebertragung(Tisch& t, const Dienstwerte& d, Postversand& post, Ergebnisanzeige& anzeige,
+                         std::string ordner);
+    ~Ergebnisuebertragung();
+    Ergebnisuebertragung(const Ergebnisuebertragung&) = delete;
+    Ergebnisuebertragung& operator=(const Ergebnisuebertragung&) = delete;
+    void Beginnen();
+    bool Laeuft() const { return laeuft_; }
+    int Gesendet() const { return gesendet_; }
+    std::function<void(int gesendet)> Fertig;
+
+private:
+    // The next file that can be read, from the current one on; the end when none is left.
+    void Naechste();
+    void Senden();
+    void Ausgewertet(Postversand::Ausgang ausgang);
+    void Ende();
+
+    Tisch& t_;
+    const Dienstwerte& d_;
+    Postversand& post_;
+    Ergebnisanzeige& anzeige_;
+    std::string ordner_;
+    std::string domain_;
+    std::vector<std::string> dateien_;
+    std::size_t datei_ = 0;
+    QByteArray inhalt_;
+    int gesendet_ = 0;
+    bool laeuft_ = false;
+};
 
 }  // namespace dozo

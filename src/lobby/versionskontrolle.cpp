@@ -36,8 +36,8 @@ void VersionPruefen(Tisch& t, Dienstwerte& d, Abruf& abruf, Versionsanzeige& anz
     abruf.ProxySetzen(d.ProxyServer);
 
     anzeige.Fortschritt(0);
-    const Abrufergebnis datei = abruf.Holen(Adresse(basis, VersionsPfad));
-    if (datei.Abgebrochen) return;
+    const Abrufergebnis datei = abruf.Holen(Adresse(basis, VersionsPfad), t);
+    if (datei.Abgebrochen || t.BeendenAngefordert != 0) return;
     TransferfehlerZeigen(anzeige, datei);
     const std::string text = AlsText(datei.Daten);
     if (text.empty()) {
@@ -60,8 +60,8 @@ void VersionPruefen(Tisch& t, Dienstwerte& d, Abruf& abruf, Versionsanzeige& anz
 
     anzeige.Fortschritt(0);
     anzeige.Beschriftung("Überprüfe Datenbank ...");
-    const Abrufergebnis echo = abruf.Holen(Adresse(basis, AdressPfad));
-    if (echo.Abgebrochen) return;
+    const Abrufergebnis echo = abruf.Holen(Adresse(basis, AdressPfad), t);
+    if (echo.Abgebrochen || t.BeendenAngefordert != 0) return;
     TransferfehlerZeigen(anzeige, echo);
     if (const auto ip = AdresseAusEcho(AlsText(echo.Daten))) d.EigeneIP = *ip;
 }

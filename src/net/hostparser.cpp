@@ -5,7 +5,7 @@
 
 #include "game/ansage.h"
 #include "game/netzrolle.h"
-#include "game/stich.h"
+#include "game/bedienen.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "net/chat.h"

@@ -55,6 +55,7 @@ void Drehen(long long ms) {
 }  // namespace
 
 void QtZeit::Warten(int millisekunden) {
+    const Lauf lauf(laufend_);
     const long long bis = static_cast<long long>(millisekunden * faktor_);
     QElapsedTimer e;
     e.start();
@@ -62,6 +63,7 @@ void QtZeit::Warten(int millisekunden) {
 }
 
 void QtZeit::Ruhen(int millisekunden) {
+    const Lauf lauf(laufend_);
     const long long bis = static_cast<long long>(millisekunden * faktor_);
     constexpr auto Nur = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
                          QEventLoop::X11ExcludeTimers;
@@ -76,6 +78,7 @@ void QtZeit::Ruhen(int millisekunden) {
 }
 
 bool QtZeit::WartenBis(const std::function<bool()>& bedingung, int millisekunden) {
+    const Lauf lauf(laufend_);
     const long long bis = static_cast<long long>(millisekunden * faktor_);
     QElapsedTimer e;
     e.start();

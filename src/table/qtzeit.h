@@ -24,13 +24,25 @@ public:
     // sockets: nothing of the game runs while an animation waits.
     void Ruhen(int millisekunden) override;
     long long Jetzt() override { return static_cast<long long>(uhr_.elapsed() / faktor_); }
+    // Whether one of these waits runs: whoever acts from a timer of its own
+    // (the self-play driver) knows then that the game stands in the middle
+    // of a step, not at a moment where it waits for a player.
+    bool Wartet() const { return laufend_ > 0; }
 
 private:
+    struct Lauf {
+        explicit Lauf(int& n) : n_(n) { ++n_; }
+        ~Lauf() { --n_; }
+        Lauf(const Lauf&) = delete;
+        Lauf& operator=(const Lauf&) = delete;
+        int& n_;
+    };
     bool Ende() const { return *beenden_ != 0 || (abbrechen_ && abbrechen_()); }
     const int* beenden_;
     std::function<bool()> abbrechen_;
     double faktor_;
     QElapsedTimer uhr_;
+    int laufend_ = 0;
 };
 
 }  // namespace dozo

@@ -11,6 +11,7 @@
 #include "computer/rechner.h"
 #include "game/karten.h"
 #include "game/regeln.h"
+#include "game/bedienen.h"
 #include "game/stich.h"
 #include "game/tisch.h"
 

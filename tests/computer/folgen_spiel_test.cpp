@@ -10,6 +10,7 @@
 #include "computer/wissen.h"
 #include "game/karten.h"
 #include "game/regeln.h"
+#include "game/bedienen.h"
 #include "game/stich.h"
 #include "game/tisch.h"
 

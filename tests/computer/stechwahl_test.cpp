@@ -10,7 +10,7 @@
 #include "common/stellung.h"
 #include "computer/stechen.h"
 #include "game/abfragen.h"
-#include "game/stich.h"
+#include "game/bedienen.h"
 
 using namespace dozo;
 using namespace dozo::test;

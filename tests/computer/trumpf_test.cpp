@@ -10,7 +10,7 @@
 #include "computer/routinen.h"
 #include "computer/trumpf.h"
 #include "game/abfragen.h"
-#include "game/stich.h"
+#include "game/bedienen.h"
 
 using namespace dozo;
 using namespace dozo::test;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/mensch.h"
-#include "game/stich.h"
+#include "game/bedienen.h"
 #include "spieltisch.h"
 
 namespace dozo::test {

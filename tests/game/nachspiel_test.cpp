@@ -427,19 +427,26 @@ TEST(Spielinfo, SoloShowsTheEyesFromTheStart) {
     EXPECT_EQ(SpielinfoTexte(t).Vertrag.substr(0, 29), "Sie spielen ein Kreuz-Solo! \n");
 }
 
-TEST(Netzbild, OneOfThreePictures) {
+TEST(Netzbild, OneOfThreePicturesDrawnBesideTheGamesSource) {
     struct Bildanzeige : Anzeige {
         int bild = -1;
         void NetzbildWaehlen(const Tisch&, int b) override { bild = b; }
     } anzeige;
     SkriptZufall z{0.0, 0.3333, 0.34, 0.6667, 0.9999};
     Tisch t;
-    t.ports.zufall = &z;
+    t.ports.bildzufall = &z;
     t.ports.anzeige = &anzeige;
     for (const int erwartet : {0, 0, 1, 2, 2}) {
         EXPECT_EQ(AktivitaetsbildWaehlen(t), erwartet);
         EXPECT_EQ(anzeige.bild, erwartet) << "the display shows the picture drawn";
     }
+    // However often the messages made the picture flicker, the game draws
+    // on as its seed began: its source lent the picture nothing.
+    Tisch flackernd, ruhig;
+    for (int i = 0; i < 7; ++i) AktivitaetsbildWaehlen(flackernd);
+    EXPECT_EQ(flackernd.ports.zufall->Rnd(), ruhig.ports.zufall->Rnd());
+    Tisch kopie = flackernd;
+    EXPECT_EQ(kopie.ports.bildzufall, &kopie.ports.EigenerBildzufall) << "a copy draws pictures on its own source";
 }
 
 }  // namespace

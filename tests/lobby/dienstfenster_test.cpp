@@ -24,6 +24,7 @@
 #include "lobby/fenster/versionsfenster.h"
 #include "settings/dienste.h"
 #include "settings/registrierung.h"
+#include "table/qtzeit.h"
 
 namespace dozo {
 namespace {
@@ -36,6 +37,8 @@ const QByteArray Versionsdatei =
 struct Aufbau {
     EigenerOrdner ordner;
     Tisch t;
+    // The transfers wait through the table's time port, as in the program.
+    QtZeit zeit{&t.BeendenAngefordert};
     Dienstwerte dienste;
     Registrierung reg{QString::fromStdString(Programmtitel)};
     Antworter antworter;
@@ -43,6 +46,7 @@ struct Aufbau {
     QStringList geoeffnet;
     Seitenoeffner oeffnen = [this](const QString& s) { geoeffnet << s; };
 
+    Aufbau() { t.ports.zeit = &zeit; }
     void Starten(const QByteArray& datei) {
         ASSERT_TRUE(web.Starten()) << web.Bericht();
         web.Datei("/download/updates.txt", datei);
@@ -72,6 +76,8 @@ TEST(Versionsfenster, ShowsTheBulletinAndKeepsItAwayWhenTicked) {
 
     // The next program run with the same file shows it no more.
     Tisch zweiter;
+    QtZeit zweiteZeit{&zweiter.BeendenAngefordert};
+    zweiter.ports.zeit = &zweiteZeit;
     Dienstwerte zweiteDienste;
     zweiteDienste.Updateserver = a.web.Adresse();
     EXPECT_TRUE(LobbyZulassen(zweiter, zweiteDienste, nullptr, &a.reg, a.oeffnen));
@@ -221,6 +227,11 @@ TEST(Ergebnisfenster, TheShutdownAsksClosesTheLobbyAndMailsEveryFile) {
     test::DateiSchreiben(v.dateien.path() + "/LMXT1202.QRT", "zwei\r\n");
     v.antworter.Bei("Turnierfrage", [](QWidget* w) { KnopfDruecken(w, "&Ja"); });
     v.antworter.Bei("frmErgebnisse", [](QWidget*) { BildschirmFoto("ergebnisfenster"); });
+    // As at the program's end: the closing flag stands, so every wait of the
+    // time port would end at once; the mailing waits in none.
+    QtZeit zeit{&v.t.BeendenAngefordert};
+    v.t.ports.zeit = &zeit;
+    v.t.BeendenAngefordert = -1;
     int getrennt = 0;
     ErgebnisseBeimBeenden(v.t, v.dienste, nullptr, v.Ordner(), true, [&] { ++getrennt; });
     EXPECT_EQ(getrennt, 1);

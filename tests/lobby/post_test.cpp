@@ -3,6 +3,7 @@
 // file; and the parts of the message that a server does not check.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -50,6 +51,18 @@ protected:
         post.Status = [this](const std::string& s) { anz.Status(s); };
     }
     QString Pfad(const char* name) const { return dir.path() + "/" + name; }
+    // The mailing of the folder to its end on the event loop: how many files
+    // went, -1 when it did not end in the time its replies may take (seven a
+    // mail, for each file and each try again).
+    int Uebertragen() {
+        Ergebnisuebertragung u(t, dienste, post, anz, ordner);
+        bool fertig = false;
+        u.Fertig = [&](int) { fertig = true; };
+        const auto mails = static_cast<int>(Ergebnisdateien(ordner).size() * (anz.antworten.size() + 1));
+        u.Beginnen();
+        if (!QTest::qWaitFor([&] { return fertig; }, (post.Wartezeit * 7 + 2000) * (mails + 1))) return -1;
+        return u.Gesendet();
+    }
     // The body of a received mail between its markers.
     static QByteArray Inhalt(const QByteArray& mail) {
         const qsizetype a = mail.indexOf("<BEGINN>");
@@ -74,7 +87,7 @@ TEST_F(Ergebnisversand, TwoFilesAreMailedByteForByteAndDeleted) {
     test::DateiSchreiben(Pfad("lmxt126.qrt"), Ergebnis2);
     test::DateiSchreiben(Pfad("LMAB1.QRT"), "nicht mein");
 
-    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 2);
+    EXPECT_EQ(Uebertragen(), 2);
     EXPECT_TRUE(anz.boxen.empty());
     EXPECT_FALSE(QFile::exists(Pfad("LMXT12345.QRT")));
     EXPECT_FALSE(QFile::exists(Pfad("lmxt126.qrt")));
@@ -101,7 +114,7 @@ TEST_F(Ergebnisversand, ARefusedRecipientKeepsTheFile) {
     test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis2);
     // Once again after the first refusal, then no more.
     anz.antworten = {true};
-    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
+    EXPECT_EQ(Uebertragen(), 0);
     EXPECT_TRUE(QFile::exists(Pfad("LMXT121.QRT")));
     EXPECT_EQ(test::DateiLesen(Pfad("LMXT121.QRT")), Ergebnis2);
     EXPECT_TRUE(postfach.Mails().isEmpty());
@@ -113,7 +126,7 @@ TEST_F(Ergebnisversand, ARefusedRecipientKeepsTheFile) {
 TEST_F(Ergebnisversand, AServerThatIsGoneKeepsTheFile) {
     dienste.SMTPPort = test::FreierPort();
     test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis1);
-    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
+    EXPECT_EQ(Uebertragen(), 0);
     EXPECT_TRUE(QFile::exists(Pfad("LMXT121.QRT")));
     EXPECT_EQ(anz.boxen, (std::vector<std::string>{"Wärend der Übertragung ist ein Fehler aufgetreten!",
                                                    "Fehler beim Versenden aufgetreten"}));
@@ -129,14 +142,14 @@ TEST_F(Ergebnisversand, ASilentServerTimesOutAndACancelStopsEverything) {
     test::DateiSchreiben(Pfad("LMXT122.QRT"), Ergebnis2);
     post.Wartezeit = 300;
     anz.antworten = {false};
-    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
+    EXPECT_EQ(Uebertragen(), 0);
     EXPECT_NE(std::find(anz.status.begin(), anz.status.end(), "SMTP Error! Time out"), anz.status.end());
     EXPECT_EQ(anz.fragen.size(), 2u);
 
     post.Wartezeit = 20000;
     anz = Aufzeichnung{};
     QTimer::singleShot(200, &post, [this] { post.Abbrechen(); });
-    EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), 0);
+    EXPECT_EQ(Uebertragen(), 0);
     EXPECT_TRUE(anz.boxen.empty());
     EXPECT_TRUE(anz.fragen.empty());
     EXPECT_TRUE(QFile::exists(Pfad("LMXT121.QRT")));
@@ -217,7 +230,7 @@ TEST_F(Ergebnisversand, RepliesAheadOfTheirCommandsKeepTheFile) {
         dienste.SMTPPort = server.Port();
         anz = Aufzeichnung{};
         test::DateiSchreiben(Pfad("LMXT121.QRT"), Ergebnis2);
-        EXPECT_EQ(ErgebnisseUebertragen(t, dienste, post, anz, ordner), f.gesendet ? 1 : 0);
+        EXPECT_EQ(Uebertragen(), f.gesendet ? 1 : 0);
         EXPECT_EQ(QFile::exists(Pfad("LMXT121.QRT")), !f.gesendet);
         if (f.gesendet) {
             EXPECT_TRUE(server.Erhalten("<BEGINN>"));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QTimer>
+#include <functional>
 #include <map>
 
 #include "dienste.h"
@@ -11,6 +12,7 @@
 #include "lobby/abruf.h"
 #include "lobby/versionskontrolle.h"
 #include "settings/dienste.h"
+#include "table/qtzeit.h"
 
 namespace dozo {
 namespace {
@@ -49,9 +51,11 @@ protected:
         dienste.IRCServer = "irc.eigen.test";
         dienste.IRCPort = 6668;
         abruf.Zeitlimit = 5000;
+        t.ports.zeit = &zeit;
     }
     test::Webserver web;
     Tisch t;
+    QtZeit zeit{&t.BeendenAngefordert};
     Dienstwerte dienste;
     Abruf abruf;
     Aufzeichnung anz;
@@ -89,6 +93,7 @@ TEST_F(Versionskontrolle, ABulletinTickedAwayStaysAwayUntilANewIdComes) {
     EXPECT_EQ(anz.ablage["MSG"], "0005");
     // The next program run, the same file: not shown again.
     Tisch zweiter;
+    zweiter.ports.zeit = &zeit;
     Dienstwerte zweiteDienste;
     zweiteDienste.Updateserver = web.Adresse();
     VersionPruefen(zweiter, zweiteDienste, abruf, anz);
@@ -97,6 +102,7 @@ TEST_F(Versionskontrolle, ABulletinTickedAwayStaysAwayUntilANewIdComes) {
     for (const char* id : {"0006", "0000", "0000"}) {
         web.Datei("/download/updates.txt", QByteArray(Datei).replace("0005", id));
         Tisch neu;
+        neu.ports.zeit = &zeit;
         Dienstwerte neueDienste;
         neueDienste.Updateserver = web.Adresse();
         VersionPruefen(neu, neueDienste, abruf, anz);
@@ -163,14 +169,26 @@ TEST_F(Versionskontrolle, ASlowServerTimesOut) {
     EXPECT_EQ(dienste.UpdateGeprueft, 0);
 }
 
-TEST_F(Versionskontrolle, ACancelEndsTheTransferQuietly) {
+TEST_F(Versionskontrolle, ACancelOrTheProgramsClosingEndsTheTransferQuietly) {
     test::LangsamerServer langsam;
     ASSERT_TRUE(langsam.Starten(30));
     dienste.Updateserver = langsam.Adresse();
-    QTimer::singleShot(200, &abruf, [this] { abruf.Abbrechen(); });
-    VersionPruefen(t, dienste, abruf, anz);
-    EXPECT_TRUE(anz.boxen.empty());
-    EXPECT_EQ(dienste.UpdateGeprueft, 0);
+    // Long before the time is up, so only the cancel can end the wait.
+    abruf.Zeitlimit = 60000;
+    const std::pair<const char*, std::function<void()>> enden[] = {
+        {"the cancel button", [this] { abruf.Abbrechen(); }},
+        {"the program closing", [this] { t.BeendenAngefordert = -1; }},
+    };
+    for (const auto& [was, ende] : enden) {
+        SCOPED_TRACE(was);
+        t.BeendenAngefordert = 0;
+        anz = Aufzeichnung{};
+        QTimer::singleShot(200, &abruf, ende);
+        VersionPruefen(t, dienste, abruf, anz);
+        EXPECT_TRUE(anz.boxen.empty()) << anz.boxen.front();
+        EXPECT_FALSE(abruf.Laeuft());
+        EXPECT_EQ(dienste.UpdateGeprueft, 0);
+    }
 }
 
 TEST_F(Versionskontrolle, AnEmptyUpdateServerSkipsTheCheckQuietly) {

@@ -232,7 +232,8 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
         gast.connectToHost("127.0.0.1", host.chat.Lauschport());
         ASSERT_TRUE(gast.waitForConnected(5000));
         schreiben(gast, f, QByteArray::fromStdString(schluessel));
-        EXPECT_TRUE(host.chat.SitzVerbunden(3)) << f.was;
+        // The key came in the first write: the seat is taken once the host has read it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(3); }, 5000)) << f.was;
         EXPECT_EQ(gezeigt(host), f.zeilen) << "host: " << f.was;
         EXPECT_EQ(gezeigt(a), f.zeilen) << "relayed: " << f.was;
 

@@ -17,7 +17,8 @@
 namespace dozo {
 
 Ergebnisfenster::Ergebnisfenster(Tisch& t, const Dienstwerte& d, QWidget* haupt, const std::string& ordner)
-    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), t_(t), d_(d), ordner_(ordner) {
+    : QDialog(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      uebertragung_(t, d, post_, *this, ordner) {
     setObjectName("frmErgebnisse");
     setModal(true);
     setWindowTitle(U(Programmtitel));
@@ -49,9 +50,12 @@ void Ergebnisfenster::showEvent(QShowEvent* e) {
     uebertragen_ = true;
     QTimer::singleShot(0, this, [this] {
         setCursor(Qt::BusyCursor);
-        gesendet_ = ErgebnisseUebertragen(t_, d_, post_, *this, ordner_);
-        unsetCursor();
-        accept();
+        uebertragung_.Fertig = [this](int gesendet) {
+            unsetCursor();
+            gesendet_ = gesendet;
+            accept();
+        };
+        uebertragung_.Beginnen();
     });
 }
 

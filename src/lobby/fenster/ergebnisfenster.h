@@ -1,9 +1,11 @@
 #pragma once
 // The mailing of the tournament results at the end of the program: the
 // question of the shutdown and the small window "Turnierergebnisse werden
-// übertragen ..." that mails each file, shows the dialogue's state, asks
-// whether to try again after a failure, and closes by itself. Its
-// "&Abbrechen" ends the mailing at once; what was not sent stays.
+// übertragen ..." that mails each file, shows the dialogue's state as it
+// goes on, asks whether to try again after a failure, and closes by itself
+// once the mailing has ended. Its "&Abbrechen" ends the mailing at once;
+// what was not sent stays. The mailing runs on the window's event loop,
+// also while the program is closing, when no wait of the game may run.
 #include <QDialog>
 #include <functional>
 
@@ -34,10 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    Tisch& t_;
-    const Dienstwerte& d_;
-    std::string ordner_;
     Postversand post_;
+    Ergebnisuebertragung uebertragung_;
     QLabel* status_;
     QPushButton* abbrechen_;
     bool uebertragen_ = false;

@@ -190,7 +190,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     timer1_ = new QTimer(this);
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, [this] {
-        if (labserver_->isVisible() && t_.ports.zufall->Ganzzahl(1, 3) == 1) {
+        if (labserver_->isVisible() && t_.ports.bildzufall->Ganzzahl(1, 3) == 1) {
             labserver_->setPixmap(Serverbild(AktivitaetsbildWaehlen(t_), 32));
         }
     });
