@@ -54,6 +54,12 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
     Lobbywerte& L = lobby.Werte();
     u.lobbyGastgeber = [&L] { return Anmeldeumgebung::Lobbygastgeber{L.ServerAdresse, L.GastgeberPort, L.AngefragterNick}; };
+    // The joiner's foyer stopped the lobby's timer; a host that cannot be
+    // reached gives the player back to the foyer, still logged on.
+    u.lobbyFortsetzen = [&irc] {
+        if (!irc.IRCTimer().isActive()) irc.IRCTimer().start();
+    };
+    u.foyerZurueck = [&lobby] { return lobby.FoyerWiederZeigen(); };
 
     lobby.adresseErfragen = [&t, &d, &lobby, &f, &L] {
         QWidget* oben = lobby.Foyer() ? static_cast<QWidget*>(lobby.Foyer()) : &f;

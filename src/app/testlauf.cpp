@@ -475,6 +475,13 @@ private:
             return;
         }
         if (Foyerfenster* f = l_.Foyer(); f && f->isVisible()) {
+            // The foyer's lists each time they change, for a test that waits on them.
+            const QString listen = "tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer());
+            if (listen != gezeigteListen_ || f != gezeigtesFoyer_) {
+                gezeigteListen_ = listen;
+                gezeigtesFoyer_ = f;
+                std::fprintf(stderr, "TESTLAUF foyerlisten %s\n", qPrintable(listen));
+            }
             ImFoyer(f);
             return;
         }
@@ -510,6 +517,8 @@ private:
     QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_;
     QStringList tische_;
     QString gefragterTisch_;  // the table asked, until its request has ended
+    QString gezeigteListen_;  // the foyer's lists as last printed, and its window
+    QPointer<Foyerfenster> gezeigtesFoyer_;
     qsizetype naechsterTisch_ = 0;
     bool annehmen_ = true;
     bool foyerGeklickt_ = false, hand_ = false, handGemeldet_ = false;

@@ -397,6 +397,68 @@ TEST(Zweiprogramme, TischAufBesetztemPortVerlaesstDieLobby) {
     EXPECT_FALSE(carl.Gelesen("LMXFOK")) << bericht();
 }
 
+// A host accepts a join and cannot be reached: his answer names a port
+// nobody listens on. The guest's player is told so and is back in a foyer
+// that works on the same logon: its lists are asked anew, and the server's
+// pings are answered while he stays there.
+TEST(Zweiprogramme, UnerreichbarerGastgeberGibtDenGastDemFoyerZurueck) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    // A silent connection is pinged after 5 s and dropped 5 s later.
+    ASSERT_TRUE(server.Starten("PingTimeout = 5\nPongTimeout = 5\n")) << server.Bericht();
+    Foyergast hugo;
+    ASSERT_TRUE(hugo.Anmelden(server.Port(), "Hugo")) << hugo.Alles().toStdString();
+    hugo.Senden("JOIN +REVUVO300");
+    ASSERT_TRUE(hugo.WartenAuf(" 366 Hugo +REVUVO300 ", 15000)) << hugo.Alles().toStdString();
+    const int toterPort = test::FreierPort();
+    ASSERT_GT(toterPort, 0);
+    Programmlauf bert("Bert", server.Port(), test::FreiesPortpaar(), {{"rolle", "gast"}, {"tisch", "Hugo"}});
+    bert.Starten();
+    Foyergast dora;
+    auto lesen = [&] {
+        hugo.Lesen(0);
+        dora.Lesen(0);
+    };
+    auto bericht = [&] {
+        return "Hugo:\n" + hugo.Alles().right(3000).toStdString() + "\nBert:\n" + bert.Bericht().right(5000).toStdString();
+    };
+    ASSERT_TRUE(hugo.WartenAuf(":Bert!", 60000) && hugo.WartenAuf(" PRIVMSG Hugo :LMXFMITSP", 60000)) << bericht();
+    // While Bert waits for the answer, Dora comes into the foyer.
+    ASSERT_TRUE(dora.Anmelden(server.Port(), "Dora")) << dora.Alles().toStdString();
+    hugo.Senden("PRIVMSG Bert :LMXFOK127.0.0.1PORT" + QString::number(toterPort));
+    const QByteArray box = "TESTLAUF meldung box Der Rechner 127.0.0.1 konnte nicht erreicht werden!";
+    ASSERT_TRUE(WartenBis([&] { lesen(); return bert.Gesagt(box); }, 30000)) << bericht();
+    // The foyer shows again, and Bert is no longer taken for a table's client.
+    ASSERT_TRUE(WartenBis([&] { lesen(); return bert.Gesagt("TESTLAUF meldung abgelehnt Hugo"); }, 30000)) << bericht();
+    // Its lists are the server's of now, not those of before the request.
+    ASSERT_TRUE(WartenBis(
+        [&] {
+            lesen();
+            const QByteArray b = bert.Bericht();
+            for (const QByteArray& z : b.mid(b.indexOf(box)).split('\n'))
+                if (z.startsWith("TESTLAUF foyerlisten tische Tisch von Hugo leute ") && z.contains("Dora")) return true;
+            return false;
+        },
+        30000))
+        << bericht();
+    // From now Bert sends nothing unasked for longer than the server waits:
+    // after Hugo's line here and three pings of the server to Hugo, a Bert
+    // who did not answer his own would have been dropped.
+    hugo.Senden("TIME");
+    const qsizetype pings = hugo.Alles().count("PING :");
+    ASSERT_TRUE(WartenBis([&] { lesen(); return hugo.Alles().count("PING :") >= pings + 3; }, 60000)) << bericht();
+    // He is still in the foyer.
+    const qsizetype vorher = hugo.Alles().size();
+    hugo.Senden("NAMES +REVUVOFOYER");
+    ASSERT_TRUE(WartenBis([&] { lesen(); return hugo.Alles().indexOf(" 366 Hugo +REVUVOFOYER ", vorher) >= 0; }, 15000))
+        << bericht();
+    const QByteArray antwort = hugo.Alles().mid(vorher);
+    EXPECT_TRUE(QString::fromUtf8(antwort).contains(QRegularExpression(" 353 Hugo = \\+REVUVOFOYER :.*\\bBert\\b")))
+        << antwort.toStdString() << "\n" << bericht();
+    // Nothing else needed a box.
+    EXPECT_EQ(bert.Bericht().count("TESTLAUF meldung box "), 1) << bericht();
+}
+
 }  // namespace
 }  // namespace dozo
 

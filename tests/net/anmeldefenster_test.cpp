@@ -103,5 +103,60 @@ TEST(Internetanmeldung, AJoinerConnectsToThePortTheHostNamedNotItsOwn) {
     m.chat.AllesSchliessen();
 }
 
+// A host the lobby named that cannot be reached: before the box the lobby
+// goes on and the join's role and chat window are let go; then the player
+// is back in the foyer, and what he chooses there is set up.
+TEST(Internetanmeldung, AHostThatCannotBeReachedGivesThePlayerBackToTheFoyer) {
+    struct Fall {
+        const char* was;
+        bool spielportHoert;  // only the chat connection fails
+        bool andererTisch;    // the foyer's second choice: else the lobby is left
+    };
+    for (const Fall& f : {Fall{"game port refused, lobby left", false, false},
+                          Fall{"chat port refused, another table joined", true, true}}) {
+        SCOPED_TRACE(f.was);
+        Anmeldung m;
+        const auto tot = static_cast<quint16>(test::FreiesPortpaar());
+        const auto gut = static_cast<quint16>(test::FreiesPortpaar());
+        QTcpServer halb, spiel, chat;
+        if (f.spielportHoert) {
+            ASSERT_TRUE(halb.listen(QHostAddress::LocalHost, tot));
+        }
+        ASSERT_TRUE(spiel.listen(QHostAddress::LocalHost, gut));
+        ASSERT_TRUE(chat.listen(QHostAddress::LocalHost, static_cast<quint16>(gut + 1)));
+        Anmeldeumgebung::Lobbygastgeber gastgeber{"127.0.0.1", tot, "Hugo"};
+        m.u.lobbyGastgeber = [&] { return gastgeber; };
+        int chatfensterZu = 0, fortgesetzt = 0, zurueck = 0;
+        m.netz.chatfensterSchliessen = [&] { ++chatfensterZu; };
+        m.u.lobbyFortsetzen = [&] {
+            ++fortgesetzt;
+            EXPECT_TRUE(m.boxen.isEmpty()) << "the lobby waited for the box";
+        };
+        m.u.foyerZurueck = [&] {
+            ++zurueck;
+            EXPECT_EQ(m.boxen, QStringList{"Der Rechner 127.0.0.1 konnte nicht erreicht werden!"});
+            EXPECT_EQ(m.t.Netz.IstClient, 0);
+            EXPECT_EQ(m.t.Netz.LobbySpiel, 0);
+            EXPECT_EQ(chatfensterZu, 1);
+            if (!f.andererTisch) return false;
+            gastgeber.port = gut;
+            m.t.Netz.IstClient = -1;
+            m.t.Netz.LobbySpiel = -1;
+            return true;
+        };
+        m.Weiter([&] {
+            m.t.Netz.IstClient = -1;
+            m.t.Netz.LobbySpiel = -1;
+        });
+        EXPECT_EQ(fortgesetzt, 1);
+        EXPECT_EQ(zurueck, 1);
+        EXPECT_EQ(m.t.Netz.Netzspiel, f.andererTisch ? -1 : 0) << m.boxen.join('|').toStdString();
+        EXPECT_EQ(m.t.Netz.IstClient, f.andererTisch ? -1 : 0);
+        EXPECT_EQ(chat.hasPendingConnections(), f.andererTisch);
+        m.netz.AllesSchliessen();
+        m.chat.AllesSchliessen();
+    }
+}
+
 }  // namespace
 }  // namespace dozo

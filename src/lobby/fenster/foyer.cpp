@@ -76,7 +76,8 @@ QIcon Fragezeichen() {
 
 }  // namespace
 
-Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt)
+Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt,
+                           Foyerbeginn beginn)
     : QDialog(haupt),
       t_(t),
       d_(d),
@@ -85,7 +86,8 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
       reg_(reg),
       haupt_(haupt),
       anfrage_(new Mitspielanfrage(t, irc.Werte(), irc, this)),
-      eroeffnung_(new Tischeroeffnung(t, irc.Werte(), d, irc, this)) {
+      eroeffnung_(new Tischeroeffnung(t, irc.Werte(), d, irc, this)),
+      beginn_(beginn) {
     setObjectName("frmIRCAnmeldung");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -197,7 +199,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     t_.Netz.LobbySpiel = 0;
     L.Foyerhinweis = "Verbinde mit dem Internet" + Zeilenumbruch + "Bitte warten...";
     L.Statuszeile = "Verbinde...";
-    L.FoyerChat.clear();
+    if (beginn_ == Foyerbeginn::Anmelden) L.FoyerChat.clear();
     L.Foyerliste.clear();
     L.Tischliste.clear();
     // Who sat at a table is asked anew with the tables.
@@ -315,6 +317,15 @@ void Foyerfenster::Aktivieren() {
         foyerAktiviert_ = true;
         opt_[0]->setChecked(true);
         SendeknopfBeschriften();
+        if (beginn_ == Foyerbeginn::Angemeldet) {
+            // The server has the nick already: the lobby's timer runs and
+            // the lists are asked as after a logon.
+            if (!irc_.IRCTimer().isActive()) irc_.IRCTimer().start();
+            ListenAnfordern(t_, d_, irc_);
+            Zeichnen();
+            txtSendetext_->setFocus();
+            return;
+        }
         L.Statuszeile = "Verbinde mit IRC-Server...";
         Zeichnen();
         IRCAnmelden();

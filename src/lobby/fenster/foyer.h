@@ -35,10 +35,16 @@ class Mitspielanfrage;
 class Registrierung;
 class Tischeroeffnung;
 
+// How a showing of the foyer begins: with a logon of its own, or on the
+// logon still there when the player comes back from a table he could not
+// reach (its chat goes on, its lists are asked anew).
+enum class Foyerbeginn { Anmelden, Angemeldet };
+
 class Foyerfenster : public QDialog {
     Q_OBJECT
 public:
-    Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt);
+    Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, Registrierung& reg, QWidget* haupt,
+                 Foyerbeginn beginn = Foyerbeginn::Anmelden);
     ~Foyerfenster() override;
 
     // Draws the lists, the chat, the hints and the status from L.
@@ -143,6 +149,7 @@ private:
     QLineEdit* txtSendetext_;
     QPushButton* cmdSenden_;
     QStatusBar* statusBar1_;
+    Foyerbeginn beginn_;
     bool foyerAktiviert_ = false;
     bool entladen_ = false;
     int tischrunde_ = -1;

@@ -43,10 +43,27 @@ QWidget* Lobby::Oben() const {
     return haupt_;
 }
 
-void Lobby::FoyerZeigen() {
+void Lobby::FoyerZeigen() { Zeigen(Foyerbeginn::Anmelden); }
+
+bool Lobby::FoyerWiederZeigen() {
+    Lobbywerte& L = werte_;
+    if (irc_->IRCSock().state() != QAbstractSocket::ConnectedState || L.NickAngenommen != -1 ||
+        L.Abbruchmarke == Abbruch::Lobby) {
+        // The next "&Weiter" logs on afresh.
+        irc_->IRCAbmelden();
+        irc_->IRCTimer().stop();
+        L.Abbruchmarke = Abbruch::Lobby;
+        return false;
+    }
+    L.Abbruchmarke = Abbruch::Keiner;
+    Zeigen(Foyerbeginn::Angemeldet);
+    return L.Abbruchmarke != Abbruch::Lobby;
+}
+
+void Lobby::Zeigen(Foyerbeginn beginn) {
     // A foyer of an earlier showing is gone before the next one comes.
     if (foyer_) delete foyer_;
-    auto* f = new Foyerfenster(t_, d_, *irc_, reg_, haupt_);
+    auto* f = new Foyerfenster(t_, d_, *irc_, reg_, haupt_, beginn);
     foyer_ = f;
     f->adresseErfragen = adresseErfragen;
     f->privateAdresse = privateAdresse;

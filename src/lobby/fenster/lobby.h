@@ -23,6 +23,7 @@ namespace dozo {
 struct Tisch;
 struct Dienstwerte;
 class Foyerfenster;
+enum class Foyerbeginn;
 class IRCVerbindung;
 class Registrierung;
 class Tischinfofenster;
@@ -39,6 +40,11 @@ public:
 
     // Shows the foyer window modally; returns when it has closed.
     void FoyerZeigen();
+    // The player comes back from a table he could not reach: the foyer is
+    // shown again on the logon still there. Without it (the server gone,
+    // the lobby being left) the lobby is left now and nothing is shown.
+    // True unless the lobby was left.
+    bool FoyerWiederZeigen();
     IRCVerbindung& Verbindung() { return *irc_; }
     // The lobby's run state.
     Lobbywerte& Werte() { return werte_; }
@@ -74,6 +80,7 @@ public:
 
 private:
     QWidget* Oben() const;
+    void Zeigen(Foyerbeginn beginn);
 
     Tisch& t_;
     const Dienstwerte& d_;

@@ -319,10 +319,20 @@ void Netzanmeldung::OkKlick() {
         Schliessen(0);
         return;
     }
-    labserver_->setVisible(true);
-    const bool verbunden = HostGewaehlt(t_) ? HostEinrichten() : ClientEinrichten();
-    timer1_->stop();
-    labserver_->setVisible(false);
+    bool verbunden = false;
+    for (;;) {
+        labserver_->setVisible(true);
+        const bool lobbyclient = ClientGewaehlt(t_) && n.LobbySpiel == -1;
+        verbunden = HostGewaehlt(t_) ? HostEinrichten() : ClientEinrichten();
+        timer1_->stop();
+        labserver_->setVisible(false);
+        // A lobby host that could not be reached: the player is back in
+        // the foyer he came from, and what he chooses there is set up.
+        if (verbunden || !lobbyclient || t_.BeendenAngefordert != 0 || !u_.foyerZurueck || !u_.foyerZurueck() ||
+            fertig_ || (!HostGewaehlt(t_) && !ClientGewaehlt(t_)))
+            break;
+        timer1_->start();
+    }
     if (!verbunden || t_.BeendenAngefordert != 0) return;
     t_.Einst.Spielername[1] = name;
     for (int s = 2; s <= 4; ++s) t_.Einst.Spielername[s] = "Computer" + std::to_string(s - 1);
@@ -441,11 +451,23 @@ bool Netzanmeldung::ClientEinrichten() {
     u_.chat->ClientSchliessen();
     n.ClientVerbunden = 0;
     n.ChatClientVerbunden = 0;
+    LobbyclientAufgeben();
     status_->clearMessage();
     Bedienbar(true);
     if (!abgebrochen && t_.BeendenAngefordert == 0)
         Melden("Der Rechner " + adresse + " konnte nicht erreicht werden!", 0);
     return false;
+}
+
+void Netzanmeldung::LobbyclientAufgeben() {
+    Netzwerte& n = t_.Netz;
+    if (n.LobbySpiel != -1 || !ClientGewaehlt(t_)) return;
+    n.LobbySpiel = 0;
+    NetzPort& netz = *u_.netz;
+    netz.LobbyRollenLoesen(t_);
+    if (netz.chatfensterSchliessen) netz.chatfensterSchliessen();
+    // Before the box: the foyer's server is answered while it is open.
+    if (u_.lobbyFortsetzen && t_.BeendenAngefordert == 0) u_.lobbyFortsetzen();
 }
 
 void Netzanmeldung::AbbrechenKlick() {

@@ -50,6 +50,13 @@ struct Anmeldeumgebung {
         std::string nick;
     };
     std::function<Lobbygastgeber()> lobbyGastgeber;
+    // That host could not be reached: the lobby's timer runs again at once,
+    // so the server's pings are answered while the player reads the box.
+    std::function<void()> lobbyFortsetzen;
+    // Then back into the foyer on the same logon, where the player may join
+    // another table or open his own; answers as internet does. Unset, or
+    // with the logon gone, false: the lobby is left and the dialog stays.
+    std::function<bool()> foyerZurueck;
     // The main window's network timers (the pump, the greeting, the settings
     // apply and the client's one-second timer), started and stopped together.
     std::function<void()> timerStarten;
@@ -107,6 +114,9 @@ private:
     // and is a lobby table no more, so no join request is answered for it.
     void LobbytischAufgeben();
     bool ClientEinrichten();
+    // A join the lobby accepted came to nothing: no role of it stays, and
+    // the table's chat window, shown for it, closes.
+    void LobbyclientAufgeben();
     // Waits until the flag is set, the attempt failed, the player cancels,
     // the program closes or ten seconds have passed; true when the flag is set.
     bool Verbindung(const int& flag, const std::function<bool()>& gescheitert);
