@@ -261,7 +261,7 @@ def letzter_stand(lauf):
 def partie(args, variante, ausfall, saat, nummer):
     rnd = random.Random(saat)
     regeln = VARIANTEN[variante]
-    ordner = tempfile.mkdtemp(prefix="partie-")
+    ordner = tempfile.mkdtemp(prefix="partie-", dir=args.ordner)
     port = freier_port()
     spiele_n = args.spiele
     # The host gives its clients the time a real table gives them: they are
@@ -383,7 +383,11 @@ def main():
                    help="Sekunden, die eine Partie ohne Fortschritt hängen darf (ein Stich, ein Fenster, ein Ende)")
     a.add_argument("--saat", type=int, default=1)
     a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
+    a.add_argument("--ordner", default=None,
+                   help="wo die Ordner der Partien liegen (sonst im temporären Ordner, den andere aufräumen mögen)")
     args = a.parse_args()
+    if args.ordner:
+        os.makedirs(args.ordner, exist_ok=True)
     rnd = random.Random(args.saat)
     summe = {"partien": 0, "spiele": 0, "abweichungen": 0, "regelfehler": 0, "unvollendet": 0, "soli": 0,
              "einwuerfe": 0, "ansagen": 0}
