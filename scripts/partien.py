@@ -15,6 +15,7 @@ Exit status 0 when every party ended and no file differs from the host's
 and no trick breaks a rule; the figures go to stdout.
 """
 import argparse
+import fcntl
 import os
 import random
 import re
@@ -40,13 +41,34 @@ VARIANTEN = {
 SONDERORDNUNG = {"Joker", "Zwei_Schweine", "Supersau"}
 
 
+# The ports claimed so far; each lock is held until the script ends.
+BELEGT = []
+
+
 def freier_port():
-    for _ in range(200):
-        p = random.randint(20000, 29999)
+    """A free pair of ports (the table's and its chat's), claimed as the test
+    programs claim theirs: a lock file per pair for the life of the script, so
+    that no test running beside it takes a pair it is about to listen on or
+    counts on nobody listening on."""
+    ordner = os.path.join(os.environ.get("TMPDIR") or "/tmp", "velor-dozorudizo-ports")
+    os.makedirs(ordner, exist_ok=True)
+    for _ in range(500):
+        p = 20000 + 2 * random.randrange(5000)
+        try:
+            fd = os.open(os.path.join(ordner, str(p)), os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o666)
+        except OSError:
+            continue
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            os.close(fd)
+            continue
+        # Claimed; a pair some other program listens on stays claimed and is passed over.
+        BELEGT.append(fd)
         try:
             with socket.socket() as a, socket.socket() as b:
-                a.bind(("127.0.0.1", p))
-                b.bind(("127.0.0.1", p + 1))
+                a.bind(("0.0.0.0", p))
+                b.bind(("0.0.0.0", p + 1))
                 return p
         except OSError:
             continue
@@ -222,20 +244,40 @@ def stderr_text(lauf):
         return ""
 
 
+def fortschritt(alle):
+    """What the copies did so far: the driver's lines but for its periodic
+    state (tricks, windows, boxes, chat, rules) and which copies ended."""
+    return tuple((sum(1 for z in stderr_text(l).splitlines()
+                      if z.startswith("TESTLAUF ") and not z.startswith("TESTLAUF stand ")),
+                  l["proc"].poll() is not None) for l in alle)
+
+
+def letzter_stand(lauf):
+    """The last periodic state line of a copy: where a hung one stands."""
+    zeilen = [z for z in stderr_text(lauf).splitlines() if z.startswith("TESTLAUF stand ")]
+    return zeilen[-1] if zeilen else "(kein Stand)"
+
+
 def partie(args, variante, ausfall, saat, nummer):
     rnd = random.Random(saat)
     regeln = VARIANTEN[variante]
-    ordner = tempfile.mkdtemp(prefix="partie-")
+    ordner = tempfile.mkdtemp(prefix="partie-", dir=args.ordner)
     port = freier_port()
     spiele_n = args.spiele
-    # The pace of every copy's pauses; the game must not depend on it.
+    # The host gives its clients the time a real table gives them: they are
+    # programs starting on this machine, busy or not, and its own pauses run
+    # at their length with it (or slower, in step with a slower pace asked
+    # for every copy). The clients keep their fast pauses unless a pace is
+    # asked; the game must not depend on either.
     tempo = {"zeitfaktor": args.zeitfaktor} if getattr(args, "zeitfaktor", None) else {}
-    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 4, "spiele": spiele_n, **tempo}, port,
-                   regeln, saat)
+    host_tempo = {"zeitfaktor": max(1.0, 4 * args.zeitfaktor) if tempo else 1}
+    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 4, "spiele": spiele_n, **host_tempo},
+                   port, regeln, saat)
     beginn = time.time()
     while "TESTLAUF fenster frmAnmeldestatus" not in stderr_text(host):
-        if host["proc"].poll() is not None or time.time() - beginn > 60:
+        if host["proc"].poll() is not None or time.time() - beginn > args.frist:
             host["proc"].kill()
+            host["proc"].wait()
             return {"ende": False, "grund": "der Gastgeber lauscht nicht", "spiele": 0, "abweichungen": 0,
                     "regelfehler": 0, "ordner": ordner}
         time.sleep(0.05)
@@ -249,8 +291,14 @@ def partie(args, variante, ausfall, saat, nummer):
     moment = (rnd.randint(1, max(1, spiele_n - 1)), rnd.randint(1, 12))
     getan, fortgesetzt = False, False
     halt_bis = 0.0
-    beginn = time.time()
-    while time.time() - beginn < args.frist:
+    # The party has no time of its own: a busy machine plays it slower. It
+    # has hung when no copy has moved on for the deadline (a stopped one
+    # holds the others up, so its halt does not count).
+    stand, zuletzt = None, time.time()
+    while time.time() - zuletzt < args.frist:
+        jetzt = fortschritt(alle)
+        if jetzt != stand or (getan and ausfall == "anhalten" and not fortgesetzt):
+            stand, zuletzt = jetzt, time.time()
         if all(l["proc"].poll() is not None for l in alle):
             break
         # The driver reports its progress at its ticks: a trick may be skipped.
@@ -267,6 +315,7 @@ def partie(args, variante, ausfall, saat, nummer):
             fortgesetzt = True
         time.sleep(0.05)
     beendet = all(l["proc"].poll() is not None for l in alle)
+    haenger = {l["name"]: letzter_stand(l) for l in alle if l["proc"].poll() is None}
     for l in alle:
         if l["proc"].poll() is None:
             l["proc"].send_signal(signal.SIGCONT)
@@ -281,8 +330,9 @@ def partie(args, variante, ausfall, saat, nummer):
             return None
 
     h = lesen(host)
-    ergebnis = {"ende": beendet, "grund": "" if beendet else "Zeit abgelaufen", "spiele": 0, "abweichungen": 0,
-                "regelfehler": 0, "ordner": ordner, "meldungen": []}
+    ergebnis = {"ende": beendet, "grund": "" if beendet else f"{args.frist:g} s ohne Fortschritt", "spiele": 0,
+                "abweichungen": 0, "regelfehler": 0, "ordner": ordner,
+                "meldungen": [f"{n} hing: {z}" for n, z in haenger.items()]}
     if h is None:
         ergebnis["ende"] = False
         ergebnis["grund"] = "keine Ergebnisdatei des Gastgebers"
@@ -333,11 +383,16 @@ def main():
     a.add_argument("--ausfall", default="keiner", choices=["keiner", "toeten", "anhalten", "gemischt"],
                    help="gemischt: jede Partie zufällig keiner, toeten oder anhalten")
     a.add_argument("--halt", type=float, default=10, help="höchstens so viele Sekunden angehalten")
-    a.add_argument("--frist", type=float, default=600, help="Sekunden je Partie")
+    a.add_argument("--frist", type=float, default=120,
+                   help="Sekunden, die eine Partie ohne Fortschritt hängen darf (ein Stich, ein Fenster, ein Ende)")
     a.add_argument("--saat", type=int, default=1)
     a.add_argument("--zeitfaktor", type=float, help="die Pausen jeder Kopie so viel mal so lang (sonst 0.25)")
     a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
+    a.add_argument("--ordner", default=None,
+                   help="wo die Ordner der Partien liegen (sonst im temporären Ordner, den andere aufräumen mögen)")
     args = a.parse_args()
+    if args.ordner:
+        os.makedirs(args.ordner, exist_ok=True)
     rnd = random.Random(args.saat)
     summe = {"partien": 0, "spiele": 0, "abweichungen": 0, "regelfehler": 0, "unvollendet": 0, "soli": 0,
              "einwuerfe": 0, "ansagen": 0}

@@ -12,7 +12,10 @@
 namespace dozo::test {
 namespace {
 
-constexpr int Frist = 100000;  // ms; below the test's own time limit
+// The longest the programs may go without a step (a trick, a window, a chat
+// line, an end) before the party counts as hung; a whole party has no time
+// of its own but the test's limit.
+constexpr int Stillstand = 60000;
 
 std::string Text(const QStringList& z) { return z.join(QChar(10)).toStdString(); }
 
@@ -61,7 +64,7 @@ TEST_P(Netzspiel, AlleProgrammeSehenDieselbenZweiSpieleUndDenselbenChat) {
         chat << QString::fromUtf8("chat <%1> Grüß euch von %1").arg(name);
     }
     chat.sort();
-    ASSERT_TRUE(tisch.AlleBeendet(Frist)) << tisch.Bericht();
+    ASSERT_TRUE(tisch.AlleBeendet(Stillstand)) << tisch.Bericht();
 
     const QStringList h = host.Zeilen();
     ASSERT_EQ(h.filter("stich ").size(), 24) << Text(h) << host.ausgabe.right(3000).toStdString();
@@ -98,7 +101,7 @@ TEST(NetzspielAusfall, EinGetoeteterGastWirdVomComputerErsetzt) {
     Programmlauf& g2 = tisch.Starten("Gast2", "client", {{"host", "127.0.0.1"}, {"spiele", "2"}});
     Programmlauf& g3 = tisch.Starten("Gast3", "client", {{"host", "127.0.0.1"}, {"spiele", "2"}});
     bool getoetet = false;
-    const bool beendet = tisch.AlleBeendet(Frist, [&] {
+    const bool beendet = tisch.AlleBeendet(Stillstand, [&] {
         if (!getoetet && g2.ausgabe.contains("TESTLAUF stiche 1 4\n")) {
             g2.prozess->kill();  // no goodbye: the socket just goes
             getoetet = true;

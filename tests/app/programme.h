@@ -22,16 +22,27 @@ struct Programmlauf {
     QString ergebnis;  // the result file
     std::unique_ptr<QProcess> prozess;
     QByteArray ausgabe;  // what it wrote to stderr so far
+    // The driver's lines so far but for its periodic state: each trick,
+    // window, box and chat line is a step of the program.
+    int schritte = 0;
 
     // Reads what the process wrote meanwhile.
     void Lesen() {
-        if (prozess) ausgabe += prozess->readAllStandardError();
+        if (!prozess) return;
+        ausgabe += prozess->readAllStandardError();
+        for (qsizetype ende; (ende = ausgabe.indexOf('\n', gezaehlt_)) >= 0; gezaehlt_ = ende + 1) {
+            const QByteArrayView zeile(ausgabe.constData() + gezaehlt_, ende - gezaehlt_);
+            if (zeile.startsWith("TESTLAUF ") && !zeile.startsWith("TESTLAUF stand ")) ++schritte;
+        }
     }
     QStringList Zeilen() const {
         QFile f(ergebnis);
         if (!f.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
+
+private:
+    qsizetype gezaehlt_ = 0;  // the output's lines counted so far end here
 };
 
 class Programmtisch {
@@ -64,10 +75,20 @@ public:
             f.open(QIODevice::WriteOnly);
             // A player's name of its own ("name") lets two folders share one.
             bool eigenerName = false;
-            for (const auto& [k, v] : werte) eigenerName = eigenerName || k == "name";
+            // A host gives its clients the time a real table gives them, unless
+            // the test says otherwise: they are programs starting on this
+            // machine, busy or not, and a driver's fast clock would shrink their
+            // time for the name to a guess at its speed. The clients keep their
+            // fast pauses.
+            bool eigeneZeit = false;
+            for (const auto& [k, v] : werte) {
+                eigenerName = eigenerName || k == "name";
+                eigeneZeit = eigeneZeit || k == "zeitfaktor";
+            }
             QString text = QString("art=%1\nergebnis=%2\n").arg(art, lauf->ergebnis);
             if (!eigenerName) text += "name=" + name + "\n";
             for (const auto& [k, v] : werte) text += k + "=" + v + "\n";
+            if (art == "server" && !eigeneZeit) text += "zeitfaktor=1\n";
             f.write(text.toUtf8());
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -83,18 +104,28 @@ public:
         return *laeufe_.back();
     }
 
-    // Waits until every program has ended, or the time is up; `nebenbei` runs
-    // at every look (to kill one, say). False when the time ran out.
+    // Waits until every program has ended; `nebenbei` runs at every look (to
+    // kill one, say). The programs have no time of their own for the whole
+    // of it, a busy machine plays slower: false when none of them took a
+    // step or ended for `stillstand` ms.
     template <typename F>
-    bool AlleBeendet(int ms, F nebenbei) {
+    bool AlleBeendet(int stillstand, F nebenbei) {
         QElapsedTimer uhr;
         uhr.start();
-        while (uhr.elapsed() < ms) {
+        long long stand = -1;
+        while (uhr.elapsed() < stillstand) {
             bool alle = true;
+            long long jetzt = 0;
             for (auto& p : laeufe_) {
                 p->prozess->waitForFinished(20);
                 p->Lesen();
-                alle = alle && p->prozess->state() == QProcess::NotRunning;
+                const bool beendet = p->prozess->state() == QProcess::NotRunning;
+                alle = alle && beendet;
+                jetzt += p->schritte + (beendet ? 1 : 0);
+            }
+            if (jetzt != stand) {
+                stand = jetzt;
+                uhr.restart();
             }
             nebenbei();
             if (alle) return true;

@@ -94,6 +94,39 @@ bool WartenBis(const std::function<bool()>& bedingung, int ms) {
     return true;
 }
 
+// The steps the programs took so far: their driver's lines (a trick, a
+// window, a box, a chat line) but for the periodic state, and their ends.
+qsizetype Schritte(std::initializer_list<Programmlauf*> laeufe) {
+    qsizetype n = 0;
+    for (Programmlauf* l : laeufe) {
+        const QByteArray b = l->Bericht();
+        n += b.count("TESTLAUF ") - b.count("TESTLAUF stand ") + (l->Prozess().state() == QProcess::NotRunning ? 1 : 0);
+    }
+    return n;
+}
+
+// Waits for what a whole game brings about, which has no time of its own: a
+// busy machine plays slower. False when the programs took no step for
+// `stillstand` ms.
+bool WartenBisFortschritt(const std::function<bool()>& bedingung, std::initializer_list<Programmlauf*> laeufe,
+                          int stillstand) {
+    QElapsedTimer uhr;
+    uhr.start();
+    qsizetype stand = Schritte(laeufe);
+    while (!bedingung()) {
+        if (const qsizetype jetzt = Schritte(laeufe); jetzt != stand) {
+            stand = jetzt;
+            uhr.restart();
+        }
+        if (uhr.elapsed() > stillstand) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// How long the programs may go without a step before a game counts as hung.
+constexpr int Stillstand = 60000;
+
 QString Zeile(const QStringList& z, const QString& anfang) {
     for (const QString& s : z)
         if (s.startsWith(anfang)) return s;
@@ -134,7 +167,7 @@ TEST(Zweiprogramme, ImFoyerTreffenTischEroeffnenUndBeitreten) {
     // Her table is open when her waiting window shows.
     ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus"); }, 45000)) << anna.Bericht().toStdString();
     bert.Starten();
-    const bool fertig = WartenBis([&] { return anna.Fertig() && bert.Fertig(); }, 110000);
+    const bool fertig = WartenBisFortschritt([&] { return anna.Fertig() && bert.Fertig(); }, {&anna, &bert}, Stillstand);
     ASSERT_TRUE(fertig) << "Anna:\n" << anna.Bericht().toStdString() << "\nBert:\n" << bert.Bericht().toStdString();
 
     const QStringList a = anna.Ergebnis();
@@ -306,13 +339,13 @@ TEST(Zweiprogramme, FoyerchatAmTischUndWegZurueckNachServerausfall) {
 
     // The foyer gets both table lines, the client's with its table named;
     // blanks go as "_".
-    const bool kopien = WartenBis(
+    const bool kopien = WartenBisFortschritt(
         [&] {
             carl.Lesen(0);
             return carl.Gelesen("PRIVMSG +REVUVOFOYER :*CHATE*Gut_Blatt!") &&
                    carl.Gelesen("PRIVMSG +REVUVOFOYER :*CHATE*(Am_Tisch_Anna)_Danke,_gleichfalls");
         },
-        90000);
+        {&anna, &bert}, Stillstand);
     ASSERT_TRUE(kopien) << carl.Alles().toStdString() << "\nAnna:\n" << anna.Bericht().right(4000).toStdString()
                         << "\nBert:\n" << bert.Bericht().right(4000).toStdString();
     // The foyer's line reaches the table: the host shows it and passes it on.
@@ -335,12 +368,13 @@ TEST(Zweiprogramme, FoyerchatAmTischUndWegZurueckNachServerausfall) {
 
     // The game went on to its end on both tables, and the host's end asked
     // the client whether to go back into the foyer.
-    ASSERT_TRUE(WartenBis([&] { carlWieder.Lesen(0); return anna.Fertig(); }, 110000)) << anna.Bericht().right(6000).toStdString();
+    ASSERT_TRUE(WartenBisFortschritt([&] { carlWieder.Lesen(0); return anna.Fertig(); }, {&anna, &bert}, Stillstand)) << anna.Bericht().right(6000).toStdString();
     const QStringList a = anna.Ergebnis();
     EXPECT_EQ(a.filter("stich ").size(), 12) << a.join('\n').toStdString();
     EXPECT_TRUE(a.contains("servermenue ja")) << a.join('\n').toStdString();
     EXPECT_EQ(a.filter("box "), QStringList{"box Warnung: Es besteht zur Zeit keine Netzwerkverbindung!"});
-    ASSERT_TRUE(WartenBis([&] { carlWieder.Lesen(0); return QFile::exists(bert.Datei("ergebnis.txt.neu")); }, 90000))
+    ASSERT_TRUE(WartenBisFortschritt([&] { carlWieder.Lesen(0); return QFile::exists(bert.Datei("ergebnis.txt.neu")); },
+                                     {&bert}, Stillstand))
         << "Bert:\n" << bert.Bericht().right(6000).toStdString();
     QFile pid(bert.Datei("ergebnis.txt.pid"));
     const qint64 neu = pid.open(QIODevice::ReadOnly) ? pid.readAll().toLongLong() : 0;
