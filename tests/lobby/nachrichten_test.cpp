@@ -426,7 +426,7 @@ TEST(Lobbynachrichten, FrageHinterEinerBoxBisDerFragerGeht) {
         h.anz.antwort = f.antwort;
         h.anz.beimFragen = [&](Tisch& t) { t.ports.zeit->Vorstellen(f.bedenkzeit); };
         {
-            Ereignisrahmen r("IRCTakt");
+            Ereignisrahmen r(schlange.Lage(), "IRCTakt");
             h.Empfangen(":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n");
         }
         EXPECT_TRUE(h.aus.gesendet.empty());
