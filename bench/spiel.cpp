@@ -68,4 +68,15 @@ void BM_ComputerkarteWaehlen(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerkarteWaehlen)->Unit(benchmark::kMicrosecond);
 
+// A copy of a table in the middle of a game, as the game loader and the
+// saved-game writer make one, with the ports it keeps of its own.
+void BM_TischKopieren(benchmark::State& state) {
+    const Stellung s(100, 20);
+    for (auto _ : state) {
+        dozo::Tisch kopie = s.t;
+        benchmark::DoNotOptimize(kopie);
+    }
+}
+BENCHMARK(BM_TischKopieren)->Unit(benchmark::kNanosecond);
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/ports.h"
 
+#include <type_traits>
+
 #include "game/netzrolle.h"
 #include "game/tisch.h"
 
@@ -39,29 +41,40 @@ std::uint64_t SaatZufall::Naechste() {
 
 double SaatZufall::Rnd() { return static_cast<double>(Naechste() >> 11) * 0x1.0p-53; }
 
+// A kind shared between tables must stay without members: one that gains
+// any holds state, and belongs in Tischports instead.
+template <class Art>
+constexpr bool OhneZustand = sizeof(Art) == sizeof(void*) && std::is_polymorphic_v<Art>;
+static_assert(OhneZustand<Ton> && OhneZustand<Anzeige> && OhneZustand<Erklaerung> && OhneZustand<Netz> &&
+              OhneZustand<Computerspieler> && OhneZustand<Lobbyanzeige> && OhneZustand<Partiezugang>);
+
 Ports KopflosePorts() {
-    static Zeit zeit;
     static Ton ton;
     static Anzeige anzeige;
     static Erklaerung erklaerung;
     static Netz netz;
     static Computerspieler computer;
     static Lobbyanzeige lobby;
-    static Mitteilungen mitteilungen;
     static Partiezugang partie;
-    return Ports{nullptr, &zeit, &ton, &anzeige, &erklaerung, &netz, &computer, &lobby, nullptr, &mitteilungen, &partie};
+    Ports p;
+    p.ton = &ton;
+    p.anzeige = &anzeige;
+    p.erklaerung = &erklaerung;
+    p.netz = &netz;
+    p.computer = &computer;
+    p.lobby = &lobby;
+    p.partie = &partie;
+    return p;
 }
 
 void KopflosErgaenzen(Ports& p) {
     const Ports k = KopflosePorts();
-    if (p.zeit == nullptr) p.zeit = k.zeit;
     if (p.ton == nullptr) p.ton = k.ton;
     if (p.anzeige == nullptr) p.anzeige = k.anzeige;
     if (p.erklaerung == nullptr) p.erklaerung = k.erklaerung;
     if (p.netz == nullptr) p.netz = k.netz;
     if (p.computer == nullptr) p.computer = k.computer;
     if (p.lobby == nullptr) p.lobby = k.lobby;
-    if (p.mitteilungen == nullptr) p.mitteilungen = k.mitteilungen;
     if (p.partie == nullptr) p.partie = k.partie;
 }
 

@@ -422,13 +422,16 @@ struct Ports {
     Zufall* bildzufall = nullptr;
 };
 
-// Headless instances shared by every state that was given no port of its own.
-// They hold no random source and no chat history: a table has its own
-// (Tischports).
+// The headless kinds that hold nothing, shared by every table that was given
+// no port of its own: they have no members, so what one table does through
+// them never reaches another (ports.cpp checks that none gains any). They
+// name no random source, clock, chat history or notices: those hold state,
+// and a table has its own (Tischports).
 Ports KopflosePorts();
 
 // Ports that name none of a kind fall back to the headless one of that kind,
-// so that no caller has to ask whether there is one.
+// so that no caller has to ask whether there is one. The kinds a table keeps
+// of its own are left as they are.
 void KopflosErgaenzen(Ports& p);
 
 // A table's ports: the headless ones until the owner sets its own, and a
@@ -437,6 +440,14 @@ void KopflosErgaenzen(Ports& p);
 // the state its original had reached, on its own source, never on the
 // original's.
 //
+// Likewise a clock of the table's own, so that what one table waits never
+// moves another's time. A copy's clock starts at the time its original's
+// reads, so that whatever it measures against a time taken before the copy
+// comes out as on the original; from then on each runs by its own waits. A
+// table that is assigned another keeps its own clock running: a clock never
+// goes back, and what was measured on it (a deadline of the lobby or of the
+// network) stays true.
+//
 // Likewise a chat history of the table's own until the owner wires the
 // chat's. A chat history is no part of the game: a copy of a table that
 // kept its own starts an empty one of its own (the computer players' and the
@@ -444,22 +455,26 @@ void KopflosErgaenzen(Ports& p);
 // bytes), and a table that is assigned another keeps its own lines. A table
 // wired to the program's chat stays wired to it, as it stays wired to the
 // program's window and network.
+//
+// Likewise the notices: a copy starts its own with nothing pending, as a
+// box pending on the original is the original's to show.
 struct Tischports : Ports {
     SaatZufall EigenerZufall{1};
     SaatZufall EigenerBildzufall{1};
+    Zeit EigeneZeit;
     Chatverlauf EigenerChatverlauf;
-    // Likewise the notices, which keep the frames of the handlers running:
-    // the shared headless ones keep no state.
+    // Likewise the notices, which keep the frames of the handlers running.
     Mitteilungen EigeneMitteilungen;
 
     Tischports() : Ports(KopflosePorts()) {
         zufall = &EigenerZufall;
         bildzufall = &EigenerBildzufall;
+        zeit = &EigeneZeit;
         chatverlauf = &EigenerChatverlauf;
         mitteilungen = &EigeneMitteilungen;
     }
     Tischports(const Tischports& o)
-        : Ports(o), EigenerZufall(o.EigenerZufall), EigenerBildzufall(o.EigenerBildzufall) {
+        : Ports(o), EigenerZufall(o.EigenerZufall), EigenerBildzufall(o.EigenerBildzufall), EigeneZeit(o.EigeneZeit) {
         Umhaengen(o);
     }
     Tischports& operator=(const Tischports& o) {
@@ -471,12 +486,14 @@ struct Tischports : Ports {
         }
         return *this;
     }
-    // Ports that name no random source or chat history leave the table on
-    // its own; any other kind they do not name is the headless one.
+    // Ports that name no random source, clock, chat history or notices leave
+    // the table on its own; any other kind they do not name is the headless
+    // one.
     Tischports& operator=(const Ports& p) {
         Ports::operator=(p);
         if (zufall == nullptr) zufall = &EigenerZufall;
         if (bildzufall == nullptr) bildzufall = &EigenerBildzufall;
+        if (zeit == nullptr) zeit = &EigeneZeit;
         if (chatverlauf == nullptr) chatverlauf = &EigenerChatverlauf;
         if (mitteilungen == nullptr) mitteilungen = &EigeneMitteilungen;
         KopflosErgaenzen(*this);
@@ -487,6 +504,7 @@ private:
     void Umhaengen(const Tischports& o) {
         if (o.zufall == &o.EigenerZufall) zufall = &EigenerZufall;
         if (o.bildzufall == &o.EigenerBildzufall) bildzufall = &EigenerBildzufall;
+        if (o.zeit == &o.EigeneZeit) zeit = &EigeneZeit;
         if (o.chatverlauf == &o.EigenerChatverlauf) chatverlauf = &EigenerChatverlauf;
         if (o.mitteilungen == &o.EigeneMitteilungen) mitteilungen = &EigeneMitteilungen;
     }

@@ -5,6 +5,7 @@
 #include "game/abfragen.h"
 #include "game/befehle.h"
 #include "game/karten.h"
+#include "game/pausen.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "game/verlauf.h"
@@ -164,6 +165,39 @@ TEST(Tischzufall, EachTableDrawsOnItsOwnSource) {
     a.ports.zufall = &eigene;
     Tisch zweite = a;
     EXPECT_EQ(zweite.ports.zufall, &eigene);
+}
+
+// A table's clock is its own: what one table waits moves no other's time
+// (nor that of a test that runs after it in the same program). A copy reads
+// what its original read and then runs by its own waits; a table assigned
+// another keeps its clock running, which never goes back. The notices, too,
+// are each table's own.
+TEST(Tischzeit, EachTableRunsOnItsOwnClock) {
+    Tisch a, b;
+    TischPausieren(a, 50);
+    EXPECT_EQ(a.ports.zeit->Jetzt(), 500);
+    EXPECT_EQ(b.ports.zeit->Jetzt(), 0) << "another table's pause moved this clock";
+
+    Tisch kopie = a;
+    EXPECT_EQ(kopie.ports.zeit, &kopie.ports.EigeneZeit);
+    EXPECT_EQ(kopie.ports.zeit->Jetzt(), 500);
+    TischPausieren(kopie, 30);
+    EXPECT_EQ(kopie.ports.zeit->Jetzt(), 800);
+    EXPECT_EQ(a.ports.zeit->Jetzt(), 500);
+
+    TischPausieren(b, 200);
+    b = kopie;
+    EXPECT_EQ(b.ports.zeit, &b.ports.EigeneZeit);
+    EXPECT_EQ(b.ports.zeit->Jetzt(), 2000) << "an assignment turned the clock";
+
+    EXPECT_NE(a.ports.mitteilungen, b.ports.mitteilungen);
+    EXPECT_EQ(kopie.ports.mitteilungen, &kopie.ports.EigeneMitteilungen);
+
+    // A clock the owner set stays shared by the copy, as the owner meant it.
+    Zeit uhr;
+    a.ports.zeit = &uhr;
+    Tisch zweite = a;
+    EXPECT_EQ(zweite.ports.zeit, &uhr);
 }
 
 // The table chat's history is no part of the game. A copy of a table that
