@@ -434,7 +434,14 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         if (eigener) aus.PraefixGesehen(n.Praefix);
         if (eigener && !n.Parameter.empty() && Gross(n.Parameter[0]) == raum) L.TischkanalBetreten = -1;
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
-    } else if (n.Befehl == "PART" || n.Befehl == "KICK" || n.Befehl == "QUIT" || n.Befehl == "NICK") {
+    } else if (n.Befehl == "NICK") {
+        // The server's word on a change of the own nick (typed in the chat):
+        // from then on replies and lines to this program name the new one.
+        if (!nick.empty() && Gross(n.Absender(aus.SprichtUtf8())) == nick && !n.Parameter.empty() &&
+            NickGueltig(n.Parameter[0], NickHoechstlaenge, aus.SprichtUtf8()))
+            L.EigenerNick = n.Parameter[0];
+        MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
+    } else if (n.Befehl == "PART" || n.Befehl == "KICK" || n.Befehl == "QUIT") {
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
     } else if (n.Befehl == "353") {
         // ":server 353 nick = +channel :names"; some servers leave out the "=".

@@ -49,6 +49,17 @@ std::vector<Fall> Faelle() {
          [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, 0); }, {}},
         {"own join of the foyer", ":Bob!b@h JOIN :+REVUVOFOYER\r\n", {},
          [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, 0); }, {}},
+        // The own nick follows the server's confirmation of its change.
+        {"the own nick changed", ":Bob!b@h NICK :Bobo\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Bobo"); }, {}},
+        {"the own nick changed, named in other case", ":BOB!b@h NICK Rob\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Rob"); }, {}},
+        {"the nick of one whose nick begins with the own", ":Bobby!b@h NICK :Rob\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Bob"); }, {}},
+        {"the own nick changed to no nick", ":Bob!b@h NICK :Ro\x01" "b\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Bob"); }, {}},
+        {"a nick change written into a message", ":Eve!e@h PRIVMSG Bob :x :Bob!b@h NICK :Rob\r\n", {},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Bob"); }, {}},
         {"names of the tables channel", ":irc.test 353 Bob = +REVUVO300 :Ann Cid\r\n", {},
          [](const Tisch& t, const Lobbywerte& L) {
              EXPECT_EQ(L.RaumNamensliste, "\n:irc.test 353 Bob = +REVUVO300 :Ann Cid");
