@@ -538,7 +538,8 @@ TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
             EXPECT_TRUE(Warten([&] { return c.port.Abgewiesen(); }, Anlauf)) << "turned away, though named";
         } else {
             EXPECT_EQ(g.h.t.Einst.Spielername[3], "Bert");
-            EXPECT_TRUE(halter.Geschlossen());
+            // The host's close reaches the scripted peer when the loop runs.
+            EXPECT_TRUE(Warten([&] { return halter.Geschlossen(); }, Anlauf));
             test::Laufen(100);
             EXPECT_FALSE(c.port.Abgewiesen());
             EXPECT_TRUE(c.AmTisch());
