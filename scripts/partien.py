@@ -374,6 +374,19 @@ def partie(args, variante, ausfall, saat, nummer):
     return ergebnis
 
 
+def ablage_argumente(a):
+    """The deadline and the parties' folders, shared with the repeat check; parses."""
+    a.add_argument("--frist", type=float, default=120,
+                   help="Sekunden, die eine Partie ohne Fortschritt hängen darf (ein Stich, ein Fenster, ein Ende)")
+    a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
+    a.add_argument("--ordner", default=None,
+                   help="wo die Ordner der Partien liegen (sonst im temporären Ordner, den andere aufräumen mögen)")
+    args = a.parse_args()
+    if args.ordner:
+        os.makedirs(args.ordner, exist_ok=True)
+    return args
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     a.add_argument("--programm", required=True)
@@ -383,16 +396,9 @@ def main():
     a.add_argument("--ausfall", default="keiner", choices=["keiner", "toeten", "anhalten", "gemischt"],
                    help="gemischt: jede Partie zufällig keiner, toeten oder anhalten")
     a.add_argument("--halt", type=float, default=10, help="höchstens so viele Sekunden angehalten")
-    a.add_argument("--frist", type=float, default=120,
-                   help="Sekunden, die eine Partie ohne Fortschritt hängen darf (ein Stich, ein Fenster, ein Ende)")
     a.add_argument("--saat", type=int, default=1)
     a.add_argument("--zeitfaktor", type=float, help="die Pausen jeder Kopie so viel mal so lang (sonst 0.25)")
-    a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
-    a.add_argument("--ordner", default=None,
-                   help="wo die Ordner der Partien liegen (sonst im temporären Ordner, den andere aufräumen mögen)")
-    args = a.parse_args()
-    if args.ordner:
-        os.makedirs(args.ordner, exist_ok=True)
+    args = ablage_argumente(a)
     rnd = random.Random(args.saat)
     summe = {"partien": 0, "spiele": 0, "abweichungen": 0, "regelfehler": 0, "unvollendet": 0, "soli": 0,
              "einwuerfe": 0, "ansagen": 0}

@@ -45,14 +45,7 @@ def main():
     a.add_argument("--saat", type=int, default=7)
     a.add_argument("--tempi", default="0.25,0.4",
                    help="die beiden Zeitfaktoren der Pausen (kleiner als 0.25 kürzt auch die Fristen der Gäste)")
-    a.add_argument("--frist", type=float, default=120,
-                   help="Sekunden, die eine Partie ohne Fortschritt hängen darf (ein Stich, ein Fenster, ein Ende)")
-    a.add_argument("--behalten", action="store_true", help="die Ordner der Partien nicht löschen")
-    a.add_argument("--ordner", default=None,
-                   help="wo die Ordner der Partien liegen (sonst im temporären Ordner, den andere aufräumen mögen)")
-    args = a.parse_args()
-    if args.ordner:
-        os.makedirs(args.ordner, exist_ok=True)
+    args = partien.ablage_argumente(a)
     args.halt = 0
     laeufe = []
     for tempo in (float(x) for x in args.tempi.split(",")):

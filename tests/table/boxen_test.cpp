@@ -93,6 +93,18 @@ protected:
         haupt.resize(700, 500);
         haupt.show();
     }
+    // The boxes that close by themselves: an announcement's and a refused card's.
+    struct Selbstschliessend {
+        const char* box;
+        std::function<void()> zeigen;
+    };
+    std::vector<Selbstschliessend> SelbstSchliessende() {
+        return {
+            {"msg_info", [this] { InfoZeigen(t, &haupt, 1, "Kontra-Ansage!", "Spieler2 gibt Kontra!"); }},
+            {"msg_Fehlbedient",
+             [this] { FehlbedienungMelden(t, &haupt, "Bitte spielen Sie Herz!", "Sie besitzen noch Herz."); }},
+        };
+    }
 };
 
 TEST_F(BoxTest, YesNoBoxClosedWithoutAButtonIsNo) {
@@ -195,15 +207,8 @@ TEST_F(BoxTest, InfoBoxFollowsBoxenAndAutomatic) {
 TEST_F(BoxTest, ABoxThatClosesByItselfIsNotDrawnDisabled) {
     t.Einst.Boxen = -1;
     t.Einst.Automatic = -1;
-    struct Fall {
-        const char* box;
-        std::function<void()> zeigen;
-    } faelle[] = {
-        {"msg_info", [this] { InfoZeigen(t, &haupt, 1, "Kontra-Ansage!", "Spieler2 gibt Kontra!"); }},
-        {"msg_Fehlbedient",
-         [this] { FehlbedienungMelden(t, &haupt, "Bitte spielen Sie Herz!", "Sie besitzen noch Herz."); }},
-    };
-    for (const Fall& f : faelle) {
+    const auto faelle = SelbstSchliessende();
+    for (const auto& f : faelle) {
         Antworter a;
         bool hauptGesperrt = false;
         QStringList gesperrt;
@@ -236,15 +241,8 @@ TEST_F(BoxTest, InANetworkGameTheChatKeepsFocusAndKeysWhileABoxStands) {
     chat.activateWindow();
     zeile->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&chat));
-    struct Fall {
-        const char* box;
-        std::function<void()> zeigen;
-    } faelle[] = {
-        {"msg_info", [this] { InfoZeigen(t, &haupt, 1, "Kontra-Ansage!", "Spieler2 gibt Kontra!"); }},
-        {"msg_Fehlbedient",
-         [this] { FehlbedienungMelden(t, &haupt, "Bitte spielen Sie Herz!", "Sie besitzen noch Herz."); }},
-    };
-    for (const Fall& f : faelle) {
+    const auto faelle = SelbstSchliessende();
+    for (const auto& f : faelle) {
         zeile->clear();
         Antworter a;
         bool modal = true, hauptGesperrt = true, chatVorne = false;
