@@ -136,8 +136,6 @@ struct Netzwerte {
     int NeunenGeworfen = 0;
     int KoenigeGeworfen = 0;
     int ArmutGeworfen = 0;
-    int ClientVerbunden = 0;
-    int ChatClientVerbunden = 0;
     int ZurueckInsFoyer = 0;
     std::string NeustartNick;
     // Brisk play forced by a network game, kept apart from the user's own

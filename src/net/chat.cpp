@@ -365,7 +365,7 @@ void Chat::Verbinden(const QString& host, quint16 port) {
 }
 
 bool Chat::SpielverbindungSteht() const {
-    return ClientGewaehlt(t_) && t_.Netz.ClientVerbunden == -1 && t_.BeendenAngefordert == 0;
+    return ClientGewaehlt(t_) && spielVerbunden && spielVerbunden() && t_.BeendenAngefordert == 0;
 }
 
 void Chat::Aufbauen() {
@@ -375,7 +375,7 @@ void Chat::Aufbauen() {
     client_.s->setReadBufferSize(Lesepuffer);
     Mitteilungen* const& wo = t_.ports.mitteilungen;
     connect(client_.s, &QTcpSocket::connected, this, Behandler(wo, "ChatVerbunden", [this] {
-        t_.Netz.ChatClientVerbunden = -1;
+        clientVerbunden_ = true;
         // The greeting may have brought the key before the connection stood.
         SchluesselSenden(schluessel_);
     }));
@@ -383,7 +383,7 @@ void Chat::Aufbauen() {
     connect(client_.s, &QTcpSocket::disconnected, this, Behandler(wo, "ChatClientGetrennt", [this] { ClientGetrennt(); }));
     connect(client_.s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
     connect(client_.s, &QTcpSocket::errorOccurred, this, Behandler(wo, "ChatClientFehler", [this](QAbstractSocket::SocketError e) {
-        if (t_.Netz.ChatClientVerbunden != -1) verbindungGescheitert_ = true;
+        if (!clientVerbunden_) verbindungGescheitert_ = true;
         // An attempt that never stood (the host refused it) is tried again
         // later; a closed one is the disconnected event's.
         if (e != QAbstractSocket::RemoteHostClosedError && client_.s &&

@@ -122,6 +122,11 @@ public:
     bool Verbunden() const;
     // The connection attempt failed (refused, unreachable).
     bool VerbindungGescheitert() const { return verbindungGescheitert_; }
+    // The chat connection to the host stands (it connected and has not been
+    // forgotten since).
+    bool ClientVerbunden() const { return clientVerbunden_; }
+    // A new setup starts without the last connection's standing.
+    void ClientVerbindungVergessen() { clientVerbunden_ = false; }
     // The chat ends for good (the shutdown, or the game connection is gone).
     void ClientSchliessen() override;
     // A chat connection that closes while the game connection stands is
@@ -156,6 +161,8 @@ public:
     // Host: the seat's chat connection left too much unread and was closed;
     // the seat's player is to be removed.
     std::function<void(int)> sitzVerloren;
+    // Client: whether the game connection to the host stands (none: it does not).
+    std::function<bool()> spielVerbunden;
     // Host: whether a game connection from the address waits beside the
     // table for its name, with this chat key (an empty key: any).
     std::function<bool(const std::string&, const std::string&)> beiseite;
@@ -231,6 +238,7 @@ private:
     QElapsedTimer seitSchluessel_;
     QTimer wiederholung_;
     bool verbindungGescheitert_ = false;
+    bool clientVerbunden_ = false;
     std::string fehler_;
     Chatverlauf verlauf_;
     Entsorgung entsorgung_;

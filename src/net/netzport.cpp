@@ -70,6 +70,7 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     };
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
+    chat.spielVerbunden = [this] { return clientVerbunden_; };
     chat.PaarungLesen(Paarung);
 }
 
@@ -103,7 +104,7 @@ bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
     Entsorgen(client_);
-    t_.Netz.ClientVerbunden = 0;
+    clientVerbunden_ = false;
     empfangspuffer_[1].clear();
     Paarung.ChatSchluessel[1].clear();
     verbindungGescheitert_ = false;
@@ -113,13 +114,13 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
     Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(client_, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { t_.Netz.ClientVerbunden = -1; }));
+    connect(client_, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { clientVerbunden_ = true; }));
     connect(client_, &QTcpSocket::readyRead, this, Behandler(wo, "ClientDaten", [this] { ClientDaten(); }));
     connect(client_, &QTcpSocket::disconnected, this, Behandler(wo, "ClientGetrennt", [this] { ClientGetrennt(); }));
     connect(client_, &QTcpSocket::errorOccurred, this, Behandler(wo, "ClientFehler", [this](QAbstractSocket::SocketError e) {
         // A refused or unreachable host is known at once, not only when
         // the setup's wait runs out.
-        if (t_.Netz.ClientVerbunden != -1) verbindungGescheitert_ = true;
+        if (!clientVerbunden_) verbindungGescheitert_ = true;
         // A closed connection is the disconnected event's, not an error.
         if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
     }));

@@ -64,6 +64,11 @@ public:
     void Verbinden(const QString& host, quint16 port);
     // Client: the connection attempt failed (refused, unreachable, no such host).
     bool VerbindungGescheitert() const { return verbindungGescheitert_; }
+    // Client: the game connection to the host stands (it connected and has
+    // not been forgotten since).
+    bool ClientVerbunden() const { return clientVerbunden_; }
+    // Client: a new setup starts without the last connection's standing.
+    void ClientVerbindungVergessen() { clientVerbunden_ = false; }
     // Every game connection closed (the shutdown).
     void AllesSchliessen();
     // Whether the seat's game connection is open.
@@ -323,6 +328,7 @@ private:
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;
     bool verbindungGescheitert_ = false;
+    bool clientVerbunden_ = false;
     // The other side closed the seat's connection (the box says so).
     std::array<bool, 5> vonGegenseite_{};
     // The seat is being removed: its box is open, a second removal waits.

@@ -144,7 +144,7 @@ bool NetzPort::Abweisung() {
 
 void NetzPort::ClientGetrennt() {
     Tisch& t = t_;
-    if (t.Netz.ClientVerbunden != -1 || clientVerloren_) return;
+    if (!clientVerbunden_ || clientVerloren_) return;
     if (Abweisung()) return;
     clientVerloren_ = true;
     // The box and what follows its answer come from the event loop; the
@@ -162,7 +162,7 @@ void NetzPort::ClientGetrennt() {
 void NetzPort::ClientFehler() {
     Tisch& t = t_;
     if (!Netzspiel(t) || clientVerloren_) return;  // the setup's connect wait notices it by its time-out
-    if (t.Netz.ClientVerbunden == -1 && Abweisung()) return;
+    if (clientVerbunden_ && Abweisung()) return;
     clientVerloren_ = true;
     if (client_) disconnect(client_, nullptr, this, nullptr);
     const bool lobby = t.Netz.LobbySpiel == -1;

@@ -167,7 +167,7 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     Sprungzeit zeit(&h.t.BeendenAngefordert);
     h.t.ports.zeit = &zeit;
     Gastspieler g(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.port.ClientVerbunden(); }, Anlauf));
     h.port.Begruessung().stop();
     const int sitz = h.port.ZuletztGesetzt();
     h.port.BegruessungsTick();
@@ -239,7 +239,7 @@ TEST(Abweisung, ZurueckInDieAnmeldung) {
         t.Netz.IstClient = -1;
         t.Netz.Netzspiel = -1;
         port.Verbinden("127.0.0.1", host.Port());
-        EXPECT_TRUE(Warten([&] { return t.Netz.ClientVerbunden == -1; }, Anlauf));
+        EXPECT_TRUE(Warten([&] { return port.ClientVerbunden(); }, Anlauf));
         return 0;
     };
     port.TischEinrichten(t);
@@ -281,7 +281,7 @@ TEST(Clientfehler, DieBoxEndetDieVerbindungDieFehlte) {
     port.Verbinden("127.0.0.1", zu);
     ASSERT_TRUE(Warten([&] { return schlange.Wartend() == 1; }, Anlauf)) << "the refused connection's box";
     port.Verbinden("127.0.0.1", host.Port());
-    ASSERT_TRUE(Warten([&] { return t.Netz.ClientVerbunden == -1; }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return port.ClientVerbunden(); }, Anlauf));
     vorne = false;
     schlange.Nachsehen();
     ASSERT_TRUE(Warten([&] { return a.boxen.size() == 1; }, Anlauf));

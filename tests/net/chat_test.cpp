@@ -76,7 +76,7 @@ struct ChatTest : ::testing::Test {
         c->chat.SchluesselSenden(schluessel);
         Programm& p = *c;
         clients.push_back(std::move(c));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.t.Netz.ChatClientVerbunden == -1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.chat.ClientVerbunden(); }, 5000));
         if (sitz >= 2) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return host.chat.SitzVerbunden(sitz); }, 5000));
         }

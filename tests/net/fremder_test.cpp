@@ -490,7 +490,7 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     // Every open seat is held by one without a name: a real player who
     // comes now waits beside the table, not for the strangers' time.
     Echter c(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1 && c.port.ClientVerbunden(); }, Anlauf));
     ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
     // Past the bound of nameless connections the oldest makes room: the
     // first silent one goes without a word, and the newcomer takes its seat.
@@ -584,7 +584,7 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
     test::Hosttisch h;
     h.port.Begruessung().stop();
     Echter c(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.port.ClientVerbunden(); }, Anlauf));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     ASSERT_TRUE(c.Antworten());
@@ -632,7 +632,7 @@ TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     h.t.ports.zeit = &zeit;
     h.port.Begruessung().stop();
     Echter c(h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.port.ClientVerbunden(); }, Anlauf));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     // Everything before the question is taken, then the rules window comes to the front.
@@ -764,7 +764,7 @@ struct Clientfall : ::testing::Test {
         host = std::make_unique<Fremder>();
         ASSERT_NE(host->Port(), 0);
         port.Verbinden("127.0.0.1", host->Port());
-        ASSERT_TRUE(Warten([&] { return t.Netz.ClientVerbunden == -1; }, Anlauf));
+        ASSERT_TRUE(Warten([&] { return port.ClientVerbunden(); }, Anlauf));
         Schicken("Netzt5~&~Serve3Gastgeber~&~CompN3~&~");
         ASSERT_EQ(t.Netz.EigenerServerSitz, 3);
         t.Netz.Sitzungsstand = 2;
@@ -856,7 +856,7 @@ TEST_F(Clientfall, ChatSchluesselGehtAufDieChatverbindung) {
     Chat chat(t);
     port.ChatAnschliessen(chat);
     chat.Verbinden("127.0.0.1", chathost.Port());
-    ASSERT_TRUE(Warten([&] { return t.Netz.ChatClientVerbunden == -1; }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return chat.ClientVerbunden(); }, Anlauf));
     Schicken("Chatk0123456789abcdef~&~");
     QByteArray gelesen;
     ASSERT_TRUE(Warten([&] {

@@ -78,7 +78,7 @@ struct Gast {
         port.Verbinden("127.0.0.1", g.h.Port());
         chat.Verbinden("127.0.0.1", g.chat.Lauschport());
     }
-    bool Steht() const { return t.Netz.ClientVerbunden == -1 && t.Netz.ChatClientVerbunden == -1; }
+    bool Steht() const { return port.ClientVerbunden() && chat.ClientVerbunden(); }
     // Works off what the host sent; answers the name question with the own name.
     bool Antworten() {
         for (int i = 0; i < 40 && port.PufferAuswerten(1); ++i) {
@@ -93,7 +93,7 @@ struct Gast {
     // Still at the table: nothing ended it and nothing was shown in a box.
     bool AmTisch() const {
         return beendet == 0 && a.beendet == 0 && a.boxen.empty() && t.Netz.Netzspiel == -1 &&
-               t.BeendenAngefordert == 0 && t.Netz.ClientVerbunden == -1;
+               t.BeendenAngefordert == 0 && port.ClientVerbunden();
     }
 };
 
@@ -293,7 +293,7 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
     EXPECT_TRUE(g.Zeigt("*** Berta hat sich angemeldet! ***"));
     EXPECT_EQ(c.beendet, 0);
     EXPECT_TRUE(c.a.boxen.empty());
-    EXPECT_EQ(c.t.Netz.ClientVerbunden, -1);
+    EXPECT_TRUE(c.port.ClientVerbunden());
 }
 
 // Strangers that answer the name question with the empty name and then

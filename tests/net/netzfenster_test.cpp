@@ -363,7 +363,7 @@ TEST(Netzanmeldung, AbbrechenBeendetDenVerbindungsversuch) {
         EXPECT_FALSE(d->Option(Startart::Internet)->isEnabled()) << weg;
         EXPECT_TRUE(d->Status().isEmpty()) << weg;
         EXPECT_EQ(p.t.Netz.Netzspiel, 0) << weg;
-        EXPECT_EQ(p.t.Netz.ClientVerbunden, 0) << weg;
+        EXPECT_FALSE(p.netz.ClientVerbunden()) << weg;
         EXPECT_EQ(p.timerGestartet, 0) << weg;
         if (weg == Knopf) {
             // Now the same button ends the program.
@@ -403,7 +403,7 @@ TEST(Netzanmeldung, AbgewiesenerRechnerWirdSofortGemeldet) {
         EXPECT_EQ(d->Abbrechen()->text(), "&Beenden") << spielVerbunden;
         EXPECT_TRUE(d->Ok()->isEnabled()) << spielVerbunden;
         EXPECT_EQ(p.t.Netz.Netzspiel, 0) << spielVerbunden;
-        EXPECT_EQ(p.t.Netz.ClientVerbunden, 0) << spielVerbunden;
+        EXPECT_FALSE(p.netz.ClientVerbunden()) << spielVerbunden;
         EXPECT_EQ(p.timerGestartet, 0) << spielVerbunden;
         // Only an address that led to a connection is kept for next time.
         EXPECT_EQ(p.reg.Lesen("Verbindung1", "-"), "-") << spielVerbunden;
@@ -424,18 +424,18 @@ TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
     d->Option(Startart::Client)->click();
     d->Name()->setText("Hans");
     d->Adresse()->setText("127.0.0.1");
-    int spielVerbunden = 0;
+    bool spielVerbunden = false;
     // Before the chat's refusal, which follows the game connection at once.
     host.beiVerbindung = [&] {
         QTimer::singleShot(0, d.get(), [&] {
-            spielVerbunden = p.t.Netz.ClientVerbunden;
+            spielVerbunden = p.netz.ClientVerbunden();
             d->Abbrechen()->click();
         });
     };
     QElapsedTimer uhr;
     uhr.start();
     d->Ok()->click();
-    EXPECT_EQ(spielVerbunden, -1);
+    EXPECT_TRUE(spielVerbunden);
     EXPECT_LT(uhr.elapsed(), 5000);
     EXPECT_TRUE(p.texte.empty());
     EXPECT_TRUE(d->isVisible());
@@ -443,7 +443,7 @@ TEST(Netzanmeldung, AbbrechenWaehrendDerChatverbindung) {
     EXPECT_TRUE(d->Ok()->isEnabled());
     EXPECT_TRUE(d->Name()->isEnabled());
     EXPECT_EQ(p.t.Netz.Netzspiel, 0);
-    EXPECT_EQ(p.t.Netz.ClientVerbunden, 0);
+    EXPECT_FALSE(p.netz.ClientVerbunden());
     EXPECT_EQ(p.timerGestartet, 0);
     EXPECT_TRUE(host.Getrennt());
 }
@@ -538,7 +538,7 @@ TEST(Wartefenster, NachzueglerWartetAufDasNaechsteSpiel) {
             w->show();
         };
         port.Verbinden("127.0.0.1", h.Port());
-        ASSERT_TRUE(test::Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && t.Netz.ClientVerbunden == -1; }));
+        ASSERT_TRUE(test::Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && port.ClientVerbunden(); }));
         h.port.BegruessungsTick();
         ASSERT_TRUE(test::Warten([&] { return port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
         // One message at a time, as the pump takes them; the window comes

@@ -59,7 +59,7 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         c.lobby.verbunden = f.irc;
         c.a.antwort = f.antwort;
         c.port.Verbinden("127.0.0.1", server.serverPort());
-        ASSERT_TRUE(Warten([&] { return c.t.Netz.ClientVerbunden == -1 && server.hasPendingConnections(); }));
+        ASSERT_TRUE(Warten([&] { return c.port.ClientVerbunden() && server.hasPendingConnections(); }));
         QTcpSocket* host = server.nextPendingConnection();
         ASSERT_EQ(c.port.SendeClientdaten(c.t, "Name:", "Bert"), -1);
         host->write("Name2Anna~&~");
@@ -94,7 +94,7 @@ TEST(Clientverbindung, BegruessungUndNameUeberZweiPorts) {
     c.t.Netz.Netzspiel = -1;
     c.t.Einst.Spielername[1] = "Bert";
     c.port.Verbinden("127.0.0.1", h.Port());
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.t.Netz.ClientVerbunden == -1; }));
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.port.ClientVerbunden(); }));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     for (int i = 0; i < 20 && c.port.PufferAuswerten(1); ++i) {

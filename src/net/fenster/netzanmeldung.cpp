@@ -198,7 +198,7 @@ Netzanmeldung::Netzanmeldung(Tisch& t, Anmeldeumgebung u, QWidget* haupt)
     // Load.
     const std::string adresseText = EigeneLokaleAdresse(t_.Einst.Netzadapter);
     labIPAdresse_->setText(U("IP-Adresse: " + adresseText + "\nComputername: ") + QHostInfo::localHostName());
-    t_.Netz.ClientVerbunden = 0;
+    if (u_.netz) u_.netz->ClientVerbindungVergessen();
     txtName_->setText(U(t_.Einst.Spielername[1]));
     // "lokal" is ticked: the choices of a dialog before, the internet's too,
     // are left behind with it, so "&Weiter" does what the dialog shows.
@@ -395,13 +395,13 @@ void Netzanmeldung::LobbytischAufgeben() {
     netz.LobbyRollenLoesen(t_);
 }
 
-bool Netzanmeldung::Verbindung(const int& flag, const std::function<bool()>& gescheitert) {
+bool Netzanmeldung::Verbindung(const std::function<bool()>& steht, const std::function<bool()>& gescheitert) {
     // Ends as soon as the socket tells: connected, or refused and unreachable
     // at once; only a host that stays silent is waited for the whole time.
     t_.ports.zeit->WartenBis(
-        [&] { return flag == -1 || gescheitert() || abbruch_ || t_.BeendenAngefordert != 0; },
+        [&] { return steht() || gescheitert() || abbruch_ || t_.BeendenAngefordert != 0; },
         Verbindungsfrist);
-    return flag == -1 && !abbruch_ && t_.BeendenAngefordert == 0;
+    return steht() && !abbruch_ && t_.BeendenAngefordert == 0;
 }
 
 bool Netzanmeldung::ClientEinrichten() {
@@ -424,14 +424,14 @@ bool Netzanmeldung::ClientEinrichten() {
     const std::string ziel = wer == adresse ? adresse + ", Port " + std::to_string(port)
                                             : wer + " (" + adresse + ", Port " + std::to_string(port) + ")";
     status_->showMessage(U("Verbinde mit Rechner " + ziel + ". Bitte warten ..."));
-    n.ClientVerbunden = 0;
-    n.ChatClientVerbunden = 0;
+    netz.ClientVerbindungVergessen();
+    u_.chat->ClientVerbindungVergessen();
     netz.Verbinden(U(adresse), port);
-    bool ok = Verbindung(n.ClientVerbunden, [&netz] { return netz.VerbindungGescheitert(); });
+    bool ok = Verbindung([&netz] { return netz.ClientVerbunden(); }, [&netz] { return netz.VerbindungGescheitert(); });
     if (ok) {
         // The chat connection follows at once, so the host puts it on the same seat.
         u_.chat->Verbinden(U(adresse), static_cast<quint16>(port + 1));
-        ok = Verbindung(n.ChatClientVerbunden, [this] { return u_.chat->VerbindungGescheitert(); });
+        ok = Verbindung([this] { return u_.chat->ClientVerbunden(); }, [this] { return u_.chat->VerbindungGescheitert(); });
     }
     const bool abgebrochen = abbruch_;
     laeuft_ = false;
@@ -449,8 +449,8 @@ bool Netzanmeldung::ClientEinrichten() {
     // Neither connection stays half open: the next try starts afresh.
     netz.AllesSchliessen();
     u_.chat->ClientSchliessen();
-    n.ClientVerbunden = 0;
-    n.ChatClientVerbunden = 0;
+    netz.ClientVerbindungVergessen();
+    u_.chat->ClientVerbindungVergessen();
     LobbyclientAufgeben();
     status_->clearMessage();
     Bedienbar(true);

@@ -117,9 +117,9 @@ private:
     // A join the lobby accepted came to nothing: no role of it stays, and
     // the table's chat window, shown for it, closes.
     void LobbyclientAufgeben();
-    // Waits until the flag is set, the attempt failed, the player cancels,
-    // the program closes or ten seconds have passed; true when the flag is set.
-    bool Verbindung(const int& flag, const std::function<bool()>& gescheitert);
+    // Waits until the connection stands, the attempt failed, the player cancels,
+    // the program closes or ten seconds have passed; true when it stands.
+    bool Verbindung(const std::function<bool()>& steht, const std::function<bool()>& gescheitert);
     void Bedienbar(bool ja);
     void Fehler(const std::string& text);
     void Schliessen(int antwort);
