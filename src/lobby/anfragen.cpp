@@ -1,5 +1,7 @@
 #include "lobby/anfragen.h"
 
+#include <optional>
+
 #include <algorithm>
 
 namespace dozo {
@@ -58,18 +60,24 @@ Anfragefolge Anfragebuch::Eingang(const Anfrager& a, long long jetzt, bool voll,
     return Merken(Anfragestand::Vorn, Anfragefolge::Fragen);
 }
 
-Anfragefolge Anfragebuch::Dran(const std::string& nick, long long jetzt, bool voll) {
-    Eintrag* e = Finden(nick);
-    if (!e || e->stand != Anfragestand::Vorn) return Anfragefolge::Nichts;
-    if (jetzt - e->letzte >= FragerWartet) {
-        e->stand = Anfragestand::Verpasst;
+// What stands between the question in front and a yes: the asker has given
+// up waiting, or the table filled meanwhile.
+std::optional<Anfragefolge> Anfragebuch::Hindernis(Eintrag& e, long long jetzt, bool voll) {
+    if (jetzt - e.letzte >= FragerWartet) {
+        e.stand = Anfragestand::Verpasst;
         return Anfragefolge::Verpasst;
     }
     if (voll) {
-        e->stand = Anfragestand::Besetzt;
+        e.stand = Anfragestand::Besetzt;
         return Anfragefolge::Besetzt;
     }
-    return Anfragefolge::Fragen;
+    return std::nullopt;
+}
+
+Anfragefolge Anfragebuch::Dran(const std::string& nick, long long jetzt, bool voll) {
+    Eintrag* e = Finden(nick);
+    if (!e || e->stand != Anfragestand::Vorn) return Anfragefolge::Nichts;
+    return Hindernis(*e, jetzt, voll).value_or(Anfragefolge::Fragen);
 }
 
 Anfragefolge Anfragebuch::Entschieden(const std::string& nick, long long jetzt, bool ja, bool voll) {
@@ -80,14 +88,7 @@ Anfragefolge Anfragebuch::Entschieden(const std::string& nick, long long jetzt, 
         e->stand = Anfragestand::Abgesagt;
         return Anfragefolge::Nein;
     }
-    if (jetzt - e->letzte >= FragerWartet) {
-        e->stand = Anfragestand::Verpasst;
-        return Anfragefolge::Verpasst;
-    }
-    if (voll) {
-        e->stand = Anfragestand::Besetzt;
-        return Anfragefolge::Besetzt;
-    }
+    if (const auto h = Hindernis(*e, jetzt, voll)) return *h;
     e->stand = Anfragestand::Zugesagt;
     return Anfragefolge::Ja;
 }

@@ -80,6 +80,7 @@ private:
         bool wiederholt = false;  // a request too soon was answered once
     };
     Eintrag* Finden(const std::string& nick);
+    std::optional<Anfragefolge> Hindernis(Eintrag& e, long long jetzt, bool voll);
     std::vector<Eintrag> liste_;
 };
 
