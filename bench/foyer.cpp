@@ -1,6 +1,7 @@
 // One foyer chat line as it comes from the server while the foyer window
 // shows a full chat log and a full foyer list: the parser takes the line,
-// the log takes it and the window draws it. Runs offscreen.
+// the log takes it and the window draws it; and a burst of the foyer's
+// comings and goings. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -93,5 +94,51 @@ void BM_Foyerzeile(benchmark::State& state) {
     port.foyer = nullptr;
 }
 BENCHMARK(BM_Foyerzeile)->Unit(benchmark::kMicrosecond);
+
+// A burst of JOIN and PART lines (half each) read in one tick while the
+// window shows a foyer of 1,000 people, and the window painting once after:
+// what a netsplit that heals costs the window.
+void BM_Foyerschwall(benchmark::State& state) {
+    Anwendung();
+    const int n = static_cast<int>(state.range(0));
+    dozo::Tisch t;
+    dozo::Lobbywerte L;
+    const dozo::Dienstwerte d;
+    dozo::Registrierung reg("Velor Dozorudizo");
+    Foyerport port;
+    t.ports.lobby = &port;
+    Ausgang aus;
+    dozo::IRCVerbindung irc(t, L, d);
+    dozo::Foyerfenster foyer(t, d, irc, reg, nullptr);
+    L.Abbruchmarke = dozo::Abbruch::Lobby;
+    foyer.show();
+    QApplication::processEvents();
+    L.Abbruchmarke = dozo::Abbruch::Keiner;
+    L.FoyerfensterOffen = -1;
+    L.EigenerNick = "Bob";
+    port.foyer = &foyer;
+    std::string antwort;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 40 == 0) antwort += ":irc.test 353 Bob = +REVUVOFOYER :";
+        antwort += "Gast" + std::to_string(1000 + i) + (i % 40 == 39 ? "\r\n" : " ");
+    }
+    antwort += ":irc.test 366 Bob +REVUVOFOYER :End\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
+    dozo::AlleZeilenVerarbeiten(t, L, d, aus, antwort);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        // Newcomers come in, the same number of them go again.
+        std::string puffer;
+        for (int i = 0; i < n; ++i) {
+            const std::string nick = "Neu" + std::to_string(i);
+            puffer += i < n / 2 ? ":" + nick + "!n@h JOIN :+REVUVOFOYER\r\n"
+                                : ":Neu" + std::to_string(i - n / 2) + "!n@h PART +REVUVOFOYER\r\n";
+        }
+        dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
+        QApplication::processEvents();
+    }
+    state.counters["Zeilen"] = static_cast<double>(n);
+    port.foyer = nullptr;
+}
+BENCHMARK(BM_Foyerschwall)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

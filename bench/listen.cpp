@@ -11,6 +11,8 @@
 #include "game/tisch.h"
 #include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
+#include "lobby/zeilen.h"
+#include "settings/dienste.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ std::string Antworten(const std::string& kanal, const std::vector<std::string>& 
     }
     return text + "\n:irc.test 353 Bob = " + kanal + " :" + zeile;
 }
+
+// A server that takes every line.
+struct Stumm : dozo::IRCAusgang {
+    bool Senden(dozo::Tisch&, const std::string&) override { return true; }
+};
 
 std::vector<std::string> Nicks(const char* art, int n) {
     std::vector<std::string> v;
@@ -65,7 +72,49 @@ void Listenbau(benchmark::State& s, bool chat) {
 void BM_Foyerfensterlisten(benchmark::State& s) { Listenbau(s, false); }
 void BM_Chatfensterliste(benchmark::State& s) { Listenbau(s, true); }
 
+// A burst as a netsplit brings it: so many JOIN, PART and QUIT lines (a
+// third of each, the JOINs of newcomers) read in one tick, into a foyer of
+// as many people. It should cost what one refresh costs, not one per event.
+void Schwall(benchmark::State& s, bool chat) {
+    const int n = static_cast<int>(s.range(0));
+    const auto gaeste = Nicks("Gast", n), neue = Nicks("Neu", n);
+    std::string foyertext = Antworten("+REVUVOFOYER", gaeste);
+    std::string zeilen;
+    for (int i = 0; i < n; ++i) {
+        const std::string& g = gaeste[static_cast<std::size_t>(i)];
+        switch (i % 3) {
+            case 0: zeilen += ":" + neue[static_cast<std::size_t>(i)] + "!n@h JOIN :+REVUVOFOYER\r\n"; break;
+            case 1: zeilen += ":" + g + "!g@h PART +REVUVOFOYER :weg\r\n"; break;
+            default: zeilen += ":" + g + "!g@h QUIT :weg\r\n"; break;
+        }
+    }
+    const dozo::Dienstwerte d;
+    Stumm aus;
+    dozo::Tisch t;
+    for (auto _ : s) {
+        s.PauseTiming();
+        dozo::Lobbywerte L;
+        L.EigenerNick = "Bob";
+        L.FoyerfensterOffen = -1;
+        L.LobbyChatOffen = chat ? -1 : 0;
+        L.FoyerNamensliste = foyertext;
+        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Foyer);
+        L.RaumNamensliste.clear();
+        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Tische);
+        std::string puffer = zeilen;
+        s.ResumeTiming();
+        dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
+        benchmark::DoNotOptimize(L.Foyerliste.size() + L.ChatFoyerliste.size());
+    }
+    s.SetComplexityN(n);
+}
+
+void BM_SchwallFoyerfenster(benchmark::State& s) { Schwall(s, false); }
+void BM_SchwallChatfenster(benchmark::State& s) { Schwall(s, true); }
+
 }  // namespace
 
 BENCHMARK(BM_Foyerfensterlisten)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Chatfensterliste)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SchwallFoyerfenster)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SchwallChatfenster)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
