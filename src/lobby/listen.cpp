@@ -86,7 +86,7 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
         std::erase(rest, '@');
         std::erase(rest, '\r');
         std::size_t w = 0;
-        while (w < rest.size() && namen.size() < NamenHoechstens) {
+        while (w < rest.size() && namen.size() < LeuteHoechstens) {
             std::size_t b = rest.find(' ', w);
             if (b == std::string::npos) b = rest.size();
             const std::string wort = rest.substr(w, b - w);
@@ -104,7 +104,11 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
 
 void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k) {
     std::string& gesammelt = k == Lobbykanal::Foyer ? L.FoyerNamensliste : L.RaumNamensliste;
-    L.Leute.Namen(k, NamenAusAntworten(gesammelt));
+    const std::vector<std::string> namen = NamenAusAntworten(gesammelt);
+    // A reply cut on its way, by its collection's bound or by the record's,
+    // names who is there, not who has left.
+    const bool ganz = gesammelt.size() + IRCZeilenlaenge + 1 <= NamenTextGrenze && namen.size() < LeuteHoechstens;
+    L.Leute.Namen(k, namen, ganz);
     gesammelt.clear();
     (k == Lobbykanal::Foyer ? L.FoyerNamenKomplett : L.RaumNamenKomplett) = -1;
     // Without a table nobody sits at one, and no asking of the tables' own
@@ -141,35 +145,54 @@ void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNa
     } else if (n.Befehl == "NICK" && !n.Parameter.empty() && NickGueltig(n.Parameter[0], NickHoechstlaenge, utf8)) {
         w = L.Leute.Umbenennung(wer, n.Parameter[0]);
     }
-    if (w != Wirkung::Keine) Nachziehen(t, L);
+    if (w != Wirkung::Keine) L.ListenFaellig = true;
+}
+
+void ListenNachziehen(Tisch& t, Lobbywerte& L) {
+    if (L.ListenFaellig) Nachziehen(t, L);
 }
 
 void ListenBilden(Lobbywerte& L) {
+    L.ListenFaellig = false;
     const bool chat = L.LobbyChatOffen == -1;
     const std::string selbst = Nickschluessel(L.EigenerNick);
     std::vector<const Person*> gaeste, wirte;
+    const Person* ich = nullptr;
     for (const Person* p : L.Leute.Alle()) {
         if (p->imTischkanal)
             wirte.push_back(p);
         // A program at a table does not show itself among the foyer's guests.
-        else if (p->imFoyer && p->sitz == Sitz::Frei && !(chat && Nickschluessel(p->nick) == selbst))
+        else if (p->imFoyer && p->sitz == Sitz::Frei && Nickschluessel(p->nick) == selbst)
+            ich = chat ? nullptr : p;
+        else if (p->imFoyer && p->sitz == Sitz::Frei)
             gaeste.push_back(p);
     }
     if (chat) {
         std::sort(gaeste.begin(), gaeste.end(), [](auto* a, auto* b) { return a->foyerfolge < b->foyerfolge; });
         std::sort(wirte.begin(), wirte.end(), [](auto* a, auto* b) { return a->tischfolge < b->tischfolge; });
+        gaeste.resize(std::min(gaeste.size(), NamenHoechstens));
+        wirte.resize(std::min(wirte.size(), NamenHoechstens));
         L.ChatFoyerliste.clear();
         for (const Person* p : gaeste) L.ChatFoyerliste.push_back(p->Anzeige());
         for (const Person* p : wirte) L.ChatFoyerliste.push_back("(" + p->nick + ")");
         return;
     }
     std::vector<std::string> foyer, tische;
-    foyer.reserve(gaeste.size());
+    foyer.reserve(gaeste.size() + 1);
     tische.reserve(wirte.size());
     for (const Person* p : gaeste) foyer.push_back(p->Anzeige());
+    if (ich) foyer.push_back(ich->Anzeige());
     for (const Person* p : wirte) tische.push_back("Tisch von " + p->nick);
     L.Foyerliste = Sortiert(std::move(foyer));
     L.Tischliste = Sortiert(std::move(tische));
+    L.Tischliste.resize(std::min(L.Tischliste.size(), NamenHoechstens));
+    if (L.Foyerliste.size() <= NamenHoechstens) return;
+    // Past the bound the own nick takes the last place: it sorts after all
+    // that stand before it, so the order holds.
+    const auto letzte = L.Foyerliste.begin() + static_cast<std::ptrdiff_t>(NamenHoechstens) - 1;
+    const auto eigener = ich ? std::find(letzte, L.Foyerliste.end(), ich->Anzeige()) : L.Foyerliste.end();
+    if (eigener != L.Foyerliste.end()) std::rotate(letzte, eigener, eigener + 1);
+    L.Foyerliste.resize(NamenHoechstens);
 }
 
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {

@@ -15,10 +15,17 @@ struct Lobbywerte;
 struct Dienstwerte;
 struct IRCNachricht;
 
+// How many entries each shown list holds at most: it bounds what is shown,
+// never whom the lobby knows. The own nick is always among them.
+inline constexpr std::size_t NamenHoechstens = 1000;
+// What the collected names replies of one channel may hold: room for as
+// many people as the lobby records, each with the longest nick, in lines
+// as servers send them. A reply that comes within a line of it may have
+// been cut, and is not whole.
+inline constexpr std::size_t NamenTextGrenze = 1024 * 1024;
 // The nicks of collected names replies (each line "\n:server 353 nick = +channel :names"):
 // operators without their "@", empty words, words with control characters
-// and words longer than a nick may be skipped, at most NamenHoechstens.
-inline constexpr std::size_t NamenHoechstens = 1000;
+// and words longer than a nick may be skipped, at most LeuteHoechstens.
 std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 
 // The end line of a names reply of the foyer's or the tables channel: the
@@ -27,8 +34,13 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt);
 // without names means an empty channel: no table and no host.
 void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k);
 // A user's JOIN, PART, KICK, QUIT or NICK: the members of the two channels
-// follow it at once, and so do the lists.
+// follow it at once; the lists are due, and follow with ListenNachziehen.
 void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNachricht& n, bool utf8);
+// The lists built anew and drawn, if an event made them due since they
+// were last built. The tick calls it once after all the lines it read, so
+// that a burst of events (a netsplit that heals, a server's restart) costs
+// what one refresh costs.
+void ListenNachziehen(Tisch& t, Lobbywerte& L);
 
 // The lists the windows show, from the members: the free people of the
 // foyer and the tables ("Tisch von " + host) in the foyer window, sorted as
@@ -36,7 +48,9 @@ void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNa
 // its base letter); with the lobby chat open, the chat window's one list in
 // the order the people came, then "(" + host + ")" for each table. A host
 // and a player at a table are no free people, and nor is one whose table is
-// not known yet (the tables' own channels have not answered).
+// not known yet (the tables' own channels have not answered). Each list
+// holds at most NamenHoechstens entries, the first in its order, and the
+// foyer window's always the own nick while the program is a guest.
 void ListenBilden(Lobbywerte& L);
 // The foyer's refresh: the lists built anew, L.FoyerNamenKomplett cleared.
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L);

@@ -71,6 +71,9 @@ struct Lobbywerte {
     std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
     std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
     std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
+    // A member event changed who is where since the lists were built: they
+    // are built once after the lines of the tick (ListenNachziehen).
+    bool ListenFaellig = false;
     // Who is in the foyer's and the tables channel, and who sits at a table
     // (the tables' own channels named him at their last asking). A player
     // at a table stays in the foyer's channel (its lines into the foyer need

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <unordered_set>
 
 namespace dozo {
 
@@ -79,6 +78,7 @@ bool Mitglieder::Aufraeumen(const std::string& schluessel) {
 Wirkung Mitglieder::Beitritt(Lobbykanal k, const std::string& nick) {
     Person* p = Finden(nick);
     if (!p) {
+        if (!Platz()) return Wirkung::Keine;
         // One who comes into the foyer now comes from no table.
         Person& neu = Anlegen(nick, "", k == Lobbykanal::Foyer ? Sitz::Frei : Sitz::Ungewiss);
         Setzen(neu, k, true);
@@ -128,7 +128,7 @@ Wirkung Mitglieder::Umbenennung(const std::string& alt, const std::string& neu) 
     return Wirkung::Umbenannt;
 }
 
-void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen) {
+void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen, bool ganz) {
     // One key per name: the reply is taken in time linear in its names.
     std::unordered_set<std::string> genannt;
     genannt.reserve(namen.size());
@@ -141,6 +141,7 @@ void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen) {
     }
     std::vector<std::string> gegangen;
     for (auto& [schluessel, p] : leute_) {
+        if (!ganz) break;
         if ((k == Lobbykanal::Foyer ? p.imFoyer : p.imTischkanal) && !genannt.count(schluessel)) {
             Setzen(p, k, false);
             if (k == Lobbykanal::Tische) p.sitz = Sitz::Frei;
@@ -150,12 +151,17 @@ void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen) {
     for (const auto& s : gegangen) Aufraeumen(s);
     for (const auto& [nick, marke] : neu) {
         Person* p = Finden(nick);
-        if (!p) p = &Anlegen(nick, marke, Sitz::Ungewiss);
+        if (!p) {
+            if (!Platz()) continue;
+            const std::string schluessel = Nickschluessel(nick);
+            p = &Anlegen(nick, marke,
+                         !sitzeBekannt_ ? Sitz::Ungewiss : sitzend_.count(schluessel) ? Sitz::AmTisch : Sitz::Frei);
+        }
         // The reply writes the nick as the server has it now.
         p->nick = nick;
         if (k == Lobbykanal::Foyer) p->marke = marke;
-        // The order of the reply, as the chat window lists it.
-        (k == Lobbykanal::Foyer ? p->imFoyer : p->imTischkanal) = false;
+        // Who was there keeps his place in the order of coming (the chat
+        // window lists so); who is new comes after, in the reply's order.
         Setzen(*p, k, true);
     }
 }
@@ -165,6 +171,8 @@ void Mitglieder::Sitze(const std::vector<std::string>& amTisch) {
     sitzend.reserve(amTisch.size());
     for (const auto& n : amTisch) sitzend.insert(Nickschluessel(OhneMarke(n).first));
     for (auto& [schluessel, p] : leute_) p.sitz = sitzend.count(schluessel) ? Sitz::AmTisch : Sitz::Frei;
+    sitzend_ = std::move(sitzend);
+    sitzeBekannt_ = true;
 }
 
 void Mitglieder::KanalVerlassen(Lobbykanal k) {
@@ -179,6 +187,8 @@ void Mitglieder::KanalVerlassen(Lobbykanal k) {
 void Mitglieder::Vergessen() {
     leute_.clear();
     nummern_.clear();
+    sitzend_.clear();
+    sitzeBekannt_ = false;
 }
 
 }  // namespace dozo

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace dozo {
@@ -16,6 +17,14 @@ namespace dozo {
 // 30. A longer word of a names reply is no nick: it is skipped, never cut
 // (cut, it could pose as another).
 inline constexpr std::size_t NickHoechstlaenge = 30;
+
+// How many people the lobby keeps a record of at most. A lobby's server
+// holds a few thousand; one that makes up newcomers without end must not
+// grow the record without end (a person costs some 200 bytes here, so the
+// record stays within a few megabytes). A newcomer beyond it is recorded
+// once somebody has left; nobody known is ever dropped for it. The own
+// program is recorded at its own join, before any names reply.
+inline constexpr std::size_t LeuteHoechstens = 20000;
 
 // A nick as the lobby compares it: in capitals, computed once per name.
 std::string Nickschluessel(const std::string& nick);
@@ -70,9 +79,13 @@ public:
     // NICK: the person goes on under the new nick. One who had the new nick
     // already (a server cannot give it twice) is gone.
     Wirkung Umbenennung(const std::string& alt, const std::string& neu);
-    // A complete names reply of a channel: who it names is there (a new
-    // person where nobody had the nick), who it does not name has left it.
-    void Namen(Lobbykanal k, const std::vector<std::string>& namen);
+    // A names reply of a channel: who it names is there (a new person where
+    // nobody had the nick). Who it does not name has left the channel only
+    // when the reply is whole: one that was cut on its way (too long to
+    // keep) tells nothing of those it leaves out. One named first here sits
+    // where the last asking of the tables' own channels saw him; before the
+    // first asking that is not known.
+    void Namen(Lobbykanal k, const std::vector<std::string>& namen, bool ganz = true);
     // The complete replies of the tables' own channels: who they name sits
     // at a table, everybody else known is at none.
     void Sitze(const std::vector<std::string>& amTisch);
@@ -94,11 +107,17 @@ private:
     void Setzen(Person& p, Lobbykanal k, bool drin);
     // Ends a person in neither channel; whether he went.
     bool Aufraeumen(const std::string& schluessel);
+    // Whether a newcomer may be recorded.
+    bool Platz() const { return leute_.size() < LeuteHoechstens; }
 
     std::unordered_map<std::string, Person> leute_;  // by Nickschluessel
     std::unordered_map<std::uint64_t, std::string> nummern_;
     std::uint64_t naechste_ = 1;
     std::uint64_t folge_ = 0;
+    // Who the last asking of the tables' own channels named (keys); none
+    // before the first asking, when nobody's seat is known.
+    std::unordered_set<std::string> sitzend_;
+    bool sitzeBekannt_ = false;
 };
 
 }  // namespace dozo

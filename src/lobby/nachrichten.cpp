@@ -132,7 +132,7 @@ std::string TischinfoText(const Dienstwerte& d, const std::string& c) {
     std::string s;
     const std::size_t pv = r.find("VERSION");
     if (pv != std::string::npos) {
-        const std::string v = r.substr(pv + 7, 7);
+        const std::string v = Zeigetext(r.substr(pv + 7, 7));
         s = "Verwendete Version des Servers:" + br + "Velor Dozorudizo " + v + " " + br + "Du verwendest Version " +
             Versionstext + br + "Die Versionen sind kompatibel." + br;
         if (v.size() == 7) {
@@ -156,7 +156,7 @@ std::string TischinfoText(const Dienstwerte& d, const std::string& c) {
     s += br + br + "Spieler an Tisch:" + br;
     for (int sitz = 1; sitz <= 4; ++sitz) {
         const std::string bis = sitz < 4 ? "*NME" + std::to_string(sitz + 1) : std::string("*SCHARFERLUMO");
-        s += Zwischen(c, "*NME" + std::to_string(sitz), bis);
+        s += Zeigetext(Zwischen(c, "*NME" + std::to_string(sitz), bis));
         if (sitz == 1) s += " <Server>";
         if (sitz < 4) s += ", ";
     }
@@ -201,6 +201,14 @@ std::optional<Zusage> ZusageLesen(const std::string& c, bool schleifeErlaubt) {
     return Zusage{adresse, p};
 }
 
+std::string Zeigetext(const std::string& text) {
+    std::string s;
+    s.reserve(text.size());
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) s += c;
+    return s;
+}
+
 std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text) {
     std::string z = "<" + absender + mitte + text;
     std::string s;
@@ -218,11 +226,11 @@ std::string Chatzeile(const std::string& absender, const std::string& mitte, con
             i = j - 1;
         } else if (c == '_') {
             s += ' ';
-        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+        } else {
             s += c;
         }
     }
-    return s;
+    return Zeigetext(s);
 }
 
 bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {

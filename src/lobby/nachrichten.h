@@ -29,8 +29,9 @@ inline constexpr const char* TagChat = "*CHATE*";
 std::string Tischbeschreibung(const Tisch& t, std::size_t bytes = std::string::npos, bool utf8 = false);
 
 // The text of the table-information window for a received description
-// (upper case, as the parser hands it over); a newer host's version is
-// pointed to the maker's web site when one is set.
+// (upper case, as the parser hands it over), the names and the version as
+// Zeigetext shows them; a newer host's version is pointed to the maker's
+// web site when one is set.
 std::string TischinfoText(const Dienstwerte& d, const std::string& beschreibung);
 
 // The host's address and game port of an accepted join request.
@@ -44,9 +45,14 @@ struct Zusage {
 // digits are taken.
 std::optional<Zusage> ZusageLesen(const std::string& nutzlast, bool schleifeErlaubt = false);
 
+// What of a text from another program is shown: every control character
+// dropped (U+001A among them, which stands for what the line reader took
+// out), so that no window shows a box for it.
+std::string Zeigetext(const std::string& text);
+
 // A foyer chat line for a log: "<" + nick + mitte + text, every "_" a blank
-// and every control character dropped; an IRC colour code goes with its
-// colour (one or two digits, and a background after a comma).
+// and every control character dropped (Zeigetext); an IRC colour code goes
+// with its colour (one or two digits, and a background after a comma).
 std::string Chatzeile(const std::string& absender, const std::string& mitte, const std::string& text);
 
 // A line typed at a lobby table, copied into the foyer: to the foyer

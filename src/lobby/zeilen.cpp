@@ -213,9 +213,6 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
         AntwortAufAnfrage(t, L, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
 }
 
-// What the collected names replies of one channel may hold.
-constexpr std::size_t NamenGrenze = 32 * 1024;
-
 // The collected names replies are kept to one reply per channel: a reply
 // that begins after the last one was complete but never taken replaces it.
 void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
@@ -224,7 +221,7 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
         komplett = 0;
     }
     // Replies without their end line must not pile up without end.
-    if (liste.size() + zeile.size() + 1 > NamenGrenze) return;
+    if (liste.size() + zeile.size() + 1 > NamenTextGrenze) return;
     liste += "\n" + zeile;
 }
 
@@ -453,7 +450,7 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
             NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, *zeile);
         else if (Gefragt(L, kanal))
             for (auto& name : NamenAusAntworten(*zeile))
-                if (L.TischgaesteNeu.size() < NamenHoechstens) L.TischgaesteNeu.push_back(std::move(name));
+                if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
     } else if (n.Befehl == "366") {
         if (!anMich || n.Parameter.size() < 2) return;
         const std::string kanal = Gross(n.Parameter[1]);
@@ -484,6 +481,8 @@ void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
     // dialog, inside which later ticks go on with the lines after it.
     while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, L, d, aus, puffer);
     if (puffer.size() > IRCZeilenlaenge) ZeileNehmen(puffer);
+    // The members followed every line at once; the lists follow them once.
+    ListenNachziehen(t, L);
 }
 
 void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& nick) {

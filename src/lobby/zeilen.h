@@ -131,7 +131,8 @@ bool HatSteuerzeichen(const std::string& utf8);
 // those of the services' record.
 void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
-// partial line past the limit is cut.
+// partial line past the limit is cut. The lists follow the members' events
+// of all the lines once, at the end.
 void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 
 // Asks a table host for its description ("*TINFO*"); its answer is taken

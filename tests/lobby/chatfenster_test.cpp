@@ -187,6 +187,46 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     w.Schliessen();
 }
 
+// The foyer list beside the table's chat follows the lobby's list row by
+// row: who stays keeps his row's item, the chosen entry stays chosen while
+// it is there, and nothing is chosen once it went.
+TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
+    Tischchat c(true, true);
+    Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
+    ChatfensterZeigen(w);
+    QListWidget* liste = w.Foyerliste();
+    c.L.ChatFoyerliste = {"Zora", "Bert", "Eve", "(Hugo)"};
+    w.FoyerlisteZeigen();
+    liste->setCurrentRow(1);
+    QListWidgetItem* zora = liste->item(0);
+    QListWidgetItem* bert = liste->item(1);
+    const struct {
+        const char* name;
+        std::vector<std::string> neu;
+        const char* gewaehlt;  // nullptr: none
+    } schritte[] = {
+        {"one came, one went", {"Zora", "Bert", "Kai", "(Hugo)", "(Ida)"}, "Bert"},
+        {"the chosen one went", {"Zora", "Kai", "(Hugo)", "(Ida)"}, nullptr},
+        {"an order the lobby never gives", {"Kai", "Zora"}, nullptr},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.name);
+        c.L.ChatFoyerliste = s.neu;
+        w.FoyerlisteZeigen();
+        std::vector<std::string> gezeigt;
+        for (int i = 0; i < liste->count(); ++i) gezeigt.push_back(liste->item(i)->text().toStdString());
+        EXPECT_EQ(gezeigt, s.neu);
+        if (s.gewaehlt) {
+            ASSERT_NE(liste->currentItem(), nullptr);
+            EXPECT_EQ(liste->currentItem(), bert);
+        } else {
+            EXPECT_EQ(liste->currentItem(), nullptr);
+        }
+        if (gezeigt.front() == "Zora") EXPECT_EQ(liste->item(0), zora);
+    }
+    w.Schliessen();
+}
+
 TEST(Tischchatfenster, DieFoyerzeileTraegtDenTischDesClients) {
     Tisch t;
     Lobbywerte L;

@@ -346,6 +346,75 @@ TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
     port.foyer = nullptr;
 }
 
+// A burst of comings and goings in a full foyer changes the rows that
+// changed: every other row stays the item it was, and the selection stays
+// on its person, under his new nick too, and the option with it.
+TEST(Lobbyfenster, SchwallAendertNurSeineZeilen) {
+    EigenerOrdner ordner;
+    Tisch t;
+    Lobbywerte L;
+    const Dienstwerte d;
+    Registrierung reg("Velor Dozorudizo");
+    struct Zeichner : Lobbyanzeige {
+        Foyerfenster* foyer = nullptr;
+        void LobbyZeichnen() override {
+            if (foyer) foyer->Zeichnen();
+        }
+    } port;
+    t.ports.lobby = &port;
+    IRCVerbindung irc(t, L, d);
+    Foyerfenster f(t, d, irc, reg, nullptr);
+    L.Abbruchmarke = Abbruch::Lobby;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    L.Abbruchmarke = Abbruch::Keiner;
+    L.FoyerfensterOffen = -1;
+    L.EigenerNick = "Bob";
+    port.foyer = &f;
+    test::Mitschrift aus;
+    auto Zeilen = [&](std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); };
+    auto Gast = [](int i) { return "Gast" + std::to_string(1000 + i); };
+    std::string antwort;
+    // As many as the list shows with the newcomers.
+    constexpr int Gaeste = 800;
+    for (int i = 0; i < Gaeste; ++i) antwort += ":irc.test 353 Bob = +REVUVOFOYER :" + Gast(i) + "\r\n";
+    Zeilen(antwort + ":irc.test 366 Bob +REVUVOFOYER :End\r\n:irc.test 366 Bob +REVUVO300 :End\r\n");
+    QListWidget* liste = f.lstFoyer();
+    ASSERT_EQ(liste->count(), Gaeste);
+    liste->setCurrentRow(500);
+    ASSERT_EQ(liste->currentItem()->text().toStdString(), Gast(500));
+    ASSERT_EQ(f.optEmpfaenger(1)->text().toStdString(), Gast(500));
+    // Every row marked: a row made anew carries no mark.
+    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setData(Qt::UserRole, i);
+
+    // Newcomers, some leaving, and the chosen one renamed, in one tick.
+    std::string schwall;
+    for (int i = 0; i < 100; ++i) schwall += ":Neu" + std::to_string(i) + "!n@h JOIN :+REVUVOFOYER\r\n";
+    for (int i = 0; i < 50; ++i) schwall += ":" + Gast(2 * i + 1) + "!g@h PART +REVUVOFOYER\r\n";
+    schwall += ":" + Gast(500) + "!g@h NICK :Zora\r\n";
+    Zeilen(schwall);
+    std::vector<std::string> gezeigt;
+    for (int i = 0; i < liste->count(); ++i) gezeigt.push_back(liste->item(i)->text().toStdString());
+    EXPECT_EQ(gezeigt, L.Foyerliste);
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text(), "Zora");
+    EXPECT_EQ(f.optEmpfaenger(1)->text(), "Zora");
+    // Who stayed as he was is still his row's item.
+    std::vector<std::string> neuGemacht;
+    for (int i = 0; i < liste->count(); ++i) {
+        const std::string text = liste->item(i)->text().toStdString();
+        if (text.rfind("Gast", 0) == 0 && !liste->item(i)->data(Qt::UserRole).isValid()) neuGemacht.push_back(text);
+    }
+    EXPECT_EQ(neuGemacht, std::vector<std::string>{});
+    // The chosen one leaves: the first entry is chosen, and the option names it.
+    Zeilen(":Zora!g@h QUIT :weg\r\n");
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentRow(), 0);
+    EXPECT_EQ(f.optEmpfaenger(1)->text(), liste->item(0)->text());
+    port.foyer = nullptr;
+}
+
 TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;

@@ -221,6 +221,107 @@ TEST(Lobbylisten, EreignisseZwischenDenAntworten) {
     }
 }
 
+// A burst of events read in one tick (a netsplit that heals) changes the
+// members line by line and builds and draws the lists once, after the
+// last line; lines that change nobody draw nothing.
+TEST(Lobbylisten, EinSchwallEinNachziehen) {
+    struct Zaehler : Lobbyanzeige {
+        int zeichnen = 0;
+        void LobbyZeichnen() override { ++zeichnen; }
+    } port;
+    Foyerlage f(false);
+    f.t.ports.lobby = &port;
+    f.Foyernamen("Ann Bert Cora");
+    f.Tischnamen("");
+    port.zeichnen = 0;
+    const struct {
+        const char* name;
+        std::string zeilen;
+        int zeichnen;
+        Liste foyer;
+    } faelle[] = {
+        {"joins, a part, a quit and a rename",
+         ":Dan!d@h JOIN :+REVUVOFOYER\r\n:Eve!e@h JOIN :+REVUVOFOYER\r\n:Bert!b@h PART +REVUVOFOYER\r\n"
+         ":Cora!c@h QUIT :weg\r\n:Dan!d@h NICK :Dana\r\n",
+         1, {"Ann", "Bob", "Dana", "Eve"}},
+        {"who came and went within the tick", ":Kai!k@h JOIN :+REVUVOFOYER\r\n:Kai!k@h QUIT :weg\r\n", 1,
+         {"Ann", "Bob", "Dana", "Eve"}},
+        {"nobody changed", ":Zed!z@h PART +REVUVOFOYER\r\n:Op!o@h MODE +REVUVOFOYER +v Eve\r\n", 0,
+         {"Ann", "Bob", "Dana", "Eve"}},
+    };
+    f.Zeilen(":Bob!b@h JOIN :+REVUVOFOYER\r\n");
+    port.zeichnen = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        f.Zeilen(fall.zeilen);
+        EXPECT_EQ(port.zeichnen, fall.zeichnen);
+        EXPECT_EQ(f.L.Foyerliste, fall.foyer);
+        port.zeichnen = 0;
+    }
+}
+
+// More people than a list shows: the lists show the first of them and the
+// own nick always, and the lobby knows them all, refresh after refresh; a
+// private choice of one past the bound stays his, and one who came after
+// the reply is no stranger to the next.
+TEST(Lobbylisten, UeberDieGrenzeWirdNiemandVergessen) {
+    for (const bool chat : {false, true}) {
+        SCOPED_TRACE(chat ? "chat window" : "foyer window");
+        Foyerlage f(chat);
+        std::string antwort;
+        const std::size_t n = NamenHoechstens + 200;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i % 30 == 0) antwort += (i ? "\r\n" : "") + std::string(":irc.test 353 Bob = +REVUVOFOYER :");
+            antwort += "Abe" + std::to_string(10000 + i) + " ";
+        }
+        // The own nick sorts after every guest, and comes last.
+        antwort += "Bob\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n";
+        for (int runde = 0; runde < 2; ++runde) {
+            SCOPED_TRACE(runde == 0 ? "first refresh" : "second refresh");
+            f.Zeilen(antwort);
+            FoyerlisteFuellen(f.t, f.L);
+            f.Tischnamen("");
+            EXPECT_EQ(f.L.Leute.Anzahl(), n + 1);
+            const Person* letzter = f.L.Leute.Unter("Abe" + std::to_string(10000 + n - 1));
+            ASSERT_NE(letzter, nullptr);
+            EXPECT_TRUE(FoyergastFrei(f.L, letzter->nummer));
+            EXPECT_EQ(f.Gaeste().size(), NamenHoechstens);
+            if (chat) {
+                EXPECT_EQ(f.Gaeste().front(), "Abe10000");
+            } else {
+                EXPECT_EQ(f.Gaeste().back(), "Bob");
+                EXPECT_EQ(f.Gaeste()[NamenHoechstens - 2], "Abe" + std::to_string(10000 + NamenHoechstens - 2));
+            }
+        }
+    }
+}
+
+// A person first seen in the foyer's names reply, asked after the tables'
+// when there is no table, is free at once, not unknown until the next round.
+TEST(Lobbylisten, NeuerOhneTischeSofortFrei) {
+    Foyerlage f(false);
+    f.Foyernamen("Ann");
+    f.Tischnamen("");
+    EXPECT_EQ(f.L.Foyerliste, (Liste{"Ann"}));
+    f.Tischnamen("");
+    f.Foyernamen("Ann Neu");
+    EXPECT_EQ(f.L.Foyerliste, (Liste{"Ann", "Neu"}));
+}
+
+// The chat window's list keeps the order of coming across refreshes,
+// whatever order the server's reply has.
+TEST(Lobbylisten, ChatlisteBehaeltIhreOrdnung) {
+    Foyerlage f(true);
+    f.Foyernamen("Zed Ann");
+    f.Tischnamen("");
+    f.Zeilen(":Eve!e@h JOIN :+REVUVOFOYER\r\n");
+    const Liste erwartet = {"Zed", "Ann", "Eve"};
+    EXPECT_EQ(f.L.ChatFoyerliste, erwartet);
+    f.Foyernamen("Ann Eve Zed");
+    f.Tischnamen("");
+    EXPECT_EQ(f.L.ChatFoyerliste, erwartet);
+}
+
 // Words that are no nick: with a control character (as the line parser
 // hands them over, an undefined byte is U+001A), or longer than servers let
 // a nick be.
@@ -246,7 +347,7 @@ TEST(Lobbylisten, NamenOhneEndeBleibenBegrenzt) {
         std::string puffer = zeile;
         VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     }
-    EXPECT_LE(L.RaumNamensliste.size(), 32u * 1024u);
+    EXPECT_LE(L.RaumNamensliste.size(), NamenTextGrenze);
     EXPECT_GT(L.RaumNamensliste.size(), 0u);
 }
 

@@ -69,6 +69,7 @@ TEST(Mitglieder, ZustandUndEreignis) {
         {ImFoyer, "names with him", [](Mitglieder& m) { m.Namen(F, {"Ann", "bob"}); return Wirkung::Keine; }, Wirkung::Keine, Stand::Da, Unter::Derselbe, true, false},
         {ImFoyer, "names without him", [](Mitglieder& m) { m.Namen(F, {"Ann"}); return Wirkung::Keine; }, Wirkung::Keine, Stand::Fort, Unter::Niemand, false, false},
         {ImFoyer, "names of the tables with him", [](Mitglieder& m) { m.Namen(T, {"bob"}); return Wirkung::Keine; }, Wirkung::Keine, Stand::Da, Unter::Derselbe, true, true},
+        {ImFoyer, "cut names without him", [](Mitglieder& m) { m.Namen(F, {"Ann"}, false); return Wirkung::Keine; }, Wirkung::Keine, Stand::Da, Unter::Derselbe, true, false},
 
         {AusDerAntwort, "JOIN foyer", [](Mitglieder& m) { return m.Beitritt(F, "bob"); }, Wirkung::Keine, Stand::Da, Unter::Derselbe, true, false},
         {AusDerAntwort, "QUIT", [](Mitglieder& m) { return m.Abmeldung("bob"); }, Wirkung::Fort, Stand::Fort, Unter::Niemand, false, false},
@@ -78,6 +79,7 @@ TEST(Mitglieder, ZustandUndEreignis) {
         {Gastgeber, "QUIT", [](Mitglieder& m) { return m.Abmeldung("bob"); }, Wirkung::Fort, Stand::Fort, Unter::Niemand, false, false},
         {Gastgeber, "NICK to rob", [](Mitglieder& m) { return m.Umbenennung("bob", "rob"); }, Wirkung::Umbenannt, Stand::Umbenannt, Unter::Niemand, false, false},
         {Gastgeber, "names of the tables without him", [](Mitglieder& m) { m.Namen(T, {}); return Wirkung::Keine; }, Wirkung::Keine, Stand::Da, Unter::Derselbe, true, false},
+        {Gastgeber, "cut names of the tables without him", [](Mitglieder& m) { m.Namen(T, {"Ann"}, false); return Wirkung::Keine; }, Wirkung::Keine, Stand::Da, Unter::Derselbe, true, true},
 
         {Umbenannt, "JOIN foyer as bob", [](Mitglieder& m) { return m.Beitritt(F, "bob"); }, Wirkung::Neu, Stand::Umbenannt, Unter::Neuer, true, false},
         {Umbenannt, "NICK back", [](Mitglieder& m) { return m.Umbenennung("bert", "bob"); }, Wirkung::Umbenannt, Stand::Umbenannt, Unter::Derselbe, true, false},
@@ -127,6 +129,56 @@ TEST(Mitglieder, SitzAmTisch) {
     // Out of the foyer nobody's coming and going is seen: nobody is known there.
     m.KanalVerlassen(F);
     EXPECT_EQ(m.Anzahl(), 0u);
+}
+
+// One a names reply brings first sits where the last asking of the tables'
+// own channels saw him: before the first asking that is unknown, after it
+// he is at a table only if it named him (under the nick he had then).
+TEST(Mitglieder, SitzDesNeuenAusDerLetztenFrage) {
+    Mitglieder m;
+    m.Namen(F, {"Ann"});
+    EXPECT_EQ(m.Unter("Ann")->sitz, Sitz::Ungewiss);
+    // The asking names Kai, whom the record does not know yet.
+    m.Sitze({"Kai"});
+    m.Namen(F, {"Ann", "kai", "Neu"});
+    EXPECT_EQ(m.Unter("Ann")->sitz, Sitz::Frei);
+    EXPECT_EQ(m.Unter("Kai")->sitz, Sitz::AmTisch);
+    EXPECT_EQ(m.Unter("Neu")->sitz, Sitz::Frei);
+    m.Vergessen();
+    m.Namen(F, {"Kai"});
+    EXPECT_EQ(m.Unter("Kai")->sitz, Sitz::Ungewiss);
+}
+
+// The chat window lists in the order of coming: a names reply keeps the
+// place of who was there and puts who is new after them, in its order.
+TEST(Mitglieder, ReihenfolgeDesKommens) {
+    Mitglieder m;
+    m.Beitritt(F, "Zed");
+    m.Namen(F, {"Ann", "Zed", "Bea"});
+    m.Beitritt(F, "Cid");
+    m.Namen(F, {"Cid", "Bea", "Zed", "Ann"});
+    std::vector<const Person*> alle = m.Alle();
+    std::sort(alle.begin(), alle.end(), [](auto* a, auto* b) { return a->foyerfolge < b->foyerfolge; });
+    Foyer folge;
+    for (const Person* p : alle) folge.push_back(p->nick);
+    EXPECT_EQ(folge, (Foyer{"Zed", "Ann", "Bea", "Cid"}));
+}
+
+// The record is bounded: newcomers past it are not recorded, nobody known
+// is dropped for them, and one who leaves makes room for the next.
+TEST(Mitglieder, HoechstensSovieleLeute) {
+    Mitglieder m;
+    m.Beitritt(F, "Erster");
+    Foyer namen;
+    for (std::size_t i = 0; i < LeuteHoechstens + 5; ++i) namen.push_back("N" + std::to_string(i));
+    m.Namen(F, namen, false);
+    EXPECT_EQ(m.Anzahl(), LeuteHoechstens);
+    ASSERT_NE(m.Unter("Erster"), nullptr);
+    EXPECT_EQ(m.Beitritt(F, "Spaeter"), Wirkung::Keine);
+    EXPECT_EQ(m.Unter("Spaeter"), nullptr);
+    m.Abmeldung("N0");
+    EXPECT_EQ(m.Beitritt(F, "Spaeter"), Wirkung::Neu);
+    EXPECT_EQ(m.Anzahl(), LeuteHoechstens);
 }
 
 // The server's events in every order it can deliver them, with its names

@@ -635,6 +635,13 @@ TEST(Tischinfo, TextAusBeschreibung) {
     EXPECT_EQ(gefaelscht.find("Update"), std::string::npos);
     EXPECT_NE(gefaelscht.find("Status: Auf Mitspieler wartend"), std::string::npos);
     EXPECT_EQ(TischinfoText(dienste, "*NAMEN*NME1TIIVLL*NME2VERSION9.99.99").substr(0, 8), "Status: ");
+    // What the line reader took out (U+001A) and other control characters
+    // show in no name, as in the foyer's chat.
+    const std::string steuer = TischinfoText(dienste, "*NAMEN*NME1B\x1aOB*NME2AN\x01N*NME3FREI*NME4FREI"
+                                                     "*SCHARFERLUMON1.DULLENETWAITVERSION4.\x1a" "00.00");
+    EXPECT_NE(steuer.find("BOB <Server>, ANN, FREI, FREI"), std::string::npos) << steuer;
+    EXPECT_EQ(steuer.find_first_of("\x1a\x01"), std::string::npos);
+    EXPECT_EQ(Zeigetext("B\x1ao\x7f" "b\tx"), "Bobx");
 }
 
 TEST(Foyerchat, AmTischDesGastgebers) {

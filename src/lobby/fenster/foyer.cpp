@@ -34,6 +34,7 @@
 #include "settings/dienste.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
+#include "table/listenfeld.h"
 #include "settings/registrierung.h"
 #include "table/text.h"
 
@@ -107,6 +108,8 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     lstSpieler_ = new QListWidget(this);
     lstSpieler_->setObjectName("lstSpieler");
     lstSpieler_->setSortingEnabled(false);
+    // Every entry is one line of text: the list need not measure each.
+    lstSpieler_->setUniformItemSizes(true);
     labWartende_->setBuddy(lstSpieler_);
     cmdAnmelden_ = new QPushButton(QString::fromUtf8("&Am Tisch mitspielen"), this);
     cmdAnmelden_->setObjectName("cmdAnmelden");
@@ -127,6 +130,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     label1_ = new QLabel(QString::fromUtf8("&Foyer:"), this);
     lstFoyer_ = new QListWidget(this);
     lstFoyer_->setObjectName("lstFoyer");
+    lstFoyer_->setUniformItemSizes(true);
     label1_->setBuddy(lstFoyer_);
 
     line1_ = new QFrame(this);
@@ -359,28 +363,41 @@ void Foyerfenster::Zeichnen() {
     const auto& L = L_;
     labStatus_->setText(U(L.Foyerhinweis));
     statusBar1_->showMessage(U(L.Statuszeile));
-    // The lists, kept with their selection by name where the entry is still
-    // there: a row may hold another name after a refill.
-    auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege, std::vector<std::string>& gezeigt) {
+    // The lists follow row by row, and the selection stays on its entry;
+    // where the entry went, on the person's new entry (folgt: a renamed
+    // person's), else on the first, as the list box selects it when filled.
+    auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege, std::vector<std::string>& gezeigt,
+                      const QString& folgt) {
         // Most calls bring a chat line and the same lists.
         if (eintraege == gezeigt && w->count() == static_cast<int>(gezeigt.size())) return false;
         gezeigt = eintraege;
         QStringList neu;
+        neu.reserve(static_cast<qsizetype>(eintraege.size()));
         for (const auto& e : eintraege) neu << U(e);
-        QStringList alt;
-        for (int i = 0; i < w->count(); ++i) alt << w->item(i)->text();
-        if (neu == alt) return false;
         const QString gewaehlt = w->currentItem() ? w->currentItem()->text() : QString();
         const QSignalBlocker sperre(w);
-        w->clear();
-        w->addItems(neu);
-        // The list box selects its first entry when it is filled.
-        const int zeile = gewaehlt.isEmpty() ? -1 : static_cast<int>(neu.indexOf(gewaehlt));
-        if (w->count() > 0) w->setCurrentRow(std::max(zeile, 0));
+        if (!ListenfeldAngleichen(w, neu)) return false;
+        if (w->count() == 0) return true;
+        QListWidgetItem* jetzt = nullptr;
+        for (const QString& n : {gewaehlt, folgt}) {
+            const auto treffer = n.isEmpty() ? QList<QListWidgetItem*>() : w->findItems(n, Qt::MatchExactly);
+            if (!treffer.isEmpty()) {
+                jetzt = treffer.first();
+                break;
+            }
+        }
+        if (!jetzt) jetzt = w->item(0);
+        if (w->currentItem() != jetzt) w->setCurrentItem(jetzt);
         return true;
     };
-    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) || foyerEmpfaenger_.isEmpty()) FoyerEmpfaengerPruefen();
-    if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_)) {
+    // The person the selection names, under the entry he has now.
+    const Person* gast = FoyergastFrei(L, foyerPerson_) ? L.Leute.Suchen(foyerPerson_) : nullptr;
+    const QString folgt = gast && lstFoyer_->currentItem() && lstFoyer_->currentItem()->text() == foyerEmpfaenger_
+                              ? U(gast->Anzeige())
+                              : QString();
+    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_, folgt) || foyerEmpfaenger_.isEmpty())
+        FoyerEmpfaengerPruefen();
+    if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_, QString())) {
         TischEmpfaengerPruefen();
         if (L.MitspielAnfrageOffen != -1) lstSpieler_Click();
     }

@@ -20,6 +20,7 @@
 #include "net/chat.h"
 #include "game/zeichensatz.h"
 #include "settings/registrierung.h"
+#include "table/listenfeld.h"
 #include "table/text.h"
 
 namespace dozo {
@@ -94,6 +95,8 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     label1_->setObjectName("Label1");
     lstFoyer_ = new QListWidget(this);
     lstFoyer_->setObjectName("lstFoyer");
+    // Every entry is one line of text: the list need not measure each.
+    lstFoyer_->setUniformItemSizes(true);
     lstFoyer_->setBackgroundRole(QPalette::Button);
     lstFoyer_->setAutoFillBackground(true);
     QPalette knopf = lstFoyer_->palette();
@@ -184,11 +187,11 @@ void Chatfenster::FoyerlisteZeigen() {
     QStringList alt;
     for (int i = 0; i < lstFoyer_->count(); ++i) alt << lstFoyer_->item(i)->text();
     if (neu == alt) return;
-    const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    lstFoyer_->clear();
-    lstFoyer_->addItems(neu);
-    const auto treffer = lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
-    if (!gewaehlt.isEmpty() && !treffer.isEmpty()) lstFoyer_->setCurrentItem(treffer.first());
+    // Row by row: the entry chosen stays chosen while it is there.
+    const QListWidgetItem* gewaehlt = lstFoyer_->currentItem();
+    const QString text = gewaehlt ? gewaehlt->text() : QString();
+    ListenfeldAngleichen(lstFoyer_, neu);
+    if (lstFoyer_->currentItem() && lstFoyer_->currentItem()->text() != text) lstFoyer_->setCurrentItem(nullptr);
 }
 
 void Chatfenster::FoyerDoppelklick() {
