@@ -95,9 +95,9 @@ void BM_Foyerzeile(benchmark::State& state) {
 }
 BENCHMARK(BM_Foyerzeile)->Unit(benchmark::kMicrosecond);
 
-// A burst of JOIN and PART lines (half each) read in one tick while the
-// window shows a foyer of 1,000 people, and the window painting once after:
-// what a netsplit that heals costs the window.
+// A burst of JOIN lines, and in the next tick as many PART lines, read
+// while the window shows a foyer of 1,000 people, the window painting after
+// each: what a netsplit and its healing cost the window.
 void BM_Foyerschwall(benchmark::State& state) {
     Anwendung();
     const int n = static_cast<int>(state.range(0));
@@ -125,14 +125,14 @@ void BM_Foyerschwall(benchmark::State& state) {
     antwort += ":irc.test 366 Bob +REVUVOFOYER :End\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
     dozo::AlleZeilenVerarbeiten(t, L, d, aus, antwort);
     QApplication::processEvents();
+    bool kommen = true;
     for (auto _ : state) {
-        // Newcomers come in, the same number of them go again.
+        // Newcomers come in, and in the next tick they go again: each burst
+        // changes so many rows (their nicks sort before the guests').
         std::string puffer;
-        for (int i = 0; i < n; ++i) {
-            const std::string nick = "Neu" + std::to_string(i);
-            puffer += i < n / 2 ? ":" + nick + "!n@h JOIN :+REVUVOFOYER\r\n"
-                                : ":Neu" + std::to_string(i - n / 2) + "!n@h PART +REVUVOFOYER\r\n";
-        }
+        for (int i = 0; i < n; ++i)
+            puffer += ":Ada" + std::to_string(i) + (kommen ? "!n@h JOIN :+REVUVOFOYER\r\n" : "!n@h PART +REVUVOFOYER\r\n");
+        kommen = !kommen;
         dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
         QApplication::processEvents();
     }
