@@ -222,7 +222,9 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
         } else {
             EXPECT_EQ(liste->currentItem(), nullptr);
         }
-        if (gezeigt.front() == "Zora") EXPECT_EQ(liste->item(0), zora);
+        if (gezeigt.front() == "Zora") {
+            EXPECT_EQ(liste->item(0), zora);
+        }
     }
     w.Schliessen();
 }
