@@ -128,7 +128,8 @@ bool HatSteuerzeichen(const std::string& utf8);
 // the own join of the tables channel, the names lists and the JOIN, PART,
 // KICK, QUIT and NICK the channels' members follow, the server's refusals
 // of sent lines, PING, and the lobby's private messages). The channels are
-// those of the services' record.
+// those of the services' record. The lists the members' events made due
+// wait for ListenNachziehen (AlleZeilenVerarbeiten calls it).
 void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
 // Every complete line of the buffer, as the IRC timer does at each tick; a
 // partial line past the limit is cut. The lists follow the members' events
