@@ -296,6 +296,23 @@ TEST(Lobbylisten, UeberDieGrenzeWirdNiemandVergessen) {
     }
 }
 
+// A reply with more names than the lobby records was cut on its way: it
+// declares nobody gone whom it did not name.
+TEST(Lobbylisten, AbgeschnitteneAntwortErklaertNiemandenFuerFort) {
+    Foyerlage f(false);
+    f.Foyernamen("Zed");
+    f.Tischnamen("");
+    std::string antwort;
+    for (std::size_t i = 0; i < LeuteHoechstens; ++i) {
+        if (i % 40 == 0) antwort += (i ? "\r\n" : "") + std::string(":irc.test 353 Bob = +REVUVOFOYER :");
+        antwort += "N" + std::to_string(i) + " ";
+    }
+    f.Zeilen(antwort + "\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n");
+    ASSERT_NE(f.L.Leute.Unter("Zed"), nullptr);
+    EXPECT_TRUE(f.L.Leute.Unter("Zed")->imFoyer);
+    EXPECT_EQ(f.L.Leute.Anzahl(), LeuteHoechstens);
+}
+
 // A person first seen in the foyer's names reply, asked after the tables'
 // when there is no table, is free at once, not unknown until the next round.
 TEST(Lobbylisten, NeuerOhneTischeSofortFrei) {
