@@ -46,8 +46,8 @@ std::vector<std::string> Nicks(const char* art, int n) {
 void Listenbau(benchmark::State& s, bool chat) {
     const int n = static_cast<int>(s.range(0));
     const auto gaeste = Nicks("Gast", n), wirte = Nicks("Wirt", n), spieler = Nicks("Spieler", n);
-    // The three kinds mixed, as they come; the foyer's reply holds at most
-    // so many names.
+    // The three kinds mixed, as they come; the foyer's reply holds as many
+    // names as a list shows, so the figures compare with earlier ones.
     std::vector<std::string> foyer;
     for (int i = 0; i < n; ++i) foyer.insert(foyer.end(), {gaeste[i], wirte[i], spieler[i]});
     foyer.resize(std::min(foyer.size(), dozo::NamenHoechstens));
