@@ -194,7 +194,6 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     if (haupt_) setWindowIcon(haupt_->windowIcon());
     FormZentrieren(this, haupt_, -1);
     auto& L = L_;
-    L.AngefragterNick.clear();
     L.GastgeberNick.clear();
     t_.Netz.LobbySpiel = 0;
     L.Foyerhinweis = "Verbinde mit dem Internet" + Zeilenumbruch + "Bitte warten...";
@@ -382,7 +381,7 @@ void Foyerfenster::Zeichnen() {
     if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) || foyerEmpfaenger_.isEmpty()) FoyerEmpfaengerPruefen();
     if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_)) {
         TischEmpfaengerPruefen();
-        if (L.MitspielAnfrageOffen != -1) lstSpieler_Click();
+        if (!L.EigeneAnfrage.Offen()) lstSpieler_Click();
     }
     if (L.Tischrunde != tischrunde_) {
         tischrunde_ = L.Tischrunde;
@@ -441,7 +440,7 @@ void Foyerfenster::ChatNachziehen(const std::string& neu) {
 void Foyerfenster::Tischlistenwirkung() {
     const auto& L = L_;
     // A join request under way keeps its buttons off until it has ended.
-    if (L.MitspielAnfrageOffen == -1) return;
+    if (L.EigeneAnfrage.Offen()) return;
     if (lstSpieler_->count() == 0) {
         labWartende_->setEnabled(false);
         // Only the tables option loses its table: a private choice of a
@@ -469,66 +468,72 @@ bool Foyerfenster::TischMoeglich() const {
 void Foyerfenster::cmdAnmelden_Click() {
     auto& L = L_;
     const std::string nick = TischNick();
-    if (nick.empty() || L.MitspielAnfrageOffen == -1) return;
-    setCursor(Qt::BusyCursor);
-    L.TischBesetzt = 0;
+    if (nick.empty() || L.EigeneAnfrage.Offen()) return;
     const std::string vorher = L.Foyerhinweis;
-    L.MitspielAnfrageOffen = -1;
-    L.AnfrageAngenommen = 0;
-    L.AnfrageBeantwortet = 0;
+    if (!anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); })) return;
+    setCursor(Qt::BusyCursor);
     cmdAnmelden_->setEnabled(false);
     cmdTischInfo_->setEnabled(false);
     cmdSelbstWarten_->setEnabled(false);
-    L.AngefragterNick = nick;
     L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + Zeilenumbruch + "Warte auf Antwort...";
     Zeichnen();
-    anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); });
 }
 
 void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vorher) {
     auto& L = L_;
-    if (entladen_) return;
-    const std::string& lf = Zeilenumbruch;
-    if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
-        L.MitspielAnfrageOffen = 0;
-        t_.Netz.LobbySpiel = -1;
-        irc_.IRCTimer().stop();
-        t_.ports.netz->LobbyClientGewaehlt(t_);
-        // The foyer's chat goes on in the table's chat window.
-        t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
-        if (chatfensterZeigen) chatfensterZeigen();
-        unsetCursor();
-        Entladen();
-        accept();
+    Gesuch& g = L.EigeneAnfrage;
+    if (entladen_) {
+        g.Erledigt();
         return;
     }
-    if (L.AnfrageBeantwortet == -1) {
-        if (L.AnfrageUnzustellbar == -1) {
+    const std::string& lf = Zeilenumbruch;
+    switch (g.Stand()) {
+        case Gesuchstand::Angenommen:
+            g.Erledigt();
+            t_.Netz.LobbySpiel = -1;
+            irc_.IRCTimer().stop();
+            t_.ports.netz->LobbyClientGewaehlt(t_);
+            // The foyer's chat goes on in the table's chat window.
+            t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
+            if (chatfensterZeigen) chatfensterZeigen();
+            unsetCursor();
+            Entladen();
+            accept();
+            return;
+        case Gesuchstand::Unzustellbar:
             // The server's line in the chat has said that the host is gone.
-        } else if (L.TischBesetzt == -1) {
+            break;
+        case Gesuchstand::Besetzt:
             t_.ports.lobby->InfoZeigen(t_,
                                        "Der Tisch von " + nick + " ist leider besetzt!" + Doppelumbruch +
                                            "Wähle bitte einen anderen Tisch aus oder" + lf +
                                            "mach Deinen eigenen Tisch auf!",
                                        64);
-        } else if (L.FoyerfensterOffen == -1) {
-            FoyerchatAnhaengen(L.FoyerChat, "<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.");
-            if (t_.Einst.Sprachausgabe == -1) TonAbspielen(t_, 62, false);
-        } else {
-            t_.ports.lobby->InfoZeigen(t_, nick + " möchte zur Zeit nicht mit Dir spielen!", 64);
-        }
-    } else {
-        t_.ports.lobby->InfoZeigen(t_, nick + " hat auf deine Anfrage nicht reagiert!", 64);
+            break;
+        case Gesuchstand::Abgelehnt:
+            if (L.FoyerfensterOffen == -1) {
+                FoyerchatAnhaengen(L.FoyerChat, "<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.");
+                if (t_.Einst.Sprachausgabe == -1) TonAbspielen(t_, 62, false);
+            } else {
+                t_.ports.lobby->InfoZeigen(t_, nick + " möchte zur Zeit nicht mit Dir spielen!", 64);
+            }
+            break;
+        default:
+            // No answer in time, or the player cancelled the wait.
+            t_.ports.lobby->InfoZeigen(t_, nick + " hat auf deine Anfrage nicht reagiert!", 64);
+            break;
     }
-    if (entladen_) return;
-    L.AngefragterNick.clear();
+    if (entladen_) {
+        g.Erledigt();
+        return;
+    }
     cmdAnmelden_->setEnabled(true);
     cmdSelbstWarten_->setEnabled(TischMoeglich());
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
     TischlisteAnfordern(t_, d_, irc_);
     unsetCursor();
-    L.MitspielAnfrageOffen = 0;
+    g.Erledigt();
     Zeichnen();
 }
 
@@ -744,8 +749,9 @@ void Foyerfenster::SchriftWaehlen(bool gross) {
 
 void Foyerfenster::cmdAbbruch_Click() {
     auto& L = L_;
-    if (!L.AngefragterNick.empty()) {
-        L.Abbruchmarke = Abbruch::Anfrage;
+    // During a join request only the request is cancelled.
+    if (L.EigeneAnfrage.Offen()) {
+        anfrage_->Abbrechen();
         return;
     }
     L.Abbruchmarke = Abbruch::Lobby;
@@ -782,7 +788,6 @@ void Foyerfenster::Entladen() {
     if (entladen_) return;
     entladen_ = true;
     anfrage_->Abbrechen();
-    L_.AnfrageWartet = 0;
     L_.FoyerfensterOffen = 0;
     foyerAktiviert_ = false;
     // An own table under way ends now, while the window and its connection
