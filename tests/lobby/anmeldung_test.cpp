@@ -250,6 +250,56 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     EXPECT_FALSE(host.L.Anfragen.Offen());
 }
 
+// Ann asks, Cid asks a second later and waits behind her; Ann quits while
+// her box stands, and a newcomer logs on under her nick before the player
+// says yes. The yes reaches nobody (the player hears that Ann no longer
+// waits); the newcomer receives nothing; Cid is asked next and accepted.
+TEST_F(Anmeldung, ZusageNichtAnDenNeuenUnterDemNick) {
+    Programm host(server.Port(), "Hugo");
+    Mitteilungsschlange schlange;
+    host.t.ports.mitteilungen = &schlange;
+    ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
+    auto ann = std::make_unique<Programm>(server.Port(), "Ann");
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(*ann));
+    Programm cid(server.Port(), "Cid");
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(cid));
+    ASSERT_TRUE(host.Warten([&] { return host.L.Leute.Unter("Ann") && host.L.Leute.Unter("Cid"); }));
+    const std::uint64_t erste = host.L.Leute.Unter("Ann")->nummer;
+    QTcpSocket neu;
+    QByteArray neuGelesen;
+    QObject::connect(&neu, &QTcpSocket::readyRead, &neu, [&] { neuGelesen += neu.readAll(); });
+    bool neuDa = false;
+    host.anz.beimFragen = [&](Tisch&) {
+        if (host.anz.fragen.size() != 1) return;
+        // Ann's box stands: she quits, and the newcomer takes her nick.
+        ann.reset();
+        ASSERT_TRUE(host.Warten([&] { return !host.L.Leute.Unter("Ann"); }));
+        neu.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.Port()));
+        ASSERT_TRUE(host.Warten([&] { return neu.state() == QAbstractSocket::ConnectedState; }));
+        neu.write("NICK Ann\r\nUSER neu 0 * :Neu\r\nJOIN +REVUVOFOYER\r\n");
+        neuDa = host.Warten([&] {
+            const Person* p = host.L.Leute.Unter("Ann");
+            return p && p->nummer != erste;
+        });
+    };
+    ann->L.EigeneAnfrage.Stellen("Hugo");
+    ASSERT_TRUE(ann->irc->Senden(ann->t, "PRIVMSG Hugo LMXFMITSP"));
+    ASSERT_TRUE(host.Warten([&] { return host.L.Anfragen.Offen(); }));
+    cid.L.EigeneAnfrage.Stellen("Hugo");
+    ASSERT_TRUE(cid.irc->Senden(cid.t, "PRIVMSG Hugo LMXFMITSP"));
+    ASSERT_TRUE(cid.Warten([&] { return !cid.L.EigeneAnfrage.Wartet(); }));
+    EXPECT_TRUE(neuDa) << "the newcomer was not seen under the nick";
+    EXPECT_EQ(cid.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
+    ASSERT_EQ(host.anz.fragen.size(), 2u);
+    EXPECT_EQ(host.anz.fragen[1], "Cid möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Cid als Mitspieler?");
+    ASSERT_TRUE(host.Warten([&] { return !host.anz.boxen.empty(); }));
+    EXPECT_EQ(host.anz.boxen, std::vector<std::string>{"Ann wartet nicht mehr auf Deine Antwort."});
+    // Whatever the server had for the newcomer has come once his own ping is answered.
+    neu.write("PING :ende\r\n");
+    ASSERT_TRUE(host.Warten([&] { return neuGelesen.contains("PONG"); })) << neuGelesen.toStdString();
+    EXPECT_FALSE(neuGelesen.contains("LMXF")) << neuGelesen.toStdString();
+}
+
 TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     Programm p(server.Port(), "Bob");
     ASSERT_NO_FATAL_FAILURE(Angemeldet(p));

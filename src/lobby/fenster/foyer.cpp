@@ -181,7 +181,9 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     connect(lstSpieler_, &QListWidget::itemClicked, this, [this] { lstSpieler_Click(); });
     connect(lstSpieler_, &QListWidget::currentRowChanged, this, [this] { lstSpieler_Click(); });
     connect(lstFoyer_, &QListWidget::currentTextChanged, this, [this](const QString& nick) {
-        if (!nick.isEmpty()) FoyerEmpfaengerSetzen(nick);
+        if (nick.isEmpty()) return;
+        empfaenger_.PersonZeigen(L_, S(nick));
+        EmpfaengerZeigen();
     });
     connect(command1_, &QToolButton::clicked, this, [this] {
         t_.ports.anzeige->HilfeZeigen(t_, 1500, "");
@@ -213,10 +215,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     // The log only grows at its end and loses lines at its start: nothing
     // of it is undone, and no undo steps pile up.
     txtChat_->setUndoRedoEnabled(false);
-    opt_[0]->setChecked(true);
-    opt_[2]->setText("Auswahl");
-    opt_[2]->setEnabled(false);
-    SendeknopfBeschriften();
+    EmpfaengerZeigen();
     Zeichnen();
 }
 
@@ -314,8 +313,8 @@ void Foyerfenster::Aktivieren() {
     L.FoyerfensterOffen = -1;
     if (!foyerAktiviert_) {
         foyerAktiviert_ = true;
-        opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
+        empfaenger_.Waehlen(Empfaengerart::Foyer);
+        EmpfaengerZeigen();
         if (beginn_ == Foyerbeginn::Angemeldet) {
             // The server has the nick already: the lobby's timer runs and
             // the lists are asked as after a logon.
@@ -378,7 +377,8 @@ void Foyerfenster::Zeichnen() {
         if (w->count() > 0) w->setCurrentRow(std::max(zeile, 0));
         return true;
     };
-    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) || foyerEmpfaenger_.isEmpty()) FoyerEmpfaengerPruefen();
+    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_) || empfaenger_.PersonEintrag().empty())
+        FoyerEmpfaengerPruefen();
     if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_)) {
         TischEmpfaengerPruefen();
         if (!L.EigeneAnfrage.Offen()) lstSpieler_Click();
@@ -592,86 +592,37 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     accept();
 }
 
-void Foyerfenster::FoyerEmpfaengerSetzen(const QString& nick) {
-    const Person* p = nick.isEmpty() ? nullptr : L_.Leute.Unter(S(nick));
-    foyerPerson_ = p ? p->nummer : 0;
-    foyerEmpfaenger_ = nick;
-    opt_[1]->setText(nick.isEmpty() ? QString::fromUtf8("Au&swahl") : nick);
-    if (opt_[1]->isChecked()) SendeknopfBeschriften();
-}
+std::string Foyerfenster::FoyerGezeigt() const { return lstFoyer_->currentItem() ? S(lstFoyer_->currentItem()->text()) : ""; }
 
-void Foyerfenster::FoyerEmpfaengerPruefen() {
-    const QString gezeigt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    if (foyerEmpfaenger_.isEmpty()) {
-        if (!gezeigt.isEmpty()) FoyerEmpfaengerSetzen(gezeigt);
-        return;
-    }
-    if (FoyergastFrei(L_, foyerPerson_)) {
-        // Still here, perhaps under another nick: the option follows him.
-        const QString jetzt = U(L_.Leute.Suchen(foyerPerson_)->Anzeige());
-        if (jetzt != foyerEmpfaenger_) {
-            foyerEmpfaenger_ = jetzt;
-            opt_[1]->setText(jetzt);
-            if (opt_[1]->isChecked()) SendeknopfBeschriften();
-        }
-        return;
-    }
-    // The person the option names has left the foyer (one who took his nick
-    // since is another): a line chosen for him goes nowhere else unasked.
-    // The option names the entry the list shows now, and a chosen one falls
-    // back to the foyer.
-    const QString weg = foyerEmpfaenger_;
-    if (opt_[1]->isChecked()) {
-        // The chat says that he went, and where when he went to a table.
-        const Person* p = L_.Leute.Suchen(foyerPerson_);
-        FoyerchatAnhaengen(L_.FoyerChat, p && p->sitz == Sitz::AmTisch
-                                             ? AmTischZeile(p->nick)
-                                             : "*** " + S(weg) + " ist nicht mehr im Foyer. ***");
-        opt_[0]->setChecked(true);
-    }
-    FoyerEmpfaengerSetzen(gezeigt);
+void Foyerfenster::EmpfaengerZeigen() {
+    const int gewaehlt = static_cast<int>(empfaenger_.Gewaehlt());
+    if (!opt_[gewaehlt]->isChecked()) opt_[gewaehlt]->setChecked(true);
+    opt_[1]->setText(U(empfaenger_.PersonText()));
+    opt_[2]->setText(U(empfaenger_.TischText()));
+    opt_[2]->setEnabled(empfaenger_.TischAn());
     SendeknopfBeschriften();
 }
 
-std::string Foyerfenster::AmTischZeile(const std::string& nick) {
-    return "*** " + nick + " sitzt an einem Tisch; private Nachrichten aus dem Foyer erreichen ihn dort nicht. ***";
+void Foyerfenster::FoyerEmpfaengerPruefen() {
+    const std::string zeile = empfaenger_.FoyerGeaendert(L_, FoyerGezeigt());
+    if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
+    EmpfaengerZeigen();
 }
 
 void Foyerfenster::cmdSenden_Click() {
-    std::string ziel;
-    // A recipient who has gone: the option falls back, and what was typed
-    // stays for another recipient.
-    auto Zurueck = [this] {
+    std::string zeile;
+    const auto ziel = empfaenger_.Ziel(L_, d_.FoyerKanal, FoyerGezeigt(), zeile);
+    if (!ziel) {
+        // A recipient who has gone: the choice fell back, and what was
+        // typed stays for another recipient.
+        if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
+        EmpfaengerZeigen();
         Zeichnen();
         txtSendetext_->setFocus();
-    };
-    if (opt_[1]->isChecked()) {
-        // Only to the person the option names, while he is a guest of the foyer.
-        if (!FoyergastFrei(L_, foyerPerson_)) {
-            if (foyerEmpfaenger_.isEmpty()) {
-                // The option names nobody yet.
-                opt_[0]->setChecked(true);
-                SendeknopfBeschriften();
-            } else {
-                FoyerEmpfaengerPruefen();
-            }
-            Zurueck();
-            return;
-        }
-        ziel = L_.Leute.Suchen(foyerPerson_)->Anzeige();
-    } else if (opt_[2]->isChecked() && opt_[2]->isEnabled()) {
-        const Person* host = L_.Leute.Suchen(tischPerson_);
-        if (!host || !host->imTischkanal) {
-            TischEmpfaengerPruefen();
-            Zurueck();
-            return;
-        }
-        ziel = host->nick;
-    } else {
-        ziel = "+" + d_.FoyerKanal;
+        return;
     }
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
-    switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
+    switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), *ziel, verbunden)) {
     case Foyereingabe::AnServer:
         txtSendetext_->clear();
         return;
@@ -701,44 +652,28 @@ void Foyerfenster::cmdTischInfo_Click() {
 }
 
 void Foyerfenster::lstSpieler_Click() {
-    if (lstSpieler_->count() == 0 || !lstSpieler_->currentItem()) {
-        opt_[2]->setEnabled(false);
-        opt_[2]->setText("Auswahl");
-        if (opt_[2]->isChecked()) opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
-        return;
-    }
-    opt_[2]->setEnabled(true);
-    const std::string nick = TischNick();
-    const Person* host = L_.Leute.Unter(nick);
-    tischPerson_ = host && host->imTischkanal ? host->nummer : 0;
-    tischEmpfaenger_ = U(nick);
-    opt_[2]->setText(U("Tisch " + nick));
-    if (opt_[2]->isChecked()) SendeknopfBeschriften();
+    empfaenger_.TischZeigen(L_, lstSpieler_->count() > 0 && lstSpieler_->currentItem() ? TischNick() : std::string());
+    EmpfaengerZeigen();
 }
 
 void Foyerfenster::TischEmpfaengerPruefen() {
-    if (tischEmpfaenger_.isEmpty()) return;
-    if (const Person* host = L_.Leute.Suchen(tischPerson_); host && host->imTischkanal) {
+    const std::string zeile = empfaenger_.TischeGeaendert(L_);
+    if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
+    if (const Person* host = L_.Leute.Suchen(empfaenger_.Host()); host && host->imTischkanal) {
         // Still a table, perhaps under a new nick: the list shows it chosen.
         const auto eintrag = lstSpieler_->findItems(U("Tisch von " + host->nick), Qt::MatchExactly);
         if (!eintrag.isEmpty() && lstSpieler_->currentItem() != eintrag.first()) {
             const QSignalBlocker sperre(lstSpieler_);
             lstSpieler_->setCurrentItem(eintrag.first());
         }
-        return;
     }
-    // The chosen table has closed: a line chosen for it goes to no other host.
-    if (opt_[2]->isChecked()) {
-        FoyerchatAnhaengen(L_.FoyerChat, "*** Der Tisch von " + S(tischEmpfaenger_) + " ist geschlossen. ***");
-        opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
-    }
-    tischPerson_ = 0;
-    tischEmpfaenger_.clear();
+    EmpfaengerZeigen();
 }
 
-void Foyerfenster::EmpfaengerGewaehlt(int i) { cmdSenden_->setText(Sendetext(opt_[i])); }
+void Foyerfenster::EmpfaengerGewaehlt(int i) {
+    empfaenger_.Waehlen(static_cast<Empfaengerart>(i));
+    EmpfaengerZeigen();
+}
 
 void Foyerfenster::SchriftWaehlen(bool gross) {
     QFont f = txtChat_->font();
