@@ -271,7 +271,14 @@ TEST_F(Anmeldung, ZusageNichtAnDenNeuenUnterDemNick) {
     bool neuDa = false;
     host.anz.beimFragen = [&](Tisch&) {
         if (host.anz.fragen.size() != 1) return;
-        // Ann's box stands: she quits, and the newcomer takes her nick.
+        // Ann's box stands: Cid asks and waits behind her; she quits, and
+        // the newcomer takes her nick.
+        cid.L.EigeneAnfrage.Stellen("Hugo");
+        ASSERT_TRUE(cid.irc->Senden(cid.t, "PRIVMSG Hugo LMXFMITSP"));
+        ASSERT_TRUE(host.Warten([&] {
+            const Person* c = host.L.Leute.Unter("Cid");
+            return c && host.L.Anfragen.Stand(c->nummer) == Anfragestand::Wartet;
+        }));
         ann.reset();
         ASSERT_TRUE(host.Warten([&] { return !host.L.Leute.Unter("Ann"); }));
         neu.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.Port()));
@@ -284,10 +291,8 @@ TEST_F(Anmeldung, ZusageNichtAnDenNeuenUnterDemNick) {
     };
     ann->L.EigeneAnfrage.Stellen("Hugo");
     ASSERT_TRUE(ann->irc->Senden(ann->t, "PRIVMSG Hugo LMXFMITSP"));
-    ASSERT_TRUE(host.Warten([&] { return host.L.Anfragen.Offen(); }));
-    cid.L.EigeneAnfrage.Stellen("Hugo");
-    ASSERT_TRUE(cid.irc->Senden(cid.t, "PRIVMSG Hugo LMXFMITSP"));
-    ASSERT_TRUE(cid.Warten([&] { return !cid.L.EigeneAnfrage.Wartet(); }));
+    ASSERT_TRUE(host.Warten([&] { return !host.anz.fragen.empty(); }));
+    ASSERT_TRUE(cid.Warten([&] { return cid.L.EigeneAnfrage.Stand() != Gesuchstand::Keins && !cid.L.EigeneAnfrage.Wartet(); }));
     EXPECT_TRUE(neuDa) << "the newcomer was not seen under the nick";
     EXPECT_EQ(cid.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
     ASSERT_EQ(host.anz.fragen.size(), 2u);
