@@ -1,5 +1,6 @@
 // The foyer's commands to the server, without its window: the chat box's
-// lines and the join request that ends by itself.
+// lines and the own table's step that ends by itself (the join request's
+// end is tested with its owner, in gesuch_test).
 #include <gtest/gtest.h>
 
 #include <QTest>
