@@ -53,7 +53,7 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     };
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
     Lobbywerte& L = lobby.Werte();
-    u.lobbyGastgeber = [&L] { return Anmeldeumgebung::Lobbygastgeber{L.ServerAdresse, L.GastgeberPort, L.AngefragterNick}; };
+    u.lobbyGastgeber = [&L] { return Anmeldeumgebung::Lobbygastgeber{L.ServerAdresse, L.GastgeberPort, L.GastgeberNick}; };
     // The joiner's foyer stopped the lobby's timer; a host that cannot be
     // reached gives the player back to the foyer, still logged on.
     u.lobbyFortsetzen = [&irc] {

@@ -353,7 +353,7 @@ private:
         // A request runs on after its click; once it has ended, a foyer
         // still open was refused, and the next table is asked.
         if (!gefragterTisch_.isEmpty()) {
-            if (l_.Werte().AnfrageWartet != 0 || QApplication::activeModalWidget() != f) return;
+            if (l_.Werte().EigeneAnfrage.Wartet() || QApplication::activeModalWidget() != f) return;
             if (f->isVisible() && !ClientGewaehlt(p_.tisch())) {
                 Melden("abgelehnt " + gefragterTisch_);
                 ++naechsterTisch_;

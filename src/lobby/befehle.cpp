@@ -160,34 +160,51 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
 }
 
 Mitspielanfrage::Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), L_(L), aus_(aus), takt_(this) {
-    takt_.setInterval(25);
-    connect(&takt_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Mitspielanfrage", [this] { Pruefen(); }));
+    : QObject(eltern), t_(t), L_(L), aus_(aus), frist_(this) {
+    frist_.setSingleShot(true);
+    connect(&frist_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Mitspielanfrage", [this] { FristPruefen(); }));
 }
 
-void Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
+Mitspielanfrage::~Mitspielanfrage() {
+    // What would follow goes with its foyer, so nothing else will be done
+    // with the request.
+    beendet_ = nullptr;
+    Gesuch& g = L_.EigeneAnfrage;
+    g.beiEnde = nullptr;
+    g.Abbruch();
+    g.Erledigt();
+}
+
+bool Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
+    Gesuch& g = L_.EigeneAnfrage;
+    if (!g.Stellen(nick)) return false;
     beendet_ = std::move(beendet);
-    abgebrochen_ = false;
-    L_.AnfrageUnzustellbar = 0;
-    aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
-    L_.AnfrageWartet = -1;
+    g.beiEnde = [this] { Beendet(); };
     beginn_ = t_.ports.zeit->Jetzt();
-    takt_.start();
-    // An answer that is already there ends it without a tick.
-    Pruefen();
+    frist_.start(Frist);
+    aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
+    return true;
 }
 
-void Mitspielanfrage::Pruefen() {
-    auto& L = L_;
-    if (!takt_.isActive()) return;
-    if (L.AnfrageBeantwortet != -1 && L.Abbruchmarke != Abbruch::Anfrage && !abgebrochen_ &&
-        t_.ports.zeit->Jetzt() - beginn_ < Frist)
+void Mitspielanfrage::Abbrechen() { L_.EigeneAnfrage.Abbruch(); }
+
+bool Mitspielanfrage::Laeuft() const { return L_.EigeneAnfrage.Wartet(); }
+
+void Mitspielanfrage::FristPruefen() {
+    if (!L_.EigeneAnfrage.Wartet()) return;
+    const long long rest = beginn_ + Frist - t_.ports.zeit->Jetzt();
+    if (rest > 0) {
+        if (!frist_.isActive()) frist_.start(static_cast<int>(rest));
         return;
-    takt_.stop();
-    L.AnfrageWartet = 0;
-    if (L.Abbruchmarke == Abbruch::Anfrage) L.Abbruchmarke = Abbruch::Keiner;
-    // The continuation may start the next request, and may show a box: from
-    // the tick it comes once the tick has returned.
+    }
+    L_.EigeneAnfrage.Ablauf();
+}
+
+void Mitspielanfrage::Beendet() {
+    frist_.stop();
+    L_.EigeneAnfrage.beiEnde = nullptr;
+    // What follows may start the next request, and may show a box: it comes
+    // once the handler that ended the request has returned.
     auto beendet = std::move(beendet_);
     beendet_ = nullptr;
     if (beendet) t_.ports.mitteilungen->Anstellen(eigner_, std::move(beendet));

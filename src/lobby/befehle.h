@@ -66,36 +66,41 @@ struct Chatversand {
 Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigenerNick, const std::string& ziel,
                             const std::string& vorsatz, const std::string& text, bool verbunden);
 
-// A join request to a table's host. It is sent at once; the end (the
-// host's answer in L.AnfrageBeantwortet, the cancel marker Abbruch::Anfrage,
-// Abbrechen, or Frist on the time port's clock) is noticed on a 25 ms tick
-// and reported once through the continuation, so no handler waits for it.
-// The continuation may show a box: noticed on the tick, it runs from the
-// notices, and not at all once the request is gone.
+// The player's join request to a table's host, as the foyer makes it: the
+// request (L.EigeneAnfrage) is sent at once; the host's answer, the server's
+// word that he is not there, Abbrechen or the end of Frist on the time
+// port's clock ends it, and what follows runs once from the notices, never
+// inside the handler that ended it, and not at all once this is gone. The
+// deadline is one single-shot timer of this object.
 class Mitspielanfrage : public QObject {
 public:
     // How long a join request waits for the host's answer.
     static constexpr int Frist = 60000;
 
     Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern = nullptr);
+    // A request still waiting ends with its foyer (cancelled), and nothing follows.
+    ~Mitspielanfrage() override;
 
-    // Sends the request to `nick`; while it runs L.AnfrageWartet is -1.
-    // At its end AnfrageWartet is 0 again, a cancel marker Abbruch::Anfrage is
-    // cleared and `beendet` is called.
-    void Stellen(const std::string& nick, std::function<void()> beendet);
-    // Ends a running request at the next tick.
-    void Abbrechen() { abgebrochen_ = true; }
-    bool Laeuft() const { return takt_.isActive(); }
+    // Sends the request to `nick`; `beendet` follows its end, with
+    // L.EigeneAnfrage telling how it ended; it calls Erledigt when done.
+    // False, and nothing sent, while a request has not been done with.
+    bool Stellen(const std::string& nick, std::function<void()> beendet);
+    // Ends a waiting request as cancelled.
+    void Abbrechen();
+    bool Laeuft() const;
+    // Ends the request when its time is over on the time port's clock; the
+    // timer calls it at the deadline (a clock that runs behind arms it anew
+    // for the rest).
+    void FristPruefen();
 
 private:
-    void Pruefen();
+    void Beendet();
 
     Tisch& t_;
     Lobbywerte& L_;
     IRCAusgang& aus_;
-    QTimer takt_;
+    QTimer frist_;
     long long beginn_ = 0;
-    bool abgebrochen_ = false;
     std::function<void()> beendet_;
     Eigner eigner_;
 };

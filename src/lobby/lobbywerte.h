@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "lobby/anfragen.h"
+#include "lobby/gesuch.h"
 #include "lobby/mitglieder.h"
 
 namespace dozo {
 
-// What the lobby's cancel asks for: nothing, the end of a pending join
-// request alone, or leaving the lobby.
-enum class Abbruch { Keiner, Anfrage, Lobby };
+// What the lobby's cancel asks for: nothing, or leaving the lobby. (The
+// cancel of a join request is the request's own: Gesuch.)
+enum class Abbruch { Keiner, Lobby };
 
 // The lobby's run state: the nicks, the logon and list flags of the IRC
 // connection, the join requests, and what the foyer and chat windows show.
@@ -18,21 +19,16 @@ enum class Abbruch { Keiner, Anfrage, Lobby };
 // never see it, they ask the lobby port.
 struct Lobbywerte {
     std::string EigenerNick;
+    // The host who accepted the player's request: his table is joined.
     std::string GastgeberNick;
-    std::string AngefragterNick;
     std::string Tischgastgeber;
     std::vector<std::string> Ignorierliste;  // at most 100 nicks
     int IgnorierZahl = 0;
     int FoyerfensterOffen = 0;
     int LobbyChatOffen = 0;
-    int MitspielAnfrageOffen = 0;
-    int AnfrageWartet = 0;
-    int AnfrageBeantwortet = 0;
-    int AnfrageAngenommen = 0;
-    int TischBesetzt = 0;
-    // The server said that the asked host is not there (401): the request
-    // ended with the server's line alone.
-    int AnfrageUnzustellbar = 0;
+    // The player's own join request, from the click to the end of what
+    // follows on it.
+    Gesuch EigeneAnfrage;
     std::string FoyerNamensliste;
     std::string RaumNamensliste;
     // The IRC connection: the cancel marker and the logon and list flags the

@@ -255,11 +255,25 @@ namespace {
 
 bool Voll(const Tisch& t) { return t.Netz.SpielerVerbunden >= 4; }
 
+// The asker as he is now: his nick and the bytes it goes out in; null once
+// he has left the lobby (one who took his nick since is somebody else).
+const Person* Frager(const Lobbywerte& L, const Anfrager& a) { return a.Person ? L.Leute.Suchen(a.Person) : nullptr; }
+
 void FrageAnstellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a);
 
-// Does what the book said for a request: the answer on the wire, the
-// question to the player, or the word to him that its asker has gone.
+void Sagen(Tisch& t, const IRCAusgang& aus, const std::string& text) {
+    t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, 64); });
+}
+
+// Does what the book said for a request: the answer on the wire to the
+// person who asked, the question to the player, or the word to him that
+// its asker has gone or cannot be reached.
 void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a, Anfragefolge f) {
+    const Person* p = Frager(L, a);
+    // The answer goes to the nick he has now; in the bytes it came in while
+    // it is the nick he asked under.
+    const std::string nick = p ? p->nick : a.Nick;
+    const std::string draht = p && p->nick == a.Nick ? a.Draht : std::string();
     switch (f) {
         case Anfragefolge::Nichts: return;
         case Anfragefolge::Fragen:
@@ -267,20 +281,28 @@ void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, cons
             FrageAnstellen(t, L, d, aus, a);
             return;
         case Anfragefolge::Ja: {
+            if (!p) {
+                Sagen(t, aus, a.Nick + " wartet nicht mehr auf Deine Antwort.");
+                return;
+            }
             // The table takes the accepted player's game connection, and only that.
             if (!a.Adresse.empty()) t.ports.netz->BeitrittZulassen(t, a.Adresse);
             // Only an address the joiner's reader takes; else the connection's own.
             const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
-            aus.Antworten(t, a.Nick, a.Draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport));
+            if (!aus.Antworten(t, nick, draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport)))
+                Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.");
             return;
         }
-        case Anfragefolge::Nein: aus.Antworten(t, a.Nick, a.Draht, TagNein); return;
-        case Anfragefolge::Besetzt: aus.Antworten(t, a.Nick, a.Draht, TagVoll); return;
-        case Anfragefolge::Verpasst: {
-            const std::string text = a.Nick + " wartet nicht mehr auf Deine Antwort.";
-            t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, 64); });
+        case Anfragefolge::Nein:
+            if (p) aus.Antworten(t, nick, draht, TagNein);
             return;
-        }
+        case Anfragefolge::Besetzt:
+            if (p) aus.Antworten(t, nick, draht, TagVoll);
+            return;
+        case Anfragefolge::Verpasst: Sagen(t, aus, nick + " wartet nicht mehr auf Deine Antwort."); return;
+        case Anfragefolge::Getrennt:
+            Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.");
+            return;
     }
 }
 
@@ -294,33 +316,36 @@ void Weiter(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
 // the asker: forgotten with it.
 void FrageAnstellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a) {
     t.ports.mitteilungen->Anstellen(aus.Besitzer(), [&t, &L, &d, &aus, lebt = aus.Besitzer().Zeichen(), a] {
-        // The table may have filled, or the asker given up, while the
-        // question waited.
-        const Anfragefolge dran = L.Anfragen.Dran(a.Nick, t.ports.zeit->Jetzt(), Voll(t));
+        // The table may have filled, or the asker given up or left, while
+        // the question waited.
+        const Anfragefolge dran = L.Anfragen.Dran(a.Person, t.ports.zeit->Jetzt(), Voll(t), Frager(L, a) != nullptr);
         if (dran != Anfragefolge::Fragen) {
             if (dran == Anfragefolge::Verpasst) {
                 // Never shown: the player learns whom he missed.
-                const std::string text = a.Nick + " wollte zwischenzeitlich mit Dir spielen!";
-                t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, 64); });
+                Sagen(t, aus, a.Nick + " wollte zwischenzeitlich mit Dir spielen!");
             } else {
                 Folgen(t, L, d, aus, a, dran);
             }
             Weiter(t, L, d, aus);
             return;
         }
-        const std::string frage = a.Nick + " möchte an Deinem Tisch mitspielen!" + Zeilenumbruch + "Aktzeptierst Du " +
-                                  a.Nick + " als Mitspieler?";
+        // The question names him as he is called now.
+        const std::string nick = Frager(L, a)->nick;
+        const std::string frage = nick + " möchte an Deinem Tisch mitspielen!" + Zeilenumbruch + "Aktzeptierst Du " +
+                                  nick + " als Mitspieler?";
         int ignorieren = 0;
-        L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, a.Nick, frage, ignorieren) == -1 ? -1 : 0;
+        L.MitspielAntwort = t.ports.lobby->MitspielwunschFragen(t, nick, frage, ignorieren) == -1 ? -1 : 0;
         if (ignorieren == -1 && L.IgnorierZahl < 100) {
             if (L.Ignorierliste.size() < static_cast<std::size_t>(L.IgnorierZahl + 1))
                 L.Ignorierliste.resize(static_cast<std::size_t>(L.IgnorierZahl + 1));
-            L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = a.Nick;
+            L.Ignorierliste[static_cast<std::size_t>(L.IgnorierZahl)] = nick;
             ++L.IgnorierZahl;
         }
         // A connection that went while the question was open answers nobody.
         if (lebt.expired()) return;
-        const Anfragefolge f = L.Anfragen.Entschieden(a.Nick, t.ports.zeit->Jetzt(), L.MitspielAntwort == -1, Voll(t));
+        // He may have left, or the connection gone, while the box stood.
+        const Anfragefolge f = L.Anfragen.Entschieden(a.Person, t.ports.zeit->Jetzt(), L.MitspielAntwort == -1, Voll(t),
+                                                      Frager(L, a) != nullptr);
         if (f != Anfragefolge::Ja) L.MitspielAntwort = 0;
         Folgen(t, L, d, aus, a, f);
         Weiter(t, L, d, aus);
@@ -330,7 +355,16 @@ void FrageAnstellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& a
 }  // namespace
 
 void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a) {
+    // Only a member of the lobby's channels can be followed to his answer:
+    // the request of one the lobby does not know gets none.
+    if (!Frager(L, a)) return;
     Folgen(t, L, d, aus, a, L.Anfragen.Eingang(a, t.ports.zeit->Jetzt(), Voll(t), Ignoriert(L, a.Nick)));
+}
+
+void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
+                                const std::string& absender, const std::string& adresse) {
+    const Person* p = L.Leute.Unter(absender);
+    MitspielanfrageBeantworten(t, L, d, aus, Anfrager{p ? p->nummer : 0, absender, {}, adresse});
 }
 
 namespace {

@@ -69,15 +69,16 @@ bool Ignoriert(const Lobbywerte& L, const std::string& nick);
 // The host side of a join request: refuse a full table or an ignored nick
 // at once, else ask the user and answer with the address and game port or
 // the refusal; a request while another question is open waits its turn
-// (Anfragebuch says what each request gets). The asker's address (his host
-// as the server names it) is let in at the table's game port once accepted.
-// The address told to the asker is the external one of the services'
-// record when it is sound.
+// (Anfragebuch says what each request gets). The request is the person's
+// among the lobby's members (a.Person): one the lobby does not know gets no
+// answer, and an asker who left gets none, whoever has his nick by then.
+// The asker's address (his host as the server names it) is let in at the
+// table's game port once accepted. The address told to the asker is the
+// external one of the services' record when it is sound.
 void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const Anfrager& a);
-inline void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
-                                       const std::string& absender, const std::string& adresse = {}) {
-    MitspielanfrageBeantworten(t, L, d, aus, Anfrager{absender, {}, adresse});
-}
+// The same for the member under the nick.
+void MitspielanfrageBeantworten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
+                                const std::string& absender, const std::string& adresse = {});
 
 // How many table information requests a host answers: TinfosJeNick of one
 // nick and TinfosJeFenster in all within AnfrageFenster ms. Whether the

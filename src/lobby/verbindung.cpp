@@ -375,15 +375,19 @@ void IRCVerbindung::Abbauen() {
     }
     puffer_.clear();
     L.IRCVerbindungSteht = 0;
+    // Every join request ends with the connection that would answer it:
+    // nobody queued is asked, and a yes to the one in front says it went nowhere.
+    L.Anfragen.Vergessen();
     L.Tischliste.clear();
     L.IRCTakte = 0;
     // The foyer window's cancel and close: a window that was not open is
-    // loaded for it, and its loading forgets the asked and the host nick.
-    if (L.FoyerfensterOffen != -1) {
-        L.AngefragterNick.clear();
-        L.GastgeberNick.clear();
-    }
-    L.Abbruchmarke = L.AngefragterNick.empty() ? Abbruch::Lobby : Abbruch::Anfrage;
+    // loaded for it, and its loading forgets the host nick. A request of
+    // the player's still waiting ends here, and the foyer's close ends
+    // what would follow on it; the lobby's cancel is then no more to do.
+    if (L.FoyerfensterOffen != -1) L.GastgeberNick.clear();
+    const bool anfrage = L.FoyerfensterOffen == -1 && L.EigeneAnfrage.Offen();
+    L.EigeneAnfrage.Abbruch();
+    L.Abbruchmarke = anfrage ? Abbruch::Keiner : Abbruch::Lobby;
     L.FoyerfensterOffen = 0;
     t_.ports.lobby->FoyerSchliessen(t_);
 }
@@ -395,7 +399,7 @@ void IRCVerbindung::Takt() {
         return;
     }
     ++L.IRCTakte;
-    if (L.MitspielAnfrageOffen != -1 && L.IRCTakte >= NamenAbfrageTakte) {
+    if (!L.EigeneAnfrage.Offen() && L.IRCTakte >= NamenAbfrageTakte) {
         L.IRCTakte = 0;
         if (sock_.state() == QAbstractSocket::ConnectedState) {
             Senden(t_, "NAMES +" + d_.IRCRaum);
@@ -441,7 +445,7 @@ void IRCVerbindung::Takt() {
     TischeFuellen(t_, L_, d_, *this);
     ++L.Tischrunde;
     const std::string& lf = Zeilenumbruch;
-    if (L.AnfrageWartet != -1) {
+    if (!L.EigeneAnfrage.Wartet()) {
         if (L.Tischliste.empty())
             L.Foyerhinweis = "Du kannst jetzt einen neuen Spieltisch eröffnen" + lf +
                              "an dem sich dann Mitspieler anmelden können." + lf +

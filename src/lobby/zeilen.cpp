@@ -101,11 +101,8 @@ void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNac
     }
     // The asked host is not there: its answer cannot come, so the join
     // request ends now, with this line.
-    if (nummer == 401 && !ziel.empty() && L.AnfrageWartet == -1 && !L.AngefragterNick.empty() &&
-        Gross(ziel) == Gross(L.AngefragterNick)) {
-        L.AnfrageUnzustellbar = -1;
-        L.AnfrageAngenommen = 0;
-        L.AnfrageBeantwortet = -1;
+    if (nummer == 401 && !ziel.empty() && L.EigeneAnfrage.Wartet() && Gross(ziel) == Gross(L.EigeneAnfrage.Nick())) {
+        L.EigeneAnfrage.Unzustellbar();
         L.GastgeberNick.clear();
     }
     if (L.FoyerfensterOffen == -1) {
@@ -117,29 +114,26 @@ void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNac
 }
 
 void AntwortAufAnfrage(Tisch& t, Lobbywerte& L, const std::string& nutzlast, const std::string& absender, bool schleife) {
+    Gesuch& g = L.EigeneAnfrage;
+    if (!g.Wartet()) return;
     if (Enthaelt(nutzlast, TagJa)) {
         // An address one may not connect to is no acceptance: the joiner
         // stops waiting as if refused and connects nowhere.
         if (auto z = ZusageLesen(nutzlast, schleife)) {
-            L.AnfrageAngenommen = -1;
-            L.AnfrageBeantwortet = -1;
             L.ServerAdresse = z->Adresse;
             L.GastgeberPort = z->Port;
             L.GastgeberNick = absender;
+            g.Zusage();
             return;
         }
-        L.AnfrageAngenommen = 0;
-        L.AnfrageBeantwortet = -1;
         L.GastgeberNick.clear();
+        g.Absage();
     } else if (Enthaelt(nutzlast, TagVoll)) {
-        L.AnfrageAngenommen = 0;
-        L.TischBesetzt = -1;
-        L.AnfrageBeantwortet = -1;
         L.GastgeberNick.clear();
+        g.Voll();
     } else if (Enthaelt(nutzlast, TagNein)) {
-        L.AnfrageAngenommen = 0;
-        L.AnfrageBeantwortet = -1;
         L.GastgeberNick.clear();
+        g.Absage();
     }
 }
 
@@ -187,8 +181,11 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
     if (Beginnt(gross, TagMitspielen)) {
         if (LobbytischOffen(t) && L.AnnahmeGesperrt != -1) {
             const std::size_t at = n.Praefix.rfind('@');
+            // The request is the person's who sent it, not his nick's.
+            const Person* p = L.Leute.Unter(absender);
             MitspielanfrageBeantworten(t, L, d, aus,
-                                       Anfrager{absender, draht, at == std::string::npos ? "" : n.Praefix.substr(at + 1)});
+                                       Anfrager{p ? p->nummer : 0, absender, draht,
+                                                at == std::string::npos ? "" : n.Praefix.substr(at + 1)});
         }
         return;
     }
@@ -209,7 +206,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
     }
     // An answer to the own join request counts only from the nick that was asked.
     // A lobby on this machine may name this machine as the host's.
-    if (!L.AngefragterNick.empty() && absender == L.AngefragterNick)
+    if (!L.EigeneAnfrage.Nick().empty() && absender == L.EigeneAnfrage.Nick())
         AntwortAufAnfrage(t, L, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
 }
 

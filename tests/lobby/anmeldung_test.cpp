@@ -174,11 +174,10 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     ASSERT_NO_FATAL_FAILURE(Angemeldet(gast));
     ASSERT_TRUE(gast.Warten([&] { return Programm::Enthaelt(gast.L.Tischliste, "Tisch von Hugo"); }));
 
-    gast.L.AngefragterNick = "Hugo";
-    gast.L.MitspielAnfrageOffen = -1;
+    gast.L.EigeneAnfrage.Stellen("Hugo");
     ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo LMXFMITSP"));
-    ASSERT_TRUE(gast.Warten([&] { return gast.L.AnfrageBeantwortet == -1; }));
-    EXPECT_EQ(gast.L.AnfrageAngenommen, -1);
+    ASSERT_TRUE(gast.Warten([&] { return !gast.L.EigeneAnfrage.Wartet(); }));
+    EXPECT_EQ(gast.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
     EXPECT_EQ(gast.L.ServerAdresse, "198.51.100.9");
     EXPECT_EQ(gast.L.GastgeberPort, 7011);
     EXPECT_EQ(gast.t.Einst.Serverport, 7001);
@@ -211,8 +210,7 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
         for (int i = 0; i < 100; ++i) schlange.Melden(laerm, std::to_string(i), [&] { ++laermGezeigt; });
     }
     auto Fragen = [&](Programm& p) {
-        p.L.AngefragterNick = "Hugo";
-        p.L.MitspielAnfrageOffen = -1;
+        p.L.EigeneAnfrage.Stellen("Hugo");
         ASSERT_TRUE(p.irc->Senden(p.t, "PRIVMSG Hugo LMXFMITSP"));
     };
     Programm ann(server.Port(), "Ann");
@@ -223,17 +221,20 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     Programm cid(server.Port(), "Cid");
     ASSERT_NO_FATAL_FAILURE(Angemeldet(cid));
     Fragen(cid);
-    ASSERT_TRUE(host.Warten([&] { return host.L.Anfragen.Stand("Cid") == Anfragestand::Wartet; }));
-    EXPECT_EQ(cid.L.AnfrageBeantwortet, 0) << "one question at a time, and no false refusal";
+    ASSERT_TRUE(host.Warten([&] {
+        const Person* cidBeimHost = host.L.Leute.Unter("Cid");
+        return cidBeimHost && host.L.Anfragen.Stand(cidBeimHost->nummer) == Anfragestand::Wartet;
+    }));
+    EXPECT_TRUE(cid.L.EigeneAnfrage.Wartet()) << "one question at a time, and no false refusal";
     EXPECT_TRUE(host.anz.fragen.empty());
 
     frei = true;
     schlange.Nachsehen();
-    ASSERT_TRUE(ann.Warten([&] { return ann.L.AnfrageBeantwortet == -1; }));
-    EXPECT_EQ(ann.L.AnfrageAngenommen, -1);
+    ASSERT_TRUE(ann.Warten([&] { return !ann.L.EigeneAnfrage.Wartet(); }));
+    EXPECT_EQ(ann.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
     EXPECT_EQ(ann.L.ServerAdresse, "198.51.100.9");
-    ASSERT_TRUE(cid.Warten([&] { return cid.L.AnfrageBeantwortet == -1; }));
-    EXPECT_EQ(cid.L.AnfrageAngenommen, -1) << "asked after the first, within his time";
+    ASSERT_TRUE(cid.Warten([&] { return !cid.L.EigeneAnfrage.Wartet(); }));
+    EXPECT_EQ(cid.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen) << "asked after the first, within his time";
     EXPECT_EQ(host.anz.fragen.size(), 2u);
     EXPECT_FALSE(host.L.Anfragen.Offen());
     EXPECT_TRUE(host.Warten([&] { return schlange.Wartend() == 0; }));
@@ -243,11 +244,65 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     Programm dan(server.Port(), "Dan");
     ASSERT_NO_FATAL_FAILURE(Angemeldet(dan));
     Fragen(dan);
-    ASSERT_TRUE(dan.Warten([&] { return dan.L.AnfrageBeantwortet == -1; }));
+    ASSERT_TRUE(dan.Warten([&] { return !dan.L.EigeneAnfrage.Wartet(); }));
     EXPECT_EQ(host.anz.fragen.size(), 3u);
-    EXPECT_EQ(dan.L.TischBesetzt, -1) << "the seat was taken while the question was open";
-    EXPECT_EQ(dan.L.AnfrageAngenommen, 0);
+    EXPECT_EQ(dan.L.EigeneAnfrage.Stand(), Gesuchstand::Besetzt) << "the seat was taken while the question was open";
     EXPECT_FALSE(host.L.Anfragen.Offen());
+}
+
+// Ann asks, Cid asks a second later and waits behind her; Ann quits while
+// her box stands, and a newcomer logs on under her nick before the player
+// says yes. The yes reaches nobody (the player hears that Ann no longer
+// waits); the newcomer receives nothing; Cid is asked next and accepted.
+TEST_F(Anmeldung, ZusageNichtAnDenNeuenUnterDemNick) {
+    Programm host(server.Port(), "Hugo");
+    Mitteilungsschlange schlange;
+    host.t.ports.mitteilungen = &schlange;
+    ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
+    auto ann = std::make_unique<Programm>(server.Port(), "Ann");
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(*ann));
+    Programm cid(server.Port(), "Cid");
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(cid));
+    ASSERT_TRUE(host.Warten([&] { return host.L.Leute.Unter("Ann") && host.L.Leute.Unter("Cid"); }));
+    const std::uint64_t erste = host.L.Leute.Unter("Ann")->nummer;
+    QTcpSocket neu;
+    QByteArray neuGelesen;
+    QObject::connect(&neu, &QTcpSocket::readyRead, &neu, [&] { neuGelesen += neu.readAll(); });
+    bool neuDa = false;
+    host.anz.beimFragen = [&](Tisch&) {
+        if (host.anz.fragen.size() != 1) return;
+        // Ann's box stands: Cid asks and waits behind her; she quits, and
+        // the newcomer takes her nick.
+        cid.L.EigeneAnfrage.Stellen("Hugo");
+        ASSERT_TRUE(cid.irc->Senden(cid.t, "PRIVMSG Hugo LMXFMITSP"));
+        ASSERT_TRUE(host.Warten([&] {
+            const Person* c = host.L.Leute.Unter("Cid");
+            return c && host.L.Anfragen.Stand(c->nummer) == Anfragestand::Wartet;
+        }));
+        ann.reset();
+        ASSERT_TRUE(host.Warten([&] { return !host.L.Leute.Unter("Ann"); }));
+        neu.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.Port()));
+        ASSERT_TRUE(host.Warten([&] { return neu.state() == QAbstractSocket::ConnectedState; }));
+        neu.write("NICK Ann\r\nUSER neu 0 * :Neu\r\nJOIN +REVUVOFOYER\r\n");
+        neuDa = host.Warten([&] {
+            const Person* p = host.L.Leute.Unter("Ann");
+            return p && p->nummer != erste;
+        });
+    };
+    ann->L.EigeneAnfrage.Stellen("Hugo");
+    ASSERT_TRUE(ann->irc->Senden(ann->t, "PRIVMSG Hugo LMXFMITSP"));
+    ASSERT_TRUE(host.Warten([&] { return !host.anz.fragen.empty(); }));
+    ASSERT_TRUE(cid.Warten([&] { return cid.L.EigeneAnfrage.Stand() != Gesuchstand::Keins && !cid.L.EigeneAnfrage.Wartet(); }));
+    EXPECT_TRUE(neuDa) << "the newcomer was not seen under the nick";
+    EXPECT_EQ(cid.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
+    ASSERT_EQ(host.anz.fragen.size(), 2u);
+    EXPECT_EQ(host.anz.fragen[1], "Cid möchte an Deinem Tisch mitspielen!\nAktzeptierst Du Cid als Mitspieler?");
+    ASSERT_TRUE(host.Warten([&] { return !host.anz.boxen.empty(); }));
+    EXPECT_EQ(host.anz.boxen, std::vector<std::string>{"Ann wartet nicht mehr auf Deine Antwort."});
+    // Whatever the server had for the newcomer has come once his own ping is answered.
+    neu.write("PING :ende\r\n");
+    ASSERT_TRUE(host.Warten([&] { return neuGelesen.contains("PONG"); })) << neuGelesen.toStdString();
+    EXPECT_FALSE(neuGelesen.contains("LMXF")) << neuGelesen.toStdString();
 }
 
 TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
@@ -441,13 +496,16 @@ TEST_F(Anmeldung, FremdeZeileFaelschtKeineZeile) {
 // Needs no server: nothing listens on the port.
 TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
     Programm p(FreierPort(), "Bob");
-    p.L.AngefragterNick = "Hugo";  // a pending request leaves only the request's cancel after the tear-down
+    // A request still waiting ends with the tear-down, which then leaves
+    // no cancel of the lobby behind.
+    p.L.EigeneAnfrage.Stellen("Hugo");
     p.Anmelden();
     EXPECT_EQ(p.L.NickAngenommen, 0);
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     ASSERT_EQ(p.anz.boxen.size(), 1u);
     EXPECT_EQ(p.anz.boxen[0].substr(0, 38), "Fehler bei der Anmeldung im IRC\n10061:");
-    EXPECT_EQ(p.L.Abbruchmarke, Abbruch::Anfrage);
+    EXPECT_EQ(p.L.Abbruchmarke, Abbruch::Keiner);
+    EXPECT_EQ(p.L.EigeneAnfrage.Stand(), Gesuchstand::Abgebrochen);
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
 }
 
@@ -470,7 +528,7 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
         {"counts", 5, 0, Abbruch::Keiner, 6, 0},
         {"poll time without a connection restarts the count", 1399, 0, Abbruch::Keiner, 0, 0},
         {"a join request holds the poll back", 1399, -1, Abbruch::Keiner, 1400, 0},
-        {"cancelling a join request is no tear-down", 5, 0, Abbruch::Anfrage, 6, 0},
+        {"a cancelled join request is no tear-down", 5, 1, Abbruch::Keiner, 6, 0},
         {"cancel tears down", 5, 0, Abbruch::Lobby, 0, 1},
     };
     for (const auto& f : faelle) {
@@ -484,7 +542,9 @@ TEST(IRCTakt, ZaehlerAbfrageUndAbbruchmarke) {
         IRCVerbindung irc(t, L, dienste);
         irc.IRCTimer().start();
         L.IRCTakte = f.takte;
-        L.MitspielAnfrageOffen = f.anfrageOffen;
+        // -1: a join request waits; 1: one was cancelled and its end is still shown.
+        if (f.anfrageOffen != 0) L.EigeneAnfrage.Stellen("Hugo");
+        if (f.anfrageOffen == 1) L.EigeneAnfrage.Abbruch();
         L.Abbruchmarke = f.marke;
         irc.Takt();
         EXPECT_EQ(L.IRCTakte, f.takteDanach);

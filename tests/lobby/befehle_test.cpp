@@ -1,5 +1,6 @@
 // The foyer's commands to the server, without its window: the chat box's
-// lines and the join request that ends by itself.
+// lines and the own table's step that ends by itself (the join request's
+// end is tested with its owner, in gesuch_test).
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -30,7 +31,6 @@ struct Anfragelage {
     test::Mitschrift aus;
     Anfragelage() {
         test::ImFoyer(L);
-        L.AngefragterNick = "Hugo";
         t.ports.zeit = &uhr;
     }
 };
@@ -277,73 +277,6 @@ TEST(Foyerbefehle, ListenAnfordern) {
     EXPECT_EQ(aus.gesendet, (Zeilen{"NAMES +REVUVO300", "NAMES +REVUVOFOYER", "NAMES +REVUVO300"}));
 }
 
-// A join request ends once, by whichever comes first, and leaves the lobby
-// as the foyer expects to find it afterwards.
-TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
-    const struct {
-        const char* name;
-        std::function<void(Tisch&, Lobbywerte&, Zeit&, Mitspielanfrage&)> beenden;
-        Abbruch markeDanach;
-    } faelle[] = {
-        {"the host's answer", [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage&) { L.AnfrageBeantwortet = -1; }, Abbruch::Keiner},
-        {"the cancel of the request", [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage&) { L.Abbruchmarke = Abbruch::Anfrage; },
-         Abbruch::Keiner},
-        {"leaving the lobby keeps its marker",
-         [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage& a) {
-             L.Abbruchmarke = Abbruch::Lobby;
-             a.Abbrechen();
-         },
-         Abbruch::Lobby},
-        {"the time running out", [](Tisch&, Lobbywerte& L, Zeit& z, Mitspielanfrage&) { z.Vorstellen(1); }, Abbruch::Keiner},
-        // The server's word that the host is not there: no answer can come.
-        {"the host is gone",
-         [](Tisch& t, Lobbywerte& L, Zeit&, Mitspielanfrage&) {
-             std::string zeile = ":irc.test 401 Bob hugo :No such nick or channel name\r\n";
-             test::Mitschrift aus;
-             VerarbeiteIRCZeile(t, L, Dienstwerte{}, aus, zeile);
-             EXPECT_EQ(L.AnfrageUnzustellbar, -1);
-             EXPECT_TRUE(L.FoyerChat.ends_with(
-                 "\r\n*** hugo ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***"));
-         },
-         Abbruch::Keiner},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        // The foyer names the asked host, and a 401 for another nick is no
-        // answer to it.
-        Anfragelage lage;
-        auto& [t, L, uhr, aus] = lage;
-        L.AnfrageUnzustellbar = -1;  // left from an earlier request
-        // The continuation may show a box: it never runs inside the tick.
-        Mitteilungsschlange schlange;
-        t.ports.mitteilungen = &schlange;
-        auto anfrage = std::make_unique<Mitspielanfrage>(t, L, aus);
-        int beendet = 0;
-        std::string rahmen = "nicht gelaufen";
-        anfrage->Stellen("Hugo", [&] {
-            ++beendet;
-            const char* r = t.ports.mitteilungen->Lage().Aktuell();
-            rahmen = r ? r : "";
-        });
-        EXPECT_EQ(aus.gesendet, Zeilen{"PRIVMSG Hugo LMXFMITSP"});
-        EXPECT_EQ(L.AnfrageWartet, -1);
-        EXPECT_EQ(L.AnfrageUnzustellbar, 0);
-        std::string andere = ":irc.test 401 Bob Hugo2 :No such nick or channel name\r\n";
-        VerarbeiteIRCZeile(t, L, Dienstwerte{}, aus, andere);
-        // One millisecond before its time.
-        uhr.Vorstellen(Mitspielanfrage::Frist - 1);
-        EXPECT_EQ(beendet, 0);
-        EXPECT_TRUE(anfrage->Laeuft());
-        f.beenden(t, L, uhr, *anfrage);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return beendet > 0; }, 5000));
-        EXPECT_EQ(beendet, 1);
-        EXPECT_EQ(rahmen, "") << "run from a handler";
-        EXPECT_FALSE(anfrage->Laeuft());
-        EXPECT_EQ(L.AnfrageWartet, 0);
-        EXPECT_EQ(L.Abbruchmarke, f.markeDanach);
-    }
-}
-
 // The own table's step ends once, by whichever comes first; only a server
 // that never echoed the join is reported, and the server's time is asked
 // at every end. A second start meanwhile sends nothing. A table reported
@@ -436,7 +369,7 @@ TEST(Foyerbefehle, EndeOhneSeinenSchrittNicht) {
          [](Tisch& t, Lobbywerte& L, IRCAusgang& aus, Zeit&, std::function<void()> ende) {
              auto a = std::make_unique<Mitspielanfrage>(t, L, aus);
              a->Stellen("Hugo", std::move(ende));
-             L.AnfrageBeantwortet = -1;
+             L.EigeneAnfrage.Absage();
              return std::unique_ptr<QObject>(std::move(a));
          }},
         {"the own table without the server's echo",

@@ -273,20 +273,24 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
             QString::fromUtf8("*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***")));
         f->txtSendetext()->clear();
 
-        // The host leaves the server; its table stays in the list until the
-        // next refresh.
+        // The host leaves the server. Ann's program reads nothing meanwhile,
+        // so the table is still listed when she asks it: her request goes
+        // out before her program learns of the QUIT, as on a slow line.
+        ann.lobby->Verbindung().IRCTimer().stop();
         host.reset();
         ASSERT_TRUE(ann.Warten([&] { return empfangen.contains(" QUIT "); })) << empfangen.toStdString();
+        ASSERT_TRUE(Hat(f->lstSpieler(), "Tisch von Hugo"));
         ASSERT_TRUE(f->cmdAnmelden()->isEnabled());
         const QString vorher = f->labStatus()->text();
         f->cmdAnmelden()->click();
-        EXPECT_EQ(ann.L.MitspielAnfrageOffen, -1);
-        ASSERT_TRUE(ann.Warten([&] { return ann.L.MitspielAnfrageOffen == 0; }));
+        ann.lobby->Verbindung().IRCTimer().start();
+        EXPECT_TRUE(ann.L.EigeneAnfrage.Wartet());
+        ASSERT_TRUE(ann.Warten([&] { return !ann.L.EigeneAnfrage.Offen(); }));
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
             "*** Hugo ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***"))
             << f->txtChat()->toPlainText().right(200).toStdString();
         EXPECT_EQ(f->labStatus()->text(), vorher);
-        EXPECT_EQ(ann.L.AngefragterNick, "");
+        EXPECT_EQ(ann.L.EigeneAnfrage.Nick(), "");
         FensterFoto(f, "lobby_foyer_hinweise");
         f->close();
     });

@@ -99,4 +99,11 @@ inline void ImFoyer(Lobbywerte& L) {
     L.FoyerfensterOffen = -1;
 }
 
+// A guest in the foyer's channel, as his JOIN makes him; his number among
+// the members.
+inline std::uint64_t Gast(Lobbywerte& L, const std::string& nick) {
+    L.Leute.Beitritt(Lobbykanal::Foyer, nick);
+    return L.Leute.Unter(nick)->nummer;
+}
+
 }  // namespace dozo::test

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include <QTest>
 
@@ -34,7 +35,7 @@ struct Fall {
 const std::string Beschreibung =
     "*Namen*Nme1Bob*Nme2Frei*Nme3Frei*Nme4Frei*ScharferLumoN1.DulleNETWAITKONTRALIMITSKARLCHVERSION4.00.00";
 
-void Gefragt(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.AngefragterNick = "Hugo"; }
+void Gefragt(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { L.EigeneAnfrage.Stellen("Hugo"); }
 
 // The table information of Ann is awaited.
 void InfoErwartet(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) {
@@ -46,15 +47,14 @@ void InfoErwartet(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) {
 void KeinTisch(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { t.Netz.IstServer = 0; }
 
 void Abgelehnt(const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
-    EXPECT_EQ(L.AnfrageBeantwortet, -1);
-    EXPECT_EQ(L.AnfrageAngenommen, 0);
+    EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Abgelehnt);
     EXPECT_EQ(L.GastgeberNick, "");
     EXPECT_EQ(L.ServerAdresse, "");
 }
 
 void Unbeantwortet(const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
-    EXPECT_EQ(L.AnfrageBeantwortet, 0);
-    EXPECT_EQ(L.AnfrageAngenommen, 0);
+    EXPECT_TRUE(L.EigeneAnfrage.Stand() == Gesuchstand::Wartet || L.EigeneAnfrage.Stand() == Gesuchstand::Keins);
+    EXPECT_EQ(L.GastgeberNick, "");
     EXPECT_EQ(L.ServerAdresse, "");
 }
 
@@ -113,11 +113,12 @@ std::vector<Fall> Faelle() {
          [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) { EXPECT_TRUE(a.fragen.empty()); }, {}},
         {"a second request waits behind the open question", ":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n",
          [](Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) {
-             EXPECT_EQ(L.Anfragen.Eingang({"Cid", "Cid", "h"}, t.ports.zeit->Jetzt(), false, false), Anfragefolge::Fragen);
+             const auto cid = test::Gast(L, "Cid");
+             EXPECT_EQ(L.Anfragen.Eingang({cid, "Cid", "Cid", "h"}, t.ports.zeit->Jetzt(), false, false), Anfragefolge::Fragen);
          },
          [](const Tisch&, const Lobbywerte& L, const Lobbyboxen& a) {
              EXPECT_TRUE(a.fragen.empty());
-             EXPECT_EQ(L.Anfragen.Stand("Ann"), Anfragestand::Wartet);
+             EXPECT_EQ(L.Anfragen.Stand(L.Leute.Unter("Ann")->nummer), Anfragestand::Wartet);
          },
          {}},
         // The table information.
@@ -156,8 +157,7 @@ std::vector<Fall> Faelle() {
         // The joiner's side: the answers to its own request.
         {"accepted by the asked host", ":Hugo!h@host PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
-             EXPECT_EQ(L.AnfrageBeantwortet, -1);
-             EXPECT_EQ(L.AnfrageAngenommen, -1);
+             EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
              EXPECT_EQ(L.ServerAdresse, "198.51.100.2");
              EXPECT_EQ(L.GastgeberPort, 7001);
              EXPECT_EQ(L.GastgeberNick, "Hugo");
@@ -206,15 +206,13 @@ std::vector<Fall> Faelle() {
         {"acceptance with port 0", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT0\r\n", Gefragt, Abgelehnt, {}},
         {"table full", ":Hugo!h@h PRIVMSG Bob :LMXF04\r\n", Gefragt,
          [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
-             Abgelehnt(t, L, a);
-             EXPECT_EQ(L.TischBesetzt, -1);
+             EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Besetzt);
+             EXPECT_EQ(L.GastgeberNick, "");
+             EXPECT_EQ(L.ServerAdresse, "");
          },
          {}},
         {"refused", ":Hugo!h@h PRIVMSG Bob :LMXFNO\r\n", Gefragt,
-         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
-             Abgelehnt(t, L, a);
-             EXPECT_EQ(L.TischBesetzt, 0);
-         },
+         Abgelehnt,
          {}},
     };
 }
@@ -233,6 +231,8 @@ TEST(Lobbynachrichten, TagTabelle) {
         t.Netz.IstServer = -1;
         t.Netz.LobbySpiel = -1;
         Dienstwerte dienste;
+        // Ann is in the foyer: her requests are hers.
+        test::Gast(L, "Ann");
         if (f.vorher) f.vorher(t, L, anz, dienste);
         Mitschrift aus;
         std::string puffer = f.empfangen;
@@ -278,6 +278,7 @@ TEST(Lobbynachrichten, AdresseGiltUeberallGleich) {
         Dienstwerte dienste;
         dienste.EigeneIP = f.form;
         Mitschrift aus;
+        test::Gast(hostLobby, "Ann");
         MitspielanfrageBeantworten(host, hostLobby, dienste, aus, "Ann");
         const std::string genannt = f.gilt ? f.form : aus.adresse;
         ASSERT_EQ(aus.gesendet, std::vector<std::string>{"PRIVMSG Ann LMXFOK" + genannt + "PORT7011"});
@@ -302,6 +303,7 @@ TEST(Lobbynachrichten, IgnorierlisteHoechstensHundert) {
     // Each request a minute after the one before, so none is held back.
     auto Anfrage = [&](const std::string& nick) {
         t.ports.zeit->Vorstellen(AnfrageFenster);
+        test::Gast(L, nick);
         MitspielanfrageBeantworten(t, L, dienste, aus, nick);
     };
     for (int i = 0; i < 101; ++i) Anfrage("N" + std::to_string(i));
@@ -323,20 +325,23 @@ TEST(Lobbynachrichten, AnfragenFlutBringtKeineDialogflut) {
     const Dienstwerte dienste;
     Mitschrift aus;
     auto Antworten = [&](const std::string& zeile) { return std::count(aus.gesendet.begin(), aus.gesendet.end(), zeile); };
-    // Thirty requests of one nick: one dialog; its answer, and the same
-    // once more for the requests that came too soon after it.
+    test::Gast(L, "Eve");
+    for (int i = 0; i < 40; ++i) test::Gast(L, "N" + std::to_string(i));
+    // Thirty requests of one nick: one dialog; its answer, and the same for
+    // a few of the requests that came too soon after it.
     for (int i = 0; i < 30; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "Eve");
     EXPECT_EQ(anz.fragen.size(), 1u);
-    EXPECT_EQ(aus.gesendet, (std::vector<std::string>{"PRIVMSG Eve LMXFNO", "PRIVMSG Eve LMXFNO"}));
+    EXPECT_EQ(aus.gesendet, std::vector<std::string>(1 + AnfragenJeFenster, "PRIVMSG Eve LMXFNO"));
     // Forty nicks at once, three times: a few dialogs in a minute; of the rest,
-    // as many as the host remembers are told it is busy, twice at most.
+    // as many as the host remembers are told it is busy, each time they ask.
     for (int runde = 0; runde < 3; ++runde)
         for (int i = 0; i < 40; ++i) MitspielanfrageBeantworten(t, L, dienste, aus, "N" + std::to_string(i));
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster);
-    EXPECT_EQ(Antworten("PRIVMSG N4 LMXF04"), 2);
-    EXPECT_EQ(Antworten("PRIVMSG N" + std::to_string(AnfragenGemerkt - 2) + " LMXF04"), 2);
+    EXPECT_EQ(Antworten("PRIVMSG N0 LMXFNO"), 3);
+    EXPECT_EQ(Antworten("PRIVMSG N4 LMXF04"), 3);
+    EXPECT_EQ(Antworten("PRIVMSG N" + std::to_string(AnfragenGemerkt - 2) + " LMXF04"), 3);
     EXPECT_EQ(Antworten("PRIVMSG N" + std::to_string(AnfragenGemerkt - 1) + " LMXF04"), 0);
-    EXPECT_EQ(aus.gesendet.size(), 2 + 2 * (AnfragenGemerkt - 1));
+    EXPECT_EQ(aus.gesendet.size(), 1 + AnfragenJeFenster + 3 * (AnfragenGemerkt - 1));
     aus.gesendet.clear();
     // Half a minute on, the first nick may ask again; a minute on, all may.
     t.ports.zeit->Vorstellen(AnfrageAbstand);
@@ -362,12 +367,83 @@ struct Hostlage {
         t.Einst.Spielername[1] = "Bob";
         t.Netz.IstServer = -1;
         t.Netz.LobbySpiel = -1;
+        test::Gast(L, "Ann");
     }
     void Empfangen(const std::string& zeile) {
         std::string puffer = zeile;
         VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     }
 };
+
+// Ann asks, Cid asks a second later and waits behind her; while Ann's
+// question waits or stands, Ann leaves, a newcomer takes her nick, she
+// renames, or the connection goes. Her answer reaches her alone, under the
+// nick she has; nobody else gets it, and the player hears of one he could
+// not answer. Cid is asked after her while the connection stands.
+TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
+    const std::string zusage = "LMXFOK192.0.2.7PORT7011";
+    const struct {
+        const char* name;
+        bool vorDerFrage;  // the events come before her question shows, else while it stands
+        std::vector<std::string> zeilen;
+        bool getrennt;  // the connection goes
+        int antwort;
+        std::vector<std::string> gesendet;
+        std::vector<std::string> boxen;
+        std::size_t fragen;
+    } faelle[] = {
+        {"she quits, a newcomer takes her nick, yes", false,
+         {":Ann!a@h QUIT :weg\r\n", ":Ann!x@y JOIN +REVUVOFOYER\r\n"}, false, -1,
+         {"PRIVMSG Cid " + zusage}, {"Ann wartet nicht mehr auf Deine Antwort."}, 2},
+        {"she quits, no", false, {":Ann!a@h QUIT :weg\r\n"}, false, 0, {"PRIVMSG Cid LMXFNO"}, {}, 2},
+        {"she parts the foyer, yes", false, {":Ann!a@h PART +REVUVOFOYER\r\n"}, false, -1, {"PRIVMSG Cid " + zusage},
+         {"Ann wartet nicht mehr auf Deine Antwort."}, 2},
+        {"she renames, yes", false, {":Ann!a@h NICK :Anna\r\n"}, false, -1,
+         {"PRIVMSG Anna " + zusage, "PRIVMSG Cid " + zusage}, {}, 2},
+        {"she quits and a newcomer asks under her nick before she is shown", true,
+         {":Ann!a@h QUIT :weg\r\n", ":Ann!x@y JOIN +REVUVOFOYER\r\n", ":Ann!x@y PRIVMSG Bob :LMXFMITSP\r\n"}, false,
+         -1, {"PRIVMSG Cid " + zusage, "PRIVMSG Ann " + zusage}, {"Ann wollte zwischenzeitlich mit Dir spielen!"}, 2},
+        {"the connection goes while she is shown, yes", false, {}, true, -1, {},
+         {"Deine Zusage hat Ann nicht erreicht: Die Verbindung zum IRC-Server ist getrennt."}, 1},
+        {"the connection goes while she is shown, no", false, {}, true, 0, {}, {}, 1},
+        {"the connection goes before she is shown", true, {}, true, -1, {}, {}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Hostlage h;
+        h.t.Einst.Serverport = 7011;
+        test::Gast(h.L, "Cid");
+        bool frei = false;
+        Mitteilungsschlange schlange{[&] { return frei; }};
+        h.t.ports.mitteilungen = &schlange;
+        h.anz.antwort = f.antwort;
+        auto Ereignisse = [&] {
+            Ereignisrahmen r(schlange.Lage(), "IRCTakt");
+            for (const auto& z : f.zeilen) h.Empfangen(z);
+            if (f.getrennt) {
+                h.L.Anfragen.Vergessen();
+                h.aus.verbunden = false;
+            }
+        };
+        bool einmal = false;
+        h.anz.beimFragen = [&](Tisch&) {
+            if (!f.vorDerFrage && !std::exchange(einmal, true)) Ereignisse();
+        };
+        {
+            Ereignisrahmen r(schlange.Lage(), "IRCTakt");
+            h.Empfangen(":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n");
+            h.t.ports.zeit->Vorstellen(1000);
+            h.Empfangen(":Cid!c@h PRIVMSG Bob :LMXFMITSP\r\n");
+        }
+        if (f.vorDerFrage) Ereignisse();
+        frei = true;
+        schlange.Nachsehen();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !h.L.Anfragen.Offen() && schlange.Wartend() == 0 && !schlange.Zeigt(); }, 5000));
+        EXPECT_EQ(h.aus.gesendet, f.gesendet);
+        EXPECT_EQ(h.anz.boxen, f.boxen);
+        EXPECT_EQ(h.anz.fragen.size(), f.fragen);
+    }
+}
 
 // A UTF-8 server passes on a line that is no UTF-8 as it came: the answer
 // goes to the bytes the nick came in, which name him, not to their UTF-8
@@ -388,6 +464,7 @@ TEST(Lobbynachrichten, AntwortAnDieBytesDesNicks) {
         SCOPED_TRACE(f.name);
         Hostlage h;
         h.aus.utf8 = true;
+        test::Gast(h.L, "Annö");
         // Refused at once: the nick is ignored.
         h.L.Ignorierliste = {"Annö"};
         h.L.IgnorierZahl = 1;
@@ -579,10 +656,10 @@ TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
         const Dienstwerte dienste;
         Mitschrift aus;
         aus.utf8 = utf8;
-        L.AngefragterNick = "Müller";
+        L.EigeneAnfrage.Stellen("Müller");
         std::string puffer = ":Müller!m@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n";
         VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
-        EXPECT_EQ(L.AnfrageAngenommen, utf8 ? -1 : 0);
+        EXPECT_EQ(L.EigeneAnfrage.Stand(), utf8 ? Gesuchstand::Angenommen : Gesuchstand::Wartet);
         EXPECT_EQ(L.GastgeberNick, utf8 ? "Müller" : "");
 
         TischinfoErfragen(t, L, aus, "Müller");

@@ -185,7 +185,9 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     connect(lstSpieler_, &QListWidget::itemClicked, this, [this] { lstSpieler_Click(); });
     connect(lstSpieler_, &QListWidget::currentRowChanged, this, [this] { lstSpieler_Click(); });
     connect(lstFoyer_, &QListWidget::currentTextChanged, this, [this](const QString& nick) {
-        if (!nick.isEmpty()) FoyerEmpfaengerSetzen(nick);
+        if (nick.isEmpty()) return;
+        empfaenger_.PersonZeigen(L_, S(nick));
+        EmpfaengerZeigen();
     });
     connect(command1_, &QToolButton::clicked, this, [this] {
         t_.ports.anzeige->HilfeZeigen(t_, 1500, "");
@@ -198,7 +200,6 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     if (haupt_) setWindowIcon(haupt_->windowIcon());
     FormZentrieren(this, haupt_, -1);
     auto& L = L_;
-    L.AngefragterNick.clear();
     L.GastgeberNick.clear();
     t_.Netz.LobbySpiel = 0;
     L.Foyerhinweis = "Verbinde mit dem Internet" + Zeilenumbruch + "Bitte warten...";
@@ -218,10 +219,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     // The log only grows at its end and loses lines at its start: nothing
     // of it is undone, and no undo steps pile up.
     txtChat_->setUndoRedoEnabled(false);
-    opt_[0]->setChecked(true);
-    opt_[2]->setText("Auswahl");
-    opt_[2]->setEnabled(false);
-    SendeknopfBeschriften();
+    EmpfaengerZeigen();
     Zeichnen();
 }
 
@@ -319,8 +317,8 @@ void Foyerfenster::Aktivieren() {
     L.FoyerfensterOffen = -1;
     if (!foyerAktiviert_) {
         foyerAktiviert_ = true;
-        opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
+        empfaenger_.Waehlen(Empfaengerart::Foyer);
+        EmpfaengerZeigen();
         if (beginn_ == Foyerbeginn::Angemeldet) {
             // The server has the nick already: the lobby's timer runs and
             // the lists are asked as after a logon.
@@ -391,15 +389,17 @@ void Foyerfenster::Zeichnen() {
         return true;
     };
     // The person the selection names, under the entry he has now.
-    const Person* gast = FoyergastFrei(L, foyerPerson_) ? L.Leute.Suchen(foyerPerson_) : nullptr;
-    const QString folgt = gast && lstFoyer_->currentItem() && lstFoyer_->currentItem()->text() == foyerEmpfaenger_
-                              ? U(gast->Anzeige())
-                              : QString();
-    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_, folgt) || foyerEmpfaenger_.isEmpty())
+    const std::uint64_t nr = empfaenger_.PersonNr();
+    const Person* gast = FoyergastFrei(L, nr) ? L.Leute.Suchen(nr) : nullptr;
+    const QString folgt =
+        gast && lstFoyer_->currentItem() && S(lstFoyer_->currentItem()->text()) == empfaenger_.PersonEintrag()
+            ? U(gast->Anzeige())
+            : QString();
+    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_, folgt) || empfaenger_.PersonEintrag().empty())
         FoyerEmpfaengerPruefen();
     if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_, QString())) {
         TischEmpfaengerPruefen();
-        if (L.MitspielAnfrageOffen != -1) lstSpieler_Click();
+        if (!L.EigeneAnfrage.Offen()) lstSpieler_Click();
     }
     if (L.Tischrunde != tischrunde_) {
         tischrunde_ = L.Tischrunde;
@@ -458,7 +458,7 @@ void Foyerfenster::ChatNachziehen(const std::string& neu) {
 void Foyerfenster::Tischlistenwirkung() {
     const auto& L = L_;
     // A join request under way keeps its buttons off until it has ended.
-    if (L.MitspielAnfrageOffen == -1) return;
+    if (L.EigeneAnfrage.Offen()) return;
     if (lstSpieler_->count() == 0) {
         labWartende_->setEnabled(false);
         // Only the tables option loses its table: a private choice of a
@@ -486,66 +486,72 @@ bool Foyerfenster::TischMoeglich() const {
 void Foyerfenster::cmdAnmelden_Click() {
     auto& L = L_;
     const std::string nick = TischNick();
-    if (nick.empty() || L.MitspielAnfrageOffen == -1) return;
-    setCursor(Qt::BusyCursor);
-    L.TischBesetzt = 0;
+    if (nick.empty() || L.EigeneAnfrage.Offen()) return;
     const std::string vorher = L.Foyerhinweis;
-    L.MitspielAnfrageOffen = -1;
-    L.AnfrageAngenommen = 0;
-    L.AnfrageBeantwortet = 0;
+    if (!anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); })) return;
+    setCursor(Qt::BusyCursor);
     cmdAnmelden_->setEnabled(false);
     cmdTischInfo_->setEnabled(false);
     cmdSelbstWarten_->setEnabled(false);
-    L.AngefragterNick = nick;
     L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + Zeilenumbruch + "Warte auf Antwort...";
     Zeichnen();
-    anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); });
 }
 
 void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vorher) {
     auto& L = L_;
-    if (entladen_) return;
-    const std::string& lf = Zeilenumbruch;
-    if (L.AnfrageBeantwortet == -1 && L.AnfrageAngenommen == -1) {
-        L.MitspielAnfrageOffen = 0;
-        t_.Netz.LobbySpiel = -1;
-        irc_.IRCTimer().stop();
-        t_.ports.netz->LobbyClientGewaehlt(t_);
-        // The foyer's chat goes on in the table's chat window.
-        t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
-        if (chatfensterZeigen) chatfensterZeigen();
-        unsetCursor();
-        Entladen();
-        accept();
+    Gesuch& g = L.EigeneAnfrage;
+    if (entladen_) {
+        g.Erledigt();
         return;
     }
-    if (L.AnfrageBeantwortet == -1) {
-        if (L.AnfrageUnzustellbar == -1) {
+    const std::string& lf = Zeilenumbruch;
+    switch (g.Stand()) {
+        case Gesuchstand::Angenommen:
+            g.Erledigt();
+            t_.Netz.LobbySpiel = -1;
+            irc_.IRCTimer().stop();
+            t_.ports.netz->LobbyClientGewaehlt(t_);
+            // The foyer's chat goes on in the table's chat window.
+            t_.ports.chatverlauf->Ersetzen(L.FoyerChat);
+            if (chatfensterZeigen) chatfensterZeigen();
+            unsetCursor();
+            Entladen();
+            accept();
+            return;
+        case Gesuchstand::Unzustellbar:
             // The server's line in the chat has said that the host is gone.
-        } else if (L.TischBesetzt == -1) {
+            break;
+        case Gesuchstand::Besetzt:
             t_.ports.lobby->InfoZeigen(t_,
                                        "Der Tisch von " + nick + " ist leider besetzt!" + Doppelumbruch +
                                            "Wähle bitte einen anderen Tisch aus oder" + lf +
                                            "mach Deinen eigenen Tisch auf!",
                                        64);
-        } else if (L.FoyerfensterOffen == -1) {
-            FoyerchatAnhaengen(L.FoyerChat, "<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.");
-            if (t_.Einst.Sprachausgabe == -1) TonAbspielen(t_, 62, false);
-        } else {
-            t_.ports.lobby->InfoZeigen(t_, nick + " möchte zur Zeit nicht mit Dir spielen!", 64);
-        }
-    } else {
-        t_.ports.lobby->InfoZeigen(t_, nick + " hat auf deine Anfrage nicht reagiert!", 64);
+            break;
+        case Gesuchstand::Abgelehnt:
+            if (L.FoyerfensterOffen == -1) {
+                FoyerchatAnhaengen(L.FoyerChat, "<" + nick + "> Bitte nicht böse sein! Ich kann jetzt leider nicht mit Dir spielen.");
+                if (t_.Einst.Sprachausgabe == -1) TonAbspielen(t_, 62, false);
+            } else {
+                t_.ports.lobby->InfoZeigen(t_, nick + " möchte zur Zeit nicht mit Dir spielen!", 64);
+            }
+            break;
+        default:
+            // No answer in time, or the player cancelled the wait.
+            t_.ports.lobby->InfoZeigen(t_, nick + " hat auf deine Anfrage nicht reagiert!", 64);
+            break;
     }
-    if (entladen_) return;
-    L.AngefragterNick.clear();
+    if (entladen_) {
+        g.Erledigt();
+        return;
+    }
     cmdAnmelden_->setEnabled(true);
     cmdSelbstWarten_->setEnabled(TischMoeglich());
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
     TischlisteAnfordern(t_, d_, irc_);
     unsetCursor();
-    L.MitspielAnfrageOffen = 0;
+    g.Erledigt();
     Zeichnen();
 }
 
@@ -604,86 +610,37 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     accept();
 }
 
-void Foyerfenster::FoyerEmpfaengerSetzen(const QString& nick) {
-    const Person* p = nick.isEmpty() ? nullptr : L_.Leute.Unter(S(nick));
-    foyerPerson_ = p ? p->nummer : 0;
-    foyerEmpfaenger_ = nick;
-    opt_[1]->setText(nick.isEmpty() ? QString::fromUtf8("Au&swahl") : nick);
-    if (opt_[1]->isChecked()) SendeknopfBeschriften();
-}
+std::string Foyerfenster::FoyerGezeigt() const { return lstFoyer_->currentItem() ? S(lstFoyer_->currentItem()->text()) : ""; }
 
-void Foyerfenster::FoyerEmpfaengerPruefen() {
-    const QString gezeigt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    if (foyerEmpfaenger_.isEmpty()) {
-        if (!gezeigt.isEmpty()) FoyerEmpfaengerSetzen(gezeigt);
-        return;
-    }
-    if (FoyergastFrei(L_, foyerPerson_)) {
-        // Still here, perhaps under another nick: the option follows him.
-        const QString jetzt = U(L_.Leute.Suchen(foyerPerson_)->Anzeige());
-        if (jetzt != foyerEmpfaenger_) {
-            foyerEmpfaenger_ = jetzt;
-            opt_[1]->setText(jetzt);
-            if (opt_[1]->isChecked()) SendeknopfBeschriften();
-        }
-        return;
-    }
-    // The person the option names has left the foyer (one who took his nick
-    // since is another): a line chosen for him goes nowhere else unasked.
-    // The option names the entry the list shows now, and a chosen one falls
-    // back to the foyer.
-    const QString weg = foyerEmpfaenger_;
-    if (opt_[1]->isChecked()) {
-        // The chat says that he went, and where when he went to a table.
-        const Person* p = L_.Leute.Suchen(foyerPerson_);
-        FoyerchatAnhaengen(L_.FoyerChat, p && p->sitz == Sitz::AmTisch
-                                             ? AmTischZeile(p->nick)
-                                             : "*** " + S(weg) + " ist nicht mehr im Foyer. ***");
-        opt_[0]->setChecked(true);
-    }
-    FoyerEmpfaengerSetzen(gezeigt);
+void Foyerfenster::EmpfaengerZeigen() {
+    const int gewaehlt = static_cast<int>(empfaenger_.Gewaehlt());
+    if (!opt_[gewaehlt]->isChecked()) opt_[gewaehlt]->setChecked(true);
+    opt_[1]->setText(U(empfaenger_.PersonText()));
+    opt_[2]->setText(U(empfaenger_.TischText()));
+    opt_[2]->setEnabled(empfaenger_.TischAn());
     SendeknopfBeschriften();
 }
 
-std::string Foyerfenster::AmTischZeile(const std::string& nick) {
-    return "*** " + nick + " sitzt an einem Tisch; private Nachrichten aus dem Foyer erreichen ihn dort nicht. ***";
+void Foyerfenster::FoyerEmpfaengerPruefen() {
+    const std::string zeile = empfaenger_.FoyerGeaendert(L_, FoyerGezeigt());
+    if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
+    EmpfaengerZeigen();
 }
 
 void Foyerfenster::cmdSenden_Click() {
-    std::string ziel;
-    // A recipient who has gone: the option falls back, and what was typed
-    // stays for another recipient.
-    auto Zurueck = [this] {
+    std::string zeile;
+    const auto ziel = empfaenger_.Ziel(L_, d_.FoyerKanal, FoyerGezeigt(), zeile);
+    if (!ziel) {
+        // A recipient who has gone: the choice fell back, and what was
+        // typed stays for another recipient.
+        if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
+        EmpfaengerZeigen();
         Zeichnen();
         txtSendetext_->setFocus();
-    };
-    if (opt_[1]->isChecked()) {
-        // Only to the person the option names, while he is a guest of the foyer.
-        if (!FoyergastFrei(L_, foyerPerson_)) {
-            if (foyerEmpfaenger_.isEmpty()) {
-                // The option names nobody yet.
-                opt_[0]->setChecked(true);
-                SendeknopfBeschriften();
-            } else {
-                FoyerEmpfaengerPruefen();
-            }
-            Zurueck();
-            return;
-        }
-        ziel = L_.Leute.Suchen(foyerPerson_)->Anzeige();
-    } else if (opt_[2]->isChecked() && opt_[2]->isEnabled()) {
-        const Person* host = L_.Leute.Suchen(tischPerson_);
-        if (!host || !host->imTischkanal) {
-            TischEmpfaengerPruefen();
-            Zurueck();
-            return;
-        }
-        ziel = host->nick;
-    } else {
-        ziel = "+" + d_.FoyerKanal;
+        return;
     }
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
-    switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), ziel, verbunden)) {
+    switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), *ziel, verbunden)) {
     case Foyereingabe::AnServer:
         txtSendetext_->clear();
         return;
@@ -713,44 +670,28 @@ void Foyerfenster::cmdTischInfo_Click() {
 }
 
 void Foyerfenster::lstSpieler_Click() {
-    if (lstSpieler_->count() == 0 || !lstSpieler_->currentItem()) {
-        opt_[2]->setEnabled(false);
-        opt_[2]->setText("Auswahl");
-        if (opt_[2]->isChecked()) opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
-        return;
-    }
-    opt_[2]->setEnabled(true);
-    const std::string nick = TischNick();
-    const Person* host = L_.Leute.Unter(nick);
-    tischPerson_ = host && host->imTischkanal ? host->nummer : 0;
-    tischEmpfaenger_ = U(nick);
-    opt_[2]->setText(U("Tisch " + nick));
-    if (opt_[2]->isChecked()) SendeknopfBeschriften();
+    empfaenger_.TischZeigen(L_, lstSpieler_->count() > 0 && lstSpieler_->currentItem() ? TischNick() : std::string());
+    EmpfaengerZeigen();
 }
 
 void Foyerfenster::TischEmpfaengerPruefen() {
-    if (tischEmpfaenger_.isEmpty()) return;
-    if (const Person* host = L_.Leute.Suchen(tischPerson_); host && host->imTischkanal) {
+    const std::string zeile = empfaenger_.TischeGeaendert(L_);
+    if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
+    if (const Person* host = L_.Leute.Suchen(empfaenger_.Host()); host && host->imTischkanal) {
         // Still a table, perhaps under a new nick: the list shows it chosen.
         const auto eintrag = lstSpieler_->findItems(U("Tisch von " + host->nick), Qt::MatchExactly);
         if (!eintrag.isEmpty() && lstSpieler_->currentItem() != eintrag.first()) {
             const QSignalBlocker sperre(lstSpieler_);
             lstSpieler_->setCurrentItem(eintrag.first());
         }
-        return;
     }
-    // The chosen table has closed: a line chosen for it goes to no other host.
-    if (opt_[2]->isChecked()) {
-        FoyerchatAnhaengen(L_.FoyerChat, "*** Der Tisch von " + S(tischEmpfaenger_) + " ist geschlossen. ***");
-        opt_[0]->setChecked(true);
-        SendeknopfBeschriften();
-    }
-    tischPerson_ = 0;
-    tischEmpfaenger_.clear();
+    EmpfaengerZeigen();
 }
 
-void Foyerfenster::EmpfaengerGewaehlt(int i) { cmdSenden_->setText(Sendetext(opt_[i])); }
+void Foyerfenster::EmpfaengerGewaehlt(int i) {
+    empfaenger_.Waehlen(static_cast<Empfaengerart>(i));
+    EmpfaengerZeigen();
+}
 
 void Foyerfenster::SchriftWaehlen(bool gross) {
     QFont f = txtChat_->font();
@@ -761,8 +702,9 @@ void Foyerfenster::SchriftWaehlen(bool gross) {
 
 void Foyerfenster::cmdAbbruch_Click() {
     auto& L = L_;
-    if (!L.AngefragterNick.empty()) {
-        L.Abbruchmarke = Abbruch::Anfrage;
+    // During a join request only the request is cancelled.
+    if (L.EigeneAnfrage.Offen()) {
+        anfrage_->Abbrechen();
         return;
     }
     L.Abbruchmarke = Abbruch::Lobby;
@@ -799,7 +741,6 @@ void Foyerfenster::Entladen() {
     if (entladen_) return;
     entladen_ = true;
     anfrage_->Abbrechen();
-    L_.AnfrageWartet = 0;
     L_.FoyerfensterOffen = 0;
     foyerAktiviert_ = false;
     // An own table under way ends now, while the window and its connection

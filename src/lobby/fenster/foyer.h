@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "lobby/empfaenger.h"
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -100,24 +102,20 @@ private:
     void cmdTischInfo_Click();
     void lstSpieler_Click();
     void EmpfaengerGewaehlt(int i);
+    // Shows the recipient choice: the options checked, named and on as it says.
+    void EmpfaengerZeigen();
     void SchriftWaehlen(bool gross);
     void Entladen();
     std::string TischNick() const;
     // Logged on, and no own table under way: "&Neuen Tisch eröffnen" may be clicked.
     bool TischMoeglich() const;
     void SendeknopfBeschriften();
-    // The person the selection option names, by the nick the list shows
-    // (empty: none), and its caption.
-    void FoyerEmpfaengerSetzen(const QString& nick);
-    // After the foyer list changed: the option keeps its person while he is
-    // a free guest, under whatever nick he took; else it names the shown
-    // entry and, chosen, falls back to the foyer with a line that says so.
+    // The foyer list's chosen entry, for the recipient choice.
+    std::string FoyerGezeigt() const;
+    // After the foyer or the tables list changed: the choice follows, and
+    // its line, if any, goes into the chat.
     void FoyerEmpfaengerPruefen();
-    // After the table list changed: the tables option keeps its table while
-    // its host hosts; a chosen table that closed falls back to the foyer
-    // with a line that says so, never to another host's table.
     void TischEmpfaengerPruefen();
-    static std::string AmTischZeile(const std::string& nick);
     // Brings the shown chat from gezeigterChat_ to the new log.
     void ChatNachziehen(const std::string& neu);
     void Tischlistenwirkung();
@@ -154,13 +152,8 @@ private:
     bool entladen_ = false;
     int tischrunde_ = -1;
     std::string gezeigterChat_;
-    // The person of the selection option (0: none) and the nick it shows;
-    // a nick that left and came back is another person.
-    QString foyerEmpfaenger_;
-    std::uint64_t foyerPerson_ = 0;
-    // The host of the tables option (0: none) and its nick.
-    QString tischEmpfaenger_;
-    std::uint64_t tischPerson_ = 0;
+    // Whom the chat box's lines go to.
+    Empfaengerwahl empfaenger_;
     std::vector<std::string> gezeigteFoyerliste_, gezeigteTischliste_;
 };
 
