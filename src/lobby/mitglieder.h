@@ -10,15 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lobby/fallregel.h"
+
 namespace dozo {
 
 // The longest nick taken from a server, in characters; servers allow up to
 // 30. A longer word of a names reply is no nick: it is skipped, never cut
 // (cut, it could pose as another).
 inline constexpr std::size_t NickHoechstlaenge = 30;
-
-// A nick as the lobby compares it: in capitals, computed once per name.
-std::string Nickschluessel(const std::string& nick);
 
 // The foyer's channel and the tables channel (whose members host the tables).
 enum class Lobbykanal { Foyer, Tische };
@@ -79,6 +78,11 @@ public:
     // The own program left a channel: nothing is known of its members.
     void KanalVerlassen(Lobbykanal k);
     void Vergessen();
+    // How the server folds nicks (its announced case mapping): who is
+    // known stays, under the keys the mapping gives. Kept when the members
+    // are forgotten; a new connection sets it anew.
+    void FallregelSetzen(Fallregel r);
+    Fallregel Regel() const { return regel_; }
 
     // The person under a nick (a channel mark before it aside); null for none.
     const Person* Unter(const std::string& nick) const;
@@ -89,6 +93,8 @@ public:
     std::size_t Anzahl() const { return leute_.size(); }
 
 private:
+    // A nick as the server compares it, computed once per name.
+    std::string Nickschluessel(const std::string& nick) const { return dozo::Nickschluessel(nick, regel_); }
     Person* Finden(const std::string& nick);
     Person& Anlegen(const std::string& nick, const std::string& marke, Sitz sitz);
     void Setzen(Person& p, Lobbykanal k, bool drin);
@@ -99,6 +105,7 @@ private:
     std::unordered_map<std::uint64_t, std::string> nummern_;
     std::uint64_t naechste_ = 1;
     std::uint64_t folge_ = 0;
+    Fallregel regel_ = FallregelOhneAngabe;
 };
 
 }  // namespace dozo
