@@ -7,8 +7,8 @@ namespace {
 std::string Falten(std::string_view name, Fallregel r) {
     std::string s(name);
     for (char& c : s) {
-        // Each capital lies 32 below its small letter: A-Z below a-z, []\
-        // below {}| and ^ below ~.
+        // Each capital lies 32 below its small letter: A-Z below a-z, the
+        // brackets and the backslash below {}| and ^ below ~.
         const bool gross = (c >= 'A' && c <= 'Z') ||
                            (r != Fallregel::Ascii && (c == '[' || c == ']' || c == '\\')) ||
                            (r == Fallregel::Rfc1459 && c == '^');
