@@ -7,12 +7,12 @@ namespace {
 std::string Falten(std::string_view name, Fallregel r) {
     std::string s(name);
     for (char& c : s) {
-        // Each capital lies 32 below its small letter: A-Z below a-z, the
-        // brackets and the backslash below {}| and ^ below ~.
-        const bool gross = (c >= 'A' && c <= 'Z') ||
-                           (r != Fallregel::Ascii && (c == '[' || c == ']' || c == '\\')) ||
-                           (r == Fallregel::Rfc1459 && c == '^');
-        if (gross) c = static_cast<char>(c + 32);
+        // Each small letter lies 32 above its capital: a-z above A-Z, the
+        // braces and the bar above the brackets and the backslash, ~ above ^.
+        const bool klein = (c >= 'a' && c <= 'z') ||
+                           (r != Fallregel::Ascii && (c == '{' || c == '}' || c == '|')) ||
+                           (r == Fallregel::Rfc1459 && c == '~');
+        if (klein) c = static_cast<char>(c - 32);
     }
     return s;
 }

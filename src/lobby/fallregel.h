@@ -23,8 +23,8 @@ inline constexpr Fallregel FallregelOhneAngabe = Fallregel::Rfc1459;
 std::optional<Fallregel> FallregelLesen(std::string_view wert);
 
 // A nick, or a channel name, as the server compares it: two names are the
-// same to the server exactly when their keys are equal. Bytes beyond ASCII
-// stay as they are.
+// same to the server exactly when their keys are equal. The key is the
+// name in capitals; bytes beyond ASCII stay as they are.
 std::string Nickschluessel(std::string_view nick, Fallregel r);
 std::string Kanalschluessel(std::string_view kanal, Fallregel r);
 

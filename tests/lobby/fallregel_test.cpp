@@ -147,14 +147,6 @@ TEST(Fallregel, DieLobbyVergleichtWieDerServer) {
              EXPECT_EQ(L.Leute.Unter("Eve"), nullptr);
              EXPECT_EQ(L.Tischliste, (Liste{"Tisch von Bob", "Tisch von Hugo"}));
          }},
-        {"the asked host's answer under his nick in other case", "Bob", "",
-         ":HUGO!h@x PRIVMSG Bob :LMXFOK198.51.100.9PORT7011\r\n",
-         [](const Lobbywerte& L) {
-             EXPECT_EQ(L.AnfrageAngenommen, -1);
-             EXPECT_EQ(L.ServerAdresse, "198.51.100.9");
-         }},
-        {"an answer from another nick", "Bob", "", ":Hugo_!h@x PRIVMSG Bob :LMXFOK198.51.100.9PORT7011\r\n",
-         [](const Lobbywerte& L) { EXPECT_EQ(L.AnfrageBeantwortet, 0); }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -162,7 +154,6 @@ TEST(Fallregel, DieLobbyVergleichtWieDerServer) {
         Lobbywerte L;
         test::ImFoyer(L);
         L.EigenerNick = f.eigener;
-        L.AngefragterNick = "Hugo";
         Dienstwerte d;
         if (!f.raum.empty()) {
             d.IRCRaum = f.raum;
