@@ -229,7 +229,8 @@ bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
     const long long jetzt = t.ports.zeit->Jetzt();
     auto& liste = L.LetzteTinfos;
     std::erase_if(liste, [&](const auto& a) { return jetzt - a.second >= AnfrageFenster; });
-    const auto vonIhm = std::count_if(liste.begin(), liste.end(), [&](const auto& a) { return GleicherNick(L, a.first, absender); });
+    const auto vonIhm =
+        std::count_if(liste.begin(), liste.end(), [&](const auto& a) { return GleicherNick(L, a.first, absender); });
     if (static_cast<std::size_t>(vonIhm) >= TinfosJeNick || liste.size() >= TinfosJeFenster) return false;
     liste.emplace_back(absender, jetzt);
     return true;
