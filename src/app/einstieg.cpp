@@ -17,6 +17,7 @@
 #include "net/fenster/netzanmeldung.h"
 #include "app/netztisch.h"
 #include "net/netzport.h"
+#include "settings/adresse.h"
 #include "settings/dienste.h"
 #include "settings/ordner.h"
 #include "table/hauptfenster.h"
@@ -52,6 +53,7 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
         return InternetBetreten(t, d, lobby, dialog, &f, &reg);
     };
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
+    u.lobbyAngesagt = [&irc, &d] { return Tischadresse(d.EigeneIP, irc.LokaleAdresse()); };
     Lobbywerte& L = lobby.Werte();
     u.lobbyGastgeber = [&L] { return Anmeldeumgebung::Lobbygastgeber{L.ServerAdresse, L.GastgeberPort, L.GastgeberNick}; };
     // The joiner's foyer stopped the lobby's timer; a host that cannot be

@@ -81,11 +81,12 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
         const std::string k = Tischkanal(d, host);
         // A host whose table's channel would be the tables' or the foyer's
         // own is asked nothing.
-        if (Gross(k) == Gross("+" + d.IRCRaum) || Gross(k) == Gross("+" + d.FoyerKanal)) continue;
-        if (std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), Gross(k)) != L.TischkanaeleOffen.end())
+        if (GleicherKanal(L, k, "+" + d.IRCRaum) || GleicherKanal(L, k, "+" + d.FoyerKanal)) continue;
+        const std::string schluessel = Kanalschluessel(k, L.Leute.Regel());
+        if (std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), schluessel) != L.TischkanaeleOffen.end())
             continue;
         kanaele.push_back(k);
-        L.TischkanaeleOffen.push_back(Gross(k));
+        L.TischkanaeleOffen.push_back(schluessel);
     }
     std::size_t i = 0;
     while (i < kanaele.size()) {
@@ -95,7 +96,8 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
             zeile += "," + kanaele[bis++];
         if (!aus.Senden(t, zeile)) {
             // No reply comes for these: they are not awaited.
-            for (std::size_t k = i; k < bis; ++k) std::erase(L.TischkanaeleOffen, Gross(kanaele[k]));
+            for (std::size_t k = i; k < bis; ++k)
+                std::erase(L.TischkanaeleOffen, Kanalschluessel(kanaele[k], L.Leute.Regel()));
         }
         i = bis;
     }

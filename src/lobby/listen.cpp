@@ -57,10 +57,9 @@ std::vector<std::string> Sortiert(std::vector<std::string> eintraege) {
 }
 
 // Which of the lobby's two channels a name is; false for another.
-bool KanalVon(const Dienstwerte& d, const std::string& name, Lobbykanal& k) {
-    const std::string n = Nickschluessel(name);
-    k = n == Nickschluessel("+" + d.IRCRaum) ? Lobbykanal::Tische : Lobbykanal::Foyer;
-    return n == Nickschluessel("+" + d.FoyerKanal) || k == Lobbykanal::Tische;
+bool KanalVon(const Lobbywerte& L, const Dienstwerte& d, const std::string& name, Lobbykanal& k) {
+    k = GleicherKanal(L, name, "+" + d.IRCRaum) ? Lobbykanal::Tische : Lobbykanal::Foyer;
+    return k == Lobbykanal::Tische || GleicherKanal(L, name, "+" + d.FoyerKanal);
 }
 
 // One refresh of the shown lists after a change of the members.
@@ -125,7 +124,7 @@ void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNa
     const std::string wer = n.Absender(utf8);
     if (wer.empty()) return;
     Lobbykanal k = Lobbykanal::Foyer;
-    const bool kanal = !n.Parameter.empty() && KanalVon(d, n.Parameter[0], k);
+    const bool kanal = !n.Parameter.empty() && KanalVon(L, d, n.Parameter[0], k);
     Wirkung w = Wirkung::Keine;
     if (n.Befehl == "JOIN" && kanal) {
         w = L.Leute.Beitritt(k, wer);
@@ -133,7 +132,7 @@ void MitgliedEreignis(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNa
         // A KICK names whom it puts out.
         const std::string weg = n.Befehl == "PART" ? wer : n.Parameter.size() >= 2 ? n.Parameter[1] : std::string();
         if (!NickGueltig(weg, NickHoechstlaenge, utf8)) return;
-        if (k == Lobbykanal::Foyer && Nickschluessel(weg) == Nickschluessel(L.EigenerNick)) {
+        if (k == Lobbykanal::Foyer && GleicherNick(L, weg, L.EigenerNick)) {
             // Out of the foyer the program sees nobody's coming and going there.
             L.Leute.KanalVerlassen(Lobbykanal::Foyer);
             w = Wirkung::Fort;
@@ -155,14 +154,15 @@ void ListenNachziehen(Tisch& t, Lobbywerte& L) {
 void ListenBilden(Lobbywerte& L) {
     L.ListenFaellig = false;
     const bool chat = L.LobbyChatOffen == -1;
-    const std::string selbst = Nickschluessel(L.EigenerNick);
+    const Fallregel regel = L.Leute.Regel();
+    const std::string selbst = Nickschluessel(L.EigenerNick, regel);
     std::vector<const Person*> gaeste, wirte;
     const Person* ich = nullptr;
     for (const Person* p : L.Leute.Alle()) {
         if (p->imTischkanal)
             wirte.push_back(p);
         // A program at a table does not show itself among the foyer's guests.
-        else if (p->imFoyer && p->sitz == Sitz::Frei && Nickschluessel(p->nick) == selbst)
+        else if (p->imFoyer && p->sitz == Sitz::Frei && Nickschluessel(p->nick, regel) == selbst)
             ich = chat ? nullptr : p;
         else if (p->imFoyer && p->sitz == Sitz::Frei)
             gaeste.push_back(p);

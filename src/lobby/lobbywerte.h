@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,7 @@ struct Lobbywerte {
     // at a table stays in the foyer's channel (its lines into the foyer need
     // it), so only that tells him from a free guest.
     Mitglieder Leute;
-    std::vector<std::string> TischkanaeleOffen;  // asked, their end line awaited (upper case)
+    std::vector<std::string> TischkanaeleOffen;  // asked, their end line awaited (Kanalschluessel)
     std::vector<std::string> TischgaesteNeu;     // collected from their replies meanwhile
     std::string FoyerChat;                    // the foyer window's chat log
     int ChatIgnorieren = 0;                   // the chat window ignores the foyer
@@ -83,5 +84,14 @@ struct Lobbywerte {
     std::string Foyerhinweis;                 // the foyer window's hint text
     std::string Tischinfo;                    // the last table information shown
 };
+
+// Whether two nicks, or two channel names, are one to the server: by the
+// case mapping it announced, which the members hold.
+inline bool GleicherNick(const Lobbywerte& L, std::string_view a, std::string_view b) {
+    return Nickschluessel(a, L.Leute.Regel()) == Nickschluessel(b, L.Leute.Regel());
+}
+inline bool GleicherKanal(const Lobbywerte& L, std::string_view a, std::string_view b) {
+    return Kanalschluessel(a, L.Leute.Regel()) == Kanalschluessel(b, L.Leute.Regel());
+}
 
 }  // namespace dozo

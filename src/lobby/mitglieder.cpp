@@ -1,6 +1,5 @@
 #include "lobby/mitglieder.h"
 
-#include <QString>
 #include <algorithm>
 
 namespace dozo {
@@ -14,17 +13,6 @@ std::pair<std::string, std::string> OhneMarke(const std::string& name) {
 }
 
 }  // namespace
-
-std::string Nickschluessel(const std::string& nick) {
-    // Most nicks are ASCII: capitals without a detour through UTF-16.
-    if (std::all_of(nick.begin(), nick.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string s = nick;
-        for (char& c : s)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return s;
-    }
-    return QString::fromStdString(nick).toUpper().toStdString();
-}
 
 Person* Mitglieder::Finden(const std::string& nick) {
     const auto it = leute_.find(Nickschluessel(OhneMarke(nick).first));
@@ -189,6 +177,26 @@ void Mitglieder::Vergessen() {
     nummern_.clear();
     sitzend_.clear();
     sitzeBekannt_ = false;
+}
+
+void Mitglieder::FallregelSetzen(Fallregel r) {
+    if (r == regel_) return;
+    regel_ = r;
+    // The keys are made anew. Two nicks that the new mapping makes one
+    // cannot both be on the server: one of them stays.
+    std::unordered_map<std::string, Person> neu;
+    neu.reserve(leute_.size());
+    nummern_.clear();
+    for (auto& [schluessel, p] : leute_) {
+        const std::string s = Nickschluessel(p.nick);
+        if (neu.count(s)) continue;
+        nummern_[p.nummer] = s;
+        neu.emplace(s, std::move(p));
+    }
+    leute_ = std::move(neu);
+    std::unordered_set<std::string> sitzend;
+    for (const auto& alt : sitzend_) sitzend.insert(Nickschluessel(alt));
+    sitzend_ = std::move(sitzend);
 }
 
 }  // namespace dozo

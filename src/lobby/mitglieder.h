@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "lobby/fallregel.h"
+
 namespace dozo {
 
 // The longest nick taken from a server, in characters; servers allow up to
@@ -25,9 +27,6 @@ inline constexpr std::size_t NickHoechstlaenge = 30;
 // once somebody has left; nobody known is ever dropped for it. The own
 // program is recorded at its own join, before any names reply.
 inline constexpr std::size_t LeuteHoechstens = 20000;
-
-// A nick as the lobby compares it: in capitals, computed once per name.
-std::string Nickschluessel(const std::string& nick);
 
 // The foyer's channel and the tables channel (whose members host the tables).
 enum class Lobbykanal { Foyer, Tische };
@@ -92,6 +91,11 @@ public:
     // The own program left a channel: nothing is known of its members.
     void KanalVerlassen(Lobbykanal k);
     void Vergessen();
+    // How the server folds nicks (its announced case mapping): who is
+    // known stays, under the keys the mapping gives. Kept when the members
+    // are forgotten; a new connection sets it anew.
+    void FallregelSetzen(Fallregel r);
+    Fallregel Regel() const { return regel_; }
 
     // The person under a nick (a channel mark before it aside); null for none.
     const Person* Unter(const std::string& nick) const;
@@ -102,6 +106,8 @@ public:
     std::size_t Anzahl() const { return leute_.size(); }
 
 private:
+    // A nick as the server compares it, computed once per name.
+    std::string Nickschluessel(const std::string& nick) const { return dozo::Nickschluessel(nick, regel_); }
     Person* Finden(const std::string& nick);
     Person& Anlegen(const std::string& nick, const std::string& marke, Sitz sitz);
     void Setzen(Person& p, Lobbykanal k, bool drin);
@@ -118,6 +124,7 @@ private:
     // before the first asking, when nobody's seat is known.
     std::unordered_set<std::string> sitzend_;
     bool sitzeBekannt_ = false;
+    Fallregel regel_ = FallregelOhneAngabe;
 };
 
 }  // namespace dozo

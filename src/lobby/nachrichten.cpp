@@ -237,7 +237,8 @@ bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
     const long long jetzt = t.ports.zeit->Jetzt();
     auto& liste = L.LetzteTinfos;
     std::erase_if(liste, [&](const auto& a) { return jetzt - a.second >= AnfrageFenster; });
-    const auto vonIhm = std::count_if(liste.begin(), liste.end(), [&](const auto& a) { return a.first == absender; });
+    const auto vonIhm =
+        std::count_if(liste.begin(), liste.end(), [&](const auto& a) { return GleicherNick(L, a.first, absender); });
     if (static_cast<std::size_t>(vonIhm) >= TinfosJeNick || liste.size() >= TinfosJeFenster) return false;
     liste.emplace_back(absender, jetzt);
     return true;
@@ -246,7 +247,7 @@ bool TischinfoZulassen(Tisch& t, Lobbywerte& L, const std::string& absender) {
 bool Ignoriert(const Lobbywerte& L, const std::string& nick) {
     const int n = std::min<int>(L.IgnorierZahl, static_cast<int>(L.Ignorierliste.size()));
     for (int i = 0; i < n; ++i) {
-        if (L.Ignorierliste[static_cast<std::size_t>(i)] == nick) return true;
+        if (GleicherNick(L, L.Ignorierliste[static_cast<std::size_t>(i)], nick)) return true;
     }
     return false;
 }
@@ -288,7 +289,7 @@ void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, cons
             // The table takes the accepted player's game connection, and only that.
             if (!a.Adresse.empty()) t.ports.netz->BeitrittZulassen(t, a.Adresse);
             // Only an address the joiner's reader takes; else the connection's own.
-            const std::string eigene = IPv4Gueltig(d.EigeneIP) ? d.EigeneIP : aus.LokaleAdresse();
+            const std::string eigene = Tischadresse(d.EigeneIP, aus.LokaleAdresse());
             if (!aus.Antworten(t, nick, draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport)))
                 Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.");
             return;

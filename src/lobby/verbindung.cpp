@@ -123,9 +123,11 @@ void IRCVerbindung::IRCVerbinden() {
     puffer_.clear();
     L.Abbruchmarke = Abbruch::Keiner;
     gegenstelleGetrennt_ = false;
-    // Each server says anew what it speaks, and how it names us.
+    // Each server says anew what it speaks, how it names us and how it
+    // compares names.
     utf8_ = false;
     praefix_.clear();
+    L.Leute.FallregelSetzen(FallregelOhneAngabe);
     timer_.start();
     if (port_ < 1 || port_ > 65535 || server_.empty()) {
         t_.ports.lobby->InfoZeigen(t_,
@@ -172,6 +174,7 @@ bool IRCVerbindung::NeuAnmelden() {
     puffer_.clear();
     utf8_ = false;
     praefix_.clear();
+    L.Leute.FallregelSetzen(FallregelOhneAngabe);
     L.IRCVerbindungSteht = 0;
     VerbindungAufnehmen();
     if (L.IRCVerbindungSteht == 0 || sock_.state() != QAbstractSocket::ConnectedState) return false;

@@ -81,7 +81,7 @@ void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNac
     std::string zeile;
     if (NachrichtAbgewiesen(nummer)) {
         std::string wer = ziel.empty() ? "die Nachricht" : "die Nachricht an " + ziel;
-        if (!ziel.empty() && Gross(ziel) == Gross("+" + d.FoyerKanal)) wer = "die Nachricht ins Foyer";
+        if (!ziel.empty() && GleicherKanal(L, ziel, "+" + d.FoyerKanal)) wer = "die Nachricht ins Foyer";
         if (nummer == 401 && !ziel.empty() && wer != "die Nachricht ins Foyer")
             zeile = "*** " + ziel + " ist nicht im IRC-Netz angemeldet; die Nachricht wurde nicht zugestellt. ***";
         else
@@ -101,7 +101,7 @@ void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNac
     }
     // The asked host is not there: its answer cannot come, so the join
     // request ends now, with this line.
-    if (nummer == 401 && !ziel.empty() && L.EigeneAnfrage.Wartet() && Gross(ziel) == Gross(L.EigeneAnfrage.Nick())) {
+    if (nummer == 401 && !ziel.empty() && L.EigeneAnfrage.Wartet() && GleicherNick(L, ziel, L.EigeneAnfrage.Nick())) {
         L.EigeneAnfrage.Unzustellbar();
         L.GastgeberNick.clear();
     }
@@ -141,7 +141,7 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRC
                         const std::string& absender) {
     if (L.FoyerfensterOffen != -1 && L.LobbyChatOffen != -1) return;
     // Only the host asked, and only once, while its answer is awaited.
-    if (L.TinfoNick.empty() || absender != L.TinfoNick || t.ports.zeit->Jetzt() > L.TinfoBis) return;
+    if (L.TinfoNick.empty() || !GleicherNick(L, absender, L.TinfoNick) || t.ports.zeit->Jetzt() > L.TinfoBis) return;
     L.TinfoNick.clear();
     L.Tischinfo = TischinfoText(d, nutzlast);
     if (L.FoyerfensterOffen == -1) L.Foyerhinweis = "Wenn Du Hilfe benötigst, klicke auf das Fragezeichen!";
@@ -155,13 +155,13 @@ void TischinfoEmpfangen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRC
 void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const IRCNachricht& n,
                                 bool ansi) {
     if (n.Parameter.size() < 2) return;
-    const std::string ziel = Gross(n.Parameter[0]);
+    const std::string& ziel = n.Parameter[0];
     const std::string& nutzlast = n.Parameter[1];
-    const bool anMich = !L.EigenerNick.empty() && ziel == Gross(L.EigenerNick);
+    const bool anMich = !L.EigenerNick.empty() && GleicherNick(L, ziel, L.EigenerNick);
     // A tag counts only at the start of the text: "*CHATE*" to the foyer or
     // to this nick, the others only to this nick.
     if (Beginnt(nutzlast, TagChat)) {
-        if (!anMich && ziel != Gross("+" + d.FoyerKanal)) return;
+        if (!anMich && !GleicherKanal(L, ziel, "+" + d.FoyerKanal)) return;
         // Only shown, never answered: any nick the server gave will do, as
         // long as it holds nothing that is no text.
         const std::size_t ausruf = n.Praefix.find('!');
@@ -206,7 +206,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
     }
     // An answer to the own join request counts only from the nick that was asked.
     // A lobby on this machine may name this machine as the host's.
-    if (!L.EigeneAnfrage.Nick().empty() && absender == L.EigeneAnfrage.Nick())
+    if (!L.EigeneAnfrage.Nick().empty() && GleicherNick(L, absender, L.EigeneAnfrage.Nick()))
         AntwortAufAnfrage(t, L, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
 }
 
@@ -222,9 +222,10 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
     liste += "\n" + zeile;
 }
 
-// Whether the channel is one of the tables' own channels asked for their names.
-bool Gefragt(const Lobbywerte& L, const std::string& kanal) {
-    return std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), kanal) != L.TischkanaeleOffen.end();
+// Whether the channel (its Kanalschluessel) is one of the tables' own
+// channels asked for their names.
+bool Gefragt(const Lobbywerte& L, const std::string& schluessel) {
+    return std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), schluessel) != L.TischkanaeleOffen.end();
 }
 
 }  // namespace
@@ -397,10 +398,10 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     auto zeile = ZeileNehmen(puffer, &ansi);
     if (!zeile || zeile->empty()) return;
     const IRCNachricht n = ZeileZerlegen(*zeile);
-    const std::string nick = Gross(L.EigenerNick);
+    const std::string& nick = L.EigenerNick;
     // A reply counts only as the command of the line, never as text that
     // someone wrote into a message.
-    const bool anMich = !n.Parameter.empty() && Gross(n.Parameter[0]) == nick && !nick.empty();
+    const bool anMich = !n.Parameter.empty() && !nick.empty() && GleicherNick(L, n.Parameter[0], nick);
     const std::string raum = "+" + d.IRCRaum;
     const std::string foyer = "+" + d.FoyerKanal;
     if (n.Befehl == "001") {
@@ -414,6 +415,10 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         for (std::size_t i = 1; i < n.Parameter.size(); ++i) {
             const std::string wort = Gross(n.Parameter[i]);
             if (wort == "CHARSET=UTF-8" || wort == "CHARSET=UTF8") aus.Utf8Angekuendigt();
+            // How it compares nicks and channel names; an unknown mapping
+            // leaves the one assumed.
+            if (Beginnt(wort, "CASEMAPPING="))
+                if (const auto r = FallregelLesen(std::string_view(wort).substr(12))) L.Leute.FallregelSetzen(*r);
         }
     } else if (n.Befehl == "432" || n.Befehl == "433") {
         // Before the welcome the server names the nick "*"; either way the
@@ -423,15 +428,15 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         // No nick given, or a nick collision: no other name helps here.
         if (n.Praefix.find('!') == std::string::npos) L.NickFehler = std::stoi(n.Befehl);
     } else if (n.Befehl == "JOIN") {
-        const bool eigener = !nick.empty() && Gross(n.Absender(aus.SprichtUtf8())) == nick;
+        const bool eigener = !nick.empty() && GleicherNick(L, n.Absender(aus.SprichtUtf8()), nick);
         // The own join shows how the others see this program's lines.
         if (eigener) aus.PraefixGesehen(n.Praefix);
-        if (eigener && !n.Parameter.empty() && Gross(n.Parameter[0]) == raum) L.TischkanalBetreten = -1;
+        if (eigener && !n.Parameter.empty() && GleicherKanal(L, n.Parameter[0], raum)) L.TischkanalBetreten = -1;
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
     } else if (n.Befehl == "NICK") {
         // The server's word on a change of the own nick (typed in the chat):
         // from then on replies and lines to this program name the new one.
-        if (!nick.empty() && Gross(n.Absender(aus.SprichtUtf8())) == nick && !n.Parameter.empty() &&
+        if (!nick.empty() && GleicherNick(L, n.Absender(aus.SprichtUtf8()), nick) && !n.Parameter.empty() &&
             NickGueltig(n.Parameter[0], NickHoechstlaenge, aus.SprichtUtf8()))
             L.EigenerNick = n.Parameter[0];
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
@@ -440,24 +445,25 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     } else if (n.Befehl == "353") {
         // ":server 353 nick = +channel :names"; some servers leave out the "=".
         if (!anMich || n.Parameter.size() < 3) return;
-        const std::string kanal = Gross(n.Parameter[n.Parameter.size() - 2]);
-        if (kanal == raum)
+        const std::string& kanal = n.Parameter[n.Parameter.size() - 2];
+        if (GleicherKanal(L, kanal, raum))
             NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, *zeile);
-        else if (kanal == foyer)
+        else if (GleicherKanal(L, kanal, foyer))
             NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, *zeile);
-        else if (Gefragt(L, kanal))
+        else if (Gefragt(L, Kanalschluessel(kanal, L.Leute.Regel())))
             for (auto& name : NamenAusAntworten(*zeile))
                 if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
     } else if (n.Befehl == "366") {
         if (!anMich || n.Parameter.size() < 2) return;
-        const std::string kanal = Gross(n.Parameter[1]);
-        if (kanal == raum) {
+        const std::string& kanal = n.Parameter[1];
+        const std::string schluessel = Kanalschluessel(kanal, L.Leute.Regel());
+        if (GleicherKanal(L, kanal, raum)) {
             NamenKomplett(t, L, Lobbykanal::Tische);
-        } else if (kanal == foyer) {
+        } else if (GleicherKanal(L, kanal, foyer)) {
             NamenKomplett(t, L, Lobbykanal::Foyer);
-        } else if (Gefragt(L, kanal)) {
+        } else if (Gefragt(L, schluessel)) {
             // The last table's end line: who sits at a table is known.
-            std::erase(L.TischkanaeleOffen, kanal);
+            std::erase(L.TischkanaeleOffen, schluessel);
             if (L.TischkanaeleOffen.empty()) TischgaesteUebernehmen(t, L);
         }
     } else if (Abweisung(n.Befehl)) {

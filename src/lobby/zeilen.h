@@ -103,9 +103,10 @@ void FoyerchatAnhaengen(std::string& log, const std::string& zeile);
 // no blank then counts among them.
 bool NickGueltig(const std::string& nick, std::size_t laenge = 9, bool utf8 = false);
 
-// The letters of a UTF-8 text in capitals, by Unicode's case rules. (The
-// names at a network table are compared by the wire's code page instead:
-// AnsiGross.)
+// The letters of a UTF-8 text in capitals, by Unicode's case rules: for
+// the tags and texts of messages. (IRC names are compared by the server's
+// case mapping, fallregel.h; the names at a network table by the wire's
+// code page, AnsiGross.)
 std::string Gross(const std::string& text);
 
 // A received line cut into its parts: ":prefix command param ... :trailing".

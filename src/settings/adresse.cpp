@@ -33,4 +33,12 @@ bool IPv4ImNetz(std::uint32_t adresse, std::uint32_t netz, int bits) {
     return (adresse & maske) == (netz & maske);
 }
 
+std::string Tischadresse(const std::string& eigene, const std::string& lobbyAdresse) {
+    return IPv4Gueltig(eigene) ? eigene : lobbyAdresse;
+}
+
+std::string Lauschadresse(const std::string& lobbyAdresse, const std::string& angesagt) {
+    return angesagt == lobbyAdresse ? lobbyAdresse : std::string();
+}
+
 }  // namespace dozo

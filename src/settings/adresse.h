@@ -24,4 +24,16 @@ bool IPv4Gueltig(std::string_view text);
 // Whether the address lies in the block a/bits.
 bool IPv4ImNetz(std::uint32_t adresse, std::uint32_t netz, int bits);
 
+// The address a lobby table tells its players to connect to: the own
+// address the player confirmed, when it is one; else the address the lobby
+// is reached from.
+std::string Tischadresse(const std::string& eigene, const std::string& lobbyAdresse);
+
+// Where a lobby table listens so that its players reach it at the address
+// it told them: at the address the lobby is reached from when it told that
+// one (a lobby on this computer that tells the loopback address keeps to
+// it); at every address (empty) when it told another, for that one is
+// another of this computer's or a router's in front of it.
+std::string Lauschadresse(const std::string& lobbyAdresse, const std::string& angesagt);
+
 }  // namespace dozo

@@ -191,6 +191,35 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     EXPECT_NE(gast.L.Tischinfo.find("Auf Mitspieler wartend"), std::string::npos);
 }
 
+// The lobby's channels spelled in lower or mixed case, and by each program
+// otherwise: the server takes them for the same channels, and so does the
+// lobby, whichever spelling the server's lines use. The host's own join is
+// seen, both take the names replies, and the join request goes through.
+TEST_F(Anmeldung, KanaeleInAndererSchreibung) {
+    Programm host(server.Port(), "Hugo");
+    host.dienste.IRCRaum = "revuvo300";
+    host.dienste.FoyerKanal = FoyerKanalZu(host.dienste.IRCRaum);
+    ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
+    // ngIRCd folds ASCII letters only, and says so.
+    EXPECT_EQ(host.L.Leute.Regel(), Fallregel::Ascii);
+
+    Programm gast(server.Port(), "Ann");
+    gast.dienste.IRCRaum = "ReVuVo300";
+    gast.dienste.FoyerKanal = "ReVuVoFoyer";
+    ASSERT_NO_FATAL_FAILURE(Angemeldet(gast));
+    ASSERT_TRUE(gast.Warten([&] { return Programm::Enthaelt(gast.L.Tischliste, "Tisch von Hugo"); }));
+    ASSERT_TRUE(host.Warten([&] {
+        const Person* ann = host.L.Leute.Unter("Ann");
+        return ann && ann->imFoyer;
+    }));
+
+    gast.L.EigeneAnfrage.Stellen("Hugo");
+    ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo LMXFMITSP"));
+    ASSERT_TRUE(gast.Warten([&] { return !gast.L.EigeneAnfrage.Wartet(); }));
+    EXPECT_EQ(gast.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
+    EXPECT_TRUE(host.anz.boxen.empty()) << host.anz.boxen.front();
+}
+
 // A join question that waits behind a flood of notices is never lost: its
 // asker gets the answer; a second asker meanwhile waits his turn and is
 // asked once the first question has been answered; a later asker is told

@@ -185,8 +185,14 @@ std::vector<Fall> Faelle() {
          {}},
         {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          Unbeantwortet, {}},
+        // The server gives a nick in one case at a time: this is the asked host.
         {"acceptance from the asked nick in other case", ":hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n",
-         Gefragt, Unbeantwortet, {}},
+         Gefragt,
+         [](const Tisch&, const Lobbywerte& L, const Lobbyboxen&) {
+             EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
+             EXPECT_EQ(L.ServerAdresse, "198.51.100.2");
+         },
+         {}},
         {"acceptance sent to a channel", ":Hugo!h@h PRIVMSG +REVUVOFOYER :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          Unbeantwortet, {}},
         {"acceptance without a request", ":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", {},

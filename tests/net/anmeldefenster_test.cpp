@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include "game/tisch.h"
 #include "hilfen.h"
@@ -14,6 +15,7 @@
 #include "net/netzhilfen.h"
 #include "lobby/prozess.h"
 #include "net/netzport.h"
+#include "settings/adresse.h"
 
 namespace dozo {
 namespace {
@@ -58,14 +60,14 @@ struct Anmeldung {
     }
 };
 
-TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnouncedAddress) {
+TEST(Internetanmeldung, ALobbyTableNeverBindsTheRoutersAddressItAnnounces) {
     Anmeldung m;
     m.t.Einst.Serverport = test::FreiesPortpaar();
     m.t.Einst.Netzadapter = "";
     // The address announced to joiners (the router's, no address of this
-    // computer) stays with the lobby's services; the dialog goes by where
-    // the lobby is reached.
+    // computer) is never bound.
     m.u.lobbyAdresse = [] { return std::string("127.0.0.1"); };
+    m.u.lobbyAngesagt = [] { return std::string("198.51.100.9"); };
     m.Weiter([&] {
         m.t.Netz.IstServer = -1;
         m.t.Netz.LobbySpiel = -1;
@@ -78,6 +80,72 @@ TEST(Internetanmeldung, ALobbyTableListensWhereTheLobbyIsReachedNotAtTheAnnounce
     EXPECT_EQ(m.t.Einst.Netzadapter, "");
     m.netz.AllesSchliessen();
     m.chat.AllesSchliessen();
+}
+
+// The address a lobby table tells, from the address the player confirmed
+// and the one the lobby is reached from, and where it listens for it.
+TEST(Internetanmeldung, WhereALobbyTableListens) {
+    const struct {
+        const char* was;
+        std::string lobby, eigene;
+        std::string angesagt, lauschen;  // empty lauschen: every address
+    } faelle[] = {
+        {"server on this computer, nothing confirmed", "127.0.0.1", "", "127.0.0.1", "127.0.0.1"},
+        {"server on this computer, LAN address confirmed", "127.0.0.1", "192.168.1.5", "192.168.1.5", ""},
+        {"server on this computer, external address confirmed", "127.0.0.1", "203.0.113.4", "203.0.113.4", ""},
+        {"server on this computer, no address confirmed", "127.0.0.1", "keine", "127.0.0.1", "127.0.0.1"},
+        {"server in the LAN, nothing confirmed", "192.168.1.5", "", "192.168.1.5", "192.168.1.5"},
+        {"server in the LAN, the same address confirmed", "192.168.1.5", "192.168.1.5", "192.168.1.5", "192.168.1.5"},
+        {"behind a router, its address confirmed", "192.168.1.5", "203.0.113.4", "203.0.113.4", ""},
+        {"lobby address unknown", "", "", "", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::string angesagt = Tischadresse(f.eigene, f.lobby);
+        EXPECT_EQ(angesagt, f.angesagt);
+        EXPECT_EQ(Lauschadresse(f.lobby, angesagt), f.lauschen);
+    }
+}
+
+// The IRC server on the player's own computer: the lobby is reached at the
+// loopback address. A table that tells another address of this computer
+// (127.0.0.2 stands in for its LAN address) is reached there, game and chat
+// port; one that tells loopback only is reached on loopback only.
+TEST(Internetanmeldung, ALobbyTableIsReachedWhereItTellsItsPlayers) {
+    const struct {
+        const char* was;
+        const char* angesagt;
+        bool vonAussen;
+    } faelle[] = {
+        {"LAN address told", "127.0.0.2", true},
+        {"loopback told", "127.0.0.1", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Anmeldung m;
+        m.t.Einst.Serverport = test::FreiesPortpaar();
+        m.u.lobbyAdresse = [] { return std::string("127.0.0.1"); };
+        m.u.lobbyAngesagt = [&f] { return std::string(f.angesagt); };
+        m.Weiter([&] {
+            m.t.Netz.IstServer = -1;
+            m.t.Netz.LobbySpiel = -1;
+            m.lobby.verbunden = true;
+        });
+        ASSERT_EQ(m.t.Netz.Netzspiel, -1) << m.boxen.join('|').toStdString();
+        const auto port = static_cast<quint16>(m.t.Einst.Serverport);
+        for (const quint16 p : {port, static_cast<quint16>(port + 1)}) {
+            for (const auto& [wo, erreicht] : {std::pair{"127.0.0.1", true}, std::pair{"127.0.0.2", f.vonAussen}}) {
+                SCOPED_TRACE(std::string(wo) + ":" + std::to_string(p));
+                QTcpSocket s;
+                s.connectToHost(QString::fromLatin1(wo), p);
+                // On the loopback device a refusal comes at once.
+                EXPECT_EQ(s.waitForConnected(10000), erreicht);
+                s.abort();
+            }
+        }
+        m.netz.AllesSchliessen();
+        m.chat.AllesSchliessen();
+    }
 }
 
 TEST(Internetanmeldung, AJoinerConnectsToThePortTheHostNamedNotItsOwn) {

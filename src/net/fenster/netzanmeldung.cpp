@@ -26,6 +26,7 @@
 #include "net/anmeldung.h"
 #include "net/chat.h"
 #include "net/netzport.h"
+#include "settings/adresse.h"
 #include "settings/registrierung.h"
 #include "table/serverbild.h"
 #include "table/boxen.h"
@@ -346,13 +347,16 @@ bool Netzanmeldung::HostEinrichten() {
     NetzPort& netz = *u_.netz;
     netz.AllesSchliessen();
     n.SpielerVerbunden = 1;
-    // A lobby table listens where the lobby is reached from (u_.lobbyAdresse),
-    // never at the announced external address: behind a router that one is
-    // no address of this computer and cannot be bound. The player's adapter
-    // setting stays as it is for the next table in the local network.
+    // A lobby table listens where its players are told to connect: at the
+    // address the lobby is reached from when that is the one told, else at
+    // every address (the told one may be a router's, which this computer
+    // cannot bind). The player's adapter setting stays as it is for the next
+    // table in the local network.
     std::string adapterText = t_.Einst.Netzadapter;
-    if (t_.Netz.LobbySpiel == -1 && t_.ports.lobby->Verbunden())
-        adapterText = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
+    if (t_.Netz.LobbySpiel == -1 && t_.ports.lobby->Verbunden()) {
+        const std::string lobby = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
+        adapterText = Lauschadresse(lobby, u_.lobbyAngesagt ? u_.lobbyAngesagt() : lobby);
+    }
     const QString adapter = U(adapterText);
     // A port from an older store may lie where no table can listen (or
     // beyond the ports there are); the player is told where to mend it.

@@ -40,8 +40,11 @@ struct Anmeldeumgebung {
     // cannot be taken.
     std::function<bool(Netzanmeldung&)> internet;
     // The address this computer reaches the lobby from (its IRC connection's
-    // local address), where a lobby table listens; empty: any address.
+    // local address), and the one a lobby table tells its players; a lobby
+    // table listens by the two (Lauschadresse). Unset: the lobby's address
+    // is told.
     std::function<std::string()> lobbyAdresse;
+    std::function<std::string()> lobbyAngesagt;
     // The host of a lobby table whose join request was accepted: its address
     // and game port, and its nick (empty: the address names the host).
     struct Lobbygastgeber {
