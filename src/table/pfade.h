@@ -18,9 +18,12 @@ QString ProgrammOrdner();
 // does not land beside the program.
 QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const QString& heim);
 
-// The folders searched for a data file of the program, in order: the share
-// folder of an installation beside the executable's bin folder, and a data
-// folder beside the executable (where the build puts it).
+// The folders searched for a data file of the program, in order: the data
+// folder of an installation, the way `datenweg` from the executable's folder
+// `bin` (the way from the configured bin folder to the configured data
+// folder), and a data folder beside the executable (where the build puts it).
+QStringList DatenOrdner(const QString& bin, const QString& datenweg);
+// Those of the running program, with the way the build was configured with.
 QStringList DatenOrdner();
 
 // Absolute path of the program's own data file (a path relative to its data

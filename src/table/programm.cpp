@@ -138,7 +138,7 @@ Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     // window's, which is the application's), and the name of the desktop
     // entry that menus and task bars match the windows with.
     QApplication::setWindowIcon(Programmsymbol());
-    QGuiApplication::setDesktopFileName(QStringLiteral("velor-dozorudizo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velor_dozorudizo.velor_dozorudizo"));
     if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = dozo::SofortBeenden;
     if (!d_->optionen.neuStarten)
         d_->optionen.neuStarten = [](const QString& p) { return QProcess::startDetached(p, {}); };
