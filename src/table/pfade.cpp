@@ -48,11 +48,10 @@ QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const
 // the build was configured (DOZO_DATENWEG, DOZO_TEILWEG); relative, so an
 // installed tree may be moved.
 
-QStringList DatenOrdner(const QString& bin, const QString& datenweg) {
-    return Bereinigt({bin + "/" + datenweg, bin + "/data"});
+QStringList DatenOrdner() {
+    const QString bin = ProgrammOrdner();
+    return Bereinigt({bin + "/" DOZO_DATENWEG, bin + "/data"});
 }
-
-QStringList DatenOrdner() { return DatenOrdner(ProgrammOrdner(), QStringLiteral(DOZO_DATENWEG)); }
 
 QString DatenDatei(const QString& name) {
     if (name.isEmpty() || QDir::isAbsolutePath(name)) return {};

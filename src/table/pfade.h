@@ -19,11 +19,9 @@ QString ProgrammOrdner();
 QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const QString& heim);
 
 // The folders searched for a data file of the program, in order: the data
-// folder of an installation, the way `datenweg` from the executable's folder
-// `bin` (the way from the configured bin folder to the configured data
-// folder), and a data folder beside the executable (where the build puts it).
-QStringList DatenOrdner(const QString& bin, const QString& datenweg);
-// Those of the running program, with the way the build was configured with.
+// folder of an installation, by the way from the configured bin folder to the
+// configured data folder taken from the executable's folder, and a data
+// folder beside the executable (where the build puts it).
 QStringList DatenOrdner();
 
 // Absolute path of the program's own data file (a path relative to its data
