@@ -75,6 +75,7 @@ pruefen() {
   if [ -f "$man" ]; then
     warnungen=$(groff -k -man -Tutf8 -ww -z "$man" 2>&1) || falsch "groff: $man"
     [ -z "$warnungen" ] || falsch "groff: $warnungen"
+    grep -qF "/usr/$(wert "$b" DOZO_DATENORDNER)/" "$man" || falsch "$man nennt den Datenordner nicht"
   else
     falsch "$man fehlt"
   fi
