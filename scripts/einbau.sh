@@ -7,8 +7,8 @@
 # same for a build of its own with the folders Debian gives games (bin folder
 # games/, data folder share/games/), and `reuse lint` over the source tree.
 #   scripts/einbau.sh <build folder> <scratch folder>
-# The second build lies in <build folder>/data/einbau-spiele and is built
-# with the compiler in $CXX and the launcher in $DOZO_STARTER (ccache).
+# The second build lies in <build folder>-spiele, built with the first one's
+# compiler and flags and the launcher in $DOZO_STARTER (ccache).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 ziel=$2
@@ -93,12 +93,18 @@ pruefen() {
 
 pruefen "$build" "$ziel/usr-bau"
 
-# The folders of Debian's games, in a build of the program alone.
-spiele=$build/data/einbau-spiele
+# The folders of Debian's games, in a build of the program alone beside the
+# first, configured as it is (so a compiler cache gives back its objects).
+spiele=$build-spiele
+art=$(wert "$build" CMAKE_BUILD_TYPE)
+gross=$(tr '[:lower:]' '[:upper:]' <<<"$art")
 starter=()
 [ -n "${DOZO_STARTER:-}" ] && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER="$DOZO_STARTER")
 "$cmake" -S "$quelle" -B "$spiele" -G "$(wert "$build" CMAKE_GENERATOR)" \
-  -DCMAKE_BUILD_TYPE="$(wert "$build" CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="${CXX:-c++}" "${starter[@]}" \
+  -DCMAKE_CXX_COMPILER="$(wert "$build" CMAKE_CXX_COMPILER)" "${starter[@]}" -DCMAKE_BUILD_TYPE="$art" \
+  -DCMAKE_CXX_FLAGS="$(wert "$build" CMAKE_CXX_FLAGS)" \
+  -DCMAKE_CXX_FLAGS_"$gross"="$(wert "$build" CMAKE_CXX_FLAGS_"$gross")" \
+  -DDOZO_WERROR="$(wert "$build" DOZO_WERROR)" -DDOZO_SANITIZER="$(wert "$build" DOZO_SANITIZER)" \
   -DDOZO_TESTS=OFF -DDOZO_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games >/dev/null
 "$cmake" --build "$spiele" -j2 >/dev/null || falsch "der Bau in $spiele"
 [ "$(wert "$spiele" DOZO_DATENWEG)" = ../share/games/velor-dozorudizo ] \
