@@ -595,9 +595,9 @@ void HilfemenueEinrichten(Hauptfenster& f, Tisch& t) {
 
     f.Verbinden("m_homepage", [&t, &f] { HomepageOeffnen(t, &f); });
     f.Verbinden("MnuOnlineHilfe",
-                [&t] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Forum); });
-    f.Verbinden("mnu_rules", [&t] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Regeln); });
-    auto sichtbar = [&t, &f] {
+                [] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Forum); });
+    f.Verbinden("mnu_rules", [] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Regeln); });
+    auto sichtbar = [&f] {
         const QString titel = QString::fromStdString(Programmtitel);
         const std::pair<const char*, Webseite> seiten[] = {
             {"m_homepage", Webseite::Homepage}, {"MnuOnlineHilfe", Webseite::Forum}, {"mnu_rules", Webseite::Regeln}};

@@ -70,7 +70,7 @@ constexpr QSize Standardgroesse{695, 515};
 // game, the main window's caption, and the hidden reason label.
 class Fenstererklaerung : public Erklaerung {
 public:
-    Fenstererklaerung(Tisch& t, Hauptfenster& f) : t_(t), f_(f) {}
+    explicit Fenstererklaerung(Hauptfenster& f) : f_(f) {}
     void Meldung(Kanal kanal, const std::string&, const std::string&, const std::string& text) override {
         switch (kanal) {
             case Kanal::Box: {
@@ -85,7 +85,6 @@ public:
     }
 
 private:
-    Tisch& t_;
     Hauptfenster& f_;
     std::string label_;
 };
@@ -114,7 +113,7 @@ struct Programm::Teile {
           zeit(&t.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
           reg(QString::fromStdString(Programmtitel)),
           fenster(t, bilder, &programm),
-          erklaerung(t, fenster) {}
+          erklaerung(fenster) {}
     Startoptionen optionen;
     Tisch t;
     SaatZufall zufall;
