@@ -64,7 +64,7 @@ protected:
 
 private:
     // Characters of a line the page keeps before the contents give way.
-    static constexpr int Lesezeichen = 50;
+    static constexpr int Lesezeichen = 60;
     int titelbreite_ = 0;
     bool verschoben_ = false;
 };

@@ -312,7 +312,11 @@ TEST(Foyerbefehle, MitspielanfrageEndetVonSelbst) {
         // The foyer names the asked host, and a 401 for another nick is no
         // answer to it.
         Anfragelage lage;
-        auto& [t, L, uhr, aus] = lage;
+        // Named one by one: a lambda below takes t, and clang 14 captures no structured binding.
+        Tisch& t = lage.t;
+        Lobbywerte& L = lage.L;
+        Zeit& uhr = lage.uhr;
+        test::Mitschrift& aus = lage.aus;
         L.AnfrageUnzustellbar = -1;  // left from an earlier request
         // The continuation may show a box: it never runs inside the tick.
         Mitteilungsschlange schlange;
