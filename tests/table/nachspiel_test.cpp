@@ -822,7 +822,7 @@ struct Fensteranzeige : AnzeigeProtokoll {
                      int endeart) override {
         const int knopf = gezeigt < static_cast<int>(antworten.size()) ? antworten[static_cast<std::size_t>(gezeigt)] : 1;
         ++gezeigt;
-        QTimer::singleShot(0, &kontext, [this, knopf] {
+        QTimer::singleShot(0, &kontext, [knopf] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* b = qobject_cast<Endbox*>(w); b && b->isVisible()) b->Knopf(knopf)->click();
         });
