@@ -32,9 +32,9 @@ pruefen() {
   rm -rf "$d"
   DESTDIR="$d" "$cmake" --install "$b" --prefix /usr >/dev/null
   local usr=$d/usr bin teile mandir kennung weg
-  bin=$(wert "$b" CMAKE_INSTALL_BINDIR)
-  teile=$(wert "$b" CMAKE_INSTALL_DATAROOTDIR)
-  mandir=$(wert "$b" CMAKE_INSTALL_MANDIR)
+  bin=$(wert "$b" DOZO_BINORDNER)
+  teile=$(wert "$b" DOZO_TEILORDNER)
+  mandir=$(wert "$b" DOZO_MANORDNER)
   kennung=$(wert "$b" DOZO_KENNUNG)
   weg=$(wert "$b" DOZO_DATENWEG)
   local desktop=$usr/$teile/applications/$kennung.desktop
@@ -83,7 +83,7 @@ pruefen() {
   # The data where the program looks: the way built into it, from its folder.
   [ -n "$weg" ] || falsch "$b kennt keinen Weg zu den Daten"
   grep -qaF -- "$weg" "$usr/$bin/$programm" || falsch "$programm sucht seine Daten nicht in $weg"
-  [ -f "$usr/$bin/$weg/help/index.html" ] || falsch "die Hilfeseiten fehlen in $bin/$weg"
+  [ -f "$usr/$bin/$weg/help/inhalt.txt" ] || falsch "die Hilfeseiten fehlen in $bin/$weg"
   [ -d "$usr/$(wert "$b" DOZO_DATENORDNER)/help" ] || falsch "die Hilfeseiten fehlen im Datenordner"
   if [ -f "$b/data/dedaderi.wav" ] && [ ! -f "$usr/$bin/$weg/dedaderi.wav" ]; then
     falsch "die Tondatei fehlt in $bin/$weg"
