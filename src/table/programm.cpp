@@ -135,7 +135,10 @@ struct Programm::Teile {
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     // The icon of every window of the program (a dialog takes the main
     // window's, which is the application's), and the name of the desktop
-    // entry that menus and task bars match the windows with.
+    // entry that menus and task bars match the windows with: the program's
+    // reverse-DNS identity, its Wayland app id. On X11 they match the window
+    // class, which stays velor-dozorudizo (StartupWMClass), as do the
+    // settings' folders.
     QApplication::setWindowIcon(Programmsymbol());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velor_dozorudizo.velor_dozorudizo"));
     if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = dozo::SofortBeenden;
