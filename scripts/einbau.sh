@@ -106,7 +106,10 @@ starter=()
   -DCMAKE_CXX_FLAGS_"$gross"="$(wert "$build" CMAKE_CXX_FLAGS_"$gross")" \
   -DDOZO_WERROR="$(wert "$build" DOZO_WERROR)" -DDOZO_SANITIZER="$(wert "$build" DOZO_SANITIZER)" \
   -DDOZO_TESTS=OFF -DDOZO_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games >/dev/null
-"$cmake" --build "$spiele" -j2 >/dev/null || falsch "der Bau in $spiele"
+if ! "$cmake" --build "$spiele" -j2 >"$ziel/bau.txt" 2>&1; then
+  tail -n 40 "$ziel/bau.txt" >&2
+  falsch "der Bau in $spiele"
+fi
 [ "$(wert "$spiele" DOZO_DATENWEG)" = ../share/games/velor-dozorudizo ] \
   || falsch "der Weg zu den Daten ist $(wert "$spiele" DOZO_DATENWEG)"
 pruefen "$spiele" "$ziel/usr-spiele"
