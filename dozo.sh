@@ -11,12 +11,13 @@ cd "$(dirname "$0")"
 # card decks. The run build builds the program, so it needs a compiler, the
 # Qt headers, and espeak-ng and sox for the sound file. The tests add their
 # libraries and tools: a virtual display, python with an SMTP server, an IRC
-# server, the validators of the desktop entry and the AppStream data.
+# server, the validators of the desktop entry and the AppStream data, and
+# reuse, which reads the tree's copyright and licences.
 laufzeit=(libqt6widgets6 libqt6network6 libqt6svg6 libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
           kdegames-card-data-kf5)
 bauen=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev espeak-ng sox)
 pruefen=(googletest libgtest-dev libbenchmark-dev xvfb xauth python3 python3-aiosmtpd ngircd
-         desktop-file-utils appstream)
+         desktop-file-utils appstream reuse)
 
 auftrag=${1:-run}
 pakete=("${laufzeit[@]}" "${bauen[@]}")

@@ -100,17 +100,43 @@ private:
 // A socket's, timer's or IRC handler: f, run inside a frame of its own in
 // the notices that `wo` names when it runs (a table's ports may be given
 // other notices after the handler was connected). Every such handler is
-// connected through this, so none runs unmarked.
+// connected through Behandler, so none runs unmarked.
+//
+// It keeps the address of the place that names the notices (the ports'
+// pointer), by value, and offers only the argument lists f can take: Qt's
+// connect counts the signal's arguments a functor takes by trying them, so
+// a list that fits only inside the body would be a hard error, not a miss.
 template <class F>
-auto Behandler(Mitteilungen* const& wo, const char* name, F f) {
-    return [&wo, name, f = std::move(f)](auto&&... a) {
-        Ereignisrahmen r(wo->Lage(), name);
-        // A handler that needs nothing of what the event carries takes none of it.
-        if constexpr (std::is_invocable_v<const F&, decltype(a)...>)
-            f(std::forward<decltype(a)>(a)...);
-        else
-            f();
-    };
+class Handlerruf {
+public:
+    Handlerruf(Mitteilungen* const* wo, const char* name, F f) : wo_(wo), name_(name), f_(std::move(f)) {}
+
+    template <class... A>
+        requires std::is_invocable_v<const F&, A...>
+    void operator()(A&&... a) const {
+        Ereignisrahmen r((*wo_)->Lage(), name_);
+        f_(std::forward<A>(a)...);
+    }
+    // A handler that needs nothing of what the event carries takes none of it.
+    template <class... A>
+        requires(sizeof...(A) > 0 && !std::is_invocable_v<const F&, A...> && std::is_invocable_v<const F&>)
+    void operator()(A&&...) const {
+        Ereignisrahmen r((*wo_)->Lage(), name_);
+        f_();
+    }
+
+private:
+    Mitteilungen* const* wo_;
+    const char* name_;
+    F f_;
+};
+
+template <class F>
+Handlerruf<F> Behandler(Mitteilungen* const& wo, const char* name, F f) {
+    return Handlerruf<F>(&wo, name, std::move(f));
 }
+// A temporary pointer would be gone when the handler runs.
+template <class F>
+Handlerruf<F> Behandler(Mitteilungen* const&& wo, const char* name, F f) = delete;
 
 }  // namespace dozo

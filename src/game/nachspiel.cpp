@@ -79,7 +79,9 @@ int Rollmaximum(int spielnummer) { return std::max(spielnummer - 3, 1); }
 int Rollstart(int spielnummer) { return spielnummer < 5 ? 1 : spielnummer - 3; }
 
 Tabellenzeilen SpielstandZeilen(const Tisch& t, int i) {
-    Tabellenzeilen z;
+    // Value-initialised: clang 14 crashes on the default initialisation of
+    // this aggregate of string arrays (the result is the same, all empty).
+    Tabellenzeilen z = Tabellenzeilen();
     for (int r = 1; r <= 4; ++r) z.Spiel[r] = i / 4 + r;
     const int groesste = static_cast<int>(t.Spielpunkte.size()) - 1;
     for (int k = 1; k <= 16; ++k) {

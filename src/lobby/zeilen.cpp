@@ -18,7 +18,6 @@ namespace dozo {
 
 namespace {
 
-constexpr int InfoSymbol = 64;
 bool NickZeichen(unsigned char c, bool erstes) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
     if (std::string_view("[]\\`_^{|}").find(static_cast<char>(c)) != std::string_view::npos) return true;

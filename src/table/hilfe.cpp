@@ -39,6 +39,36 @@ namespace dozo {
 
 namespace {
 
+// The splitter between the contents and the page. Until the user moves it,
+// the page gets the room whenever the window's width changes (on a small
+// screen the window is narrowed to it): the contents as wide as their
+// titles, as long as the page keeps a reading width beside them, and a
+// third of the width at least; the page the rest.
+class Hilfeteiler : public QSplitter {
+public:
+    Hilfeteiler() {
+        connect(this, &QSplitter::splitterMoved, this, [this] { verschoben_ = true; });
+    }
+    // The width the contents want, every title whole.
+    void Titelbreite(int b) { titelbreite_ = b; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QSplitter::resizeEvent(e);
+        if (verschoben_ || count() != 2) return;
+        const int ganz = width() - handleWidth();
+        const int lesen = widget(1)->fontMetrics().averageCharWidth() * Lesezeichen;
+        const int links = std::min(titelbreite_, std::max(ganz / 3, ganz - lesen));
+        setSizes({links, ganz - links});
+    }
+
+private:
+    // Characters of a line the page keeps before the contents give way.
+    static constexpr int Lesezeichen = 60;
+    int titelbreite_ = 0;
+    bool verschoben_ = false;
+};
+
 QString DateiLesen(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -235,7 +265,7 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     browser_->setSearchPaths({index_.Ordner()});
     connect(browser_, &QTextBrowser::anchorClicked, this, &HilfeFenster::Verweis);
 
-    auto* teiler = new QSplitter;
+    auto* teiler = new Hilfeteiler;
     teiler->addWidget(reiter_);
     teiler->addWidget(browser_);
     teiler->setStretchFactor(1, 1);
@@ -253,6 +283,7 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     inhalt_->setMinimumWidth(titelbreite);
     const int links = std::max(230, reiter_->minimumSizeHint().width());
     inhalt_->setMinimumWidth(0);
+    teiler->Titelbreite(links);
     teiler->setSizes({links, 590});
     resize(links + teiler->handleWidth() + 590 + 8, 600);
 
@@ -564,9 +595,9 @@ void HilfemenueEinrichten(Hauptfenster& f, Tisch& t) {
 
     f.Verbinden("m_homepage", [&t, &f] { HomepageOeffnen(t, &f); });
     f.Verbinden("MnuOnlineHilfe",
-                [&t] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Forum); });
-    f.Verbinden("mnu_rules", [&t] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Regeln); });
-    auto sichtbar = [&t, &f] {
+                [] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Forum); });
+    f.Verbinden("mnu_rules", [] { WebseiteOeffnen(QString::fromStdString(Programmtitel), Webseite::Regeln); });
+    auto sichtbar = [&f] {
         const QString titel = QString::fromStdString(Programmtitel);
         const std::pair<const char*, Webseite> seiten[] = {
             {"m_homepage", Webseite::Homepage}, {"MnuOnlineHilfe", Webseite::Forum}, {"mnu_rules", Webseite::Regeln}};

@@ -43,9 +43,14 @@ QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const
     return ordner;
 }
 
+// The ways from the configured bin folder to the program's data folder and
+// to the shared data folder (of the desktop entries and the card decks), as
+// the build was configured (DOZO_DATENWEG, DOZO_TEILWEG); relative, so an
+// installed tree may be moved.
+
 QStringList DatenOrdner() {
     const QString bin = ProgrammOrdner();
-    return Bereinigt({bin + "/../share/velor-dozorudizo", bin + "/data"});
+    return Bereinigt({bin + "/" DOZO_DATENWEG, bin + "/data"});
 }
 
 QString DatenDatei(const QString& name) {
@@ -58,7 +63,7 @@ QString DatenDatei(const QString& name) {
 }
 
 QStringList DeckOrdner() {
-    QStringList o{ProgrammOrdner() + "/../share/carddecks"};
+    QStringList o{ProgrammOrdner() + "/" DOZO_TEILWEG "/carddecks"};
     for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         o << d + "/carddecks";
     o << QStringLiteral("/usr/local/share/carddecks") << QStringLiteral("/usr/share/carddecks");

@@ -18,8 +18,9 @@ QString ProgrammOrdner();
 // does not land beside the program.
 QString DateiOrdner(const QString& zuletzt, const QString& programmordner, const QString& heim);
 
-// The folders searched for a data file of the program, in order: the share
-// folder of an installation beside the executable's bin folder, and a data
+// The folders searched for a data file of the program, in order: the data
+// folder of an installation, by the way from the configured bin folder to the
+// configured data folder taken from the executable's folder, and a data
 // folder beside the executable (where the build puts it).
 QStringList DatenOrdner();
 

@@ -70,7 +70,7 @@ constexpr QSize Standardgroesse{695, 515};
 // game, the main window's caption, and the hidden reason label.
 class Fenstererklaerung : public Erklaerung {
 public:
-    Fenstererklaerung(Tisch& t, Hauptfenster& f) : t_(t), f_(f) {}
+    explicit Fenstererklaerung(Hauptfenster& f) : f_(f) {}
     void Meldung(Kanal kanal, const std::string&, const std::string&, const std::string& text) override {
         switch (kanal) {
             case Kanal::Box: {
@@ -85,7 +85,6 @@ public:
     }
 
 private:
-    Tisch& t_;
     Hauptfenster& f_;
     std::string label_;
 };
@@ -114,7 +113,7 @@ struct Programm::Teile {
           zeit(&t.BeendenAngefordert, [this] { return !fenster.isVisible(); }, o.zeitfaktor),
           reg(QString::fromStdString(Programmtitel)),
           fenster(t, bilder, &programm),
-          erklaerung(t, fenster) {}
+          erklaerung(fenster) {}
     Startoptionen optionen;
     Tisch t;
     SaatZufall zufall;
@@ -136,9 +135,12 @@ struct Programm::Teile {
 Programm::Programm(Startoptionen o) : d_(std::make_unique<Teile>(o)) {
     // The icon of every window of the program (a dialog takes the main
     // window's, which is the application's), and the name of the desktop
-    // entry that menus and task bars match the windows with.
+    // entry that menus and task bars match the windows with: the program's
+    // reverse-DNS identity, its Wayland app id. On X11 they match the window
+    // class, which stays velor-dozorudizo (StartupWMClass), as do the
+    // settings' folders.
     QApplication::setWindowIcon(Programmsymbol());
-    QGuiApplication::setDesktopFileName(QStringLiteral("velor-dozorudizo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velor_dozorudizo.velor_dozorudizo"));
     if (!d_->optionen.prozessBeenden) d_->optionen.prozessBeenden = dozo::SofortBeenden;
     if (!d_->optionen.neuStarten)
         d_->optionen.neuStarten = [](const QString& p) { return QProcess::startDetached(p, {}); };

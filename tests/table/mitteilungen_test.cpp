@@ -223,5 +223,38 @@ TEST(NotizenVorEinerBox, KommtWennSieZugeht) {
     EXPECT_EQ(gefragt, 2) << "once in front of the box, once after it closed";
 }
 
+// A handler connected through Behandler runs in a frame of its own in the
+// notices the ports name when it runs, not when it was connected; it takes
+// the signal's argument when it asks for it, and a temporary pointer to the
+// notices, gone by the time the handler runs, is refused at compile time.
+struct Leer {
+    void operator()() const {}
+};
+template <class P>
+concept BehandlerNimmt = requires(P&& p) { Behandler(std::forward<P>(p), "x", Leer{}); };
+static_assert(BehandlerNimmt<Mitteilungen*&>);
+static_assert(!BehandlerNimmt<Mitteilungen*>);
+
+TEST(Behandler, RunsInTheNoticesNamedWhenItRunsWithOrWithoutTheArgument) {
+    Mitteilungsschlange a, b;
+    Mitteilungen* wo = &a;
+    QObject quelle;
+    std::vector<std::string> gesehen;
+    auto rahmen = [&] {
+        const char* in_a = a.Lage().Aktuell();
+        const char* in_b = b.Lage().Aktuell();
+        return std::string(in_a ? std::string(" a:") + in_a : "") + (in_b ? std::string(" b:") + in_b : "");
+    };
+    QObject::connect(&quelle, &QObject::objectNameChanged, &quelle,
+                     Behandler(wo, "Name", [&](const QString& n) { gesehen.push_back(n.toStdString() + rahmen()); }));
+    QObject::connect(&quelle, &QObject::objectNameChanged, &quelle,
+                     Behandler(wo, "Ohne", [&] { gesehen.push_back("ohne" + rahmen()); }));
+    quelle.setObjectName("eins");
+    wo = &b;
+    quelle.setObjectName("zwei");
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"eins a:Name", "ohne a:Ohne", "zwei b:Name", "ohne b:Ohne"}));
+    EXPECT_EQ(a.Lage().Aktuell(), nullptr) << "the frame ends with the handler";
+}
+
 }  // namespace
 }  // namespace dozo

@@ -12,10 +12,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -266,6 +268,41 @@ TEST_F(HilfeTest, TheContentsShowEveryTitleWhole) {
     EXPECT_GE(inhalt->viewport()->width(), breite());
     EXPECT_TRUE(haupt.screen()->availableGeometry().contains(h->frameGeometry()));
     Foto(*h, "hilfe_inhaltsbreite");
+}
+
+// A window narrowed to a small screen (640x480) gives the page the room, and
+// the contents a share still to be read; once the user has moved the
+// splitter, a change of the window's width keeps the contents' width.
+TEST_F(HilfeTest, TheNarrowWindowGivesThePageTheRoom) {
+    HilfeInhalt(&haupt);
+    HilfeFenster* h = Fenster();
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    QWidget* index = h->Reiter();
+    QWidget* seite = h->Browser();
+    auto* teiler = h->findChild<QSplitter*>();
+    ASSERT_TRUE(teiler);
+    const int breite = std::min(640, h->screen()->availableGeometry().width());
+    h->resize(breite, std::min(480, h->screen()->availableGeometry().height()));
+    Abwarten([&] { return h->width() <= breite; });
+    const int ganz = index->width() + seite->width();
+    EXPECT_GT(seite->width(), ganz / 2) << "page " << seite->width() << " of " << ganz;
+    EXPECT_GE(index->width(), ganz / 4) << "contents " << index->width() << " of " << ganz;
+    BildschirmFoto("hilfe_schmal");
+
+    // The user takes the contents narrower; the width is theirs from then on.
+    QWidget* griff = teiler->handle(1);
+    const QPoint mitte(griff->width() / 2, griff->height() / 2);
+    const int vorher = index->width();
+    QTest::mousePress(griff, Qt::LeftButton, {}, mitte);
+    QTest::mouseMove(griff, mitte - QPoint(40, 0));
+    QTest::mouseRelease(griff, Qt::LeftButton, {}, mitte - QPoint(40, 0));
+    Abwarten([&] { return index->width() < vorher; });
+    const int gezogen = index->width();
+    ASSERT_LT(gezogen, vorher) << "the drag moved nothing";
+    h->resize(breite - 60, h->height());
+    Abwarten([&] { return h->width() <= breite - 60; });
+    EXPECT_EQ(index->width(), gezogen);
 }
 
 TEST_F(HilfeTest, EscClosesTheHelpWhereverTheFocusIs) {
@@ -785,7 +822,7 @@ struct Fensteranzeige : AnzeigeProtokoll {
                      int endeart) override {
         const int knopf = gezeigt < static_cast<int>(antworten.size()) ? antworten[static_cast<std::size_t>(gezeigt)] : 1;
         ++gezeigt;
-        QTimer::singleShot(0, &kontext, [this, knopf] {
+        QTimer::singleShot(0, &kontext, [knopf] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* b = qobject_cast<Endbox*>(w); b && b->isVisible()) b->Knopf(knopf)->click();
         });

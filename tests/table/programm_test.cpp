@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "app/verdrahtung.h"
@@ -88,7 +89,10 @@ TEST_F(ProgrammTest, EveryWindowShowsTheProgramsIcon) {
     }
     WillkommenFenster info(tp.p.tisch(), &tp.p.fenster(), false);
     EXPECT_EQ(info.windowIcon().cacheKey(), symbol.cacheKey());
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "velor-dozorudizo");
+    // The desktop entry that menus and task bars match the windows with is the program's own.
+    const QString eintrag = QGuiApplication::desktopFileName();
+    EXPECT_TRUE(eintrag.startsWith("io.github.")) << eintrag.toStdString();
+    EXPECT_TRUE(QFile::exists(QStringLiteral(DOZO_QUELLORDNER "/data/") + eintrag + ".desktop")) << eintrag.toStdString();
 }
 
 TEST_F(ProgrammTest, StoredRoomAndFlags) {
