@@ -33,8 +33,9 @@ public:
     static constexpr long long Bedenkzeit = 60000;
     static constexpr long long Waehlfrist = 180000;
     // Most connections without a name at once, on the seats and beside the
-    // table together: one more than the open seats, so that three silent
-    // ones leave room for a real player.
+    // table together, that a newcomer without a free seat is taken in
+    // beside: one more than the open seats, so that a real player can wait
+    // beside three silent holders. A free seat takes a newcomer regardless.
     static constexpr std::size_t MaxNamenlose = 4;
     // Names refused one after the other after which a connection goes.
     static constexpr int MaxAbgelehnt = 5;
@@ -62,7 +63,8 @@ public:
     // (zulaessig: the name fits that seat; frei: the seat is free now).
     enum class Einsatz {
         Setzen,     // it takes the seat; a holder without a name gives way
-        Warten,     // the holder chooses within its Bedenkzeit: the name waits
+        Warten,     // the holder is within his time for the name, or chooses
+                    // within his Bedenkzeit: the name waits
         Ablehnen,   // a name that does not fit, beside a holder who chooses
         Abweisen,   // the seat is gone: turned away
     };
@@ -87,20 +89,29 @@ public:
     // the first of 3, 2, 4 that nobody else beside it was told, a holder who
     // chooses within its Bedenkzeit after the others; 0 when none.
     int Zuweisen(long long jetzt) const;
-    // At the bound: the oldest connection without a name that may be closed;
-    // 0 when none. A person choosing within the Bedenkzeit keeps his place,
-    // and so does one whose name waits to be read (wartet), a real player.
+    // At the bound: the connection without a name that makes room; 0 when
+    // none may. Never one whose greeting is still to go, nor one greeted
+    // and within his time for the name (an honest client's answer may be
+    // on its way over a slow line), nor a person choosing within the
+    // Bedenkzeit, nor one whose name waits to be read (wartet). First the
+    // one greeted longest ago whose time ran out unanswered (the tick has
+    // not closed it yet); then, the oldest first, one whose Bedenkzeit is
+    // over.
     template <class Wartet>
-    Nr Aeltester(long long jetzt, Wartet wartet) const {
-        Nr aeltester = 0;
+    Nr Raeumen(long long jetzt, Wartet wartet) const {
+        const Eintrag* stumm = nullptr;
+        const Eintrag* waehler = nullptr;
         for (const Eintrag& e : liste_) {
-            if (e.stand == Stand::Sitzt || (e.stand == Stand::Waehlt && jetzt < e.bedenkenBis) || wartet(e.nr)) continue;
-            if (aeltester == 0 || e.nr < aeltester) aeltester = e.nr;
+            if (wartet(e.nr)) continue;
+            if (e.stand == Stand::Begruesst && jetzt >= e.frist &&
+                (!stumm || e.frist < stumm->frist || (e.frist == stumm->frist && e.nr < stumm->nr)))
+                stumm = &e;
+            if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
         }
-        return aeltester;
+        return stumm ? stumm->nr : waehler ? waehler->nr : 0;
     }
-    Nr Aeltester(long long jetzt) const {
-        return Aeltester(jetzt, [](Nr) { return false; });
+    Nr Raeumen(long long jetzt) const {
+        return Raeumen(jetzt, [](Nr) { return false; });
     }
     // Those whose time for their name is up (wartet: its name has come and
     // waits to be read, so it is not late).
@@ -131,10 +142,10 @@ private:
 };
 
 // A client's own connection: whether its name was taken, from what the wire
-// carries. The host sends nothing back for a name it takes; a name it
-// refuses is answered by the name question again. So a host message after
-// the own name that is not part of such an answer says the name was taken,
-// and a close before it is a turning away.
+// carries. A name the host takes is relayed to every seat, the named one's
+// own included: that relay of the own seat's name is the confirmation. A
+// name it refuses is answered by the name question again, and a close
+// before the confirmation is a turning away.
 class Eintritt {
 public:
     enum class Stand {
@@ -142,10 +153,10 @@ public:
         Begruesst,   // its greeting came
         Gefragt,     // it asks for the name, none sent since
         Waehlt,      // the empty name sent: the player chooses another
-        Benannt,     // the name sent, no answer yet
+        Benannt,     // the name sent, not confirmed yet
         AmTisch,     // the host has taken the name
     };
-    void Neu() { stand_ = Stand::Verbunden; }
+    void Neu() { *this = Eintritt(); }
     // A whole message of the host (tag and data).
     void Empfangen(std::string_view nachricht);
     // A name sent to the host (leer: the empty one).
@@ -157,6 +168,9 @@ public:
 
 private:
     Stand stand_ = Stand::Verbunden;
+    // The host's number of the own seat, from the greeting: the relay of
+    // this seat's name is the one that confirms. '\0' before the greeting.
+    char eigenerSitz_ = '\0';
 };
 
 }  // namespace dozo

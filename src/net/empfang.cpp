@@ -25,16 +25,14 @@ void NetzPort::BegruessungsTick() {
     NamensfristenPruefen();
     if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
     if (begruessungLaeuft_) return;
-    for (int s : {3, 2, 4}) {
-        if (begruessungOffen_[s] <= 0) continue;
-        t.ports.lobby->AnnahmeSperren(true);
-        NeuenSpielerBegruessen(s, begruessungOffen_[s]);
-        t.ports.lobby->AnnahmeSperren(false);
-        return;
-    }
-    // The seats' connections first; then one beside the table.
+    // Everyone who waits is greeted at this tick, the seats' connections
+    // first, then those beside the table in the order they came: players
+    // who come together do not wait a tick each for their greeting.
     t.ports.lobby->AnnahmeSperren(true);
-    AnwaerterBegruessen();
+    for (int s : {3, 2, 4})
+        if (begruessungOffen_[s] > 0) NeuenSpielerBegruessen(s, begruessungOffen_[s]);
+    for (std::size_t n = einlass_.Ungegruesst().size(); n > 0 && AnwaerterBegruessen(); --n) {
+    }
     t.ports.lobby->AnnahmeSperren(false);
 }
 

@@ -243,12 +243,15 @@ private:
     // The same, also once its socket is gone: nobody at the table yet.
     bool Unbenannt(int sitz) const;
     std::size_t NamenloseZahl() const;
+    // The free seat a newcomer takes (as FreierSitz, less one kept for
+    // whoever waits beside the table with his name for it); 0 when none.
+    int FreierPlatz() const;
     // The connection's name has come and waits to be read, or is being
     // applied: it is not late, and no silent one.
     bool NameWartet(Einlass::Nr nr) const;
-    // At the bound: the oldest connection without a name, seated or beside
-    // the table, is closed without a word; false when there is none.
-    bool AeltesterNamenloserGeht();
+    // At the bound: a connection without a name, seated or beside the
+    // table, is closed without a word to make room; false when none may go.
+    bool NamenloserMachtPlatz();
     // Every socket is closed and freed there, once, from the event loop.
     void Entsorgen(QTcpSocket* s);
     // A box of a handler, shown once the handler has returned: one that
