@@ -74,7 +74,6 @@ void NetzPort::NeueVerbindung() {
 
 void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr) {
     Tisch& t = t_;
-    begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     SitzSchliessen(sitz);
     zuletztGesetzt_ = sitz;
@@ -86,7 +85,6 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     // socket still holds is appended behind it below.
     empfangspuffer_[sitz] = std::move(schon);
     t.Netz.OffeneFragen[sitz] = 0;
-    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
     Paarung.ChatSchluessel[sitz] = schluessel;
     vonGegenseite_[sitz] = false;

@@ -76,6 +76,25 @@ Einlass::Antwort Einlass::Abgelehnt(Nr nr, long long jetzt, bool leer) {
     return leer ? Antwort::Warten : Antwort::Fragen;
 }
 
+bool Einlass::Verworfen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e && ++e->abgelehnt >= MaxAbgelehnt;
+}
+
+void Einlass::Angenommen(Nr nr) {
+    if (Eintrag* e = Suchen(nr)) e->abgelehnt = 0;
+}
+
+int Einlass::Verworfene(Nr nr) const {
+    const Eintrag* e = Suchen(nr);
+    return e ? e->abgelehnt : 0;
+}
+
+bool Einlass::GrussOffen(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return e && e->stand == Stand::Angekommen;
+}
+
 Einlass::Einsatz Einlass::Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const {
     const Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return Einsatz::Abweisen;

@@ -37,7 +37,8 @@ public:
     // beside: one more than the open seats, so that a real player can wait
     // beside three silent holders. A free seat takes a newcomer regardless.
     static constexpr std::size_t MaxNamenlose = 4;
-    // Names refused one after the other after which a connection goes.
+    // Messages refused one after the other (names or anything else) after
+    // which a connection goes: a client of ours sends what its table allows.
     static constexpr int MaxAbgelehnt = 5;
 
     // --- Events ---------------------------------------------------------------
@@ -58,6 +59,11 @@ public:
     // stand, wait for its person's next answer, or close it.
     enum class Antwort { Fragen, Warten, Schliessen };
     Antwort Abgelehnt(Nr nr, long long jetzt, bool leer);
+    // Any other message of it the table could not take: true when that
+    // made MaxAbgelehnt refusals in a row, and it goes. One it took starts
+    // the count again.
+    bool Verworfen(Nr nr);
+    void Angenommen(Nr nr);
 
     // One beside the table names itself for the seat its greeting told
     // (zulaessig: the name fits that seat; frei: the seat is free now).
@@ -73,6 +79,10 @@ public:
     // --- What the port asks ---------------------------------------------------
     Stand StandVon(Nr nr) const;
     bool Bekannt(Nr nr) const { return Suchen(nr) != nullptr; }
+    // Its refusals in a row so far.
+    int Verworfene(Nr nr) const;
+    // The seat's connection waits for its greeting.
+    bool GrussOffen(int sitz) const;
     // The connection on the seat, and whether it has no name yet.
     Nr AufSitz(int sitz) const;
     bool OhneNamen(int sitz) const;
@@ -132,7 +142,7 @@ private:
         Stand stand = Stand::Angekommen;
         long long frist = 0;        // until when its name may come
         long long bedenkenBis = 0;  // 0 while nobody chooses
-        int abgelehnt = 0;
+        int abgelehnt = 0;  // messages refused in a row
     };
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
@@ -141,11 +151,12 @@ private:
     Nr zaehler_ = 0;
 };
 
-// A client's own connection: whether its name was taken, from what the wire
-// carries. A name the host takes is relayed to every seat, the named one's
-// own included: that relay of the own seat's name is the confirmation. A
-// name it refuses is answered by the name question again, and a close
-// before the confirmation is a turning away.
+// A client's own connection, from the attempt to its end: whether it stands,
+// and whether its name was taken, from what the wire carries. A name the
+// host takes is relayed to every seat, the named one's own included: that
+// relay of the own seat's name is the confirmation. A name it refuses is
+// answered by the name question again, and a close before the confirmation
+// is a turning away.
 class Eintritt {
 public:
     enum class Stand {
@@ -157,16 +168,48 @@ public:
         AmTisch,     // the host has taken the name
     };
     void Neu() { *this = Eintritt(); }
+    // --- The connection, as its socket reports it ---------------------------
+    // An attempt starts: nothing of the last connection stays.
+    void Verbinden() {
+        Neu();
+        leitung_ = Leitung::Baut;
+    }
+    void Verbunden() { leitung_ = Leitung::Steht; }
+    // A socket error: before the connection stood, the attempt failed.
+    void Fehler() {
+        if (leitung_ != Leitung::Steht) leitung_ = Leitung::Gescheitert;
+    }
+    // A new setup starts without the last connection's standing.
+    void Vergessen() {
+        if (leitung_ == Leitung::Steht) leitung_ = Leitung::Keine;
+    }
+    bool Steht() const { return leitung_ == Leitung::Steht; }
+    bool Gescheitert() const { return leitung_ == Leitung::Gescheitert; }
+    // Its end is told once: the host turned it away (until the setup has
+    // said so to the player), or the host is lost.
+    void Abweisen() { ende_ = Ende::Abgewiesen; }
+    void AbweisungGesagt() {
+        if (ende_ == Ende::Abgewiesen) ende_ = Ende::Vorbei;
+    }
+    void Verlieren() { ende_ = Ende::Vorbei; }
+    bool Abgewiesen() const { return ende_ == Ende::Abgewiesen; }
+    bool Beendet() const { return ende_ != Ende::Offen; }
+
+    // --- What the host sends and the client answers --------------------------
     // A whole message of the host (tag and data).
     void Empfangen(std::string_view nachricht);
     // A name sent to the host (leer: the empty one).
     void NameGesendet(bool leer);
     Stand StandJetzt() const { return stand_; }
-    // The host closed the connection: before it took the name, it turned
-    // the client away; after that the table is lost.
-    bool Abgewiesen() const { return stand_ != Stand::AmTisch; }
+    // Were the host to close the connection now: before it took the name,
+    // it turns the client away; after that the table is lost.
+    bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
 
 private:
+    enum class Leitung { Keine, Baut, Gescheitert, Steht };
+    enum class Ende { Offen, Abgewiesen, Vorbei };
+    Leitung leitung_ = Leitung::Keine;
+    Ende ende_ = Ende::Offen;
     Stand stand_ = Stand::Verbunden;
     // The host's number of the own seat, from the greeting: the relay of
     // this seat's name is the one that confirms. '\0' before the greeting.

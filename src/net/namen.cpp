@@ -73,7 +73,7 @@ int NetzPort::FreierPlatz() const {
 bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && sitze_[sitz] && Unbenannt(sitz); }
 
 bool NetzPort::Unbenannt(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && (begruessungOffen_[sitz] > 0 || einlass_.OhneNamen(sitz));
+    return sitz >= 2 && sitz <= 4 && einlass_.OhneNamen(sitz);
 }
 
 std::size_t NetzPort::NamenloseZahl() const {
@@ -165,7 +165,7 @@ bool NetzPort::AnwaerterBegruessen() {
         anwaerter_.erase(it);
         einlass_.Weg(nr);
         Setzen(frei, s, schluessel, std::move(schon));
-        NeuenSpielerBegruessen(frei, begruessungOffen_[frei]);
+        NeuenSpielerBegruessen(frei, HostsitzBeimClient(frei));
         return true;
     }
     begruessungLaeuft_ = true;
@@ -258,7 +258,6 @@ bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     std::string nachricht;
     NachrichtSchneiden(rest, nachricht);
     Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
-    begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = NamensFrage;
     // Its greeting told the seat names as they stood then; names taken
     // since were relayed to the seats only. It learns them as they stand

@@ -12,8 +12,15 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
 #include "game/ports.h"
 #include "net/einlass.h"
+#include "netzhilfen.h"
 
 namespace dozo {
 namespace {
@@ -37,7 +44,6 @@ struct Leitung {
     long long gegruesst = -1;        // when its greeting went out
     long long gewaehlt = -1;         // its first answer the host could not take
     bool sass = false;               // the host took its name
-    int unsinn = 0;
     // The wire, both ways.
     std::deque<std::string> hin, her;
     // The client's side.
@@ -130,7 +136,7 @@ private:
             x.ein.Empfangen(x.hin.front());
             x.hin.pop_front();
         }
-        x.ende = x.ein.Abgewiesen() ? Leitung::Ende::Voll : Leitung::Ende::Verloren;
+        x.ende = x.ein.VorDemTisch() ? Leitung::Ende::Voll : Leitung::Ende::Verloren;
         if (x.ende == Leitung::Ende::Verloren) Brechen("a client ended without having sat");
     }
     void Ankunft(Art art) {
@@ -205,15 +211,15 @@ private:
     // The seat's message: a name, or what a seat has no business sending.
     void AmSitz(int i, const std::string& m) {
         Leitung& x = l_[i];
-        if (m.rfind("Name:", 0) != 0) {
-            if (++x.unsinn >= Einlass::MaxAbgelehnt) Schliessen(i, Grund::Abgelehnt);
+        const Einlass::Stand st = e_.StandVon(x.nr);
+        const std::string n = m.substr(5);
+        if (m.rfind("Name:", 0) != 0 || st == Einlass::Stand::Sitzt || st == Einlass::Stand::Angekommen) {
+            if (e_.Verworfen(x.nr)) Schliessen(i, Grund::Abgelehnt);
             return;
         }
-        const std::string n = m.substr(5);
-        const Einlass::Stand st = e_.StandVon(x.nr);
-        if (st == Einlass::Stand::Sitzt || st == Einlass::Stand::Angekommen) return;
         if (NameOk(x.sitz, n)) {
             namen_[x.sitz] = n;
+            e_.Angenommen(x.nr);
             e_.Genommen(x.nr);
             x.sass = true;
             // Relayed to every seat's connection, its own included.
@@ -448,6 +454,246 @@ TEST(Andrang, ErzeugteFolgenHaltenDieRegelnDesTisches) {
     for (std::uint64_t saat = 1; saat <= Folgen; ++saat) {
         Tischmodell m(saat);
         if (m.Lauf(60)) continue;
+        std::ostringstream schritte;
+        for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
+        ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();
+        return;
+    }
+}
+
+// --- The host's own port, with raw peers on the loopback address ------------------
+
+// The host's clock, moved on by the sequence only.
+struct Stellzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long jetzt = 0;
+    long long Jetzt() override { return jetzt; }
+};
+
+// A peer that speaks the wire as a client of ours would, or as a stranger.
+struct Roh {
+    Art art = Art::Ehrlich;
+    std::string name;
+    std::unique_ptr<QTcpSocket> s = std::make_unique<QTcpSocket>();
+    std::string rest;                // bytes not cut into messages yet
+    std::vector<std::string> neu;    // messages not answered yet
+    int eigener = 0;                 // its seat from the greeting
+    long long gegruesst = -1;        // the host's clock when the question came
+    bool gesendet = false;           // it sent anything at all
+    bool bestaetigt = false;         // the relay of its own seat's name came
+    bool zu = false;                 // the host closed it
+    bool gegangen = false;           // it closed itself
+    std::array<std::string, 5> sicht{};
+    std::string gelesen;  // every message it read, for the report
+};
+
+class Portmodell {
+public:
+    explicit Portmodell(std::uint64_t saat) : z_(saat) {
+        h_.t.ports.zeit = &zeit_;
+        h_.port.Begruessung().stop();
+        h_.port.Pumpe().stop();
+    }
+    ~Portmodell() {
+        for (Roh& r : r_) r.s->abort();
+        test::Laufen(1);
+    }
+    // The steps, then everything answered and read until nothing moves,
+    // and the table as it ends checked. What is on its way over the
+    // loopback may come late on a busy machine: the checks wait for quiet.
+    bool Lauf(int schritte) {
+        for (int i = 0; i < schritte && fehler.empty(); ++i) Schritt();
+        for (int runde = 0; runde < 3 && fehler.empty(); ++runde) {
+            for (int k = 0; k < 2; ++k) {
+                for (std::size_t i = 0; i < r_.size(); ++i) Antworten(static_cast<int>(i), true);
+                Ruhe(15);
+                h_.port.PumpenTick();
+                h_.port.BegruessungsTick();
+                Ruhe(15);
+            }
+            zeit_.jetzt += B + 1;
+            h_.port.PumpenTick();
+            protokoll.push_back("all answered, clock +" + std::to_string(B + 1));
+        }
+        Ruhe(200);
+        Pruefen();
+        for (std::size_t i = 0; i < r_.size() && fehler.empty(); ++i) {
+            const Roh& r = r_[i];
+            if (r.art == Art::Ehrlich && !r.gegangen && !r.zu && !r.bestaetigt)
+                Brechen("peer " + std::to_string(i) + " neither seated nor turned away");
+        }
+        return fehler.empty();
+    }
+    std::string fehler;
+    std::vector<std::string> protokoll;
+
+private:
+    void Brechen(const std::string& was) {
+        if (!fehler.empty()) return;
+        fehler = was;
+        for (std::size_t i = 0; i < r_.size(); ++i) fehler += "\n  peer " + std::to_string(i) + ": " + Bild(r_[i]);
+    }
+    // A peer as it stands, for the report.
+    std::string Bild(const Roh& r) const {
+        std::ostringstream o;
+        o << "art " << static_cast<int>(r.art) << ", closed " << r.zu << r.gegangen << ", name " << r.name << ", seat " << r.eigener << ", greeted at " << r.gegruesst << ", sent "
+          << r.gesendet << ", socket " << static_cast<int>(r.s->state()) << "; host's names:";
+        for (int k = 1; k <= 4; ++k) o << " " << h_.t.Einst.Spielername[k];
+        o << "; beside " << h_.port.Beiseite() << "; unsent " << h_.port.Unversandt(2) << h_.port.Unversandt(3)
+          << h_.port.Unversandt(4) << "; boxes " << h_.a.boxen.size() << "; it read: " << r.gelesen;
+        return o.str();
+    }
+    // The event loop turns, each peer reading what came, until nothing new
+    // came for still ms (0: a few rounds that wait for nothing).
+    void Ruhe(int still = 0) {
+        QElapsedTimer seit;
+        seit.start();
+        for (int runde = 0; runde < 10000; ++runde) {
+            if (still > 0) {
+                QEventLoop schleife;
+                QTimer::singleShot(2, &schleife, &QEventLoop::quit);
+                schleife.exec();
+            } else {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            }
+            bool etwas = false;
+            for (Roh& r : r_) {
+                const auto st = r.s->state();
+                if (r.s->bytesToWrite() > 0 || st == QAbstractSocket::HostLookupState || st == QAbstractSocket::ConnectingState)
+                    etwas = true;
+                if (r.s->bytesAvailable() > 0) etwas = true;
+                Lesen(r);
+            }
+            if (etwas) seit.restart();
+            if (still == 0 ? runde >= 8 : seit.elapsed() >= still) return;
+        }
+    }
+    void Lesen(Roh& r) {
+        if (r.zu || r.gegangen) return;
+        const QByteArray b = r.s->readAll();
+        r.rest.append(b.constData(), static_cast<std::size_t>(b.size()));
+        for (std::size_t ende; (ende = r.rest.find("~&~")) != std::string::npos;) {
+            const std::string m = r.rest.substr(0, ende);
+            r.rest.erase(0, ende + 3);
+            if (m.rfind("CompN", 0) == 0 && m.size() == 6 && r.eigener == 0) r.eigener = m[5] - '0';
+            if (m.rfind("Serve", 0) == 0 && m.size() > 6) r.sicht[1] = m.substr(6);
+            if (m.size() >= 5 && m.rfind("Name", 0) == 0 && m[4] >= '2' && m[4] <= '4') {
+                const int k = m[4] - '0';
+                if (k == r.eigener && r.gesendet && m.substr(5) == r.name) r.bestaetigt = true;
+                if (k != r.eigener) r.sicht[k] = m.substr(5);
+            }
+            if (m == "Name?x" && r.gegruesst < 0) r.gegruesst = zeit_.jetzt;
+            r.neu.push_back(m);
+            r.gelesen += m + " ";
+        }
+        // It is connecting from its start on: unconnected, it was closed.
+        if (r.s->state() == QAbstractSocket::UnconnectedState) Geschlossen(r);
+    }
+    // The host closed the peer: whom it may close, and when.
+    void Geschlossen(Roh& r) {
+        if (r.zu || r.gegangen) return;
+        r.zu = true;
+        // None is ended without having sat: once its own seat's name came,
+        // the host never closes it in this table's time before the start.
+        if (r.bestaetigt) Brechen("a seated player's connection closed");
+    }
+    void Senden(Roh& r, const std::string& m) {
+        r.s->write(QByteArray::fromStdString(m + "~&~"));
+        r.s->flush();
+        r.gesendet = true;
+    }
+    bool SelbstOk(const Roh& r, const std::string& n) const {
+        for (int k = 1; k <= 4; ++k)
+            if (k != r.eigener && r.sicht[k] == n) return false;
+        return true;
+    }
+    void Antworten(int i, bool alle) {
+        Roh& r = r_[i];
+        if (r.zu || r.gegangen) return;
+        for (const std::string& m : r.neu) {
+            if (m != "Name?x") continue;
+            switch (r.art) {
+                case Art::Ehrlich:
+                    while (!SelbstOk(r, r.name)) r.name += "x";
+                    Senden(r, "Name:" + r.name);
+                    break;
+                case Art::Leer:
+                    Senden(r, "Name:");
+                    break;
+                case Art::Unsinn: Senden(r, "CBerex"); break;
+                case Art::Stumm: break;
+            }
+            if (!alle) break;
+        }
+        r.neu.clear();
+    }
+    void Pruefen() {
+        std::array<int, 5> bestaetigt{};
+        for (const Roh& r : r_) {
+            if (!r.bestaetigt || r.zu || r.gegangen) continue;
+            if (r.eigener < 2 || r.eigener > 4 || ++bestaetigt[r.eigener] > 1) Brechen("a seat held by two");
+            if (h_.t.Einst.Spielername[r.eigener] != r.name) Brechen("a seated peer's name is not its seat's");
+            if (!r.rest.empty()) continue;
+            for (int k = 1; k <= 4; ++k)
+                if (k != r.eigener && r.sicht[k] != h_.t.Einst.Spielername[k])
+                    Brechen("a seated peer sees seat " + std::to_string(k) + " as " + r.sicht[k] + ", the host as " +
+                            h_.t.Einst.Spielername[k] + ": " + Bild(r));
+        }
+        for (int s = 2; s <= 4; ++s)
+            if (h_.t.Einst.Spielername[s].rfind("Computer", 0) != 0 && bestaetigt[s] != 1)
+                Brechen("seat " + std::to_string(s) + " named without its peer seated");
+    }
+    void Schritt() {
+        static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Gastgeber", "Dora"};
+        const std::uint64_t w = z_.Naechste() % 20;
+        std::ostringstream was;
+        if (w < 4) {
+            Roh r;
+            r.art = w < 2 ? Art::Ehrlich : static_cast<Art>(1 + z_.Naechste() % 3);
+            r.name = wunsch[z_.Naechste() % 6];
+            r.s->connectToHost("127.0.0.1", h_.Port());
+            r_.push_back(std::move(r));
+            was << "peer " << r_.size() - 1 << " (" << static_cast<int>(r_.back().art) << ") comes";
+        } else if (w < 8) {
+            h_.port.BegruessungsTick();
+            was << "greeting tick";
+        } else if (w < 12) {
+            h_.port.PumpenTick();
+            was << "pump tick";
+        } else if (w < 17) {
+            const int i = r_.empty() ? -1 : static_cast<int>(z_.Naechste() % r_.size());
+            if (i >= 0) Antworten(i, false);
+            was << "peer " << i << " answers";
+        } else if (w < 18) {
+            if (!r_.empty()) {
+                const int i = static_cast<int>(z_.Naechste() % r_.size());
+                if (!r_[i].zu && !r_[i].gegangen) {
+                    r_[i].gegangen = true;
+                    r_[i].s->disconnectFromHost();
+                }
+                was << "peer " << i << " leaves";
+            }
+        } else {
+            static constexpr long long spruenge[] = {100, N / 2, N, B};
+            const long long d = spruenge[z_.Naechste() % 4];
+            zeit_.jetzt += d;
+            was << "clock +" << d;
+        }
+        protokoll.push_back(was.str());
+        Ruhe();
+    }
+
+    SaatZufall z_;
+    test::Hosttisch h_;
+    Stellzeit zeit_{&h_.t.BeendenAngefordert};
+    std::vector<Roh> r_;
+};
+
+TEST(Andrang, DerPortHaeltDieRegelnGegenRoheGegenstellen) {
+    constexpr int Folgen = 10;
+    for (std::uint64_t saat = 1; saat <= Folgen; ++saat) {
+        Portmodell m(saat);
+        if (m.Lauf(30)) continue;
         std::ostringstream schritte;
         for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
         ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();

@@ -63,6 +63,37 @@ TEST(Einlass, EinNameWirdGenommenAbgelehntOderBedacht) {
     }
 }
 
+// Refusals are counted once, names and other messages alike: a client of
+// ours sends what its table allows. One it took starts the count again.
+TEST(Einlass, AbgelehntesZaehltEinmal) {
+    struct Fall {
+        const char* was;
+        std::string folge;  // n a refused name, x any other refused message, a one taken
+        bool geht;
+        int zahl;  // the refusals in a row it has then
+    };
+    const Fall faelle[] = {
+        {"four refusals", "xxxx", false, 4},
+        {"five others", "xxxxx", true, 5},
+        {"names and others alike", "xnxnx", true, 5},
+        {"one taken starts anew", "xxxxaxxxx", false, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Einlass e;
+        const Einlass::Nr nr = e.Ankunft(2);
+        e.Begruesst(nr, 0);
+        bool geht = false;
+        for (const char c : f.folge) {
+            if (c == 'n') geht = e.Abgelehnt(nr, 0, false) == Antwort::Schliessen;
+            if (c == 'x') geht = e.Verworfen(nr);
+            if (c == 'a') e.Angenommen(nr);
+        }
+        EXPECT_EQ(geht, f.geht);
+        EXPECT_EQ(e.Verworfene(nr), f.zahl);
+    }
+}
+
 TEST(Einlass, FristenMitDerUhr) {
     const auto wartetNie = [](Einlass::Nr) { return false; };
     const auto wartetImmer = [](Einlass::Nr) { return true; };
@@ -225,14 +256,14 @@ TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
         SCOPED_TRACE(f.was);
         Eintritt e;
         EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
-        EXPECT_TRUE(e.Abgewiesen()) << "a close before any greeting turns it away";
+        EXPECT_TRUE(e.VorDemTisch()) << "a close before any greeting turns it away";
         for (const std::string& g : gruss) e.Empfangen(g.substr(1));
         for (const std::string& x : f.ablauf) {
             if (x[0] == '<') e.Empfangen(x.substr(1));
             else e.NameGesendet(x.size() == 1);
         }
         EXPECT_EQ(e.StandJetzt(), f.stand);
-        EXPECT_EQ(e.Abgewiesen(), f.stand != Eintritt::Stand::AmTisch) << "a close now";
+        EXPECT_EQ(e.VorDemTisch(), f.stand != Eintritt::Stand::AmTisch) << "a close now";
         e.Neu();
         EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
     }
