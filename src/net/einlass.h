@@ -2,7 +2,8 @@
 // The way of a connection to a seat, from its arrival to its name taken or
 // its close: on the host, every connection without a name at the table yet,
 // on a seat or beside the table, and the time each has for its name; on a
-// client, what its own connection's messages say of its place.
+// client, its own connection from the attempt to its end, and what its
+// messages say of its place.
 //
 // Both know no socket and no clock: the port feeds them what happened and
 // the time it happened at, and does what they answer.
