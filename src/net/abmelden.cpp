@@ -94,10 +94,8 @@ void NetzPort::SitzLeeren(int sitz) {
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
     einlass_.Weg(einlass_.AufSitz(sitz));
-    begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = 0;
     empfangspuffer_[sitz].clear();
-    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz].clear();
     Paarung.ChatSchluessel[sitz].clear();
 }

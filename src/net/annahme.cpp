@@ -35,7 +35,7 @@ void NetzPort::NeueVerbindung() {
         // lobby admission; the client learns it from the close before any
         // greeting.
         const auto platz = [&] {
-            int sitz = annehmen && t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
+            int sitz = annehmen ? FreierPlatz() : 0;
             bool daneben = false;
             if (annehmen && sitz == 0)
                 for (int s = 2; s <= 4; ++s) daneben = daneben || OhneNamen(s);
@@ -48,28 +48,32 @@ void NetzPort::NeueVerbindung() {
             Entsorgen(neu);
             continue;
         }
-        // At the bound of connections without a name the oldest of them
-        // makes room: a stranger who stays silent, or comes again and again,
-        // is soon the oldest, and never keeps a real player out.
-        while (NamenloseZahl() >= MaxNamenlose && AeltesterNamenloserGeht()) {
+        // A free seat takes the newcomer whatever the bound: the seats
+        // themselves bound those on them. One who would wait beside the
+        // table comes in only below the bound of connections without a
+        // name, and at it one of them makes room: a stranger who stayed
+        // silent past his time for the name, or a chooser past his
+        // Bedenkzeit. Those that just came or are within their time stay,
+        // so that several players who come at once do not push each other
+        // out before any of them could answer.
+        if (sitz == 0) {
+            while (NamenloseZahl() >= MaxNamenlose && NamenloserMachtPlatz()) {
+            }
+            std::tie(sitz, daneben) = platz();
         }
-        std::tie(sitz, daneben) = platz();
-        // Nobody may make room (each chooses within his time, or has named
-        // himself): the newcomer is turned away before any greeting.
-        if (NamenloseZahl() >= MaxNamenlose)
-            Entsorgen(neu);
-        else if (sitz != 0)
+        if (sitz != 0)
             Setzen(sitz, neu, NeuerSchluessel(), {});
-        else if (daneben)
+        else if (daneben && NamenloseZahl() < MaxNamenlose)
             AnwaerterAufnehmen(neu);
         else
+            // Nobody may make room: the newcomer is turned away before any
+            // greeting, and its client says the table is full.
             Entsorgen(neu);
     }
 }
 
 void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr) {
     Tisch& t = t_;
-    begruessungOffen_[sitz] = HostsitzBeimClient(sitz);
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     SitzSchliessen(sitz);
     zuletztGesetzt_ = sitz;
@@ -81,7 +85,6 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     // socket still holds is appended behind it below.
     empfangspuffer_[sitz] = std::move(schon);
     t.Netz.OffeneFragen[sitz] = 0;
-    abgelehnt_[sitz] = 0;
     Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
     Paarung.ChatSchluessel[sitz] = schluessel;
     vonGegenseite_[sitz] = false;

@@ -76,11 +76,36 @@ Einlass::Antwort Einlass::Abgelehnt(Nr nr, long long jetzt, bool leer) {
     return leer ? Antwort::Warten : Antwort::Fragen;
 }
 
+bool Einlass::Verworfen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e && ++e->abgelehnt >= MaxAbgelehnt;
+}
+
+void Einlass::Angenommen(Nr nr) {
+    if (Eintrag* e = Suchen(nr)) e->abgelehnt = 0;
+}
+
+int Einlass::Verworfene(Nr nr) const {
+    const Eintrag* e = Suchen(nr);
+    return e ? e->abgelehnt : 0;
+}
+
+bool Einlass::GrussOffen(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return e && e->stand == Stand::Angekommen;
+}
+
 Einlass::Einsatz Einlass::Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const {
     const Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return Einsatz::Abweisen;
     const int sitz = e->erzaehlt;
     if (!OhneNamen(sitz)) return frei ? Einsatz::Setzen : Einsatz::Abweisen;
+    // A holder whose greeting is still to go, or who was greeted and is
+    // within his time for the name, keeps the seat against anyone beside
+    // the table: his answer may be on its way over a slow line.
+    const Eintrag* halter = AufDemSitz(sitz);
+    if (halter->stand == Stand::Angekommen || (halter->stand == Stand::Begruesst && jetzt < halter->frist))
+        return Einsatz::Warten;
     // A holder who chooses keeps the seat against a name that does not fit;
     // within its Bedenkzeit against any name.
     if (Waehlt(sitz) && !zulaessig) return Einsatz::Ablehnen;
@@ -152,7 +177,10 @@ int Einlass::Zuweisen(long long jetzt) const {
 // --- The client's side --------------------------------------------------------
 
 void Eintritt::Empfangen(std::string_view nachricht) {
+    // A seated client stays seated, whatever a host sends after.
+    if (stand_ == Stand::AmTisch) return;
     const std::string_view tag = nachricht.substr(0, 5);
+    if (tag == "CompN" && nachricht.size() == 6 && eigenerSitz_ == '\0') eigenerSitz_ = nachricht[5];
     if (tag == "Name?") {
         // Asked anew: a name sent was refused.
         stand_ = Stand::Gefragt;
@@ -163,10 +191,10 @@ void Eintritt::Empfangen(std::string_view nachricht) {
             if (tag == "Netzt" || tag == "Serve" || tag == "CompN") stand_ = Stand::Begruesst;
             break;
         case Stand::Benannt:
-            // The host answers a refused name at once, its seat names first
-            // and the question behind them, which asks anew: whatever comes
-            // after the name without that question came after it was taken.
-            stand_ = Stand::AmTisch;
+            // Only the relay of the own seat's name confirms it: another
+            // seat's name may have been sent before the host read ours.
+            if (eigenerSitz_ != '\0' && tag.size() == 5 && tag.substr(0, 4) == "Name" && tag[4] == eigenerSitz_)
+                stand_ = Stand::AmTisch;
             break;
         default:
             break;

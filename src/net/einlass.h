@@ -2,7 +2,8 @@
 // The way of a connection to a seat, from its arrival to its name taken or
 // its close: on the host, every connection without a name at the table yet,
 // on a seat or beside the table, and the time each has for its name; on a
-// client, what its own connection's messages say of its place.
+// client, its own connection from the attempt to its end, and what its
+// messages say of its place.
 //
 // Both know no socket and no clock: the port feeds them what happened and
 // the time it happened at, and does what they answer.
@@ -33,10 +34,12 @@ public:
     static constexpr long long Bedenkzeit = 60000;
     static constexpr long long Waehlfrist = 180000;
     // Most connections without a name at once, on the seats and beside the
-    // table together: one more than the open seats, so that three silent
-    // ones leave room for a real player.
+    // table together, that a newcomer without a free seat is taken in
+    // beside: one more than the open seats, so that a real player can wait
+    // beside three silent holders. A free seat takes a newcomer regardless.
     static constexpr std::size_t MaxNamenlose = 4;
-    // Names refused one after the other after which a connection goes.
+    // Messages refused one after the other (names or anything else) after
+    // which a connection goes: a client of ours sends what its table allows.
     static constexpr int MaxAbgelehnt = 5;
 
     // --- Events ---------------------------------------------------------------
@@ -57,12 +60,18 @@ public:
     // stand, wait for its person's next answer, or close it.
     enum class Antwort { Fragen, Warten, Schliessen };
     Antwort Abgelehnt(Nr nr, long long jetzt, bool leer);
+    // Any other message of it the table could not take: true when that
+    // made MaxAbgelehnt refusals in a row, and it goes. One it took starts
+    // the count again.
+    bool Verworfen(Nr nr);
+    void Angenommen(Nr nr);
 
     // One beside the table names itself for the seat its greeting told
     // (zulaessig: the name fits that seat; frei: the seat is free now).
     enum class Einsatz {
         Setzen,     // it takes the seat; a holder without a name gives way
-        Warten,     // the holder chooses within its Bedenkzeit: the name waits
+        Warten,     // the holder is within his time for the name, or chooses
+                    // within his Bedenkzeit: the name waits
         Ablehnen,   // a name that does not fit, beside a holder who chooses
         Abweisen,   // the seat is gone: turned away
     };
@@ -71,6 +80,10 @@ public:
     // --- What the port asks ---------------------------------------------------
     Stand StandVon(Nr nr) const;
     bool Bekannt(Nr nr) const { return Suchen(nr) != nullptr; }
+    // Its refusals in a row so far.
+    int Verworfene(Nr nr) const;
+    // The seat's connection waits for its greeting.
+    bool GrussOffen(int sitz) const;
     // The connection on the seat, and whether it has no name yet.
     Nr AufSitz(int sitz) const;
     bool OhneNamen(int sitz) const;
@@ -87,20 +100,29 @@ public:
     // the first of 3, 2, 4 that nobody else beside it was told, a holder who
     // chooses within its Bedenkzeit after the others; 0 when none.
     int Zuweisen(long long jetzt) const;
-    // At the bound: the oldest connection without a name that may be closed;
-    // 0 when none. A person choosing within the Bedenkzeit keeps his place,
-    // and so does one whose name waits to be read (wartet), a real player.
+    // At the bound: the connection without a name that makes room; 0 when
+    // none may. Never one whose greeting is still to go, nor one greeted
+    // and within his time for the name (an honest client's answer may be
+    // on its way over a slow line), nor a person choosing within the
+    // Bedenkzeit, nor one whose name waits to be read (wartet). First the
+    // one greeted longest ago whose time ran out unanswered (the tick has
+    // not closed it yet); then, the oldest first, one whose Bedenkzeit is
+    // over.
     template <class Wartet>
-    Nr Aeltester(long long jetzt, Wartet wartet) const {
-        Nr aeltester = 0;
+    Nr Raeumen(long long jetzt, Wartet wartet) const {
+        const Eintrag* stumm = nullptr;
+        const Eintrag* waehler = nullptr;
         for (const Eintrag& e : liste_) {
-            if (e.stand == Stand::Sitzt || (e.stand == Stand::Waehlt && jetzt < e.bedenkenBis) || wartet(e.nr)) continue;
-            if (aeltester == 0 || e.nr < aeltester) aeltester = e.nr;
+            if (wartet(e.nr)) continue;
+            if (e.stand == Stand::Begruesst && jetzt >= e.frist &&
+                (!stumm || e.frist < stumm->frist || (e.frist == stumm->frist && e.nr < stumm->nr)))
+                stumm = &e;
+            if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
         }
-        return aeltester;
+        return stumm ? stumm->nr : waehler ? waehler->nr : 0;
     }
-    Nr Aeltester(long long jetzt) const {
-        return Aeltester(jetzt, [](Nr) { return false; });
+    Nr Raeumen(long long jetzt) const {
+        return Raeumen(jetzt, [](Nr) { return false; });
     }
     // Those whose time for their name is up (wartet: its name has come and
     // waits to be read, so it is not late).
@@ -121,7 +143,7 @@ private:
         Stand stand = Stand::Angekommen;
         long long frist = 0;        // until when its name may come
         long long bedenkenBis = 0;  // 0 while nobody chooses
-        int abgelehnt = 0;
+        int abgelehnt = 0;  // messages refused in a row
     };
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
@@ -130,11 +152,12 @@ private:
     Nr zaehler_ = 0;
 };
 
-// A client's own connection: whether its name was taken, from what the wire
-// carries. The host sends nothing back for a name it takes; a name it
-// refuses is answered by the name question again. So a host message after
-// the own name that is not part of such an answer says the name was taken,
-// and a close before it is a turning away.
+// A client's own connection, from the attempt to its end: whether it stands,
+// and whether its name was taken, from what the wire carries. A name the
+// host takes is relayed to every seat, the named one's own included: that
+// relay of the own seat's name is the confirmation. A name it refuses is
+// answered by the name question again, and a close before the confirmation
+// is a turning away.
 class Eintritt {
 public:
     enum class Stand {
@@ -142,21 +165,56 @@ public:
         Begruesst,   // its greeting came
         Gefragt,     // it asks for the name, none sent since
         Waehlt,      // the empty name sent: the player chooses another
-        Benannt,     // the name sent, no answer yet
+        Benannt,     // the name sent, not confirmed yet
         AmTisch,     // the host has taken the name
     };
-    void Neu() { stand_ = Stand::Verbunden; }
+    void Neu() { *this = Eintritt(); }
+    // --- The connection, as its socket reports it ---------------------------
+    // An attempt starts: nothing of the last connection stays.
+    void Verbinden() {
+        Neu();
+        leitung_ = Leitung::Baut;
+    }
+    void Verbunden() { leitung_ = Leitung::Steht; }
+    // A socket error: before the connection stood, the attempt failed.
+    void Fehler() {
+        if (leitung_ != Leitung::Steht) leitung_ = Leitung::Gescheitert;
+    }
+    // A new setup starts without the last connection's standing.
+    void Vergessen() {
+        if (leitung_ == Leitung::Steht) leitung_ = Leitung::Keine;
+    }
+    bool Steht() const { return leitung_ == Leitung::Steht; }
+    bool Gescheitert() const { return leitung_ == Leitung::Gescheitert; }
+    // Its end is told once: the host turned it away (until the setup has
+    // said so to the player), or the host is lost.
+    void Abweisen() { ende_ = Ende::Abgewiesen; }
+    void AbweisungGesagt() {
+        if (ende_ == Ende::Abgewiesen) ende_ = Ende::Vorbei;
+    }
+    void Verlieren() { ende_ = Ende::Vorbei; }
+    bool Abgewiesen() const { return ende_ == Ende::Abgewiesen; }
+    bool Beendet() const { return ende_ != Ende::Offen; }
+
+    // --- What the host sends and the client answers --------------------------
     // A whole message of the host (tag and data).
     void Empfangen(std::string_view nachricht);
     // A name sent to the host (leer: the empty one).
     void NameGesendet(bool leer);
     Stand StandJetzt() const { return stand_; }
-    // The host closed the connection: before it took the name, it turned
-    // the client away; after that the table is lost.
-    bool Abgewiesen() const { return stand_ != Stand::AmTisch; }
+    // Were the host to close the connection now: before it took the name,
+    // it turns the client away; after that the table is lost.
+    bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
 
 private:
+    enum class Leitung { Keine, Baut, Gescheitert, Steht };
+    enum class Ende { Offen, Abgewiesen, Vorbei };
+    Leitung leitung_ = Leitung::Keine;
+    Ende ende_ = Ende::Offen;
     Stand stand_ = Stand::Verbunden;
+    // The host's number of the own seat, from the greeting: the relay of
+    // this seat's name is the one that confirms. '\0' before the greeting.
+    char eigenerSitz_ = '\0';
 };
 
 }  // namespace dozo

@@ -26,9 +26,9 @@ void NetzPort::SitzAbwarten() {
     Tisch& t = t_;
     Zeit& z = *t.ports.zeit;
     long long start = z.Jetzt();
-    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && Netzspiel(t) && !abgewiesen_) {
+    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && Netzspiel(t) && !eintritt_.Abgewiesen()) {
         if (z.WartenBis(
-                [&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || !Netzspiel(t) || abgewiesen_; },
+                [&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || !Netzspiel(t) || eintritt_.Abgewiesen(); },
                 1000))
             break;
         const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
@@ -75,7 +75,6 @@ bool NetzPort::TischAnmelden(Tisch& t) {
         empfangspuffer_[s].clear();
         t.Netz.OffeneFragen[s] = 0;
         t.Netz.SitzBereit[s] = 0;
-        begruessungOffen_[s] = 0;
     }
     t.Netz.Netzspiel = 0;
     t.Netz.EigenerServerSitz = 0;
@@ -101,7 +100,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
         if (t.Netz.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();
     } else if (IstClient(t)) {
         SitzAbwarten();
-        if (abgewiesen_ && !Beendet(t)) {
+        if (eintritt_.Abgewiesen() && !Beendet(t)) {
             AbgewiesenSchliessen();
             return true;
         }
@@ -130,7 +129,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
     // before its name was taken, is told so and comes back to the setup.
     for (;;) {
         if (!TischAnmelden(t)) return;
-        if (!abgewiesen_) {
+        if (!eintritt_.Abgewiesen()) {
             t.Einst.Einsammeln = 0;
             t.Einst.Automatic = -1;
             t.Einst.Boxen = -1;
@@ -151,13 +150,13 @@ void NetzPort::TischEinrichten(Tisch& t) {
             else ClientAufStartWarten(t);
             if (wartefensterSchliessen) wartefensterSchliessen();
             if (Beendet(t)) return;
-            if (!abgewiesen_) break;
+            if (!eintritt_.Abgewiesen()) break;
             AbgewiesenSchliessen();
             if (chatfensterSchliessen) chatfensterSchliessen();
             t.Netz.Sitzungsstand = 0;
             a.StatusleisteZeigen(t, false);
         }
-        abgewiesen_ = false;
+        eintritt_.AbweisungGesagt();
         a.InfoZeigen(t,
                      "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + Zeilenumbruch +
                          "Bitte versuchen Sie es später noch einmal.",

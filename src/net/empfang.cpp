@@ -12,11 +12,11 @@ namespace dozo {
 
 using namespace netzsitz;
 
-int NetzPort::BegruessungOffen(int sitz) const { return sitz >= 2 && sitz <= 4 ? begruessungOffen_[sitz] : 0; }
+int NetzPort::BegruessungOffen(int sitz) const { return einlass_.GrussOffen(sitz) ? HostsitzBeimClient(sitz) : 0; }
 
 bool NetzPort::AlleBegruesst() const {
     for (int s = 2; s <= 4; ++s)
-        if (begruessungOffen_[s] > 0) return false;
+        if (einlass_.GrussOffen(s)) return false;
     return true;
 }
 
@@ -25,16 +25,14 @@ void NetzPort::BegruessungsTick() {
     NamensfristenPruefen();
     if (!t.ports.anzeige->SpielfensterAktiv(t)) return;
     if (begruessungLaeuft_) return;
-    for (int s : {3, 2, 4}) {
-        if (begruessungOffen_[s] <= 0) continue;
-        t.ports.lobby->AnnahmeSperren(true);
-        NeuenSpielerBegruessen(s, begruessungOffen_[s]);
-        t.ports.lobby->AnnahmeSperren(false);
-        return;
-    }
-    // The seats' connections first; then one beside the table.
+    // Everyone who waits is greeted at this tick, the seats' connections
+    // first, then those beside the table in the order they came: players
+    // who come together do not wait a tick each for their greeting.
     t.ports.lobby->AnnahmeSperren(true);
-    AnwaerterBegruessen();
+    for (int s : {3, 2, 4})
+        if (einlass_.GrussOffen(s)) NeuenSpielerBegruessen(s, HostsitzBeimClient(s));
+    for (std::size_t n = einlass_.Ungegruesst().size(); n > 0 && AnwaerterBegruessen(); --n) {
+    }
     t.ports.lobby->AnnahmeSperren(false);
 }
 
@@ -62,7 +60,6 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
         // answer, and is nobody at the table until it comes.
         einlass_.Begruesst(einlass_.AufSitz(sitz), t.ports.zeit->Jetzt());
     }
-    begruessungOffen_[sitz] = 0;
     if (wartend) wartefensterStatus(vorher);
     begruessungLaeuft_ = false;
     if (lief) begruessung_.start();

@@ -117,11 +117,13 @@ bool NameEmpfangen(Tisch& t, int sitz, const std::string& roh) {
     t.ports.netz->ChatfensterZeigen(t);
     ChatZeileAnhaengen(t, "*** " + name + " hat sich angemeldet! ***");
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
+    // The seat's own connection gets the relay too: it is what tells its
+    // client that the name was taken, which nothing else on the wire says.
     const std::string tag = "Name" + std::to_string(sitz);
     for (int i = 2; i <= 4; ++i) {
-        if (i == sitz || (t.Mitspieler[i].IstComputer == -1 && !Nachzuegler(t, i))) continue;
+        if (t.Mitspieler[i].IstComputer == -1 && !Nachzuegler(t, i)) continue;
         t.ports.netz->SendeServerdaten(t, i, tag, name);
-        t.ports.netz->SendeChatAnClient(t, i, "*** " + name + " hat sich angemeldet ***");
+        if (i != sitz) t.ports.netz->SendeChatAnClient(t, i, "*** " + name + " hat sich angemeldet ***");
     }
     return true;
 }

@@ -26,12 +26,11 @@ bool NetzPort::Namenlos(int sitz) const {
     return nr != 0 && einlass_.OhneNamen(sitz) && einlass_.StandVon(nr) != Einlass::Stand::Angekommen;
 }
 
-bool NetzPort::AeltesterNamenloserGeht() {
-    // The oldest connection without a name goes, whether it kept silent or
-    // answered with a name it could not take; one whose person chooses
-    // within the Bedenkzeit is spared against anyone. Nobody at the table
-    // learns of it: it was nobody there.
-    const Einlass::Nr nr = einlass_.Aeltester(t_.ports.zeit->Jetzt(), [this](Einlass::Nr n) { return NameWartet(n); });
+bool NetzPort::NamenloserMachtPlatz() {
+    // Who makes room is the admission's choice (see Einlass::Raeumen): a
+    // stranger that never answered first, never one that may be a player
+    // on his way. Nobody at the table learns of it: it was nobody there.
+    const Einlass::Nr nr = einlass_.Raeumen(t_.ports.zeit->Jetzt(), [this](Einlass::Nr n) { return NameWartet(n); });
     if (nr == 0) return false;
     for (const Anwaerter& a : anwaerter_)
         if (a.nr == nr) {
@@ -56,10 +55,25 @@ bool NetzPort::NameWartet(Einlass::Nr nr) const {
     return false;
 }
 
+int NetzPort::FreierPlatz() const {
+    if (t_.Netz.SpielerVerbunden == 4) return 0;
+    for (int s : {3, 2, 4}) {
+        if (t_.Mitspieler[s].IstComputer != -1 || t_.Mitspieler[s].WartetAufSpiel != 0) continue;
+        // A seat that came free under one beside the table whose name for
+        // it waits to be read is his: a newcomer would make him wait for
+        // the newcomer's time.
+        const bool vorgemerkt = std::any_of(anwaerter_.begin(), anwaerter_.end(), [&](const Anwaerter& a) {
+            return einlass_.Erzaehlt(a.nr) == s && VorneWartet(a.puffer, "Name:");
+        });
+        if (!vorgemerkt) return s;
+    }
+    return 0;
+}
+
 bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && sitze_[sitz] && Unbenannt(sitz); }
 
 bool NetzPort::Unbenannt(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && (begruessungOffen_[sitz] > 0 || einlass_.OhneNamen(sitz));
+    return sitz >= 2 && sitz <= 4 && einlass_.OhneNamen(sitz);
 }
 
 std::size_t NetzPort::NamenloseZahl() const {
@@ -136,11 +150,11 @@ bool NetzPort::AnwaerterBegruessen() {
     const Einlass::Nr nr = it->nr;
     // The seat it is told: one whose holder has no name yet, so that
     // several real players who come together get seats of their own.
-    const int sitz = einlass_.Zuweisen(t.ports.zeit->Jetzt());
+    // A seat that came free meanwhile is taken as any other newcomer takes
+    // one, before a seat whose holder may still give his name.
+    const int frei = FreierPlatz();
+    const int sitz = frei != 0 ? 0 : einlass_.Zuweisen(t.ports.zeit->Jetzt());
     if (sitz == 0) {
-        // A seat came free meanwhile: the connection takes it as any other
-        // newcomer, or no seat is open any more.
-        const int frei = t.Netz.SpielerVerbunden != 4 ? FreierSitz(t) : 0;
         if (frei == 0) {
             AnwaerterSchliessen(s);
             return true;
@@ -151,7 +165,7 @@ bool NetzPort::AnwaerterBegruessen() {
         anwaerter_.erase(it);
         einlass_.Weg(nr);
         Setzen(frei, s, schluessel, std::move(schon));
-        NeuenSpielerBegruessen(frei, begruessungOffen_[frei]);
+        NeuenSpielerBegruessen(frei, HostsitzBeimClient(frei));
         return true;
     }
     begruessungLaeuft_ = true;
@@ -244,8 +258,12 @@ bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     std::string nachricht;
     NachrichtSchneiden(rest, nachricht);
     Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
-    begruessungOffen_[sitz] = 0;
     t.Netz.OffeneFragen[sitz] = NamensFrage;
+    // Its greeting told the seat names as they stood then; names taken
+    // since were relayed to the seats only. It learns them as they stand
+    // before its own name is answered.
+    for (int k = 2; k <= 4; ++k)
+        if (k != sitz) SendeServerdaten(t, sitz, "Name" + std::to_string(k), t.Einst.Spielername[k]);
     if (!bleibt.gruss.empty()) chat_->NachPaarungSenden(sitz, bleibt.gruss);
     SitzNachricht(sitz, text);
     chat_->Nachholen(sitz);

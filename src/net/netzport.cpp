@@ -70,7 +70,7 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     };
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
-    chat.spielVerbunden = [this] { return clientVerbunden_; };
+    chat.spielVerbunden = [this] { return eintritt_.Steht(); };
     chat.PaarungLesen(Paarung);
 }
 
@@ -104,23 +104,19 @@ bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
     Entsorgen(client_);
-    clientVerbunden_ = false;
     empfangspuffer_[1].clear();
     Paarung.ChatSchluessel[1].clear();
-    verbindungGescheitert_ = false;
-    abgewiesen_ = false;
-    clientVerloren_ = false;
-    eintritt_.Neu();
+    eintritt_.Verbinden();
     client_ = new QTcpSocket(this);
     connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
     Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(client_, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { clientVerbunden_ = true; }));
+    connect(client_, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { eintritt_.Verbunden(); }));
     connect(client_, &QTcpSocket::readyRead, this, Behandler(wo, "ClientDaten", [this] { ClientDaten(); }));
     connect(client_, &QTcpSocket::disconnected, this, Behandler(wo, "ClientGetrennt", [this] { ClientGetrennt(); }));
     connect(client_, &QTcpSocket::errorOccurred, this, Behandler(wo, "ClientFehler", [this](QAbstractSocket::SocketError e) {
         // A refused or unreachable host is known at once, not only when
         // the setup's wait runs out.
-        if (!clientVerbunden_) verbindungGescheitert_ = true;
+        eintritt_.Fehler();
         // A closed connection is the disconnected event's, not an error.
         if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
     }));
@@ -239,8 +235,8 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
         client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // A client without its host cannot go on; once its loss is told,
         // this send has nothing to add.
-        if (clientVerloren_) return 0;
-        clientVerloren_ = true;
+        if (eintritt_.Beendet()) return 0;
+        eintritt_.Verlieren();
         Mitteilen([this, &t, text = "Netzwerkfehler " + Fehlertext(client_)] {
             t.ports.anzeige->InfoZeigen(t, text, InfoSymbol);
             Beenden();

@@ -45,10 +45,13 @@ struct Servermenue {
 class NetzPort : public QObject, public Netz {
     Q_OBJECT
 public:
-    // The intervals of the table's timers, in milliseconds.
-    static constexpr int PumpenTakt = 500;       // timSender
-    static constexpr int BegruessungsTakt = 2000;  // Timer3
-    static constexpr int EinstellungsTakt = 1000;  // Timer2
+    // The intervals of the table's timers, in milliseconds: the pump hands
+    // on one message per connection and tick; the greeting tick greets who
+    // waits and closes who let his time pass; the settings tick applies
+    // settings changed during a network game.
+    static constexpr int PumpenTakt = 500;
+    static constexpr int BegruessungsTakt = 2000;
+    static constexpr int EinstellungsTakt = 1000;
 
     explicit NetzPort(Tisch& t, QObject* eltern = nullptr);
     ~NetzPort() override;
@@ -63,21 +66,21 @@ public:
     // Client: connects the game connection to the host.
     void Verbinden(const QString& host, quint16 port);
     // Client: the connection attempt failed (refused, unreachable, no such host).
-    bool VerbindungGescheitert() const { return verbindungGescheitert_; }
+    bool VerbindungGescheitert() const { return eintritt_.Gescheitert(); }
     // Client: the game connection to the host stands (it connected and has
     // not been forgotten since).
-    bool ClientVerbunden() const { return clientVerbunden_; }
+    bool ClientVerbunden() const { return eintritt_.Steht(); }
     // Client: a new setup starts without the last connection's standing.
-    void ClientVerbindungVergessen() { clientVerbunden_ = false; }
+    void ClientVerbindungVergessen() { eintritt_.Vergessen(); }
     // Every game connection closed (the shutdown).
     void AllesSchliessen();
     // Whether the seat's game connection is open.
     bool SitzVerbunden(int sitz) const;
 
     // --- The timers of the table ----------------------------------------------
-    QTimer& Pumpe() { return pumpe_; }                // timSender
-    QTimer& Begruessung() { return begruessung_; }    // Timer3
-    QTimer& Einstellungstimer() { return einstellung_; }  // Timer2
+    QTimer& Pumpe() { return pumpe_; }
+    QTimer& Begruessung() { return begruessung_; }
+    QTimer& Einstellungstimer() { return einstellung_; }
     void PumpenTick();
     // The listening socket failed: the network game ends, and the clients'
     // connections close.
@@ -215,12 +218,12 @@ public:
     std::size_t Freigegeben() const { return *freigegeben_; }
     // Client: the host closed the connection before it took the name, so
     // turned it away; the network setup opens again.
-    bool Abgewiesen() const { return abgewiesen_; }
+    bool Abgewiesen() const { return eintritt_.Abgewiesen(); }
 
     // Refused messages one after the other after which a seat is removed,
     // and how many the seat's connection sent so far.
-    static constexpr int MaxAbgelehnt = 5;
-    int Abgelehnt(int sitz) const { return sitz >= 2 && sitz <= 4 ? abgelehnt_[sitz] : 0; }
+    static constexpr int MaxAbgelehnt = Einlass::MaxAbgelehnt;
+    int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
@@ -243,12 +246,15 @@ private:
     // The same, also once its socket is gone: nobody at the table yet.
     bool Unbenannt(int sitz) const;
     std::size_t NamenloseZahl() const;
+    // The free seat a newcomer takes (as FreierSitz, less one kept for
+    // whoever waits beside the table with his name for it); 0 when none.
+    int FreierPlatz() const;
     // The connection's name has come and waits to be read, or is being
     // applied: it is not late, and no silent one.
     bool NameWartet(Einlass::Nr nr) const;
-    // At the bound: the oldest connection without a name, seated or beside
-    // the table, is closed without a word; false when there is none.
-    bool AeltesterNamenloserGeht();
+    // At the bound: a connection without a name, seated or beside the
+    // table, is closed without a word to make room; false when none may go.
+    bool NamenloserMachtPlatz();
     // Every socket is closed and freed there, once, from the event loop.
     void Entsorgen(QTcpSocket* s);
     // A box of a handler, shown once the handler has returned: one that
@@ -324,11 +330,8 @@ private:
     // Per connection the bytes received and not yet parsed, bounded by
     // PufferAnhaengen.
     std::array<std::string, 5> empfangspuffer_{};
-    std::array<int, 5> begruessungOffen_{};
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;
-    bool verbindungGescheitert_ = false;
-    bool clientVerbunden_ = false;
     // The other side closed the seat's connection (the box says so).
     std::array<bool, 5> vonGegenseite_{};
     // The seat is being removed: its box is open, a second removal waits.
@@ -354,7 +357,8 @@ private:
         long long seit = 0;
     };
     std::vector<Zulassung> zulassungen_;
-    // Every connection's way to its seat, and a client's own.
+    // Every connection's way to its seat, and a client's own connection
+    // from its attempt to its end.
     Einlass einlass_;
     Eintritt eintritt_;
     Entsorgung entsorgung_;
@@ -362,15 +366,11 @@ private:
     // Shared with the sockets' own count of their end, which outlives
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
-    bool abgewiesen_ = false;
-    std::array<int, 5> abgelehnt_{};
     int zuletztGesetzt_ = 0;
     // The start command (F2) is under way.
     bool netzstartLaeuft_ = false;
     // The seat whose message is being applied: its name's time does not run out meanwhile.
     int behandelt_ = 0;
-    // Client: the loss of the host is told once.
-    bool clientVerloren_ = false;
 };
 
 }  // namespace dozo

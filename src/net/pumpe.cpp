@@ -98,24 +98,24 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     const bool name = text.rfind("Name:", 0) == 0;
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
     if (VerarbeiteClientdaten(t, sitz, text)) {
-        abgelehnt_[sitz] = 0;
+        einlass_.Angenommen(nr);
         if (name) einlass_.Genommen(nr);
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep
     // being refused is out of step or no client of ours, and the computer
-    // player takes its seat.
-    if (++abgelehnt_[sitz] >= MaxAbgelehnt) {
-        Abmelden(sitz, true);
-        return;
-    }
+    // player takes its seat. The admission counts the refusals, names and
+    // all else alike.
     // An answer to the name question that the host does not take (a name
     // taken already, or the empty one a client sends while its player
     // chooses another): a client of ours is there, and its person is given
     // a person's time to choose, not for ever. A refused name is answered
     // at once with the seat names and the question again, so that its
     // player is asked for another one; the seat stays nameless meanwhile.
-    if (!name || !einlass_.OhneNamen(sitz) || einlass_.StandVon(nr) == Einlass::Stand::Angekommen) return;
+    if (!name || !einlass_.OhneNamen(sitz) || einlass_.StandVon(nr) == Einlass::Stand::Angekommen) {
+        if (einlass_.Verworfen(nr)) Abmelden(sitz, true);
+        return;
+    }
     const bool leer = NameOhneRand(text.substr(5)).empty();
     switch (einlass_.Abgelehnt(nr, t.ports.zeit->Jetzt(), leer)) {
         case Einlass::Antwort::Schliessen:

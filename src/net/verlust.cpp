@@ -102,7 +102,6 @@ void NetzPort::LauschFehler() {
         }
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
-        begruessungOffen_[s] = 0;
         t.Netz.OffeneFragen[s] = 0;
         empfangspuffer_[s].clear();
     }
@@ -130,12 +129,11 @@ bool NetzPort::Abweisung() {
         NachrichtSchneiden(rest, nachricht);
         eintritt_.Empfangen(AusAnsi(nachricht));
     }
-    if (t.Netz.LobbySpiel == -1 || !eintritt_.Abgewiesen()) return false;
+    if (t.Netz.LobbySpiel == -1 || !eintritt_.VorDemTisch()) return false;
     // The setup's wait for the connection has its answer either way; what
     // comes after it looks at the refusal. Once greeted, the client waits
     // for its start, which ends with the network game.
-    abgewiesen_ = true;
-    clientVerloren_ = true;
+    eintritt_.Abweisen();
     Entsorgen(client_);
     client_ = nullptr;
     if (t.Netz.EigenerServerSitz != 0) t.Netz.Netzspiel = 0;
@@ -144,9 +142,9 @@ bool NetzPort::Abweisung() {
 
 void NetzPort::ClientGetrennt() {
     Tisch& t = t_;
-    if (!clientVerbunden_ || clientVerloren_) return;
+    if (!eintritt_.Steht() || eintritt_.Beendet()) return;
     if (Abweisung()) return;
-    clientVerloren_ = true;
+    eintritt_.Verlieren();
     // The box and what follows its answer come from the event loop; the
     // game's waits stop as the table ends.
     const bool lobby = t.Netz.LobbySpiel == -1;
@@ -161,9 +159,9 @@ void NetzPort::ClientGetrennt() {
 
 void NetzPort::ClientFehler() {
     Tisch& t = t_;
-    if (!Netzspiel(t) || clientVerloren_) return;  // the setup's connect wait notices it by its time-out
-    if (clientVerbunden_ && Abweisung()) return;
-    clientVerloren_ = true;
+    if (!Netzspiel(t) || eintritt_.Beendet()) return;  // the setup's connect wait notices it by its time-out
+    if (eintritt_.Steht() && Abweisung()) return;
+    eintritt_.Verlieren();
     if (client_) disconnect(client_, nullptr, this, nullptr);
     const bool lobby = t.Netz.LobbySpiel == -1;
     // The box ends the connection that failed, whatever holds its place by then.

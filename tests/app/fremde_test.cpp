@@ -205,9 +205,9 @@ TEST(Fremdehost, AbgewiesenerGastKommtInDieAnmeldungZurueck) {
 // A host that greets the client and closes the connection before it took
 // its name turned the client away, as one that closes before any greeting:
 // the player is told so and is back in the network setup, whether or not
-// the name had gone out. Only once the wire showed the name taken (a host
-// message after it that is no new name question) is the close the loss of
-// the table, and the program ends. Each host waits for the client's name
+// the name had gone out, and whatever else the host sent after the name.
+// Only once the wire showed the name taken (the relay of the own seat's
+// name) is the close the loss of the table, and the program ends. Each host waits for the client's name
 // where the case needs it, so the order is the test's.
 TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
     struct Fall {
@@ -226,7 +226,8 @@ TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
         {"greeted and asked, closed at any moment", anfang + "Name?x~&~", 1500, nullptr, true},
         {"named, closed before the host took it", anfang + "Name?x~&~", 300, "-", true},
         {"named and refused, then closed", anfang + "Name?x~&~", 300, "Name2Gast1~&~Name4Computer3~&~Name?x~&~", true},
-        {"named and taken: a player's name follows", anfang + "Name?x~&~", 1500, "Name2Anna~&~", false},
+        {"named, another player's name follows", anfang + "Name?x~&~", 300, "Name2Anna~&~", true},
+        {"named and taken: its own seat's name follows", anfang + "Name?x~&~", 1500, "Name2Anna~&~Name3Gast1~&~", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -190,12 +190,15 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
 }
 
-// Silent strangers on every seat and beside the table: a real player who
-// comes after them still gets a seat, however many came before.
+// Silent strangers on every seat and beside the table: those who come while
+// the others were just greeted are turned away, and a real player who comes
+// once their time for the name is over still gets a seat, however many came.
 TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
     for (const int zahl : {4, 6}) {
         SCOPED_TRACE(zahl);
         Hostansturm x;
+        Sprungzeit zeit(&x.h.t.BeendenAngefordert);
+        x.h.t.ports.zeit = &zeit;
         x.h.port.Begruessung().start();
         std::vector<std::unique_ptr<Fremder>> stumme;
         for (int i = 0; i < zahl; ++i) {
@@ -206,11 +209,15 @@ TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
         ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
         EXPECT_EQ(x.h.t.Netz.SpielerVerbunden, 4);
         EXPECT_EQ(x.h.port.Beiseite(), 1u);
-        // Past the bound the oldest made room: the first ones are gone.
-        for (int i = 0; i < zahl - 4; ++i) EXPECT_TRUE(Warten([&] { return stumme[i]->Geschlossen(); })) << i;
+        // Past the bound nobody who just came makes room: the last ones go.
+        for (int i = 4; i < zahl; ++i) EXPECT_TRUE(Warten([&] { return stumme[i]->Geschlossen(); })) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(stumme[i]->Geschlossen()) << i;
+        ASSERT_TRUE(Warten([&] { return x.h.port.AlleBegruesst() && x.h.port.Namenlos(4); }, Anlauf));
+        zeit.sprung = NetzPort::Namensfrist;
         Gastspieler g(x.h.Port());
         EXPECT_TRUE(g.Sitzt(x.h));
         EXPECT_NE(g.t.Netz.EigenerServerSitz, 0);
+        EXPECT_TRUE(Warten([&] { return stumme[0]->Geschlossen(); })) << "the one greeted first made room";
         x.KeinAbschied("silent strangers");
     }
 }

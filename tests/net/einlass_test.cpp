@@ -3,6 +3,7 @@
 // the test sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,14 @@ using Einsatz = Einlass::Einsatz;
 
 constexpr long long B = Einlass::Bedenkzeit;
 
-// A seat's holder: greeted at 0, and what became of its name since.
+// A seat's holder: greeted at 0 (or not yet), and what became of its name since.
 struct Halter {
     Einlass e;
     Einlass::Nr halter = 0;
     Einlass::Nr daneben = 0;
-    Halter() {
+    explicit Halter(bool gegruesst = true) {
         halter = e.Ankunft(3);
-        e.Begruesst(halter, 0);
+        if (gegruesst) e.Begruesst(halter, 0);
         daneben = e.Ankunft(0);
         e.Begruesst(daneben, 100, e.Zuweisen(100));
     }
@@ -59,7 +60,37 @@ TEST(Einlass, EinNameWirdGenommenAbgelehntOderBedacht) {
         EXPECT_EQ(e.StandVon(nr), Stand::Sitzt);
         EXPECT_FALSE(e.OhneNamen(2));
         EXPECT_EQ(e.Namenlose(), 0u);
-        EXPECT_EQ(e.Aeltester(10 * B), 0u) << "a player at the table is never pushed out";
+    }
+}
+
+// Refusals are counted once, names and other messages alike: a client of
+// ours sends what its table allows. One it took starts the count again.
+TEST(Einlass, AbgelehntesZaehltEinmal) {
+    struct Fall {
+        const char* was;
+        std::string folge;  // n a refused name, x any other refused message, a one taken
+        bool geht;
+        int zahl;  // the refusals in a row it has then
+    };
+    const Fall faelle[] = {
+        {"four refusals", "xxxx", false, 4},
+        {"five others", "xxxxx", true, 5},
+        {"names and others alike", "xnxnx", true, 5},
+        {"one taken starts anew", "xxxxaxxxx", false, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Einlass e;
+        const Einlass::Nr nr = e.Ankunft(2);
+        e.Begruesst(nr, 0);
+        bool geht = false;
+        for (const char c : f.folge) {
+            if (c == 'n') geht = e.Abgelehnt(nr, 0, false) == Antwort::Schliessen;
+            if (c == 'x') geht = e.Verworfen(nr);
+            if (c == 'a') e.Angenommen(nr);
+        }
+        EXPECT_EQ(geht, f.geht);
+        EXPECT_EQ(e.Verworfene(nr), f.zahl);
     }
 }
 
@@ -83,25 +114,52 @@ TEST(Einlass, FristenMitDerUhr) {
     EXPECT_FALSE(e.Bedenkt(2, 5000 + B));
 }
 
-// At the bound the oldest connection without a name goes; one whose person
-// chooses keeps his place for the Bedenkzeit against anyone, and after it
-// goes in his turn.
-TEST(Einlass, AmRandGehtDerAeltesteAusserEinemDerBedenkt) {
-    Einlass e;
-    std::vector<Einlass::Nr> waehler;
-    for (int s : {3, 2, 4}) {
-        waehler.push_back(e.Ankunft(s));
-        e.Begruesst(waehler.back(), 0);
-        e.Abgelehnt(waehler.back(), 1000 * s, true);
+// At the bound one connection without a name makes room, or none may.
+// Each connection of a case: its seat (0 beside the table), when its
+// greeting went out (-1 not yet), when it answered with the empty name (-1
+// never), whether its name was taken, whether its name waits to be read.
+TEST(Einlass, WerAmRandPlatzMacht) {
+    struct Verbindung {
+        int sitz;
+        long long gegruesst = -1;
+        long long gewaehlt = -1;
+        bool genommen = false;
+        bool wartet = false;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Verbindung> da;
+        long long jetzt;
+        int geht;  // the index of the one that makes room, -1 none
+    };
+    constexpr long long A = Einlass::Namensfrist;
+    const Fall faelle[] = {
+        {"whose greeting is still to go stays", {{3}, {2}, {4}, {0}}, 10 * B, -1},
+        {"greeted and within his time for the name stays", {{3, 0}, {2, 0}, {4, 0}, {0, 100}}, A - 1, -1},
+        {"past it the one greeted longest ago goes", {{3, 200}, {2, 0}, {4, 100}, {0, 300}}, A + 200, 1},
+        {"only the ones past it", {{3, 200}, {2, 150}, {4, 100}, {0, 0}}, A + 120, 3},
+        {"a name that waits to be read is no silence", {{3, 0, -1, false, true}, {2, 10}, {4}, {0}}, A + 20, 1},
+        {"a chooser within his Bedenkzeit stays", {{3, 0, 100}, {2, 0, 200}, {4, 0, 300}, {0}}, 100 + B - 1, -1},
+        {"past it, the oldest chooser", {{3, 0, 300}, {2, 0, 100}, {4, 0, 200}, {0}}, 300 + B, 0},
+        {"a silent one before an older chooser", {{3, 0, 100}, {2, 1000}, {4}, {0}}, 100 + B + A, 1},
+        {"a named player never", {{3, 0, 100, true}, {2, 0, -1, true}, {4, 0, -1, true}, {0}}, 10 * B, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Einlass e;
+        std::vector<Einlass::Nr> nrn;
+        std::vector<Einlass::Nr> warten;
+        for (const Verbindung& v : f.da) {
+            nrn.push_back(e.Ankunft(v.sitz));
+            if (v.gegruesst >= 0) e.Begruesst(nrn.back(), v.gegruesst, v.sitz == 0 ? e.Zuweisen(v.gegruesst) : 0);
+            if (v.gewaehlt >= 0) e.Abgelehnt(nrn.back(), v.gewaehlt, true);
+            if (v.genommen) e.Genommen(nrn.back());
+            if (v.wartet) warten.push_back(nrn.back());
+        }
+        const Einlass::Nr geht =
+            e.Raeumen(f.jetzt, [&](Einlass::Nr nr) { return std::find(warten.begin(), warten.end(), nr) != warten.end(); });
+        EXPECT_EQ(geht, f.geht < 0 ? 0 : nrn[static_cast<std::size_t>(f.geht)]);
     }
-    const Einlass::Nr neu = e.Ankunft(0);
-    EXPECT_EQ(e.Namenlose(), Einlass::MaxNamenlose);
-    EXPECT_EQ(e.Aeltester(7000), neu) << "the newcomer, not a chooser within his time";
-    e.Begruesst(neu, 7000, e.Zuweisen(7000));
-    EXPECT_EQ(e.Aeltester(2000 + B), waehler[1]) << "seat 2's time is over first";
-    EXPECT_EQ(e.Aeltester(4000 + B), waehler[0]) << "then the oldest of them";
-    e.Weg(neu);
-    EXPECT_EQ(e.Aeltester(1000), 0u) << "three who choose, nobody else: nobody goes";
 }
 
 // One beside the table names itself for the seat its greeting told, in every
@@ -109,14 +167,18 @@ TEST(Einlass, AmRandGehtDerAeltesteAusserEinemDerBedenkt) {
 TEST(Einlass, BeiseiteGegenDenHalterInJederReihenfolge) {
     struct Fall {
         const char* was;
-        int halter;  // 0 silent, 1 named itself first, 2 chooses, 3 gone
+        int halter;  // 0 silent, 1 named itself first, 2 chooses, 3 its greeting still to go
         long long wann;
         bool zulaessig;
         Einsatz einsatz;
     };
+    constexpr long long N = Einlass::Namensfrist;
     const Fall faelle[] = {
-        {"a silent holder gives way", 0, 2000, true, Einsatz::Setzen},
-        {"a silent holder gives way also to a name it must refuse", 0, 2000, false, Einsatz::Setzen},
+        {"a greeted holder keeps his seat within his time", 0, N - 1, true, Einsatz::Warten},
+        {"also against a name that does not fit", 0, 2000, false, Einsatz::Warten},
+        {"one not greeted yet keeps it too", 3, 3 * N, true, Einsatz::Warten},
+        {"a silent holder past his time gives way", 0, N, true, Einsatz::Setzen},
+        {"also to a name it must refuse", 0, N, false, Einsatz::Setzen},
         {"the holder named itself first: turned away", 1, 2000, true, Einsatz::Abweisen},
         {"a chooser keeps his seat within his time", 2, 1000 + B - 1, true, Einsatz::Warten},
         {"past it the newcomer's name takes the seat", 2, 1000 + B, true, Einsatz::Setzen},
@@ -125,7 +187,7 @@ TEST(Einlass, BeiseiteGegenDenHalterInJederReihenfolge) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Halter h;
+        Halter h(f.halter != 3);
         EXPECT_EQ(h.e.Erzaehlt(h.daneben), 3);
         if (f.halter == 1) h.e.Genommen(h.halter);
         if (f.halter == 2) h.e.Abgelehnt(h.halter, 1000, true);
@@ -179,24 +241,29 @@ TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
         {"its player chooses", {"<Name?x", ">"}, Eintritt::Stand::Waehlt},
         {"named, no answer yet", {"<Name?x", ">", ">Gast"}, Eintritt::Stand::Benannt},
         {"a relay before the own name says nothing", {"<Name?x", "<Name4Anna", ">Gast"}, Eintritt::Stand::Benannt},
+        {"the own seat's relay before the name says nothing", {"<Name?x", "<Name3Gast", ">Gast"}, Eintritt::Stand::Benannt},
         {"refused: names and the question again", {"<Name?x", ">Gast", "<Name4Gast", "<Name?x"}, Eintritt::Stand::Gefragt},
-        {"a relay after the own name", {"<Name?x", ">Gast", "<Name4Anna"}, Eintritt::Stand::AmTisch},
-        {"the game after the own name", {"<Name?x", ">Gast", "<NeuePx"}, Eintritt::Stand::AmTisch},
+        {"another seat's relay after the own name is no answer", {"<Name?x", ">Gast", "<Name4Anna", "<Name2Bert"},
+         Eintritt::Stand::Benannt},
+        {"nor is anything else of the host's", {"<Name?x", ">Gast", "<NeuePx", "<Einst 1"}, Eintritt::Stand::Benannt},
+        {"the own seat's relay confirms", {"<Name?x", ">Gast", "<Name4Anna", "<Name3Gast"}, Eintritt::Stand::AmTisch},
+        {"the empty name is never confirmed", {"<Name?x", ">", "<Name3Gast"}, Eintritt::Stand::Waehlt},
+        {"a second own seat is not believed", {"<CompN4", "<Name?x", ">Gast", "<Name4Gast"}, Eintritt::Stand::Benannt},
         {"refused, then named anew", {"<Name?x", ">Gast", "<Name?x", ">", ">Gustav"}, Eintritt::Stand::Benannt},
-        {"taken stays taken", {"<Name?x", ">Gast", "<Name4Anna", ">Gast", "<Verte"}, Eintritt::Stand::AmTisch},
+        {"taken stays taken", {"<Name?x", ">Gast", "<Name3Gast", "<Name?x", ">Gast", "<Verte"}, Eintritt::Stand::AmTisch},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Eintritt e;
         EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
-        EXPECT_TRUE(e.Abgewiesen()) << "a close before any greeting turns it away";
+        EXPECT_TRUE(e.VorDemTisch()) << "a close before any greeting turns it away";
         for (const std::string& g : gruss) e.Empfangen(g.substr(1));
         for (const std::string& x : f.ablauf) {
             if (x[0] == '<') e.Empfangen(x.substr(1));
             else e.NameGesendet(x.size() == 1);
         }
         EXPECT_EQ(e.StandJetzt(), f.stand);
-        EXPECT_EQ(e.Abgewiesen(), f.stand != Eintritt::Stand::AmTisch) << "a close now";
+        EXPECT_EQ(e.VorDemTisch(), f.stand != Eintritt::Stand::AmTisch) << "a close now";
         e.Neu();
         EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
     }

@@ -485,50 +485,54 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     h.t.ports.zeit = &zeit;
     h.port.Begruessung().stop();
     std::vector<std::unique_ptr<Fremder>> stumme;
-    for (int i = 0; i < 3; ++i) stumme.push_back(std::make_unique<Fremder>(h.Port()));
-    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 4; }, Anlauf));
+    for (int i = 0; i < 3; ++i) {
+        stumme.push_back(std::make_unique<Fremder>(h.Port()));
+        ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 + i; }, Anlauf));
+    }
     // Every open seat is held by one without a name: a real player who
-    // comes now waits beside the table, not for the strangers' time.
+    // comes now waits beside the table.
     Echter c(h.Port());
     ASSERT_TRUE(Warten([&] { return h.port.Beiseite() == 1 && c.port.ClientVerbunden(); }, Anlauf));
-    ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
-    // Past the bound of nameless connections the oldest makes room: the
-    // first silent one goes without a word, and the newcomer takes its seat.
-    Fremder vierter(h.Port());
-    ASSERT_TRUE(Warten([&] { return std::count_if(stumme.begin(), stumme.end(), [](auto& f) { return f->Geschlossen(); }) == 1; }, Anlauf));
-    EXPECT_FALSE(vierter.Geschlossen());
-    EXPECT_EQ(h.port.Beiseite(), 1u);
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
-    EXPECT_TRUE(h.a.boxen.empty());
-    for (int i = 0; i < 3; ++i) h.port.BegruessungsTick();
-    EXPECT_TRUE(h.port.AlleBegruesst());
-    // Greeted and silent: every seat keeps a name, none is empty.
-    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
-    // The next tick greets the real player with the first silent seat, as
-    // any client is greeted; its name takes the seat from the silent one.
+    h.port.Begruessung().stop();
+    // One tick greets them all, the seats' and the one beside the table,
+    // which is told the first silent seat as any client is greeted.
     h.port.BegruessungsTick();
+    EXPECT_TRUE(h.port.AlleBegruesst());
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     EXPECT_EQ(c.port.Empfangspuffer(1).rfind("Netzt", 0), 0u) << "the greeting begins as every greeting";
     EXPECT_NE(c.port.Empfangspuffer(1).find("~&~CompN3~&~"), std::string::npos);
+    // Greeted and silent: every seat keeps a name, none is empty.
+    EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
     ASSERT_TRUE(c.Antworten());
     EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
+    // Within his time the silent holder keeps his seat: the name waits.
+    Warten([&] {
+        h.port.PumpenTick();
+        return false;
+    }, 300);
+    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
+    EXPECT_EQ(h.port.Beiseite(), 1u);
+    // At the bound nobody just greeted makes room: a newcomer is turned away.
+    ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
+    Fremder vierter(h.Port());
+    EXPECT_TRUE(Warten([&] { return vierter.Geschlossen(); }, Anlauf));
+    for (auto& f : stumme) EXPECT_FALSE(f->Geschlossen());
+    // Just before the holders' time is over they stay; past it they go
+    // without a word, and the name that waited takes its seat.
+    zeit.sprung = NetzPort::Namensfrist - 1000;
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
+    EXPECT_EQ(h.port.Beiseite(), 1u);
+    zeit.sprung = NetzPort::Namensfrist + 1;
     ASSERT_TRUE(Warten([&] {
         h.port.PumpenTick();
         return h.t.Einst.Spielername[3] == "Bert";
     }));
+    for (auto& f : stumme) EXPECT_TRUE(Warten([&] { return f->Geschlossen(); }, Anlauf));
     EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
     EXPECT_TRUE(h.port.SitzVerbunden(3));
     EXPECT_FALSE(h.port.Namenlos(3));
     EXPECT_EQ(h.port.Beiseite(), 0u);
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
-    EXPECT_TRUE(h.a.boxen.empty());
-    EXPECT_EQ(h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos);
-
-    zeit.sprung = NetzPort::Namensfrist - 1000;
-    h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
-    zeit.sprung = NetzPort::Namensfrist + 1;
-    h.port.PumpenTick();
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
     for (int s : {2, 4}) {
         EXPECT_FALSE(h.port.SitzVerbunden(s)) << s;
@@ -537,6 +541,8 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     EXPECT_TRUE(h.a.boxen.empty()) << "nobody was at the table: no box";
     EXPECT_EQ(h.t.ports.chatverlauf->Text().find("abgemeldet"), std::string::npos);
     EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Bert", "Computer3"}));
+    // Its client learns that its name was taken.
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name3Bert~&~") != std::string::npos; }));
     zeit.sprung += 2 * NetzPort::Namensfrist;
     h.port.PumpenTick();
     EXPECT_TRUE(h.port.SitzVerbunden(3)) << "a named player has no name deadline";

@@ -172,8 +172,12 @@ TEST(Gastchat, FremdeAmChatportNehmenDemSpielerDenChatNicht) {
         fremde.push_back(std::make_unique<Fremder>(g.chat.Lauschport()));
         ASSERT_TRUE(fremde.back()->Bereit());
     }
+    // The strangers are greeted before the player comes.
+    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
+    ASSERT_TRUE(g.h.port.AlleBegruesst());
     Gast c("Bert", g);
     ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1 && c.Steht(); }, Anlauf));
+    g.h.port.Begruessung().stop();
     // Its chat waits for the key of its greeting; strangers that come
     // meanwhile push it out too.
     for (std::size_t i = 0; i < Chat::MaxOffen; ++i) {
@@ -181,12 +185,14 @@ TEST(Gastchat, FremdeAmChatportNehmenDemSpielerDenChatNicht) {
         ASSERT_TRUE(fremde.back()->Bereit());
     }
     test::Laufen(300);
-    for (int i = 0; i < 3; ++i) g.h.port.BegruessungsTick();
-    ASSERT_TRUE(g.h.port.AlleBegruesst());
-    // Greeted beside the table with the first silent seat; its name takes it.
+    // Greeted beside the table with the first silent seat, half the
+    // strangers' time for the name after them; its name takes the seat
+    // once the silent holder's time is over.
+    g.zeit.sprung += NetzPort::Namensfrist / 2;
     g.h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     ASSERT_TRUE(c.Antworten());
+    g.zeit.sprung += NetzPort::Namensfrist / 2 + 1;
     ASSERT_TRUE(Warten([&] {
         g.h.port.PumpenTick();
         return g.h.t.Einst.Spielername[3] == "Bert";
@@ -310,7 +316,7 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
     };
     const Fall faelle[] = {
         {"every holder answered, and their name's time is over", {2, 3, 4}, false, 3},
-        {"seat 3 answered, 2 and 4 keep silent within their time", {3}, false, 2},
+        {"seat 3 answered, 2 and 4 kept silent past their time", {3}, false, 2},
         {"every holder answered, and so did one beside the table", {2, 3, 4}, true, 3},
     };
     for (const Fall& f : faelle) {
@@ -359,6 +365,8 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
         // beside the table for a seat of theirs.
         Gast c("Bert", g);
         ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
+        // A silent holder keeps his seat within his time for the name.
+        if (f.waehlen.size() < 3) g.zeit.sprung += NetzPort::Namensfrist;
         const int sitz = Setzen(g, c);
         EXPECT_EQ(sitz, f.sitz);
         EXPECT_TRUE(g.h.port.SitzVerbunden(sitz));
@@ -373,8 +381,9 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
     }
 }
 
-// At the bound of connections without a name the oldest silent one makes
-// room, not an older one whose player is choosing another name.
+// At the bound of connections without a name the silent one greeted
+// longest ago makes room once his time for the name is over, not an older one
+// whose player is choosing another name.
 TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
     Gastgeber g;
     std::vector<std::unique_ptr<Fremder>> fremde;
@@ -385,7 +394,8 @@ TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
     // The fourth without a name, beside the table: the bound is reached.
     Fremder daneben(g.h.Port());
     ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
-    // One more: somebody without a name has to go.
+    // One more, past the silent ones' time for the name: somebody has to go.
+    g.zeit.sprung += NetzPort::Namensfrist;
     Fremder neu(g.h.Port());
     ASSERT_TRUE(Warten([&] { return fremde[static_cast<std::size_t>(stumm)]->Geschlossen(); }, Anlauf));
     EXPECT_FALSE(fremde[static_cast<std::size_t>(waehlt)]->Geschlossen());
@@ -416,11 +426,14 @@ TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     const auto ohneGruss = [&] { g.h.port.Begruessung().stop(); };
 
     // A second before the first answer's Bedenkzeit is over: the newcomer
-    // at the bound pushes out the one beside the table, no holder.
-    stellen(erste + NetzPort::Bedenkzeit - 1000);
+    // at the bound pushes out the one beside the table that was greeted and
+    // kept silent past its time for the name, no holder.
+    stellen(erste + NetzPort::Bedenkzeit - 2000 - NetzPort::Namensfrist);
     test::Gast daneben(g.h.Port());
     ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
     ohneGruss();
+    g.h.port.BegruessungsTick();
+    stellen(erste + NetzPort::Bedenkzeit - 1000);
     test::Gast zweiter(g.h.Port());
     EXPECT_TRUE(zu(daneben));
     ohneGruss();
@@ -497,13 +510,56 @@ TEST(Gastname, ZweiMitEinemNamenDerZweiteWirdGleichNeuGefragt) {
     EXPECT_TRUE(doppelt.AmTisch());
 }
 
-// One waits beside the table for the seat of a holder without a name, and
-// both name themselves: whoever the host reads first has the seat. The
-// other is turned away before its name was taken: a client says so and
+// Who moves onto his seat from beside the table learns the seat names as
+// the host has them, also a name taken after his greeting.
+TEST(Gastname, WerVonBeiseiteKommtKenntDieNamenDerSitze) {
+    Gastgeber g;
+    std::vector<std::unique_ptr<Fremder>> fremde;
+    std::vector<int> folge;
+    ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
+    Gast c("Bert", g);
+    ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
+    g.h.port.Begruessung().stop();
+    // Greeted half the holders' time for the name after them.
+    g.zeit.sprung += NetzPort::Namensfrist / 2;
+    g.h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
+    ASSERT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos);
+    // Seat 2's holder names himself after the newcomer's greeting.
+    ASSERT_TRUE(fremde[2]->Senden("Name:Hanna~&~"));
+    ASSERT_TRUE(Warten([&] {
+        g.h.port.PumpenTick();
+        return g.h.t.Einst.Spielername[2] == "Hanna";
+    }, Anlauf));
+    ASSERT_TRUE(c.Antworten());
+    g.zeit.sprung += NetzPort::Namensfrist / 2 + 1;
+    ASSERT_TRUE(Warten([&] {
+        g.h.port.PumpenTick();
+        return g.h.t.Einst.Spielername[3] == "Bert";
+    }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name3Bert~&~") != std::string::npos; }, Anlauf));
+    for (int i = 0; i < 40 && c.port.PufferAuswerten(1); ++i) {
+    }
+    for (int k : {1, 2, 4})
+        EXPECT_EQ(c.t.Einst.Spielername[c.t.Netz.SitzUmrechnung[k]], g.h.t.Einst.Spielername[k]) << k;
+    EXPECT_TRUE(c.AmTisch());
+}
+
+// One waits beside the table for the seat of a greeted holder without a
+// name. The holder keeps his seat within his time for the name, whoever
+// names himself first; past it the newcomer's name takes the seat. The one
+// who loses is turned away before its name was taken: a client says so and
 // goes back to the setup, it does not take it for the table's end.
 TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
-    for (const bool halterZuerst : {true, false}) {
-        SCOPED_TRACE(halterZuerst ? "the holder's name first" : "the newcomer's name first");
+    enum class Ablauf { HalterZuerst, HalterDanach, HalterStumm };
+    struct Fall {
+        const char* was;
+        Ablauf ablauf;
+    };
+    for (const Fall f : {Fall{"the holder's name first", Ablauf::HalterZuerst},
+                         Fall{"the newcomer's first, the holder's within his time", Ablauf::HalterDanach},
+                         Fall{"the newcomer's first, the holder silent past his time", Ablauf::HalterStumm}}) {
+        SCOPED_TRACE(f.was);
         Gastgeber g;
         std::vector<std::unique_ptr<Fremder>> fremde;
         std::vector<int> folge;
@@ -517,6 +573,8 @@ TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
         Gast c("Bert", g);
         ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
         g.h.port.Begruessung().stop();
+        // Greeted half the holder's time for the name after him.
+        g.zeit.sprung += NetzPort::Namensfrist / 2;
         g.h.port.BegruessungsTick();
         ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
         EXPECT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos) << "told the holder's seat";
@@ -527,13 +585,29 @@ TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
                 return g.h.t.Einst.Spielername[3] == "Hanna";
             }, Anlauf));
         };
-        if (halterZuerst) halterNennt();
+        if (f.ablauf == Ablauf::HalterZuerst) {
+            ASSERT_NO_FATAL_FAILURE(halterNennt());
+        }
         ASSERT_TRUE(c.Antworten());
+        if (f.ablauf != Ablauf::HalterZuerst) {
+            // The newcomer's name is with the host and waits for the seat.
+            Warten([&] {
+                g.h.port.PumpenTick();
+                return false;
+            }, 300);
+            EXPECT_EQ(g.h.port.Beiseite(), 1u) << "it waits beside the table";
+            EXPECT_EQ(g.h.t.Einst.Spielername[3], "Computer2");
+            EXPECT_TRUE(g.h.port.SitzVerbunden(3));
+        }
+        if (f.ablauf == Ablauf::HalterDanach) {
+            ASSERT_NO_FATAL_FAILURE(halterNennt());
+        }
+        if (f.ablauf == Ablauf::HalterStumm) g.zeit.sprung += NetzPort::Namensfrist / 2 + 1;
         ASSERT_TRUE(Warten([&] {
             g.h.port.PumpenTick();
             return g.h.port.Beiseite() == 0;
         }, Anlauf));
-        if (halterZuerst) {
+        if (f.ablauf != Ablauf::HalterStumm) {
             EXPECT_EQ(g.h.t.Einst.Spielername[3], "Hanna");
             EXPECT_TRUE(Warten([&] { return c.port.Abgewiesen(); }, Anlauf)) << "turned away, though named";
         } else {

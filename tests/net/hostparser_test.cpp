@@ -100,8 +100,8 @@ TEST_F(Parser, AngenommeneNachrichten) {
          [](const Tisch& t, const test::Schreiber& n) {
              EXPECT_EQ(t.Einst.Spielername[2], "Dora");
              EXPECT_EQ(t.ports.chatverlauf->Text(), "\r\n*** Dora hat sich angemeldet! ***");
-             EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{3, "Name2Dora"}}))
-                 << "not to the sender, not to a computer seat";
+             EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Name2Dora"}, {3, "Name2Dora"}}))
+                 << "to the sender as its confirmation, not to a computer seat";
              EXPECT_EQ(n.chat, (std::vector<std::pair<int, std::string>>{{3, "*** Dora hat sich angemeldet ***"}}));
          }},
         {3, "Name:Jürgen", NamensFrage, nichts,
@@ -179,7 +179,7 @@ TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
         EXPECT_EQ(VerarbeiteClientdaten(t, 4, "Name:" + f.name), !f.gilt.empty()) << f.was;
         EXPECT_EQ(t.Einst.Spielername[4], f.gilt.empty() ? "Cora" : f.gilt) << f.was;
         if (!f.gilt.empty()) {
-            EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Name4" + f.gilt}, {3, "Name4" + f.gilt}}))
+            EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Name4" + f.gilt}, {3, "Name4" + f.gilt}, {4, "Name4" + f.gilt}}))
                 << f.was << ": the others learn the name as it is kept";
         }
     }

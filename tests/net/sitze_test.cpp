@@ -70,7 +70,9 @@ std::vector<std::string> Begruessung(Gast& g) {
     return {start, n.end()};
 }
 
-TEST(Sitze, DreiGaesteWerdenEinerProTaktInDerReihenfolgeDreiZweiVierBegruesst) {
+// Players who wait are greeted at one tick, not one a tick: the seats in
+// the order 3, 2, 4.
+TEST(Sitze, DreiGaesteWerdenInEinemTaktInDerReihenfolgeDreiZweiVierBegruesst) {
     Hosttisch h;
     h.t.Einst.Netztempo = 2;
     std::vector<std::unique_ptr<Gast>> g;
@@ -85,16 +87,11 @@ TEST(Sitze, DreiGaesteWerdenEinerProTaktInDerReihenfolgeDreiZweiVierBegruesst) {
     ASSERT_EQ(h.Hinzu(*g.back()), 3);
     amSitz[3] = g.back().get();
     h.chat.clear();
-    std::vector<int> reihe;
-    for (int takt = 0; takt < 3; ++takt) {
-        h.port.BegruessungsTick();
-        for (int s : {3, 2, 4})
-            if (h.port.BegruessungOffen(s) == 0 && std::find(reihe.begin(), reihe.end(), s) == reihe.end())
-                reihe.push_back(s);
-        ASSERT_EQ(reihe.size(), static_cast<std::size_t>(takt + 1)) << "one greeting per tick";
-    }
-    EXPECT_EQ(reihe, (std::vector<int>{3, 2, 4}));
+    h.port.BegruessungsTick();
     EXPECT_TRUE(h.port.AlleBegruesst());
+    std::vector<int> reihe;
+    for (const auto& [sitz, zeile] : h.chat) reihe.push_back(sitz);
+    EXPECT_EQ(reihe, (std::vector<int>{3, 2, 4}));
 
     const std::string einst = "Einst" + EinstellungenText(h.t.Einst);
     // Seat 3 was greeted first, when seats 2 and 4 still had their computer names.

@@ -51,9 +51,9 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         Clienttisch c;
         c.t.Netz.Netzspiel = -1;
-        // Greeted by its host, its name given, and a later player's name
-        // came after it: the host had taken it, so a close now is a lost
-        // host, not a refusal.
+        // Greeted by its host, its name given, and its host relayed another
+        // player's name and then its own: the host had taken it, so a
+        // close now is a lost host, not a refusal.
         c.t.Netz.EigenerServerSitz = 3;
         c.t.Netz.LobbySpiel = f.lobby ? -1 : 0;
         c.lobby.verbunden = f.irc;
@@ -62,7 +62,7 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         ASSERT_TRUE(Warten([&] { return c.port.ClientVerbunden() && server.hasPendingConnections(); }));
         QTcpSocket* host = server.nextPendingConnection();
         ASSERT_EQ(c.port.SendeClientdaten(c.t, "Name:", "Bert"), -1);
-        host->write("Name2Anna~&~");
+        host->write("CompN3~&~Name2Anna~&~Name3Bert~&~");
         host->disconnectFromHost();
         ASSERT_TRUE(Warten([&] { return c.beendet == 1; })) << f.lobby << f.antwort;
         EXPECT_EQ(c.t.Netz.ZurueckInsFoyer, f.foyer);
@@ -72,6 +72,48 @@ TEST(Clientverbindung, VerlorenerHostFuehrtInsFoyerOderBeendet) {
         EXPECT_EQ(c.chatZu, 1);
         if (f.fragen) {
             EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u);
+        }
+    }
+}
+
+// Only the relay of the own seat's name says the name was taken: before it
+// the host's close is a turning away (the setup opens again, nothing ends),
+// after it the table is lost (the box, the end).
+TEST(Clientverbindung, NurDasEigeneNamensechoMachtDenGastZumSpieler) {
+    struct Fall {
+        const char* was;
+        const char* host;  // what the host sent after the name, before its close
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"nothing", "", true},
+        {"another seat's name", "CompN3~&~Name2Anna~&~", true},
+        {"the game's messages", "CompN3~&~Name2Anna~&~NeuePx~&~", true},
+        {"the own seat's name", "CompN3~&~Name3Bert~&~", false},
+        {"another's, then the own", "CompN3~&~Name4Anna~&~Name3Bert~&~", false},
+        {"the own seat's name, then the question again", "CompN3~&~Name3Bert~&~Name?x~&~", false},
+        {"another seat's number than the greeting's", "CompN3~&~Name2Bert~&~", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        Clienttisch c;
+        c.t.Netz.Netzspiel = -1;
+        c.t.Netz.EigenerServerSitz = 3;
+        c.port.Verbinden("127.0.0.1", server.serverPort());
+        ASSERT_TRUE(Warten([&] { return c.port.ClientVerbunden() && server.hasPendingConnections(); }));
+        QTcpSocket* host = server.nextPendingConnection();
+        ASSERT_EQ(c.port.SendeClientdaten(c.t, "Name:", "Bert"), -1);
+        host->write(f.host);
+        host->disconnectFromHost();
+        ASSERT_TRUE(Warten([&] { return c.port.Abgewiesen() || c.beendet == 1; }));
+        test::Laufen(50);
+        EXPECT_EQ(c.port.Abgewiesen(), f.abgewiesen);
+        EXPECT_EQ(c.beendet, f.abgewiesen ? 0 : 1);
+        EXPECT_EQ(c.a.boxen.size(), f.abgewiesen ? 0u : 1u);
+        if (!f.abgewiesen) {
+            EXPECT_EQ(c.a.boxen[0].rfind("Die Verbindung zum Server ist unterbrochen!", 0), 0u) << c.a.boxen[0];
         }
     }
 }

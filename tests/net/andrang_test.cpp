@@ -1,0 +1,705 @@
+// Arrivals, greetings, names, refusals, relays, closes and clock jumps in
+// generated orders: the host's admission and each client's reading of its
+// own place together, with the wire between them as queues that keep the
+// order but deliver late, the host doing what the admission answers as its
+// port does. After every step the rules of a table where people join are
+// checked; a broken one prints the seed and the steps that led to it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+#include "game/ports.h"
+#include "net/einlass.h"
+#include "netzhilfen.h"
+
+namespace dozo {
+namespace {
+
+constexpr long long N = Einlass::Namensfrist;
+constexpr long long B = Einlass::Bedenkzeit;
+constexpr long long W = Einlass::Waehlfrist;
+
+// Who is at the other end: a client of ours, or a stranger that keeps
+// silent, answers only with the empty name, or sends what is no answer.
+enum class Art { Ehrlich, Stumm, Leer, Unsinn };
+
+struct Leitung {
+    Art art = Art::Ehrlich;
+    std::string name;  // the name its player wants
+    // The host's side.
+    Einlass::Nr nr = 0;
+    int sitz = 0;  // 2..4, 0 beside the table
+    bool offen = true;
+    std::deque<std::string> puffer;  // arrived at the host, not read yet
+    long long gegruesst = -1;        // when its greeting went out
+    long long gewaehlt = -1;         // its first answer the host could not take
+    bool sass = false;               // the host took its name
+    // The wire, both ways.
+    std::deque<std::string> hin, her;
+    // The client's side.
+    Eintritt ein;
+    int eigener = 0;                     // its seat as the greeting told it
+    std::array<std::string, 5> sicht{};  // the host's seat names as it knows them
+    bool waehlt = false;                 // its player chooses another name
+    enum class Ende { Offen, Voll, Verloren, Gegangen } ende = Ende::Offen;
+};
+
+enum class Grund { Frist, Raeumen, Verdraengt, Abweisen, Abgelehnt };
+
+class Tischmodell {
+public:
+    explicit Tischmodell(std::uint64_t saat) : z_(saat) {}
+
+    // One generated sequence; false with fehler set when a rule broke.
+    bool Lauf(int schritte) {
+        for (int i = 0; i < schritte && fehler.empty(); ++i) Schritt();
+        for (int runde = 0; runde < 12 && fehler.empty(); ++runde) Ausklingen();
+        if (fehler.empty()) Schluss();
+        return fehler.empty();
+    }
+    std::string fehler;
+    std::vector<std::string> protokoll;
+
+private:
+    // --- The host, as its port does what the admission answers --------------
+    bool Wartet(const Leitung& x) const { return !x.puffer.empty() && x.puffer.front().rfind("Name:", 0) == 0; }
+    int Halter(int s) const {
+        for (std::size_t i = 0; i < l_.size(); ++i)
+            if (l_[i].offen && l_[i].sitz == s) return static_cast<int>(i);
+        return -1;
+    }
+    int Von(Einlass::Nr nr) const {
+        for (std::size_t i = 0; i < l_.size(); ++i)
+            if (l_[i].offen && l_[i].nr == nr) return static_cast<int>(i);
+        return -1;
+    }
+    bool NameOk(int sitz, const std::string& n) const {
+        if (n.empty() || n.rfind("Computer", 0) == 0) return false;
+        for (int s = 1; s <= 4; ++s)
+            if (s != sitz && namen_[s] == n) return false;
+        return true;
+    }
+    int FreierPlatz() const {
+        for (int s : {3, 2, 4}) {
+            if (Halter(s) >= 0) continue;
+            bool vorgemerkt = false;
+            for (const Leitung& x : l_)
+                vorgemerkt = vorgemerkt || (x.offen && x.sitz == 0 && e_.Erzaehlt(x.nr) == s && Wartet(x));
+            if (!vorgemerkt) return s;
+        }
+        return 0;
+    }
+    // Past its limit: silent past the time for the name, or choosing past
+    // the Bedenkzeit (bedacht) or the Waehlfrist.
+    bool Vorbei(const Leitung& x, bool bedacht) const {
+        if (x.sass || x.gegruesst < 0 || Wartet(x)) return false;
+        if (x.gewaehlt < 0) return jetzt_ >= x.gegruesst + N;
+        return jetzt_ >= x.gewaehlt + (bedacht ? B : W);
+    }
+    void Senden(int i, const std::string& m) {
+        if (l_[i].offen) l_[i].hin.push_back(m);
+    }
+    void Namen(int i, int ausser) {
+        for (int k = 2; k <= 4; ++k)
+            if (k != ausser) Senden(i, "Name" + std::to_string(k) + namen_[k]);
+    }
+    void Gruessen(int i, int sitz) {
+        for (const char* m : {"Netzt1", "Serve3Wirt"}) Senden(i, m);
+        Senden(i, "CompN" + std::to_string(sitz));
+        Namen(i, sitz);
+        Senden(i, "Name?x");
+        l_[i].gegruesst = jetzt_;
+    }
+    void Schliessen(int i, Grund g) {
+        Leitung& x = l_[i];
+        // Whom the host may close, and why.
+        if (x.sass) Brechen("a seated player closed by the admission");
+        const bool erlaubt = g == Grund::Abweisen || g == Grund::Abgelehnt ||
+                             (g == Grund::Frist && Vorbei(x, false)) ||
+                             ((g == Grund::Raeumen || g == Grund::Verdraengt) && Vorbei(x, true));
+        if (!erlaubt) Brechen("closed within its time (" + std::to_string(static_cast<int>(g)) + ")");
+        if (g == Grund::Abweisen && x.sitz != 0) Brechen("a holder turned away");
+        x.offen = false;
+        e_.Weg(x.nr);
+        // What was sent before the close reaches the client before it.
+        while (!x.hin.empty()) {
+            x.ein.Empfangen(x.hin.front());
+            x.hin.pop_front();
+        }
+        x.ende = x.ein.VorDemTisch() ? Leitung::Ende::Voll : Leitung::Ende::Verloren;
+        if (x.ende == Leitung::Ende::Verloren) Brechen("a client ended without having sat");
+    }
+    void Ankunft(Art art) {
+        static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Wirt", "Dora", "Emil"};
+        Leitung neu;
+        neu.art = art;
+        neu.name = wunsch[z_.Naechste() % 7];
+        const auto daneben = [&] {
+            for (int s = 2; s <= 4; ++s)
+                if (Halter(s) >= 0 && e_.OhneNamen(s)) return true;
+            return false;
+        };
+        int frei = FreierPlatz();
+        if (frei == 0) {
+            while (e_.Namenlose() >= Einlass::MaxNamenlose) {
+                const Einlass::Nr nr = e_.Raeumen(jetzt_, [&](Einlass::Nr n) { return Von(n) >= 0 && Wartet(l_[Von(n)]); });
+                if (nr == 0) break;
+                Schliessen(Von(nr), Grund::Raeumen);
+            }
+            frei = FreierPlatz();
+        }
+        const bool draussen = frei == 0 && (e_.Namenlose() >= Einlass::MaxNamenlose || !daneben());
+        if (draussen) {
+            // Turned away before any greeting: its client says the table is full.
+            if (art == Art::Ehrlich && FreierPlatz() != 0) Brechen("turned away while a seat is free");
+            if (e_.Namenlose() >= Einlass::MaxNamenlose)
+                for (const Leitung& x : l_)
+                    if (x.offen && Vorbei(x, true)) Brechen("turned away at the bound while one past his limits stays");
+            neu.offen = false;
+            neu.ende = Leitung::Ende::Voll;
+            l_.push_back(neu);
+            return;
+        }
+        neu.nr = e_.Ankunft(frei);
+        neu.sitz = frei;
+        l_.push_back(neu);
+    }
+    void Gruss() {
+        for (int s : {3, 2, 4}) {
+            const int h = Halter(s);
+            if (h >= 0 && e_.StandVon(l_[h].nr) == Einlass::Stand::Angekommen) {
+                e_.Begruesst(l_[h].nr, jetzt_);
+                Gruessen(h, s);
+            }
+        }
+        for (const Einlass::Nr nr : e_.Ungegruesst()) {
+            const int i = Von(nr);
+            if (i < 0) continue;
+            if (const int frei = FreierPlatz()) {
+                e_.Weg(nr);
+                l_[i].nr = e_.Ankunft(frei);
+                l_[i].sitz = frei;
+                e_.Begruesst(l_[i].nr, jetzt_);
+                Gruessen(i, frei);
+                continue;
+            }
+            const int sitz = e_.Zuweisen(jetzt_);
+            if (sitz == 0) {
+                Schliessen(i, Grund::Abweisen);
+                continue;
+            }
+            e_.Begruesst(nr, jetzt_, sitz);
+            Gruessen(i, sitz);
+        }
+    }
+    void Fristen() {
+        for (const Einlass::Nr nr : e_.Abgelaufen(jetzt_, [&](Einlass::Nr n) { return Von(n) >= 0 && Wartet(l_[Von(n)]); }))
+            if (Von(nr) >= 0) Schliessen(Von(nr), Grund::Frist);
+        for (const Leitung& x : l_)
+            if (x.offen && Vorbei(x, false)) Brechen("kept past his limits");
+    }
+    // The seat's message: a name, or what a seat has no business sending.
+    void AmSitz(int i, const std::string& m) {
+        Leitung& x = l_[i];
+        const Einlass::Stand st = e_.StandVon(x.nr);
+        const std::string n = m.substr(5);
+        if (m.rfind("Name:", 0) != 0 || st == Einlass::Stand::Sitzt || st == Einlass::Stand::Angekommen) {
+            if (e_.Verworfen(x.nr)) Schliessen(i, Grund::Abgelehnt);
+            return;
+        }
+        if (NameOk(x.sitz, n)) {
+            namen_[x.sitz] = n;
+            e_.Angenommen(x.nr);
+            e_.Genommen(x.nr);
+            x.sass = true;
+            // Relayed to every seat's connection, its own included.
+            for (int s = 2; s <= 4; ++s)
+                if (const int h = Halter(s); h >= 0) Senden(h, "Name" + std::to_string(x.sitz) + n);
+            return;
+        }
+        if (x.gewaehlt < 0) x.gewaehlt = jetzt_;
+        switch (e_.Abgelehnt(x.nr, jetzt_, n.empty())) {
+            case Einlass::Antwort::Schliessen: Schliessen(i, Grund::Abgelehnt); return;
+            case Einlass::Antwort::Warten: return;
+            case Einlass::Antwort::Fragen:
+                Namen(i, x.sitz);
+                Senden(i, "Name?x");
+                return;
+        }
+    }
+    void Lesen(int i) {
+        Fristen();
+        Leitung& x = l_[i];
+        if (!x.offen || x.puffer.empty()) return;
+        const std::string m = x.puffer.front();
+        if (x.sitz != 0) {
+            x.puffer.pop_front();
+            AmSitz(i, m);
+            return;
+        }
+        const int sitz = e_.Erzaehlt(x.nr);
+        if (sitz == 0) return;  // not greeted yet: it waits
+        if (m.rfind("Name:", 0) != 0) {
+            Schliessen(i, Grund::Abgelehnt);
+            return;
+        }
+        const int h = Halter(sitz);
+        const std::string n = m.substr(5);
+        switch (e_.Benannt(x.nr, jetzt_, NameOk(sitz, n), h < 0)) {
+            case Einlass::Einsatz::Abweisen: Schliessen(i, Grund::Abweisen); return;
+            case Einlass::Einsatz::Warten: return;
+            case Einlass::Einsatz::Ablehnen:
+                x.puffer.pop_front();
+                if (x.gewaehlt < 0) x.gewaehlt = jetzt_;
+                if (e_.Abgelehnt(x.nr, jetzt_, n.empty()) == Einlass::Antwort::Schliessen) {
+                    Schliessen(i, Grund::Abgelehnt);
+                } else if (!n.empty()) {
+                    Namen(i, sitz);
+                    Senden(i, "Name?x");
+                }
+                return;
+            case Einlass::Einsatz::Setzen: break;
+        }
+        x.puffer.pop_front();
+        if (h >= 0) Schliessen(h, Grund::Verdraengt);
+        e_.Eingesetzt(x.nr);
+        l_[i].sitz = sitz;
+        // The seat names as they stand now, before its name is answered.
+        Namen(i, sitz);
+        AmSitz(i, m);
+    }
+    void Gehen(int i) {
+        Leitung& x = l_[i];
+        x.offen = false;
+        x.ende = Leitung::Ende::Gegangen;
+        e_.Weg(x.nr);
+        if (x.sass) {
+            namen_[x.sitz] = "Computer" + std::to_string(x.sitz - 1);
+            for (int s = 2; s <= 4; ++s)
+                if (const int h = Halter(s); h >= 0) Senden(h, "Name" + std::to_string(x.sitz) + namen_[x.sitz]);
+        }
+    }
+
+    // --- A client, as its start loop answers ------------------------------------
+    bool SelbstOk(const Leitung& x, const std::string& n) const {
+        if (n.empty() || n.rfind("Computer", 0) == 0) return false;
+        for (int k = 1; k <= 4; ++k)
+            if (k != x.eigener && x.sicht[k] == n) return false;
+        return true;
+    }
+    void NameSchicken(Leitung& x, const std::string& n) {
+        x.her.push_back("Name:" + n);
+        x.ein.NameGesendet(n.empty());
+    }
+    void Zustellen(int i) {
+        Leitung& x = l_[i];
+        const std::string m = x.hin.front();
+        x.hin.pop_front();
+        x.ein.Empfangen(m);
+        if (m.rfind("CompN", 0) == 0 && x.eigener == 0) x.eigener = m[5] - '0';
+        if (m.rfind("Serve", 0) == 0) x.sicht[1] = m.substr(6);
+        if (m.size() >= 5 && m.rfind("Name", 0) == 0 && m[4] >= '2' && m[4] <= '4' && m[4] - '0' != x.eigener)
+            x.sicht[m[4] - '0'] = m.substr(5);
+        if (m != "Name?x") return;
+        switch (x.art) {
+            case Art::Ehrlich:
+                // A name its own check refuses is not sent: the empty one
+                // says its player chooses another.
+                if (SelbstOk(x, x.name)) {
+                    NameSchicken(x, x.name);
+                } else {
+                    NameSchicken(x, "");
+                    x.waehlt = true;
+                }
+                break;
+            case Art::Leer: NameSchicken(x, ""); break;
+            case Art::Unsinn: x.her.push_back("CBerex"); break;
+            case Art::Stumm: break;
+        }
+    }
+    void Waehlen(int i) {
+        Leitung& x = l_[i];
+        x.name += "x";
+        if (!SelbstOk(x, x.name)) return;
+        x.waehlt = false;
+        NameSchicken(x, x.name);
+    }
+
+    // --- The invariants after every step ------------------------------------------
+    void Brechen(const std::string& was) {
+        if (fehler.empty()) fehler = was;
+    }
+    void Pruefen() {
+        for (int s = 2; s <= 4; ++s) {
+            int zahl = 0;
+            Einlass::Nr nr = 0;
+            for (const Leitung& x : l_)
+                if (x.offen && x.sitz == s) {
+                    ++zahl;
+                    nr = x.nr;
+                }
+            if (zahl > 1) Brechen("seat " + std::to_string(s) + " held by two");
+            if (e_.AufSitz(s) != nr) Brechen("the admission and the port disagree on seat " + std::to_string(s));
+        }
+        for (const Leitung& x : l_) {
+            if (!x.offen || x.ein.StandJetzt() != Eintritt::Stand::AmTisch) continue;
+            if (!x.sass || x.sitz != x.eigener) Brechen("a client seated that the host did not seat");
+            if (!x.hin.empty()) continue;
+            for (int k = 1; k <= 4; ++k)
+                if (k != x.eigener && x.sicht[k] != namen_[k])
+                    Brechen("a seated client sees seat " + std::to_string(k) + " as " + x.sicht[k] + ", the host as " + namen_[k]);
+        }
+    }
+
+    // --- The generator --------------------------------------------------------------
+    int Irgendeine(bool (*passt)(const Leitung&)) {
+        std::vector<int> kandidaten;
+        for (std::size_t i = 0; i < l_.size(); ++i)
+            if (l_[i].offen && passt(l_[i])) kandidaten.push_back(static_cast<int>(i));
+        if (kandidaten.empty()) return -1;
+        return kandidaten[z_.Naechste() % kandidaten.size()];
+    }
+    void Schritt() {
+        const std::uint64_t w = z_.Naechste() % 30;
+        std::ostringstream was;
+        int i = -1;
+        if (w < 3) {
+            Ankunft(Art::Ehrlich);
+            was << "an honest client comes";
+        } else if (w < 5) {
+            const Art a = static_cast<Art>(1 + z_.Naechste() % 3);
+            Ankunft(a);
+            was << "a stranger (" << static_cast<int>(a) << ") comes";
+        } else if (w < 8) {
+            Gruss();
+            was << "greeting tick";
+        } else if (w < 13) {
+            if ((i = Irgendeine([](const Leitung& x) { return !x.hin.empty(); })) >= 0) Zustellen(i);
+            was << "host to client " << i;
+        } else if (w < 18) {
+            if ((i = Irgendeine([](const Leitung& x) { return !x.her.empty(); })) >= 0) {
+                l_[i].puffer.push_back(l_[i].her.front());
+                l_[i].her.pop_front();
+            }
+            was << "client " << i << " to host";
+        } else if (w < 23) {
+            if ((i = Irgendeine([](const Leitung& x) { return !x.puffer.empty(); })) >= 0) Lesen(i);
+            was << "host reads " << i;
+        } else if (w < 25) {
+            if ((i = Irgendeine([](const Leitung& x) { return x.waehlt; })) >= 0) Waehlen(i);
+            was << "player " << i << " chooses";
+        } else if (w < 26) {
+            if ((i = Irgendeine([](const Leitung&) { return true; })) >= 0) Gehen(i);
+            was << "client " << i << " leaves";
+        } else {
+            static constexpr long long spruenge[] = {50, 1000, N / 2, N, B / 2, B, W};
+            const long long d = spruenge[z_.Naechste() % 7];
+            jetzt_ += d;
+            Fristen();
+            was << "clock +" << d;
+        }
+        protokoll.push_back(was.str());
+        Pruefen();
+    }
+    // Everything on the way arrives and is answered, the players choose,
+    // and time goes on, until nothing moves any more.
+    void Ausklingen() {
+        for (int runde = 0; runde < 20 && fehler.empty(); ++runde) {
+            for (std::size_t i = 0; i < l_.size(); ++i) {
+                while (l_[i].offen && !l_[i].hin.empty()) Zustellen(static_cast<int>(i));
+                while (l_[i].offen && !l_[i].her.empty()) {
+                    l_[i].puffer.push_back(l_[i].her.front());
+                    l_[i].her.pop_front();
+                }
+                for (int k = 0; k < 4 && l_[i].offen && !l_[i].puffer.empty(); ++k) Lesen(static_cast<int>(i));
+                if (l_[i].offen && l_[i].waehlt) Waehlen(static_cast<int>(i));
+            }
+            Gruss();
+            Pruefen();
+        }
+        jetzt_ += N;
+        Fristen();
+        protokoll.push_back("all delivered, clock +" + std::to_string(N));
+        Pruefen();
+    }
+    // Every client of ours ends seated under its name, or was told why.
+    void Schluss() {
+        for (std::size_t i = 0; i < l_.size(); ++i) {
+            const Leitung& x = l_[i];
+            if (x.art != Art::Ehrlich || x.ende == Leitung::Ende::Gegangen || x.ende == Leitung::Ende::Voll) continue;
+            if (!x.offen || x.ein.StandJetzt() != Eintritt::Stand::AmTisch || namen_[x.sitz] != x.name)
+                Brechen("client " + std::to_string(i) + " neither seated nor told why");
+        }
+    }
+
+    SaatZufall z_;
+    Einlass e_;
+    long long jetzt_ = 0;
+    std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
+    std::vector<Leitung> l_;
+};
+
+TEST(Andrang, ErzeugteFolgenHaltenDieRegelnDesTisches) {
+    constexpr int Folgen = 3000;
+    for (std::uint64_t saat = 1; saat <= Folgen; ++saat) {
+        Tischmodell m(saat);
+        if (m.Lauf(60)) continue;
+        std::ostringstream schritte;
+        for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
+        ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();
+        return;
+    }
+}
+
+// --- The host's own port, with raw peers on the loopback address ------------------
+
+// The host's clock, moved on by the sequence only.
+struct Stellzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long jetzt = 0;
+    long long Jetzt() override { return jetzt; }
+};
+
+// A peer that speaks the wire as a client of ours would, or as a stranger.
+struct Roh {
+    Art art = Art::Ehrlich;
+    std::string name;
+    std::unique_ptr<QTcpSocket> s = std::make_unique<QTcpSocket>();
+    std::string rest;                // bytes not cut into messages yet
+    std::vector<std::string> neu;    // messages not answered yet
+    int eigener = 0;                 // its seat from the greeting
+    long long gegruesst = -1;        // the host's clock when the question came
+    bool gesendet = false;           // it sent anything at all
+    bool bestaetigt = false;         // the relay of its own seat's name came
+    bool zu = false;                 // the host closed it
+    bool gegangen = false;           // it closed itself
+    std::array<std::string, 5> sicht{};
+    std::string gelesen;  // every message it read, for the report
+};
+
+class Portmodell {
+public:
+    explicit Portmodell(std::uint64_t saat) : z_(saat) {
+        h_.t.ports.zeit = &zeit_;
+        h_.port.Begruessung().stop();
+        h_.port.Pumpe().stop();
+    }
+    ~Portmodell() {
+        for (Roh& r : r_) r.s->abort();
+        test::Laufen(1);
+    }
+    // The steps, then everything answered and read until nothing moves,
+    // and the table as it ends checked. What is on its way over the
+    // loopback may come late on a busy machine: the checks wait for quiet.
+    bool Lauf(int schritte) {
+        for (int i = 0; i < schritte && fehler.empty(); ++i) Schritt();
+        for (int runde = 0; runde < 3 && fehler.empty(); ++runde) {
+            for (int k = 0; k < 2; ++k) {
+                for (std::size_t i = 0; i < r_.size(); ++i) Antworten(static_cast<int>(i), true);
+                Ruhe(15);
+                h_.port.PumpenTick();
+                h_.port.BegruessungsTick();
+                Ruhe(15);
+            }
+            zeit_.jetzt += B + 1;
+            h_.port.PumpenTick();
+            protokoll.push_back("all answered, clock +" + std::to_string(B + 1));
+        }
+        Ruhe(200);
+        Pruefen();
+        for (std::size_t i = 0; i < r_.size() && fehler.empty(); ++i) {
+            const Roh& r = r_[i];
+            if (r.art == Art::Ehrlich && !r.gegangen && !r.zu && !r.bestaetigt)
+                Brechen("peer " + std::to_string(i) + " neither seated nor turned away");
+        }
+        return fehler.empty();
+    }
+    std::string fehler;
+    std::vector<std::string> protokoll;
+
+private:
+    void Brechen(const std::string& was) {
+        if (!fehler.empty()) return;
+        fehler = was;
+        for (std::size_t i = 0; i < r_.size(); ++i) fehler += "\n  peer " + std::to_string(i) + ": " + Bild(r_[i]);
+    }
+    // A peer as it stands, for the report.
+    std::string Bild(const Roh& r) const {
+        std::ostringstream o;
+        o << "art " << static_cast<int>(r.art) << ", closed " << r.zu << r.gegangen << ", name " << r.name << ", seat " << r.eigener << ", greeted at " << r.gegruesst << ", sent "
+          << r.gesendet << ", socket " << static_cast<int>(r.s->state()) << "; host's names:";
+        for (int k = 1; k <= 4; ++k) o << " " << h_.t.Einst.Spielername[k];
+        o << "; beside " << h_.port.Beiseite() << "; unsent " << h_.port.Unversandt(2) << h_.port.Unversandt(3)
+          << h_.port.Unversandt(4) << "; boxes " << h_.a.boxen.size() << "; it read: " << r.gelesen;
+        return o.str();
+    }
+    // The event loop turns, each peer reading what came, until nothing new
+    // came for still ms (0: a few rounds that wait for nothing).
+    void Ruhe(int still = 0) {
+        QElapsedTimer seit;
+        seit.start();
+        for (int runde = 0; runde < 10000; ++runde) {
+            if (still > 0) {
+                QEventLoop schleife;
+                QTimer::singleShot(2, &schleife, &QEventLoop::quit);
+                schleife.exec();
+            } else {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            }
+            bool etwas = false;
+            for (Roh& r : r_) {
+                const auto st = r.s->state();
+                if (r.s->bytesToWrite() > 0 || st == QAbstractSocket::HostLookupState || st == QAbstractSocket::ConnectingState)
+                    etwas = true;
+                if (r.s->bytesAvailable() > 0) etwas = true;
+                Lesen(r);
+            }
+            if (etwas) seit.restart();
+            if (still == 0 ? runde >= 8 : seit.elapsed() >= still) return;
+        }
+    }
+    void Lesen(Roh& r) {
+        if (r.zu || r.gegangen) return;
+        const QByteArray b = r.s->readAll();
+        r.rest.append(b.constData(), static_cast<std::size_t>(b.size()));
+        for (std::size_t ende; (ende = r.rest.find("~&~")) != std::string::npos;) {
+            const std::string m = r.rest.substr(0, ende);
+            r.rest.erase(0, ende + 3);
+            if (m.rfind("CompN", 0) == 0 && m.size() == 6 && r.eigener == 0) r.eigener = m[5] - '0';
+            if (m.rfind("Serve", 0) == 0 && m.size() > 6) r.sicht[1] = m.substr(6);
+            if (m.size() >= 5 && m.rfind("Name", 0) == 0 && m[4] >= '2' && m[4] <= '4') {
+                const int k = m[4] - '0';
+                if (k == r.eigener && r.gesendet && m.substr(5) == r.name) r.bestaetigt = true;
+                if (k != r.eigener) r.sicht[k] = m.substr(5);
+            }
+            if (m == "Name?x" && r.gegruesst < 0) r.gegruesst = zeit_.jetzt;
+            r.neu.push_back(m);
+            r.gelesen += m + " ";
+        }
+        // It is connecting from its start on: unconnected, it was closed.
+        if (r.s->state() == QAbstractSocket::UnconnectedState) Geschlossen(r);
+    }
+    // The host closed the peer: whom it may close, and when.
+    void Geschlossen(Roh& r) {
+        if (r.zu || r.gegangen) return;
+        r.zu = true;
+        // None is ended without having sat: once its own seat's name came,
+        // the host never closes it in this table's time before the start.
+        if (r.bestaetigt) Brechen("a seated player's connection closed");
+    }
+    void Senden(Roh& r, const std::string& m) {
+        r.s->write(QByteArray::fromStdString(m + "~&~"));
+        r.s->flush();
+        r.gesendet = true;
+    }
+    bool SelbstOk(const Roh& r, const std::string& n) const {
+        for (int k = 1; k <= 4; ++k)
+            if (k != r.eigener && r.sicht[k] == n) return false;
+        return true;
+    }
+    void Antworten(int i, bool alle) {
+        Roh& r = r_[i];
+        if (r.zu || r.gegangen) return;
+        for (const std::string& m : r.neu) {
+            if (m != "Name?x") continue;
+            switch (r.art) {
+                case Art::Ehrlich:
+                    while (!SelbstOk(r, r.name)) r.name += "x";
+                    Senden(r, "Name:" + r.name);
+                    break;
+                case Art::Leer:
+                    Senden(r, "Name:");
+                    break;
+                case Art::Unsinn: Senden(r, "CBerex"); break;
+                case Art::Stumm: break;
+            }
+            if (!alle) break;
+        }
+        r.neu.clear();
+    }
+    void Pruefen() {
+        std::array<int, 5> bestaetigt{};
+        for (const Roh& r : r_) {
+            if (!r.bestaetigt || r.zu || r.gegangen) continue;
+            if (r.eigener < 2 || r.eigener > 4 || ++bestaetigt[r.eigener] > 1) Brechen("a seat held by two");
+            if (h_.t.Einst.Spielername[r.eigener] != r.name) Brechen("a seated peer's name is not its seat's");
+            if (!r.rest.empty()) continue;
+            for (int k = 1; k <= 4; ++k)
+                if (k != r.eigener && r.sicht[k] != h_.t.Einst.Spielername[k])
+                    Brechen("a seated peer sees seat " + std::to_string(k) + " as " + r.sicht[k] + ", the host as " +
+                            h_.t.Einst.Spielername[k] + ": " + Bild(r));
+        }
+        for (int s = 2; s <= 4; ++s)
+            if (h_.t.Einst.Spielername[s].rfind("Computer", 0) != 0 && bestaetigt[s] != 1)
+                Brechen("seat " + std::to_string(s) + " named without its peer seated");
+    }
+    void Schritt() {
+        static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Gastgeber", "Dora"};
+        const std::uint64_t w = z_.Naechste() % 20;
+        std::ostringstream was;
+        if (w < 4) {
+            Roh r;
+            r.art = w < 2 ? Art::Ehrlich : static_cast<Art>(1 + z_.Naechste() % 3);
+            r.name = wunsch[z_.Naechste() % 6];
+            r.s->connectToHost("127.0.0.1", h_.Port());
+            r_.push_back(std::move(r));
+            was << "peer " << r_.size() - 1 << " (" << static_cast<int>(r_.back().art) << ") comes";
+        } else if (w < 8) {
+            h_.port.BegruessungsTick();
+            was << "greeting tick";
+        } else if (w < 12) {
+            h_.port.PumpenTick();
+            was << "pump tick";
+        } else if (w < 17) {
+            const int i = r_.empty() ? -1 : static_cast<int>(z_.Naechste() % r_.size());
+            if (i >= 0) Antworten(i, false);
+            was << "peer " << i << " answers";
+        } else if (w < 18) {
+            if (!r_.empty()) {
+                const int i = static_cast<int>(z_.Naechste() % r_.size());
+                if (!r_[i].zu && !r_[i].gegangen) {
+                    r_[i].gegangen = true;
+                    r_[i].s->disconnectFromHost();
+                }
+                was << "peer " << i << " leaves";
+            }
+        } else {
+            static constexpr long long spruenge[] = {100, N / 2, N, B};
+            const long long d = spruenge[z_.Naechste() % 4];
+            zeit_.jetzt += d;
+            was << "clock +" << d;
+        }
+        protokoll.push_back(was.str());
+        Ruhe();
+    }
+
+    SaatZufall z_;
+    test::Hosttisch h_;
+    Stellzeit zeit_{&h_.t.BeendenAngefordert};
+    std::vector<Roh> r_;
+};
+
+TEST(Andrang, DerPortHaeltDieRegelnGegenRoheGegenstellen) {
+    constexpr int Folgen = 10;
+    for (std::uint64_t saat = 1; saat <= Folgen; ++saat) {
+        Portmodell m(saat);
+        if (m.Lauf(30)) continue;
+        std::ostringstream schritte;
+        for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
+        ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();
+        return;
+    }
+}
+
+}  // namespace
+}  // namespace dozo
