@@ -282,12 +282,8 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
                                             {{"host", "127.0.0.1"}, {"spiele", "1"}, {"name", f.namen[i]}}));
         }
         // The host plays its game with those it seated and ends.
-        QElapsedTimer uhr;
-        uhr.start();
-        while (host.prozess->state() != QProcess::NotRunning && uhr.elapsed() < 100000) {
-            host.prozess->waitForFinished(50);
-            for (Programmlauf* g : gaeste) g->Lesen();
-        }
+        EXPECT_TRUE(tisch.Bis([&] { return host.prozess->state() == QProcess::NotRunning; }, 60000))
+            << tisch.Bericht();
         host.Lesen();
         ASSERT_EQ(host.prozess->state(), QProcess::NotRunning) << tisch.Bericht();
         int gespielt = 0;
@@ -297,7 +293,8 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
             g->prozess->waitForFinished(f.abgewiesen > 0 ? 50 : 20000);
             g->Lesen();
             EXPECT_FALSE(g->ausgabe.contains("im handler")) << tisch.Bericht();
-            gespielt += g->ausgabe.contains("TESTLAUF stiche 1 1\n") ? 1 : 0;
+            // The driver reports the tricks at its ticks: the first may be skipped.
+            gespielt += g->ausgabe.contains("TESTLAUF stiche 1 ") ? 1 : 0;
             umbenannt += g->ausgabe.contains("TESTLAUF meldung name Zwilling\n") ? 1 : 0;
             const qsizetype box = g->ausgabe.indexOf("TESTLAUF meldung box Der Tisch ist voll");
             if (box < 0) continue;
@@ -314,6 +311,25 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
         EXPECT_FALSE(host.ausgabe.contains("abgemeldet")) << tisch.Bericht();
         EXPECT_FALSE(host.ausgabe.contains("im handler")) << tisch.Bericht();
     }
+}
+
+// A player who presses F1 while his client is on its way to a seat reads
+// the help and still sits: the help holds up none of the greeting, and the
+// waiting window comes as without it.
+TEST(Zutritt, F1BeimBeitretenKostetDenSitzNicht) {
+    Programmtisch tisch(FreiesPortpaar());
+    ASSERT_TRUE(tisch.Bereit());
+    Programmlauf& host = tisch.Starten("Gastgeber", "server", {{"spieler", "3"}, {"spiele", "1"}});
+    ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
+    Programmlauf& gast = tisch.Starten("Gast1", "client", {{"host", "127.0.0.1"}, {"hilfe", "ja"}});
+    ASSERT_TRUE(tisch.Bis([&] { return gast.ausgabe.contains("TESTLAUF taste F1"); }, 60000)) << tisch.Bericht();
+    EXPECT_TRUE(tisch.Bis([&] { return gast.ausgabe.contains("TESTLAUF fenster hilfe\n"); }, 60000)) << tisch.Bericht();
+    EXPECT_TRUE(tisch.Bis([&] { return host.ausgabe.contains("*** Gast1 hat sich angemeldet! ***"); }, 60000))
+        << tisch.Bericht();
+    EXPECT_TRUE(tisch.Bis([&] { return gast.ausgabe.contains("TESTLAUF fenster frmAnmeldestatus\n"); }, 60000))
+        << tisch.Bericht();
+    EXPECT_FALSE(gast.ausgabe.contains("Der Tisch ist voll")) << tisch.Bericht();
+    EXPECT_EQ(gast.prozess->state(), QProcess::Running) << tisch.Bericht();
 }
 
 }  // namespace
