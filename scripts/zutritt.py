@@ -270,6 +270,8 @@ def lauf(args, nummer):
         time.sleep(0.1)
     aus["sitzzeit"] = (gesetzt_um - relais.freigegeben_um) if gesetzt_um and relais.freigegeben_um else None
     vorher_beendet = {l["name"]: l["proc"].poll() for l in alle if l["proc"].poll() is not None}
+    # What each was told while the table formed; what follows the host's end is apart.
+    vorher_text = {l["name"]: stderr_text(l) for l in alle}
     stopp.set()
 
     # The host quits: every client is told, and the clients end.
@@ -278,7 +280,9 @@ def lauf(args, nummer):
         frist = time.time() + args.nachfrist
         while time.time() < frist and any(l["proc"].poll() is None for l in alle):
             time.sleep(0.1)
-    for l in alle:
+    nach_ende = {l["name"]: l["proc"].poll() for l in gaeste}
+    # The clients first: a host killed before them would tell them its end.
+    for l in gaeste + [host]:
         if l["proc"].poll() is None:
             l["proc"].kill()
         l["proc"].wait()
@@ -290,7 +294,8 @@ def lauf(args, nummer):
     aus["host"] = h or {}
     aus["gaeste"] = []
     for i, g in enumerate(gaeste):
-        text = stderr_text(g)
+        text = vorher_text[g["name"]]
+        danach = stderr_text(g)[len(text):] if args.host_geht else ""
         eigen, eigener = sitze(text)
         # A name the driver changed after a clash ends in 2s.
         sitz = next((s for s, v in aus["host"].items() if re.fullmatch(re.escape(g["name"]) + "2*", v[0])), 0)
@@ -301,6 +306,7 @@ def lauf(args, nummer):
             "name": g["name"], "sitz": sitz, "eigener": eigener, "einig": einig,
             "gesagt": meldungen(text), "verbindungen": relais.verbindungen[i],
             "beendet": vorher_beendet.get(g["name"]), "langsam": i == langsam,
+            "danach": meldungen(danach), "endete_danach": nach_ende[g["name"]] if args.host_geht else None,
         })
     aus["host_beendet"] = vorher_beendet.get("Gastgeber")
     if aus["host_beendet"] is not None:
@@ -312,10 +318,17 @@ def lauf(args, nummer):
         if g["beendet"] is not None:
             aus["fehler"].append(f"{g['name']} endete ({g['beendet']}), " +
                                  ("auf Sitz " + str(g["sitz"]) if g["sitz"] else "ohne je gesessen zu haben"))
+        if args.host_geht and g["sitz"] and any(VOLL in t for t in g["danach"]):
+            aus["fehler"].append(f"{g['name']} saß und hört nach dem Ende des Gastgebers \"{VOLL}\"")
+        if args.host_geht and g["sitz"] and g["endete_danach"] is None:
+            aus["fehler"].append(f"{g['name']} saß und läuft {args.nachfrist:g} s nach dem Ende des Gastgebers noch")
         if g["einig"] is False:
             aus["fehler"].append(f"{g['name']} sieht andere Namen als der Gastgeber")
     aus["dauer"] = time.time() - beginn
     return aus
+
+
+args_host_geht = [False]
 
 
 def drucken(nummer, a):
@@ -331,6 +344,11 @@ def drucken(nummer, a):
         print(f"  {g['name']}{zusatz}: {wo}, {g['verbindungen']} Verbindungen{einig}{ende}")
         for text, zahl in g["gesagt"].items():
             print(f"      {zahl}x {text}")
+        if args_host_geht[0]:
+            ende = "läuft weiter" if g["endete_danach"] is None else f"endete ({g['endete_danach']})"
+            print(f"    nach dem Ende des Gastgebers: {ende}" + ("" if g["danach"] else ", nichts gesagt"))
+            for text, zahl in g["danach"].items():
+                print(f"      {zahl}x {text}")
     for f in a["fehler"]:
         print("  ! " + f)
 
@@ -357,6 +375,7 @@ def main():
         raise SystemExit("--clients: 2 bis 6")
     if args.ordner:
         os.makedirs(args.ordner, exist_ok=True)
+    args_host_geht[0] = args.host_geht
     schlecht = 0
     dauer = []
     for nummer in range(1, args.laeufe + 1):
