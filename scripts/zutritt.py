@@ -290,7 +290,7 @@ def lauf(args, nummer):
     if fremde:
         fremde.join(5)
 
-    h, _ = sitze(stderr_text(host))
+    h, _ = sitze(vorher_text["Gastgeber"])
     aus["host"] = h or {}
     aus["gaeste"] = []
     for i, g in enumerate(gaeste):
