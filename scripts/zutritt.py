@@ -72,6 +72,17 @@ class Relais:
         if not self.bereit.wait(10):
             raise SystemExit("das Relais lauscht nicht")
 
+    def lauschen_beenden(self):
+        """No new connections (a host gone refuses them); those made go on."""
+        fertig = threading.Event()
+
+        def zu():
+            for srv in self._server:
+                srv.close()
+            fertig.set()
+        self.loop.call_soon_threadsafe(zu)
+        fertig.wait(5)
+
     def stoppen(self):
         self.loop.call_soon_threadsafe(self._ende.set)
         self.faden.join(10)
@@ -84,7 +95,7 @@ class Relais:
         self._ende = asyncio.Event()
         self._frei = asyncio.Event()
         self._reihe = [asyncio.Lock() for _ in self.ports]
-        server = []
+        server = self._server = []
         for i, p in enumerate(self.ports):
             for kanal in (0, 1):
                 server.append(await asyncio.start_server(
@@ -277,6 +288,7 @@ def lauf(args, nummer):
     # The host quits: every client is told, and the clients end.
     if args.host_geht and host["proc"].poll() is None:
         host["proc"].send_signal(signal.SIGTERM)
+        relais.lauschen_beenden()
         frist = time.time() + args.nachfrist
         while time.time() < frist and any(l["proc"].poll() is None for l in alle):
             time.sleep(0.1)
