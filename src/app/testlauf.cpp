@@ -82,6 +82,7 @@ public:
         insFoyer_ = s.value("insfoyer", "nein").toString() == "ja";
         bleiben_ = s.value("bleiben", "nein").toString() == "ja";
         hilfe_ = s.value("hilfe", "nein").toString() == "ja";
+        startdatei_ = s.value("startdatei").toString();
         nachlaufTakte_ = s.value("nachlauf", 1200).toInt();
         saat_ = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT"));
         // The program started again on the way back into the foyer: it logs
@@ -497,7 +498,10 @@ private:
             return;
         }
         if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && HostGewaehlt(t)) {
-            if (t.Netz.SpielerVerbunden >= spieler_ && n_.Port().AlleBegruesst()) {
+            // A test that orders the start itself names a file: the host
+            // starts only once it is there.
+            const bool freigegeben = startdatei_.isEmpty() || QFile::exists(startdatei_);
+            if (freigegeben && t.Netz.SpielerVerbunden >= spieler_ && n_.Port().AlleBegruesst()) {
                 bool namen = true;
                 for (int s = 2; s <= 4; ++s)
                     namen = namen && (t.Mitspieler[s].IstComputer != 0 || t.Einst.Spielername[s].rfind("Computer", 0) != 0);
@@ -545,7 +549,7 @@ private:
     Programm& p_;
     Netztisch& n_;
     Lobby& l_;
-    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_;
+    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_, startdatei_;
     QStringList tische_;
     QString gefragterTisch_;  // the table asked, until its request has ended
     QString gezeigteSitze_;   // the seat names as last printed

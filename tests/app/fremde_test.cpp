@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -272,8 +274,14 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
         Programmtisch tisch(port);
         ASSERT_TRUE(tisch.Bereit());
         const int sitzende = static_cast<int>(f.namen.size()) - f.abgewiesen;
-        Programmlauf& host =
-            tisch.Starten("Gastgeber", "server", {{"spieler", QString::number(sitzende + 1)}, {"spiele", "1"}});
+        // The host starts its game (and takes nobody any more) once the
+        // test has seen every player seated or turned away: a busy machine's
+        // slow start of the last one must not find the table playing.
+        QTemporaryDir frei;
+        const QString start = frei.filePath("start");
+        Programmlauf& host = tisch.Starten(
+            "Gastgeber", "server",
+            {{"spieler", QString::number(sitzende + 1)}, {"spiele", "1"}, {"startdatei", start}});
         ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
         std::vector<Programmlauf*> gaeste;
         for (std::size_t i = 0; i < f.namen.size(); ++i) {
@@ -281,6 +289,20 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
             gaeste.push_back(&tisch.Starten("Platz" + QString::number(i + 1), "client",
                                             {{"host", "127.0.0.1"}, {"spiele", "1"}, {"name", f.namen[i]}}));
         }
+        const auto abgewiesene = [&] {
+            int n = 0;
+            for (Programmlauf* g : gaeste) n += g->ausgabe.contains("TESTLAUF meldung box Der Tisch ist voll") ? 1 : 0;
+            return n;
+        };
+        EXPECT_TRUE(tisch.Bis(
+            [&] {
+                return host.ausgabe.count(" hat sich angemeldet! ***\n") >= sitzende && abgewiesene() >= f.abgewiesen;
+            },
+            60000))
+            << tisch.Bericht();
+        QFile startzeichen(start);
+        ASSERT_TRUE(startzeichen.open(QIODevice::WriteOnly));
+        startzeichen.close();
         // The host plays its game with those it seated and ends.
         EXPECT_TRUE(tisch.Bis([&] { return host.prozess->state() == QProcess::NotRunning; }, 60000))
             << tisch.Bericht();
