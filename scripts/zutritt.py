@@ -15,6 +15,12 @@ quitting once the table has settled.
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
 
+A run whose table forms takes about 5 s (the programs' start, the seating,
+--ruhe seconds of a settled table); one whose table never forms ends at
+--frist. Ten runs for each of 2 to 6 clients:
+
+    for n in 2 3 4 5 6; do scripts/zutritt.py --programm build/velor-dozorudizo-test --clients $n --laeufe 10; done
+
 Per run it prints who sat on which host seat, what each client was told in
 its boxes (and how often), how many connections each made, whether its seat
 names agree with the host's, and whether any program ended. Every wait has a
