@@ -359,10 +359,14 @@ bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
 
 bool HilfeFenster::event(QEvent* e) {
     // A box shown while the help is open would keep it from the user: a help
-    // on the screen takes the input over it, as when asked from it.
+    // on the screen takes the input over it, as when asked from it. Shown
+    // anew, also when it is modal already over an older box: the newest
+    // modal window is the one that takes the input.
     if (e->type() == QEvent::WindowBlocked && isVisible())
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && BoxUnter()) Vorzeigen();
+            if (!isVisible() || !BoxUnter()) return;
+            hide();
+            Vorzeigen();
         });
     const bool erledigt = QWidget::event(e);
     // The window manager frames a window a moment after it shows, and its

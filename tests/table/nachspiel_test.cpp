@@ -520,6 +520,22 @@ TEST_F(HilfeTest, AHelpOpenBeforeABoxCanBeUsedAndFreesTheMainWindowAfterIt) {
     box.exec();
     EXPECT_TRUE(modal);
     EXPECT_EQ(h->Seite(), zielseite) << "the click in the help's contents was taken";
+
+    // A second box over the first while the help is modal over that: the
+    // help takes the input over the newer box too.
+    QDialog erste(&haupt), zweite(&haupt);
+    bool ueberZweiter = false;
+    QTimer::singleShot(0, &erste, [&] {
+        HilfeKontext(&haupt, 142);
+        QTimer::singleShot(0, &zweite, [&] {
+            ueberZweiter = QTest::qWaitFor([&] { return QApplication::activeModalWidget() == h; }, 5000);
+            zweite.reject();
+        });
+        zweite.exec();
+        erste.reject();
+    });
+    erste.exec();
+    EXPECT_TRUE(ueberZweiter);
     EXPECT_TRUE(QTest::qWaitFor([&] { return h->windowModality() == Qt::NonModal; }, 5000));
     EXPECT_TRUE(h->isVisible());
     QTest::mouseClick(knopf, Qt::LeftButton);
