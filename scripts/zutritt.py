@@ -41,6 +41,7 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # no cache folder beside the scripts
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from partien import freier_port, starten, stderr_text  # noqa: E402
 
