@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,6 +81,8 @@ public:
         zurueck_ = s.value("zurueck", "nein").toString() == "ja";
         insFoyer_ = s.value("insfoyer", "nein").toString() == "ja";
         bleiben_ = s.value("bleiben", "nein").toString() == "ja";
+        hilfe_ = s.value("hilfe", "nein").toString() == "ja";
+        startdatei_ = s.value("startdatei").toString();
         nachlaufTakte_ = s.value("nachlauf", 1200).toInt();
         saat_ = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT"));
         // The program started again on the way back into the foyer: it logs
@@ -283,6 +286,17 @@ private:
         d->Option(art)->click();
         if (art == Startart::Client) d->Adresse()->setText(host_);
         d->Ok()->click();
+        // The player presses F1 a moment after the setup closed, while his
+        // client is still on its way to a seat; once.
+        if (hilfe_ && art == Startart::Client) {
+            hilfe_ = false;
+            QTimer::singleShot(200, this, [this] {
+                QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : &p_.fenster();
+                std::fprintf(stderr, "TESTLAUF taste F1 %s\n", qPrintable(w->window()->objectName()));
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                QApplication::sendEvent(w, &taste);
+            });
+        }
     }
 
     // Seat l of this program in the host's numbers.
@@ -436,6 +450,24 @@ private:
                          QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
                          QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-",
                          n_.Port().Empfangspuffer(1).substr(0, 40).c_str());
+        // The seat names as this copy shows them, in the host's seat numbers
+        // (a person's with a star), and its own host seat, each time they change.
+        if (Netzspiel(t)) {
+            QStringList plaetze(4);
+            for (int l = 1; l <= 4; ++l) {
+                const int h = Hostsitz(l);
+                if (h < 1 || h > 4) continue;
+                QString name = QString::fromStdString(t.Einst.Spielername[static_cast<std::size_t>(l)]);
+                name.replace(' ', '_');
+                plaetze[h - 1] = QString("%1:%2%3").arg(h).arg(name).arg(
+                    t.Mitspieler[static_cast<std::size_t>(l)].IstComputer == 0 ? "*" : "");
+            }
+            const QString sitze = QString("%1 %2").arg(ClientGewaehlt(t) ? t.Netz.EigenerServerSitz : 1).arg(plaetze.join(' '));
+            if (sitze != gezeigteSitze_) {
+                gezeigteSitze_ = sitze;
+                std::fprintf(stderr, "TESTLAUF sitze %s\n", qPrintable(sitze));
+            }
+        }
         // The table chat's new lines, for a test that waits on them; also
         // once the history is full and drops a line for each new one.
         const QString neu = QString::fromStdString(t.ports.chatverlauf->Seit(gezeigterChat_));
@@ -466,7 +498,10 @@ private:
             return;
         }
         if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && HostGewaehlt(t)) {
-            if (t.Netz.SpielerVerbunden >= spieler_ && n_.Port().AlleBegruesst()) {
+            // A test that orders the start itself names a file: the host
+            // starts only once it is there.
+            const bool freigegeben = startdatei_.isEmpty() || QFile::exists(startdatei_);
+            if (freigegeben && t.Netz.SpielerVerbunden >= spieler_ && n_.Port().AlleBegruesst()) {
                 bool namen = true;
                 for (int s = 2; s <= 4; ++s)
                     namen = namen && (t.Mitspieler[s].IstComputer != 0 || t.Einst.Spielername[s].rfind("Computer", 0) != 0);
@@ -514,9 +549,10 @@ private:
     Programm& p_;
     Netztisch& n_;
     Lobby& l_;
-    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_;
+    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_, startdatei_;
     QStringList tische_;
     QString gefragterTisch_;  // the table asked, until its request has ended
+    QString gezeigteSitze_;   // the seat names as last printed
     QString gezeigteListen_;  // the foyer's lists as last printed, and its window
     QPointer<Foyerfenster> gezeigtesFoyer_;
     qsizetype naechsterTisch_ = 0;
@@ -525,7 +561,7 @@ private:
     int spieler_ = 2, spiele_ = 2, gespielt_ = 0, nachlauf_ = 0, takte_ = 0, gemeldeteStiche_ = 0;
     int soloTyp_ = 0, angesagtBei_ = -1;
     bool fertig_ = false;
-    bool zurueck_ = false, bleiben_ = false, insFoyer_ = false;
+    bool zurueck_ = false, bleiben_ = false, insFoyer_ = false, hilfe_ = false;
     std::uint64_t gezeigterChat_ = 0;  // the chat history's mark of what was printed
     int nachlaufTakte_ = 1200;
     QStringList protokoll_;

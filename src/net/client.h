@@ -42,8 +42,10 @@ bool SitzUmrechnungSetzen(Tisch& t, int eigenerServersitz);
 // answering each "Name?" with the own name after the name check.
 void ClientAufStartWarten(Tisch& t);
 // The own name for "Name:": refused while empty, equal to another seat's name
-// or beginning with "COMPUTER" (case ignored); then asked again.
-std::string NamePruefen(Tisch& t);
+// or beginning with "COMPUTER" (case ignored), or when the host refused it
+// already; then asked again, and what the player types must also pass the
+// new-partie dialog's network name rule (NetznamePruefen).
+std::string NamePruefen(Tisch& t, bool vomHostAbgelehnt = false);
 // The ready handshake of every deal: "CBere" to the host, then the waits for
 // "SBere", "ABere" and the first player.
 void ClientHandshake(Tisch& t);

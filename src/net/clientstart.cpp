@@ -11,6 +11,7 @@
 #include "game/symbole.h"
 #include "game/tisch.h"
 #include "game/vorbehalt.h"
+#include "net/anmeldung.h"
 #include "net/client.h"
 #include "net/hostparser.h"
 #include "game/zeichensatz.h"
@@ -116,19 +117,29 @@ void WeiteroptionTick(Tisch& t) {
     }
 }
 
-std::string NamePruefen(Tisch& t) {
+std::string NamePruefen(Tisch& t, bool vomHostAbgelehnt) {
     std::string name = t.Einst.Spielername[1];
+    const auto vergeben = [](const std::string& n) {
+        return "Der Spielername " + n + " wird bereits verwendet oder ist ungültig!\r\n" +
+               "Bitte einen anderen Namen wählen!";
+    };
+    // A name the host refused is not sent again unasked: why it refused may
+    // lie where this table cannot see it.
+    std::string grund = vomHostAbgelehnt || NameAbgelehnt(t, name) ? vergeben(name) : std::string();
     // A host that closed the connection meanwhile (it turned the client
     // away) asks for no name any more.
-    while (NameAbgelehnt(t, name) && !Beendet(t) && Netzspiel(t)) {
+    while (!grund.empty() && !Beendet(t) && Netzspiel(t)) {
         std::string neu;
-        const std::string text = "Der Spielername " + name + " wird bereits verwendet oder ist ungültig!\r\n" +
-                                 "Bitte einen anderen Namen wählen!";
         // Without a box to ask in, the name stays refused and is not sent.
-        if (!t.ports.anzeige->SpielernameErfragen(t, text, name, neu)) return {};
-        name = neu.find("~&~") == std::string::npos ? neu : std::string();
+        if (!t.ports.anzeige->SpielernameErfragen(t, grund, name, neu)) return {};
+        name = neu.find("~&~") == std::string::npos ? NameOhneRand(neu) : std::string();
+        // What is typed here passes the new-partie dialog's rule as well:
+        // letters outside the code page would reach the host as "?" and
+        // clash only there.
+        const auto meldungen = NetznamePruefen(name, false, {});
+        grund = !meldungen.empty() ? meldungen.front().text : NameAbgelehnt(t, name) ? vergeben(name) : std::string();
     }
-    if (Beendet(t) || NameAbgelehnt(t, name)) return {};
+    if (Beendet(t) || !grund.empty()) return {};
     return ErsterGross(NameOhneRand(name));
 }
 
@@ -150,6 +161,8 @@ bool BereitMelden(Tisch& t) {
 void ClientAufStartWarten(Tisch& t) {
     Netzwerte& n = t.Netz;
     Anzeige& a = *t.ports.anzeige;
+    // The name that went out last: a question after it says the host did not take it.
+    std::string gesendet;
     // The network game ends without a start when the host turns the client
     // away before it took its name.
     while (n.Sitzungsstand != 2 && !Beendet(t) && Netzspiel(t)) {
@@ -160,15 +173,20 @@ void ClientAufStartWarten(Tisch& t) {
             Aufgeben::Sofort);
         if (n.NamensFrageErhalten != 0) {
             n.NamensFrageErhalten = 0;
+            const bool abgelehnt = !gesendet.empty();
             // The host waits only a moment for the answer: while the player
             // thinks of another name, an empty one (which no host takes)
             // tells it that a client of ours is there and its name follows.
-            if (NameAbgelehnt(t, t.Einst.Spielername[1])) t.ports.netz->SendeClientdaten(t, "Name:", "");
-            const std::string name = NamePruefen(t);
+            if (abgelehnt || NameAbgelehnt(t, t.Einst.Spielername[1])) t.ports.netz->SendeClientdaten(t, "Name:", "");
+            const std::string name = NamePruefen(t, abgelehnt);
             if (name.empty()) continue;
             t.Einst.Spielername[1] = name;
             a.NamenAnzeigen(t);
+            // A question that came while the player chose was one for this
+            // answer, not a refusal of it.
+            n.NamensFrageErhalten = 0;
             t.ports.netz->SendeClientdaten(t, "Name:", name);
+            gesendet = name;
         } else if (n.Sitzungsstand != 2) {
             // Nothing can arrive any more (no event loop): give up waiting.
             break;

@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -335,15 +336,30 @@ void HilfeFenster::Verweis(const QUrl& url) {
     SeiteZeigen(datei, url.fragment());
 }
 
+QWidget* HilfeFenster::BoxUnter() const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isModal()) return w;
+    return nullptr;
+}
+
+void HilfeFenster::BoxVerfolgen(QWidget* box) {
+    if (box == box_) return;
+    if (box_) box_->removeEventFilter(this);
+    box_ = box;
+    if (box_) box_->installEventFilter(this);
+}
+
 void HilfeFenster::Vorzeigen() {
     // Asked from a box that waits for an answer, the help must take the input
-    // itself, or that box would keep it from the user.
-    QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality soll = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    // itself, or that box would keep it from the user. The help itself, modal
+    // already, is no such box.
+    QWidget* box = BoxUnter();
+    const Qt::WindowModality soll = box ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != soll) {
         hide();
         setWindowModality(soll);
     }
+    BoxVerfolgen(box);
     if (isMinimized()) showNormal();
     const bool neu = !isVisible();
     if (neu) AufDenBildschirm();
@@ -356,7 +372,33 @@ void HilfeFenster::Vorzeigen() {
     activateWindow();
 }
 
+bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
+    // The box the help took the input over is gone: the help is an ordinary
+    // window again, or it would keep the main window from the user. Not
+    // inside the box's own hiding.
+    if (o == box_ && (e->type() == QEvent::Hide || e->type() == QEvent::Destroy))
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) return;
+            // Another box still waits under the help: it is watched instead.
+            if (QWidget* box = BoxUnter())
+                BoxVerfolgen(box);
+            else if (windowModality() != Qt::NonModal)
+                Vorzeigen();
+        });
+    return QWidget::eventFilter(o, e);
+}
+
 bool HilfeFenster::event(QEvent* e) {
+    // A box shown while the help is open would keep it from the user: a help
+    // on the screen takes the input over it, as when asked from it. Shown
+    // anew, also when it is modal already over an older box: the newest
+    // modal window is the one that takes the input.
+    if (e->type() == QEvent::WindowBlocked && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || !BoxUnter()) return;
+            hide();
+            Vorzeigen();
+        });
     const bool erledigt = QWidget::event(e);
     // The window manager frames a window a moment after it shows, and its
     // frame may be larger than the main window's it was sized with.
@@ -483,6 +525,12 @@ protected:
         if (!w) return false;
         if (k->isAutoRepeat()) return true;
         QWidget* fenster = w->window();
+        // In the help itself the reader keeps his page and tab.
+        if (auto* h = qobject_cast<HilfeFenster*>(fenster)) {
+            h->raise();
+            h->activateWindow();
+            return true;
+        }
         QWidget* fokus = QApplication::focusWidget();
         const QWidget* ab = fokus && fokus->window() == fenster ? fokus : w;
         // The help is the main window's, as the help buttons open it.

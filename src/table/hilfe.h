@@ -5,6 +5,7 @@
 // commands of the help menu.
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -94,11 +95,16 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void SeiteZeigen(const QString& datei, const QString& anker = {});
     void Verweis(const QUrl& url);
     void Vorzeigen();
+    // A modal window on the screen besides the help: a box that waits for an answer.
+    QWidget* BoxUnter() const;
+    // Watches the box the help took the input over for its close.
+    void BoxVerfolgen(QWidget* box);
     // Sized and placed so that the whole window lies on the screen.
     void AufDenBildschirm();
     void Filtern(const QString& text);
@@ -111,6 +117,7 @@ private:
     QString seite_;
     bool platziert_ = false;
     bool rahmenAbwarten_ = false;  // shown before the window manager framed it
+    QPointer<QWidget> box_;        // the box the help took the input over
 };
 
 // The one help window of the program, made at its first use as a window of

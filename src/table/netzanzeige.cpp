@@ -13,6 +13,7 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "table/hauptfenster.h"
+#include "table/hilfe.h"
 #include "table/serverbild.h"
 #include "table/tischflaeche.h"
 #include "table/text.h"
@@ -64,8 +65,19 @@ bool Hauptfenster::SpielfensterAktiv(const Tisch&) {
     // Without a window manager (or between two windows) nobody is active, and
     // a box that was hidden may still be named: the messages must not wait for good.
     if (!aktiv || !aktiv->isVisible()) return true;
-    const QString n = aktiv->objectName();
-    return aktiv == this || n == "frmchat" || n == "frmAnmeldestatus";
+    const auto spielfenster = [this](const QWidget* w) {
+        const QString n = w->objectName();
+        return w == this || n == "frmchat" || n == "frmAnmeldestatus";
+    };
+    // The help is read beside the table and holds nothing up: a joining
+    // client's greeting would wait behind it until its host gave up. A box
+    // under it that waits for an answer still does.
+    if (qobject_cast<HilfeFenster*>(aktiv)) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != aktiv && w->isVisible() && w->isModal() && !spielfenster(w)) return false;
+        return true;
+    }
+    return spielfenster(aktiv);
 }
 
 bool Hauptfenster::InfoboxOffen(const Tisch&) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -273,8 +275,14 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
         Programmtisch tisch(port);
         ASSERT_TRUE(tisch.Bereit());
         const int sitzende = static_cast<int>(f.namen.size()) - f.abgewiesen;
-        Programmlauf& host =
-            tisch.Starten("Gastgeber", "server", {{"spieler", QString::number(sitzende + 1)}, {"spiele", "1"}});
+        // The host starts its game (and takes nobody any more) once the
+        // test has seen every player seated or turned away: a busy machine's
+        // slow start of the last one must not find the table playing.
+        QTemporaryDir frei;
+        const QString start = frei.filePath("start");
+        Programmlauf& host = tisch.Starten(
+            "Gastgeber", "server",
+            {{"spieler", QString::number(sitzende + 1)}, {"spiele", "1"}, {"startdatei", start}});
         ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
         std::vector<Programmlauf*> gaeste;
         for (std::size_t i = 0; i < f.namen.size(); ++i) {
@@ -282,13 +290,23 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
             gaeste.push_back(&tisch.Starten("Platz" + QString::number(i + 1), "client",
                                             {{"host", "127.0.0.1"}, {"spiele", "1"}, {"name", f.namen[i]}}));
         }
+        const auto abgewiesene = [&] {
+            int n = 0;
+            for (Programmlauf* g : gaeste) n += g->ausgabe.contains("TESTLAUF meldung box Der Tisch ist voll") ? 1 : 0;
+            return n;
+        };
+        EXPECT_TRUE(tisch.Bis(
+            [&] {
+                return host.ausgabe.count(" hat sich angemeldet! ***\n") >= sitzende && abgewiesene() >= f.abgewiesen;
+            },
+            60000))
+            << tisch.Bericht();
+        QFile startzeichen(start);
+        ASSERT_TRUE(startzeichen.open(QIODevice::WriteOnly));
+        startzeichen.close();
         // The host plays its game with those it seated and ends.
-        QElapsedTimer uhr;
-        uhr.start();
-        while (host.prozess->state() != QProcess::NotRunning && uhr.elapsed() < 100000) {
-            host.prozess->waitForFinished(50);
-            for (Programmlauf* g : gaeste) g->Lesen();
-        }
+        EXPECT_TRUE(tisch.Bis([&] { return host.prozess->state() == QProcess::NotRunning; }, 60000))
+            << tisch.Bericht();
         host.Lesen();
         ASSERT_EQ(host.prozess->state(), QProcess::NotRunning) << tisch.Bericht();
         int gespielt = 0;
@@ -298,7 +316,8 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
             g->prozess->waitForFinished(f.abgewiesen > 0 ? 50 : 20000);
             g->Lesen();
             EXPECT_FALSE(g->ausgabe.contains("im handler")) << tisch.Bericht();
-            gespielt += g->ausgabe.contains("TESTLAUF stiche 1 1\n") ? 1 : 0;
+            // The driver reports the tricks at its ticks: the first may be skipped.
+            gespielt += g->ausgabe.contains("TESTLAUF stiche 1 ") ? 1 : 0;
             umbenannt += g->ausgabe.contains("TESTLAUF meldung name Zwilling\n") ? 1 : 0;
             const qsizetype box = g->ausgabe.indexOf("TESTLAUF meldung box Der Tisch ist voll");
             if (box < 0) continue;
@@ -315,6 +334,25 @@ TEST(Zutritt, GleichzeitigKommendeWerdenGesetztAbgewiesenOderUmbenannt) {
         EXPECT_FALSE(host.ausgabe.contains("abgemeldet")) << tisch.Bericht();
         EXPECT_FALSE(host.ausgabe.contains("im handler")) << tisch.Bericht();
     }
+}
+
+// A player who presses F1 while his client is on its way to a seat reads
+// the help and still sits: the help holds up none of the greeting, and the
+// waiting window comes as without it.
+TEST(Zutritt, F1BeimBeitretenKostetDenSitzNicht) {
+    Programmtisch tisch(FreiesPortpaar());
+    ASSERT_TRUE(tisch.Bereit());
+    Programmlauf& host = tisch.Starten("Gastgeber", "server", {{"spieler", "3"}, {"spiele", "1"}});
+    ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
+    Programmlauf& gast = tisch.Starten("Gast1", "client", {{"host", "127.0.0.1"}, {"hilfe", "ja"}});
+    ASSERT_TRUE(tisch.Bis([&] { return gast.ausgabe.contains("TESTLAUF taste F1"); }, 60000)) << tisch.Bericht();
+    EXPECT_TRUE(tisch.Bis([&] { return gast.ausgabe.contains("TESTLAUF fenster hilfe\n"); }, 60000)) << tisch.Bericht();
+    EXPECT_TRUE(tisch.Bis([&] { return host.ausgabe.contains("*** Gast1 hat sich angemeldet! ***"); }, 60000))
+        << tisch.Bericht();
+    EXPECT_TRUE(tisch.Bis([&] { return gast.ausgabe.contains("TESTLAUF fenster frmAnmeldestatus\n"); }, 60000))
+        << tisch.Bericht();
+    EXPECT_FALSE(gast.ausgabe.contains("Der Tisch ist voll")) << tisch.Bericht();
+    EXPECT_EQ(gast.prozess->state(), QProcess::Running) << tisch.Bericht();
 }
 
 }  // namespace

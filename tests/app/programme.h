@@ -136,6 +136,30 @@ public:
         return AlleBeendet(ms, [] {});
     }
 
+    // Waits until the condition holds, reading every program's output as it
+    // comes. As above, the deadline follows the programs: false when none of
+    // them took a step or ended for `stillstand` ms before it held.
+    template <typename F>
+    bool Bis(F bedingung, int stillstand) {
+        QElapsedTimer uhr;
+        uhr.start();
+        long long stand = -1;
+        while (uhr.elapsed() < stillstand) {
+            long long jetzt = 0;
+            for (auto& p : laeufe_) {
+                p->prozess->waitForFinished(20);
+                p->Lesen();
+                jetzt += p->schritte + (p->prozess->state() == QProcess::NotRunning ? 1 : 0);
+            }
+            if (jetzt != stand) {
+                stand = jetzt;
+                uhr.restart();
+            }
+            if (bedingung()) return true;
+        }
+        return false;
+    }
+
     // The host listens once its waiting window is up: the clients may come.
     bool HostLauscht(int ms) {
         QElapsedTimer uhr;

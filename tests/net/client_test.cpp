@@ -1034,7 +1034,7 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
         {"computerfan", {"Comp"}, "Comp", 1},  // begins with COMPUTER
         {"***", {"  ", "\xc2\xa0", " Berta "}, "Berta", 3},
         {"Otto", {"a~&~b", "", "Berta"}, "Berta", 3},
-        {std::string(31, 'x'), {std::string(30, 'y')}, "Y" + std::string(29, 'y'), 1},
+        {std::string(31, 'x'), {std::string(12, 'y')}, "Y" + std::string(8, 'y'), 1},  // cut to 9 as the dialog does
     };
     for (const Fall& f : faelle) {
         Tisch neu;
@@ -1062,6 +1062,69 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
         EXPECT_EQ(b.namensBoxen.size(), f.boxen) << f.eigener;
         EXPECT_EQ(neu.Netz.Sitzungsstand, 2);
     }
+}
+
+// What the player types in the box after a clash passes the new-partie
+// dialog's rule: ASCII letters and digits, a letter first, no reserved name,
+// 13 characters at most. Letters outside the code page would reach the host
+// as "?" and clash only there. Each refusal is the dialog's own text, and the
+// box asks again.
+TEST_F(Client, WhatIsTypedAfterAClashPassesTheNewPartieDialogsRule) {
+    struct Fall {
+        const char* was;
+        std::string eingabe;
+        std::string grund;  // the next box's text; empty: taken
+        std::string name;
+    };
+    const std::string ungueltig = " ist ungültig! Bitte nur Buchstaben und Zahlen eingeben!\n"
+                                  "Das erste Zeichen muß ein Buchstabe sein!";
+    const Fall faelle[] = {
+        {"Cyrillic letters", "\xd0\x91\xd0\xbe\xd1\x80\xd0\xb8\xd1\x81",
+         "Der Name \xd0\x91\xd0\xbe\xd1\x80\xd0\xb8\xd1\x81" + ungueltig, "Berta"},
+        {"an umlaut", "Jürgen", "Der Name Jürgen" + ungueltig, "Berta"},
+        {"a blank inside", "Dora Lena", "Der Name Dora Lena" + ungueltig, "Berta"},
+        {"a digit first", "9Otto", "Der Name 9Otto" + ungueltig, "Berta"},
+        {"a reserved name", "Webmaster2", "Der Name Webmaster2" + ungueltig, "Berta"},
+        {"the player's word", "Spieler7",
+         "Spieler7 ist kein gülter Name bei Netzwerkspielen! Bitte wählen Sie einen anderen Namen!", "Berta"},
+        {"fourteen characters", "Abcdefghijklmn", "Bitte nicht mehr als 13 Zeichen für Ihren Namen eingeben!", "Berta"},
+        {"eleven characters", "Abcdefghijk", "", "Abcdefghi"},
+        {"the blanks at its ends", " Paula ", "", "Paula"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        bild.namensBoxen.clear();
+        t.Einst.Spielername = {"", "Otto", "Otto", "Computer3", "Computer4"};
+        bild.namen = {f.eingabe, "Berta"};
+        EXPECT_EQ(NamePruefen(t), f.name);
+        ASSERT_EQ(bild.namensBoxen.size(), f.grund.empty() ? 1u : 2u);
+        if (!f.grund.empty()) {
+            EXPECT_EQ(bild.namensBoxen[1], f.grund);
+        }
+    }
+}
+
+// The host asks again after the client's name went out: it did not take the
+// name, for a reason the client's own check may not see (a clash of letters
+// the wire turns into "?"). The player is asked; the refused name never goes
+// out again by itself, as often as the host refuses.
+TEST_F(Client, ANameTheHostRefusedIsNotSentAgainUnasked) {
+    t.Einst.Spielername = {"", "Boris", "Anna", "Computer3", "Computer4"};
+    SitzUmrechnungSetzen(t, 2);
+    bild.namen = {"Boris", "Berta"};
+    Spaeter(100, "Name?x");
+    Spaeter(200, "Name?x");
+    Spaeter(300, "Name?x");
+    Spaeter(400, "Vorha1");
+    ClientAufStartWarten(t);
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"Name:", "Boris"}, {"Name:", ""}, {"Name:", "Boris"}, {"Name:", ""}, {"Name:", "Berta"}};
+    EXPECT_EQ(netz.gesendet, erwartet);
+    const std::string frage = "Der Spielername Boris wird bereits verwendet oder ist ungültig!\r\n"
+                              "Bitte einen anderen Namen wählen!";
+    EXPECT_EQ(bild.namensBoxen, (std::vector<std::string>{frage, frage})) << "the player typed it again himself";
+    EXPECT_EQ(t.Einst.Spielername[1], "Berta");
+    EXPECT_EQ(t.Netz.Sitzungsstand, 2);
 }
 
 TEST_F(Client, BeforePlayTheSoloQuestionIsAnsweredAndAHostSoloTaken) {

@@ -455,6 +455,131 @@ TEST_F(HilfeTest, AskedFromABoxThatWaitsTheHelpTakesTheInput) {
     EXPECT_FALSE(HilfeFuer(&haupt)->isVisible());
 }
 
+// The help is read beside the table: while it is the active window the
+// network's messages and greetings go on (a joining client's greeting waiting
+// behind it lets its host give the seat up); a box under it that waits for
+// an answer still holds them, as it does without the help.
+TEST_F(HilfeTest, TheActiveHelpHoldsUpNoNetworkMessages) {
+    Tisch t;
+    Programmwerte programm;
+    programm.HilfeVerfuegbar = -1;
+    Kartenbilder bilder;
+    Hauptfenster f(t, bilder, &programm);
+    // The application's active window follows the platform's a moment later.
+    const auto aktiv = [](QWidget* w) { return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 5000); };
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(aktiv(&f));
+    EXPECT_TRUE(f.SpielfensterAktiv(t)) << "the table";
+    HilfeInhalt(&f);
+    HilfeFenster* h = HilfeFuer(&f);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(aktiv(h));
+    EXPECT_TRUE(f.SpielfensterAktiv(t)) << "the help over the table";
+    h->close();
+
+    QDialog box(&f);
+    std::map<std::string, bool> frei;
+    QTimer::singleShot(0, &box, [&] {
+        if (aktiv(&box)) frei["the box"] = f.SpielfensterAktiv(t);
+        HilfeInhalt(&f);
+        if (aktiv(h)) frei["the help over the box"] = f.SpielfensterAktiv(t);
+        h->close();
+        box.reject();
+    });
+    box.exec();
+    EXPECT_EQ(frei, (std::map<std::string, bool>{{"the box", false}, {"the help over the box", false}}));
+}
+
+// F1 pressed in the help itself keeps the reader where he is: his page and
+// his tab, whichever control of the help has the focus.
+TEST_F(HilfeTest, F1InTheHelpKeepsThePageAndTab) {
+    haupt.show();
+    struct Fall {
+        const char* fokus;
+        int reiter;
+    };
+    for (const Fall f : {Fall{"hilfe_seite", 0}, Fall{"hilfe_inhalt", 0}, Fall{"hilfe_suche", 1},
+                         Fall{"hilfe_treffer", 1}}) {
+        if (f.reiter == 0)
+            HilfeKontext(&haupt, 142);
+        else
+            HilfeStichwort(&haupt, "speichern");
+        HilfeFenster* h = Fenster();
+        ASSERT_TRUE(h);
+        const QString seite = h->Seite();
+        ASSERT_NE(seite, h->Index().Seiten().first().datei) << "a page other than the contents' first";
+        h->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h)) << f.fokus;
+        QWidget* w = h->findChild<QWidget*>(f.fokus);
+        ASSERT_TRUE(w) << f.fokus;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F1);
+        EXPECT_TRUE(h->isVisible()) << f.fokus;
+        EXPECT_EQ(h->Seite(), seite) << f.fokus;
+        EXPECT_EQ(h->Reiter()->currentIndex(), f.reiter) << f.fokus;
+        h->close();
+    }
+}
+
+// A help already on the screen when a box that waits for an answer comes up
+// takes the mouse over it, as a help asked from the box does; once the box is
+// gone the main window takes the mouse again while the help stays open.
+TEST_F(HilfeTest, AHelpOpenBeforeABoxCanBeUsedAndFreesTheMainWindowAfterIt) {
+    auto* knopf = new QPushButton("x", &haupt);
+    int gedrueckt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, [&gedrueckt] { ++gedrueckt; });
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+    HilfeKontext(&haupt, 142);
+    HilfeFenster* h = Fenster();
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    QTreeWidgetItem* ziel = nullptr;
+    for (QTreeWidgetItemIterator it(h->Inhaltsliste()); *it && !ziel; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() != h->Seite()) ziel = *it;
+    ASSERT_TRUE(ziel);
+    const QString zielseite = ziel->data(0, Qt::UserRole).toString();
+
+    QDialog box(&haupt);
+    box.resize(100, 60);
+    bool modal = false;
+    QTimer::singleShot(0, &box, [&] {
+        // The help is shown again over the box once it was blocked by it.
+        modal = QTest::qWaitFor([&] { return h->isVisible() && QApplication::activeModalWidget() == h; }, 5000);
+        if (modal) {
+            QTreeWidget* inhalt = h->Inhaltsliste();
+            inhalt->scrollToItem(ziel);
+            QTest::mouseClick(inhalt->viewport(), Qt::LeftButton, {}, inhalt->visualItemRect(ziel).center());
+        }
+        box.reject();
+    });
+    box.exec();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(h->Seite(), zielseite) << "the click in the help's contents was taken";
+
+    // A second box over the first while the help is modal over that: the
+    // help takes the input over the newer box too.
+    QDialog erste(&haupt), zweite(&haupt);
+    bool ueberZweiter = false;
+    QTimer::singleShot(0, &erste, [&] {
+        HilfeKontext(&haupt, 142);
+        QTimer::singleShot(0, &zweite, [&] {
+            ueberZweiter = QTest::qWaitFor([&] { return QApplication::activeModalWidget() == h; }, 5000);
+            zweite.reject();
+        });
+        zweite.exec();
+        erste.reject();
+    });
+    erste.exec();
+    EXPECT_TRUE(ueberZweiter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h->windowModality() == Qt::NonModal; }, 5000));
+    EXPECT_TRUE(h->isVisible());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(gedrueckt, 1) << "the main window takes the mouse beside the help";
+    h->close();
+}
+
 TEST_F(HilfeTest, OpenedAgainTheHelpLiesWhollyOnTheScreen) {
     haupt.resize(600, 400);
     haupt.move(50, 40);

@@ -1,0 +1,415 @@
+#!/usr/bin/env python3
+"""Several real clients joining one host at the same moment, on 127.0.0.1.
+
+A host and 2 to 6 clients, each a copy of the program that plays itself
+through its windows (the VELOR_TESTLAUF switch, as in partien.py), each with
+its own config folder. The clients reach the host through a relay that holds
+their first connections and lets them all through within a few milliseconds
+of each other; connections after that pass at once. A client that is turned
+away answers the box and tries again at once, as the driver does.
+
+Options: one client's bytes to the host delayed (a slow line), strangers
+connecting to the host and closing again beside it (a churn), and the host
+quitting once the table has settled.
+
+    scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
+    scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
+
+A run whose table forms takes about 5 s (the programs' start, the seating,
+--ruhe seconds of a settled table); one whose table never forms ends at
+--frist. Ten runs for each of 2 to 6 clients:
+
+    for n in 2 3 4 5 6; do scripts/zutritt.py --programm build/velor-dozorudizo-test --clients $n --laeufe 10; done
+
+Per run it prints who sat on which host seat, what each client was told in
+its boxes (and how often), how many connections each made, whether its seat
+names agree with the host's, and whether any program ended. Every wait has a
+deadline. Exit status 0 when in every run every seat a client could have had
+was taken by a client, every seated client sees the host's names and no
+program ended before the host quit.
+"""
+import argparse
+import asyncio
+import os
+import random
+import re
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.dont_write_bytecode = True  # no cache folder beside the scripts
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from partien import freier_port, starten, stderr_text  # noqa: E402
+
+SITZE = re.compile(r"^TESTLAUF sitze (\d) (.*)$", re.M)
+BOX = re.compile(r"^TESTLAUF meldung (box|name) (.*)$", re.M)
+VOLL = "Der Tisch ist voll"
+
+
+# --- The relay ---------------------------------------------------------------
+class Relais:
+    """Per client a pair of listening ports (game and chat) that forward to the
+    host's pair. The clients' first game connections are held until every
+    client has one (or the hold's deadline passes) and are then let through
+    together; each client's connections reach the host in the order it made
+    them, so its chat connection follows its game connection as it would.
+    With a slow client every chunk it sends reaches the host `verzug` seconds
+    late (in order)."""
+
+    def __init__(self, hostport, clients, langsam, verzug, haltefrist):
+        self.hostport = hostport
+        self.ports = [freier_port() for _ in range(clients)]
+        self.langsam = langsam
+        self.verzug = verzug
+        self.haltefrist = haltefrist
+        self.verbindungen = [0] * clients
+        self.gehalten = set()
+        self.freigegeben_um = None
+        self.loop = asyncio.new_event_loop()
+        self.faden = threading.Thread(target=self._laufen, daemon=True)
+        self.bereit = threading.Event()
+        self.aufgaben = set()
+
+    def starten(self):
+        self.faden.start()
+        if not self.bereit.wait(10):
+            raise SystemExit("das Relais lauscht nicht")
+
+    def lauschen_beenden(self):
+        """No new connections (a host gone refuses them); those made go on."""
+        fertig = threading.Event()
+
+        def zu():
+            for srv in self._server:
+                srv.close()
+            fertig.set()
+        self.loop.call_soon_threadsafe(zu)
+        fertig.wait(5)
+
+    def stoppen(self):
+        self.loop.call_soon_threadsafe(self._ende.set)
+        self.faden.join(10)
+
+    def _laufen(self):
+        asyncio.set_event_loop(self.loop)
+        self.loop.run_until_complete(self._haupt())
+
+    async def _haupt(self):
+        self._ende = asyncio.Event()
+        self._frei = asyncio.Event()
+        self._reihe = [asyncio.Lock() for _ in self.ports]
+        server = self._server = []
+        for i, p in enumerate(self.ports):
+            for kanal in (0, 1):
+                server.append(await asyncio.start_server(
+                    lambda r, w, i=i, k=kanal: self._verbindung(i, k, r, w), "127.0.0.1", p + kanal))
+        self.bereit.set()
+        frist = asyncio.create_task(self._haltefrist())
+        await self._ende.wait()
+        frist.cancel()
+        for s in server:
+            s.close()
+        for a in list(self.aufgaben):
+            a.cancel()
+
+    async def _haltefrist(self):
+        await asyncio.sleep(self.haltefrist)
+        self._freigeben()
+
+    def _freigeben(self):
+        if not self._frei.is_set():
+            self.freigegeben_um = time.time()
+            self._frei.set()
+
+    async def _verbindung(self, i, kanal, leser, schreiber):
+        aufgabe = asyncio.current_task()
+        self.aufgaben.add(aufgabe)
+        try:
+            async with self._reihe[i]:
+                if kanal == 0:
+                    self.verbindungen[i] += 1
+                    self.gehalten.add(i)
+                    if len(self.gehalten) == len(self.ports):
+                        self._freigeben()
+                await self._frei.wait()
+                try:
+                    h_leser, h_schreiber = await asyncio.wait_for(
+                        asyncio.open_connection("127.0.0.1", self.hostport + kanal), 10)
+                except (OSError, asyncio.TimeoutError):
+                    schreiber.close()
+                    return
+            verzug = self.verzug if i == self.langsam else 0.0
+            await asyncio.gather(self._pumpen(leser, h_schreiber, verzug), self._pumpen(h_leser, schreiber, 0.0))
+        except asyncio.CancelledError:
+            pass
+        finally:
+            schreiber.close()
+            self.aufgaben.discard(aufgabe)
+
+    async def _pumpen(self, leser, schreiber, verzug):
+        """Copies one direction; with a delay each chunk goes `verzug` seconds
+        after it came, in order, and the close follows the last chunk."""
+        warteschlange = asyncio.Queue()
+
+        async def senden():
+            while True:
+                um, daten = await warteschlange.get()
+                rest = um - time.monotonic()
+                if rest > 0:
+                    await asyncio.sleep(rest)
+                if daten is None:
+                    break
+                schreiber.write(daten)
+                try:
+                    await schreiber.drain()
+                except OSError:
+                    break
+            try:
+                schreiber.close()
+            except OSError:
+                pass
+
+        sender = asyncio.create_task(senden())
+        try:
+            while True:
+                try:
+                    daten = await leser.read(65536)
+                except OSError:
+                    daten = b""
+                await warteschlange.put((time.monotonic() + verzug, daten or None))
+                if not daten:
+                    break
+            await sender
+        finally:
+            sender.cancel()
+
+
+# --- Strangers ---------------------------------------------------------------
+def churn(port, anzahl, halt, stopp):
+    """Raw connections to the host that open and close, `anzahl` of them; a
+    few stay open a moment without a word."""
+    rnd = random.Random(port)
+    for _ in range(anzahl):
+        if stopp.is_set():
+            return
+        s = socket.socket()
+        s.settimeout(2)
+        try:
+            s.connect(("127.0.0.1", port))
+            if rnd.random() < 0.1:
+                time.sleep(rnd.uniform(0, halt))
+        except OSError:
+            pass
+        finally:
+            s.close()
+
+
+# --- A run -------------------------------------------------------------------
+def sitze(text):
+    """The last seat line of a copy: {host seat: (name, person)} and its own host seat."""
+    zeilen = SITZE.findall(text)
+    if not zeilen:
+        return None, 0
+    eigener, rest = zeilen[-1]
+    plaetze = {}
+    for feld in rest.split(" "):
+        s, _, name = feld.partition(":")
+        mensch = name.endswith("*")
+        plaetze[int(s)] = (name.rstrip("*"), mensch)
+    return plaetze, int(eigener)
+
+
+def meldungen(text):
+    """What a copy was told: each box text (shortened) with its count, in the order first shown."""
+    zaehler = {}
+    for art, z in BOX.findall(text):
+        kurz = ("Namensfrage: " if art == "name" else "") + z[:70]
+        zaehler[kurz] = zaehler.get(kurz, 0) + 1
+    return zaehler
+
+
+def lauf(args, nummer):
+    ordner = tempfile.mkdtemp(prefix="zutritt-", dir=args.ordner)
+    port = freier_port()
+    rnd = random.Random(args.saat * 1000 + nummer)
+    n = args.clients
+    beginn = time.time()
+    # The host never starts the game (more players than seats): the table
+    # keeps taking and turning away joiners for the whole run.
+    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 9, "spiele": 1}, port, {}, 0)
+    aus = {"ordner": ordner, "fehler": []}
+    while "TESTLAUF fenster frmAnmeldestatus" not in stderr_text(host):
+        if host["proc"].poll() is not None or time.time() - beginn > args.frist:
+            host["proc"].kill()
+            host["proc"].wait()
+            aus["fehler"].append("der Gastgeber lauscht nicht")
+            return aus
+        time.sleep(0.05)
+    langsam = rnd.randrange(n) if args.langsam > 0 else -1
+    relais = Relais(port, n, langsam, args.langsam, args.haltefrist)
+    relais.starten()
+    gaeste = []
+    for i in range(n):
+        g = starten(args.programm, ordner, f"Gast{i + 1}", "client", {"host": "127.0.0.1", "spiele": 1},
+                    relais.ports[i], {}, 0)
+        gaeste.append(g)
+    alle = [host] + gaeste
+    stopp = threading.Event()
+    fremde = None
+    if args.fremde > 0:
+        fremde = threading.Thread(target=churn, args=(port, args.fremde, 0.5, stopp), daemon=True)
+        fremde.start()
+
+    # Settled: every seat a client can have is a client's whose copy sees the
+    # host's names, for `ruhe` seconds. The deadline ends the wait either way.
+    frei = min(n, 3)
+    ruhig_seit = None
+    gesetzt_um = None
+    ende_um = time.time() + args.frist
+    while time.time() < ende_um:
+        h, _ = sitze(stderr_text(host))
+        namen = {s: v[0] for s, v in (h or {}).items()}
+        sitzend = [g for g in gaeste if h and any(re.fullmatch(re.escape(g["name"]) + "2*", v[0]) for v in h.values())]
+        einig = all(sitze(stderr_text(g))[0] and {s: v[0] for s, v in sitze(stderr_text(g))[0].items()} == namen
+                    for g in sitzend)
+        if len(sitzend) == frei and einig:
+            gesetzt_um = gesetzt_um or time.time()
+            ruhig_seit = ruhig_seit or time.time()
+            if time.time() - ruhig_seit >= args.ruhe:
+                break
+        else:
+            ruhig_seit = None
+        if host["proc"].poll() is not None:
+            break
+        time.sleep(0.1)
+    aus["sitzzeit"] = (gesetzt_um - relais.freigegeben_um) if gesetzt_um and relais.freigegeben_um else None
+    vorher_beendet = {l["name"]: l["proc"].poll() for l in alle if l["proc"].poll() is not None}
+    # What each was told while the table formed; what follows the host's end is apart.
+    vorher_text = {l["name"]: stderr_text(l) for l in alle}
+    stopp.set()
+
+    # The host quits: every client is told, and the clients end.
+    if args.host_geht and host["proc"].poll() is None:
+        host["proc"].send_signal(signal.SIGTERM)
+        relais.lauschen_beenden()
+        frist = time.time() + args.nachfrist
+        while time.time() < frist and any(l["proc"].poll() is None for l in alle):
+            time.sleep(0.1)
+    nach_ende = {l["name"]: l["proc"].poll() for l in gaeste}
+    # The clients first: a host killed before them would tell them its end.
+    for l in gaeste + [host]:
+        if l["proc"].poll() is None:
+            l["proc"].kill()
+        l["proc"].wait()
+    relais.stoppen()
+    if fremde:
+        fremde.join(5)
+
+    h, _ = sitze(vorher_text["Gastgeber"])
+    aus["host"] = h or {}
+    aus["gaeste"] = []
+    for i, g in enumerate(gaeste):
+        text = vorher_text[g["name"]]
+        danach = stderr_text(g)[len(text):] if args.host_geht else ""
+        eigen, eigener = sitze(text)
+        # A name the driver changed after a clash ends in 2s.
+        sitz = next((s for s, v in aus["host"].items() if re.fullmatch(re.escape(g["name"]) + "2*", v[0])), 0)
+        einig = None
+        if sitz and eigen is not None:
+            einig = {s: v[0] for s, v in eigen.items()} == {s: v[0] for s, v in aus["host"].items()}
+        aus["gaeste"].append({
+            "name": g["name"], "sitz": sitz, "eigener": eigener, "einig": einig,
+            "gesagt": meldungen(text), "verbindungen": relais.verbindungen[i],
+            "beendet": vorher_beendet.get(g["name"]), "langsam": i == langsam,
+            "danach": meldungen(danach), "endete_danach": nach_ende[g["name"]] if args.host_geht else None,
+        })
+    aus["host_beendet"] = vorher_beendet.get("Gastgeber")
+    if aus["host_beendet"] is not None:
+        aus["fehler"].append(f"der Gastgeber endete von selbst ({aus['host_beendet']})")
+    gesessen = sum(1 for g in aus["gaeste"] if g["sitz"])
+    if gesessen < frei:
+        aus["fehler"].append(f"{gesessen} von {frei} Sitzen mit Gästen besetzt")
+    for g in aus["gaeste"]:
+        if g["beendet"] is not None:
+            aus["fehler"].append(f"{g['name']} endete ({g['beendet']}), " +
+                                 ("auf Sitz " + str(g["sitz"]) if g["sitz"] else "ohne je gesessen zu haben"))
+        if args.host_geht and g["sitz"] and any(VOLL in t for t in g["danach"]):
+            aus["fehler"].append(f"{g['name']} saß und hört nach dem Ende des Gastgebers \"{VOLL}\"")
+        if args.host_geht and g["sitz"] and g["endete_danach"] is None:
+            aus["fehler"].append(f"{g['name']} saß und läuft {args.nachfrist:g} s nach dem Ende des Gastgebers noch")
+        if g["einig"] is False:
+            aus["fehler"].append(f"{g['name']} sieht andere Namen als der Gastgeber")
+    aus["dauer"] = time.time() - beginn
+    return aus
+
+
+args_host_geht = [False]
+
+
+def drucken(nummer, a):
+    zeit = f"{a['sitzzeit']:.1f} s bis alle saßen" if a.get("sitzzeit") is not None else "nicht alle saßen"
+    print(f"Lauf {nummer}: {'gut' if not a['fehler'] else 'FEHLER'}, {zeit}, {a.get('dauer', 0):.0f} s", flush=True)
+    if a.get("host"):
+        print("  Gastgeber: " + " ".join(f"{s}:{n}{'*' if m else ''}" for s, (n, m) in sorted(a["host"].items())))
+    for g in a.get("gaeste", []):
+        wo = f"Sitz {g['sitz']}" if g["sitz"] else "ohne Sitz"
+        zusatz = " (langsame Leitung)" if g["langsam"] else ""
+        ende = "" if g["beendet"] is None else f", beendet ({g['beendet']})"
+        einig = "" if g["einig"] is None else (", Namen wie der Gastgeber" if g["einig"] else ", ANDERE NAMEN")
+        print(f"  {g['name']}{zusatz}: {wo}, {g['verbindungen']} Verbindungen{einig}{ende}")
+        for text, zahl in g["gesagt"].items():
+            print(f"      {zahl}x {text}")
+        if args_host_geht[0]:
+            ende = "läuft weiter" if g["endete_danach"] is None else f"endete ({g['endete_danach']})"
+            print(f"    nach dem Ende des Gastgebers: {ende}" + ("" if g["danach"] else ", nichts gesagt"))
+            for text, zahl in g["danach"].items():
+                print(f"      {zahl}x {text}")
+    for f in a["fehler"]:
+        print("  ! " + f)
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    a.add_argument("--programm", required=True)
+    a.add_argument("--clients", type=int, default=3, help="2 bis 6 Gäste")
+    a.add_argument("--laeufe", type=int, default=1)
+    a.add_argument("--langsam", type=float, default=0,
+                   help="die Bytes eines zufälligen Gasts zum Gastgeber so viele Sekunden verzögert")
+    a.add_argument("--fremde", type=int, default=0, help="so viele fremde Verbindungen auf und zu, neben den Gästen")
+    a.add_argument("--host-geht", action="store_true", help="der Gastgeber beendet sich, wenn der Tisch steht")
+    a.add_argument("--frist", type=float, default=60, help="Sekunden, bis alle sitzen müssen")
+    a.add_argument("--ruhe", type=float, default=3, help="so lange muss der besetzte Tisch so bleiben")
+    a.add_argument("--haltefrist", type=float, default=20,
+                   help="so lange hält das Relais die ersten Verbindungen höchstens zurück")
+    a.add_argument("--nachfrist", type=float, default=30, help="so lange dürfen die Gäste nach dem Gastgeber enden")
+    a.add_argument("--saat", type=int, default=1)
+    a.add_argument("--behalten", action="store_true", help="die Ordner der Läufe nicht löschen")
+    a.add_argument("--ordner", default=None, help="wo die Ordner der Läufe liegen")
+    args = a.parse_args()
+    if not 2 <= args.clients <= 6:
+        raise SystemExit("--clients: 2 bis 6")
+    if args.ordner:
+        os.makedirs(args.ordner, exist_ok=True)
+    args_host_geht[0] = args.host_geht
+    schlecht = 0
+    dauer = []
+    for nummer in range(1, args.laeufe + 1):
+        e = lauf(args, nummer)
+        drucken(nummer, e)
+        dauer.append(e.get("dauer", 0))
+        if e["fehler"]:
+            schlecht += 1
+            print(f"  Ordner: {e['ordner']}")
+        elif not args.behalten:
+            subprocess.run(["rm", "-rf", e["ordner"]])
+    print(f"Summe: {args.laeufe} Läufe mit {args.clients} Gästen, {schlecht} mit Fehlern; "
+          f"im Mittel {sum(dauer) / max(1, len(dauer)):.0f} s je Lauf", flush=True)
+    return 0 if schlecht == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
