@@ -64,7 +64,11 @@ void Einlass::Weg(Nr nr) {
 Einlass::Antwort Einlass::Abgelehnt(Nr nr, long long jetzt, bool leer) {
     Eintrag* e = Suchen(nr);
     if (!e || e->stand == Stand::Sitzt || e->stand == Stand::Angekommen) return Antwort::Warten;
-    if (++e->abgelehnt >= MaxAbgelehnt) return Antwort::Schliessen;
+    // The empty name only says its person is choosing: it is no refusal of
+    // a name, and the Waehlfrist bounds how long he may choose. Counting it
+    // would close a client of ours after three names its player typed, since
+    // it sends the empty one before it asks him again.
+    if (!leer && ++e->abgelehnt >= MaxAbgelehnt) return Antwort::Schliessen;
     // The time to choose starts with the first such answer; a second one
     // does not lengthen it. Never 0, which means nobody chooses.
     if (e->bedenkenBis == 0) {

@@ -224,6 +224,8 @@ public:
     // and how many the seat's connection sent so far.
     static constexpr int MaxAbgelehnt = Einlass::MaxAbgelehnt;
     int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
+    // Whether the seat's connection answered that its person chooses a name (a test's look).
+    bool Waehlt(int sitz) const { return einlass_.Waehlt(sitz); }
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.

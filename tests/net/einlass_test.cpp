@@ -42,7 +42,10 @@ TEST(Einlass, EinNameWirdGenommenAbgelehntOderBedacht) {
         {"a refused name is asked again", {false}, Antwort::Fragen, Stand::Waehlt},
         {"the empty name waits for the person", {true}, Antwort::Warten, Stand::Waehlt},
         {"the empty one, then a refused name", {true, false}, Antwort::Fragen, Stand::Waehlt},
-        {"the fifth refusal in a row closes it", {true, false, true, false, true}, Antwort::Schliessen, Stand::Waehlt},
+        {"the fifth refused name in a row closes it", {true, false, true, false, false, true, false, false},
+         Antwort::Schliessen, Stand::Waehlt},
+        {"empty names alone close nothing: the time to choose does", {true, true, true, true, true, true},
+         Antwort::Warten, Stand::Waehlt},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

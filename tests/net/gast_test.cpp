@@ -145,7 +145,7 @@ void LeerAntworten(Gastgeber& g, Fremder& f, int sitz) {
     ASSERT_TRUE(f.Senden("Name:~&~"));
     ASSERT_TRUE(Warten([&] {
         g.h.port.PumpenTick();
-        return g.h.port.Abgelehnt(sitz) == 1;
+        return g.h.port.Waehlt(sitz);
     }));
 }
 
@@ -259,7 +259,7 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
         // The box is open: the client's answer of the moment is with the host.
         EXPECT_TRUE(Warten([&] {
             g.h.port.PumpenTick();
-            return g.h.port.Abgelehnt(sitz) == 1 && g.h.port.Empfangspuffer(sitz).empty();
+            return g.h.port.Waehlt(sitz) && g.h.port.Empfangspuffer(sitz).empty();
         }));
         g.zeit.sprung += 2 * NetzPort::Namensfrist;
         for (int i = 0; i < 3; ++i) {
