@@ -17,7 +17,7 @@ laufzeit=(libqt6widgets6 libqt6network6 libqt6svg6 libqt6multimedia6 qt6-qpa-plu
           kdegames-card-data-kf5)
 bauen=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev espeak-ng sox)
 pruefen=(googletest libgtest-dev libbenchmark-dev xvfb xauth python3 python3-aiosmtpd ngircd
-         desktop-file-utils appstream reuse)
+         desktop-file-utils appstream reuse ccache)
 
 auftrag=${1:-run}
 pakete=("${laufzeit[@]}" "${bauen[@]}")
@@ -58,7 +58,14 @@ fi
 
 build=${BUILD_DIR:-build}
 # A compiler cache, where there is one, spares a fresh build what it compiled before.
-cache=(); command -v ccache >/dev/null && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The install check builds the program a second time in another folder, for
+# Debian's game folders: paths are taken relative to the source folder and
+# the build folder is left out of the key, so that build comes from the cache.
+cache=()
+if command -v ccache >/dev/null; then
+  cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+fi
 # The tests and benchmarks are built for test and check, and by run where
 # their libraries are installed (so run and test share one build folder
 # without building it anew each time); run builds the program either way.
