@@ -91,7 +91,7 @@ void NetzPort::SitzLeeren(int sitz) {
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
     einlass_.Weg(einlass_.AufSitz(sitz));
-    t.Netz.OffeneFragen[sitz] = 0;
+    anschluesse_[sitz].fragen = 0;
     anschluesse_[sitz].puffer.clear();
     Paarung.Sitzadresse[sitz].clear();
     Paarung.ChatSchluessel[sitz].clear();

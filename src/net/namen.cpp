@@ -258,7 +258,7 @@ bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     std::string nachricht;
     NachrichtSchneiden(rest, nachricht);
     Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
-    t.Netz.OffeneFragen[sitz] = NamensFrage;
+    anschluesse_[sitz].fragen = NamensFrage;
     // Its greeting told the seat names as they stood then; names taken
     // since were relayed to the seats only. It learns them as they stand
     // before its own name is answered.

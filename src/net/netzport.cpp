@@ -134,7 +134,6 @@ void NetzPort::SitzSchliessen(int sitz) {
 void NetzPort::Vergessen(int sitz) {
     SitzSchliessen(sitz);
     anschluesse_[sitz] = {};
-    t_.Netz.OffeneFragen[sitz] = 0;
 }
 
 void NetzPort::AllesSchliessen() {
@@ -219,7 +218,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     s->flush();
     // The question is noted as sent; its answer is read by the socket's own
     // events after this send has returned, never inside it.
-    FrageVermerken(t, sitz, tag);
+    FrageVermerken(anschluesse_[sitz].fragen, tag);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;

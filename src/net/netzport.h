@@ -224,6 +224,9 @@ public:
     // and how many the seat's connection sent so far.
     static constexpr int MaxAbgelehnt = Einlass::MaxAbgelehnt;
     int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
+    // The questions open toward the seat's connection (a test may set them).
+    int& OffeneFragen(int sitz) { return anschluesse_.at(sitz).fragen; }
+    int OffeneFragen(int sitz) const { return anschluesse_.at(sitz).fragen; }
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
@@ -344,9 +347,13 @@ private:
         // Its peer stopped reading; its removal is on its way, and what
         // is meant for it until then is dropped.
         bool verloren = false;
+        // The questions asked of its seat whose answers are awaited
+        // (FrageBit): an answer to nothing asked is refused.
+        int fragen = 0;
     };
     std::array<Anschluss, 5> anschluesse_{};
-    // The seat's connection closed and everything known of it forgotten.
+    // The seat's connection closed and everything known of it, its open
+    // questions with it, forgotten.
     void Vergessen(int sitz);
     // A connection that came while every open seat was held by one without
     // a name. It holds no seat; its greeting tells it the seat of such a

@@ -97,7 +97,7 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     behandelt_ = sitz;
     const bool name = text.rfind("Name:", 0) == 0;
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
-    if (VerarbeiteClientdaten(t, sitz, text)) {
+    if (VerarbeiteClientdaten(t, sitz, anschluesse_[sitz].fragen, text)) {
         einlass_.Angenommen(nr);
         if (name) einlass_.Genommen(nr);
         return;
