@@ -149,9 +149,6 @@ struct Netzwerte {
     int ServerEndeBei = 0;
     // Client: -1 while the marriage question of a "Hoch?" is open.
     int HochzeitFrageLaeuft = 0;
-    // Host: the questions sent to each seat 2..4 and not yet answered (bits of
-    // FrageBit in net/hostparser.h); an answer without its question is refused.
-    std::array<int, 5> OffeneFragen{};
     int LobbySpiel = 0;  // -1: this network table was opened through the lobby
 };
 

@@ -17,8 +17,8 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     Tisch& t = t_;
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
     // Its box may be open while the socket reports once more.
-    if (wirdAbgemeldet_[sitz]) return;
-    wirdAbgemeldet_[sitz] = true;
+    if (anschluesse_[sitz].wirdAbgemeldet) return;
+    anschluesse_[sitz].wirdAbgemeldet = true;
     Anzeige& a = *t.ports.anzeige;
     const std::string name = t.Einst.Spielername[sitz];
     const std::string neu = Computername(sitz);
@@ -27,7 +27,6 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // greeting had gone out or not.
     if (Unbenannt(sitz)) {
         NamenlosSchliessen(sitz);
-        wirdAbgemeldet_[sitz] = false;
         return;
     }
 
@@ -37,7 +36,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // removes the player.
     SitzLeeren(sitz);
     if (zeigen)
-        Hinweisen(vonGegenseite_[sitz] ? "Die Verbindung wurde von " + name + " getrennt!"
+        Hinweisen(anschluesse_[sitz].vonGegenseite ? "Die Verbindung wurde von " + name + " getrennt!"
                                        : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
                   InfoSymbol);
 
@@ -81,10 +80,8 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 
     t.Einst.Spielername[sitz] = neu;
     a.NamenAnzeigen(t);
-    SitzSchliessen(sitz);
+    Vergessen(sitz);
     chat_->SitzSchliessen(sitz);
-    vonGegenseite_[sitz] = false;
-    wirdAbgemeldet_[sitz] = false;
 }
 
 // The seat is the computer's again, and nothing of its player's is awaited
@@ -94,8 +91,8 @@ void NetzPort::SitzLeeren(int sitz) {
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
     einlass_.Weg(einlass_.AufSitz(sitz));
-    t.Netz.OffeneFragen[sitz] = 0;
-    empfangspuffer_[sitz].clear();
+    anschluesse_[sitz].fragen = 0;
+    anschluesse_[sitz].puffer.clear();
     Paarung.Sitzadresse[sitz].clear();
     Paarung.ChatSchluessel[sitz].clear();
 }
@@ -107,9 +104,8 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) t.ports.anzeige->LauschenZeigen(t, true);
     t.ports.anzeige->NamenAnzeigen(t);
-    SitzSchliessen(sitz);
+    Vergessen(sitz);
     chat_->SitzSchliessen(sitz);
-    vonGegenseite_[sitz] = false;
 }
 
 }  // namespace dozo

@@ -75,7 +75,7 @@ void NetzPort::NeueVerbindung() {
 void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr) {
     Tisch& t = t_;
     if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
-    SitzSchliessen(sitz);
+    Vergessen(sitz);
     zuletztGesetzt_ = sitz;
     // One from beside the table keeps its place in the order of arrival
     // and what it went through; any other begins its way here.
@@ -83,12 +83,10 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     else einlass_.Ankunft(sitz);
     // What it sent while it waited beside the table comes first; what the
     // socket still holds is appended behind it below.
-    empfangspuffer_[sitz] = std::move(schon);
-    t.Netz.OffeneFragen[sitz] = 0;
+    anschluesse_[sitz].puffer = std::move(schon);
     Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
     Paarung.ChatSchluessel[sitz] = schluessel;
-    vonGegenseite_[sitz] = false;
-    sitze_[sitz] = neu;
+    anschluesse_[sitz].s = neu;
     neu->setParent(this);
     Mitteilungen* const& wo = t.ports.mitteilungen;
     connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, sitz] { SitzDaten(sitz); }));

@@ -72,8 +72,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     for (int s = 1; s <= 4; ++s) {
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
-        empfangspuffer_[s].clear();
-        t.Netz.OffeneFragen[s] = 0;
+        Vergessen(s);
         t.Netz.SitzBereit[s] = 0;
     }
     t.Netz.Netzspiel = 0;

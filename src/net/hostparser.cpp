@@ -18,8 +18,8 @@ namespace {
 
 bool Nachzuegler(const Tisch& t, int sitz) { return t.Mitspieler[sitz].WartetAufSpiel == -1; }
 
-bool Offen(const Tisch& t, int sitz, int bit) { return (t.Netz.OffeneFragen[sitz] & bit) != 0; }
-void Beantwortet(Tisch& t, int sitz, int bits) { t.Netz.OffeneFragen[sitz] &= ~bits; }
+bool Offen(int fragen, int bit) { return (fragen & bit) != 0; }
+void Beantwortet(int& fragen, int bits) { fragen &= ~bits; }
 
 bool NurZiffern(std::string_view s) {
     if (s.empty()) return false;
@@ -41,8 +41,8 @@ int KarteSuchen(const Tisch& t, int sitz, int rang, int klasse) {
 }
 
 // "Karte": the seat digit (ignored), the order value, "#", the suit class.
-bool KarteEmpfangen(Tisch& t, int sitz, const std::string& daten) {
-    if (!Offen(t, sitz, KartenFrage) || t.AmZug != sitz) return false;
+bool KarteEmpfangen(Tisch& t, int sitz, int& fragen, const std::string& daten) {
+    if (!Offen(fragen, KartenFrage) || t.AmZug != sitz) return false;
     const std::size_t raute = daten.find('#');
     if (daten.size() < 4 || raute == std::string::npos || daten[0] < '0' || daten[0] > '9') return false;
     const std::string_view rangText = std::string_view(daten).substr(1, raute - 1);
@@ -64,13 +64,13 @@ bool KarteEmpfangen(Tisch& t, int sitz, const std::string& daten) {
     t.ports.anzeige->Statustext(t, "Bitte warten!");
     t.Netz.EmpfangeneKarte[sitz] = slot;
     t.Netz.SoloAntwort[sitz] = "Karte" + std::to_string(slot);
-    Beantwortet(t, sitz, KartenFrage);
+    Beantwortet(fragen, KartenFrage);
     return true;
 }
 
 // "Antwo": "Solo1" + "1" + the game type 1..8, or "Solo1" + "0" + a blank.
-bool SoloantwortEmpfangen(Tisch& t, int sitz, const std::string& daten) {
-    if (!Offen(t, sitz, SoloFrage)) return false;
+bool SoloantwortEmpfangen(Tisch& t, int sitz, int& fragen, const std::string& daten) {
+    if (!Offen(fragen, SoloFrage)) return false;
     if (daten.size() != 7 || daten.compare(0, 5, "Solo1") != 0) return false;
     if (daten[5] == '1') {
         if (daten[6] < '1' || daten[6] > '8') return false;
@@ -78,26 +78,26 @@ bool SoloantwortEmpfangen(Tisch& t, int sitz, const std::string& daten) {
         return false;
     }
     t.Netz.SoloAntwort[sitz] = daten;
-    Beantwortet(t, sitz, SoloFrage);
+    Beantwortet(fragen, SoloFrage);
     return true;
 }
 
 // "Neune", "Koeni", "Armut": "1" throws in; anything else does not. Only the
 // asked seat answers, and only for itself.
-bool WerfenEmpfangen(Tisch& t, int sitz, int bit, const std::string& daten) {
-    if (!Offen(t, sitz, bit)) return false;
+bool WerfenEmpfangen(Tisch& t, int sitz, int& fragen, int bit, const std::string& daten) {
+    if (!Offen(fragen, bit)) return false;
     t.Netz.WerferSitz = NetzZahl(daten) == 1 ? sitz : 0;
-    Beantwortet(t, sitz, NeunenFrage | KoenigeFrage | ArmutFrage);
+    Beantwortet(fragen, NeunenFrage | KoenigeFrage | ArmutFrage);
     return true;
 }
 
 // "Hochz": "1" + the condition 0 (none), 5, 6 or 7.
-bool HochzeitEmpfangen(Tisch& t, int sitz, const std::string& daten) {
-    if (!Offen(t, sitz, HochzeitFrage) || daten.size() != 2 || daten[0] < '0' || daten[0] > '9') return false;
+bool HochzeitEmpfangen(Tisch& t, int sitz, int& fragen, const std::string& daten) {
+    if (!Offen(fragen, HochzeitFrage) || daten.size() != 2 || daten[0] < '0' || daten[0] > '9') return false;
     const char b = daten[1];
     if (b != '0' && b != '5' && b != '6' && b != '7') return false;
     t.Netz.HochzeitAntwort[sitz] = b - '0';
-    Beantwortet(t, sitz, HochzeitFrage);
+    Beantwortet(fragen, HochzeitFrage);
     return true;
 }
 
@@ -108,10 +108,10 @@ void BereitEmpfangen(Tisch& t, int sitz) {
     if (alle) t.Netz.AlleBereit = -1;
 }
 
-bool NameEmpfangen(Tisch& t, int sitz, const std::string& roh) {
-    if (!Offen(t, sitz, NamensFrage) || !NameZulaessig(t, sitz, roh)) return false;
+bool NameEmpfangen(Tisch& t, int sitz, int& fragen, const std::string& roh) {
+    if (!Offen(fragen, NamensFrage) || !NameZulaessig(t, sitz, roh)) return false;
     const std::string name = NameOhneRand(roh);
-    Beantwortet(t, sitz, NamensFrage);
+    Beantwortet(fragen, NamensFrage);
     t.Einst.Spielername[sitz] = name;
     t.ports.anzeige->NamenAnzeigen(t);
     t.ports.netz->ChatfensterZeigen(t);
@@ -141,12 +141,11 @@ int FrageBitVon(std::string_view tag) {
     return 0;
 }
 
-void FrageVermerken(Tisch& t, int sitz, std::string_view tag) {
-    if (sitz < 2 || sitz > 4) return;
+void FrageVermerken(int& fragen, std::string_view tag) {
     int bit = FrageBitVon(tag);
     // A throw-in question replaces any other one: the seat answers the last.
-    if (bit & (NeunenFrage | KoenigeFrage | ArmutFrage)) Beantwortet(t, sitz, NeunenFrage | KoenigeFrage | ArmutFrage);
-    t.Netz.OffeneFragen[sitz] |= bit;
+    if (bit & (NeunenFrage | KoenigeFrage | ArmutFrage)) Beantwortet(fragen, NeunenFrage | KoenigeFrage | ArmutFrage);
+    fragen |= bit;
 }
 
 namespace {
@@ -239,12 +238,12 @@ Ansagezeit AnsageMoment(const Tisch& t, int sitz) {
     return t.AmZug == sitz && t.SpielstartLaeuft == 0 ? Ansagezeit::Jetzt : Ansagezeit::Spaeter;
 }
 
-bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht) {
+bool VerarbeiteClientdaten(Tisch& t, int sitz, int& fragen, const std::string& nachricht) {
     if (sitz < 2 || sitz > 4 || nachricht.size() < 5) return false;
     const std::string tag = nachricht.substr(0, 5);
     const std::string daten = nachricht.substr(5);
     // A waiting late joiner only gives its name; it plays from the next game on.
-    if (tag == "Name:") return (RemoterMensch(t, sitz) || Nachzuegler(t, sitz)) && NameEmpfangen(t, sitz, daten);
+    if (tag == "Name:") return (RemoterMensch(t, sitz) || Nachzuegler(t, sitz)) && NameEmpfangen(t, sitz, fragen, daten);
     if (!RemoterMensch(t, sitz)) return false;
     // An announcement is taken as the host's own human may make one: while
     // the seat is to move in a game under way, and the permission test of
@@ -260,16 +259,16 @@ bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht) {
         if (AnsageMoment(t, sitz) != Ansagezeit::Jetzt) return false;
         return KontraReAnsagen(t, sitz, -1) == -1;
     }
-    if (tag == "Neune") return WerfenEmpfangen(t, sitz, NeunenFrage, daten);
-    if (tag == "Koeni") return WerfenEmpfangen(t, sitz, KoenigeFrage, daten);
-    if (tag == "Armut") return WerfenEmpfangen(t, sitz, ArmutFrage, daten);
+    if (tag == "Neune") return WerfenEmpfangen(t, sitz, fragen, NeunenFrage, daten);
+    if (tag == "Koeni") return WerfenEmpfangen(t, sitz, fragen, KoenigeFrage, daten);
+    if (tag == "Armut") return WerfenEmpfangen(t, sitz, fragen, ArmutFrage, daten);
     if (tag == "CBere") {
         BereitEmpfangen(t, sitz);
         return true;
     }
-    if (tag == "Hochz") return HochzeitEmpfangen(t, sitz, daten);
-    if (tag == "Karte") return KarteEmpfangen(t, sitz, daten);
-    if (tag == "Antwo") return SoloantwortEmpfangen(t, sitz, daten);
+    if (tag == "Hochz") return HochzeitEmpfangen(t, sitz, fragen, daten);
+    if (tag == "Karte") return KarteEmpfangen(t, sitz, fragen, daten);
+    if (tag == "Antwo") return SoloantwortEmpfangen(t, sitz, fragen, daten);
     return false;
 }
 

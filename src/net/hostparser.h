@@ -13,7 +13,8 @@ namespace dozo {
 
 struct Tisch;
 
-// The questions the host asks a seat, as bits of Netz.OffeneFragen.
+// The questions the host asks a seat and awaits the answer of, as bits; each
+// connection of the host keeps its own.
 enum FrageBit : int {
     NamensFrage = 1,     // "Name?"  -> "Name:"
     SoloFrage = 2,       // "Solo?"  -> "Antwo"
@@ -27,7 +28,7 @@ enum FrageBit : int {
 // The bit of a question tag; 0 for a tag that asks nothing.
 int FrageBitVon(std::string_view tag);
 // A question went out to the seat: its answer is awaited from now on.
-void FrageVermerken(Tisch& t, int sitz, std::string_view tag);
+void FrageVermerken(int& fragen, std::string_view tag);
 
 // Longest player name the host takes, in characters.
 inline constexpr std::size_t MaxNamenlaenge = 30;
@@ -50,7 +51,8 @@ Ansagezeit AnsageMoment(const Tisch& t, int sitz);
 
 // One message (terminator removed, text in UTF-8) from the client of seat
 // 2..4. Unknown tags, answers to no open question, and payloads that do not
-// fit change nothing. Returns whether the message was taken.
-bool VerarbeiteClientdaten(Tisch& t, int sitz, const std::string& nachricht);
+// fit change nothing. fragen: the questions open toward the seat's
+// connection; an answer takes its own off. Returns whether the message was taken.
+bool VerarbeiteClientdaten(Tisch& t, int sitz, int& fragen, const std::string& nachricht);
 
 }  // namespace dozo

@@ -51,7 +51,7 @@ bool NetzPort::NameWartet(Einlass::Nr nr) const {
     for (const Anwaerter& a : anwaerter_)
         if (a.nr == nr) return VorneWartet(a.puffer, "Name:");
     for (int s = 2; s <= 4; ++s)
-        if (einlass_.AufSitz(s) == nr) return s == behandelt_ || VorneWartet(empfangspuffer_[s], "Name:");
+        if (einlass_.AufSitz(s) == nr) return s == behandelt_ || VorneWartet(anschluesse_[s].puffer, "Name:");
     return false;
 }
 
@@ -70,7 +70,7 @@ int NetzPort::FreierPlatz() const {
     return 0;
 }
 
-bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && sitze_[sitz] && Unbenannt(sitz); }
+bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && anschluesse_[sitz].s && Unbenannt(sitz); }
 
 bool NetzPort::Unbenannt(int sitz) const {
     return sitz >= 2 && sitz <= 4 && einlass_.OhneNamen(sitz);
@@ -222,7 +222,7 @@ bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
         AnwaerterSchliessen(s);
         return false;
     }
-    const bool frei = sitz >= 2 && sitz <= 4 && !sitze_[sitz] && t.Mitspieler[sitz].IstComputer == -1 &&
+    const bool frei = sitz >= 2 && sitz <= 4 && !anschluesse_[sitz].s && t.Mitspieler[sitz].IstComputer == -1 &&
                       t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
     const bool zulaessig = NameZulaessig(t, sitz, text.substr(5));
     switch (einlass_.Benannt(a->nr, jetzt, zulaessig, frei)) {
@@ -258,7 +258,7 @@ bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
     std::string nachricht;
     NachrichtSchneiden(rest, nachricht);
     Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
-    t.Netz.OffeneFragen[sitz] = NamensFrage;
+    anschluesse_[sitz].fragen = NamensFrage;
     // Its greeting told the seat names as they stood then; names taken
     // since were relayed to the seats only. It learns them as they stand
     // before its own name is answered.

@@ -43,8 +43,8 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
 
 NetzPort::~NetzPort() {
     // No event of a socket may reach a port that is going away.
-    for (QTcpSocket* s : sitze_)
-        if (s) disconnect(s, nullptr, this, nullptr);
+    for (const Anschluss& a : anschluesse_)
+        if (a.s) disconnect(a.s, nullptr, this, nullptr);
     if (client_) disconnect(client_, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
     for (const Anwaerter& a : anwaerter_) disconnect(a.s, nullptr, this, nullptr);
@@ -104,7 +104,7 @@ bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
     Entsorgen(client_);
-    empfangspuffer_[1].clear();
+    anschluesse_[1].puffer.clear();
     Paarung.ChatSchluessel[1].clear();
     eintritt_.Verbinden();
     client_ = new QTcpSocket(this);
@@ -124,11 +124,16 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
 }
 
 void NetzPort::SitzSchliessen(int sitz) {
-    QTcpSocket* s = sitze_[sitz];
+    QTcpSocket* s = anschluesse_[sitz].s;
     if (!s) return;
-    sitze_[sitz] = nullptr;
-    verloren_[sitz] = false;
+    anschluesse_[sitz].s = nullptr;
+    anschluesse_[sitz].verloren = false;
     Entsorgen(s);
+}
+
+void NetzPort::Vergessen(int sitz) {
+    SitzSchliessen(sitz);
+    anschluesse_[sitz] = {};
 }
 
 void NetzPort::AllesSchliessen() {
@@ -151,7 +156,7 @@ void NetzPort::NetzVorbei() {
 }
 
 bool NetzPort::SitzVerbunden(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && sitze_[sitz] && sitze_[sitz]->state() == QAbstractSocket::ConnectedState;
+    return sitz >= 2 && sitz <= 4 && anschluesse_[sitz].s && anschluesse_[sitz].s->state() == QAbstractSocket::ConnectedState;
 }
 
 bool NetzPort::LobbyOffen() const { return t_.ports.lobby->Verbunden(); }
@@ -191,11 +196,11 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return 0;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
-    QTcpSocket* s = sitze_[sitz];
+    QTcpSocket* s = anschluesse_[sitz].s;
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
     // A seat that stopped reading is on its way out: what is meant for it is
     // dropped without a box of its own.
-    if (verloren_[sitz]) return 0;
+    if (anschluesse_[sitz].verloren) return 0;
     if (s && s->state() == QAbstractSocket::ConnectedState &&
         s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         Verloren(sitz);
@@ -213,7 +218,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     s->flush();
     // The question is noted as sent; its answer is read by the socket's own
     // events after this send has returned, never inside it.
-    FrageVermerken(t, sitz, tag);
+    FrageVermerken(anschluesse_[sitz].fragen, tag);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -251,7 +256,7 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
 }
 
 qint64 NetzPort::Unversandt(int verbindung) const {
-    const QTcpSocket* s = verbindung == 1 ? client_ : verbindung >= 2 && verbindung <= 4 ? sitze_[verbindung] : nullptr;
+    const QTcpSocket* s = verbindung == 1 ? client_ : verbindung >= 2 && verbindung <= 4 ? anschluesse_[verbindung].s : nullptr;
     return s ? s->bytesToWrite() : 0;
 }
 

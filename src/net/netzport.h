@@ -94,8 +94,8 @@ public:
     bool PufferAuswerten(int verbindung);
     // The bytes received on the connection (1..4 as above) and not yet
     // parsed; a test may fill it by hand.
-    const std::string& Empfangspuffer(int verbindung) const { return empfangspuffer_.at(verbindung); }
-    std::string& Empfangspuffer(int verbindung) { return empfangspuffer_.at(verbindung); }
+    const std::string& Empfangspuffer(int verbindung) const { return anschluesse_.at(verbindung).puffer; }
+    std::string& Empfangspuffer(int verbindung) { return anschluesse_.at(verbindung).puffer; }
 
     // --- Seating and greeting -------------------------------------------------
     // The host's seat as the client will see it while the seat waits for its
@@ -226,6 +226,9 @@ public:
     int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
     // Whether the seat's connection answered that its person chooses a name (a test's look).
     bool Waehlt(int sitz) const { return einlass_.Waehlt(sitz); }
+    // The questions open toward the seat's connection (a test may set them).
+    int& OffeneFragen(int sitz) { return anschluesse_.at(sitz).fragen; }
+    int OffeneFragen(int sitz) const { return anschluesse_.at(sitz).fragen; }
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
@@ -324,22 +327,36 @@ private:
     Tischchat ohneChat_;
     Tischchat* chat_ = &ohneChat_;
     QTcpServer* lauscher_ = nullptr;
-    std::array<QTcpSocket*, 5> sitze_{};
     QTcpSocket* client_ = nullptr;
     QTimer pumpe_;
     QTimer begruessung_;
     QTimer einstellung_;
-    // Per connection the bytes received and not yet parsed, bounded by
-    // PufferAnhaengen.
-    std::array<std::string, 5> empfangspuffer_{};
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;
-    // The other side closed the seat's connection (the box says so).
-    std::array<bool, 5> vonGegenseite_{};
-    // The seat is being removed: its box is open, a second removal waits.
-    std::array<bool, 5> wirdAbgemeldet_{};
-    // The seat's removal for unread data is on its way.
-    std::array<bool, 5> verloren_{};
+    // One game connection: the host's to a seat (2..4), or a client's to its
+    // host (1, whose socket is client_). What is known of it goes with it:
+    // forgetting the connection is one reset of its record (Vergessen).
+    struct Anschluss {
+        QTcpSocket* s = nullptr;
+        // The bytes received and not yet parsed, bounded by PufferAnhaengen.
+        std::string puffer;
+        // The other side closed it: the box names the player as the one
+        // who left.
+        bool vonGegenseite = false;
+        // Its seat is being removed: the socket may report once more
+        // meanwhile, and that second removal must do nothing.
+        bool wirdAbgemeldet = false;
+        // Its peer stopped reading; its removal is on its way, and what
+        // is meant for it until then is dropped.
+        bool verloren = false;
+        // The questions asked of its seat whose answers are awaited
+        // (FrageBit): an answer to nothing asked is refused.
+        int fragen = 0;
+    };
+    std::array<Anschluss, 5> anschluesse_{};
+    // The seat's connection closed and everything known of it, its open
+    // questions with it, forgotten.
+    void Vergessen(int sitz);
     // A connection that came while every open seat was held by one without
     // a name. It holds no seat; its greeting tells it the seat of such a
     // holder, and its name takes that seat from the holder.

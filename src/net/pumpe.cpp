@@ -20,18 +20,18 @@ using namespace netzsitz;
 // --- Receiving --------------------------------------------------------------------
 
 void NetzPort::SitzDaten(int sitz) {
-    QTcpSocket* s = sitze_[sitz];
+    QTcpSocket* s = anschluesse_[sitz].s;
     if (!s) return;
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = s->readAll();
-    const bool passt = PufferAnhaengen(empfangspuffer_[sitz], std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = PufferAnhaengen(anschluesse_[sitz].puffer, std::string_view(eingang.constData(), eingang.size()));
     t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // No message of ours grows this long: the peer is dropped, and what it
     // sent is not read.
-    empfangspuffer_[sitz].clear();
+    anschluesse_[sitz].puffer.clear();
     Abmelden(sitz, true);
     SitzSchliessen(sitz);
 }
@@ -41,12 +41,12 @@ void NetzPort::ClientDaten() {
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = client_->readAll();
-    const bool passt = PufferAnhaengen(empfangspuffer_[1], std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = PufferAnhaengen(anschluesse_[1].puffer, std::string_view(eingang.constData(), eingang.size()));
     t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // A host that sends no messages of ours is taken for a lost one.
-    empfangspuffer_[1].clear();
+    anschluesse_[1].puffer.clear();
     Entsorgen(client_);
     client_ = nullptr;
     ClientGetrennt();
@@ -55,7 +55,7 @@ void NetzPort::ClientDaten() {
 bool NetzPort::PufferAuswerten(int verbindung) {
     Tisch& t = t_;
     if (verbindung < 1 || verbindung > 4 || !Netzspiel(t)) return false;
-    std::string& puffer = empfangspuffer_[verbindung];
+    std::string& puffer = anschluesse_[verbindung].puffer;
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
@@ -97,7 +97,7 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     behandelt_ = sitz;
     const bool name = text.rfind("Name:", 0) == 0;
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
-    if (VerarbeiteClientdaten(t, sitz, text)) {
+    if (VerarbeiteClientdaten(t, sitz, anschluesse_[sitz].fragen, text)) {
         einlass_.Angenommen(nr);
         if (name) einlass_.Genommen(nr);
         return;
@@ -142,7 +142,7 @@ void NetzPort::PumpenTick() {
     if (pumptGerade_) return;
     if (!Netzspiel(t)) return;
     const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
-    if (!frei && !(IstClient(t) && VorneWartet(empfangspuffer_[1], "Name?"))) return;
+    if (!frei && !(IstClient(t) && VorneWartet(anschluesse_[1].puffer, "Name?"))) return;
     pumptGerade_ = true;
     struct Ende {
         bool& b;

@@ -47,13 +47,13 @@ void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
 }  // namespace
 
 void NetzPort::Verloren(int sitz) {
-    if (sitz < 2 || sitz > 4 || verloren_[sitz] || !sitze_[sitz]) return;
-    verloren_[sitz] = true;
+    if (sitz < 2 || sitz > 4 || anschluesse_[sitz].verloren || !anschluesse_[sitz].s) return;
+    anschluesse_[sitz].verloren = true;
     // Removed from the event loop, not from inside the send: the caller may
     // be in the middle of a sequence of sends to several seats.
-    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, sitz, s = QPointer<QTcpSocket>(sitze_[sitz])] {
-        if (!s || sitze_[sitz] != s.data()) return;
-        vonGegenseite_[sitz] = false;
+    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, sitz, s = QPointer<QTcpSocket>(anschluesse_[sitz].s)] {
+        if (!s || anschluesse_[sitz].s != s.data()) return;
+        anschluesse_[sitz].vonGegenseite = false;
         Abmelden(sitz, true);
         SitzSchliessen(sitz);
     }));
@@ -62,16 +62,16 @@ void NetzPort::Verloren(int sitz) {
 // --- Connection loss ------------------------------------------------------------------
 
 void NetzPort::SitzGetrennt(int sitz) {
-    vonGegenseite_[sitz] = true;
+    anschluesse_[sitz].vonGegenseite = true;
     Abmelden(sitz, true);
 }
 
 void NetzPort::SitzFehler(int sitz) {
     Tisch& t = t_;
-    QTcpSocket* s = sitze_[sitz];
+    QTcpSocket* s = anschluesse_[sitz].s;
     const std::string fehler = Fehlertext(s);
     SitzSchliessen(sitz);
-    if (!Empfaenger(t, sitz) || wirdAbgemeldet_[sitz]) return;
+    if (!Empfaenger(t, sitz) || anschluesse_[sitz].wirdAbgemeldet) return;
     if (Unbenannt(sitz)) {
         Abmelden(sitz, false);
         return;
@@ -96,14 +96,11 @@ void NetzPort::LauschFehler() {
     for (int s = 2; s <= 4; ++s) {
         // The clients learn it from their connections, which close now: a
         // computer seat has no connection left open.
-        if (Empfaenger(t, s)) {
-            SitzSchliessen(s);
-            chat_->SitzSchliessen(s);
-        }
+        const bool offen = Empfaenger(t, s);
+        Vergessen(s);
+        if (offen) chat_->SitzSchliessen(s);
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
-        t.Netz.OffeneFragen[s] = 0;
-        empfangspuffer_[s].clear();
     }
     t.ports.anzeige->NamenAnzeigen(t);
     while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
@@ -124,7 +121,7 @@ bool NetzPort::Abweisung() {
     // foyer.
     // What the host sent and the pump has not read yet counts too: a name
     // refused and asked again just before the close was not taken.
-    for (std::string rest = empfangspuffer_[1]; rest.find(Endezeichen) != std::string::npos;) {
+    for (std::string rest = anschluesse_[1].puffer; rest.find(Endezeichen) != std::string::npos;) {
         std::string nachricht;
         NachrichtSchneiden(rest, nachricht);
         eintritt_.Empfangen(AusAnsi(nachricht));

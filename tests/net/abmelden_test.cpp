@@ -38,14 +38,14 @@ struct Verlassen : ::testing::Test {
 };
 
 TEST_F(Verlassen, VerloreneVerbindungGibtDenSitzDemComputer) {
-    h.t.Netz.OffeneFragen[3] = KartenFrage;
+    h.port.OffeneFragen(3) = KartenFrage;
     drei.reset();  // Bert closes his program
     ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
     ASSERT_EQ(h.a.boxen.size(), 1u);
     EXPECT_EQ(h.a.boxen[0], "Die Verbindung wurde von Bert getrennt!");
     EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
-    EXPECT_EQ(h.t.Netz.OffeneFragen[3], 0);
+    EXPECT_EQ(h.port.OffeneFragen(3), 0);
     EXPECT_FALSE(h.port.SitzVerbunden(3));
     EXPECT_EQ(h.chatGeschlossen, std::vector<int>{3});
     EXPECT_EQ(h.t.ports.chatverlauf->Text(), "\r\n*** Bert ist abgemeldet ****");

@@ -66,7 +66,7 @@ struct Host {
         t.StichKartenzahl = 1;
         t.AngespielteFarbe = 2;
         t.AmZug = 3;
-        t.Netz.OffeneFragen[3] = KartenFrage;
+        h.port.OffeneFragen(3) = KartenFrage;
     }
     // What a refused message must leave as it was.
     std::string Zustand() const {
@@ -75,7 +75,7 @@ struct Host {
         std::ostringstream o;
         for (int s = 1; s <= 4; ++s)
             o << s << ':' << w.SoloAntwort[s] << '|' << w.EmpfangeneKarte[s] << '|' << w.HochzeitAntwort[s] << '|'
-              << w.SitzBereit[s] << '|' << w.OffeneFragen[s] << '|' << t.Einst.Spielername[s] << '|'
+              << w.SitzBereit[s] << '|' << h.port.OffeneFragen(s) << '|' << t.Einst.Spielername[s] << '|'
               << t.Mitspieler[s].IstComputer << t.Mitspieler[s].WartetAufSpiel << '|' << t.Spieler[s].KontraAngesagt
               << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
         for (int i = 25; i <= 36; ++i) o << t.Platz(i).Kartenort;
@@ -100,7 +100,7 @@ TEST(Hostfremder, FremdeNachrichtenAendernNichts) {
     const Fremdfall faelle[] = {
         {"a card that does not follow suit", nichts, "Karte12#4~&~"},
         {"a card the seat does not hold", nichts, "Karte132#1~&~"},
-        {"a card while no card is asked", [](Tisch& t) { t.Netz.OffeneFragen[3] = 0; }, "Karte116#2~&~"},
+        {"a card while no card is asked", [](Tisch& t) { static_cast<NetzPort&>(*t.ports.netz).OffeneFragen(3) = 0; }, "Karte116#2~&~"},
         {"Kontra before the first deal",
          [](Tisch& t) {
              t.Netz.Sitzungsstand = 3;
@@ -140,7 +140,7 @@ TEST_F(Hostfall, AbgelehnteKarteWirdNeuErwartetDieRichtigeGilt) {
     const std::string vorher = Zustand();
     Schicken("Karte12#4~&~");
     EXPECT_EQ(Zustand(), vorher);
-    EXPECT_EQ(h.t.Netz.OffeneFragen[3] & KartenFrage, KartenFrage) << "still asked for its card";
+    EXPECT_EQ(h.port.OffeneFragen(3) & KartenFrage, KartenFrage) << "still asked for its card";
     Schicken("Karte116#2~&~");
     EXPECT_EQ(h.t.Netz.EmpfangeneKarte[3], 25);
     EXPECT_EQ(h.port.Abgelehnt(3), 0);
@@ -162,12 +162,12 @@ TEST_F(Hostfall, AnsageWartetBisDerSitzAmZugIst) {
     // The client is to move at its own table while this host still shows
     // the last trick: its Kontra waits, and so does its card behind it.
     h.t.AmZug = 2;
-    h.t.Netz.OffeneFragen[3] = 0;
+    h.port.OffeneFragen(3) = 0;
     Schicken("Kontr1~&~Karte116#2~&~");
     EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, 0);
     EXPECT_EQ(h.port.Empfangspuffer(3), "Kontr1~&~Karte116#2~&~");
     h.t.AmZug = 3;
-    h.t.Netz.OffeneFragen[3] = KartenFrage;
+    h.port.OffeneFragen(3) = KartenFrage;
     for (int i = 0; i < 3; ++i) h.port.PumpenTick();
     EXPECT_EQ(h.t.Spieler[3].KontraAngesagt, -1);
     EXPECT_EQ(h.t.Ansagefaktor, 2);
@@ -284,7 +284,7 @@ TEST_F(Hostfall, NachNeinZaehltDieSpaeteAntwort) {
 TEST_F(Hostfall, EineAntwortInDerFristBeendetDasWartenOhneEntfernen) {
     QtZeit schnell(&h.t.BeendenAngefordert, {}, 0.001);
     h.t.ports.zeit = &schnell;
-    h.t.Netz.OffeneFragen[3] |= SoloFrage;
+    h.port.OffeneFragen(3) |= SoloFrage;
     ASSERT_TRUE(f->Senden(Bytes("AntwoSolo10 ~&~")));
     ASSERT_TRUE(Warten([&] { return !h.port.Empfangspuffer(3).empty(); }));
     h.port.Pumpe().start(1);

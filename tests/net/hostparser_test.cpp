@@ -15,9 +15,12 @@ namespace {
 // card (32, 3) in slot 5. No other slot matches anything sent below.
 struct Parser : ::testing::Test {
     Tisch t;
+    // The questions open toward each seat's connection, as the port keeps them.
+    std::array<int, 5> fragen{};
     test::Zeuge a;
     test::Schreiber n;
     void SetUp() override {
+        fragen = {};
         t.ports.anzeige = &a;
         t.ports.netz = &n;
         t.Netz.Netzspiel = -1;
@@ -43,7 +46,7 @@ struct Parser : ::testing::Test {
         const Netzwerte& w = t.Netz;
         for (int s = 1; s <= 4; ++s)
             o << s << ':' << w.SoloAntwort[s] << '|' << w.EmpfangeneKarte[s] << '|' << w.HochzeitAntwort[s] << '|'
-              << w.SitzBereit[s] << '|' << w.OffeneFragen[s] << '|' << t.Einst.Spielername[s] << '|'
+              << w.SitzBereit[s] << '|' << fragen[s] << '|' << t.Einst.Spielername[s] << '|'
               << t.Spieler[s].KontraAngesagt << t.Spieler[s].ReAngesagt << t.Spieler[s].Limitgebot << ';';
         o << w.WerferSitz << '|' << w.AlleBereit << '|' << t.ports.chatverlauf->Text() << '|'
           << n.gesendet.size() << '|' << n.chat.size() << '|' << a.status.size();
@@ -119,11 +122,11 @@ TEST_F(Parser, AngenommeneNachrichten) {
         n.gesendet.clear();
         n.chat.clear();
         f.vorher(t);
-        t.Netz.OffeneFragen[f.sitz] = f.fragen;
+        fragen[f.sitz] = f.fragen;
         SCOPED_TRACE(f.nachricht);
-        EXPECT_TRUE(VerarbeiteClientdaten(t, f.sitz, f.nachricht));
+        EXPECT_TRUE(VerarbeiteClientdaten(t, f.sitz, fragen[f.sitz], f.nachricht));
         f.pruefen(t, n);
-        EXPECT_EQ(t.Netz.OffeneFragen[f.sitz], 0) << "the question is answered";
+        EXPECT_EQ(fragen[f.sitz], 0) << "the question is answered";
     }
 }
 
@@ -174,9 +177,9 @@ TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
     for (const Fall& f : faelle) {
         SetUp();
         n.gesendet.clear();
-        t.Netz.OffeneFragen[4] = NamensFrage;
+        fragen[4] = NamensFrage;
         EXPECT_EQ(NameZulaessig(t, 4, f.name), !f.gilt.empty()) << f.was;
-        EXPECT_EQ(VerarbeiteClientdaten(t, 4, "Name:" + f.name), !f.gilt.empty()) << f.was;
+        EXPECT_EQ(VerarbeiteClientdaten(t, 4, fragen[4], "Name:" + f.name), !f.gilt.empty()) << f.was;
         EXPECT_EQ(t.Einst.Spielername[4], f.gilt.empty() ? "Cora" : f.gilt) << f.was;
         if (!f.gilt.empty()) {
             EXPECT_EQ(n.gesendet, (std::vector<std::pair<int, std::string>>{{2, "Name4" + f.gilt}, {3, "Name4" + f.gilt}, {4, "Name4" + f.gilt}}))
@@ -228,9 +231,9 @@ TEST_F(Parser, GleichAussehendeNamenSindEinName) {
     for (const Fall& f : faelle) {
         SetUp();
         t.Einst.Spielername[3] = f.bert;
-        t.Netz.OffeneFragen[4] = NamensFrage;
+        fragen[4] = NamensFrage;
         EXPECT_EQ(NameZulaessig(t, 4, f.name), f.gilt) << f.was;
-        EXPECT_EQ(VerarbeiteClientdaten(t, 4, "Name:" + f.name), f.gilt) << f.was;
+        EXPECT_EQ(VerarbeiteClientdaten(t, 4, fragen[4], "Name:" + f.name), f.gilt) << f.was;
         EXPECT_EQ(t.Einst.Spielername[4], f.gilt ? f.name : "Cora") << f.was;
     }
 }
@@ -273,9 +276,11 @@ TEST_F(Parser, VerweigerteNachrichtenAendernNichts) {
         n.gesendet.clear();
         n.chat.clear();
         a.status.clear();
-        if (f.sitz >= 1 && f.sitz <= 4) t.Netz.OffeneFragen[f.sitz] = f.fragen;
+        int ohneSitz = 0;
+        int& offen = f.sitz >= 1 && f.sitz <= 4 ? fragen[f.sitz] : ohneSitz;
+        offen = f.fragen;
         const std::string vorher = Zustand();
-        EXPECT_FALSE(VerarbeiteClientdaten(t, f.sitz, f.nachricht)) << f.nachricht;
+        EXPECT_FALSE(VerarbeiteClientdaten(t, f.sitz, offen, f.nachricht)) << f.nachricht;
         EXPECT_EQ(Zustand(), vorher) << f.nachricht;
     }
 }
@@ -285,10 +290,10 @@ TEST_F(Parser, ComputersitzUndWartenderNachzueglerSpielenNicht) {
         SetUp();
         t.Mitspieler[2].IstComputer = -1;
         t.Mitspieler[2].WartetAufSpiel = -1;  // connected, not yet playing
-        t.Netz.OffeneFragen[2] = KartenFrage;
+        fragen[2] = KartenFrage;
         t.AmZug = 2;
         const std::string vorher = Zustand();
-        EXPECT_FALSE(VerarbeiteClientdaten(t, 2, m)) << m;
+        EXPECT_FALSE(VerarbeiteClientdaten(t, 2, fragen[2], m)) << m;
         EXPECT_EQ(Zustand(), vorher) << m;
     }
 }
@@ -298,10 +303,10 @@ TEST_F(Parser, ComputersitzUndWartenderNachzueglerSpielenNicht) {
 TEST_F(Parser, NachDemNetzspielSpieltKeinSitz) {
     for (const std::string m : {"CBerex", "Kontr1", "Limit2", "Karte116#2"}) {
         SetUp();
-        t.Netz.OffeneFragen[3] = KartenFrage;
+        fragen[3] = KartenFrage;
         t.Netz.Netzspiel = 0;
         const std::string vorher = Zustand();
-        EXPECT_FALSE(VerarbeiteClientdaten(t, 3, m)) << m;
+        EXPECT_FALSE(VerarbeiteClientdaten(t, 3, fragen[3], m)) << m;
         EXPECT_EQ(Zustand(), vorher) << m;
     }
 }
@@ -310,8 +315,8 @@ TEST_F(Parser, NachDemNetzspielSpieltKeinSitz) {
 // seat's solo answer was read as "Karte" + slot, whose sixth and seventh
 // characters made a solo of the card's slot number.
 TEST_F(Parser, KarteWaehrendDerSolofrageIstKeinSolo) {
-    t.Netz.OffeneFragen[3] = SoloFrage;
-    EXPECT_FALSE(VerarbeiteClientdaten(t, 3, "Karte116#2"));
+    fragen[3] = SoloFrage;
+    EXPECT_FALSE(VerarbeiteClientdaten(t, 3, fragen[3], "Karte116#2"));
     EXPECT_EQ(t.Netz.SoloAntwort[3], "");
 }
 
@@ -324,21 +329,19 @@ TEST_F(Parser, SchweinWirdErstNachDemAuffrischenGefunden) {
     } rechner;
     t.ports.computer = &rechner;
     t.Platz(30) = Kartenplatz{KaroAsCode, ImBlatt, 3, 1, As, 32, 11};
-    t.Netz.OffeneFragen[3] = KartenFrage;
-    EXPECT_TRUE(VerarbeiteClientdaten(t, 3, "Karte1" + std::to_string(SchweinRang) + "#1"));
+    fragen[3] = KartenFrage;
+    EXPECT_TRUE(VerarbeiteClientdaten(t, 3, fragen[3], "Karte1" + std::to_string(SchweinRang) + "#1"));
     EXPECT_EQ(t.Netz.EmpfangeneKarte[3], 30);
 }
 
 TEST_F(Parser, FragenWerdenBeimSendenVermerkt) {
-    FrageVermerken(t, 3, "Neun?");
-    FrageVermerken(t, 3, "Kart?");
-    EXPECT_EQ(t.Netz.OffeneFragen[3], NeunenFrage | KartenFrage);
-    FrageVermerken(t, 3, "Koen?");
-    EXPECT_EQ(t.Netz.OffeneFragen[3], KoenigeFrage | KartenFrage) << "a throw-in question replaces the last one";
-    FrageVermerken(t, 3, "Karte");
-    FrageVermerken(t, 1, "Kart?");
-    EXPECT_EQ(t.Netz.OffeneFragen[3], KoenigeFrage | KartenFrage);
-    EXPECT_EQ(t.Netz.OffeneFragen[1], 0);
+    FrageVermerken(fragen[3], "Neun?");
+    FrageVermerken(fragen[3], "Kart?");
+    EXPECT_EQ(fragen[3], NeunenFrage | KartenFrage);
+    FrageVermerken(fragen[3], "Koen?");
+    EXPECT_EQ(fragen[3], KoenigeFrage | KartenFrage) << "a throw-in question replaces the last one";
+    FrageVermerken(fragen[3], "Karte");
+    EXPECT_EQ(fragen[3], KoenigeFrage | KartenFrage);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(Pumpe, TeiltNachrichtenUeberPaketeUndEineProTakt) {
     Gast g(h.Port());
     const int sitz = h.Hinzu(g);
     ASSERT_EQ(sitz, 3);
-    h.t.Netz.OffeneFragen[3] = SoloFrage;
+    h.port.OffeneFragen(3) = SoloFrage;
     std::string& puffer = h.port.Empfangspuffer(3);
 
     g.Senden("CBerex~&~Antwo");
@@ -189,7 +189,7 @@ TEST_F(Pumpe, SendefehlerZeigtEineBoxUndDasSpielGehtWeiter) {
     EXPECT_EQ(h.port.SendeServerdaten(h.t, 2, "Kart?", "2"), 0);
     ASSERT_EQ(h.a.boxen.size(), 1u);
     EXPECT_EQ(h.a.boxen[0].rfind("Netzwerkfehler ", 0), 0u) << h.a.boxen[0];
-    EXPECT_EQ(h.t.Netz.OffeneFragen[2], 0) << "a question that did not go out is not awaited";
+    EXPECT_EQ(h.port.OffeneFragen(2), 0) << "a question that did not go out is not awaited";
     EXPECT_EQ(h.a.beendet, 0);
 }
 
