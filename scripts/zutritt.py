@@ -113,8 +113,12 @@ class Relais:
         frist.cancel()
         for s in server:
             s.close()
-        for a in list(self.aufgaben):
+        offen = list(self.aufgaben)
+        for a in offen:
             a.cancel()
+        # Each connection closes its sockets on the loop before the loop ends.
+        if offen:
+            await asyncio.wait(offen, timeout=5)
 
     async def _haltefrist(self):
         await asyncio.sleep(self.haltefrist)
