@@ -126,7 +126,7 @@ struct Rohgast {
 TEST(Lobbyfenster, DerLobbyportUndSeinEnde) {
     EigenerOrdner ordner;
     Tisch t;
-    const Dienstwerte d;
+    const Dienstwerte d{};
     Registrierung reg("Velor Dozorudizo");
     auto lobby = std::make_unique<Lobby>(t, d, nullptr, reg);
     ASSERT_EQ(t.ports.lobby, lobby.get());
@@ -299,33 +299,49 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     EXPECT_EQ(ann.t.Netz.IstClient, 0);
 }
 
-// The foyer's chat follows its log line by line: what it shows is the log,
-// also once old lines fall out at its top.
-TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
+// A foyer window shown without its logon, drawn whenever the lobby asks,
+// for the player "Bob".
+struct Gezeichnetesfoyer {
     EigenerOrdner ordner;
     Tisch t;
     Lobbywerte L;
-    const Dienstwerte d;
-    Registrierung reg("Velor Dozorudizo");
+    const Dienstwerte d{};
+    Registrierung reg{"Velor Dozorudizo"};
     struct Zeichner : Lobbyanzeige {
         Foyerfenster* foyer = nullptr;
         void LobbyZeichnen() override {
             if (foyer) foyer->Zeichnen();
         }
     } port;
-    t.ports.lobby = &port;
-    IRCVerbindung irc(t, L, d);
-    Foyerfenster f(t, d, irc, reg, nullptr);
-    // Shown without its logon.
-    L.Abbruchmarke = Abbruch::Lobby;
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QCoreApplication::processEvents();
-    L.Abbruchmarke = Abbruch::Keiner;
-    L.FoyerfensterOffen = -1;
-    L.EigenerNick = "Bob";
-    port.foyer = &f;
+    // The lobby port is in place before the connection and the window exist.
+    bool angeschlossen = (t.ports.lobby = &port) != nullptr;
+    IRCVerbindung irc{t, L, d};
+    Foyerfenster f{t, d, irc, reg, nullptr};
     test::Mitschrift aus;
+
+    ~Gezeichnetesfoyer() { port.foyer = nullptr; }
+    void Zeigen() {
+        L.Abbruchmarke = Abbruch::Lobby;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QCoreApplication::processEvents();
+        L.Abbruchmarke = Abbruch::Keiner;
+        L.FoyerfensterOffen = -1;
+        L.EigenerNick = "Bob";
+        port.foyer = &f;
+    }
+};
+
+// The foyer's chat follows its log line by line: what it shows is the log,
+// also once old lines fall out at its top.
+TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
+    Gezeichnetesfoyer g;
+    ASSERT_NO_FATAL_FAILURE(g.Zeigen());
+    Tisch& t = g.t;
+    Lobbywerte& L = g.L;
+    const Dienstwerte& d = g.d;
+    Foyerfenster& f = g.f;
+    test::Mitschrift& aus = g.aus;
     auto Log = [&] {
         QString s = QString::fromStdString(L.FoyerChat);
         if (s.startsWith("\r\n")) s.remove(0, 2);
@@ -347,36 +363,19 @@ TEST(Lobbyfenster, ChatZeigtDasProtokoll) {
     }
     EXPECT_GT(L.FoyerChat.size() + 200, Loglaenge);
     EXPECT_EQ(f.txtChat()->verticalScrollBar()->value(), f.txtChat()->verticalScrollBar()->maximum());
-    port.foyer = nullptr;
 }
 
 // A burst of comings and goings in a full foyer changes the rows that
 // changed: every other row stays the item it was, and the selection stays
 // on its person, under his new nick too, and the option with it.
 TEST(Lobbyfenster, SchwallAendertNurSeineZeilen) {
-    EigenerOrdner ordner;
-    Tisch t;
-    Lobbywerte L;
-    const Dienstwerte d;
-    Registrierung reg("Velor Dozorudizo");
-    struct Zeichner : Lobbyanzeige {
-        Foyerfenster* foyer = nullptr;
-        void LobbyZeichnen() override {
-            if (foyer) foyer->Zeichnen();
-        }
-    } port;
-    t.ports.lobby = &port;
-    IRCVerbindung irc(t, L, d);
-    Foyerfenster f(t, d, irc, reg, nullptr);
-    L.Abbruchmarke = Abbruch::Lobby;
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QCoreApplication::processEvents();
-    L.Abbruchmarke = Abbruch::Keiner;
-    L.FoyerfensterOffen = -1;
-    L.EigenerNick = "Bob";
-    port.foyer = &f;
-    test::Mitschrift aus;
+    Gezeichnetesfoyer g;
+    ASSERT_NO_FATAL_FAILURE(g.Zeigen());
+    Tisch& t = g.t;
+    Lobbywerte& L = g.L;
+    const Dienstwerte& d = g.d;
+    Foyerfenster& f = g.f;
+    test::Mitschrift& aus = g.aus;
     auto Zeilen = [&](std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); };
     auto Gast = [](int i) { return "Gast" + std::to_string(1000 + i); };
     std::string antwort;
@@ -416,7 +415,6 @@ TEST(Lobbyfenster, SchwallAendertNurSeineZeilen) {
     ASSERT_NE(liste->currentItem(), nullptr);
     EXPECT_EQ(liste->currentRow(), 0);
     EXPECT_EQ(f.optEmpfaenger(1)->text(), liste->item(0)->text());
-    port.foyer = nullptr;
 }
 
 TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
