@@ -55,27 +55,46 @@ std::string Chatzeile(long long i) {
            "_mit_ein_wenig_Text_wie_im_Foyer\r\n";
 }
 
-void BM_Foyerzeile(benchmark::State& state) {
-    Anwendung();
+// A foyer window shown without its logon, for the player "Bob", drawn
+// whenever the lobby asks.
+struct Gezeigtesfoyer {
     dozo::Tisch t;
     dozo::Lobbywerte L;
-    const dozo::Dienstwerte d;
-    dozo::Registrierung reg("Velor Dozorudizo");
+    const dozo::Dienstwerte d{};
+    dozo::Registrierung reg{"Velor Dozorudizo"};
     Foyerport port;
-    t.ports.lobby = &port;
+    // The lobby port is in place before the connection and the window exist.
+    bool angeschlossen = (t.ports.lobby = &port) != nullptr;
     Ausgang aus;
-    dozo::IRCVerbindung irc(t, L, d);
-    dozo::Foyerfenster foyer(t, d, irc, reg, nullptr);
-    // Shown without its logon.
-    L.Abbruchmarke = dozo::Abbruch::Lobby;
-    foyer.show();
-    QApplication::processEvents();
-    L.Abbruchmarke = dozo::Abbruch::Keiner;
-    L.FoyerfensterOffen = -1;
-    L.EigenerNick = "Bob";
+    dozo::IRCVerbindung irc{t, L, d};
+    dozo::Foyerfenster foyer{t, d, irc, reg, nullptr};
+    struct Teile_ {
+        dozo::Tisch& t;
+        dozo::Lobbywerte& L;
+        const dozo::Dienstwerte& d;
+        Ausgang& aus;
+        dozo::Foyerfenster& foyer;
+    } teile{t, L, d, aus, foyer};
+
+    Gezeigtesfoyer() {
+        L.Abbruchmarke = dozo::Abbruch::Lobby;
+        foyer.show();
+        QApplication::processEvents();
+        L.Abbruchmarke = dozo::Abbruch::Keiner;
+        L.FoyerfensterOffen = -1;
+        L.EigenerNick = "Bob";
+        port.foyer = &foyer;
+    }
+    ~Gezeigtesfoyer() { port.foyer = nullptr; }
+    Teile_& Teile() { return teile; }
+};
+
+void BM_Foyerzeile(benchmark::State& state) {
+    Anwendung();
+    Gezeigtesfoyer g;
+    auto& [t, L, d, aus, foyer] = g.Teile();
     for (int i = 0; i < 1000; ++i) L.Foyerliste.push_back("Gast" + std::to_string(1000 + i));
     for (int i = 0; i < 20; ++i) L.Tischliste.push_back("Tisch von Wirt" + std::to_string(10 + i));
-    port.foyer = &foyer;
     long long n = 0;
     // A full log first.
     while (L.FoyerChat.size() + 200 < dozo::Loglaenge) {
@@ -91,7 +110,6 @@ void BM_Foyerzeile(benchmark::State& state) {
     }
     state.counters["Zeilen/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    port.foyer = nullptr;
 }
 BENCHMARK(BM_Foyerzeile)->Unit(benchmark::kMicrosecond);
 
@@ -101,22 +119,8 @@ BENCHMARK(BM_Foyerzeile)->Unit(benchmark::kMicrosecond);
 void BM_Foyerschwall(benchmark::State& state) {
     Anwendung();
     const int n = static_cast<int>(state.range(0));
-    dozo::Tisch t;
-    dozo::Lobbywerte L;
-    const dozo::Dienstwerte d;
-    dozo::Registrierung reg("Velor Dozorudizo");
-    Foyerport port;
-    t.ports.lobby = &port;
-    Ausgang aus;
-    dozo::IRCVerbindung irc(t, L, d);
-    dozo::Foyerfenster foyer(t, d, irc, reg, nullptr);
-    L.Abbruchmarke = dozo::Abbruch::Lobby;
-    foyer.show();
-    QApplication::processEvents();
-    L.Abbruchmarke = dozo::Abbruch::Keiner;
-    L.FoyerfensterOffen = -1;
-    L.EigenerNick = "Bob";
-    port.foyer = &foyer;
+    Gezeigtesfoyer g;
+    auto& [t, L, d, aus, foyer] = g.Teile();
     std::string antwort;
     for (int i = 0; i < 1000; ++i) {
         if (i % 40 == 0) antwort += ":irc.test 353 Bob = +REVUVOFOYER :";
@@ -137,7 +141,6 @@ void BM_Foyerschwall(benchmark::State& state) {
         QApplication::processEvents();
     }
     state.counters["Zeilen"] = static_cast<double>(n);
-    port.foyer = nullptr;
 }
 BENCHMARK(BM_Foyerschwall)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
