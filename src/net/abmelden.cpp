@@ -15,10 +15,9 @@ using namespace netzsitz;
 
 void NetzPort::Abmelden(int sitz, bool zeigen) {
     Tisch& t = t_;
+    // A seat that is the computer's already is not removed twice: its
+    // socket may report once more after its removal.
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return;
-    // Its box may be open while the socket reports once more.
-    if (anschluesse_[sitz].wirdAbgemeldet) return;
-    anschluesse_[sitz].wirdAbgemeldet = true;
     Anzeige& a = *t.ports.anzeige;
     const std::string name = t.Einst.Spielername[sitz];
     const std::string neu = Computername(sitz);
@@ -34,15 +33,14 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // an event loop, in which the peer must no longer count as seated. The
     // box itself waits for the event loop when a handler or the pump
     // removes the player.
+    const bool vonGegenseite = einlass_.AmSitz(sitz) && einlass_.AmSitz(sitz)->vonGegenseite;
     SitzLeeren(sitz);
     if (zeigen)
-        Hinweisen(anschluesse_[sitz].vonGegenseite ? "Die Verbindung wurde von " + name + " getrennt!"
-                                       : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
+        Hinweisen(vonGegenseite ? "Die Verbindung wurde von " + name + " getrennt!"
+                                : "Die Verbindung zu Spieler " + name + " wurde getrennt!",
                   InfoSymbol);
 
-    t.Netz.SpielerVerbunden -= 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) a.LauschenZeigen(t, true);
-    if (t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
 
     const std::string abgemeldet = "*** " + name + " ist abgemeldet ****";
     if (AlleinAmTisch(t)) {
@@ -80,31 +78,25 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 
     t.Einst.Spielername[sitz] = neu;
     a.NamenAnzeigen(t);
-    Vergessen(sitz);
     chat_->SitzSchliessen(sitz);
 }
 
-// The seat is the computer's again, and nothing of its player's is awaited
-// any more, not even a greeting.
+// The seat is the computer's again, and its connection is forgotten with
+// everything awaited of it, its greeting, its questions and its pairing.
 void NetzPort::SitzLeeren(int sitz) {
     Tisch& t = t_;
     t.Mitspieler[sitz].IstComputer = -1;
     t.Mitspieler[sitz].WartetAufSpiel = 0;
-    einlass_.Weg(einlass_.AufSitz(sitz));
-    anschluesse_[sitz].fragen = 0;
-    anschluesse_[sitz].puffer.clear();
-    Paarung.Sitzadresse[sitz].clear();
-    Paarung.ChatSchluessel[sitz].clear();
+    Vergessen(sitz);
+    Zaehlen();
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {
     Tisch& t = t_;
     SitzLeeren(sitz);
     t.Einst.Spielername[sitz] = Computername(sitz);
-    if (--t.Netz.SpielerVerbunden <= 0) t.Netz.SpielerVerbunden = 1;
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) t.ports.anzeige->LauschenZeigen(t, true);
     t.ports.anzeige->NamenAnzeigen(t);
-    Vergessen(sitz);
     chat_->SitzSchliessen(sitz);
 }
 

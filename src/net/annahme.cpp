@@ -57,13 +57,13 @@ void NetzPort::NeueVerbindung() {
         // so that several players who come at once do not push each other
         // out before any of them could answer.
         if (sitz == 0) {
-            while (NamenloseZahl() >= MaxNamenlose && NamenloserMachtPlatz()) {
+            while (einlass_.Namenlose() >= MaxNamenlose && NamenloserMachtPlatz()) {
             }
             std::tie(sitz, daneben) = platz();
         }
         if (sitz != 0)
-            Setzen(sitz, neu, NeuerSchluessel(), {});
-        else if (daneben && NamenloseZahl() < MaxNamenlose)
+            Setzen(sitz, Ankommend(neu));
+        else if (daneben && einlass_.Namenlose() < MaxNamenlose)
             AnwaerterAufnehmen(neu);
         else
             // Nobody may make room: the newcomer is turned away before any
@@ -72,21 +72,19 @@ void NetzPort::NeueVerbindung() {
     }
 }
 
-void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr) {
+void NetzPort::Setzen(int sitz, Anschluss a, Einlass::Nr nr) {
     Tisch& t = t_;
-    if (++t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     Vergessen(sitz);
     zuletztGesetzt_ = sitz;
-    // One from beside the table keeps its place in the order of arrival
-    // and what it went through; any other begins its way here.
+    // One from beside the table keeps its place in the order of arrival,
+    // what it went through and its record; any other begins its way here.
+    // What it sent while it waited beside the table stays in front of its
+    // buffer; what the socket still holds is appended behind it below.
     if (nr != 0) einlass_.Eingesetzt(nr);
-    else einlass_.Ankunft(sitz);
-    // What it sent while it waited beside the table comes first; what the
-    // socket still holds is appended behind it below.
-    anschluesse_[sitz].puffer = std::move(schon);
-    Paarung.Sitzadresse[sitz] = Adresstext(neu->peerAddress());
-    Paarung.ChatSchluessel[sitz] = schluessel;
-    anschluesse_[sitz].s = neu;
+    else einlass_.Ankunft(sitz, std::move(a));
+    Zaehlen();
+    if (t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
+    QTcpSocket* neu = einlass_.AmSitz(sitz)->s;
     neu->setParent(this);
     Mitteilungen* const& wo = t.ports.mitteilungen;
     connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, sitz] { SitzDaten(sitz); }));
@@ -104,6 +102,16 @@ void NetzPort::Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, 
     // Data that came with the connection is already waiting.
     if (neu->bytesAvailable() > 0) SitzDaten(sitz);
 }
+
+Anschluss NetzPort::Ankommend(QTcpSocket* neu) {
+    Anschluss a;
+    a.s = neu;
+    a.adresse = Adresstext(neu->peerAddress());
+    a.schluessel = NeuerSchluessel();
+    return a;
+}
+
+void NetzPort::Zaehlen() { t_.Netz.SpielerVerbunden = 1 + einlass_.Besetzt(); }
 
 // --- Players let in by the lobby ------------------------------------------------
 

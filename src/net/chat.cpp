@@ -189,8 +189,8 @@ void Chat::SitzSchliessen(int sitz) {
 }
 
 void Chat::NachPaarungSenden(int sitz, const std::string& text) {
-    if (sitz < 2 || sitz > 4 || !paarung_) return;
-    const std::string jetzt = gruesse_.Gruss(sitz, paarung_->ChatSchluessel[sitz], text, Offen(sitze_[sitz].s));
+    if (sitz < 2 || sitz > 4 || !sitzpaarung) return;
+    const std::string jetzt = gruesse_.Gruss(sitz, Schluessel(sitz), text, Offen(sitze_[sitz].s));
     if (!jetzt.empty()) SendeChatAnClient(sitz, jetzt);
 }
 
@@ -206,7 +206,7 @@ bool Chat::AnfrageErlaubt() const {
 bool Chat::SitzOhneChat(const std::string& adresse) const {
     for (int s = 2; s <= 4; ++s) {
         const MitspielerEintrag& m = t_.Mitspieler[s];
-        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && paarung_ && paarung_->Sitzadresse[s] == adresse &&
+        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && sitzpaarung && Adresse(s) == adresse &&
             Geschlossen(sitze_[s].s))
             return true;
     }
@@ -261,8 +261,8 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
     const std::string adresse = Adresstext(s->peerAddress());
     for (int sitz = 2; sitz <= 4; ++sitz) {
         const MitspielerEintrag& m = t_.Mitspieler[sitz];
-        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && paarung_ && paarung_->Sitzadresse[sitz] == adresse &&
-            paarung_->ChatSchluessel[sitz] == schluessel && Geschlossen(sitze_[sitz].s)) {
+        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && sitzpaarung && Adresse(sitz) == adresse &&
+            Schluessel(sitz) == schluessel && Geschlossen(sitze_[sitz].s)) {
             offen_.erase(it);
             Zuordnen(s, sitz);
             return;
@@ -276,11 +276,11 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
 }
 
 void Chat::Nachholen(int sitz) {
-    if (sitz < 2 || sitz > 4 || !paarung_ || !Geschlossen(sitze_[sitz].s)) return;
+    if (sitz < 2 || sitz > 4 || !sitzpaarung || !Geschlossen(sitze_[sitz].s)) return;
+    const auto [adresse, schluessel] = sitzpaarung(sitz);
     for (auto it = offen_.begin(); it != offen_.end(); ++it) {
         QTcpSocket* s = it->first;
-        if (it->second.toStdString() != paarung_->ChatSchluessel[sitz] ||
-            Adresstext(s->peerAddress()) != paarung_->Sitzadresse[sitz])
+        if (it->second.toStdString() != schluessel || Adresstext(s->peerAddress()) != adresse)
             continue;
         offen_.erase(it);
         Zuordnen(s, sitz);
@@ -297,8 +297,8 @@ void Chat::Zuordnen(QTcpSocket* s, int sitz) {
     connect(s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
     // The greeting's line, when it was meant for this connection's key and
     // has not gone to it before.
-    if (paarung_)
-        if (const std::string gruss = gruesse_.Gepaart(sitz, paarung_->ChatSchluessel[sitz]); !gruss.empty())
+    if (sitzpaarung)
+        if (const std::string gruss = gruesse_.Gepaart(sitz, Schluessel(sitz)); !gruss.empty())
             SendeChatAnClient(sitz, gruss);
     // What came after the key, if anything.
     SitzDaten(sitz);

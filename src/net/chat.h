@@ -169,10 +169,15 @@ public:
     // Host: such a connection took the seat; its chat connection, waiting
     // with the seat's key, is paired now.
     void Nachholen(int sitz) override;
-    // Host: the address and key of each seat's game connection, by which a
-    // chat connection is paired with its seat (kept by the network port).
-    // Without it no chat connection is paired.
-    void PaarungLesen(const Chatpaarung& p) { paarung_ = &p; }
+    // Host: the address and key of the seat's game connection, by which a
+    // chat connection is paired with its seat (the network port's records
+    // hold them); empty for a seat without one. Without it no chat
+    // connection is paired.
+    std::function<std::pair<std::string, std::string>(int)> sitzpaarung;
+    // The same read from a pairing kept apart (a test's stand-in for the port).
+    void PaarungLesen(const Chatpaarung& p) {
+        sitzpaarung = [&p](int sitz) { return std::pair{p.Sitzadresse[sitz], p.ChatSchluessel[sitz]}; };
+    }
 
 signals:
     // A line was appended to the history, by whichever way it came.
@@ -215,7 +220,9 @@ private:
     void AktivitaetEnde();
 
     Tisch& t_;
-    const Chatpaarung* paarung_ = nullptr;
+    // The seat's pairing, as sitzpaarung tells it.
+    std::string Adresse(int sitz) const { return sitzpaarung ? sitzpaarung(sitz).first : std::string(); }
+    std::string Schluessel(int sitz) const { return sitzpaarung ? sitzpaarung(sitz).second : std::string(); }
     QTcpServer* lauscher_ = nullptr;
     std::array<Leitung, 5> sitze_{};
     Leitung client_;

@@ -20,14 +20,23 @@ const Einlass::Eintrag* Einlass::AufDemSitz(int sitz) const {
     return nullptr;
 }
 
-Einlass::Nr Einlass::Ankunft(int sitz) {
+Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a) {
     // A seat holds one connection: whatever held it before is forgotten.
     if (sitz >= 2 && sitz <= 4) std::erase_if(liste_, [sitz](const Eintrag& e) { return e.sitz == sitz; });
     Eintrag e;
     e.nr = ++zaehler_;
     e.sitz = sitz >= 2 && sitz <= 4 ? sitz : 0;
-    liste_.push_back(e);
-    return e.nr;
+    e.a = std::move(a);
+    liste_.push_back(std::move(e));
+    return liste_.back().nr;
+}
+
+Anschluss& Einlass::Sitzend(int sitz) {
+    if (Anschluss* a = AmSitz(sitz)) return *a;
+    const Nr nr = Ankunft(sitz);
+    Eintrag* e = Suchen(nr);
+    e->stand = Stand::Sitzt;
+    return e->a;
 }
 
 void Einlass::Begruesst(Nr nr, long long jetzt, int erzaehlt) {
@@ -51,14 +60,62 @@ void Einlass::Eingesetzt(Nr nr) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
     const int sitz = e->erzaehlt;
-    const Eintrag neu = *e;
+    Eintrag neu = std::move(*e);
     std::erase_if(liste_, [sitz, nr](const Eintrag& x) { return x.sitz == sitz || x.nr == nr; });
-    liste_.push_back(neu);
-    liste_.back().sitz = sitz;
+    neu.sitz = sitz;
+    liste_.push_back(std::move(neu));
 }
 
-void Einlass::Weg(Nr nr) {
-    std::erase_if(liste_, [nr](const Eintrag& e) { return e.nr == nr; });
+Anschluss Einlass::Weg(Nr nr) {
+    Anschluss a;
+    for (auto it = liste_.begin(); it != liste_.end(); ++it)
+        if (it->nr == nr && nr != 0) {
+            a = std::move(it->a);
+            liste_.erase(it);
+            break;
+        }
+    return a;
+}
+
+std::vector<Anschluss> Einlass::AllesWeg() {
+    std::vector<Anschluss> alle;
+    for (Eintrag& e : liste_) alle.push_back(std::move(e.a));
+    liste_.clear();
+    return alle;
+}
+
+Anschluss* Einlass::Verbindung(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e ? &e->a : nullptr;
+}
+
+const Anschluss* Einlass::Verbindung(Nr nr) const {
+    const Eintrag* e = Suchen(nr);
+    return e ? &e->a : nullptr;
+}
+
+Einlass::Nr Einlass::MitSocket(const QTcpSocket* s) const {
+    if (!s) return 0;
+    for (const Eintrag& e : liste_)
+        if (e.a.s == s) return e.nr;
+    return 0;
+}
+
+int Einlass::SitzVon(Nr nr) const {
+    const Eintrag* e = Suchen(nr);
+    return e ? e->sitz : 0;
+}
+
+int Einlass::Besetzt() const {
+    return static_cast<int>(std::count_if(liste_.begin(), liste_.end(), [](const Eintrag& e) { return e.sitz != 0; }));
+}
+
+std::vector<Einlass::Nr> Einlass::Daneben() const {
+    std::vector<Nr> nrn;
+    for (const Eintrag& e : liste_)
+        if (e.sitz == 0) nrn.push_back(e.nr);
+    std::sort(nrn.begin(), nrn.end());
+    return nrn;
 }
 
 Einlass::Antwort Einlass::Abgelehnt(Nr nr, long long jetzt, bool leer) {

@@ -5,13 +5,41 @@
 // client, its own connection from the attempt to its end, and what its
 // messages say of its place.
 //
-// Both know no socket and no clock: the port feeds them what happened and
-// the time it happened at, and does what they answer.
+// Each also holds its connections' records: the socket, the bytes not yet
+// read, the chat key and what is still awaited of it. Neither touches a
+// socket nor reads a clock: the port feeds them what happened and the time
+// it happened at, and does what they answer. A connection is forgotten by
+// taking its record out, in one piece; the port disposes of the socket in it.
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
+class QTcpSocket;
+
 namespace dozo {
+
+// One game connection, as far as the port works with it.
+struct Anschluss {
+    QTcpSocket* s = nullptr;
+    // The bytes received and not yet parsed, bounded by PufferAnhaengen.
+    std::string puffer;
+    // The peer's address and the key its greeting told: its chat connection
+    // is paired with it by these two.
+    std::string adresse;
+    std::string schluessel;
+    // Beside the table: its greeting's chat line, sent once its chat is
+    // paired on the seat it takes.
+    std::string gruss;
+    // The other side closed it: the box names the player as the one who left.
+    bool vonGegenseite = false;
+    // Its peer stopped reading; its removal is on its way, and what is
+    // meant for it until then is dropped.
+    bool verloren = false;
+    // The questions asked of its seat whose answers are awaited
+    // (FrageBit): an answer to nothing asked is refused.
+    int fragen = 0;
+};
 
 class Einlass {
 public:
@@ -43,17 +71,23 @@ public:
     static constexpr int MaxAbgelehnt = 5;
 
     // --- Events ---------------------------------------------------------------
-    // A connection taken in on a seat 2..4, or beside the table (0).
-    Nr Ankunft(int sitz);
+    // A connection taken in on a seat 2..4, or beside the table (0). A seat
+    // holds one: the port has forgotten whoever held it before.
+    Nr Ankunft(int sitz, Anschluss a = {});
     // Its greeting went out; beside the table it told the seat erzaehlt.
     void Begruesst(Nr nr, long long jetzt, int erzaehlt = 0);
     // Its name was taken at its seat.
     void Genommen(Nr nr);
-    // One beside the table moves onto the seat its greeting told.
+    // One beside the table moves onto the seat its greeting told, with its
+    // record.
     void Eingesetzt(Nr nr);
-    // Closed, for whatever reason: it is forgotten.
-    void Weg(Nr nr);
-    void AllesWeg() { liste_.clear(); }
+    // A record for a seat a test plays by hand: a player seated without a
+    // connection.
+    Anschluss& Sitzend(int sitz);
+    // Closed, for whatever reason: it is forgotten, and its record, whose
+    // socket is the caller's to dispose of, is handed back.
+    Anschluss Weg(Nr nr);
+    std::vector<Anschluss> AllesWeg();
 
     // Its answer to the name question could not be taken (leer: the empty
     // one). What the host does: ask again with the seat names as they now
@@ -78,6 +112,20 @@ public:
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
     // --- What the port asks ---------------------------------------------------
+    // The connection's record (nullptr when it is not known).
+    Anschluss* Verbindung(Nr nr);
+    const Anschluss* Verbindung(Nr nr) const;
+    // The record of the seat's connection.
+    Anschluss* AmSitz(int sitz) { return Verbindung(AufSitz(sitz)); }
+    const Anschluss* AmSitz(int sitz) const { return Verbindung(AufSitz(sitz)); }
+    // The connection whose socket this is; 0 when none.
+    Nr MitSocket(const QTcpSocket* s) const;
+    // Its seat 2..4, or 0 beside the table.
+    int SitzVon(Nr nr) const;
+    // Seats that hold a connection, whether or not it gave its name.
+    int Besetzt() const;
+    // Those beside the table, in the order they came.
+    std::vector<Nr> Daneben() const;
     Stand StandVon(Nr nr) const;
     bool Bekannt(Nr nr) const { return Suchen(nr) != nullptr; }
     // Its refusals in a row so far.
@@ -92,6 +140,7 @@ public:
     bool Bedenkt(int sitz, long long jetzt) const;
     // The seat told in its greeting to one beside the table.
     int Erzaehlt(Nr nr) const;
+    // Connections without a name, beside the table and on the seats.
     std::size_t Namenlose() const;
     std::size_t Beiseite() const;
     // Those beside the table not greeted yet, oldest first.
@@ -144,6 +193,7 @@ private:
         long long frist = 0;        // until when its name may come
         long long bedenkenBis = 0;  // 0 while nobody chooses
         int abgelehnt = 0;  // messages refused in a row
+        Anschluss a;
     };
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
@@ -168,11 +218,13 @@ public:
         Benannt,     // the name sent, not confirmed yet
         AmTisch,     // the host has taken the name
     };
+    // Nothing of the last connection stays; its socket was disposed of.
     void Neu() { *this = Eintritt(); }
     // --- The connection, as its socket reports it ---------------------------
-    // An attempt starts: nothing of the last connection stays.
-    void Verbinden() {
+    // An attempt starts on the socket: nothing of the last connection stays.
+    void Verbinden(QTcpSocket* s) {
         Neu();
+        a_.s = s;
         leitung_ = Leitung::Baut;
     }
     void Verbunden() { leitung_ = Leitung::Steht; }
@@ -202,6 +254,9 @@ public:
     // A name sent to the host (leer: the empty one).
     void NameGesendet(bool leer);
     Stand StandJetzt() const { return stand_; }
+    // The connection's record: its socket and the host's bytes not yet read.
+    Anschluss& Verbindung() { return a_; }
+    const Anschluss& Verbindung() const { return a_; }
     // Were the host to close the connection now: before it took the name,
     // it turns the client away; after that the table is lost.
     bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
@@ -215,6 +270,7 @@ private:
     // The host's number of the own seat, from the greeting: the relay of
     // this seat's name is the one that confirms. '\0' before the greeting.
     char eigenerSitz_ = '\0';
+    Anschluss a_;
 };
 
 }  // namespace dozo

@@ -72,9 +72,11 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     for (int s = 1; s <= 4; ++s) {
         t.Mitspieler[s].IstComputer = -1;
         t.Mitspieler[s].WartetAufSpiel = 0;
-        Vergessen(s);
         t.Netz.SitzBereit[s] = 0;
     }
+    // The seats' records went with their sockets; the client's own keeps
+    // its standing until the setup starts a new attempt.
+    eintritt_.Verbindung().puffer.clear();
     t.Netz.Netzspiel = 0;
     t.Netz.EigenerServerSitz = 0;
     t.Netz.SitzUmrechnung = {0, 1, 2, 3, 4};
@@ -93,7 +95,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     a.NamenAnzeigen(t);
     if (IstHost(t)) {
         t.Netz.Sitzungsstand = 1;
-        t.Netz.SpielerVerbunden = 1;
+        Zaehlen();
         a.Menuepunkt(t, "m_regeln", true);
         if (wartefensterZeigen) wartefensterZeigen();
         if (t.Netz.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();

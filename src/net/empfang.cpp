@@ -51,7 +51,7 @@ void NetzPort::NeuenSpielerBegruessen(int sitz, int hostsitz) {
         // the client's brings its key only once the greeting told it.
         BegruessungSenden(
             t, sitz, std::to_string(hostsitz) + t.Einst.Spielername[1], std::to_string(sitz),
-            Paarung.ChatSchluessel[sitz], t.Mitspieler[sitz].WartetAufSpiel == -1,
+            ChatSchluessel(sitz), t.Mitspieler[sitz].WartetAufSpiel == -1,
             [&](const std::string& tag, const std::string& daten) { SendeServerdaten(t, sitz, tag, daten); },
             [&](const std::string& zeile) {
                 if (Empfaenger(t, sitz)) chat_->NachPaarungSenden(sitz, zeile);

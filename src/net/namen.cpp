@@ -32,27 +32,18 @@ bool NetzPort::NamenloserMachtPlatz() {
     // on his way. Nobody at the table learns of it: it was nobody there.
     const Einlass::Nr nr = einlass_.Raeumen(t_.ports.zeit->Jetzt(), [this](Einlass::Nr n) { return NameWartet(n); });
     if (nr == 0) return false;
-    for (const Anwaerter& a : anwaerter_)
-        if (a.nr == nr) {
-            AnwaerterSchliessen(a.s);
-            return true;
-        }
-    for (int s = 2; s <= 4; ++s)
-        if (einlass_.AufSitz(s) == nr) {
-            NamenlosSchliessen(s);
-            return true;
-        }
-    // Known to the admission only: it is forgotten.
-    einlass_.Weg(nr);
+    if (const int sitz = einlass_.SitzVon(nr); sitz != 0)
+        NamenlosSchliessen(sitz);
+    else
+        AnwaerterSchliessen(nr);
     return true;
 }
 
 bool NetzPort::NameWartet(Einlass::Nr nr) const {
-    for (const Anwaerter& a : anwaerter_)
-        if (a.nr == nr) return VorneWartet(a.puffer, "Name:");
-    for (int s = 2; s <= 4; ++s)
-        if (einlass_.AufSitz(s) == nr) return s == behandelt_ || VorneWartet(anschluesse_[s].puffer, "Name:");
-    return false;
+    const Anschluss* a = einlass_.Verbindung(nr);
+    if (!a) return false;
+    const int sitz = einlass_.SitzVon(nr);
+    return (sitz != 0 && sitz == behandelt_) || VorneWartet(a->puffer, "Name:");
 }
 
 int NetzPort::FreierPlatz() const {
@@ -62,24 +53,19 @@ int NetzPort::FreierPlatz() const {
         // A seat that came free under one beside the table whose name for
         // it waits to be read is his: a newcomer would make him wait for
         // the newcomer's time.
-        const bool vorgemerkt = std::any_of(anwaerter_.begin(), anwaerter_.end(), [&](const Anwaerter& a) {
-            return einlass_.Erzaehlt(a.nr) == s && VorneWartet(a.puffer, "Name:");
+        const std::vector<Einlass::Nr> daneben = einlass_.Daneben();
+        const bool vorgemerkt = std::any_of(daneben.begin(), daneben.end(), [&](Einlass::Nr nr) {
+            return einlass_.Erzaehlt(nr) == s && VorneWartet(einlass_.Verbindung(nr)->puffer, "Name:");
         });
         if (!vorgemerkt) return s;
     }
     return 0;
 }
 
-bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && anschluesse_[sitz].s && Unbenannt(sitz); }
+bool NetzPort::OhneNamen(int sitz) const { return sitz >= 2 && sitz <= 4 && Socket(sitz) && Unbenannt(sitz); }
 
 bool NetzPort::Unbenannt(int sitz) const {
     return sitz >= 2 && sitz <= 4 && einlass_.OhneNamen(sitz);
-}
-
-std::size_t NetzPort::NamenloseZahl() const {
-    std::size_t n = anwaerter_.size();
-    for (int s = 2; s <= 4; ++s) n += OhneNamen(s) ? 1 : 0;
-    return n;
 }
 
 void NetzPort::NamenNeuErfragen(int sitz, const std::function<void(const std::string&, const std::string&)>& senden) {
@@ -90,46 +76,40 @@ void NetzPort::NamenNeuErfragen(int sitz, const std::function<void(const std::st
 
 // --- Connections beside the table -------------------------------------------------
 
-NetzPort::Anwaerter* NetzPort::AnwaerterVon(const QTcpSocket* s) {
-    for (Anwaerter& a : anwaerter_)
-        if (a.s == s) return &a;
-    return nullptr;
-}
-
 void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
     neu->setParent(this);
-    anwaerter_.push_back({neu, {}, NeuerSchluessel(), Adresstext(neu->peerAddress()), einlass_.Ankunft(0), {}});
+    const Einlass::Nr nr =
+        einlass_.Ankunft(0, Ankommend(neu));
     Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "AnwaerterDaten", [this, neu] { AnwaerterDaten(neu); }));
-    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "AnwaerterGetrennt", [this, neu] { AnwaerterSchliessen(neu); }));
+    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "AnwaerterDaten", [this, nr] { AnwaerterDaten(nr); }));
+    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "AnwaerterGetrennt", [this, nr] { AnwaerterSchliessen(nr); }));
     connect(neu, &QTcpSocket::errorOccurred, this,
-            Behandler(wo, "AnwaerterFehler", [this, neu](QAbstractSocket::SocketError) { AnwaerterSchliessen(neu); }));
+            Behandler(wo, "AnwaerterFehler", [this, nr](QAbstractSocket::SocketError) { AnwaerterSchliessen(nr); }));
     if (!begruessung_.isActive()) begruessung_.start();
-    if (neu->bytesAvailable() > 0) AnwaerterDaten(neu);
+    if (neu->bytesAvailable() > 0) AnwaerterDaten(nr);
 }
 
-void NetzPort::AnwaerterDaten(QTcpSocket* s) {
-    Anwaerter* a = AnwaerterVon(s);
-    if (!a) return;
-    const QByteArray eingang = s->readAll();
-    if (!PufferAnhaengen(a->puffer, std::string_view(eingang.constData(), eingang.size()))) AnwaerterSchliessen(s);
+void NetzPort::AnwaerterDaten(Einlass::Nr nr) {
+    Anschluss* a = einlass_.Verbindung(nr);
+    if (!a || !a->s || einlass_.SitzVon(nr) != 0) return;
+    const QByteArray eingang = a->s->readAll();
+    if (!PufferAnhaengen(a->puffer, std::string_view(eingang.constData(), eingang.size()))) AnwaerterSchliessen(nr);
 }
 
-void NetzPort::AnwaerterSchliessen(QTcpSocket* s) {
+void NetzPort::AnwaerterSchliessen(Einlass::Nr nr) {
     // It was nobody at the table: nothing is shown, nothing of a seat changes.
-    auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [s](const Anwaerter& a) { return a.s == s; });
-    if (it == anwaerter_.end()) return;
-    einlass_.Weg(it->nr);
-    anwaerter_.erase(it);
-    Entsorgen(s);
+    if (nr == 0 || einlass_.SitzVon(nr) != 0 || !einlass_.Bekannt(nr)) return;
+    Entsorgen(einlass_.Weg(nr).s);
 }
 
-bool NetzPort::AnwaerterSenden(const QPointer<QTcpSocket>& ziel, const std::string& tag, const std::string& daten) {
+bool NetzPort::AnwaerterSenden(Einlass::Nr nr, const std::string& tag, const std::string& daten) {
     // The connection may have gone between two sends.
-    if (!ziel || !AnwaerterVon(ziel.data()) || ziel->state() != QAbstractSocket::ConnectedState) return false;
+    const Anschluss* a = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
+    QTcpSocket* ziel = a ? a->s : nullptr;
+    if (!ziel || ziel->state() != QAbstractSocket::ConnectedState) return false;
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
     if (ziel->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
-        AnwaerterSchliessen(ziel.data());
+        AnwaerterSchliessen(nr);
         return false;
     }
     ziel->write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -141,13 +121,7 @@ bool NetzPort::AnwaerterBegruessen() {
     Tisch& t = t_;
     const std::vector<Einlass::Nr> ungegruesst = einlass_.Ungegruesst();
     if (ungegruesst.empty()) return false;
-    auto it = std::find_if(anwaerter_.begin(), anwaerter_.end(), [&](const Anwaerter& a) { return a.nr == ungegruesst.front(); });
-    if (it == anwaerter_.end()) {
-        einlass_.Weg(ungegruesst.front());
-        return true;
-    }
-    QTcpSocket* s = it->s;
-    const Einlass::Nr nr = it->nr;
+    const Einlass::Nr nr = ungegruesst.front();
     // The seat it is told: one whose holder has no name yet, so that
     // several real players who come together get seats of their own.
     // A seat that came free meanwhile is taken as any other newcomer takes
@@ -156,15 +130,13 @@ bool NetzPort::AnwaerterBegruessen() {
     const int sitz = frei != 0 ? 0 : einlass_.Zuweisen(t.ports.zeit->Jetzt());
     if (sitz == 0) {
         if (frei == 0) {
-            AnwaerterSchliessen(s);
+            AnwaerterSchliessen(nr);
             return true;
         }
-        const std::string schluessel = it->schluessel;
-        std::string schon = std::move(it->puffer);
-        disconnect(s, nullptr, this, nullptr);
-        anwaerter_.erase(it);
-        einlass_.Weg(nr);
-        Setzen(frei, s, schluessel, std::move(schon));
+        // It comes in as a newcomer on a free seat does, with what it sent.
+        Anschluss a = einlass_.Weg(nr);
+        disconnect(a.s, nullptr, this, nullptr);
+        Setzen(frei, std::move(a));
         NeuenSpielerBegruessen(frei, HostsitzBeimClient(frei));
         return true;
     }
@@ -173,15 +145,14 @@ bool NetzPort::AnwaerterBegruessen() {
     begruessung_.stop();
     const bool wartend = t.Netz.Sitzungsstand == 3 && wartefensterStatus;
     const std::string vorher = wartend ? wartefensterStatus("Anmeldung läuft! Bitte warten...") : std::string();
-    const QPointer<QTcpSocket> ziel(s);
-    const auto senden = [&](const std::string& tag, const std::string& daten) { AnwaerterSenden(ziel, tag, daten); };
+    const auto senden = [&](const std::string& tag, const std::string& daten) { AnwaerterSenden(nr, tag, daten); };
     // Its chat connection is paired only once it sits at the table, and
     // the chat line waits for that. The key is a copy: a send that fails
-    // closes the connection, and its entry goes.
-    const std::string schluessel = it->schluessel;
+    // closes the connection, and its record goes.
+    const std::string schluessel = einlass_.Verbindung(nr)->schluessel;
     const auto plaudern = [&](const std::string& zeile) {
-        if (ziel)
-            if (Anwaerter* a = AnwaerterVon(ziel.data())) a->gruss = zeile;
+        if (einlass_.SitzVon(nr) == 0)
+            if (Anschluss* a = einlass_.Verbindung(nr)) a->gruss = zeile;
     };
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
                       schluessel, LobbytischMitNachzueglern(t_), senden, plaudern);
@@ -193,17 +164,16 @@ bool NetzPort::AnwaerterBegruessen() {
 }
 
 void NetzPort::AnwaerterPumpen() {
-    for (std::size_t i = 0; i < anwaerter_.size(); ++i) {
-        Anwaerter& a = anwaerter_[i];
-        if (einlass_.Erzaehlt(a.nr) == 0 || a.puffer.find(Endezeichen) == std::string::npos) continue;
+    for (const Einlass::Nr nr : einlass_.Daneben()) {
+        const Anschluss* a = einlass_.Verbindung(nr);
+        if (!a || einlass_.Erzaehlt(nr) == 0 || a->puffer.find(Endezeichen) == std::string::npos) continue;
         // A name that waits for a seat whose holder chooses stays in front,
         // read again at every tick until the holder has decided.
-        std::string rest = a.puffer;
+        std::string rest = a->puffer;
         std::string nachricht;
         NachrichtSchneiden(rest, nachricht);
-        QTcpSocket* s = a.s;
-        const bool verbraucht = AnwaerterEinsetzen(s, AusAnsi(nachricht));
-        Anwaerter* b = AnwaerterVon(s);
+        const bool verbraucht = AnwaerterEinsetzen(nr, AusAnsi(nachricht));
+        Anschluss* b = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
         if (verbraucht && b) b->puffer = std::move(rest);
         // A name that waits holds back nobody else's.
         if (!verbraucht && b) continue;
@@ -211,60 +181,57 @@ void NetzPort::AnwaerterPumpen() {
     }
 }
 
-bool NetzPort::AnwaerterEinsetzen(QTcpSocket* s, const std::string& text) {
+bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
     Tisch& t = t_;
-    Anwaerter* a = AnwaerterVon(s);
+    Anschluss* a = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
     if (!a) return false;
-    const int sitz = einlass_.Erzaehlt(a->nr);
+    const int sitz = einlass_.Erzaehlt(nr);
     const long long jetzt = t.ports.zeit->Jetzt();
     // Before its name a connection has nothing to say.
     if (text.rfind("Name:", 0) != 0) {
-        AnwaerterSchliessen(s);
+        AnwaerterSchliessen(nr);
         return false;
     }
-    const bool frei = sitz >= 2 && sitz <= 4 && !anschluesse_[sitz].s && t.Mitspieler[sitz].IstComputer == -1 &&
+    const bool frei = sitz >= 2 && sitz <= 4 && !Socket(sitz) && t.Mitspieler[sitz].IstComputer == -1 &&
                       t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
     const bool zulaessig = NameZulaessig(t, sitz, text.substr(5));
-    switch (einlass_.Benannt(a->nr, jetzt, zulaessig, frei)) {
+    switch (einlass_.Benannt(nr, jetzt, zulaessig, frei)) {
         case Einlass::Einsatz::Abweisen:
             // The seat's holder gave its name first: turned away, as a full
             // table turns one away, before its name was taken.
-            AnwaerterSchliessen(s);
+            AnwaerterSchliessen(nr);
             return false;
         case Einlass::Einsatz::Warten:
             return false;
         case Einlass::Einsatz::Ablehnen: {
             // Its person chooses another, beside a holder who chooses too,
             // as long as it may and within the refusals any seat is allowed.
-            const QPointer<QTcpSocket> ziel(s);
             const bool leer = NameOhneRand(text.substr(5)).empty();
-            if (einlass_.Abgelehnt(a->nr, jetzt, leer) == Einlass::Antwort::Schliessen) {
-                AnwaerterSchliessen(s);
+            if (einlass_.Abgelehnt(nr, jetzt, leer) == Einlass::Antwort::Schliessen) {
+                AnwaerterSchliessen(nr);
                 return false;
             }
-            if (!leer) NamenNeuErfragen(sitz, [&](const std::string& tag, const std::string& daten) { AnwaerterSenden(ziel, tag, daten); });
+            if (!leer) NamenNeuErfragen(sitz, [&](const std::string& tag, const std::string& daten) { AnwaerterSenden(nr, tag, daten); });
             return true;
         }
         case Einlass::Einsatz::Setzen:
             break;
     }
-    Anwaerter bleibt = *a;
-    disconnect(s, nullptr, this, nullptr);
-    anwaerter_.erase(anwaerter_.begin() + (a - anwaerter_.data()));
+    disconnect(a->s, nullptr, this, nullptr);
+    // What follows the name in its buffer is the seat's now.
+    std::string nachricht;
+    NachrichtSchneiden(a->puffer, nachricht);
+    const std::string gruss = std::exchange(a->gruss, {});
     // The holder that kept silent gives way, without a word.
     if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
-    // What follows the name in its buffer is the seat's now.
-    std::string rest = bleibt.puffer;
-    std::string nachricht;
-    NachrichtSchneiden(rest, nachricht);
-    Setzen(sitz, s, bleibt.schluessel, std::move(rest), bleibt.nr);
-    anschluesse_[sitz].fragen = NamensFrage;
+    Setzen(sitz, {}, nr);
+    einlass_.AmSitz(sitz)->fragen = NamensFrage;
     // Its greeting told the seat names as they stood then; names taken
     // since were relayed to the seats only. It learns them as they stand
     // before its own name is answered.
     for (int k = 2; k <= 4; ++k)
         if (k != sitz) SendeServerdaten(t, sitz, "Name" + std::to_string(k), t.Einst.Spielername[k]);
-    if (!bleibt.gruss.empty()) chat_->NachPaarungSenden(sitz, bleibt.gruss);
+    if (!gruss.empty()) chat_->NachPaarungSenden(sitz, gruss);
     SitzNachricht(sitz, text);
     chat_->Nachholen(sitz);
     return false;
@@ -277,16 +244,10 @@ void NetzPort::NamensfristenPruefen() {
     // Nor while the seat's message is being applied: the game's waits in
     // it turn the event loop, and it may be the very name whose time is up.
     for (const Einlass::Nr nr : einlass_.Abgelaufen(jetzt, [this](Einlass::Nr n) { return NameWartet(n); })) {
-        bool daneben = false;
-        for (const Anwaerter& a : anwaerter_)
-            if (a.nr == nr) {
-                AnwaerterSchliessen(a.s);
-                daneben = true;
-                break;
-            }
-        if (daneben) continue;
-        for (int s = 2; s <= 4; ++s)
-            if (einlass_.AufSitz(s) == nr) Abmelden(s, false);
+        if (const int sitz = einlass_.SitzVon(nr); sitz != 0)
+            Abmelden(sitz, false);
+        else
+            AnwaerterSchliessen(nr);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "net/netzport.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QPointer>
@@ -43,11 +44,40 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
 
 NetzPort::~NetzPort() {
     // No event of a socket may reach a port that is going away.
-    for (const Anschluss& a : anschluesse_)
+    for (const Anschluss& a : einlass_.AllesWeg())
         if (a.s) disconnect(a.s, nullptr, this, nullptr);
-    if (client_) disconnect(client_, nullptr, this, nullptr);
+    if (QTcpSocket* c = eintritt_.Verbindung().s) disconnect(c, nullptr, this, nullptr);
     if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
-    for (const Anwaerter& a : anwaerter_) disconnect(a.s, nullptr, this, nullptr);
+}
+
+Anschluss& NetzPort::Von(int verbindung) {
+    if (verbindung == 1) return eintritt_.Verbindung();
+    if (verbindung < 2 || verbindung > 4) throw std::out_of_range("Verbindung " + std::to_string(verbindung));
+    return einlass_.Sitzend(verbindung);
+}
+
+QTcpSocket* NetzPort::Socket(int verbindung) const {
+    if (verbindung == 1) return eintritt_.Verbindung().s;
+    const Anschluss* a = einlass_.AmSitz(verbindung);
+    return a ? a->s : nullptr;
+}
+
+const std::string& NetzPort::Empfangspuffer(int verbindung) const {
+    static const std::string leer;
+    if (verbindung == 1) return eintritt_.Verbindung().puffer;
+    if (verbindung < 2 || verbindung > 4) throw std::out_of_range("Verbindung " + std::to_string(verbindung));
+    const Anschluss* a = einlass_.AmSitz(verbindung);
+    return a ? a->puffer : leer;
+}
+
+int NetzPort::OffeneFragen(int sitz) const {
+    const Anschluss* a = einlass_.AmSitz(sitz);
+    return a ? a->fragen : 0;
+}
+
+std::string NetzPort::ChatSchluessel(int sitz) const {
+    const Anschluss* a = einlass_.AmSitz(sitz);
+    return a ? a->schluessel : std::string();
 }
 
 void NetzPort::Mitteilen(std::function<void()> box) { t_.ports.mitteilungen->Anstellen(eigner_, std::move(box)); }
@@ -64,14 +94,20 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     // The chat connection of one beside the table waits with its key until
     // that connection takes a seat.
     chat.beiseite = [this](const std::string& adresse, const std::string& schluessel) {
-        return std::any_of(anwaerter_.begin(), anwaerter_.end(), [&](const Anwaerter& a) {
-            return a.adresse == adresse && (schluessel.empty() || a.schluessel == schluessel);
-        });
+        for (const Einlass::Nr nr : einlass_.Daneben()) {
+            const Anschluss* a = einlass_.Verbindung(nr);
+            if (a->adresse == adresse && (schluessel.empty() || a->schluessel == schluessel)) return true;
+        }
+        return false;
+    };
+    // A seat's chat connection pairs by its game connection's address and key.
+    chat.sitzpaarung = [this](int sitz) {
+        const Anschluss* a = einlass_.AmSitz(sitz);
+        return a ? std::pair{a->adresse, a->schluessel} : std::pair<std::string, std::string>{};
     };
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
     chat.spielVerbunden = [this] { return eintritt_.Steht(); };
-    chat.PaarungLesen(Paarung);
 }
 
 // --- Sockets ------------------------------------------------------------------
@@ -103,49 +139,44 @@ std::string NetzPort::LauschFehlertext() const {
 bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
-    Entsorgen(client_);
-    anschluesse_[1].puffer.clear();
+    Entsorgen(eintritt_.Verbindung().s);
     Paarung.ChatSchluessel[1].clear();
-    eintritt_.Verbinden();
-    client_ = new QTcpSocket(this);
-    connect(client_, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
+    QTcpSocket* client = new QTcpSocket(this);
+    eintritt_.Verbinden(client);
+    connect(client, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
     Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(client_, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { eintritt_.Verbunden(); }));
-    connect(client_, &QTcpSocket::readyRead, this, Behandler(wo, "ClientDaten", [this] { ClientDaten(); }));
-    connect(client_, &QTcpSocket::disconnected, this, Behandler(wo, "ClientGetrennt", [this] { ClientGetrennt(); }));
-    connect(client_, &QTcpSocket::errorOccurred, this, Behandler(wo, "ClientFehler", [this](QAbstractSocket::SocketError e) {
+    connect(client, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { eintritt_.Verbunden(); }));
+    connect(client, &QTcpSocket::readyRead, this, Behandler(wo, "ClientDaten", [this] { ClientDaten(); }));
+    connect(client, &QTcpSocket::disconnected, this, Behandler(wo, "ClientGetrennt", [this] { ClientGetrennt(); }));
+    connect(client, &QTcpSocket::errorOccurred, this, Behandler(wo, "ClientFehler", [this](QAbstractSocket::SocketError e) {
         // A refused or unreachable host is known at once, not only when
         // the setup's wait runs out.
         eintritt_.Fehler();
         // A closed connection is the disconnected event's, not an error.
         if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
     }));
-    client_->connectToHost(host, port);
+    client->connectToHost(host, port);
 }
 
 void NetzPort::SitzSchliessen(int sitz) {
-    QTcpSocket* s = anschluesse_[sitz].s;
-    if (!s) return;
-    anschluesse_[sitz].s = nullptr;
-    anschluesse_[sitz].verloren = false;
+    Anschluss* a = einlass_.AmSitz(sitz);
+    if (!a || !a->s) return;
+    QTcpSocket* s = a->s;
+    a->s = nullptr;
+    a->verloren = false;
     Entsorgen(s);
 }
 
-void NetzPort::Vergessen(int sitz) {
-    SitzSchliessen(sitz);
-    anschluesse_[sitz] = {};
-}
+void NetzPort::Vergessen(int sitz) { Entsorgen(einlass_.Weg(einlass_.AufSitz(sitz)).s); }
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();
     begruessung_.stop();
     einstellung_.stop();
-    for (int s = 2; s <= 4; ++s) SitzSchliessen(s);
-    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
-    einlass_.AllesWeg();
+    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a.s);
     LauschenBeenden();
-    Entsorgen(client_);
-    client_ = nullptr;
+    Entsorgen(eintritt_.Verbindung().s);
+    eintritt_.Verbindung().s = nullptr;
 }
 
 void NetzPort::NetzVorbei() {
@@ -156,7 +187,8 @@ void NetzPort::NetzVorbei() {
 }
 
 bool NetzPort::SitzVerbunden(int sitz) const {
-    return sitz >= 2 && sitz <= 4 && anschluesse_[sitz].s && anschluesse_[sitz].s->state() == QAbstractSocket::ConnectedState;
+    const QTcpSocket* s = sitz >= 2 && sitz <= 4 ? Socket(sitz) : nullptr;
+    return s && s->state() == QAbstractSocket::ConnectedState;
 }
 
 bool NetzPort::LobbyOffen() const { return t_.ports.lobby->Verbunden(); }
@@ -196,11 +228,12 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return 0;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
-    QTcpSocket* s = anschluesse_[sitz].s;
+    Anschluss* a = einlass_.AmSitz(sitz);
+    QTcpSocket* s = a ? a->s : nullptr;
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
     // A seat that stopped reading is on its way out: what is meant for it is
     // dropped without a box of its own.
-    if (anschluesse_[sitz].verloren) return 0;
+    if (a && a->verloren) return 0;
     if (s && s->state() == QAbstractSocket::ConnectedState &&
         s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         Verloren(sitz);
@@ -218,7 +251,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     s->flush();
     // The question is noted as sent; its answer is read by the socket's own
     // events after this send has returned, never inside it.
-    FrageVermerken(anschluesse_[sitz].fragen, tag);
+    FrageVermerken(a->fragen, tag);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -228,27 +261,28 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
-    if (client_ && client_->state() == QAbstractSocket::ConnectedState &&
-        client_->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+    QTcpSocket*& client = eintritt_.Verbindung().s;
+    if (client && client->state() == QAbstractSocket::ConnectedState &&
+        client->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         // A host that reads nothing more is as good as gone.
-        Entsorgen(client_);
-        client_ = nullptr;
+        Entsorgen(client);
+        client = nullptr;
         ClientGetrennt();
         return 0;
     }
-    if (!client_ || client_->state() != QAbstractSocket::ConnectedState ||
-        client_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    if (!client || client->state() != QAbstractSocket::ConnectedState ||
+        client->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // A client without its host cannot go on; once its loss is told,
         // this send has nothing to add.
         if (eintritt_.Beendet()) return 0;
         eintritt_.Verlieren();
-        Mitteilen([this, &t, text = "Netzwerkfehler " + Fehlertext(client_)] {
+        Mitteilen([this, &t, text = "Netzwerkfehler " + Fehlertext(client)] {
             t.ports.anzeige->InfoZeigen(t, text, InfoSymbol);
             Beenden();
         });
         return 0;
     }
-    client_->flush();
+    client->flush();
     if (tag == "Name:") eintritt_.NameGesendet(daten.empty());
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
@@ -256,7 +290,7 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
 }
 
 qint64 NetzPort::Unversandt(int verbindung) const {
-    const QTcpSocket* s = verbindung == 1 ? client_ : verbindung >= 2 && verbindung <= 4 ? anschluesse_[verbindung].s : nullptr;
+    const QTcpSocket* s = verbindung >= 1 && verbindung <= 4 ? Socket(verbindung) : nullptr;
     return s ? s->bytesToWrite() : 0;
 }
 

@@ -34,12 +34,16 @@ namespace dozo {
 struct Tisch;
 class Chat;
 
-// What the pop-up menu m_server shows.
+// What the host's table menu of a lobby table offers at this moment, decided
+// anew at every opening: the table's state changes while it is closed.
 struct Servermenue {
-    bool keineSpieler = false;           // m_keineSpieler
-    bool foyer = false;                  // m_foyer
-    std::array<bool, 5> spieler{};       // m_sp(2..4) shown and enabled
-    std::array<std::string, 5> texte{};  // their captions
+    // Closing the table to further players, while it still takes them.
+    bool keineSpieler = false;
+    // Going back to the foyer, for a host alone at his table (FoyerErlaubt).
+    bool foyer = false;
+    // Per seat 2..4: a remote player the host may remove, and the item's caption.
+    std::array<bool, 5> spieler{};
+    std::array<std::string, 5> texte{};
 };
 
 class NetzPort : public QObject, public Netz {
@@ -94,8 +98,10 @@ public:
     bool PufferAuswerten(int verbindung);
     // The bytes received on the connection (1..4 as above) and not yet
     // parsed; a test may fill it by hand.
-    const std::string& Empfangspuffer(int verbindung) const { return anschluesse_.at(verbindung).puffer; }
-    std::string& Empfangspuffer(int verbindung) { return anschluesse_.at(verbindung).puffer; }
+    // A seat without a connection that a test fills so gets the record of a
+    // player seated without one.
+    const std::string& Empfangspuffer(int verbindung) const;
+    std::string& Empfangspuffer(int verbindung) { return Von(verbindung).puffer; }
 
     // --- Seating and greeting -------------------------------------------------
     // The host's seat as the client will see it while the seat waits for its
@@ -107,21 +113,24 @@ public:
     // --- Removing a player and the host's table commands ---------------------
     // The seat goes back to the computer player; with zeigen a box names the player.
     void Abmelden(int sitz, bool zeigen);
-    // menu_netzstart (F2): the waiting for players ends and the game starts.
+    // The host's start command (F2): the waiting for players ends and the game starts.
     void NetzstartKlick();
-    // m_server at a click on labLauschen (netzbild false) or labserver (true);
-    // nothing outside the host of a lobby table.
+    // The table menu, opened by a click on the listening picture (netzbild
+    // false: no seat items) or on the network picture (true); nothing
+    // outside the host of a lobby table.
     std::optional<Servermenue> ServermenueOeffnen(bool netzbild);
-    // m_foyer: the host of a lobby table that admits late joiners, alone at
-    // it and to move, may end the table and go back to the foyer.
+    // The host of a lobby table that admits late joiners, alone at it and to
+    // move, may end the table and go back to the foyer: nobody is left behind.
     bool FoyerErlaubt() const;
-    // m_sp(seat) and m_spielerAbmelden: asks, then removes the player.
+    // The host removes a remote player from the menus: asked first, since
+    // the player cannot come back into the running game by himself.
     void SpielerAbmeldenKlick(int sitz);
-    // txt_spielername(seat): whether m_netzspieler opens for the seat
-    // (AngeklickterSitz is then the seat).
+    // A click on a seat's name: whether the host's menu for that player
+    // opens (only over a remote human's name; AngeklickterSitz is then the
+    // seat the menu's items act on).
     bool NamenmenueOeffnen(int sitz);
-    int AngeklickterSitz = 0;  // the seat whose name was clicked for m_netzspieler
-    // m_keineSpieler: the lobby table takes no further players.
+    int AngeklickterSitz = 0;
+    // The lobby table takes no further players (asked first: it cannot be undone).
     void KeineSpielerKlick();
 
     // --- What other parts of the program do for us ---------------------------
@@ -195,9 +204,11 @@ public:
     void LobbyHostGewaehlt(Tisch& t) override;
     void LobbyRollenLoesen(Tisch& t) override;
 
-    // The chat pairing of the game connections: the address and key of each
-    // seat's, and a client's own key from its greeting.
+    // Client: its own chat key ([1]), from its greeting. The host's seats
+    // pair by their connections' records (ChatSchluessel).
     Chatpaarung Paarung;
+    // Host: the chat key the seat's connection was told; empty without one.
+    std::string ChatSchluessel(int sitz) const;
 
     // Bytes that wait unsent toward the connection (1 a client's link to its
     // host, 2..4 the host's seats).
@@ -211,7 +222,7 @@ public:
     // Whether the seat's connection was greeted and has not given its name.
     bool Namenlos(int sitz) const;
     // Connections that wait beside the table for their name.
-    std::size_t Beiseite() const { return anwaerter_.size(); }
+    std::size_t Beiseite() const { return einlass_.Beiseite(); }
     // Game connections taken from the listener, and sockets freed since (a
     // test's look at the closing: each is freed once, none is left).
     std::size_t Angenommen() const { return angenommen_; }
@@ -227,8 +238,8 @@ public:
     // Whether the seat's connection answered that its person chooses a name (a test's look).
     bool Waehlt(int sitz) const { return einlass_.Waehlt(sitz); }
     // The questions open toward the seat's connection (a test may set them).
-    int& OffeneFragen(int sitz) { return anschluesse_.at(sitz).fragen; }
-    int OffeneFragen(int sitz) const { return anschluesse_.at(sitz).fragen; }
+    int& OffeneFragen(int sitz) { return Von(sitz).fragen; }
+    int OffeneFragen(int sitz) const;
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
@@ -246,11 +257,15 @@ private:
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
+    // The record of a connection: 1 the client's own, 2..4 the seat's (a
+    // seat without one gets the record of a player seated without one).
+    Anschluss& Von(int verbindung);
+    // The socket of the connection (1..4 as above); nullptr when none.
+    QTcpSocket* Socket(int verbindung) const;
     // Whether the seat's connection has no name yet (greeted or not).
     bool OhneNamen(int sitz) const;
     // The same, also once its socket is gone: nobody at the table yet.
     bool Unbenannt(int sitz) const;
-    std::size_t NamenloseZahl() const;
     // The free seat a newcomer takes (as FreierSitz, less one kept for
     // whoever waits beside the table with his name for it); 0 when none.
     int FreierPlatz() const;
@@ -276,24 +291,29 @@ private:
     // A connection beside the table: taken in, greeted with a seat whose
     // holder has no name yet, and seated when its name comes.
     void AnwaerterAufnehmen(QTcpSocket* neu);
-    void AnwaerterDaten(QTcpSocket* s);
-    void AnwaerterSchliessen(QTcpSocket* s);
+    void AnwaerterDaten(Einlass::Nr nr);
+    void AnwaerterSchliessen(Einlass::Nr nr);
     bool AnwaerterBegruessen();
     void AnwaerterPumpen();
     // True when the message is used up; a name that waits for its seat
     // stays in front of the buffer.
-    bool AnwaerterEinsetzen(QTcpSocket* s, const std::string& text);
+    bool AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text);
     // A name refused: the seat names as they now stand and the name
     // question again, so that the client's player chooses another (sitz:
     // the seat the connection holds or was told).
     void NamenNeuErfragen(int sitz, const std::function<void(const std::string&, const std::string&)>& senden);
     // One beside the table: a message to it; false when it is gone.
-    bool AnwaerterSenden(const QPointer<QTcpSocket>& ziel, const std::string& tag, const std::string& daten);
+    bool AnwaerterSenden(Einlass::Nr nr, const std::string& tag, const std::string& daten);
     // Seats a connection on a free seat: it is the seat's until its name
-    // comes or its time runs out.
-    // schon: what it sent before it took the seat.
-    // nr: the connection from beside the table that takes its told seat.
-    void Setzen(int sitz, QTcpSocket* neu, const std::string& schluessel, std::string schon, Einlass::Nr nr = 0);
+    // comes or its time runs out. a: its socket and key, and in its buffer
+    // what it sent before it took the seat. nr: the connection from beside
+    // the table that takes its told seat with its record (a is then unused).
+    void Setzen(int sitz, Anschluss a, Einlass::Nr nr = 0);
+    // The record of a newcomer: its socket, its address and a new chat key.
+    static Anschluss Ankommend(QTcpSocket* neu);
+    // The host's count of players at the table (itself and every seat that
+    // holds a connection), as the table shows it.
+    void Zaehlen();
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
@@ -327,57 +347,23 @@ private:
     Tischchat ohneChat_;
     Tischchat* chat_ = &ohneChat_;
     QTcpServer* lauscher_ = nullptr;
-    QTcpSocket* client_ = nullptr;
     QTimer pumpe_;
     QTimer begruessung_;
     QTimer einstellung_;
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;
-    // One game connection: the host's to a seat (2..4), or a client's to its
-    // host (1, whose socket is client_). What is known of it goes with it:
-    // forgetting the connection is one reset of its record (Vergessen).
-    struct Anschluss {
-        QTcpSocket* s = nullptr;
-        // The bytes received and not yet parsed, bounded by PufferAnhaengen.
-        std::string puffer;
-        // The other side closed it: the box names the player as the one
-        // who left.
-        bool vonGegenseite = false;
-        // Its seat is being removed: the socket may report once more
-        // meanwhile, and that second removal must do nothing.
-        bool wirdAbgemeldet = false;
-        // Its peer stopped reading; its removal is on its way, and what
-        // is meant for it until then is dropped.
-        bool verloren = false;
-        // The questions asked of its seat whose answers are awaited
-        // (FrageBit): an answer to nothing asked is refused.
-        int fragen = 0;
-    };
-    std::array<Anschluss, 5> anschluesse_{};
-    // The seat's connection closed and everything known of it, its open
-    // questions with it, forgotten.
+    // The seat's connection closed and its record, its open questions with
+    // it, forgotten.
     void Vergessen(int sitz);
-    // A connection that came while every open seat was held by one without
-    // a name. It holds no seat; its greeting tells it the seat of such a
-    // holder, and its name takes that seat from the holder.
-    struct Anwaerter {
-        QTcpSocket* s = nullptr;
-        std::string puffer;
-        std::string schluessel;
-        std::string adresse;
-        Einlass::Nr nr = 0;
-        std::string gruss;  // its greeting's chat line, for its seat's chat
-    };
-    std::vector<Anwaerter> anwaerter_;
-    Anwaerter* AnwaerterVon(const QTcpSocket* s);
     Servermenue menue_;
     struct Zulassung {
         std::string adresse;
         long long seit = 0;
     };
     std::vector<Zulassung> zulassungen_;
-    // Every connection's way to its seat, and a client's own connection
-    // from its attempt to its end.
+    // Every connection of the host, on a seat or beside the table, from its
+    // arrival to its close; a client's own connection from its attempt to
+    // its end.
     Einlass einlass_;
     Eintritt eintritt_;
     Entsorgung entsorgung_;

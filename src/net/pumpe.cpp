@@ -20,42 +20,46 @@ using namespace netzsitz;
 // --- Receiving --------------------------------------------------------------------
 
 void NetzPort::SitzDaten(int sitz) {
-    QTcpSocket* s = anschluesse_[sitz].s;
+    Anschluss* a = einlass_.AmSitz(sitz);
+    QTcpSocket* s = a ? a->s : nullptr;
     if (!s) return;
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = s->readAll();
-    const bool passt = PufferAnhaengen(anschluesse_[sitz].puffer, std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = PufferAnhaengen(a->puffer, std::string_view(eingang.constData(), eingang.size()));
     t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // No message of ours grows this long: the peer is dropped, and what it
     // sent is not read.
-    anschluesse_[sitz].puffer.clear();
+    a->puffer.clear();
     Abmelden(sitz, true);
     SitzSchliessen(sitz);
 }
 
 void NetzPort::ClientDaten() {
-    if (!client_) return;
+    Anschluss& a = eintritt_.Verbindung();
+    if (!a.s) return;
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
-    const QByteArray eingang = client_->readAll();
-    const bool passt = PufferAnhaengen(anschluesse_[1].puffer, std::string_view(eingang.constData(), eingang.size()));
+    const QByteArray eingang = a.s->readAll();
+    const bool passt = PufferAnhaengen(a.puffer, std::string_view(eingang.constData(), eingang.size()));
     t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // A host that sends no messages of ours is taken for a lost one.
-    anschluesse_[1].puffer.clear();
-    Entsorgen(client_);
-    client_ = nullptr;
+    a.puffer.clear();
+    Entsorgen(a.s);
+    a.s = nullptr;
     ClientGetrennt();
 }
 
 bool NetzPort::PufferAuswerten(int verbindung) {
     Tisch& t = t_;
     if (verbindung < 1 || verbindung > 4 || !Netzspiel(t)) return false;
-    std::string& puffer = anschluesse_[verbindung].puffer;
+    Anschluss* a = verbindung == 1 ? &eintritt_.Verbindung() : einlass_.AmSitz(verbindung);
+    if (!a) return false;
+    std::string& puffer = a->puffer;
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
@@ -97,7 +101,7 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     behandelt_ = sitz;
     const bool name = text.rfind("Name:", 0) == 0;
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
-    if (VerarbeiteClientdaten(t, sitz, anschluesse_[sitz].fragen, text)) {
+    if (VerarbeiteClientdaten(t, sitz, Von(sitz).fragen, text)) {
         einlass_.Angenommen(nr);
         if (name) einlass_.Genommen(nr);
         return;
@@ -142,7 +146,7 @@ void NetzPort::PumpenTick() {
     if (pumptGerade_) return;
     if (!Netzspiel(t)) return;
     const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
-    if (!frei && !(IstClient(t) && VorneWartet(anschluesse_[1].puffer, "Name?"))) return;
+    if (!frei && !(IstClient(t) && VorneWartet(eintritt_.Verbindung().puffer, "Name?"))) return;
     pumptGerade_ = true;
     struct Ende {
         bool& b;

@@ -47,13 +47,16 @@ void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
 }  // namespace
 
 void NetzPort::Verloren(int sitz) {
-    if (sitz < 2 || sitz > 4 || anschluesse_[sitz].verloren || !anschluesse_[sitz].s) return;
-    anschluesse_[sitz].verloren = true;
+    Anschluss* a = einlass_.AmSitz(sitz);
+    if (!a || a->verloren || !a->s) return;
+    a->verloren = true;
     // Removed from the event loop, not from inside the send: the caller may
-    // be in the middle of a sequence of sends to several seats.
-    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, sitz, s = QPointer<QTcpSocket>(anschluesse_[sitz].s)] {
-        if (!s || anschluesse_[sitz].s != s.data()) return;
-        anschluesse_[sitz].vonGegenseite = false;
+    // be in the middle of a sequence of sends to several seats. The
+    // connection is the one of this moment, whoever holds the seat by then.
+    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, sitz, nr = einlass_.AufSitz(sitz)] {
+        Anschluss* jetzt = einlass_.Verbindung(nr);
+        if (!jetzt || !jetzt->s) return;
+        jetzt->vonGegenseite = false;
         Abmelden(sitz, true);
         SitzSchliessen(sitz);
     }));
@@ -62,16 +65,15 @@ void NetzPort::Verloren(int sitz) {
 // --- Connection loss ------------------------------------------------------------------
 
 void NetzPort::SitzGetrennt(int sitz) {
-    anschluesse_[sitz].vonGegenseite = true;
+    if (Anschluss* a = einlass_.AmSitz(sitz)) a->vonGegenseite = true;
     Abmelden(sitz, true);
 }
 
 void NetzPort::SitzFehler(int sitz) {
     Tisch& t = t_;
-    QTcpSocket* s = anschluesse_[sitz].s;
-    const std::string fehler = Fehlertext(s);
+    const std::string fehler = Fehlertext(Socket(sitz));
     SitzSchliessen(sitz);
-    if (!Empfaenger(t, sitz) || anschluesse_[sitz].wirdAbgemeldet) return;
+    if (!Empfaenger(t, sitz)) return;
     if (Unbenannt(sitz)) {
         Abmelden(sitz, false);
         return;
@@ -92,19 +94,17 @@ void NetzPort::LauschFehler() {
     Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle der Mitspieler!",
               KritischSymbol);
     t.Netz.Netzspiel = 0;
-    t.Netz.SpielerVerbunden = 1;
     for (int s = 2; s <= 4; ++s) {
         // The clients learn it from their connections, which close now: a
         // computer seat has no connection left open.
         const bool offen = Empfaenger(t, s);
-        Vergessen(s);
+        SitzLeeren(s);
         if (offen) chat_->SitzSchliessen(s);
-        t.Mitspieler[s].IstComputer = -1;
-        t.Mitspieler[s].WartetAufSpiel = 0;
     }
     t.ports.anzeige->NamenAnzeigen(t);
-    while (!anwaerter_.empty()) AnwaerterSchliessen(anwaerter_.front().s);
-    einlass_.AllesWeg();
+    // Those beside the table go with the seats: nothing is left to wait for.
+    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a.s);
+    Zaehlen();
     chat_->LauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
@@ -121,7 +121,7 @@ bool NetzPort::Abweisung() {
     // foyer.
     // What the host sent and the pump has not read yet counts too: a name
     // refused and asked again just before the close was not taken.
-    for (std::string rest = anschluesse_[1].puffer; rest.find(Endezeichen) != std::string::npos;) {
+    for (std::string rest = eintritt_.Verbindung().puffer; rest.find(Endezeichen) != std::string::npos;) {
         std::string nachricht;
         NachrichtSchneiden(rest, nachricht);
         eintritt_.Empfangen(AusAnsi(nachricht));
@@ -131,8 +131,8 @@ bool NetzPort::Abweisung() {
     // comes after it looks at the refusal. Once greeted, the client waits
     // for its start, which ends with the network game.
     eintritt_.Abweisen();
-    Entsorgen(client_);
-    client_ = nullptr;
+    Entsorgen(eintritt_.Verbindung().s);
+    eintritt_.Verbindung().s = nullptr;
     if (t.Netz.EigenerServerSitz != 0) t.Netz.Netzspiel = 0;
     return true;
 }
@@ -159,12 +159,13 @@ void NetzPort::ClientFehler() {
     if (!Netzspiel(t) || eintritt_.Beendet()) return;  // the setup's connect wait notices it by its time-out
     if (eintritt_.Steht() && Abweisung()) return;
     eintritt_.Verlieren();
-    if (client_) disconnect(client_, nullptr, this, nullptr);
+    QTcpSocket* client = eintritt_.Verbindung().s;
+    if (client) disconnect(client, nullptr, this, nullptr);
     const bool lobby = t.Netz.LobbySpiel == -1;
     // The box ends the connection that failed, whatever holds its place by then.
-    Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client_)] {
+    Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client)] {
         VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
-        if (s && client_ == s.data()) client_ = nullptr;
+        if (s && eintritt_.Verbindung().s == s.data()) eintritt_.Verbindung().s = nullptr;
         Entsorgen(s.data());
         Beenden();
     });

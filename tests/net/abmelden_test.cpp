@@ -9,6 +9,7 @@
 #include "net/chat.h"
 #include "net/client.h"
 #include "net/hostparser.h"
+#include "net/rahmen.h"
 #include "table/mitteilungen.h"
 #include "netzhilfen.h"
 
@@ -132,6 +133,65 @@ TEST_F(Verlassen, AbgerisseneVerbindungZeigtEineBox) {
     EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
 }
 
+// Whatever way a player leaves by, nothing of his connection stays for the
+// one who takes his seat next: no question he was asked, no bytes he left
+// half sent, not his chat key, not his refusals.
+TEST(Abmelden, WerDenSitzDanachNimmtBeginntOhneDenStandDesVorigen) {
+    struct Tisch3 {
+        Hosttisch h;
+        std::unique_ptr<Gast> drei, zwei;
+    };
+    struct Fall {
+        const char* was;
+        std::function<void(Tisch3&)> gehen;
+    };
+    const Fall faelle[] = {
+        {"he closes his program", [](Tisch3& x) { x.drei.reset(); }},
+        {"his connection is torn off", [](Tisch3& x) { x.drei->s.abort(); }},
+        {"the host removes him", [](Tisch3& x) { x.h.port.Abmelden(3, false); }},
+        {"he floods the host",
+         [](Tisch3& x) { x.drei->Senden(QByteArray(static_cast<int>(MaxOffeneNachricht) + 10, 'a')); }},
+        {"his messages keep being refused",
+         [](Tisch3& x) {
+             x.h.port.Empfangspuffer(3).insert(0, "Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~");
+             for (int i = 0; i < NetzPort::MaxAbgelehnt; ++i) x.h.port.PufferAuswerten(3);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Tisch3 x;
+        Hosttisch& h = x.h;
+        x.drei = std::make_unique<Gast>(h.Port());
+        ASSERT_EQ(h.Hinzu(*x.drei), 3);
+        h.Benennen(3, "Bert");
+        x.zwei = std::make_unique<Gast>(h.Port());
+        ASSERT_EQ(h.Hinzu(*x.zwei), 2);
+        h.Benennen(2, "Anna");
+        const std::string alterSchluessel = h.port.ChatSchluessel(3);
+        h.port.OffeneFragen(3) = KartenFrage;
+        x.drei->Senden("Karte1");
+        ASSERT_TRUE(Warten([&] { return h.port.Empfangspuffer(3) == "Karte1"; }));
+
+        f.gehen(x);
+        ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
+        EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2) << "the host and Anna";
+        EXPECT_EQ(h.port.OffeneFragen(3), 0);
+        EXPECT_EQ(h.port.Empfangspuffer(3), "");
+
+        Gast neu(h.Port());
+        ASSERT_EQ(h.Hinzu(neu), 3);
+        EXPECT_EQ(h.t.Netz.SpielerVerbunden, 3);
+        EXPECT_EQ(h.port.OffeneFragen(3), 0);
+        EXPECT_EQ(h.port.Empfangspuffer(3), "");
+        EXPECT_FALSE(h.port.ChatSchluessel(3).empty());
+        EXPECT_NE(h.port.ChatSchluessel(3), alterSchluessel);
+        EXPECT_EQ(h.port.Abgelehnt(3), 0);
+        h.Benennen(3, "Cora");
+        EXPECT_EQ(h.port.SendeServerdaten(h.t, 3, "Kart?", "3"), -1) << "the newcomer is sent to";
+        EXPECT_TRUE(Warten([&] { return neu.empfangen.contains("Kart?3~&~"); }));
+    }
+}
+
 TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     Hosttisch h;
     Chat chat(h.t);
@@ -141,7 +201,7 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
     const int sitz = h.Hinzu(*spiel);
     Gast plaudern(chat.Lauschport());
     ASSERT_TRUE(plaudern.Verbunden());
-    plaudern.Senden(QByteArray::fromStdString(h.port.Paarung.ChatSchluessel[sitz]));
+    plaudern.Senden(QByteArray::fromStdString(h.port.ChatSchluessel(sitz)));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(sitz); }));
     h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return plaudern.empfangen.contains("Willkommen in der Dozorudizo-Runde"); }));

@@ -231,6 +231,53 @@ TEST(Einlass, JederBeiseiteBekommtSeinenSitz) {
 
 // The client reads its place from what the host sends: ">" a name it sent
 // (">" alone the empty one), "<" a message of the host's.
+// A connection's record goes where the connection goes: from beside the
+// table onto its told seat, out in one piece when it is forgotten, and a
+// seat holds one record only.
+TEST(Einlass, DerDatensatzGehtMitDerVerbindung) {
+    Einlass e;
+    const auto mit = [](std::string puffer, std::string schluessel) {
+        Anschluss a;
+        a.puffer = std::move(puffer);
+        a.schluessel = std::move(schluessel);
+        return a;
+    };
+    const Einlass::Nr halter = e.Ankunft(3, mit("", "H"));
+    e.Begruesst(halter, 0);
+    const Einlass::Nr daneben = e.Ankunft(0, mit("Name:Anna~&~Karte", "D"));
+    e.Begruesst(daneben, 0, e.Zuweisen(0));
+    ASSERT_EQ(e.Erzaehlt(daneben), 3);
+    EXPECT_EQ(e.Besetzt(), 1);
+    EXPECT_EQ(e.Daneben(), std::vector<Einlass::Nr>{daneben});
+    EXPECT_EQ(e.AmSitz(3)->schluessel, "H");
+
+    // The holder gives way: his record comes out whole, and nothing of it
+    // is left on the seat.
+    const Anschluss weg = e.Weg(halter);
+    EXPECT_EQ(weg.schluessel, "H");
+    EXPECT_EQ(e.AmSitz(3), nullptr);
+    EXPECT_EQ(e.Weg(halter).schluessel, "") << "forgotten once";
+
+    e.Eingesetzt(daneben);
+    EXPECT_EQ(e.SitzVon(daneben), 3);
+    ASSERT_NE(e.AmSitz(3), nullptr);
+    EXPECT_EQ(e.AmSitz(3)->schluessel, "D");
+    EXPECT_EQ(e.AmSitz(3)->puffer, "Name:Anna~&~Karte") << "what it sent beside the table comes with it";
+    EXPECT_TRUE(e.Daneben().empty());
+    e.Genommen(daneben);
+
+    // A seat a test plays by hand is a seated player's, not a nameless one.
+    e.Sitzend(2).puffer = "Solo1~&~";
+    EXPECT_FALSE(e.OhneNamen(2));
+    EXPECT_EQ(e.Namenlose(), 0u);
+    EXPECT_EQ(&e.Sitzend(2), e.AmSitz(2)) << "one record a seat";
+
+    const std::vector<Anschluss> alle = e.AllesWeg();
+    EXPECT_EQ(alle.size(), 2u);
+    EXPECT_EQ(e.Besetzt(), 0);
+    EXPECT_EQ(e.AmSitz(2), nullptr);
+}
+
 TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
     struct Fall {
         const char* was;

@@ -401,7 +401,7 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     // own, runs on the host's tick after the seat is taken: the name below
     // must come after it.
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && h.port.AlleBegruesst(); }, Anlauf));
-    const std::string schluessel = h.port.Paarung.ChatSchluessel[3];
+    const std::string schluessel = h.port.ChatSchluessel(3);
     ASSERT_TRUE(SchluesselForm(schluessel));
     // The wrong key: closed at once.
     {
@@ -715,13 +715,13 @@ TEST(Langsamleser, ChatweitergabeBleibtBeschraenkt) {
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf));
     ASSERT_EQ(h.port.ZuletztGesetzt(), 3);
     Fremder chatLangsam(chat.Lauschport(), Fremder::Taub{});
-    ASSERT_TRUE(chatLangsam.Senden(Bytes(h.port.Paarung.ChatSchluessel[3])));
+    ASSERT_TRUE(chatLangsam.Senden(Bytes(h.port.ChatSchluessel(3))));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(3); }, Anlauf));
     Fremder spielSchnell(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf));
     ASSERT_EQ(h.port.ZuletztGesetzt(), 2);
     Fremder chatSchnell(chat.Lauschport());
-    ASSERT_TRUE(chatSchnell.Senden(Bytes(h.port.Paarung.ChatSchluessel[2])));
+    ASSERT_TRUE(chatSchnell.Senden(Bytes(h.port.ChatSchluessel(2))));
     ASSERT_TRUE(Warten([&] { return chat.SitzVerbunden(2); }, Anlauf));
     h.port.Begruessung().stop();
     h.Benennen(2, "Schnell");

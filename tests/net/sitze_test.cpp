@@ -96,12 +96,12 @@ TEST(Sitze, DreiGaesteWerdenInEinemTaktInDerReihenfolgeDreiZweiVierBegruesst) {
     const std::string einst = "Einst" + EinstellungenText(h.t.Einst);
     // Seat 3 was greeted first, when seats 2 and 4 still had their computer names.
     EXPECT_EQ(Begruessung(*amSitz[3]),
-              (std::vector<std::string>{"Netzt2", "Serve3Gastgeber", "CompN3", "Chatk" + h.port.Paarung.ChatSchluessel[3],
+              (std::vector<std::string>{"Netzt2", "Serve3Gastgeber", "CompN3", "Chatk" + h.port.ChatSchluessel(3),
                                         "Name2Computer1", "Name4Computer3", einst, "Name?x"}));
     // Seat 2 sees the host at 4; seat 3 keeps its computer's name until its
     // answer, so no name is ever empty.
     EXPECT_EQ(Begruessung(*amSitz[2]),
-              (std::vector<std::string>{"Netzt2", "Serve4Gastgeber", "CompN2", "Chatk" + h.port.Paarung.ChatSchluessel[2],
+              (std::vector<std::string>{"Netzt2", "Serve4Gastgeber", "CompN2", "Chatk" + h.port.ChatSchluessel(2),
                                         "Name3Computer2", "Name4Computer3", einst, "Name?x"}));
     EXPECT_EQ(Begruessung(*amSitz[4])[1], "Serve2Gastgeber");
     EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
@@ -123,7 +123,7 @@ TEST(Sitze, NachzueglerBekommtWaiteZwischenCompNUndDenNamen) {
     const auto n = Begruessung(g);
     ASSERT_GE(n.size(), 5u);
     EXPECT_EQ(n[2], "CompN3");
-    EXPECT_EQ(n[3], "Chatk" + h.port.Paarung.ChatSchluessel[3]);
+    EXPECT_EQ(n[3], "Chatk" + h.port.ChatSchluessel(3));
     EXPECT_EQ(n[4], "Waitex");
 }
 
