@@ -642,6 +642,23 @@ private:
         for (int s = 2; s <= 4; ++s)
             if (h_.t.Einst.Spielername[s].rfind("Computer", 0) != 0 && bestaetigt[s] != 1)
                 Brechen("seat " + std::to_string(s) + " named without its peer seated");
+        // The table counts the seats that hold a connection, and only
+        // those: a connection forgotten leaves no seat taken, and a seat's
+        // player is one the host is still connected to.
+        int verbunden = 0;
+        for (int s = 2; s <= 4; ++s) {
+            verbunden += h_.port.SitzVerbunden(s) ? 1 : 0;
+            if (h_.t.Mitspieler[s].IstComputer == 0 && !h_.port.SitzVerbunden(s))
+                Brechen("seat " + std::to_string(s) + " a person's without a connection");
+        }
+        if (h_.t.Netz.SpielerVerbunden != 1 + verbunden)
+            Brechen("the table counts " + std::to_string(h_.t.Netz.SpielerVerbunden) + " players, " +
+                    std::to_string(1 + verbunden) + " are connected");
+        // Every socket the host took is freed but those it still holds.
+        const std::size_t offen = static_cast<std::size_t>(verbunden) + h_.port.Beiseite();
+        if (!test::Warten([&] { return h_.port.Freigegeben() + offen == h_.port.Angenommen(); }, 5000))
+            Brechen("of " + std::to_string(h_.port.Angenommen()) + " sockets taken " +
+                    std::to_string(h_.port.Freigegeben()) + " are freed and " + std::to_string(offen) + " held");
     }
     void Schritt() {
         static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Gastgeber", "Dora"};
