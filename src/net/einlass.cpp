@@ -60,10 +60,12 @@ void Einlass::Eingesetzt(Nr nr) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
     const int sitz = e->erzaehlt;
-    Eintrag neu = std::move(*e);
-    std::erase_if(liste_, [sitz, nr](const Eintrag& x) { return x.sitz == sitz || x.nr == nr; });
-    neu.sitz = sitz;
-    liste_.push_back(std::move(neu));
+    std::erase_if(liste_, [sitz](const Eintrag& x) { return x.sitz == sitz; });
+    // It goes to the end of the list, as a newcomer on the seat would,
+    // and its record stays where it is in memory.
+    const auto it = std::find_if(liste_.begin(), liste_.end(), [nr](const Eintrag& x) { return x.nr == nr; });
+    liste_.splice(liste_.end(), liste_, it);
+    liste_.back().sitz = sitz;
 }
 
 Anschluss Einlass::Weg(Nr nr) {

@@ -11,6 +11,7 @@
 // it happened at, and does what they answer. A connection is forgotten by
 // taking its record out, in one piece; the port disposes of the socket in it.
 #include <cstddef>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,7 +199,10 @@ private:
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
     const Eintrag* AufDemSitz(int sitz) const;
-    std::vector<Eintrag> liste_;
+    // A list: a record's address holds until it is forgotten, whoever
+    // comes or goes meanwhile (a parser works on a seat's open questions
+    // by reference).
+    std::list<Eintrag> liste_;
     Nr zaehler_ = 0;
 };
 
