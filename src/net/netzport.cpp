@@ -228,7 +228,8 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     if (sitz < 2 || sitz > 4 || !Empfaenger(t, sitz)) return 0;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
-    Anschluss* a = einlass_.AmSitz(sitz);
+    const Einlass::Nr nr = einlass_.AufSitz(sitz);
+    const Anschluss* a = einlass_.Verbindung(nr);
     QTcpSocket* s = a ? a->s : nullptr;
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
     // A seat that stopped reading is on its way out: what is meant for it is
@@ -250,8 +251,10 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     }
     s->flush();
     // The question is noted as sent; its answer is read by the socket's own
-    // events after this send has returned, never inside it.
-    FrageVermerken(a->fragen, tag);
+    // events after this send has returned, never inside it. The write may
+    // have failed at once and the seat been emptied by its error: then
+    // nobody is asked.
+    if (Anschluss* jetzt = einlass_.Verbindung(nr)) FrageVermerken(jetzt->fragen, tag);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;
@@ -261,12 +264,14 @@ int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::stri
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
-    QTcpSocket*& client = eintritt_.Verbindung().s;
+    // The socket outlives this send even when its error closes it meanwhile:
+    // it is disposed of from the event loop.
+    QTcpSocket* const client = eintritt_.Verbindung().s;
     if (client && client->state() == QAbstractSocket::ConnectedState &&
         client->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         // A host that reads nothing more is as good as gone.
         Entsorgen(client);
-        client = nullptr;
+        eintritt_.Verbindung().s = nullptr;
         ClientGetrennt();
         return 0;
     }
