@@ -76,6 +76,9 @@ IRCVerbindung::~IRCVerbindung() {
     // The join questions of this connection that still wait are forgotten
     // with it: nothing is left marked open.
     L_.Anfragen.Vergessen();
+    // The close reaches no handler of a connection that is going away: the
+    // notices they would frame may be gone before it.
+    disconnect(&sock_, nullptr, this, nullptr);
     schliesseSelbst_ = true;
     sock_.abort();
 }
