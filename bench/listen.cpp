@@ -41,6 +41,20 @@ std::vector<std::string> Nicks(const char* art, int n) {
     return v;
 }
 
+// A foyer window open (and the chat's list with it) whose foyer channel has
+// just answered with these names, and whose tables channel with those.
+dozo::Lobbywerte Foyer(dozo::Tisch& t, bool chat, const std::string& foyertext, const std::string& tischtext) {
+    dozo::Lobbywerte L;
+    L.EigenerNick = "Bob";
+    L.FoyerfensterOffen = -1;
+    L.LobbyChatOffen = chat ? -1 : 0;
+    L.FoyerNamensliste = foyertext;
+    dozo::NamenKomplett(t, L, dozo::Lobbykanal::Foyer);
+    L.RaumNamensliste = tischtext;
+    dozo::NamenKomplett(t, L, dozo::Lobbykanal::Tische);
+    return L;
+}
+
 // One refresh: the foyer's reply (its guests, the hosts and the players
 // all in the foyer's channel), the tables channel's and the tables' own.
 void Listenbau(benchmark::State& s, bool chat) {
@@ -54,14 +68,7 @@ void Listenbau(benchmark::State& s, bool chat) {
     const std::string foyertext = Antworten("+REVUVOFOYER", foyer), tischtext = Antworten("+REVUVO300", wirte);
     dozo::Tisch t;
     for (auto _ : s) {
-        dozo::Lobbywerte L;
-        L.EigenerNick = "Bob";
-        L.FoyerfensterOffen = -1;
-        L.LobbyChatOffen = chat ? -1 : 0;
-        L.FoyerNamensliste = foyertext;
-        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Foyer);
-        L.RaumNamensliste = tischtext;
-        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Tische);
+        dozo::Lobbywerte L = Foyer(t, chat, foyertext, tischtext);
         L.TischgaesteNeu = spieler;
         dozo::TischgaesteUebernehmen(t, L);
         benchmark::DoNotOptimize(L.Foyerliste.size() + L.ChatFoyerliste.size());
@@ -93,14 +100,7 @@ void Schwall(benchmark::State& s, bool chat) {
     dozo::Tisch t;
     for (auto _ : s) {
         s.PauseTiming();
-        dozo::Lobbywerte L;
-        L.EigenerNick = "Bob";
-        L.FoyerfensterOffen = -1;
-        L.LobbyChatOffen = chat ? -1 : 0;
-        L.FoyerNamensliste = foyertext;
-        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Foyer);
-        L.RaumNamensliste.clear();
-        dozo::NamenKomplett(t, L, dozo::Lobbykanal::Tische);
+        dozo::Lobbywerte L = Foyer(t, chat, foyertext, {});
         std::string puffer = zeilen;
         s.ResumeTiming();
         dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);

@@ -99,7 +99,7 @@ void NetzPort::AnwaerterDaten(Einlass::Nr nr) {
 void NetzPort::AnwaerterSchliessen(Einlass::Nr nr) {
     // It was nobody at the table: nothing is shown, nothing of a seat changes.
     if (nr == 0 || einlass_.SitzVon(nr) != 0 || !einlass_.Bekannt(nr)) return;
-    Entsorgen(einlass_.Weg(nr).s);
+    Vergessen(nr);
 }
 
 bool NetzPort::AnwaerterSenden(Einlass::Nr nr, const std::string& tag, const std::string& daten) {

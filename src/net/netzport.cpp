@@ -167,7 +167,7 @@ void NetzPort::SitzSchliessen(int sitz) {
     Entsorgen(s);
 }
 
-void NetzPort::Vergessen(int sitz) { Entsorgen(einlass_.Weg(einlass_.AufSitz(sitz)).s); }
+void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Weg(nr).s); }
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();

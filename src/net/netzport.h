@@ -352,9 +352,11 @@ private:
     QTimer einstellung_;
     bool begruessungLaeuft_ = false;
     bool pumptGerade_ = false;
-    // The seat's connection closed and its record, its open questions with
-    // it, forgotten.
-    void Vergessen(int sitz);
+    // The connection's record taken out of the admission and its socket
+    // disposed of: everything known of it, its open questions with it, is
+    // forgotten. By seat, the seat's connection.
+    void Vergessen(Einlass::Nr nr);
+    void Vergessen(int sitz) { Vergessen(einlass_.AufSitz(sitz)); }
     Servermenue menue_;
     struct Zulassung {
         std::string adresse;

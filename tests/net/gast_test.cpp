@@ -512,19 +512,24 @@ TEST(Gastname, ZweiMitEinemNamenDerZweiteWirdGleichNeuGefragt) {
 
 // Who moves onto his seat from beside the table learns the seat names as
 // the host has them, also a name taken after his greeting.
+// The real client waits beside the table for seat 3, whose holder was
+// greeted first; it is greeted half the holder's time for the name later.
+void BeiseiteBegruessen(Gastgeber& g, Gast& c) {
+    ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
+    g.h.port.Begruessung().stop();
+    g.zeit.sprung += NetzPort::Namensfrist / 2;
+    g.h.port.BegruessungsTick();
+    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
+    ASSERT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos) << "told the holder's seat";
+}
+
 TEST(Gastname, WerVonBeiseiteKommtKenntDieNamenDerSitze) {
     Gastgeber g;
     std::vector<std::unique_ptr<Fremder>> fremde;
     std::vector<int> folge;
     ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
     Gast c("Bert", g);
-    ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
-    g.h.port.Begruessung().stop();
-    // Greeted half the holders' time for the name after them.
-    g.zeit.sprung += NetzPort::Namensfrist / 2;
-    g.h.port.BegruessungsTick();
-    ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
-    ASSERT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(BeiseiteBegruessen(g, c));
     // Seat 2's holder names himself after the newcomer's greeting.
     ASSERT_TRUE(fremde[2]->Senden("Name:Hanna~&~"));
     ASSERT_TRUE(Warten([&] {
@@ -571,13 +576,7 @@ TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
             return gelesen.contains("Name?x~&~");
         }));
         Gast c("Bert", g);
-        ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
-        g.h.port.Begruessung().stop();
-        // Greeted half the holder's time for the name after him.
-        g.zeit.sprung += NetzPort::Namensfrist / 2;
-        g.h.port.BegruessungsTick();
-        ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
-        EXPECT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos) << "told the holder's seat";
+        ASSERT_NO_FATAL_FAILURE(BeiseiteBegruessen(g, c));
         const auto halterNennt = [&] {
             ASSERT_TRUE(halter.Senden("Name:Hanna~&~"));
             ASSERT_TRUE(Warten([&] {
