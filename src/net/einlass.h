@@ -1,13 +1,12 @@
 #pragma once
-// The way of a connection to a seat, from its arrival to its name taken or
-// its close: on the host, every connection without a name at the table yet,
-// on a seat or beside the table, and the time each has for its name; on a
-// client, its own connection from the attempt to its end, and what its
-// messages say of its place.
+// The way of a connection to a seat on the host, from its arrival to its
+// name taken or its close: every connection without a name at the table yet,
+// on a seat or beside the table, and the time each has for its name (the
+// client's side of it is Eintritt, eintritt.h).
 //
-// Each also holds its connections' records: the socket, the bytes not yet
-// read, the chat key and what is still awaited of it. Neither touches a
-// socket nor reads a clock: the port feeds them what happened and the time
+// It also holds its connections' records: the socket, the bytes not yet
+// read, the chat key and what is still awaited of it. It touches no
+// socket and reads no clock: the port feeds them what happened and the time
 // it happened at, and does what they answer. A connection is forgotten by
 // taking its record out, in one piece; the port disposes of the socket in it.
 #include <cstddef>
@@ -204,77 +203,6 @@ private:
     // by reference).
     std::list<Eintrag> liste_;
     Nr zaehler_ = 0;
-};
-
-// A client's own connection, from the attempt to its end: whether it stands,
-// and whether its name was taken, from what the wire carries. A name the
-// host takes is relayed to every seat, the named one's own included: that
-// relay of the own seat's name is the confirmation. A name it refuses is
-// answered by the name question again, and a close before the confirmation
-// is a turning away.
-class Eintritt {
-public:
-    enum class Stand {
-        Verbunden,   // nothing of the host's yet
-        Begruesst,   // its greeting came
-        Gefragt,     // it asks for the name, none sent since
-        Waehlt,      // the empty name sent: the player chooses another
-        Benannt,     // the name sent, not confirmed yet
-        AmTisch,     // the host has taken the name
-    };
-    // Nothing of the last connection stays; its socket was disposed of.
-    void Neu() { *this = Eintritt(); }
-    // --- The connection, as its socket reports it ---------------------------
-    // An attempt starts on the socket: nothing of the last connection stays.
-    void Verbinden(QTcpSocket* s) {
-        Neu();
-        a_.s = s;
-        leitung_ = Leitung::Baut;
-    }
-    void Verbunden() { leitung_ = Leitung::Steht; }
-    // A socket error: before the connection stood, the attempt failed.
-    void Fehler() {
-        if (leitung_ != Leitung::Steht) leitung_ = Leitung::Gescheitert;
-    }
-    // A new setup starts without the last connection's standing.
-    void Vergessen() {
-        if (leitung_ == Leitung::Steht) leitung_ = Leitung::Keine;
-    }
-    bool Steht() const { return leitung_ == Leitung::Steht; }
-    bool Gescheitert() const { return leitung_ == Leitung::Gescheitert; }
-    // Its end is told once: the host turned it away (until the setup has
-    // said so to the player), or the host is lost.
-    void Abweisen() { ende_ = Ende::Abgewiesen; }
-    void AbweisungGesagt() {
-        if (ende_ == Ende::Abgewiesen) ende_ = Ende::Vorbei;
-    }
-    void Verlieren() { ende_ = Ende::Vorbei; }
-    bool Abgewiesen() const { return ende_ == Ende::Abgewiesen; }
-    bool Beendet() const { return ende_ != Ende::Offen; }
-
-    // --- What the host sends and the client answers --------------------------
-    // A whole message of the host (tag and data).
-    void Empfangen(std::string_view nachricht);
-    // A name sent to the host (leer: the empty one).
-    void NameGesendet(bool leer);
-    Stand StandJetzt() const { return stand_; }
-    // The connection's record: its socket and the host's bytes not yet read.
-    Anschluss& Verbindung() { return a_; }
-    const Anschluss& Verbindung() const { return a_; }
-    // Were the host to close the connection now: before it took the name,
-    // it turns the client away; after that the table is lost.
-    bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
-
-private:
-    enum class Leitung { Keine, Baut, Gescheitert, Steht };
-    enum class Ende { Offen, Abgewiesen, Vorbei };
-    Leitung leitung_ = Leitung::Keine;
-    Ende ende_ = Ende::Offen;
-    Stand stand_ = Stand::Verbunden;
-    // The host's number of the own seat, from the greeting: the relay of
-    // this seat's name is the one that confirms. '\0' before the greeting.
-    char eigenerSitz_ = '\0';
-    Anschluss a_;
 };
 
 }  // namespace dozo

@@ -21,6 +21,7 @@
 
 #include "game/ports.h"
 #include "net/einlass.h"
+#include "net/eintritt.h"
 #include "net/entsorgung.h"
 #include "net/paarung.h"
 #include "net/tischchat.h"

@@ -20,6 +20,7 @@
 
 #include "game/ports.h"
 #include "net/einlass.h"
+#include "net/eintritt.h"
 #include "netzhilfen.h"
 
 namespace dozo {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/einlass.h"
+#include "net/eintritt.h"
 
 namespace dozo {
 namespace {
