@@ -84,11 +84,8 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 // The seat is the computer's again, and its connection is forgotten with
 // everything awaited of it, its greeting, its questions and its pairing.
 void NetzPort::SitzLeeren(int sitz) {
-    Tisch& t = t_;
-    t.Mitspieler[sitz].IstComputer = -1;
-    t.Mitspieler[sitz].WartetAufSpiel = 0;
     Vergessen(sitz);
-    Zaehlen();
+    Ableiten();
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {

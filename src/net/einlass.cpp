@@ -20,12 +20,13 @@ const Einlass::Eintrag* Einlass::AufDemSitz(int sitz) const {
     return nullptr;
 }
 
-Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a) {
+Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     // A seat holds one connection: whatever held it before is forgotten.
     if (sitz >= 2 && sitz <= 4) std::erase_if(liste_, [sitz](const Eintrag& e) { return e.sitz == sitz; });
     Eintrag e;
     e.nr = ++zaehler_;
     e.sitz = sitz >= 2 && sitz <= 4 ? sitz : 0;
+    e.spielt = e.sitz != 0 && !wartet;
     e.a = std::move(a);
     liste_.push_back(std::move(e));
     return liste_.back().nr;
@@ -36,6 +37,7 @@ Anschluss& Einlass::Sitzend(int sitz) {
     const Nr nr = Ankunft(sitz);
     Eintrag* e = Suchen(nr);
     e->stand = Stand::Sitzt;
+    e->spielt = true;
     return e->a;
 }
 
@@ -56,7 +58,7 @@ void Einlass::Genommen(Nr nr) {
     e->abgelehnt = 0;
 }
 
-void Einlass::Eingesetzt(Nr nr) {
+void Einlass::Eingesetzt(Nr nr, bool wartet) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
     const int sitz = e->erzaehlt;
@@ -66,6 +68,19 @@ void Einlass::Eingesetzt(Nr nr) {
     const auto it = std::find_if(liste_.begin(), liste_.end(), [nr](const Eintrag& x) { return x.nr == nr; });
     liste_.splice(liste_.end(), liste_, it);
     liste_.back().sitz = sitz;
+    liste_.back().spielt = !wartet;
+}
+
+bool Einlass::Mitspielen(int sitz) {
+    Eintrag* e = Suchen(AufSitz(sitz));
+    if (!e || e->spielt || e->stand != Stand::Sitzt) return false;
+    e->spielt = true;
+    return true;
+}
+
+Einlass::Platz Einlass::PlatzVon(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return !e ? Platz::Frei : e->spielt ? Platz::Spielt : Platz::Wartet;
 }
 
 Anschluss Einlass::Weg(Nr nr) {

@@ -70,17 +70,30 @@ public:
     // which a connection goes: a client of ours sends what its table allows.
     static constexpr int MaxAbgelehnt = 5;
 
+    // Where a seat stands at the table, as its record says: nobody holds it
+    // (the computer plays it), a connection holds it and waits there for a
+    // deal (the computer plays it meanwhile, and nobody waits for it), or
+    // a player of the running game holds it.
+    enum class Platz { Frei, Wartet, Spielt };
+
     // --- Events ---------------------------------------------------------------
     // A connection taken in on a seat 2..4, or beside the table (0). A seat
-    // holds one: the port has forgotten whoever held it before.
-    Nr Ankunft(int sitz, Anschluss a = {});
+    // holds one: the port has forgotten whoever held it before. wartet: it
+    // comes to a table that takes late joiners, and waits on its seat for
+    // the first deal after its name was taken; otherwise the game has not
+    // begun, the seat is its player's from now on, and the start closes it
+    // unless its name was taken by then.
+    Nr Ankunft(int sitz, Anschluss a = {}, bool wartet = false);
     // Its greeting went out; beside the table it told the seat erzaehlt.
     void Begruesst(Nr nr, long long jetzt, int erzaehlt = 0);
     // Its name was taken at its seat.
     void Genommen(Nr nr);
     // One beside the table moves onto the seat its greeting told, with its
-    // record.
-    void Eingesetzt(Nr nr);
+    // record (wartet as at an arrival on a seat).
+    void Eingesetzt(Nr nr, bool wartet = false);
+    // A deal begins: the seat's connection that waits there and whose name
+    // was taken plays from it on. Whether it does.
+    bool Mitspielen(int sitz);
     // A record for a seat a test plays by hand: a player seated without a
     // connection.
     Anschluss& Sitzend(int sitz);
@@ -124,6 +137,7 @@ public:
     int SitzVon(Nr nr) const;
     // Seats that hold a connection, whether or not it gave its name.
     int Besetzt() const;
+    Platz PlatzVon(int sitz) const;
     // Those beside the table, in the order they came.
     std::vector<Nr> Daneben() const;
     Stand StandVon(Nr nr) const;
@@ -190,6 +204,7 @@ private:
         int sitz = 0;      // 2..4, or 0 beside the table
         int erzaehlt = 0;  // beside the table: the seat its greeting told
         Stand stand = Stand::Angekommen;
+        bool spielt = false;  // on a seat: a player of the running game
         long long frist = 0;        // until when its name may come
         long long bedenkenBis = 0;  // 0 while nobody chooses
         int abgelehnt = 0;  // messages refused in a row

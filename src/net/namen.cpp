@@ -49,7 +49,7 @@ bool NetzPort::NameWartet(Einlass::Nr nr) const {
 int NetzPort::FreierPlatz() const {
     if (t_.Netz.SpielerVerbunden == 4) return 0;
     for (int s : {3, 2, 4}) {
-        if (t_.Mitspieler[s].IstComputer != -1 || t_.Mitspieler[s].WartetAufSpiel != 0) continue;
+        if (!SitzFrei(t_, s)) continue;
         // A seat that came free under one beside the table whose name for
         // it waits to be read is his: a newcomer would make him wait for
         // the newcomer's time.
@@ -192,8 +192,7 @@ bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
         AnwaerterSchliessen(nr);
         return false;
     }
-    const bool frei = sitz >= 2 && sitz <= 4 && !Socket(sitz) && t.Mitspieler[sitz].IstComputer == -1 &&
-                      t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
+    const bool frei = sitz >= 2 && sitz <= 4 && einlass_.AufSitz(sitz) == 0 && SitzFrei(t, sitz);
     const bool zulaessig = NameZulaessig(t, sitz, text.substr(5));
     switch (einlass_.Benannt(nr, jetzt, zulaessig, frei)) {
         case Einlass::Einsatz::Abweisen:

@@ -56,6 +56,11 @@ Anschluss& NetzPort::Von(int verbindung) {
     return einlass_.Sitzend(verbindung);
 }
 
+void NetzPort::OhneVerbindungSitzend(int sitz) {
+    Von(sitz);
+    Ableiten();
+}
+
 QTcpSocket* NetzPort::Socket(int verbindung) const {
     if (verbindung == 1) return eintritt_.Verbindung().s;
     const Anschluss* a = einlass_.AmSitz(verbindung);

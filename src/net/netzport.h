@@ -102,6 +102,9 @@ public:
     // A seat without a connection that a test fills so gets the record of a
     // player seated without one.
     const std::string& Empfangspuffer(int verbindung) const;
+    // A test's hand: a player seated without a connection, as a seat's
+    // record of a named player that plays the running game.
+    void OhneVerbindungSitzend(int sitz);
     std::string& Empfangspuffer(int verbindung) { return Von(verbindung).puffer; }
 
     // --- Seating and greeting -------------------------------------------------
@@ -312,9 +315,12 @@ private:
     void Setzen(int sitz, Anschluss a, Einlass::Nr nr = 0);
     // The record of a newcomer: its socket, its address and a new chat key.
     static Anschluss Ankommend(QTcpSocket* neu);
-    // The host's count of players at the table (itself and every seat that
-    // holds a connection), as the table shows it.
-    void Zaehlen();
+    // The table's copies of the seats' standing, taken from the records
+    // after each of their events and written nowhere else: per seat 2..4
+    // whether a remote human plays it (IstComputer) or a connection waits
+    // there for a deal (WartetAufSpiel), and the count of those at the
+    // table, the host and every seat that holds a connection.
+    void Ableiten();
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);

@@ -103,7 +103,10 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
     if (VerarbeiteClientdaten(t, sitz, Von(sitz).fragen, text)) {
         einlass_.Angenommen(nr);
-        if (name) einlass_.Genommen(nr);
+        if (name) {
+            einlass_.Genommen(nr);
+            Ableiten();
+        }
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep

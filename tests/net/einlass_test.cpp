@@ -279,6 +279,51 @@ TEST(Einlass, DerDatensatzGehtMitDerVerbindung) {
     EXPECT_EQ(e.AmSitz(2), nullptr);
 }
 
+// Where a seat stands, from its record: a table without late joiners gives
+// the seat to its newcomer at once (the start closes him unless his name
+// was taken); at one with late joiners he waits for the first deal after
+// his name was taken, whatever came before.
+TEST(Einlass, DerPlatzFolgtDemNamenUndDemGeben) {
+    using P = Einlass::Platz;
+    struct Fall {
+        const char* was;
+        bool wartet;
+        bool gegeben_vor_dem_namen;  // a deal while it has no name yet
+        bool benannt;
+        P vor, nach;  // before the deal after the name (or after none), after it
+    };
+    for (const Fall& f : {Fall{"before the game", false, false, true, P::Spielt, P::Spielt},
+                          Fall{"late, named", true, false, true, P::Wartet, P::Spielt},
+                          Fall{"late, a deal while choosing, then named", true, true, true, P::Wartet, P::Spielt},
+                          Fall{"late, never named", true, true, false, P::Wartet, P::Wartet}}) {
+        SCOPED_TRACE(f.was);
+        Einlass e;
+        EXPECT_EQ(e.PlatzVon(3), P::Frei);
+        const Einlass::Nr nr = e.Ankunft(3, {}, f.wartet);
+        e.Begruesst(nr, 0);
+        if (f.gegeben_vor_dem_namen) {
+            e.Abgelehnt(nr, 0, false);
+            EXPECT_FALSE(e.Mitspielen(3)) << "a deal is no player's without his name";
+        }
+        if (f.benannt) e.Genommen(nr);
+        EXPECT_EQ(e.PlatzVon(3), f.vor);
+        e.Mitspielen(3);
+        EXPECT_EQ(e.PlatzVon(3), f.nach);
+        e.Weg(nr);
+        EXPECT_EQ(e.PlatzVon(3), P::Frei);
+    }
+    // One from beside the table takes its seat as a newcomer on it would.
+    Einlass e;
+    e.Ankunft(3, {}, true);
+    const Einlass::Nr daneben = e.Ankunft(0, {}, true);
+    e.Begruesst(daneben, 0, 3);
+    e.Eingesetzt(daneben, true);
+    EXPECT_EQ(e.PlatzVon(3), P::Wartet);
+    e.Genommen(daneben);
+    EXPECT_TRUE(e.Mitspielen(3));
+    EXPECT_EQ(e.PlatzVon(3), P::Spielt);
+}
+
 TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
     struct Fall {
         const char* was;
