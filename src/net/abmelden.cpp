@@ -33,7 +33,8 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // an event loop, in which the peer must no longer count as seated. The
     // box itself waits for the event loop when a handler or the pump
     // removes the player.
-    const bool vonGegenseite = einlass_.AmSitz(sitz) && einlass_.AmSitz(sitz)->vonGegenseite;
+    const Anschluss* war = einlass_.AmSitz(sitz);
+    const bool vonGegenseite = war && war->ausgang == Anschluss::Ausgang::Getrennt;
     SitzLeeren(sitz);
     if (zeigen)
         Hinweisen(vonGegenseite ? "Die Verbindung wurde von " + name + " getrennt!"

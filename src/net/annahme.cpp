@@ -87,18 +87,19 @@ void NetzPort::Setzen(int sitz, Anschluss a, Einlass::Nr nr) {
     else einlass_.Ankunft(sitz, std::move(a), wartet);
     Ableiten();
     if (t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
-    QTcpSocket* neu = einlass_.AmSitz(sitz)->s;
+    const Einlass::Nr wer = einlass_.AufSitz(sitz);
+    QTcpSocket* neu = einlass_.Verbindung(wer)->s;
     neu->setParent(this);
     Mitteilungen* const& wo = t.ports.mitteilungen;
-    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, sitz] { SitzDaten(sitz); }));
-    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "SitzGetrennt", [this, sitz] { SitzGetrennt(sitz); }));
-    connect(neu, &QTcpSocket::errorOccurred, this, Behandler(wo, "SitzFehler", [this, sitz](QAbstractSocket::SocketError e) {
-        if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
+    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, wer] { SitzDaten(wer); }));
+    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "SitzGetrennt", [this, wer] { SitzGetrennt(wer); }));
+    connect(neu, &QTcpSocket::errorOccurred, this, Behandler(wo, "SitzFehler", [this, wer](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(wer);
     }));
     if (wartet) t.ports.anzeige->NamenAnzeigen(t);
     if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
     // Data that came with the connection is already waiting.
-    if (neu->bytesAvailable() > 0) SitzDaten(sitz);
+    if (neu->bytesAvailable() > 0) SitzDaten(wer);
 }
 
 Anschluss NetzPort::Ankommend(QTcpSocket* neu) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "net/hostparser.h"
+#include "net/rahmen.h"
+
 namespace dozo {
 
 const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
@@ -33,7 +36,7 @@ Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
 }
 
 Anschluss& Einlass::Sitzend(int sitz) {
-    if (Anschluss* a = AmSitz(sitz)) return *a;
+    if (Eintrag* e = Suchen(AufSitz(sitz))) return e->a;
     const Nr nr = Ankunft(sitz);
     Eintrag* e = Suchen(nr);
     e->stand = Stand::Sitzt;
@@ -101,9 +104,52 @@ std::vector<Anschluss> Einlass::AllesWeg() {
     return alle;
 }
 
-Anschluss* Einlass::Verbindung(Nr nr) {
+bool Einlass::Empfangen(Nr nr, std::string_view bytes) {
     Eintrag* e = Suchen(nr);
-    return e ? &e->a : nullptr;
+    if (!e) return true;
+    if (PufferAnhaengen(e->a.puffer, bytes)) return true;
+    e->a.puffer.clear();
+    return false;
+}
+
+bool Einlass::Schneiden(Nr nr, std::string& nachricht) {
+    Eintrag* e = Suchen(nr);
+    return e && NachrichtSchneiden(e->a.puffer, nachricht);
+}
+
+void Einlass::GrussMerken(Nr nr, const std::string& zeile) {
+    if (Eintrag* e = Suchen(nr); e && e->sitz == 0) e->a.gruss = zeile;
+}
+
+std::string Einlass::GrussNehmen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e ? std::exchange(e->a.gruss, {}) : std::string();
+}
+
+void Einlass::Gefragt(Nr nr, std::string_view tag) {
+    if (Eintrag* e = Suchen(nr)) FrageVermerken(e->a.fragen, tag);
+}
+
+void Einlass::Beantwortet(Nr nr, int bits) {
+    if (Eintrag* e = Suchen(nr)) e->a.fragen &= ~bits;
+}
+
+bool Einlass::Verlieren(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e || !e->a.s || e->a.ausgang != Anschluss::Ausgang::Offen) return false;
+    e->a.ausgang = Anschluss::Ausgang::Verloren;
+    return true;
+}
+
+void Einlass::Getrennt(Nr nr) {
+    if (Eintrag* e = Suchen(nr); e && e->a.ausgang != Anschluss::Ausgang::Geschlossen) e->a.ausgang = Anschluss::Ausgang::Getrennt;
+}
+
+QTcpSocket* Einlass::Schliessen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e || !e->a.s) return nullptr;
+    e->a.ausgang = Anschluss::Ausgang::Geschlossen;
+    return std::exchange(e->a.s, nullptr);
 }
 
 const Anschluss* Einlass::Verbindung(Nr nr) const {

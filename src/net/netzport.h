@@ -241,7 +241,7 @@ public:
     int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
     // Whether the seat's connection answered that its person chooses a name (a test's look).
     bool Waehlt(int sitz) const { return einlass_.Waehlt(sitz); }
-    // The questions open toward the seat's connection (a test may set them).
+    // The questions open toward the seat's connection (a test's hand may set them).
     int& OffeneFragen(int sitz) { return Von(sitz).fragen; }
     int OffeneFragen(int sitz) const;
     // The seat the last connection taken in got (a test's look).
@@ -252,17 +252,20 @@ public:
 
 private:
     void NeueVerbindung();
-    void SitzDaten(int sitz);
-    void SitzGetrennt(int sitz);
-    void SitzFehler(int sitz);
+    // A seat's socket events, keyed by its connection: one that was
+    // forgotten meanwhile finds nobody.
+    void SitzDaten(Einlass::Nr nr);
+    void SitzGetrennt(Einlass::Nr nr);
+    void SitzFehler(Einlass::Nr nr);
     void ClientDaten();
     void ClientGetrennt();
     void ClientFehler();
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
-    // The record of a connection: 1 the client's own, 2..4 the seat's (a
-    // seat without one gets the record of a player seated without one).
+    // A test's hand on the record of a connection: 1 the client's own,
+    // 2..4 the seat's (a seat without one gets the record of a player
+    // seated without one). Nothing of the port's own reaches it.
     Anschluss& Von(int verbindung);
     // The socket of the connection (1..4 as above); nullptr when none.
     QTcpSocket* Socket(int verbindung) const;

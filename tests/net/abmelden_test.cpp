@@ -417,10 +417,14 @@ TEST(Netzstart, NachzueglerSpieltAbDemErstenSpielNachSeinemNamen) {
         const int sitz = h.Hinzu(g);
         h.port.BegruessungsTick();
         ASSERT_TRUE(Warten([&] { return g.empfangen.contains("Name?x~&~"); }));
+        // The answer read: a name taken, or its person choosing.
         const auto antworten = [&](const char* antwort) {
             g.Senden(antwort);
-            ASSERT_TRUE(Warten([&] { return !h.port.Empfangspuffer(sitz).empty(); }));
-            h.port.PumpenTick();
+            const bool bert = std::string(antwort) == "Name:Bert~&~";
+            ASSERT_TRUE(Warten([&] {
+                h.port.PumpenTick();
+                return bert ? h.t.Einst.Spielername[sitz] == "Bert" : h.port.Waehlt(sitz);
+            }));
         };
         // What it was sent of a deal: the names and questions that answer
         // its own name may still be on their way.
@@ -471,7 +475,6 @@ TEST(Netzstart, NachzueglerSpieltAbDemErstenSpielNachSeinemNamen) {
         EXPECT_TRUE(spielnachrichten().empty()) << g.empfangen.toStdString();
         // Its name taken, it still waits for the next deal, which is its.
         antworten("Name:Bert~&~");
-        ASSERT_EQ(h.t.Einst.Spielername[sitz], "Bert");
         EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, -1);
         notbremse.start(3000);
         geben();

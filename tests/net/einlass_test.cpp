@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <QTcpSocket>
+
 #include "net/einlass.h"
+#include "net/hostparser.h"
 #include "net/eintritt.h"
 
 namespace dozo {
@@ -322,6 +325,48 @@ TEST(Einlass, DerPlatzFolgtDemNamenUndDemGeben) {
     e.Genommen(daneben);
     EXPECT_TRUE(e.Mitspielen(3));
     EXPECT_EQ(e.PlatzVon(3), P::Spielt);
+}
+
+// A record is written by its events only: its bytes, its questions and its
+// way out, each once.
+TEST(Einlass, DerDatensatzFolgtSeinenEreignissen) {
+    QTcpSocket s;
+    Einlass e;
+    Anschluss a;
+    a.s = &s;
+    const Einlass::Nr nr = e.Ankunft(3, std::move(a));
+    EXPECT_TRUE(e.Empfangen(nr, "  Name:Anna~&~Kar"));
+    std::string nachricht;
+    EXPECT_TRUE(e.Schneiden(nr, nachricht));
+    EXPECT_EQ(nachricht, "Name:Anna");
+    EXPECT_FALSE(e.Schneiden(nr, nachricht)) << "half a message stays";
+    EXPECT_EQ(e.AmSitz(3)->puffer, "Kar");
+    EXPECT_FALSE(e.Empfangen(nr, std::string(1 << 20, 'x'))) << "beyond every message of ours";
+    EXPECT_EQ(e.AmSitz(3)->puffer, "") << "and not read";
+
+    e.Gefragt(nr, "Kart?");
+    e.Gefragt(nr, "Solo?");
+    e.Beantwortet(nr, KartenFrage);
+    EXPECT_EQ(e.AmSitz(3)->fragen, SoloFrage);
+
+    using A = Anschluss::Ausgang;
+    EXPECT_EQ(e.AmSitz(3)->ausgang, A::Offen);
+    EXPECT_TRUE(e.Verlieren(nr));
+    EXPECT_FALSE(e.Verlieren(nr)) << "its removal is arranged once";
+    EXPECT_EQ(e.AmSitz(3)->ausgang, A::Verloren);
+    EXPECT_EQ(e.Schliessen(nr), &s);
+    EXPECT_EQ(e.Schliessen(nr), nullptr) << "its socket is disposed of once";
+    e.Getrennt(nr);
+    EXPECT_EQ(e.AmSitz(3)->ausgang, A::Geschlossen) << "closed here, it was not the other side's";
+    EXPECT_FALSE(e.Verlieren(nr));
+
+    // Beside the table its greeting's line waits for its seat.
+    const Einlass::Nr daneben = e.Ankunft(0);
+    e.GrussMerken(daneben, "Willkommen");
+    e.Getrennt(daneben);
+    EXPECT_EQ(e.Verbindung(daneben)->ausgang, A::Getrennt);
+    EXPECT_EQ(e.GrussNehmen(daneben), "Willkommen");
+    EXPECT_EQ(e.GrussNehmen(daneben), "");
 }
 
 TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
