@@ -165,7 +165,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
 
 void NetzPort::SitzSchliessen(int sitz) { Entsorgen(einlass_.Schliessen(einlass_.AufSitz(sitz))); }
 
-void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Weg(nr).s); }
+void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr)).s); }
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();
