@@ -368,6 +368,8 @@ TEST(Einlass, DerDatensatzFolgtSeinenEreignissen) {
     EXPECT_EQ(e.Verbindung(daneben)->ausgang, A::Getrennt);
     EXPECT_EQ(e.GrussNehmen(daneben), "Willkommen");
     EXPECT_EQ(e.GrussNehmen(daneben), "");
+}
+
 // --- Addresses whose connections go without a word -----------------------------
 
 constexpr long long S = Einlass::Sperrzeit;
