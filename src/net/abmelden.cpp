@@ -79,14 +79,16 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 
     t.Einst.Spielername[sitz] = neu;
     a.NamenAnzeigen(t);
-    chat_->SitzSchliessen(sitz);
 }
 
 // The seat is the computer's again, and its connection is forgotten with
-// everything awaited of it, its greeting, its questions and its pairing.
+// everything awaited of it, its greeting, its questions and its pairing,
+// and its chat connection with it: every way a seat is left goes here.
 void NetzPort::SitzLeeren(int sitz) {
+    const bool besetzt = Empfaenger(t_, sitz);
     Vergessen(sitz);
     Ableiten();
+    if (besetzt) chat_->SitzSchliessen(sitz);
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {
@@ -95,7 +97,6 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) t.ports.anzeige->LauschenZeigen(t, true);
     t.ports.anzeige->NamenAnzeigen(t);
-    chat_->SitzSchliessen(sitz);
 }
 
 }  // namespace dozo

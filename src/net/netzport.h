@@ -327,6 +327,7 @@ private:
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
+    // The seat forgotten, its game and its chat connection together.
     void SitzLeeren(int sitz);
     // The seat's peer left more than MaxUnversandt unread: it is removed
     // as a vanished player is, from the event loop.

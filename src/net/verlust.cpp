@@ -100,9 +100,7 @@ void NetzPort::LauschFehler() {
     for (int s = 2; s <= 4; ++s) {
         // The clients learn it from their connections, which close now: a
         // computer seat has no connection left open.
-        const bool offen = Empfaenger(t, s);
         SitzLeeren(s);
-        if (offen) chat_->SitzSchliessen(s);
     }
     t.ports.anzeige->NamenAnzeigen(t);
     // Those beside the table go with the seats: nothing is left to wait for.
