@@ -153,7 +153,7 @@ TEST(Wortlautgast, SpieltMitUndGehtMittenImSpiel) {
         << tisch.Bericht();
     EXPECT_TRUE(tisch.AlleBeendet(60000)) << tisch.Bericht();
     host.Lesen();
-    EXPECT_TRUE(host.ausgabe.contains("TESTLAUF stiche 1 12\n")) << tisch.Bericht();
+    EXPECT_TRUE(host.ausgabe.contains("TESTLAUF meldung stich 1 12 ")) << "the computer played the game to its end" << tisch.Bericht();
     EXPECT_EQ(host.ausgabe.count("TESTLAUF meldung box"), 1) << tisch.Bericht();
     EXPECT_FALSE(host.ausgabe.contains("im handler")) << tisch.Bericht();
 }
