@@ -152,20 +152,12 @@ TEST_F(Ansturm, DerAbschiedEinesSpielersKommtNachDemHandler) {
     EXPECT_TRUE(AllesFrei());
 }
 
-// A clock the test moves on by hand, on top of the real one.
-struct Sprungzeit : QtZeit {
-    using QtZeit::QtZeit;
-    long long sprung = 0;
-    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-};
-
 // The name's time runs out while its name is being applied, and a tick of
 // the greeting comes in the middle of it (the game's waits turn the event
 // loop): the name is taken, the seat stays its player's.
 TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.BeendenAngefordert);
-    h.t.ports.zeit = &zeit;
+    test::Stellzeit& zeit = h.zeit;
     Gastspieler g(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.port.ClientVerbunden(); }, Anlauf));
     h.port.Begruessung().stop();
@@ -175,7 +167,7 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     int mitten = 0;
     h.port.chatfensterZeigen = [&] {
         ++mitten;
-        zeit.sprung = NetzPort::Namensfrist + 1;
+        zeit.Stellen(NetzPort::Namensfrist + 1);
         h.port.BegruessungsTick();
     };
     ASSERT_TRUE(Warten([&] {
@@ -197,8 +189,7 @@ TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
     for (const int zahl : {4, 6}) {
         SCOPED_TRACE(zahl);
         Hostansturm x;
-        Sprungzeit zeit(&x.h.t.BeendenAngefordert);
-        x.h.t.ports.zeit = &zeit;
+        test::Stellzeit& zeit = x.h.zeit;
         x.h.port.Begruessung().start();
         std::vector<std::unique_ptr<Fremder>> stumme;
         for (int i = 0; i < zahl; ++i) {
@@ -213,7 +204,7 @@ TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
         for (int i = 4; i < zahl; ++i) EXPECT_TRUE(Warten([&] { return stumme[i]->Geschlossen(); })) << i;
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(stumme[i]->Geschlossen()) << i;
         ASSERT_TRUE(Warten([&] { return x.h.port.AlleBegruesst() && x.h.port.Namenlos(4); }, Anlauf));
-        zeit.sprung = NetzPort::Namensfrist;
+        zeit.Stellen(NetzPort::Namensfrist);
         Gastspieler g(x.h.Port());
         EXPECT_TRUE(g.Sitzt(x.h));
         EXPECT_NE(g.t.Netz.EigenerServerSitz, 0);
