@@ -23,13 +23,6 @@ using test::Warten;
 using test::Wortlautgast;
 using test::Wortlauthost;
 
-// A clock the test moves on by hand, on top of the real one.
-struct Sprungzeit : QtZeit {
-    using QtZeit::QtZeit;
-    long long sprung = 0;
-    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-};
-
 // What a step of the test does once its moment came: checked at every turn
 // of the event loop while the program under test waits in its own loop.
 struct Ablauf {
@@ -162,8 +155,6 @@ TEST(Wortlauthost, UnserGastSitztUndErfaehrtVomVerlorenenTisch) {
 // which the other guest is told.
 TEST(Wortlautgast, AnUnseremTischMitWortlautgaesten) {
     test::Hosttisch h;
-    Sprungzeit zeit{&h.t.BeendenAngefordert};
-    h.t.ports.zeit = &zeit;
     h.port.Begruessung().stop();
     std::string d;
 
@@ -192,7 +183,7 @@ TEST(Wortlautgast, AnUnseremTischMitWortlautgaesten) {
     h.port.BegruessungsTick();
     ASSERT_TRUE(bruno.Erwarten("Name?", d));
     EXPECT_TRUE(bruno.Hat("Name3Anna"));
-    zeit.sprung += NetzPort::Namensfrist - 1000;
+    h.zeit.Stellen(NetzPort::Namensfrist - 1);
     for (int i = 0; i < 5; ++i) h.port.PumpenTick();
     test::Laufen(50);
     EXPECT_EQ(bruno.s.state(), QAbstractSocket::ConnectedState) << "within his time he keeps the seat";
