@@ -155,14 +155,18 @@ class Relais:
                     self.abgewiesen[i] += 1
                     schreiber.close()
                     return
+                # The seat is the connection's from here, before the host
+                # answers: those let through together count each other.
+                if gezaehlt:
+                    self.am_tisch += 1
                 try:
                     h_leser, h_schreiber = await asyncio.wait_for(
                         asyncio.open_connection("127.0.0.1", self.hostport + kanal), 10)
                 except (OSError, asyncio.TimeoutError):
+                    if gezaehlt:
+                        self.am_tisch -= 1
                     schreiber.close()
                     return
-                if gezaehlt:
-                    self.am_tisch += 1
             verzug = self.verzug if i == self.langsam else 0.0
             try:
                 await asyncio.gather(self._pumpen(leser, h_schreiber, verzug),
