@@ -133,7 +133,8 @@ private:
         if (!erlaubt) Brechen("closed within its time (" + std::to_string(static_cast<int>(g)) + ")");
         if (g == Grund::Abweisen && x.sitz != 0) Brechen("a holder turned away");
         x.offen = false;
-        Fort(x);
+        // Turned away, the table let it go: no sign of a stranger.
+        Fort(x, g == Grund::Abweisen);
         // What was sent before the close reaches the client before it.
         while (!x.hin.empty()) {
             x.ein.Empfangen(x.hin.front());
@@ -145,9 +146,9 @@ private:
     // A connection goes, as the port forgets it: one that never answered
     // its greeting's question counts against its address, by the rule
     // written out once more here.
-    void Fort(const Leitung& x) {
-        if (!x.sass && x.gewaehlt < 0 && !Wartet(x)) stumm_[x.adresse].push_back(jetzt_);
-        e_.Gegangen(x.nr, jetzt_, Wartet(x));
+    void Fort(const Leitung& x, bool vomTisch = false) {
+        if (!x.sass && x.gewaehlt < 0 && !Wartet(x) && !vomTisch) stumm_[x.adresse].push_back(jetzt_);
+        e_.Gegangen(x.nr, jetzt_, Wartet(x), vomTisch);
     }
     bool Gesperrt(const std::string& adresse) const {
         const auto it = stumm_.find(adresse);
