@@ -165,7 +165,9 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
 
 void NetzPort::SitzSchliessen(int sitz) { Entsorgen(einlass_.Schliessen(einlass_.AufSitz(sitz))); }
 
-void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr)).s); }
+void NetzPort::Vergessen(Einlass::Nr nr, bool vomTisch) {
+    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch).s);
+}
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();
