@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/fenster/foyer.h"
+#include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
@@ -93,8 +95,9 @@ void BM_Foyerzeile(benchmark::State& state) {
     Anwendung();
     Gezeigtesfoyer g;
     auto& [t, L, d, aus, foyer] = g.Teile();
-    for (int i = 0; i < 1000; ++i) L.Foyerliste.push_back("Gast" + std::to_string(1000 + i));
-    for (int i = 0; i < 20; ++i) L.Tischliste.push_back("Tisch von Wirt" + std::to_string(10 + i));
+    for (int i = 0; i < 1000; ++i) L.Leute.Beitritt(dozo::Lobbykanal::Foyer, "Gast" + std::to_string(1000 + i));
+    for (int i = 0; i < 20; ++i) L.Leute.Beitritt(dozo::Lobbykanal::Tische, "Wirt" + std::to_string(10 + i));
+    dozo::ListenBilden(L);
     long long n = 0;
     // A full log first.
     while (L.FoyerChat.size() + 200 < dozo::Loglaenge) {
@@ -143,5 +146,81 @@ void BM_Foyerschwall(benchmark::State& state) {
     state.counters["Zeilen"] = static_cast<double>(n);
 }
 BENCHMARK(BM_Foyerschwall)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A foyer as full as the lobby's record: 20,000 people, 19,000 guests and
+// 1,000 tables whose hosts are in the foyer too, all shown in the window.
+// What one refresh holds the window: the foyer's names reply again (the
+// poll), one newcomer's JOIN or QUIT, and a burst of 5,000 QUITs and 5,000
+// JOINs in one tick (in turn the guests go and newcomers come, and back).
+struct Volksfoyer {
+    static constexpr int Volk = 20000, Tische = 1000;
+    Gezeigtesfoyer g;
+    std::string foyerantwort;
+    Volksfoyer() {
+        auto& [t, L, d, aus, foyer] = g.Teile();
+        std::string zeile, wirte;
+        auto Zeile = [&](std::string& text, const std::string& kanal, const std::string& nick) {
+            if (zeile.size() > 400) {
+                text += ":irc.test 353 Bob = " + kanal + " :" + zeile + "\r\n";
+                zeile.clear();
+            }
+            zeile += nick + " ";
+        };
+        for (int i = 0; i < Volk - Tische; ++i) Zeile(foyerantwort, "+REVUVOFOYER", "Gast" + std::to_string(i));
+        for (int i = 0; i < Tische; ++i) Zeile(foyerantwort, "+REVUVOFOYER", "Wirt" + std::to_string(i));
+        foyerantwort += ":irc.test 353 Bob = +REVUVOFOYER :" + zeile + "\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n";
+        zeile.clear();
+        for (int i = 0; i < Tische; ++i) Zeile(wirte, "+REVUVO300", "Wirt" + std::to_string(i));
+        wirte += ":irc.test 353 Bob = +REVUVO300 :" + zeile + "\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
+        std::string antworten = foyerantwort + wirte;
+        dozo::AlleZeilenVerarbeiten(t, L, d, aus, antworten);
+        // The tables' own channels have answered: nobody sits at one.
+        dozo::TischgaesteUebernehmen(t, L);
+        QApplication::processEvents();
+    }
+    void Zeilen(std::string puffer) {
+        auto& [t, L, d, aus, foyer] = g.Teile();
+        dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
+        QApplication::processEvents();
+    }
+};
+
+void BM_Fensternamen20000(benchmark::State& state) {
+    Anwendung();
+    Volksfoyer v;
+    for (auto _ : state) v.Zeilen(v.foyerantwort);
+    state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+}
+BENCHMARK(BM_Fensternamen20000)->Unit(benchmark::kMillisecond);
+
+void BM_Fensterbeitritt20000(benchmark::State& state) {
+    Anwendung();
+    Volksfoyer v;
+    v.Zeilen(":Gast0!g@h QUIT :weg\r\n");
+    bool kommen = true;
+    for (auto _ : state) {
+        v.Zeilen(kommen ? ":Neu!n@h JOIN :+REVUVOFOYER\r\n" : ":Neu!n@h QUIT :weg\r\n");
+        kommen = !kommen;
+    }
+}
+BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);
+
+void BM_Fensterschwall20000(benchmark::State& state) {
+    Anwendung();
+    Volksfoyer v;
+    std::string hin, her;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
+        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
+        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
+    }
+    bool hinweg = true;
+    for (auto _ : state) {
+        v.Zeilen(hinweg ? hin : her);
+        hinweg = !hinweg;
+    }
+    state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+}
+BENCHMARK(BM_Fensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
