@@ -8,6 +8,10 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "game/ports.h"
@@ -37,6 +41,24 @@ void Anwendung() {
         return new QApplication(argc, argv);
     }();
     (void)app;
+}
+
+// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
+// each tick taking the whole lines its buffer holds. The longest tick, in
+// milliseconds.
+double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
+    std::string puffer;
+    std::size_t p = 0;
+    double laengster = 0;
+    while (p < zeilen.size()) {
+        const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
+        puffer.append(zeilen, p, n);
+        p += n;
+        const auto beginn = std::chrono::steady_clock::now();
+        takt(puffer);
+        laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
+    }
+    return laengster;
 }
 
 // The lobby's port as the program's: a change of the lobby draws the foyer.
@@ -156,7 +178,11 @@ struct Volksfoyer {
     static constexpr int Volk = 20000, Tische = 1000;
     Gezeigtesfoyer g;
     std::string foyerantwort;
-    Volksfoyer() {
+    explicit Volksfoyer(bool fuellen = true) {
+        if (fuellen) Fuellen();
+    }
+    // The first replies into an empty foyer.
+    void Fuellen() {
         auto& [t, L, d, aus, foyer] = g.Teile();
         std::string zeile, wirte;
         auto Zeile = [&](std::string& text, const std::string& kanal, const std::string& nick) {
@@ -184,6 +210,22 @@ struct Volksfoyer {
         QApplication::processEvents();
     }
 };
+
+// The first names replies of the foyer and of the tables, with the
+// tables' own channels' answers: three refreshes into an empty window.
+void BM_Fensterfuellen20000(benchmark::State& state) {
+    Anwendung();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto v = std::make_unique<Volksfoyer>(false);
+        state.ResumeTiming();
+        v->Fuellen();
+        state.PauseTiming();
+        v.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Fensternamen20000(benchmark::State& state) {
     Anwendung();
@@ -215,12 +257,19 @@ void BM_Fensterschwall20000(benchmark::State& state) {
         her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
     }
     bool hinweg = true;
+    double laengster = 0;
     for (auto _ : state) {
-        v.Zeilen(hinweg ? hin : her);
+        // As the program reads it: the window draws after each tick.
+        laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
+                                 auto& [t, L, d, aus, foyer] = v.g.Teile();
+                                 dozo::AlleZeilenVerarbeiten(t, L, d, aus, p);
+                                 QApplication::processEvents();
+                             }));
         hinweg = !hinweg;
     }
     state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+    state.counters["Takt_ms"] = laengster;
 }
-BENCHMARK(BM_Fensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_Fensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,24 @@ std::string Antworten(const std::string& kanal, const std::vector<std::string>& 
         zeile += (zeile.empty() ? "" : " ") + n;
     }
     return text + "\n:irc.test 353 Bob = " + kanal + " :" + zeile;
+}
+
+// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
+// each tick taking the whole lines its buffer holds. The longest tick, in
+// milliseconds.
+double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
+    std::string puffer;
+    std::size_t p = 0;
+    double laengster = 0;
+    while (p < zeilen.size()) {
+        const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
+        puffer.append(zeilen, p, n);
+        p += n;
+        const auto beginn = std::chrono::steady_clock::now();
+        takt(puffer);
+        laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
+    }
+    return laengster;
 }
 
 // A server that takes every line.
@@ -161,23 +181,28 @@ void BM_Beitritt20000(benchmark::State& s) {
     }
 }
 
-// A burst of 5,000 QUITs and 5,000 JOINs of newcomers, in turn, read in
-// one tick.
+// A burst of 5,000 QUITs and 5,000 JOINs of newcomers, in turn, read as
+// the program reads it (in ticks of at most IRCPufferGrenze bytes, the
+// lists following after each); and back (the newcomers go, the guests
+// come again). Besides the time of the burst, the longest tick.
 void BM_Schwall20000(benchmark::State& s) {
-    std::string zeilen;
-    for (int i = 0; i < 5000; ++i)
-        zeilen += ":Gast" + std::to_string(i * 3) + "!g@h QUIT :weg\r\n:Neu" + std::to_string(i) +
-                  "!n@h JOIN :+REVUVOFOYER\r\n";
-    for (auto _ : s) {
-        s.PauseTiming();
-        auto v = std::make_unique<Volles>(s.range(0) != 0);
-        s.ResumeTiming();
-        v->Zeilen(zeilen);
-        benchmark::DoNotOptimize(v->L.Foyerliste.size() + v->L.ChatFoyerliste.size());
-        s.PauseTiming();
-        v.reset();
-        s.ResumeTiming();
+    Volles v(s.range(0) != 0);
+    std::string hin, her;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
+        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
+        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
     }
+    bool hinweg = true;
+    double laengster = 0;
+    for (auto _ : s) {
+        laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
+                                 dozo::AlleZeilenVerarbeiten(v.t, v.L, v.d, v.aus, p);
+                             }));
+        hinweg = !hinweg;
+        benchmark::DoNotOptimize(v.L.Foyerliste.size() + v.L.ChatFoyerliste.size());
+    }
+    s.counters["Takt_ms"] = laengster;
 }
 
 }  // namespace
@@ -189,4 +214,4 @@ BENCHMARK(BM_SchwallChatfenster)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark:
 // The argument: 0 the foyer window's lists, 1 the chat window's.
 BENCHMARK(BM_Namensantwort20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Beitritt20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Schwall20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Schwall20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(6);

@@ -365,10 +365,14 @@ void Foyerfenster::Zeichnen() {
     // person's), else on the first, as the list box selects it when filled.
     auto Fuellen = [](QListWidget* w, const Reihe& eintraege, Gelesen& gelesen, const QString& folgt) {
         std::span<const Reihe::Aenderung> neu;
-        const bool folgen = gelesen.kennung == eintraege.Kennung() && eintraege.Seit(gelesen.stand, neu) &&
-                            w->count() == gelesen.zeilen;
+        bool folgen = gelesen.kennung == eintraege.Kennung() && eintraege.Seit(gelesen.stand, neu) &&
+                      w->count() == gelesen.zeilen;
         // Most calls bring a chat line and the same lists.
         if (folgen && neu.empty()) return false;
+        // A row put in or taken out moves the rows after it: changes of a
+        // good part of the list cost less filled anew (the first filling
+        // above all).
+        if (neu.size() > static_cast<std::size_t>(w->count()) / 4 + 16) folgen = false;
         const QString gewaehlt = w->currentItem() ? w->currentItem()->text() : QString();
         const QSignalBlocker sperre(w);
         if (folgen) {
