@@ -38,12 +38,15 @@ bool RangVor::operator()(const Rang& a, const Rang& b) const {
 
 Reihe::Reihe() : kennung_(NeueKennung()) {}
 
-Reihe::Reihe(const Reihe& o) : baum_(o.baum_), je_(o.je_), kennung_(NeueKennung()) {}
+Reihe::Reihe(const Reihe& o) : baum_(o.baum_), kennung_(NeueKennung()) {
+    for (auto it = baum_.begin(); it != baum_.end(); ++it) je_.emplace(it->nummer, it);
+}
 
 Reihe& Reihe::operator=(const Reihe& o) {
     if (this == &o) return *this;
     baum_ = o.baum_;
-    je_ = o.je_;
+    je_.clear();
+    for (auto it = baum_.begin(); it != baum_.end(); ++it) je_.emplace(it->nummer, it);
     journal_.clear();
     anfang_ = 0;
     kennung_ = NeueKennung();
@@ -63,7 +66,8 @@ void Reihe::Notieren(bool dazu, std::size_t stelle, const std::string& text) {
 void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const std::string& text) {
     const auto alt = je_.find(nummer);
     if (alt != je_.end()) {
-        if (alt->second.teil == teil && alt->second.folge == folge && alt->second.roh == text) return;
+        const Rang& r = *alt->second;
+        if (r.teil == teil && r.folge == folge && r.roh == text) return;
         Entfernen(nummer);
     }
     Rang r;
@@ -74,15 +78,15 @@ void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const st
     if (folge == 0) r.form = Sortierform(r.text);
     r.nummer = nummer;
     r.roh = text;
-    const auto platz = baum_.insert(r).first;
+    const auto platz = baum_.insert(std::move(r)).first;
     Notieren(true, baum_.order_of_key(*platz), text);
-    je_.emplace(nummer, std::move(r));
+    je_.emplace(nummer, platz);
 }
 
 void Reihe::Entfernen(std::uint64_t nummer) {
     const auto alt = je_.find(nummer);
     if (alt == je_.end()) return;
-    Notieren(false, baum_.order_of_key(alt->second), {});
+    Notieren(false, baum_.order_of_key(*alt->second), {});
     baum_.erase(alt->second);
     je_.erase(alt);
 }

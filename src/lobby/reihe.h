@@ -118,7 +118,9 @@ private:
     void Notieren(bool dazu, std::size_t stelle, const std::string& text);
 
     Baum baum_;
-    std::unordered_map<std::uint64_t, Rang> je_;  // by the person's number
+    // Each person's entry in the tree (its place in memory stays while
+    // others come and go).
+    std::unordered_map<std::uint64_t, Baum::iterator> je_;
     std::vector<Aenderung> journal_;
     std::uint64_t anfang_ = 0;  // the stand before journal_'s first change
     std::uint64_t kennung_;

@@ -693,9 +693,10 @@ void Foyerfenster::TischEmpfaengerPruefen() {
     if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
     if (const Person* host = L_.Leute.Suchen(empfaenger_.Host()); host && host->imTischkanal) {
         // Still a table, perhaps under a new nick: the list shows it chosen.
-        const std::size_t stelle = L_.Tischliste.Stelle("Tisch von " + host->nick);
+        const std::string text = "Tisch von " + host->nick;
+        const std::size_t stelle = L_.Tischliste.Stelle(text);
         QListWidgetItem* eintrag = stelle < L_.Tischliste.size() ? lstSpieler_->item(static_cast<int>(stelle)) : nullptr;
-        if (eintrag && lstSpieler_->currentItem() != eintrag) {
+        if (eintrag && eintrag->text() == U(text) && lstSpieler_->currentItem() != eintrag) {
             const QSignalBlocker sperre(lstSpieler_);
             lstSpieler_->setCurrentItem(eintrag);
         }
