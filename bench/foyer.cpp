@@ -200,10 +200,14 @@ struct Volksfoyer {
         wirte += ":irc.test 353 Bob = +REVUVO300 :" + zeile + "\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
         std::string antworten = foyerantwort + wirte;
         dozo::AlleZeilenVerarbeiten(t, L, d, aus, antworten);
-        // The tables' own channels have answered: nobody sits at one.
+        // The tables' own channels have answered: nobody sits at one. It
+        // lists the 19,000 guests at once, the largest refresh of all.
+        const auto beginn = std::chrono::steady_clock::now();
         dozo::TischgaesteUebernehmen(t, L);
         QApplication::processEvents();
+        sitze_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
     }
+    double sitze_ms = 0;
     void Zeilen(std::string puffer) {
         auto& [t, L, d, aus, foyer] = g.Teile();
         dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
@@ -215,15 +219,20 @@ struct Volksfoyer {
 // tables' own channels' answers: three refreshes into an empty window.
 void BM_Fensterfuellen20000(benchmark::State& state) {
     Anwendung();
+    double laengste = 0, summe = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto v = std::make_unique<Volksfoyer>(false);
         state.ResumeTiming();
         v->Fuellen();
         state.PauseTiming();
+        laengste = std::max(laengste, v->sitze_ms);
+        summe += v->sitze_ms;
         v.reset();
         state.ResumeTiming();
     }
+    state.counters["Sitze_ms"] = summe / static_cast<double>(state.iterations());
+    state.counters["Sitze_ms_max"] = laengste;
 }
 BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
