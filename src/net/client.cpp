@@ -229,7 +229,9 @@ bool VerteilungEmpfangen(Tisch& t, const std::string& daten) {
     return true;
 }
 
-bool VerarbeiteServerdaten(Tisch& t, Chatpaarung& paarung, const std::string& nachricht) {
+bool VerarbeiteServerdaten(Tisch& t, Eintritt& eintritt, const std::string& nachricht) {
+    const bool ohneSchluessel = eintritt.Schluessel().empty();
+    eintritt.Empfangen(nachricht);
     if (nachricht.size() < 5) return false;
     const std::string tag = nachricht.substr(0, 5);
     const std::string daten = nachricht.substr(5);
@@ -269,10 +271,8 @@ bool VerarbeiteServerdaten(Tisch& t, Chatpaarung& paarung, const std::string& na
         return true;
     }
     if (tag == "Chatk") {
-        // Once, after the own seat, as the greeting sends it.
-        if (n.EigenerServerSitz == 0 || !paarung.ChatSchluessel[1].empty() || !SchluesselForm(daten)) return false;
-        paarung.ChatSchluessel[1] = daten;
-        return true;
+        // The connection reads it (once, after the own seat, of the key's form).
+        return ohneSchluessel && !eintritt.Schluessel().empty();
     }
     if (tag == "Waite") {
         if (n.EigenerServerSitz == 0 || !Zwischenspiel(t)) return false;

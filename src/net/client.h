@@ -14,18 +14,19 @@
 #include <string>
 
 #include "game/frist.h"
-#include "net/paarung.h"
 
 namespace dozo {
 
 struct Tisch;
+class Eintritt;
 
 // One message from the host: five-character tag, then the payload, the
 // terminator already removed. Unknown tags, and messages whose seat digits,
 // numbers, card codes or lengths do not fit, change nothing. Returns whether
-// the message was taken. The chat key of the greeting ("Chatk") goes into
-// the connection's pairing.
-bool VerarbeiteServerdaten(Tisch& t, Chatpaarung& paarung, const std::string& nachricht);
+// the message was taken. Every message goes to the client's connection
+// (eintritt) first, which holds the greeting's chat key ("Chatk"): a key is
+// taken when the connection took it.
+bool VerarbeiteServerdaten(Tisch& t, Eintritt& eintritt, const std::string& nachricht);
 
 // A deal payload ("Verte"): 48 two-character card codes in host slot order.
 // The four hands are taken in the client's rotation, so the own hand lies in

@@ -12,19 +12,22 @@ std::optional<int> EigenerSitzAus(std::string_view daten) {
 }
 
 void Eintritt::Empfangen(std::string_view nachricht) {
-    // A seated client stays seated, whatever a host sends after.
-    if (stand_ == Stand::AmTisch) return;
     const std::string_view tag = nachricht.substr(0, 5);
     const std::string_view daten = nachricht.size() > 5 ? nachricht.substr(5) : std::string_view();
+    // The key comes once, after the own seat, as the greeting sends it; a
+    // second one, one before the seat or one of another form is refused.
+    if (tag == "Chatk" && eigenerSitz_ != 0 && a_.schluessel.empty() && SchluesselForm(std::string(daten)))
+        a_.schluessel = std::string(daten);
+    // A seated client stays seated, whatever a host sends after.
+    if (stand_ == Stand::AmTisch) return;
     // The first own seat told is the one; the parser holds to it as well.
     if (tag == "CompN" && eigenerSitz_ == 0)
         if (const auto s = EigenerSitzAus(daten)) eigenerSitz_ = *s;
-    if (tag == "Chatk" && eigenerSitz_ != 0 && SchluesselForm(std::string(daten))) schluessel_ = true;
     if (tag == "Name?") {
         // A host that tells no key asks only those it seated; a host of
         // ours asks anew when it refused a name, and asks those beside its
         // table too.
-        stand_ = eigenerSitz_ != 0 && !schluessel_ ? Stand::AmTisch : Stand::Gefragt;
+        stand_ = eigenerSitz_ != 0 && !HostMitSchluessel() ? Stand::AmTisch : Stand::Gefragt;
         return;
     }
     switch (stand_) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "net/einlass.h"
@@ -11,7 +12,8 @@ namespace dozo {
 std::optional<int> EigenerSitzAus(std::string_view daten);
 
 // A client's own connection, from the attempt to its end: whether it stands,
-// and whether its name was taken, from what the wire carries.
+// whether its name was taken and the chat key its greeting told, from what
+// the wire carries.
 // Two kinds of host seat a client. A host of this program tells its chat key
 // in the greeting ("Chatk"); it may greet one beside its table, refuse a name
 // and close a connection whose name did not come in time, so a name counts
@@ -69,15 +71,19 @@ public:
     // A name sent to the host (leer: the empty one).
     void NameGesendet(bool leer);
     Stand StandJetzt() const { return stand_; }
-    // The connection's record: its socket and the host's bytes not yet read.
+    // The connection's record: its socket, the host's bytes not yet read and
+    // the chat key (set only by Empfangen).
     Anschluss& Verbindung() { return a_; }
     const Anschluss& Verbindung() const { return a_; }
     // Were the host to close the connection now: before it took the name,
     // it turns the client away; after that the table is lost.
     bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
+    // The chat key the host told, once, after the own seat; empty before.
+    // It goes with the connection: a new attempt starts without it.
+    const std::string& Schluessel() const { return a_.schluessel; }
     // The greeting told a chat key: a host of this program, which takes the
     // empty name as a sign that the player chooses another and waits for it.
-    bool HostMitSchluessel() const { return schluessel_; }
+    bool HostMitSchluessel() const { return !a_.schluessel.empty(); }
 
 private:
     enum class Leitung { Keine, Baut, Gescheitert, Steht };
@@ -89,7 +95,6 @@ private:
     // that tells one: the relay of this seat's name is the one that
     // confirms. 0 before it.
     int eigenerSitz_ = 0;
-    bool schluessel_ = false;
     Anschluss a_;
 };
 

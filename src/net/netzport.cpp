@@ -145,7 +145,6 @@ bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(
 
 void NetzPort::Verbinden(const QString& host, quint16 port) {
     Entsorgen(eintritt_.Verbindung().s);
-    Paarung.ChatSchluessel[1].clear();
     QTcpSocket* client = new QTcpSocket(this);
     eintritt_.Verbinden(client);
     connect(client, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });

@@ -23,7 +23,6 @@
 #include "net/einlass.h"
 #include "net/eintritt.h"
 #include "net/entsorgung.h"
-#include "net/paarung.h"
 #include "net/tischchat.h"
 
 class QHostAddress;
@@ -209,9 +208,6 @@ public:
     void LobbyHostGewaehlt(Tisch& t) override;
     void LobbyRollenLoesen(Tisch& t) override;
 
-    // Client: its own chat key ([1]), from its greeting. The host's seats
-    // pair by their connections' records (ChatSchluessel).
-    Chatpaarung Paarung;
     // Host: the chat key the seat's connection was told; empty without one.
     std::string ChatSchluessel(int sitz) const;
 

@@ -9,7 +9,7 @@
 namespace dozo {
 
 struct Chatpaarung {
-    // Per seat 2..4; a client's own key in [1].
+    // Per seat 2..4.
     std::array<std::string, 5> Sitzadresse{};
     std::array<std::string, 5> ChatSchluessel{};
 };

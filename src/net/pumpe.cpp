@@ -84,13 +84,12 @@ bool NetzPort::PufferAuswerten(int verbindung) {
     if (IstHost(t)) {
         if (verbindung >= 2) SitzNachricht(verbindung, text);
     } else {
-        eintritt_.Empfangen(text);
-        const bool angenommen = VerarbeiteServerdaten(t, Paarung, text);
+        const bool angenommen = VerarbeiteServerdaten(t, eintritt_, text);
         // A late joiner learns in the waiting window why nothing starts yet;
         // a window shown after the message reads the flag itself.
         if (angenommen && text.rfind("Waite", 0) == 0 && wartefensterStatus)
             wartefensterStatus("Warte auf nächstes Spiel...");
-        if (!Paarung.ChatSchluessel[1].empty()) chat_->SchluesselSenden(Paarung.ChatSchluessel[1]);
+        if (!eintritt_.Schluessel().empty()) chat_->SchluesselSenden(eintritt_.Schluessel());
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "net/chat.h"
 #include "net/client.h"
+#include "net/eintritt.h"
 #include "net/hostparser.h"
 #include "net/rahmen.h"
 #include "table/mitteilungen.h"
@@ -383,8 +384,10 @@ TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
         t.Netz.Netzspiel = -1;
         return 0;
     };
-    uhr.plan.emplace(10 * 60000, [&t, &port] { VerarbeiteServerdaten(t, port.Paarung, "CompN2"); });
-    uhr.plan.emplace(10 * 60000 + 5000, [&t, &port] { VerarbeiteServerdaten(t, port.Paarung, "Vorha1"); });
+    // The host's messages, read as a connection of their own would read them.
+    Eintritt gruss;
+    uhr.plan.emplace(10 * 60000, [&t, &gruss] { VerarbeiteServerdaten(t, gruss, "CompN2"); });
+    uhr.plan.emplace(10 * 60000 + 5000, [&t, &gruss] { VerarbeiteServerdaten(t, gruss, "Vorha1"); });
     port.TischEinrichten(t);
     EXPECT_TRUE(a.zeitBoxen.empty()) << a.zeitBoxen.front();
     EXPECT_EQ(t.Netz.EigenerServerSitz, 2);

@@ -19,6 +19,7 @@
 #include "game/tisch.h"
 #include "net/begruessung.h"
 #include "net/client.h"
+#include "net/eintritt.h"
 
 namespace dozo {
 namespace {
@@ -130,8 +131,8 @@ struct Lobbyname : Lobbyanzeige {
 struct Client : ::testing::Test {
     Tisch t;
     Lobbyname lobby;
-    // The chat key of a greeting would go here.
-    Chatpaarung paarung;
+    // The client's connection, which every message reaches first.
+    Eintritt eintritt;
     Sender netz;
     Uhr uhr;
     Bildschirm bild;
@@ -148,10 +149,10 @@ struct Client : ::testing::Test {
         t.Netz.SpielerVerbunden = 0;
     }
     // The client sits on the host seat; the greeting's "CompN".
-    void Sitz(int hostsitz) { ASSERT_TRUE(VerarbeiteServerdaten(t, paarung, "CompN" + std::to_string(hostsitz))); }
-    bool Nachricht(const std::string& n) { return VerarbeiteServerdaten(t, paarung, n); }
+    void Sitz(int hostsitz) { ASSERT_TRUE(VerarbeiteServerdaten(t, eintritt, "CompN" + std::to_string(hostsitz))); }
+    bool Nachricht(const std::string& n) { return VerarbeiteServerdaten(t, eintritt, n); }
     void Spaeter(long long ms, const std::string& n) {
-        uhr.Um(ms, [this, n] { VerarbeiteServerdaten(t, paarung, n); });
+        uhr.Um(ms, [this, n] { VerarbeiteServerdaten(t, eintritt, n); });
     }
 };
 
@@ -186,7 +187,7 @@ TEST_F(Client, CompNSetsTheRotationOfEachOwnSeat) {
     for (const Drehung& d : Drehungen) {
         Tisch neu;
         neu.ports = t.ports;
-        ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "CompN" + std::to_string(d.eigener)));
+        ASSERT_TRUE(VerarbeiteServerdaten(neu, eintritt, "CompN" + std::to_string(d.eigener)));
         EXPECT_EQ(neu.Netz.EigenerServerSitz, d.eigener);
         for (int h = 1; h <= 4; ++h) EXPECT_EQ(neu.Netz.SitzUmrechnung[h], d.lokal[h]) << d.eigener << " " << h;
     }
@@ -227,21 +228,21 @@ TEST_F(Client, SeatMessagesLandOnTheRotatedSeat) {
                 Tisch neu;
                 neu.ports = t.ports;
                 neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
-                ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "CompN" + std::to_string(d.eigener)));
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, eintritt, "CompN" + std::to_string(d.eigener)));
                 f.moment(neu);
-                ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, f.tag + std::to_string(h) + f.nach)) << f.tag << h;
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, eintritt, f.tag + std::to_string(h) + f.nach)) << f.tag << h;
                 EXPECT_EQ(f.sitz(neu), d.lokal[h]) << f.tag << " host seat " << h << " own " << d.eigener;
             }
             // The totals are the tag's seat.
             Tisch neu;
             neu.ports = t.ports;
-            ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "CompN" + std::to_string(d.eigener)));
-            ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "Gpkt" + std::to_string(h) + "-17"));
+            ASSERT_TRUE(VerarbeiteServerdaten(neu, eintritt, "CompN" + std::to_string(d.eigener)));
+            ASSERT_TRUE(VerarbeiteServerdaten(neu, eintritt, "Gpkt" + std::to_string(h) + "-17"));
             EXPECT_EQ(neu.Mitspieler[d.lokal[h]].Gesamtpunkte, -17);
             // Names of the other seats (the own one is the player's).
             if (h >= 2) {
                 const bool eigen = h == d.eigener;
-                EXPECT_EQ(VerarbeiteServerdaten(neu, paarung, "Name" + std::to_string(h) + "Jörg"), !eigen);
+                EXPECT_EQ(VerarbeiteServerdaten(neu, eintritt, "Name" + std::to_string(h) + "Jörg"), !eigen);
                 if (!eigen) {
                     EXPECT_EQ(neu.Einst.Spielername[d.lokal[h]], "Jörg");
                 }
@@ -310,7 +311,7 @@ TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
         neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
         SitzUmrechnungSetzen(neu, 2);
         f.moment(neu);
-        EXPECT_TRUE(VerarbeiteServerdaten(neu, paarung, f.nachricht)) << f.nachricht;
+        EXPECT_TRUE(VerarbeiteServerdaten(neu, eintritt, f.nachricht)) << f.nachricht;
         EXPECT_TRUE(f.gesetzt(neu)) << f.nachricht;
     }
 }
@@ -486,7 +487,7 @@ TEST_F(Client, ASecondMarriageQuestionWhileTheDialogIsOpenIsIgnored) {
     Stiche(t);
     bool zweite = true;
     bild.hochzeitDialog = [&] {
-        zweite = VerarbeiteServerdaten(t, paarung, "Hoch?x");
+        zweite = VerarbeiteServerdaten(t, eintritt, "Hoch?x");
         return 5;
     };
     ASSERT_TRUE(Nachricht("Hoch?x"));
@@ -632,7 +633,7 @@ TEST_F(Client, TheDealIsTakenInTheOwnRotation) {
                 neu.Kartenzahl = karten;
                 neu.Regeln.Joker = joker ? -1 : 0;
                 SitzUmrechnungSetzen(neu, eigener);
-                ASSERT_TRUE(VerarbeiteServerdaten(neu, paarung, "Verte" + d.daten)) << karten << joker << eigener;
+                ASSERT_TRUE(VerarbeiteServerdaten(neu, eintritt, "Verte" + d.daten)) << karten << joker << eigener;
                 for (int h = 1; h <= 4; ++h)
                     for (int k = 1; k <= l; ++k)
                         EXPECT_EQ(neu.Platz((h - 1) * l + k).Kartencode, d.codes[(von[h - 1] - 1) * l + k])
@@ -670,7 +671,7 @@ TEST_F(Client, ADealThatIsNoDeckOrComesAtTheWrongTimeIsRefused) {
     t.Netz.Sitzungsstand = 2;
     EXPECT_FALSE(Nachricht("Verte" + d.daten));
     Tisch neu;
-    EXPECT_FALSE(VerarbeiteServerdaten(neu, paarung, "Verte" + d.daten));
+    EXPECT_FALSE(VerarbeiteServerdaten(neu, eintritt, "Verte" + d.daten));
     for (int i = 1; i <= 48; ++i) EXPECT_EQ(neu.Platz(i).Kartencode, 0);
 }
 
@@ -1047,8 +1048,8 @@ TEST_F(Client, TheNameIsCheckedBeforeItIsSent) {
         neu.Netz.Netzspiel = neu.Netz.IstClient = -1;
         neu.Einst.Spielername = {"", f.eigener, "ötto", "Otto", "Karl"};
         b.namen = f.eingaben;
-        u.Um(100, [&neu, this] { VerarbeiteServerdaten(neu, paarung, "Name?x"); });
-        u.Um(200, [&neu, this] { VerarbeiteServerdaten(neu, paarung, "Vorha1"); });
+        u.Um(100, [&neu, this] { VerarbeiteServerdaten(neu, eintritt, "Name?x"); });
+        u.Um(200, [&neu, this] { VerarbeiteServerdaten(neu, eintritt, "Vorha1"); });
         SitzUmrechnungSetzen(neu, 2);
         ClientAufStartWarten(neu);
         // A name the host would refuse is answered at once with the empty

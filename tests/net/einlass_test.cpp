@@ -580,12 +580,8 @@ TEST(Eintritt, DerEigeneSitzIstDerDesParsers) {
         test::Zeuge a;
         t.ports.anzeige = &a;
         t.Netz.IstClient = -1;
-        Chatpaarung paarung;
         Eintritt e;
-        for (const std::string& m : folge) {
-            e.Empfangen(m);
-            VerarbeiteServerdaten(t, paarung, m);
-        }
+        for (const std::string& m : folge) VerarbeiteServerdaten(t, e, m);
         const int eigener = t.Netz.EigenerServerSitz;
         ASSERT_NE(eigener, 0);
         e.Empfangen("Chatk0123456789abcdef");
@@ -597,6 +593,64 @@ TEST(Eintritt, DerEigeneSitzIstDerDesParsers) {
         e.Empfangen("Name" + std::to_string(eigener) + "Gast");
         EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::AmTisch);
     }
+}
+
+// The chat key is the connection's: the host tells it once, after the own
+// seat; the parser takes what the connection took; a new attempt starts
+// without the last one's key.
+TEST(Eintritt, DerChatschluesselGehoertZurVerbindung) {
+    const std::string k1 = "0123456789abcdef", k2 = "fedcba9876543210";
+    struct Fall {
+        const char* was;
+        std::vector<std::string> folge;
+        std::string schluessel;
+        bool letzterAngenommen;  // the parser's answer to the last "Chatk"
+    };
+    const Fall faelle[] = {
+        {"the key after the seat", {"Netzt2", "CompN3", "Chatk" + k1}, k1, true},
+        {"a key before the seat", {"Netzt2", "Chatk" + k1, "CompN3"}, "", false},
+        {"a key before the seat, then the greeting's", {"Chatk" + k1, "CompN3", "Chatk" + k2}, k2, true},
+        {"a second key", {"CompN3", "Chatk" + k1, "Chatk" + k2}, k1, false},
+        {"the same key twice", {"CompN3", "Chatk" + k1, "Chatk" + k1}, k1, false},
+        {"a malformed key", {"CompN3", "Chatk0123456789ABCDEF"}, "", false},
+        {"a short key, then a sound one", {"CompN3", "Chatk0123", "Chatk" + k2}, k2, true},
+        {"an empty key", {"CompN3", "Chatk"}, "", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Tisch t;
+        test::Zeuge a;
+        t.ports.anzeige = &a;
+        t.Netz.IstClient = -1;
+        Eintritt e;
+        bool angenommen = false;
+        for (const std::string& m : f.folge) {
+            const bool ja = VerarbeiteServerdaten(t, e, m);
+            if (m.rfind("Chatk", 0) == 0) angenommen = ja;
+        }
+        EXPECT_EQ(e.Schluessel(), f.schluessel);
+        EXPECT_EQ(angenommen, f.letzterAngenommen);
+        EXPECT_EQ(e.HostMitSchluessel(), !f.schluessel.empty());
+    }
+    // The next attempt knows no key until its own greeting tells one; one
+    // before its own seat is refused although the last connection had a seat.
+    Tisch t;
+    test::Zeuge a;
+    t.ports.anzeige = &a;
+    t.Netz.IstClient = -1;
+    Eintritt e;
+    for (const std::string& m : {std::string("CompN3"), "Chatk" + k1, std::string("Name?x")}) VerarbeiteServerdaten(t, e, m);
+    ASSERT_EQ(e.Schluessel(), k1);
+    e.Verbinden(nullptr);
+    EXPECT_TRUE(e.Schluessel().empty());
+    EXPECT_FALSE(e.HostMitSchluessel());
+    EXPECT_FALSE(e.Verbindung().s);
+    t.Netz.EigenerServerSitz = 0;  // the setup's reset before a new attempt
+    EXPECT_FALSE(VerarbeiteServerdaten(t, e, "Chatk" + k2));
+    EXPECT_TRUE(e.Schluessel().empty());
+    EXPECT_TRUE(VerarbeiteServerdaten(t, e, "CompN2"));
+    EXPECT_TRUE(VerarbeiteServerdaten(t, e, "Chatk" + k2));
+    EXPECT_EQ(e.Schluessel(), k2);
 }
 
 }  // namespace
