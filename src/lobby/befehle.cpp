@@ -272,17 +272,24 @@ void Tischeroeffnung::Beendet() {
                         L_.Abbruchmarke != Abbruch::Lobby && t_.BeendenAngefordert == 0;
     if (melden) aus_.Senden(t_, "PART +" + d_.IRCRaum);
     const bool offen = e.Stand() == Eroeffnungsstand::Offen;
-    // What follows, and the box before it, come once the handler that ended
-    // the opening has returned: what follows is what the box told, whatever
+    auto beendet = std::move(beendet_);
+    if (!melden) {
+        // What follows opens no box and waits for nothing: the table's
+        // lines go out at once, in the order the server took the join.
+        e.Erledigt();
+        if (beendet) beendet(offen);
+        return;
+    }
+    // The box comes once the handler that ended the opening has returned,
+    // and what follows after it: what follows is what the box told, whatever
     // came meanwhile.
     Tisch& t = t_;
     Eroeffnung* eroeffnung = &e;
-    t.ports.mitteilungen->Anstellen(eigner_, [&t, eroeffnung, melden, offen, beendet = std::move(beendet_)] {
-        if (melden)
-            t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
-                                             "Der Tisch konnte nicht eröffnet werden.", 64);
+    t.ports.mitteilungen->Anstellen(eigner_, [&t, eroeffnung, beendet = std::move(beendet)] {
+        t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
+                                         "Der Tisch konnte nicht eröffnet werden.", 64);
         eroeffnung->Erledigt();
-        if (beendet) beendet(offen);
+        if (beendet) beendet(false);
     });
     beendet_ = nullptr;
 }

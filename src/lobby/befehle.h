@@ -112,10 +112,11 @@ private:
 // end the server's time is asked, and a server that never echoed is
 // reported (and the channel left again, should the join still arrive). The
 // continuation learns whether the table is open, as the report told it,
-// not as a late echo during the report would have it; it runs once from
-// the notices, never inside the handler that ended the opening, and not at
-// all once this is gone. The deadline is one single-shot timer of this
-// object.
+// not as a late echo during the report would have it. It runs once: after
+// the report from the notices, never inside the handler that ended the
+// opening, and not at all once this is gone; without a report at once,
+// where the end came (it opens no box and waits for nothing). The deadline
+// is one single-shot timer of this object.
 class Tischeroeffnung : public QObject {
 public:
     // How long the server's echo of the join is awaited.
