@@ -42,7 +42,10 @@ void NetzPort::NeueVerbindung() {
             return std::pair{sitz, daneben};
         };
         auto [sitz, daneben] = platz();
-        bool nehmen = sitz != 0 || daneben;
+        // An address whose connections keep going without a word waits
+        // outside for a while, whatever room there is: coming back as soon
+        // as its time is up, it would hold the room against the players.
+        bool nehmen = (sitz != 0 || daneben) && einlass_.Einlassen(Adresstext(neu->peerAddress()), t.ports.zeit->Jetzt());
         if (nehmen && t.Netz.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
         if (!nehmen) {
             Entsorgen(neu);

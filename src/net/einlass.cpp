@@ -1,6 +1,7 @@
 #include "net/einlass.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace dozo {
@@ -78,6 +79,37 @@ Anschluss Einlass::Weg(Nr nr) {
         }
     return a;
 }
+
+Anschluss Einlass::Gegangen(Nr nr, long long jetzt, bool nameKam) {
+    const Eintrag* e = Suchen(nr);
+    if (e && !nameKam && (e->stand == Stand::Angekommen || e->stand == Stand::Begruesst)) {
+        auto it = std::find_if(stumme_.begin(), stumme_.end(), [&](const Stumm& x) { return x.adresse == e->a.adresse; });
+        if (it == stumme_.end()) {
+            if (stumme_.size() >= MaxAdressen)
+                stumme_.erase(std::min_element(stumme_.begin(), stumme_.end(),
+                                               [](const Stumm& a, const Stumm& b) { return a.zuletzt < b.zuletzt; }));
+            stumme_.push_back({e->a.adresse, 0, jetzt});
+            it = std::prev(stumme_.end());
+        }
+        // A silent one long after the last starts the count again.
+        if (jetzt - it->zuletzt >= Sperrzeit) it->zahl = 0;
+        ++it->zahl;
+        it->zuletzt = jetzt;
+    }
+    return Weg(nr);
+}
+
+const Einlass::Stumm* Einlass::StummVon(const std::string& adresse) const {
+    const auto it = std::find_if(stumme_.begin(), stumme_.end(), [&](const Stumm& x) { return x.adresse == adresse; });
+    return it == stumme_.end() ? nullptr : &*it;
+}
+
+int Einlass::Stumme(const std::string& adresse, long long jetzt) const {
+    const Stumm* x = StummVon(adresse);
+    return x && jetzt - x->zuletzt < Sperrzeit ? x->zahl : 0;
+}
+
+bool Einlass::Einlassen(const std::string& adresse, long long jetzt) const { return Stumme(adresse, jetzt) < MaxStumme; }
 
 std::vector<Anschluss> Einlass::AllesWeg() {
     std::vector<Anschluss> alle;

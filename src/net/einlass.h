@@ -69,6 +69,20 @@ public:
     // Messages refused one after the other (names or anything else) after
     // which a connection goes: a client of ours sends what its table allows.
     static constexpr int MaxAbgelehnt = 5;
+    // An address whose connections keep going without a word to their
+    // greeting's question (closed by either side, greeted yet or not) is
+    // turned away at once for a while: after MaxStumme such departures,
+    // each within the Sperrzeit of the one before, until the Sperrzeit
+    // after the last. So one who closes each silent connection just before
+    // its time is up and comes back at once cannot keep the room from
+    // those who give their name. An honest client answers the question at
+    // once: a connection that answered (with a name, one refused, or the
+    // empty one of a person who chooses) never counts, however long its
+    // person takes. The addresses remembered are bounded; the one silent
+    // longest ago is forgotten first.
+    static constexpr int MaxStumme = 3;
+    static constexpr long long Sperrzeit = 60000;
+    static constexpr std::size_t MaxAdressen = 64;
 
     // --- Events ---------------------------------------------------------------
     // A connection taken in on a seat 2..4, or beside the table (0). A seat
@@ -88,6 +102,10 @@ public:
     // socket is the caller's to dispose of, is handed back.
     Anschluss Weg(Nr nr);
     std::vector<Anschluss> AllesWeg();
+    // Closed at jetzt, for whatever reason: forgotten as by Weg. One that
+    // never answered its greeting's question counts against its address
+    // (nameKam: its name came and waits to be read, so it answered).
+    Anschluss Gegangen(Nr nr, long long jetzt, bool nameKam);
 
     // Its answer to the name question could not be taken (leer: the empty
     // one). What the host does: ask again with the seat names as they now
@@ -112,6 +130,13 @@ public:
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
     // --- What the port asks ---------------------------------------------------
+    // Whether a newcomer from the address is taken in at all; the seats and
+    // the bound decide the rest. Not while the address is turned away.
+    bool Einlassen(const std::string& adresse, long long jetzt) const;
+    // The address's silent departures that count at jetzt, and how many
+    // addresses are remembered.
+    int Stumme(const std::string& adresse, long long jetzt) const;
+    std::size_t Adressen() const { return stumme_.size(); }
     // The connection's record (nullptr when it is not known).
     Anschluss* Verbindung(Nr nr);
     const Anschluss* Verbindung(Nr nr) const;
@@ -198,6 +223,15 @@ private:
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
     const Eintrag* AufDemSitz(int sitz) const;
+    // An address's silent departures: how many in a row, each within the
+    // Sperrzeit of the one before, and when the last one went.
+    struct Stumm {
+        std::string adresse;
+        int zahl = 0;
+        long long zuletzt = 0;
+    };
+    const Stumm* StummVon(const std::string& adresse) const;
+    std::vector<Stumm> stumme_;
     // A list: a record's address holds until it is forgotten, whoever
     // comes or goes meanwhile (a parser works on a seat's open questions
     // by reference).

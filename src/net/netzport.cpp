@@ -167,7 +167,7 @@ void NetzPort::SitzSchliessen(int sitz) {
     Entsorgen(s);
 }
 
-void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Weg(nr).s); }
+void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr)).s); }
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();

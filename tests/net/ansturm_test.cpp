@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <iostream>
 #include <memory>
 
 #include "fremder.h"
@@ -94,7 +95,7 @@ struct Gastspieler {
 
 TEST_F(Ansturm, TausendMalVerbindenUndSchliessen) {
     h.port.Begruessung().start();
-    Fremder wirbel(h.Port(), Fremder::Wirbel{1000});
+    Fremder wirbel(h.Port(), Fremder::Wirbel{1000, "127.0.0.2"});
     ASSERT_TRUE(wirbel.Gewirbelt(60000));
     ASSERT_TRUE(AllesFrei()) << h.port.Freigegeben() << " of " << h.port.Angenommen();
     EXPECT_GT(h.port.Angenommen(), 0u);
@@ -102,9 +103,15 @@ TEST_F(Ansturm, TausendMalVerbindenUndSchliessen) {
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
     EXPECT_EQ(h.port.Beiseite(), 0u);
     for (int s = 2; s <= 4; ++s) EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
-    // The table is as open as before.
+    // The table is as open as before to anyone else; the address that
+    // went silent so often is turned away for a while.
     Gastspieler g(h.Port());
     EXPECT_TRUE(g.Sitzt(h));
+    const std::size_t vorher = h.port.Angenommen();
+    Fremder noch(h.Port(), Fremder::Kreis{1, "127.0.0.2", 0});
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == vorher + 1; }, Anlauf));
+    EXPECT_TRUE(AllesFrei(1)) << "turned away at once";
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
 }
 
 TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
@@ -152,20 +159,12 @@ TEST_F(Ansturm, DerAbschiedEinesSpielersKommtNachDemHandler) {
     EXPECT_TRUE(AllesFrei());
 }
 
-// A clock the test moves on by hand, on top of the real one.
-struct Sprungzeit : QtZeit {
-    using QtZeit::QtZeit;
-    long long sprung = 0;
-    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-};
-
 // The name's time runs out while its name is being applied, and a tick of
 // the greeting comes in the middle of it (the game's waits turn the event
 // loop): the name is taken, the seat stays its player's.
 TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.BeendenAngefordert);
-    h.t.ports.zeit = &zeit;
+    test::Stellzeit& zeit = h.zeit;
     Gastspieler g(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && g.port.ClientVerbunden(); }, Anlauf));
     h.port.Begruessung().stop();
@@ -175,7 +174,7 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     int mitten = 0;
     h.port.chatfensterZeigen = [&] {
         ++mitten;
-        zeit.sprung = NetzPort::Namensfrist + 1;
+        zeit.Stellen(NetzPort::Namensfrist + 1);
         h.port.BegruessungsTick();
     };
     ASSERT_TRUE(Warten([&] {
@@ -197,8 +196,7 @@ TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
     for (const int zahl : {4, 6}) {
         SCOPED_TRACE(zahl);
         Hostansturm x;
-        Sprungzeit zeit(&x.h.t.BeendenAngefordert);
-        x.h.t.ports.zeit = &zeit;
+        test::Stellzeit& zeit = x.h.zeit;
         x.h.port.Begruessung().start();
         std::vector<std::unique_ptr<Fremder>> stumme;
         for (int i = 0; i < zahl; ++i) {
@@ -213,13 +211,91 @@ TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
         for (int i = 4; i < zahl; ++i) EXPECT_TRUE(Warten([&] { return stumme[i]->Geschlossen(); })) << i;
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(stumme[i]->Geschlossen()) << i;
         ASSERT_TRUE(Warten([&] { return x.h.port.AlleBegruesst() && x.h.port.Namenlos(4); }, Anlauf));
-        zeit.sprung = NetzPort::Namensfrist;
+        zeit.Stellen(NetzPort::Namensfrist);
         Gastspieler g(x.h.Port());
         EXPECT_TRUE(g.Sitzt(x.h));
         EXPECT_NE(g.t.Netz.EigenerServerSitz, 0);
         EXPECT_TRUE(Warten([&] { return stumme[0]->Geschlossen(); })) << "the one greeted first made room";
         x.KeinAbschied("silent strangers");
     }
+}
+
+// One program keeps four silent connections from another address in
+// rotation: each closes just before its time for the name is up and comes
+// back at once, and so does each that the host turns away. A player who
+// tries again at a person's pace is seated within half a minute of the
+// host's clock, which the test moves on in the pump's steps: the address
+// that keeps going silent is turned away for a while.
+TEST(Ansturmtisch, StummeImWechselHaltenKeinenEchtenFern) {
+    test::Hosttisch h;
+    // The greeting runs on the test's steps.
+    h.port.Begruessung().setInterval(24 * 3600 * 1000);
+    Fremder kreis(h.Port(), Fremder::Kreis{4, "127.0.0.2", 9000});
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 4; }, Anlauf));
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    EXPECT_EQ(h.port.Beiseite(), 1u);
+    h.port.BegruessungsTick();
+    std::unique_ptr<Gastspieler> bert;
+    bool gefragt = false;
+    int versuche = 0;
+    int geoeffnet = 4;
+    int abgewiesen = 0;
+    long long naechster = 1000;
+    long long gesetzt = -1;
+    // The connections the host still holds, and whether the player's is one.
+    const auto offen = [&] { return static_cast<int>(h.port.Angenommen() - h.port.Freigegeben()); };
+    const auto bertOffen = [&] { return bert && !bert->port.Abgewiesen() ? 1 : 0; };
+    for (long long t = 500; t <= 30000 && gesetzt < 0; t += 500) {
+        SCOPED_TRACE(t);
+        h.zeit.Stellen(t);
+        // The strangers first, as a program that answers every close at
+        // once: those of their age close, and the host sees them go; then
+        // each comes again.
+        int bleiben = -1;
+        ASSERT_TRUE(Warten([&] {
+            bleiben = kreis.Zu(t);
+            return bleiben >= 0 && offen() == bleiben + bertOffen();
+        }, Anlauf));
+        geoeffnet = kreis.Auf(t);
+        ASSERT_GE(geoeffnet, 0);
+        ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == static_cast<std::size_t>(geoeffnet + versuche); }, Anlauf));
+        // The player tries again some seconds after the table was full.
+        if ((!bert || bert->port.Abgewiesen()) && t >= naechster) {
+            if (bert) ++abgewiesen;
+            bert.reset();
+            bert = std::make_unique<Gastspieler>(h.Port());
+            ++versuche;
+            gefragt = false;
+            naechster = t + 3000;
+            ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == static_cast<std::size_t>(geoeffnet + versuche); }, Anlauf));
+        }
+        if (t % 2000 == 0) h.port.BegruessungsTick();
+        // Once greeted, its client answers the question.
+        if (bert && !gefragt && !bert->port.Abgewiesen()) {
+            gefragt = Warten([&] {
+                for (int i = 0; i < 40 && bert->port.PufferAuswerten(1); ++i) {
+                }
+                return bert->t.Netz.NamensFrageErhalten != 0 || bert->port.Abgewiesen();
+            }, t % 2000 == 0 ? 2000 : 0) && bert->t.Netz.NamensFrageErhalten != 0;
+            if (gefragt) {
+                bert->t.Netz.NamensFrageErhalten = 0;
+                ASSERT_EQ(bert->port.SendeClientdaten(bert->t, "Name:", "Bert"), -1);
+                ASSERT_TRUE(Warten([&] { return bert->port.Unversandt(1) == 0; }));
+            }
+        }
+        Warten([&] {
+            h.port.PumpenTick();
+            return Gastspieler::Sitz(h, "Bert") != 0;
+        }, gefragt ? 200 : 0);
+        if (Gastspieler::Sitz(h, "Bert") != 0) gesetzt = t;
+    }
+    ASSERT_GE(gesetzt, 0) << versuche << " tries, " << abgewiesen << " turned away";
+    EXPECT_LE(gesetzt, 30000);
+    EXPECT_EQ(h.a.beendet, 0);
+    EXPECT_EQ(bert->a.beendet, 0);
+    EXPECT_TRUE(h.a.boxen.empty());
+    EXPECT_FALSE(h.port.Namenlos(Gastspieler::Sitz(h, "Bert")));
+    std::cout << "[          ] seated at " << gesetzt << " ms of the host's clock after " << versuche << " tries\n";
 }
 
 // A host that turns the client away before any greeting: the player is told

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ports.h"
 #include "net/einlass.h"
 #include "net/eintritt.h"
 
@@ -277,6 +278,112 @@ TEST(Einlass, DerDatensatzGehtMitDerVerbindung) {
     EXPECT_EQ(alle.size(), 2u);
     EXPECT_EQ(e.Besetzt(), 0);
     EXPECT_EQ(e.AmSitz(2), nullptr);
+}
+
+// --- Addresses whose connections go without a word -----------------------------
+
+constexpr long long S = Einlass::Sperrzeit;
+
+// How a connection went, by what it had done by then.
+enum class Abgang { Ungegruesst, Stumm, NameKam, Waehlte, Sass };
+
+// One connection of the address, taken in at t and gone at t the way given.
+void Kommt(Einlass& e, const std::string& adresse, Abgang w, long long t) {
+    Anschluss a;
+    a.adresse = adresse;
+    const Einlass::Nr nr = e.Ankunft(w == Abgang::Sass || w == Abgang::Waehlte ? 2 : 0, std::move(a));
+    if (w != Abgang::Ungegruesst) e.Begruesst(nr, t, 3);
+    if (w == Abgang::Waehlte) e.Abgelehnt(nr, t, true);
+    if (w == Abgang::Sass) e.Genommen(nr);
+    e.Gegangen(nr, t, w == Abgang::NameKam);
+}
+
+TEST(Einlass, WerStummGehtWirdEineWeileAbgewiesen) {
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<Abgang, long long>> gegangen;
+        long long frage;
+        bool herein;
+    };
+    const long long X = Einlass::MaxStumme;
+    ASSERT_EQ(X, 3);
+    const Fall faelle[] = {
+        {"nothing known of the address", {}, 0, true},
+        {"two silent ones", {{Abgang::Stumm, 0}, {Abgang::Stumm, 9000}}, 9000, true},
+        {"three silent ones", {{Abgang::Stumm, 0}, {Abgang::Stumm, 9000}, {Abgang::Stumm, 18000}}, 18000, false},
+        {"three, just before the time after the last is over",
+         {{Abgang::Stumm, 0}, {Abgang::Stumm, 1}, {Abgang::Stumm, 2}}, 2 + S - 1, false},
+        {"three, once the time after the last is over", {{Abgang::Stumm, 0}, {Abgang::Stumm, 1}, {Abgang::Stumm, 2}}, 2 + S, true},
+        {"closed before their greeting count as well",
+         {{Abgang::Ungegruesst, 0}, {Abgang::Ungegruesst, 10}, {Abgang::Ungegruesst, 20}}, 20, false},
+        {"a name that came and waits is an answer", {{Abgang::NameKam, 0}, {Abgang::NameKam, 1}, {Abgang::NameKam, 2}}, 2, true},
+        {"a person who chooses is no stranger, however long he takes",
+         {{Abgang::Waehlte, 0}, {Abgang::Waehlte, 1}, {Abgang::Waehlte, 2}, {Abgang::Waehlte, 3}}, 3, true},
+        {"seated players who leave", {{Abgang::Sass, 0}, {Abgang::Sass, 1}, {Abgang::Sass, 2}}, 2, true},
+        {"answers between do not wipe out the silent ones",
+         {{Abgang::Stumm, 0}, {Abgang::Sass, 1}, {Abgang::Stumm, 2}, {Abgang::Waehlte, 3}, {Abgang::Stumm, 4}}, 4, false},
+        {"silent ones far apart do not add up", {{Abgang::Stumm, 0}, {Abgang::Stumm, S}, {Abgang::Stumm, 2 * S}}, 2 * S, true},
+        {"a gap starts the count again", {{Abgang::Stumm, 0}, {Abgang::Stumm, 1}, {Abgang::Stumm, S + 1}, {Abgang::Stumm, S + 2}},
+         S + 2, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Einlass e;
+        for (const auto& [w, t] : f.gegangen) Kommt(e, "127.0.0.2", w, t);
+        EXPECT_EQ(e.Einlassen("127.0.0.2", f.frage), f.herein);
+        EXPECT_TRUE(e.Einlassen("127.0.0.1", f.frage)) << "another address is let in meanwhile";
+        EXPECT_EQ(e.Namenlose(), 0u) << "the decision keeps no connection";
+    }
+}
+
+// Many addresses: the memory keeps its bound, forgetting the one silent
+// longest ago first; the address turned away just now stays turned away.
+TEST(Einlass, DieAdressenBleibenBeschraenkt) {
+    Einlass e;
+    const std::size_t n = Einlass::MaxAdressen + 10;
+    for (std::size_t i = 0; i < n; ++i)
+        for (int k = 0; k < Einlass::MaxStumme; ++k)
+            Kommt(e, "10.0." + std::to_string(i / 200) + "." + std::to_string(i % 200), Abgang::Stumm,
+                  static_cast<long long>(i * 10 + k));
+    EXPECT_EQ(e.Adressen(), Einlass::MaxAdressen);
+    const long long jetzt = static_cast<long long>(n * 10);
+    EXPECT_TRUE(e.Einlassen("10.0.0.0", jetzt)) << "the first was forgotten";
+    EXPECT_FALSE(e.Einlassen("10.0." + std::to_string((n - 1) / 200) + "." + std::to_string((n - 1) % 200), jetzt));
+}
+
+// Generated departures from a few addresses against the rule written out
+// once more: turned away exactly while the address's last MaxStumme silent
+// departures followed each other within the Sperrzeit and the last is
+// within it; an address whose connections all answered never is.
+TEST(Einlass, ErzeugteAbgaengeFolgenDerRegel) {
+    const std::vector<std::string> adressen = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
+    for (std::uint64_t saat = 1; saat <= 300; ++saat) {
+        SaatZufall z(saat);
+        Einlass e;
+        std::vector<std::vector<long long>> stumm(adressen.size());
+        long long jetzt = 0;
+        for (int schritt = 0; schritt < 200; ++schritt) {
+            static constexpr long long spruenge[] = {0, 50, 1000, 9000, S / 2, S};
+            jetzt += spruenge[z.Naechste() % 6];
+            const std::size_t a = z.Naechste() % adressen.size();
+            // The first address answers always; the others do as it comes.
+            const Abgang w = a == 0 ? static_cast<Abgang>(2 + z.Naechste() % 3) : static_cast<Abgang>(z.Naechste() % 5);
+            if (!e.Einlassen(adressen[a], jetzt)) continue;  // turned away: nothing taken in, nothing counts
+            Kommt(e, adressen[a], w, jetzt);
+            if (w == Abgang::Ungegruesst || w == Abgang::Stumm) stumm[a].push_back(jetzt);
+            for (std::size_t k = 0; k < adressen.size(); ++k) {
+                const std::vector<long long>& v = stumm[k];
+                bool gesperrt = v.size() >= static_cast<std::size_t>(Einlass::MaxStumme) && jetzt - v.back() < S;
+                for (std::size_t i = v.size() - std::min<std::size_t>(v.size(), Einlass::MaxStumme) + 1;
+                     gesperrt && i < v.size(); ++i)
+                    gesperrt = v[i] - v[i - 1] < S;
+                ASSERT_EQ(e.Einlassen(adressen[k], jetzt), !gesperrt)
+                    << "seed " << saat << ", step " << schritt << ", address " << adressen[k];
+            }
+            ASSERT_TRUE(e.Einlassen(adressen[0], jetzt)) << "seed " << saat << ": an address that answers";
+            ASSERT_LE(e.Adressen(), Einlass::MaxAdressen);
+        }
+    }
 }
 
 TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {

@@ -19,15 +19,31 @@ public:
     // Connects, and never reads what it is sent.
     struct Taub {};
     Fremder(quint16 port, Taub) { Starten({"verbinden", QString::number(port), "taub"}); }
-    // Connects and closes at once, n times; Gewirbelt() waits for the end.
+    // Connects (from the address von) and closes at once, n times;
+    // Gewirbelt() waits for the end.
     struct Wirbel {
         int n;
+        const char* von = "127.0.0.1";
     };
-    Fremder(quint16 port, Wirbel w) { Starten({"wirbeln", QString::number(port), QString::number(w.n)}); }
+    Fremder(quint16 port, Wirbel w) { Starten({"wirbeln", QString::number(port), QString::number(w.n), w.von}); }
     bool Gewirbelt(int ms) {
         if (!Warten([this] { return p_.canReadLine() || p_.state() != QProcess::Running; }, ms)) return false;
         return p_.readLine().trimmed().startsWith("fertig");
     }
+    // N silent connections from the address von, each closed and opened
+    // again at once when it is ms old on the test's clock, and every one
+    // the host closed opened again: Zu(t) closes and tells how many stay
+    // open, Auf(t) opens and tells how many it opened so far (-1: no answer).
+    struct Kreis {
+        int n;
+        const char* von;
+        int ms;
+    };
+    Fremder(quint16 port, Kreis k) {
+        Starten({"kreisen", QString::number(port), QString::number(k.n), k.von, QString::number(k.ms)});
+    }
+    int Zu(long long t) { return Zahl(Befehl("zu " + std::to_string(t)), "offen "); }
+    int Auf(long long t) { return Zahl(Befehl("auf " + std::to_string(t)), "ok "); }
     // A host that turns every game connection away at once and keeps the
     // chat connections on the next port open; Port() tells where.
     struct Abweisend {};
@@ -71,6 +87,9 @@ private:
         p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p_.start("/usr/bin/python3", argumente);
         p_.waitForStarted(5000);
+    }
+    static int Zahl(const std::string& zeile, const std::string& vorn) {
+        return zeile.rfind(vorn, 0) == 0 ? std::stoi(zeile.substr(vorn.size())) : -1;
     }
     std::string Befehl(const std::string& zeile) {
         p_.write(QByteArray::fromStdString(zeile + "\n"));

@@ -18,12 +18,25 @@
                                  it waits for the client's name ("Name:" with
                                  a name) first, then sends the bytes NACH
                                  ("-" for none) and waits the MS
-    fremder.py wirbeln PORT N    connects to 127.0.0.1:PORT and closes at
-                                 once, N times, then prints "fertig N"
+    fremder.py wirbeln PORT N [VON]
+                                 connects to 127.0.0.1:PORT (from the address
+                                 VON) and closes at once, N times, then
+                                 prints "fertig N"
     fremder.py reihe PORT N MS   connects to 127.0.0.1:PORT N times, MS
                                  milliseconds apart, and keeps every
                                  connection open and silent; then prints
                                  "fertig N"
+    fremder.py kreisen PORT N VON MS
+                                 keeps N silent connections to 127.0.0.1:PORT
+                                 from the address VON (one program that
+                                 rotates its strangers), each to be closed
+                                 once it is MS old on the test's clock and
+                                 opened again at once; takes the commands
+                                 "zu T" (closes those MS old at the test's
+                                 time T, forgets those the host closed, and
+                                 prints "offen M" with those it holds) and
+                                 "auf T" (opens every one closed, and prints
+                                 "ok C" with the connections opened so far)
 
 Commands, one a line:
     senden HEX    sends the bytes
@@ -44,10 +57,11 @@ import time
 FRIST = 60.0
 
 
-def wirbeln(port, n):
+def wirbeln(port, n, von):
     for _ in range(n):
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         try:
+            s.bind((von, 0))
             s.connect(("127.0.0.1", port))
         except OSError:
             pass
@@ -67,6 +81,60 @@ def reihe(port, n, ms):
         time.sleep(ms / 1000.0)
     print("fertig", n, flush=True)
     return offen
+
+
+def kreisen(port, n, von, ms):
+    plaetze = []  # [socket or None, opened at, closed by the host]
+    geoeffnet = 0
+
+    def oeffnen(t):
+        nonlocal geoeffnet
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.bind((von, 0))
+        zu = threading.Event()
+        try:
+            s.connect(("127.0.0.1", port))
+        except OSError:
+            zu.set()
+        geoeffnet += 1
+
+        def lesen():
+            while True:
+                try:
+                    if not s.recv(65536):
+                        break
+                except OSError:
+                    break
+            zu.set()
+
+        threading.Thread(target=lesen, daemon=True).start()
+        return [s, t, zu]
+
+    def schliessen(p):
+        try:
+            p[0].shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        p[0].close()
+        p[0] = None
+
+    plaetze = [oeffnen(0) for _ in range(n)]
+    for zeile in sys.stdin:
+        befehl, _, rest = zeile.strip().partition(" ")
+        t = int(rest or 0)
+        if befehl == "zu":
+            for p in plaetze:
+                if p[0] is not None and (p[2].is_set() or t - p[1] >= ms):
+                    schliessen(p)
+            print("offen", sum(1 for p in plaetze if p[0] is not None), flush=True)
+        elif befehl == "auf":
+            for i, p in enumerate(plaetze):
+                if p[0] is None:
+                    plaetze[i] = oeffnen(t)
+            print("ok", geoeffnet, flush=True)
+        else:
+            print("ok", flush=True)
+    os._exit(0)
 
 
 def abweisen(gruss, ms, nach=None):
@@ -134,7 +202,7 @@ def main():
     uhr.start()
     art = sys.argv[1]
     if art == "wirbeln":
-        wirbeln(int(sys.argv[2]), int(sys.argv[3]))
+        wirbeln(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] if len(sys.argv) > 4 else "127.0.0.1")
         for _ in sys.stdin:
             print("ok", flush=True)
         os._exit(0)
@@ -143,6 +211,8 @@ def main():
         for _ in sys.stdin:
             print("ok", flush=True)
         os._exit(0)
+    if art == "kreisen":
+        kreisen(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], int(sys.argv[5]))
     if art == "abweisen":
         gruss = bytes.fromhex(sys.argv[2]) if len(sys.argv) > 2 else b""
         nach = None

@@ -87,7 +87,7 @@ struct Host {
     void Schicken(const std::string& bytes) {
         const std::size_t vorher = h.port.Empfangspuffer(3).size();
         ASSERT_TRUE(f->Senden(Bytes(bytes)));
-        Warten([&] { return h.port.Empfangspuffer(3).size() != vorher || !h.port.SitzVerbunden(3); }, 2000);
+        Warten([&] { return h.port.Empfangspuffer(3).size() != vorher || !h.port.SitzVerbunden(3); }, Anlauf);
         for (int i = 0; i < 8; ++i) h.port.PumpenTick();
     }
 };
@@ -318,21 +318,16 @@ TEST(Hostannahme, WerSichSetzenDarf) {
     };
     for (const Fall& fall : faelle) {
         test::Hosttisch h;
-        struct Sprungzeit : QtZeit {
-            using QtZeit::QtZeit;
-            long long sprung = 0;
-            long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-        } zeit(&h.t.BeendenAngefordert);
-        h.t.ports.zeit = &zeit;
         h.t.Netz.LobbySpiel = fall.lobby ? -1 : 0;
         h.t.Netz.Sitzungsstand = fall.stand;
         h.t.Netz.NachzueglerErlaubt = fall.nachzuegler;
         if (fall.zugelassen) h.port.BeitrittZulassen(h.t, "127.0.0.1");
-        zeit.sprung = fall.alter;
+        h.zeit.Stellen(fall.alter);
         Fremder f(h.Port());
         ASSERT_TRUE(f.Bereit()) << fall.was;
-        const bool sitzt = Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, fall.sitzt ? 5000 : 300);
-        EXPECT_EQ(sitzt, fall.sitzt) << fall.was;
+        // The host decides as it takes the connection from its listener.
+        ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 1; }, Anlauf)) << fall.was;
+        EXPECT_EQ(h.t.Netz.SpielerVerbunden == 2, fall.sitzt) << fall.was;
     }
 }
 
@@ -352,7 +347,7 @@ struct Lobbytisch : ::testing::Test {
 TEST_F(Lobbytisch, EineZulassungGiltFuerEinenSitz) {
     Fremder zweiter(h.Port());
     ASSERT_TRUE(zweiter.Bereit());
-    test::Laufen(300);
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 2; }, Anlauf));
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
 }
 
@@ -390,10 +385,9 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     // A chat connection alone gets no seat.
     {
         Fremder nurChat(chat.Lauschport());
-        test::Laufen(400);
+        ASSERT_TRUE(nurChat.Senden("<Gastgeber> hallo"));
+        ASSERT_TRUE(Warten([&] { return nurChat.Geschlossen(); }, Anlauf));
         for (int s = 2; s <= 4; ++s) EXPECT_FALSE(chat.SitzVerbunden(s));
-        nurChat.Senden("<Gastgeber> hallo");
-        test::Laufen(100);
         EXPECT_TRUE(h.t.ports.chatverlauf->Text().empty());
     }
     Fremder spiel(h.Port());
@@ -407,8 +401,8 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     {
         Fremder falsch(chat.Lauschport());
         ASSERT_TRUE(falsch.Bereit());
-        falsch.Senden("0000000000000000<Bert> hallo");
-        test::Laufen(300);
+        ASSERT_TRUE(falsch.Senden("0000000000000000<Bert> hallo"));
+        ASSERT_TRUE(Warten([&] { return falsch.Geschlossen(); }, Anlauf));
         EXPECT_FALSE(chat.SitzVerbunden(3));
         EXPECT_TRUE(h.t.ports.chatverlauf->Text().empty());
     }
@@ -421,8 +415,9 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     // A second chat connection of the same peer does not take the first one's place.
     Fremder zweiter(chat.Lauschport());
     ASSERT_TRUE(zweiter.Bereit());
-    zweiter.Senden(Bytes(schluessel));
-    test::Laufen(300);
+    ASSERT_TRUE(zweiter.Senden(Bytes(schluessel)));
+    ASSERT_TRUE(Warten([&] { return zweiter.Geschlossen(); }, Anlauf));
+    EXPECT_TRUE(chat.SitzVerbunden(3));
     EXPECT_TRUE(richtig.Senden("<Bert> noch da\r\n"));
     EXPECT_TRUE(Warten([&] { return h.t.ports.chatverlauf->Text().find("<Bert> noch da") != std::string::npos; }, Anlauf));
 }
@@ -444,13 +439,6 @@ TEST(Chatverlauf, BleibtBeschraenkt) {
 }
 
 // --- Connections that never give their name -------------------------------------------
-
-// A clock the test moves on by hand, on top of the real one.
-struct Sprungzeit : QtZeit {
-    using QtZeit::QtZeit;
-    long long sprung = 0;
-    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-};
 
 // A real client's game connection and parser, answering the greeting's
 // name question as its start loop does.
@@ -481,8 +469,7 @@ struct Echter {
 
 TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.BeendenAngefordert);
-    h.t.ports.zeit = &zeit;
+    test::Stellzeit& zeit = h.zeit;
     h.port.Begruessung().stop();
     std::vector<std::unique_ptr<Fremder>> stumme;
     for (int i = 0; i < 3; ++i) {
@@ -519,11 +506,11 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     for (auto& f : stumme) EXPECT_FALSE(f->Geschlossen());
     // Just before the holders' time is over they stay; past it they go
     // without a word, and the name that waited takes its seat.
-    zeit.sprung = NetzPort::Namensfrist - 1000;
+    zeit.Stellen(NetzPort::Namensfrist - 1000);
     h.port.PumpenTick();
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
     EXPECT_EQ(h.port.Beiseite(), 1u);
-    zeit.sprung = NetzPort::Namensfrist + 1;
+    zeit.Stellen(NetzPort::Namensfrist + 1);
     ASSERT_TRUE(Warten([&] {
         h.port.PumpenTick();
         return h.t.Einst.Spielername[3] == "Bert";
@@ -543,7 +530,7 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Bert", "Computer3"}));
     // Its client learns that its name was taken.
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name3Bert~&~") != std::string::npos; }));
-    zeit.sprung += 2 * NetzPort::Namensfrist;
+    zeit.Vorstellen(2 * NetzPort::Namensfrist);
     h.port.PumpenTick();
     EXPECT_TRUE(h.port.SitzVerbunden(3)) << "a named player has no name deadline";
 }
@@ -555,8 +542,7 @@ TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
     for (const bool redet : {false, true}) {
         SCOPED_TRACE(redet);
         test::Hosttisch h;
-        Sprungzeit zeit(&h.t.BeendenAngefordert);
-        h.t.ports.zeit = &zeit;
+        test::Stellzeit& zeit = h.zeit;
         h.port.Begruessung().stop();
         std::vector<std::unique_ptr<Fremder>> stumme;
         for (int i = 0; i < 3; ++i) stumme.push_back(std::make_unique<Fremder>(h.Port()));
@@ -572,7 +558,7 @@ TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
                 return h.port.Beiseite() == 0;
             }));
         } else {
-            zeit.sprung = NetzPort::Namensfrist + 1;
+            zeit.Stellen(NetzPort::Namensfrist + 1);
             h.port.BegruessungsTick();
             EXPECT_EQ(h.port.Beiseite(), 0u);
         }
@@ -634,8 +620,7 @@ TEST(Namenlose, HalbeNachrichtBeimStart) {
 // while the host's player had a window in front still counts as in time.
 TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     test::Hosttisch h;
-    Sprungzeit zeit(&h.t.BeendenAngefordert);
-    h.t.ports.zeit = &zeit;
+    test::Stellzeit& zeit = h.zeit;
     h.port.Begruessung().stop();
     Echter c(h.Port());
     ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2 && c.port.ClientVerbunden(); }, Anlauf));
@@ -657,7 +642,7 @@ TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     ASSERT_TRUE(c.port.SendeClientdaten(c.t, "Name:", "Bert") == -1);
     const int sitz = h.port.ZuletztGesetzt();
     ASSERT_TRUE(Warten([&] { return h.port.Empfangspuffer(sitz) == "Name:Bert~&~"; }));
-    zeit.sprung = NetzPort::Namensfrist + 1;
+    zeit.Stellen(NetzPort::Namensfrist + 1);
     h.port.PumpenTick();
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2) << "the name came in time";
     h.a.aktiv = true;
@@ -798,7 +783,7 @@ struct Clientfall : ::testing::Test {
     void Schicken(const std::string& bytes) {
         const std::size_t vorher = port.Empfangspuffer(1).size();
         ASSERT_TRUE(host->Senden(Bytes(bytes)));
-        Warten([&] { return port.Empfangspuffer(1).size() != vorher; }, 2000);
+        Warten([&] { return port.Empfangspuffer(1).size() != vorher; }, Anlauf);
         for (int i = 0; i < 8; ++i) port.PumpenTick();
     }
 };

@@ -27,20 +27,12 @@ using test::Warten;
 // machine.
 constexpr int Anlauf = 10000;
 
-// A clock the test moves on by hand, on top of the real one.
-struct Sprungzeit : QtZeit {
-    using QtZeit::QtZeit;
-    long long sprung = 0;
-    long long Jetzt() override { return QtZeit::Jetzt() + sprung; }
-};
-
 // A host table with its table chat listening beside the game port.
 struct Gastgeber {
     test::Hosttisch h;
-    Sprungzeit zeit{&h.t.BeendenAngefordert};
+    test::Stellzeit& zeit = h.zeit;
     Chat chat{h.t};
     Gastgeber() {
-        h.t.ports.zeit = &zeit;
         h.port.Begruessung().stop();
         h.port.ChatAnschliessen(chat);
         EXPECT_TRUE(chat.Lauschen(0, "127.0.0.1"));
@@ -188,11 +180,11 @@ TEST(Gastchat, FremdeAmChatportNehmenDemSpielerDenChatNicht) {
     // Greeted beside the table with the first silent seat, half the
     // strangers' time for the name after them; its name takes the seat
     // once the silent holder's time is over.
-    g.zeit.sprung += NetzPort::Namensfrist / 2;
+    g.zeit.Vorstellen(NetzPort::Namensfrist / 2);
     g.h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }));
     ASSERT_TRUE(c.Antworten());
-    g.zeit.sprung += NetzPort::Namensfrist / 2 + 1;
+    g.zeit.Vorstellen(NetzPort::Namensfrist / 2 + 1);
     ASSERT_TRUE(Warten([&] {
         g.h.port.PumpenTick();
         return g.h.t.Einst.Spielername[3] == "Bert";
@@ -261,7 +253,7 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
             g.h.port.PumpenTick();
             return g.h.port.Waehlt(sitz) && g.h.port.Empfangspuffer(sitz).empty();
         }));
-        g.zeit.sprung += 2 * NetzPort::Namensfrist;
+        g.zeit.Vorstellen(2 * NetzPort::Namensfrist);
         for (int i = 0; i < 3; ++i) {
             g.h.port.PumpenTick();
             g.h.port.BegruessungsTick();
@@ -327,7 +319,7 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
         ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
         for (int s : f.waehlen) ASSERT_NO_FATAL_FAILURE(LeerAntworten(g, *fremde[s], s));
         if (f.waehlen.size() == 3) {
-            g.zeit.sprung = 2 * NetzPort::Namensfrist;
+            g.zeit.Stellen(2 * NetzPort::Namensfrist);
             g.h.port.PumpenTick();
             for (int s = 2; s <= 4; ++s) EXPECT_TRUE(g.h.port.SitzVerbunden(s)) << s << ": an answer lifts the name's time";
         }
@@ -348,7 +340,7 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
                 g.h.port.PumpenTick();
                 return false;
             }, 500);
-            g.zeit.sprung += 2 * NetzPort::Namensfrist;
+            g.zeit.Vorstellen(2 * NetzPort::Namensfrist);
             g.h.port.PumpenTick();
             EXPECT_EQ(g.h.port.Beiseite(), 1u) << "it waits on beside the table";
             EXPECT_FALSE(daneben->Geschlossen());
@@ -360,13 +352,13 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
         }
         // Within their time to think the choosers keep their seats against
         // anyone; past it, a real player may take one.
-        if (f.waehlen.size() == 3) g.zeit.sprung += NetzPort::Bedenkzeit;
+        if (f.waehlen.size() == 3) g.zeit.Vorstellen(NetzPort::Bedenkzeit);
         // Every seat is held by one without a name: the real player waits
         // beside the table for a seat of theirs.
         Gast c("Bert", g);
         ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
         // A silent holder keeps his seat within his time for the name.
-        if (f.waehlen.size() < 3) g.zeit.sprung += NetzPort::Namensfrist;
+        if (f.waehlen.size() < 3) g.zeit.Vorstellen(NetzPort::Namensfrist);
         const int sitz = Setzen(g, c);
         EXPECT_EQ(sitz, f.sitz);
         EXPECT_TRUE(g.h.port.SitzVerbunden(sitz));
@@ -395,7 +387,7 @@ TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
     Fremder daneben(g.h.Port());
     ASSERT_TRUE(Warten([&] { return g.h.port.Beiseite() == 1; }, Anlauf));
     // One more, past the silent ones' time for the name: somebody has to go.
-    g.zeit.sprung += NetzPort::Namensfrist;
+    g.zeit.Vorstellen(NetzPort::Namensfrist);
     Fremder neu(g.h.Port());
     ASSERT_TRUE(Warten([&] { return fremde[static_cast<std::size_t>(stumm)]->Geschlossen(); }, Anlauf));
     EXPECT_FALSE(fremde[static_cast<std::size_t>(waehlt)]->Geschlossen());
@@ -417,7 +409,7 @@ TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     for (int s : folge) ASSERT_NO_FATAL_FAILURE(LeerAntworten(g, *fremde[s], s));
     const long long letzte = g.zeit.Jetzt();
     // The clock set to a moment after the answers, ms on the host's clock.
-    const auto stellen = [&](long long jetzt) { g.zeit.sprung = jetzt - g.zeit.QtZeit::Jetzt(); };
+    const auto stellen = [&](long long jetzt) { g.zeit.Stellen(jetzt); };
     const auto zu = [](test::Gast& x) {
         return Warten([&] { return x.s.state() == QAbstractSocket::UnconnectedState; }, Anlauf);
     };
@@ -517,7 +509,7 @@ TEST(Gastname, ZweiMitEinemNamenDerZweiteWirdGleichNeuGefragt) {
 void BeiseiteBegruessen(Gastgeber& g, Gast& c) {
     ASSERT_TRUE(Warten([&] { return c.Steht() && g.h.port.Beiseite() == 1; }, Anlauf));
     g.h.port.Begruessung().stop();
-    g.zeit.sprung += NetzPort::Namensfrist / 2;
+    g.zeit.Vorstellen(NetzPort::Namensfrist / 2);
     g.h.port.BegruessungsTick();
     ASSERT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("Name?x~&~") != std::string::npos; }, Anlauf));
     ASSERT_NE(c.port.Empfangspuffer(1).find("CompN3~&~"), std::string::npos) << "told the holder's seat";
@@ -537,7 +529,7 @@ TEST(Gastname, WerVonBeiseiteKommtKenntDieNamenDerSitze) {
         return g.h.t.Einst.Spielername[2] == "Hanna";
     }, Anlauf));
     ASSERT_TRUE(c.Antworten());
-    g.zeit.sprung += NetzPort::Namensfrist / 2 + 1;
+    g.zeit.Vorstellen(NetzPort::Namensfrist / 2 + 1);
     ASSERT_TRUE(Warten([&] {
         g.h.port.PumpenTick();
         return g.h.t.Einst.Spielername[3] == "Bert";
@@ -601,7 +593,7 @@ TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
         if (f.ablauf == Ablauf::HalterDanach) {
             ASSERT_NO_FATAL_FAILURE(halterNennt());
         }
-        if (f.ablauf == Ablauf::HalterStumm) g.zeit.sprung += NetzPort::Namensfrist / 2 + 1;
+        if (f.ablauf == Ablauf::HalterStumm) g.zeit.Vorstellen(NetzPort::Namensfrist / 2 + 1);
         ASSERT_TRUE(Warten([&] {
             g.h.port.PumpenTick();
             return g.h.port.Beiseite() == 0;

@@ -23,8 +23,10 @@
 
 namespace dozo::test {
 
-// Turns the event loop until the condition holds or the time is up.
-inline bool Warten(const std::function<bool()>& bedingung, int ms = 3000) {
+// Turns the event loop until the condition holds or the time is up. The
+// default deadline is one for what a busy machine may delay (a peer's
+// bytes, a process's start); it costs nothing once the condition holds.
+inline bool Warten(const std::function<bool()>& bedingung, int ms = 10000) {
     QElapsedTimer uhr;
     uhr.start();
     while (!bedingung()) {
@@ -40,6 +42,16 @@ inline bool Warten(const std::function<bool()>& bedingung, int ms = 3000) {
 inline void Laufen(int ms) {
     Warten([] { return false; }, ms);
 }
+
+// A host's clock in a test: it stands until the test moves it (or a wait of
+// the program's spends its time, as a headless clock's does), so that a
+// second of load on a busy machine runs out nobody's time. Its waits turn
+// the event loop as the program's do.
+struct Stellzeit : QtZeit {
+    using QtZeit::QtZeit;
+    long long Jetzt() override { return jetzt_; }
+    void Stellen(long long ms) { jetzt_ = ms; }
+};
 
 struct Zeuge : Anzeige {
     std::vector<std::string> boxen;      // InfoZeigen
@@ -156,7 +168,7 @@ struct Hosttisch {
     Tisch t;
     Zeuge a;
     Lobbystand lobby;
-    QtZeit zeit{&t.BeendenAngefordert};
+    Stellzeit zeit{&t.BeendenAngefordert};
     NetzPort port{t};
     Chatzeuge plaudern;
     std::vector<std::pair<int, std::string>>& chat = plaudern.chat;
