@@ -9,11 +9,16 @@ of each other; connections after that pass at once. A client that is turned
 away answers the box and tries again at once, as the driver does.
 
 Options: one client's bytes to the host delayed (a slow line), strangers
-connecting to the host and closing again beside it (a churn), and the host
-quitting once the table has settled.
+connecting to the host and closing again beside it (a churn), the host
+quitting once the table has settled, and a host as the protocol's tables
+write it (--wortlaut): the relay takes from what the host sends every
+message the tables do not have for that client, the chat key and the relay
+of its own seat's name, and, as such a host keeps nobody beside its table,
+it takes no game connection while three of its clients have one.
 
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
+    scripts/zutritt.py --programm ... --clients 5 --wortlaut --host-geht
 
 A run whose table forms takes about 5 s (the programs' start, the seating,
 --ruhe seconds of a settled table); one whose table never forms ends at
@@ -60,8 +65,11 @@ class Relais:
     With a slow client every chunk it sends reaches the host `verzug` seconds
     late (in order)."""
 
-    def __init__(self, hostport, clients, langsam, verzug, haltefrist):
+    def __init__(self, hostport, clients, langsam, verzug, haltefrist, wortlaut=False):
         self.hostport = hostport
+        self.wortlaut = wortlaut
+        self.am_tisch = 0  # game connections through to the host (--wortlaut)
+        self.abgewiesen = [0] * clients
         self.ports = [freier_port() for _ in range(clients)]
         self.langsam = langsam
         self.verzug = verzug
@@ -140,24 +148,60 @@ class Relais:
                     if len(self.gehalten) == len(self.ports):
                         self._freigeben()
                 await self._frei.wait()
+                # A table of three takes nobody more: the connection closes
+                # before any greeting.
+                gezaehlt = self.wortlaut and kanal == 0
+                if gezaehlt and self.am_tisch >= 3:
+                    self.abgewiesen[i] += 1
+                    schreiber.close()
+                    return
+                # The seat is the connection's from here, before the host
+                # answers: those let through together count each other.
+                if gezaehlt:
+                    self.am_tisch += 1
                 try:
                     h_leser, h_schreiber = await asyncio.wait_for(
                         asyncio.open_connection("127.0.0.1", self.hostport + kanal), 10)
                 except (OSError, asyncio.TimeoutError):
+                    if gezaehlt:
+                        self.am_tisch -= 1
                     schreiber.close()
                     return
             verzug = self.verzug if i == self.langsam else 0.0
-            await asyncio.gather(self._pumpen(leser, h_schreiber, verzug), self._pumpen(h_leser, schreiber, 0.0))
+            try:
+                await asyncio.gather(self._pumpen(leser, h_schreiber, verzug),
+                                     self._pumpen(h_leser, schreiber, 0.0, gezaehlt))
+            finally:
+                if gezaehlt:
+                    self.am_tisch -= 1
         except asyncio.CancelledError:
             pass
         finally:
             schreiber.close()
             self.aufgaben.discard(aufgabe)
 
-    async def _pumpen(self, leser, schreiber, verzug):
+    async def _pumpen(self, leser, schreiber, verzug, wortlaut=False):
         """Copies one direction; with a delay each chunk goes `verzug` seconds
-        after it came, in order, and the close follows the last chunk."""
+        after it came, in order, and the close follows the last chunk. With
+        `wortlaut` (the host's game messages to a client) the chat key and
+        the relay of the client's own seat's name stay behind; every other
+        message goes as it came, byte for byte."""
         warteschlange = asyncio.Queue()
+        rest = b""
+        eigener = None
+
+        def sieben(daten):
+            nonlocal rest, eigener
+            rest += daten
+            raus = b""
+            while b"~&~" in rest:
+                nachricht, rest = rest.split(b"~&~", 1)
+                if nachricht.startswith(b"CompN") and len(nachricht) == 6 and eigener is None:
+                    eigener = nachricht[5:6]
+                if nachricht.startswith(b"Chatk") or (eigener and nachricht[:5] == b"Name" + eigener):
+                    continue
+                raus += nachricht + b"~&~"
+            return raus
 
         async def senden():
             while True:
@@ -184,6 +228,10 @@ class Relais:
                     daten = await leser.read(65536)
                 except OSError:
                     daten = b""
+                if wortlaut and daten:
+                    daten = sieben(daten)
+                    if not daten:
+                        continue
                 await warteschlange.put((time.monotonic() + verzug, daten or None))
                 if not daten:
                     break
@@ -254,7 +302,7 @@ def lauf(args, nummer):
             return aus
         time.sleep(0.05)
     langsam = rnd.randrange(n) if args.langsam > 0 else -1
-    relais = Relais(port, n, langsam, args.langsam, args.haltefrist)
+    relais = Relais(port, n, langsam, args.langsam, args.haltefrist, args.wortlaut)
     relais.starten()
     gaeste = []
     for i in range(n):
@@ -328,6 +376,7 @@ def lauf(args, nummer):
         aus["gaeste"].append({
             "name": g["name"], "sitz": sitz, "eigener": eigener, "einig": einig,
             "gesagt": meldungen(text), "verbindungen": relais.verbindungen[i],
+            "abgewiesen": relais.abgewiesen[i],
             "beendet": vorher_beendet.get(g["name"]), "langsam": i == langsam,
             "danach": meldungen(danach), "endete_danach": nach_ende[g["name"]] if args.host_geht else None,
         })
@@ -364,7 +413,8 @@ def drucken(nummer, a):
         zusatz = " (langsame Leitung)" if g["langsam"] else ""
         ende = "" if g["beendet"] is None else f", beendet ({g['beendet']})"
         einig = "" if g["einig"] is None else (", Namen wie der Gastgeber" if g["einig"] else ", ANDERE NAMEN")
-        print(f"  {g['name']}{zusatz}: {wo}, {g['verbindungen']} Verbindungen{einig}{ende}")
+        voll = f", {g['abgewiesen']} vom vollen Tisch abgewiesen" if g["abgewiesen"] else ""
+        print(f"  {g['name']}{zusatz}: {wo}, {g['verbindungen']} Verbindungen{voll}{einig}{ende}")
         for text, zahl in g["gesagt"].items():
             print(f"      {zahl}x {text}")
         if args_host_geht[0]:
@@ -385,6 +435,9 @@ def main():
                    help="die Bytes eines zufälligen Gasts zum Gastgeber so viele Sekunden verzögert")
     a.add_argument("--fremde", type=int, default=0, help="so viele fremde Verbindungen auf und zu, neben den Gästen")
     a.add_argument("--host-geht", action="store_true", help="der Gastgeber beendet sich, wenn der Tisch steht")
+    a.add_argument("--wortlaut", action="store_true",
+                   help="ein Gastgeber nach dem Wortlaut des Protokolls: ohne Chatschlüssel, ohne den eigenen "
+                        "Namen zurück, niemand neben dem Tisch")
     a.add_argument("--frist", type=float, default=60, help="Sekunden, bis alle sitzen müssen")
     a.add_argument("--ruhe", type=float, default=3, help="so lange muss der besetzte Tisch so bleiben")
     a.add_argument("--haltefrist", type=float, default=20,

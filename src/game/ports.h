@@ -276,6 +276,10 @@ public:
     virtual int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) { return 0; }
     // Client to host; -1 sent, 0 not sent.
     virtual int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) { return 0; }
+    // Client: its host takes the empty name for a player who chooses another
+    // and waits for it (a host of this program); a host that takes whatever
+    // name comes would keep the empty one.
+    virtual bool LeererNameWartet() const { return true; }
 
     // --- Network steps of the game start; offline they do nothing ---------
     // Setup of a network table when a new partie is asked outside a running

@@ -17,6 +17,7 @@
 #include "game/verlauf.h"
 #include "game/vorbehalt.h"
 #include "net/chat.h"
+#include "net/eintritt.h"
 #include "net/hostparser.h"
 #include "game/zeichensatz.h"
 
@@ -257,8 +258,8 @@ bool VerarbeiteServerdaten(Tisch& t, Chatpaarung& paarung, const std::string& na
         return true;
     }
     if (tag == "CompN") {
-        if (daten.size() != 1) return false;
-        const auto s = Sitzziffer(daten[0]);
+        // Read as the connection reads it (Eintritt), so both hold the same seat.
+        const auto s = EigenerSitzAus(daten);
         if (!s) return false;
         // The own seat is fixed for the whole table: another one would turn
         // every seat of the game in progress.

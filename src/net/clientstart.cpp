@@ -174,10 +174,12 @@ void ClientAufStartWarten(Tisch& t) {
         if (n.NamensFrageErhalten != 0) {
             n.NamensFrageErhalten = 0;
             const bool abgelehnt = !gesendet.empty();
-            // The host waits only a moment for the answer: while the player
-            // thinks of another name, an empty one (which no host takes)
-            // tells it that a client of ours is there and its name follows.
-            if (abgelehnt || NameAbgelehnt(t, t.Einst.Spielername[1])) t.ports.netz->SendeClientdaten(t, "Name:", "");
+            // A host of ours waits only a moment for the answer: while the
+            // player thinks of another name, an empty one (which it never
+            // takes) tells it that a client of ours is there and its name
+            // follows. A host that takes any name is sent nothing meanwhile.
+            if ((abgelehnt || NameAbgelehnt(t, t.Einst.Spielername[1])) && t.ports.netz->LeererNameWartet())
+                t.ports.netz->SendeClientdaten(t, "Name:", "");
             const std::string name = NamePruefen(t, abgelehnt);
             if (name.empty()) continue;
             t.Einst.Spielername[1] = name;

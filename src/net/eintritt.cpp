@@ -1,15 +1,30 @@
 #include "net/eintritt.h"
 
+#include <string>
+
+#include "net/chat.h"
+
 namespace dozo {
+
+std::optional<int> EigenerSitzAus(std::string_view daten) {
+    if (daten.size() != 1 || daten[0] < '2' || daten[0] > '4') return std::nullopt;
+    return daten[0] - '0';
+}
 
 void Eintritt::Empfangen(std::string_view nachricht) {
     // A seated client stays seated, whatever a host sends after.
     if (stand_ == Stand::AmTisch) return;
     const std::string_view tag = nachricht.substr(0, 5);
-    if (tag == "CompN" && nachricht.size() == 6 && eigenerSitz_ == '\0') eigenerSitz_ = nachricht[5];
+    const std::string_view daten = nachricht.size() > 5 ? nachricht.substr(5) : std::string_view();
+    // The first own seat told is the one; the parser holds to it as well.
+    if (tag == "CompN" && eigenerSitz_ == 0)
+        if (const auto s = EigenerSitzAus(daten)) eigenerSitz_ = *s;
+    if (tag == "Chatk" && eigenerSitz_ != 0 && SchluesselForm(std::string(daten))) schluessel_ = true;
     if (tag == "Name?") {
-        // Asked anew: a name sent was refused.
-        stand_ = Stand::Gefragt;
+        // A host that tells no key asks only those it seated; a host of
+        // ours asks anew when it refused a name, and asks those beside its
+        // table too.
+        stand_ = eigenerSitz_ != 0 && !schluessel_ ? Stand::AmTisch : Stand::Gefragt;
         return;
     }
     switch (stand_) {
@@ -19,7 +34,7 @@ void Eintritt::Empfangen(std::string_view nachricht) {
         case Stand::Benannt:
             // Only the relay of the own seat's name confirms it: another
             // seat's name may have been sent before the host read ours.
-            if (eigenerSitz_ != '\0' && tag.size() == 5 && tag.substr(0, 4) == "Name" && tag[4] == eigenerSitz_)
+            if (eigenerSitz_ != 0 && tag.size() == 5 && tag.substr(0, 4) == "Name" && tag[4] == '0' + eigenerSitz_)
                 stand_ = Stand::AmTisch;
             break;
         default:

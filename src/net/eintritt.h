@@ -1,16 +1,27 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "net/einlass.h"
 
 namespace dozo {
 
+// The own host seat a greeting's "CompN" tells (its payload): one digit 2..4;
+// empty for anything else. The client's one reading of it.
+std::optional<int> EigenerSitzAus(std::string_view daten);
+
 // A client's own connection, from the attempt to its end: whether it stands,
-// and whether its name was taken, from what the wire carries. A name the
-// host takes is relayed to every seat, the named one's own included: that
-// relay of the own seat's name is the confirmation. A name it refuses is
-// answered by the name question again, and a close before the confirmation
-// is a turning away.
+// and whether its name was taken, from what the wire carries.
+// Two kinds of host seat a client. A host of this program tells its chat key
+// in the greeting ("Chatk"); it may greet one beside its table, refuse a name
+// and close a connection whose name did not come in time, so a name counts
+// as taken only when the host relays the own seat's name back. A name it
+// refuses is answered by the name question again, and a close before the
+// confirmation is a turning away. A host that tells no key keeps nobody
+// beside its table: it greets only a connection it has given a seat, asks
+// its name once and takes whatever comes, and relays a name only to the
+// other seats. Its name question is the seat, and a close after it is the
+// end of the table.
 class Eintritt {
 public:
     enum class Stand {
@@ -19,7 +30,8 @@ public:
         Gefragt,     // it asks for the name, none sent since
         Waehlt,      // the empty name sent: the player chooses another
         Benannt,     // the name sent, not confirmed yet
-        AmTisch,     // the host has taken the name
+        AmTisch,     // the host has taken the name, or a host that keeps
+                     // nobody beside its table asked for it
     };
     // Nothing of the last connection stays; its socket was disposed of.
     void Neu() { *this = Eintritt(); }
@@ -63,6 +75,9 @@ public:
     // Were the host to close the connection now: before it took the name,
     // it turns the client away; after that the table is lost.
     bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
+    // The greeting told a chat key: a host of this program, which takes the
+    // empty name as a sign that the player chooses another and waits for it.
+    bool HostMitSchluessel() const { return schluessel_; }
 
 private:
     enum class Leitung { Keine, Baut, Gescheitert, Steht };
@@ -70,9 +85,11 @@ private:
     Leitung leitung_ = Leitung::Keine;
     Ende ende_ = Ende::Offen;
     Stand stand_ = Stand::Verbunden;
-    // The host's number of the own seat, from the greeting: the relay of
-    // this seat's name is the one that confirms. '\0' before the greeting.
-    char eigenerSitz_ = '\0';
+    // The host's number of the own seat, from the greeting's first "CompN"
+    // that tells one: the relay of this seat's name is the one that
+    // confirms. 0 before it.
+    int eigenerSitz_ = 0;
+    bool schluessel_ = false;
     Anschluss a_;
 };
 

@@ -117,8 +117,10 @@ bool NameEmpfangen(Tisch& t, int sitz, int& fragen, const std::string& roh) {
     t.ports.netz->ChatfensterZeigen(t);
     ChatZeileAnhaengen(t, "*** " + name + " hat sich angemeldet! ***");
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, 62, false);
-    // The seat's own connection gets the relay too: it is what tells its
-    // client that the name was taken, which nothing else on the wire says.
+    // The seat's own connection gets the relay too: it is what tells a
+    // client of ours that the name was taken, which nothing else on the wire
+    // says. A client that knows only the message tables takes it as its own
+    // seat's label: the name it gave, as the host keeps it.
     const std::string tag = "Name" + std::to_string(sitz);
     for (int i = 2; i <= 4; ++i) {
         if (t.Mitspieler[i].IstComputer == -1 && !Nachzuegler(t, i)) continue;

@@ -187,6 +187,7 @@ public:
     // --- The Netz port ----------------------------------------------------------
     int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override;
     int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) override;
+    bool LeererNameWartet() const override { return eintritt_.HostMitSchluessel(); }
     void TischEinrichten(Tisch& t) override;
     void SpielHandshake(Tisch& t) override;
     void RegelnMelden(Tisch& t) override;

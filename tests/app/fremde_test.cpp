@@ -204,13 +204,16 @@ TEST(Fremdehost, AbgewiesenerGastKommtInDieAnmeldungZurueck) {
     AbgewiesenInDerAnmeldung(tisch, gast);
 }
 
-// A host that greets the client and closes the connection before it took
-// its name turned the client away, as one that closes before any greeting:
-// the player is told so and is back in the network setup, whether or not
-// the name had gone out, and whatever else the host sent after the name.
-// Only once the wire showed the name taken (the relay of the own seat's
-// name) is the close the loss of the table, and the program ends. Each host waits for the client's name
-// where the case needs it, so the order is the test's.
+// A host of ours (its greeting tells the chat key) that greets the client
+// and closes the connection before it took its name turned the client away,
+// as one that closes before any greeting: the player is told so and is back
+// in the network setup, whether or not the name had gone out, and whatever
+// else the host sent after the name. Only once the wire showed the name
+// taken (the relay of the own seat's name) is the close the loss of the
+// table, and the program ends. A host that tells no key keeps nobody beside
+// its table: its name question seated the client, and its close after it is
+// the table's end, also while the player chooses a name. Each host waits
+// for the client's name where the case needs it, so the order is the test's.
 TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
     struct Fall {
         const char* was;
@@ -219,12 +222,18 @@ TEST(Fremdehost, VorDemNamenGeschlossenIstAbgewiesen) {
         const char* nach;   // sent once the client's name came; nullptr: no wait for it
         bool abgewiesen;    // else the table is lost and the program ends
     };
-    const QByteArray anfang = "Netzt2~&~Serve3Wirt~&~CompN3~&~";
+    const QByteArray schluessel = "Chatk0123456789abcdef~&~";
+    const QByteArray anfang = "Netzt2~&~Serve3Wirt~&~CompN3~&~" + schluessel;
+    const QByteArray wortlaut = "Netzt2~&~Serve3Wirt~&~CompN3~&~Name2Computer1~&~Name4Computer3~&~Name?x~&~";
     const Fall faelle[] = {
         {"greeted, no name question", anfang, 300, nullptr, true},
         // The host's name is the client's own: its player is asked for
         // another one, and the host closes while the box is open.
-        {"greeted, the player chooses another name", "Netzt2~&~Serve3Gast1~&~CompN3~&~Name?x~&~", 1500, nullptr, true},
+        {"greeted, the player chooses another name", "Netzt2~&~Serve3Gast1~&~CompN3~&~" + schluessel + "Name?x~&~", 1500,
+         nullptr, true},
+        {"a host without a key: the player chooses another name", "Netzt2~&~Serve3Gast1~&~CompN3~&~Name?x~&~", 1500,
+         nullptr, false},
+        {"a host without a key: named, no relay back", wortlaut, 1500, "-", false},
         {"greeted and asked, closed at any moment", anfang + "Name?x~&~", 1500, nullptr, true},
         {"named, closed before the host took it", anfang + "Name?x~&~", 300, "-", true},
         {"named and refused, then closed", anfang + "Name?x~&~", 300, "Name2Gast1~&~Name4Computer3~&~Name?x~&~", true},

@@ -117,6 +117,7 @@ private:
     void Gruessen(int i, int sitz) {
         for (const char* m : {"Netzt1", "Serve3Wirt"}) Senden(i, m);
         Senden(i, "CompN" + std::to_string(sitz));
+        Senden(i, "Chatk0123456789abcdef");
         Namen(i, sitz);
         Senden(i, "Name?x");
         l_[i].gegruesst = jetzt_;
@@ -454,6 +455,216 @@ TEST(Andrang, ErzeugteFolgenHaltenDieRegelnDesTisches) {
     constexpr int Folgen = 3000;
     for (std::uint64_t saat = 1; saat <= Folgen; ++saat) {
         Tischmodell m(saat);
+        if (m.Lauf(60)) continue;
+        std::ostringstream schritte;
+        for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
+        ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();
+        return;
+    }
+}
+
+// --- A host as the protocol's tables write it -------------------------------------
+
+// Clients of ours at a host that keeps nobody beside its table: a connection
+// takes the first free seat of 3, 2, 4 or is taken by nobody; the greeting
+// tells no chat key; any name is taken and relayed to the other seats only;
+// a player who goes is replaced by the computer; the host itself may go.
+// Whom it greeted sits: its close after that is the table's end.
+class Wortlautmodell {
+public:
+    explicit Wortlautmodell(std::uint64_t saat) : z_(saat) {}
+    bool Lauf(int schritte) {
+        for (int i = 0; i < schritte && fehler.empty(); ++i) Schritt();
+        for (int runde = 0; runde < 8 && fehler.empty(); ++runde) Ausklingen();
+        if (fehler.empty() && !weg_) {
+            for (std::size_t i = 0; i < g_.size(); ++i)
+                if (g_[i].offen && (g_[i].ein.StandJetzt() != Eintritt::Stand::AmTisch || namen_[g_[i].sitz] != g_[i].name))
+                    Brechen("client " + std::to_string(i) + " not seated under its name");
+        }
+        return fehler.empty();
+    }
+    std::string fehler;
+    std::vector<std::string> protokoll;
+
+private:
+    struct Gast {
+        std::string name;
+        int sitz = 0;
+        bool offen = true;
+        bool gefragt = false;  // the greeting's name question reached it
+        std::deque<std::string> hin, her;
+        Eintritt ein;
+        int eigener = 0;
+        std::array<std::string, 5> sicht{};
+        bool waehlt = false;
+        std::vector<std::string> gesendet;  // the names it sent
+    };
+    void Brechen(const std::string& was) {
+        if (fehler.empty()) fehler = was;
+    }
+    int Halter(int s) const {
+        for (std::size_t i = 0; i < g_.size(); ++i)
+            if (g_[i].offen && g_[i].sitz == s) return static_cast<int>(i);
+        return -1;
+    }
+    void Senden(int s, const std::string& m) {
+        if (const int h = Halter(s); h >= 0) g_[h].hin.push_back(m);
+    }
+    void Weitersagen(int von, const std::string& name) {
+        for (int s = 2; s <= 4; ++s)
+            if (s != von) Senden(s, "Name" + std::to_string(von) + name);
+    }
+    // The client's end as it reads it once everything before the close came.
+    void Zu(Gast& x) {
+        while (!x.hin.empty()) Zustellen(x);
+        x.offen = false;
+        if (x.gefragt && x.ein.VorDemTisch()) Brechen("a greeted client takes the table's end for a turning away");
+    }
+    void Ankunft() {
+        static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Wirt"};
+        Gast neu;
+        neu.name = wunsch[z_.Naechste() % 5];
+        int frei = 0;
+        for (int s : {3, 2, 4})
+            if (!frei && Halter(s) < 0) frei = s;
+        g_.push_back(neu);
+        Gast& x = g_.back();
+        if (weg_ || !frei) {
+            // Taken by nobody: the client was never at the table.
+            Zu(x);
+            if (!x.ein.VorDemTisch()) Brechen("a client nobody took counts itself seated");
+            return;
+        }
+        x.sitz = frei;
+        const int k = frei == 2 ? 4 : frei == 3 ? 3 : 2;
+        for (const std::string& m : {std::string("Netzt1"), "Serve" + std::to_string(k) + "Wirt", "CompN" + std::to_string(frei)})
+            x.hin.push_back(m);
+        for (int s = 2; s <= 4; ++s)
+            if (s != frei) x.hin.push_back("Name" + std::to_string(s) + namen_[s]);
+        x.hin.push_back("Einst");
+        x.hin.push_back("Name?x");
+    }
+    bool SelbstOk(const Gast& x, const std::string& n) const {
+        if (n.empty() || n.rfind("Computer", 0) == 0) return false;
+        for (int k = 1; k <= 4; ++k)
+            if (k != 1 && x.sicht[k] == n) return false;
+        return true;
+    }
+    void Schicken(Gast& x, const std::string& n) {
+        x.her.push_back("Name:" + n);
+        x.gesendet.push_back(n);
+        x.ein.NameGesendet(n.empty());
+    }
+    // What the client's start loop does with a host message: its table turned
+    // so that it is seat 1, the other seats' names as the host tells them.
+    void Zustellen(Gast& x) {
+        const std::string m = x.hin.front();
+        x.hin.pop_front();
+        x.ein.Empfangen(m);
+        if (m.rfind("CompN", 0) == 0 && x.eigener == 0) x.eigener = m[5] - '0';
+        const auto lokal = [&](int h) { return ((h - x.eigener + 4) % 4) + 1; };
+        if (m.rfind("Serve", 0) == 0) x.sicht[m[5] - '0'] = m.substr(6);
+        if (m.size() >= 5 && m.rfind("Name", 0) == 0 && m[4] >= '2' && m[4] <= '4' && m[4] - '0' != x.eigener)
+            x.sicht[lokal(m[4] - '0')] = m.substr(5);
+        if (m != "Name?x") return;
+        x.gefragt = true;
+        if (x.ein.VorDemTisch()) Brechen("the name question of a host without a key did not seat");
+        // A name its own check refuses is chosen anew; such a host is sent
+        // nothing meanwhile.
+        if (SelbstOk(x, x.name)) {
+            Schicken(x, x.name);
+        } else {
+            if (x.ein.HostMitSchluessel()) Brechen("a host without a key taken for one of ours");
+            x.waehlt = true;
+        }
+    }
+    void Waehlen(Gast& x) {
+        x.name += "x";
+        if (!SelbstOk(x, x.name)) return;
+        x.waehlt = false;
+        Schicken(x, x.name);
+    }
+    void Lesen(Gast& x) {
+        const std::string m = x.her.front();
+        x.her.pop_front();
+        if (m.rfind("Name:", 0) != 0) return;
+        namen_[x.sitz] = m.substr(5);
+        Weitersagen(x.sitz, namen_[x.sitz]);
+    }
+    void Gehen(int i) {
+        Gast& x = g_[i];
+        x.offen = false;
+        namen_[x.sitz] = "Computer" + std::to_string(x.sitz - 1);
+        Weitersagen(x.sitz, namen_[x.sitz]);
+    }
+    void Pruefen() {
+        for (const Gast& x : g_) {
+            if (!x.offen) continue;
+            for (const std::string& n : x.gesendet)
+                if (n.empty()) Brechen("the empty name sent to a host that takes any name");
+            if (!x.hin.empty() || x.ein.VorDemTisch()) continue;
+            for (int h = 1; h <= 4; ++h) {
+                const int k = ((h - x.eigener + 4) % 4) + 1;
+                if (h != x.eigener && x.sicht[k] != namen_[h])
+                    Brechen("a seated client sees host seat " + std::to_string(h) + " as " + x.sicht[k] + ", the host as " + namen_[h]);
+            }
+        }
+    }
+    int Irgendeiner(bool (*passt)(const Gast&)) {
+        std::vector<int> k;
+        for (std::size_t i = 0; i < g_.size(); ++i)
+            if (g_[i].offen && passt(g_[i])) k.push_back(static_cast<int>(i));
+        return k.empty() ? -1 : k[z_.Naechste() % k.size()];
+    }
+    void Schritt() {
+        const std::uint64_t w = z_.Naechste() % 24;
+        std::ostringstream was;
+        int i = -1;
+        if (w < 3) {
+            Ankunft();
+            was << "a client comes";
+        } else if (w < 11) {
+            if ((i = Irgendeiner([](const Gast& x) { return !x.hin.empty(); })) >= 0) Zustellen(g_[i]);
+            was << "host to client " << i;
+        } else if (w < 18) {
+            if ((i = Irgendeiner([](const Gast& x) { return !x.her.empty(); })) >= 0) Lesen(g_[i]);
+            was << "client " << i << " to host";
+        } else if (w < 21) {
+            if ((i = Irgendeiner([](const Gast& x) { return x.waehlt; })) >= 0) Waehlen(g_[i]);
+            was << "player " << i << " chooses";
+        } else if (w < 23) {
+            if ((i = Irgendeiner([](const Gast&) { return true; })) >= 0) Gehen(i);
+            was << "client " << i << " leaves";
+        } else if (!weg_) {
+            // The host goes: whom it greeted, it had seated.
+            weg_ = true;
+            for (Gast& x : g_)
+                if (x.offen) Zu(x);
+            was << "the host goes";
+        }
+        protokoll.push_back(was.str());
+        Pruefen();
+    }
+    void Ausklingen() {
+        for (Gast& x : g_) {
+            while (x.offen && !x.hin.empty()) Zustellen(x);
+            while (x.offen && !x.her.empty()) Lesen(x);
+            if (x.offen && x.waehlt) Waehlen(x);
+        }
+        protokoll.push_back("all delivered");
+        Pruefen();
+    }
+
+    SaatZufall z_;
+    bool weg_ = false;
+    std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
+    std::vector<Gast> g_;
+};
+
+TEST(Andrang, ErzeugteFolgenAnEinemHostNachDemWortlaut) {
+    constexpr int Folgen = 3000;
+    for (std::uint64_t saat = 1; saat <= Folgen; ++saat) {
+        Wortlautmodell m(saat);
         if (m.Lauf(60)) continue;
         std::ostringstream schritte;
         for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];

@@ -9,7 +9,9 @@
 
 #include "game/ports.h"
 #include "net/einlass.h"
+#include "net/client.h"
 #include "net/eintritt.h"
+#include "netzhilfen.h"
 
 namespace dozo {
 namespace {
@@ -392,7 +394,9 @@ TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
         std::vector<std::string> ablauf;
         Eintritt::Stand stand;
     };
-    const std::vector<std::string> gruss = {"<Netzt2", "<Serve3Wirt", "<CompN3", "<Name2Computer1", "<Einst 1"};
+    // A host of ours tells the chat key in its greeting.
+    const std::vector<std::string> gruss = {"<Netzt2", "<Serve3Wirt", "<CompN3", "<Chatk0123456789abcdef",
+                                            "<Name2Computer1", "<Einst 1"};
     const Fall faelle[] = {
         {"greeted, not asked", {}, Eintritt::Stand::Begruesst},
         {"asked", {"<Name?x"}, Eintritt::Stand::Gefragt},
@@ -409,6 +413,7 @@ TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
         {"a second own seat is not believed", {"<CompN4", "<Name?x", ">Gast", "<Name4Gast"}, Eintritt::Stand::Benannt},
         {"refused, then named anew", {"<Name?x", ">Gast", "<Name?x", ">", ">Gustav"}, Eintritt::Stand::Benannt},
         {"taken stays taken", {"<Name?x", ">Gast", "<Name3Gast", "<Name?x", ">Gast", "<Verte"}, Eintritt::Stand::AmTisch},
+        {"a key of another form tells no host of ours", {"<Chatkxyz", "<Name?x", ">Gast"}, Eintritt::Stand::Benannt},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -422,8 +427,74 @@ TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {
         }
         EXPECT_EQ(e.StandJetzt(), f.stand);
         EXPECT_EQ(e.VorDemTisch(), f.stand != Eintritt::Stand::AmTisch) << "a close now";
+        EXPECT_TRUE(e.HostMitSchluessel());
         e.Neu();
         EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
+        EXPECT_FALSE(e.HostMitSchluessel());
+    }
+}
+
+// A host that tells no chat key keeps nobody beside its table: whom it asks
+// for a name it has seated, and it relays a name only to the other seats.
+// A key before the own seat is none of the greeting's.
+TEST(Eintritt, EinHostOhneSchluesselSetztMitDerNamensfrage) {
+    struct Fall {
+        const char* was;
+        std::vector<std::string> ablauf;
+        Eintritt::Stand stand;
+    };
+    const Fall faelle[] = {
+        {"greeted, not asked", {"<Netzt1", "<Serve3Wirt", "<CompN3", "<Name2Computer1"}, Eintritt::Stand::Begruesst},
+        {"asked", {"<Netzt1", "<Serve3Wirt", "<CompN3", "<Einst 1", "<Name?x"}, Eintritt::Stand::AmTisch},
+        {"asked and named, no relay to its own seat", {"<CompN3", "<Name?x", ">Gast", "<Name4Anna"},
+         Eintritt::Stand::AmTisch},
+        {"a key before the own seat", {"<Chatk0123456789abcdef", "<CompN3", "<Name?x"}, Eintritt::Stand::AmTisch},
+        {"asked before any own seat", {"<Netzt1", "<Name?x"}, Eintritt::Stand::Gefragt},
+        {"an own seat the table has not", {"<CompN1", "<Name?x"}, Eintritt::Stand::Gefragt},
+        {"a first own seat of two digits", {"<CompN33", "<CompN4", "<Name?x", ">Gast", "<Name4Gast"},
+         Eintritt::Stand::AmTisch},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Eintritt e;
+        for (const std::string& x : f.ablauf) {
+            if (x[0] == '<') e.Empfangen(x.substr(1));
+            else e.NameGesendet(x.size() == 1);
+        }
+        EXPECT_EQ(e.StandJetzt(), f.stand);
+        EXPECT_FALSE(e.HostMitSchluessel());
+    }
+}
+
+// The connection and the parser read the own seat alike: a "CompN" one of
+// them refuses, the other refuses too, and the first both take holds, so the
+// relay that confirms is the one of the seat the table was turned by.
+TEST(Eintritt, DerEigeneSitzIstDerDesParsers) {
+    const std::vector<std::vector<std::string>> folgen = {
+        {"CompN1", "CompN3"}, {"CompN33", "CompN3"}, {"CompN", "CompN4"},
+        {"CompN3", "CompN4"}, {"CompN 2", "CompN2"}, {"CompN5", "CompNx", "CompN2"}};
+    for (const auto& folge : folgen) {
+        SCOPED_TRACE(folge.front());
+        Tisch t;
+        test::Zeuge a;
+        t.ports.anzeige = &a;
+        t.Netz.IstClient = -1;
+        Chatpaarung paarung;
+        Eintritt e;
+        for (const std::string& m : folge) {
+            e.Empfangen(m);
+            VerarbeiteServerdaten(t, paarung, m);
+        }
+        const int eigener = t.Netz.EigenerServerSitz;
+        ASSERT_NE(eigener, 0);
+        e.Empfangen("Chatk0123456789abcdef");
+        e.Empfangen("Name?x");
+        e.NameGesendet(false);
+        for (int s = 2; s <= 4; ++s)
+            if (s != eigener) e.Empfangen("Name" + std::to_string(s) + "Gast");
+        EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Benannt);
+        e.Empfangen("Name" + std::to_string(eigener) + "Gast");
+        EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::AmTisch);
     }
 }
 

@@ -93,6 +93,11 @@ TEST(Clientverbindung, NurDasEigeneNamensechoMachtDenGastZumSpieler) {
         {"another's, then the own", "CompN3~&~Name4Anna~&~Name3Bert~&~", false},
         {"the own seat's name, then the question again", "CompN3~&~Name3Bert~&~Name?x~&~", false},
         {"another seat's number than the greeting's", "CompN3~&~Name2Bert~&~", true},
+        // A host that tells no chat key keeps nobody beside its table: its
+        // name question is the seat; a host of ours asks again after a
+        // name it refused.
+        {"the question of a host without a key", "CompN3~&~Name?x~&~", false},
+        {"the question again of a host of ours", "CompN3~&~Chatk0123456789abcdef~&~Name?x~&~", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -1,0 +1,209 @@
+// This program against peers built from the protocol's message tables alone
+// (wortlaut.h), over the loopback address: its client at a host that relays
+// a name only to the other seats and tells no chat key, and its host with
+// clients that send nothing while their player chooses another name. A rule
+// of this program that such a peer never meets shows here.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "game/programmtexte.h"
+#include "game/tisch.h"
+#include "net/begruessung.h"
+#include "net/client.h"
+#include "wortlaut.h"
+
+namespace dozo {
+namespace {
+
+using test::Warten;
+using test::Wortlautgast;
+using test::Wortlauthost;
+
+// What a step of the test does once its moment came: checked at every turn
+// of the event loop while the program under test waits in its own loop.
+struct Ablauf {
+    QTimer takt;
+    std::vector<std::pair<std::function<bool()>, std::function<void()>>> schritte;
+    std::size_t naechster = 0;
+    Ablauf() {
+        takt.setInterval(2);
+        QObject::connect(&takt, &QTimer::timeout, &takt, [this] {
+            while (naechster < schritte.size() && schritte[naechster].first()) schritte[naechster++].second();
+        });
+        takt.start();
+    }
+    void Wenn(std::function<bool()> wann, std::function<void()> was) { schritte.emplace_back(std::move(wann), std::move(was)); }
+    bool Fertig() const { return naechster == schritte.size(); }
+};
+
+// This program as a client: its table, its game connection with the pump
+// running, and its start loop; the player's answer to the name box is the
+// test's.
+struct Unsergast {
+    Tisch t;
+    struct Anzeige : test::Zeuge {
+        std::vector<std::string> namensboxen;
+        std::string getippt;  // what the player types into the name box
+        bool SpielernameErfragen(const Tisch&, const std::string& text, const std::string&, std::string& name) override {
+            namensboxen.push_back(text);
+            if (getippt.empty()) return false;
+            name = getippt;
+            return true;
+        }
+    } a;
+    test::Lobbystand lobby;
+    QtZeit zeit{&t.BeendenAngefordert};
+    NetzPort port{t};
+    test::Chatzeuge chat;
+    int beendet = 0;
+    explicit Unsergast(const std::string& name) {
+        t.ports.anzeige = &a;
+        t.ports.zeit = &zeit;
+        t.ports.netz = &port;
+        t.ports.lobby = &lobby;
+        port.ChatSetzen(chat);
+        port.sofortBeenden = [this] { ++beendet; };
+        t.Netz.IstClient = -1;
+        t.Netz.Netzspiel = -1;
+        t.Einst.Spielername[1] = name;
+        port.Pumpe().setInterval(5);
+        port.Pumpe().start();
+    }
+};
+
+std::vector<std::string> Namen(Wortlauthost::Sitz& p) {
+    std::vector<std::string> n;
+    for (const std::string& m : p.empfangen)
+        if (m.rfind("Name:", 0) == 0) n.push_back(m.substr(5));
+    return n;
+}
+
+// A guest of ours at a host that relays a name only to the other seats: the
+// name question seated it, and whenever the host goes after it, the table is
+// lost (the box, the end), never the "full table" of a turning away. A name
+// that clashes is chosen anew without a word to such a host: it would take
+// the empty one for the name.
+TEST(Wortlauthost, UnserGastSitztUndErfaehrtVomVerlorenenTisch) {
+    struct Fall {
+        const char* was;
+        std::string belegt;   // the name of host seat 2 before the guest comes
+        bool spaeterer;       // a later player names himself after the guest
+        bool lobby;           // a lobby table, its IRC connection up
+        std::vector<std::string> namen;  // what the host was sent as the name
+    };
+    const Fall faelle[] = {
+        {"named, then the host goes", "Computer1", false, false, {"Bert"}},
+        {"a later player's name relayed", "Computer1", true, false, {"Bert"}},
+        {"the name clashed and was chosen anew", "Bert", false, false, {"Berta"}},
+        {"a lobby table", "Computer1", false, true, {"Bert"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Wortlauthost host;
+        host.einst = EinstellungenText(Tisch().Einst);
+        host.Platz(2).name = f.belegt;
+        Unsergast c("Bert");
+        c.a.getippt = "Berta";
+        c.t.Netz.LobbySpiel = f.lobby ? -1 : 0;
+        c.lobby.verbunden = f.lobby;
+        c.a.antwort = 0;  // a lobby table's question: no way back, the program ends
+        c.port.Verbinden("127.0.0.1", host.Port());
+        std::unique_ptr<Wortlautgast> anna;
+        Ablauf ablauf;
+        ablauf.Wenn([&] { return !Namen(host.Platz(3)).empty(); }, [&] {
+            if (f.spaeterer) anna = std::make_unique<Wortlautgast>(host.Port());
+            else host.Gehen();
+        });
+        if (f.spaeterer) {
+            ablauf.Wenn([&] { return anna->Hat("Name?x"); }, [&] { anna->Senden("Name:", "Anna"); });
+            // The relay reached the guest and its table shows the name.
+            ablauf.Wenn([&] { return c.t.Einst.Spielername[c.t.Netz.SitzUmrechnung[2]] == "Anna"; }, [&] { host.Gehen(); });
+        }
+        QTimer frist;
+        frist.setSingleShot(true);
+        QObject::connect(&frist, &QTimer::timeout, &frist, [&] { c.t.BeendenAngefordert = -1; });
+        frist.start(15000);
+        ClientAufStartWarten(c.t);
+        ASSERT_TRUE(frist.isActive()) << "the start loop ended by the test's deadline";
+        ASSERT_TRUE(ablauf.Fertig());
+        ASSERT_TRUE(Warten([&] { return c.beendet == 1; }, 5000));
+        EXPECT_FALSE(c.port.Abgewiesen()) << "the host had seated it";
+        EXPECT_EQ(Namen(host.Platz(3)), f.namen) << "no empty name to a host that takes any";
+        EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
+        EXPECT_EQ(c.t.Einst.Spielername[3], "Wirt") << "the host's seat, as its greeting told it";
+        if (f.lobby) {
+            ASSERT_EQ(c.a.fragen.size(), 1u);
+            EXPECT_EQ(c.a.fragen[0].rfind("Die Verbindung zum Server ist unterbrochen!" + Zeilenumbruch, 0), 0u);
+            EXPECT_TRUE(c.a.boxen.empty());
+        } else {
+            ASSERT_EQ(c.a.boxen.size(), 1u);
+            EXPECT_EQ(c.a.boxen[0], "Die Verbindung zum Server ist unterbrochen!" + Zeilenumbruch + "Das Programm wird beendet!");
+            EXPECT_TRUE(c.a.fragen.empty());
+        }
+        EXPECT_EQ(c.a.namensboxen.size(), f.belegt == "Bert" ? 1u : 0u);
+    }
+}
+
+// A host of ours with two guests of the tables: names relayed to every seat
+// (the sender's own too, which such a client takes as its own label), a
+// guest whose player chooses another name in silence keeps the seat within
+// his time for the name, and a guest who goes is replaced by the computer,
+// which the other guest is told.
+TEST(Wortlautgast, AnUnseremTischMitWortlautgaesten) {
+    test::Hosttisch h;
+    h.port.Begruessung().stop();
+    std::string d;
+
+    Wortlautgast anna(h.Port());
+    ASSERT_TRUE(anna.Verbunden());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }));
+    ASSERT_EQ(h.port.ZuletztGesetzt(), 3);
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(anna.Erwarten("CompN", d));
+    EXPECT_EQ(d, "3");
+    ASSERT_TRUE(anna.Erwarten("Name?", d));
+    anna.Senden("Name:", "Anna");
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[3] == "Anna";
+    }));
+    ASSERT_TRUE(anna.Erwarten("Name3", d));
+    EXPECT_EQ(d, "Anna") << "its own label shows what it named itself";
+
+    // The second one's player wanted "Anna" too: its client knows the name
+    // from the greeting, asks the player, and sends nothing meanwhile.
+    Wortlautgast bruno(h.Port());
+    ASSERT_TRUE(bruno.Verbunden());
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }));
+    ASSERT_EQ(h.port.ZuletztGesetzt(), 2);
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(bruno.Erwarten("Name?", d));
+    EXPECT_TRUE(bruno.Hat("Name3Anna"));
+    h.zeit.Stellen(NetzPort::Namensfrist - 1);
+    for (int i = 0; i < 5; ++i) h.port.PumpenTick();
+    test::Laufen(50);
+    EXPECT_EQ(bruno.s.state(), QAbstractSocket::ConnectedState) << "within his time he keeps the seat";
+    bruno.Senden("Name:", "Bruno");
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[2] == "Bruno";
+    }));
+    ASSERT_TRUE(anna.Erwarten("Name2", d));
+    EXPECT_EQ(d, "Bruno");
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 3);
+
+    // Anna goes: the computer takes her seat, and Bruno's table is told.
+    anna.s.disconnectFromHost();
+    ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
+    ASSERT_TRUE(Warten([&] { return bruno.Hat("Name3Computer2"); }));
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    ASSERT_TRUE(Warten([&] { return !h.a.boxen.empty(); }));
+    EXPECT_NE(h.a.boxen.back().find("Anna"), std::string::npos) << h.a.boxen.back();
+}
+
+}  // namespace
+}  // namespace dozo
