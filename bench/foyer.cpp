@@ -5,13 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/fenster/foyer.h"
+#include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
@@ -35,6 +41,24 @@ void Anwendung() {
         return new QApplication(argc, argv);
     }();
     (void)app;
+}
+
+// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
+// each tick taking the whole lines its buffer holds. The longest tick, in
+// milliseconds.
+double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
+    std::string puffer;
+    std::size_t p = 0;
+    double laengster = 0;
+    while (p < zeilen.size()) {
+        const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
+        puffer.append(zeilen, p, n);
+        p += n;
+        const auto beginn = std::chrono::steady_clock::now();
+        takt(puffer);
+        laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
+    }
+    return laengster;
 }
 
 // The lobby's port as the program's: a change of the lobby draws the foyer.
@@ -93,8 +117,9 @@ void BM_Foyerzeile(benchmark::State& state) {
     Anwendung();
     Gezeigtesfoyer g;
     auto& [t, L, d, aus, foyer] = g.Teile();
-    for (int i = 0; i < 1000; ++i) L.Foyerliste.push_back("Gast" + std::to_string(1000 + i));
-    for (int i = 0; i < 20; ++i) L.Tischliste.push_back("Tisch von Wirt" + std::to_string(10 + i));
+    for (int i = 0; i < 1000; ++i) L.Leute.Beitritt(dozo::Lobbykanal::Foyer, "Gast" + std::to_string(1000 + i));
+    for (int i = 0; i < 20; ++i) L.Leute.Beitritt(dozo::Lobbykanal::Tische, "Wirt" + std::to_string(10 + i));
+    dozo::ListenBilden(L);
     long long n = 0;
     // A full log first.
     while (L.FoyerChat.size() + 200 < dozo::Loglaenge) {
@@ -143,5 +168,117 @@ void BM_Foyerschwall(benchmark::State& state) {
     state.counters["Zeilen"] = static_cast<double>(n);
 }
 BENCHMARK(BM_Foyerschwall)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A foyer as full as the lobby's record: 20,000 people, 19,000 guests and
+// 1,000 tables whose hosts are in the foyer too, all shown in the window.
+// What one refresh holds the window: the foyer's names reply again (the
+// poll), one newcomer's JOIN or QUIT, and a burst of 5,000 QUITs and 5,000
+// JOINs in one tick (in turn the guests go and newcomers come, and back).
+struct Volksfoyer {
+    static constexpr int Volk = 20000, Tische = 1000;
+    Gezeigtesfoyer g;
+    std::string foyerantwort;
+    explicit Volksfoyer(bool fuellen = true) {
+        if (fuellen) Fuellen();
+    }
+    // The first replies into an empty foyer.
+    void Fuellen() {
+        auto& [t, L, d, aus, foyer] = g.Teile();
+        std::string zeile, wirte;
+        auto Zeile = [&](std::string& text, const std::string& kanal, const std::string& nick) {
+            if (zeile.size() > 400) {
+                text += ":irc.test 353 Bob = " + kanal + " :" + zeile + "\r\n";
+                zeile.clear();
+            }
+            zeile += nick + " ";
+        };
+        for (int i = 0; i < Volk - Tische; ++i) Zeile(foyerantwort, "+REVUVOFOYER", "Gast" + std::to_string(i));
+        for (int i = 0; i < Tische; ++i) Zeile(foyerantwort, "+REVUVOFOYER", "Wirt" + std::to_string(i));
+        foyerantwort += ":irc.test 353 Bob = +REVUVOFOYER :" + zeile + "\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n";
+        zeile.clear();
+        for (int i = 0; i < Tische; ++i) Zeile(wirte, "+REVUVO300", "Wirt" + std::to_string(i));
+        wirte += ":irc.test 353 Bob = +REVUVO300 :" + zeile + "\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
+        std::string antworten = foyerantwort + wirte;
+        dozo::AlleZeilenVerarbeiten(t, L, d, aus, antworten);
+        // The tables' own channels have answered: nobody sits at one. It
+        // lists the 19,000 guests at once, the largest refresh of all.
+        const auto beginn = std::chrono::steady_clock::now();
+        dozo::TischgaesteUebernehmen(t, L);
+        QApplication::processEvents();
+        sitze_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
+    }
+    double sitze_ms = 0;
+    void Zeilen(std::string puffer) {
+        auto& [t, L, d, aus, foyer] = g.Teile();
+        dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
+        QApplication::processEvents();
+    }
+};
+
+// The first names replies of the foyer and of the tables, with the
+// tables' own channels' answers: three refreshes into an empty window.
+void BM_Fensterfuellen20000(benchmark::State& state) {
+    Anwendung();
+    double laengste = 0, summe = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto v = std::make_unique<Volksfoyer>(false);
+        state.ResumeTiming();
+        v->Fuellen();
+        state.PauseTiming();
+        laengste = std::max(laengste, v->sitze_ms);
+        summe += v->sitze_ms;
+        v.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Sitze_ms"] = summe / static_cast<double>(state.iterations());
+    state.counters["Sitze_ms_max"] = laengste;
+}
+BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Fensternamen20000(benchmark::State& state) {
+    Anwendung();
+    Volksfoyer v;
+    for (auto _ : state) v.Zeilen(v.foyerantwort);
+    state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+}
+BENCHMARK(BM_Fensternamen20000)->Unit(benchmark::kMillisecond);
+
+void BM_Fensterbeitritt20000(benchmark::State& state) {
+    Anwendung();
+    Volksfoyer v;
+    v.Zeilen(":Gast0!g@h QUIT :weg\r\n");
+    bool kommen = true;
+    for (auto _ : state) {
+        v.Zeilen(kommen ? ":Neu!n@h JOIN :+REVUVOFOYER\r\n" : ":Neu!n@h QUIT :weg\r\n");
+        kommen = !kommen;
+    }
+}
+BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);
+
+void BM_Fensterschwall20000(benchmark::State& state) {
+    Anwendung();
+    Volksfoyer v;
+    std::string hin, her;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
+        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
+        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
+    }
+    bool hinweg = true;
+    double laengster = 0;
+    for (auto _ : state) {
+        // As the program reads it: the window draws after each tick.
+        laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
+                                 auto& [t, L, d, aus, foyer] = v.g.Teile();
+                                 dozo::AlleZeilenVerarbeiten(t, L, d, aus, p);
+                                 QApplication::processEvents();
+                             }));
+        hinweg = !hinweg;
+    }
+    state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+    state.counters["Takt_ms"] = laengster;
+}
+BENCHMARK(BM_Fensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,24 @@ std::string Antworten(const std::string& kanal, const std::vector<std::string>& 
         zeile += (zeile.empty() ? "" : " ") + n;
     }
     return text + "\n:irc.test 353 Bob = " + kanal + " :" + zeile;
+}
+
+// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
+// each tick taking the whole lines its buffer holds. The longest tick, in
+// milliseconds.
+double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
+    std::string puffer;
+    std::size_t p = 0;
+    double laengster = 0;
+    while (p < zeilen.size()) {
+        const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
+        puffer.append(zeilen, p, n);
+        p += n;
+        const auto beginn = std::chrono::steady_clock::now();
+        takt(puffer);
+        laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
+    }
+    return laengster;
 }
 
 // A server that takes every line.
@@ -64,7 +85,7 @@ void Listenbau(benchmark::State& s, bool chat) {
     // names as a list shows, so the figures compare with earlier ones.
     std::vector<std::string> foyer;
     for (int i = 0; i < n; ++i) foyer.insert(foyer.end(), {gaeste[i], wirte[i], spieler[i]});
-    foyer.resize(std::min(foyer.size(), dozo::NamenHoechstens));
+    foyer.resize(std::min<std::size_t>(foyer.size(), 1000));
     const std::string foyertext = Antworten("+REVUVOFOYER", foyer), tischtext = Antworten("+REVUVO300", wirte);
     dozo::Tisch t;
     for (auto _ : s) {
@@ -112,9 +133,85 @@ void Schwall(benchmark::State& s, bool chat) {
 void BM_SchwallFoyerfenster(benchmark::State& s) { Schwall(s, false); }
 void BM_SchwallChatfenster(benchmark::State& s) { Schwall(s, true); }
 
+// A lobby as full as the record holds: 20,000 people, 19,000 guests in the
+// foyer and 1,000 tables whose hosts are in the foyer too, the foyer window
+// (or the chat window) showing them. The lists should follow each event in
+// time that grows with the log of the people, not with the people.
+constexpr int Volk = 20000, Tische = 1000;
+
+struct Volles {
+    dozo::Tisch t;
+    dozo::Lobbywerte L;
+    const dozo::Dienstwerte d;
+    Stumm aus;
+    std::string foyertext;
+    explicit Volles(bool chat) {
+        const auto gaeste = Nicks("Gast", Volk - Tische), wirte = Nicks("Wirt", Tische);
+        std::vector<std::string> foyer = gaeste;
+        foyer.insert(foyer.end(), wirte.begin(), wirte.end());
+        foyertext = Antworten("+REVUVOFOYER", foyer);
+        L = Foyer(t, chat, foyertext, Antworten("+REVUVO300", wirte));
+        // The tables' own channels have answered: nobody sits at one.
+        dozo::TischgaesteUebernehmen(t, L);
+    }
+    void Zeilen(std::string puffer) { dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer); }
+};
+
+// The foyer's names reply again, naming the same people (the poll every
+// 35 seconds).
+void BM_Namensantwort20000(benchmark::State& s) {
+    Volles v(s.range(0) != 0);
+    for (auto _ : s) {
+        v.L.FoyerNamensliste = v.foyertext;
+        dozo::NamenKomplett(v.t, v.L, dozo::Lobbykanal::Foyer);
+        benchmark::DoNotOptimize(v.L.Foyerliste.size() + v.L.ChatFoyerliste.size());
+    }
+}
+
+// One newcomer's JOIN into the foyer (in its own tick), and in the next
+// iteration his QUIT: the record stays full.
+void BM_Beitritt20000(benchmark::State& s) {
+    Volles v(s.range(0) != 0);
+    v.Zeilen(":Gast0!g@h QUIT :weg\r\n");
+    bool kommen = true;
+    for (auto _ : s) {
+        v.Zeilen(kommen ? ":Neu!n@h JOIN :+REVUVOFOYER\r\n" : ":Neu!n@h QUIT :weg\r\n");
+        kommen = !kommen;
+        benchmark::DoNotOptimize(v.L.Foyerliste.size() + v.L.ChatFoyerliste.size());
+    }
+}
+
+// A burst of 5,000 QUITs and 5,000 JOINs of newcomers, in turn, read as
+// the program reads it (in ticks of at most IRCPufferGrenze bytes, the
+// lists following after each); and back (the newcomers go, the guests
+// come again). Besides the time of the burst, the longest tick.
+void BM_Schwall20000(benchmark::State& s) {
+    Volles v(s.range(0) != 0);
+    std::string hin, her;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
+        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
+        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
+    }
+    bool hinweg = true;
+    double laengster = 0;
+    for (auto _ : s) {
+        laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
+                                 dozo::AlleZeilenVerarbeiten(v.t, v.L, v.d, v.aus, p);
+                             }));
+        hinweg = !hinweg;
+        benchmark::DoNotOptimize(v.L.Foyerliste.size() + v.L.ChatFoyerliste.size());
+    }
+    s.counters["Takt_ms"] = laengster;
+}
+
 }  // namespace
 
 BENCHMARK(BM_Foyerfensterlisten)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Chatfensterliste)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SchwallFoyerfenster)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SchwallChatfenster)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+// The argument: 0 the foyer window's lists, 1 the chat window's.
+BENCHMARK(BM_Namensantwort20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Beitritt20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schwall20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(6);

@@ -9,16 +9,21 @@ of each other; connections after that pass at once. A client that is turned
 away answers the box and tries again at once, as the driver does.
 
 Options: one client's bytes to the host delayed (a slow line), strangers
-connecting to the host and closing again beside it (a churn), the host
-quitting once the table has settled, and a host as the protocol's tables
-write it (--wortlaut): the relay takes from what the host sends every
-message the tables do not have for that client, the chat key and the relay
-of its own seat's name, and, as such a host keeps nobody beside its table,
-it takes no game connection while three of its clients have one.
+connecting to the host and closing again beside it (a churn), strangers in
+rotation (one program that keeps silent connections open, each closed just
+before its time for the name is up and opened again at once, as is each the
+host turns away), the host quitting once the table has settled, and a host
+as the protocol's tables write it (--wortlaut): the relay takes from what the
+host sends every message the tables do not have for that client, the chat
+key and the relay of its own seat's name, and, as such a host keeps nobody
+beside its table, it takes no game connection while three of its clients
+have one. The strangers come from another address than the clients
+(--fremd-adresse).
 
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
     scripts/zutritt.py --programm ... --clients 5 --wortlaut --host-geht
+    scripts/zutritt.py --programm ... --clients 3 --kreisende 4 --zeitfaktor 1 --laeufe 5
 
 A run whose table forms takes about 5 s (the programs' start, the seating,
 --ruhe seconds of a settled table); one whose table never forms ends at
@@ -241,7 +246,7 @@ class Relais:
 
 
 # --- Strangers ---------------------------------------------------------------
-def churn(port, anzahl, halt, stopp):
+def churn(port, anzahl, halt, stopp, von):
     """Raw connections to the host that open and close, `anzahl` of them; a
     few stay open a moment without a word."""
     rnd = random.Random(port)
@@ -251,6 +256,7 @@ def churn(port, anzahl, halt, stopp):
         s = socket.socket()
         s.settimeout(2)
         try:
+            s.bind((von, 0))
             s.connect(("127.0.0.1", port))
             if rnd.random() < 0.1:
                 time.sleep(rnd.uniform(0, halt))
@@ -258,6 +264,48 @@ def churn(port, anzahl, halt, stopp):
             pass
         finally:
             s.close()
+
+
+def kreisen(port, anzahl, halt, stopp, von, zahlen, ende_um):
+    """`anzahl` silent connections to the host from the address `von`: each
+    closes `halt` seconds after it came and comes again at once, and so does
+    each that the host closed (turned away, or closed for its silence).
+    Counts the connections made and those the host closed before their
+    time. Bounded by the stop, the run's deadline and a count."""
+    offen = []  # [socket, opened at]
+
+    def zu_vom_host(s):
+        try:
+            return s.recv(65536) == b""
+        except BlockingIOError:
+            return False
+        except OSError:
+            return True
+
+    while not stopp.is_set() and time.time() < ende_um and zahlen["verbindungen"] < 200000:
+        jetzt = time.monotonic()
+        for eintrag in list(offen):
+            s, seit = eintrag
+            vom_host = zu_vom_host(s)
+            if vom_host or jetzt - seit >= halt:
+                if vom_host:
+                    zahlen["vom_host_zu"] += 1
+                s.close()
+                offen.remove(eintrag)
+        while len(offen) < anzahl:
+            s = socket.socket()
+            s.settimeout(2)
+            try:
+                s.bind((von, 0))
+                s.connect(("127.0.0.1", port))
+                s.setblocking(False)
+                offen.append([s, time.monotonic()])
+            except OSError:
+                s.close()
+            zahlen["verbindungen"] += 1
+        time.sleep(0.02)
+    for s, _ in offen:
+        s.close()
 
 
 # --- A run -------------------------------------------------------------------
@@ -292,7 +340,8 @@ def lauf(args, nummer):
     beginn = time.time()
     # The host never starts the game (more players than seats): the table
     # keeps taking and turning away joiners for the whole run.
-    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 9, "spiele": 1}, port, {}, 0)
+    zeit = {"zeitfaktor": args.zeitfaktor} if args.zeitfaktor else {}
+    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 9, "spiele": 1, **zeit}, port, {}, 0)
     aus = {"ordner": ordner, "fehler": []}
     while "TESTLAUF fenster frmAnmeldestatus" not in stderr_text(host):
         if host["proc"].poll() is not None or time.time() - beginn > args.frist:
@@ -301,19 +350,27 @@ def lauf(args, nummer):
             aus["fehler"].append("der Gastgeber lauscht nicht")
             return aus
         time.sleep(0.05)
+    stopp = threading.Event()
+    # The strangers in rotation hold the table before the clients come.
+    kreis = None
+    kreiszahlen = {"verbindungen": 0, "vom_host_zu": 0}
+    if args.kreisende > 0:
+        kreis = threading.Thread(target=kreisen, args=(port, args.kreisende, args.kreis_halt, stopp, args.fremd_adresse,
+                                                       kreiszahlen, time.time() + args.frist + 60), daemon=True)
+        kreis.start()
+        time.sleep(args.kreis_vorlauf)
     langsam = rnd.randrange(n) if args.langsam > 0 else -1
     relais = Relais(port, n, langsam, args.langsam, args.haltefrist, args.wortlaut)
     relais.starten()
     gaeste = []
     for i in range(n):
-        g = starten(args.programm, ordner, f"Gast{i + 1}", "client", {"host": "127.0.0.1", "spiele": 1},
+        g = starten(args.programm, ordner, f"Gast{i + 1}", "client", {"host": "127.0.0.1", "spiele": 1, **zeit},
                     relais.ports[i], {}, 0)
         gaeste.append(g)
     alle = [host] + gaeste
-    stopp = threading.Event()
     fremde = None
     if args.fremde > 0:
-        fremde = threading.Thread(target=churn, args=(port, args.fremde, 0.5, stopp), daemon=True)
+        fremde = threading.Thread(target=churn, args=(port, args.fremde, 0.5, stopp, args.fremd_adresse), daemon=True)
         fremde.start()
 
     # Settled: every seat a client can have is a client's whose copy sees the
@@ -360,6 +417,9 @@ def lauf(args, nummer):
     relais.stoppen()
     if fremde:
         fremde.join(5)
+    if kreis:
+        kreis.join(5)
+    aus["kreis"] = kreiszahlen if kreis else None
 
     h, _ = sitze(vorher_text["Gastgeber"])
     aus["host"] = h or {}
@@ -406,6 +466,9 @@ args_host_geht = [False]
 def drucken(nummer, a):
     zeit = f"{a['sitzzeit']:.1f} s bis alle saßen" if a.get("sitzzeit") is not None else "nicht alle saßen"
     print(f"Lauf {nummer}: {'gut' if not a['fehler'] else 'FEHLER'}, {zeit}, {a.get('dauer', 0):.0f} s", flush=True)
+    if a.get("kreis"):
+        print(f"  Fremde im Kreis: {a['kreis']['verbindungen']} Verbindungen, "
+              f"{a['kreis']['vom_host_zu']} vom Gastgeber vor ihrer Zeit geschlossen")
     if a.get("host"):
         print("  Gastgeber: " + " ".join(f"{s}:{n}{'*' if m else ''}" for s, (n, m) in sorted(a["host"].items())))
     for g in a.get("gaeste", []):
@@ -434,6 +497,16 @@ def main():
     a.add_argument("--langsam", type=float, default=0,
                    help="die Bytes eines zufälligen Gasts zum Gastgeber so viele Sekunden verzögert")
     a.add_argument("--fremde", type=int, default=0, help="so viele fremde Verbindungen auf und zu, neben den Gästen")
+    a.add_argument("--kreisende", type=int, default=0,
+                   help="so viele stumme Verbindungen eines Programms im Kreis (jede schließt nach --kreis-halt "
+                        "Sekunden und kommt sofort wieder)")
+    a.add_argument("--kreis-halt", type=float, default=9,
+                   help="so lange hält jede Verbindung im Kreis (die Namensfrist des Gastgebers ist 10 s mal --zeitfaktor)")
+    a.add_argument("--zeitfaktor", type=float, default=0,
+                   help="die Uhr der Programme (1: wirkliche Zeit; ohne: die des Testlaufs, viermal so schnell)")
+    a.add_argument("--kreis-vorlauf", type=float, default=3,
+                   help="so viele Sekunden vor den Gästen beginnen die Fremden im Kreis")
+    a.add_argument("--fremd-adresse", default="127.0.0.2", help="die Adresse, von der die Fremden kommen")
     a.add_argument("--host-geht", action="store_true", help="der Gastgeber beendet sich, wenn der Tisch steht")
     a.add_argument("--wortlaut", action="store_true",
                    help="ein Gastgeber nach dem Wortlaut des Protokolls: ohne Chatschlüssel, ohne den eigenen "

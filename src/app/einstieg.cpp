@@ -114,7 +114,8 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     c.chatOffen = [&L] { return L.LobbyChatOffen == -1; };
     c.chatOffenSetzen = [&L](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
     c.ignorieren = [&L](bool an) { L.ChatIgnorieren = an ? -1 : 0; };
-    c.foyerliste = [&L] { return L.ChatFoyerliste; };
+    c.foyerliste = [&L] { return L.ChatFoyerliste.Eintraege(); };
+    c.foyerlisteStand = [&L] { return std::pair{L.ChatFoyerliste.Kennung(), L.ChatFoyerliste.Stand()}; };
     lobby.chatfensterSichtbar = [&netz] {
         Chatfenster* f = netz.Chatanzeige();
         return f && f->isVisible();

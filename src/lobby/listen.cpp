@@ -14,48 +14,6 @@ namespace dozo {
 
 namespace {
 
-// A name as a German reader looks it up: without regard to case, and an
-// umlaut or an accented letter as its base letter ("ß" as "ss").
-QString Sortierform(const QString& name) {
-    QString form;
-    form.reserve(name.size());
-    for (QChar z : name) {
-        if (z == QChar(0xDF)) {
-            form += u"ss";
-            continue;
-        }
-        while (z.decompositionTag() == QChar::Canonical) z = z.decomposition().at(0);
-        form += z.toCaseFolded();
-    }
-    return form;
-}
-
-// Sorts entries as a German reader looks them up; each entry's form is
-// made once. Names alike so come plain before accented ("Anne" before
-// "Änne"), then capitals first, so the order never depends on the order
-// of arrival.
-std::vector<std::string> Sortiert(std::vector<std::string> eintraege) {
-    struct Eintrag {
-        QString form, text;
-        std::string roh;
-    };
-    std::vector<Eintrag> e;
-    e.reserve(eintraege.size());
-    for (auto& roh : eintraege) {
-        QString text = QString::fromStdString(roh);
-        e.push_back({Sortierform(text), std::move(text), std::move(roh)});
-    }
-    std::sort(e.begin(), e.end(), [](const Eintrag& a, const Eintrag& b) {
-        if (const int k = QString::compare(a.form, b.form); k != 0) return k < 0;
-        if (const int k = QString::compare(a.text, b.text, Qt::CaseInsensitive); k != 0) return k < 0;
-        return QString::compare(a.text, b.text) < 0;
-    });
-    std::vector<std::string> sortiert;
-    sortiert.reserve(e.size());
-    for (auto& x : e) sortiert.push_back(std::move(x.roh));
-    return sortiert;
-}
-
 // Which of the lobby's two channels a name is; false for another.
 bool KanalVon(const Lobbywerte& L, const Dienstwerte& d, const std::string& name, Lobbykanal& k) {
     k = GleicherKanal(L, name, "+" + d.IRCRaum) ? Lobbykanal::Tische : Lobbykanal::Foyer;
@@ -112,7 +70,7 @@ void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k) {
     (k == Lobbykanal::Foyer ? L.FoyerNamenKomplett : L.RaumNamenKomplett) = -1;
     // Without a table nobody sits at one, and no asking of the tables' own
     // channels is still awaited.
-    if (k == Lobbykanal::Tische && Tischhosts(L).empty()) {
+    if (k == Lobbykanal::Tische && !TischeDa(L)) {
         L.TischkanaeleOffen.clear();
         L.TischgaesteNeu.clear();
         L.Leute.Sitze({});
@@ -156,43 +114,62 @@ void ListenBilden(Lobbywerte& L) {
     const bool chat = L.LobbyChatOffen == -1;
     const Fallregel regel = L.Leute.Regel();
     const std::string selbst = Nickschluessel(L.EigenerNick, regel);
-    std::vector<const Person*> gaeste, wirte;
-    const Person* ich = nullptr;
-    for (const Person* p : L.Leute.Alle()) {
-        if (p->imTischkanal)
-            wirte.push_back(p);
-        // A program at a table does not show itself among the foyer's guests.
-        else if (p->imFoyer && p->sitz == Sitz::Frei && Nickschluessel(p->nick, regel) == selbst)
-            ich = chat ? nullptr : p;
-        else if (p->imFoyer && p->sitz == Sitz::Frei)
-            gaeste.push_back(p);
-    }
-    if (chat) {
-        std::sort(gaeste.begin(), gaeste.end(), [](auto* a, auto* b) { return a->foyerfolge < b->foyerfolge; });
-        std::sort(wirte.begin(), wirte.end(), [](auto* a, auto* b) { return a->tischfolge < b->tischfolge; });
-        gaeste.resize(std::min(gaeste.size(), NamenHoechstens));
-        wirte.resize(std::min(wirte.size(), NamenHoechstens));
-        L.ChatFoyerliste.clear();
-        for (const Person* p : gaeste) L.ChatFoyerliste.push_back(p->Anzeige());
-        for (const Person* p : wirte) L.ChatFoyerliste.push_back("(" + p->nick + ")");
+    bool alle = false;
+    const std::vector<std::uint64_t> nummern = L.Leute.AenderungenNehmen(alle);
+    // Each person's entries follow what changed for him; another window,
+    // another own nick or a record that changed past counting builds the
+    // lists anew.
+    Listenstand& g = L.ListenGebaut;
+    if (!g.gebaut || g.chat != chat || g.selbst != selbst) alle = true;
+    auto Einordnen = [&](const Person& p) {
+        // A host and a player at a table are no free people, and nor is
+        // one whose table is not known yet.
+        const bool frei = p.imFoyer && !p.imTischkanal && p.sitz == Sitz::Frei;
+        if (chat) {
+            // A program at a table does not show itself among the foyer's
+            // guests.
+            if (frei && Nickschluessel(p.nick, regel) != selbst)
+                L.ChatFoyerliste.Setzen(p.nummer, 0, p.foyerfolge, p.Anzeige());
+            else if (p.imTischkanal)
+                L.ChatFoyerliste.Setzen(p.nummer, 1, p.tischfolge, "(" + p.nick + ")");
+            else
+                L.ChatFoyerliste.Entfernen(p.nummer);
+            return;
+        }
+        if (frei)
+            L.Foyerliste.Setzen(p.nummer, 0, 0, p.Anzeige());
+        else
+            L.Foyerliste.Entfernen(p.nummer);
+        if (p.imTischkanal)
+            L.Tischliste.Setzen(p.nummer, 0, 0, "Tisch von " + p.nick);
+        else
+            L.Tischliste.Entfernen(p.nummer);
+    };
+    if (alle) {
+        L.Foyerliste.Leeren();
+        L.Tischliste.Leeren();
+        L.ChatFoyerliste.Leeren();
+        g = {true, chat, selbst};
+        for (const Person* p : L.Leute.Alle()) Einordnen(*p);
         return;
     }
-    std::vector<std::string> foyer, tische;
-    foyer.reserve(gaeste.size() + 1);
-    tische.reserve(wirte.size());
-    for (const Person* p : gaeste) foyer.push_back(p->Anzeige());
-    if (ich) foyer.push_back(ich->Anzeige());
-    for (const Person* p : wirte) tische.push_back("Tisch von " + p->nick);
-    L.Foyerliste = Sortiert(std::move(foyer));
-    L.Tischliste = Sortiert(std::move(tische));
-    L.Tischliste.resize(std::min(L.Tischliste.size(), NamenHoechstens));
-    if (L.Foyerliste.size() <= NamenHoechstens) return;
-    // Past the bound the own nick takes the last place: it sorts after all
-    // that stand before it, so the order holds.
-    const auto letzte = L.Foyerliste.begin() + static_cast<std::ptrdiff_t>(NamenHoechstens) - 1;
-    const auto eigener = ich ? std::find(letzte, L.Foyerliste.end(), ich->Anzeige()) : L.Foyerliste.end();
-    if (eigener != L.Foyerliste.end()) std::rotate(letzte, eigener, eigener + 1);
-    L.Foyerliste.resize(NamenHoechstens);
+    for (const std::uint64_t nr : nummern) {
+        if (const Person* p = L.Leute.Suchen(nr)) {
+            Einordnen(*p);
+            continue;
+        }
+        // Gone.
+        L.Foyerliste.Entfernen(nr);
+        L.Tischliste.Entfernen(nr);
+        L.ChatFoyerliste.Entfernen(nr);
+    }
+}
+
+void ListenLeeren(Lobbywerte& L) {
+    L.Foyerliste.Leeren();
+    L.Tischliste.Leeren();
+    L.ChatFoyerliste.Leeren();
+    L.ListenGebaut = {};
 }
 
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L) {
@@ -210,6 +187,11 @@ void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L) {
     L.TischgaesteNeu.clear();
     L.TischkanaeleOffen.clear();
     Nachziehen(t, L);
+}
+
+bool TischeDa(const Lobbywerte& L) {
+    const auto alle = L.Leute.Alle();
+    return std::any_of(alle.begin(), alle.end(), [](const Person* p) { return p->imTischkanal; });
 }
 
 std::vector<std::string> Tischhosts(const Lobbywerte& L) {

@@ -15,9 +15,6 @@ struct Lobbywerte;
 struct Dienstwerte;
 struct IRCNachricht;
 
-// How many entries each shown list holds at most: it bounds what is shown,
-// never whom the lobby knows. The own nick is always among them.
-inline constexpr std::size_t NamenHoechstens = 1000;
 // What the collected names replies of one channel may hold: room for as
 // many people as the lobby records, each with the longest nick, in lines
 // as servers send them. A reply that comes within a line of it may have
@@ -48,10 +45,13 @@ void ListenNachziehen(Tisch& t, Lobbywerte& L);
 // its base letter); with the lobby chat open, the chat window's one list in
 // the order the people came, then "(" + host + ")" for each table. A host
 // and a player at a table are no free people, and nor is one whose table is
-// not known yet (the tables' own channels have not answered). Each list
-// holds at most NamenHoechstens entries, the first in its order, and the
-// foyer window's always the own nick while the program is a guest.
+// not known yet (the tables' own channels have not answered). The lists
+// hold everybody the members hold. Each person keeps his place in them as
+// he comes and goes: a refresh costs what changed since the last, each
+// change the log of the people.
 void ListenBilden(Lobbywerte& L);
+// The shown lists emptied; the next ListenBilden builds them whole.
+void ListenLeeren(Lobbywerte& L);
 // The foyer's refresh: the lists built anew, L.FoyerNamenKomplett cleared.
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L);
 // The tables' refresh: the lists built anew, L.RaumNamenKomplett cleared.
@@ -60,6 +60,8 @@ void TischlisteFuellen(Tisch& t, Lobbywerte& L);
 // become the players at the tables: they leave the foyer list, and who
 // left a table is listed again.
 void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L);
+// Whether anybody hosts a table.
+bool TischeDa(const Lobbywerte& L);
 // The hosts of the tables, in the order they came.
 std::vector<std::string> Tischhosts(const Lobbywerte& L);
 // Whether the nick sits at a table as far as the last asking knows.

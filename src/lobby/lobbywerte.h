@@ -9,8 +9,18 @@
 #include "lobby/eroeffnung.h"
 #include "lobby/gesuch.h"
 #include "lobby/mitglieder.h"
+#include "lobby/reihe.h"
 
 namespace dozo {
+
+// What the shown lists were last built for: the window that shows them
+// (the chat window's one list, or the foyer window's two) and the own
+// nick's key, which the chat window's list leaves out.
+struct Listenstand {
+    bool gebaut = false;
+    bool chat = false;
+    std::string selbst;
+};
 
 // What the lobby's cancel asks for: nothing, or leaving the lobby. (The
 // cancel of a join request is the request's own: Gesuch.)
@@ -60,9 +70,11 @@ struct Lobbywerte {
     // when to bring its controls in line with the list.
     int Tischrunde = 0;
     // What the foyer and chat windows show, kept here so they can draw it.
-    std::vector<std::string> Foyerliste;      // nicks in the foyer, sorted
-    std::vector<std::string> Tischliste;      // "Tisch von " + nick, sorted
-    std::vector<std::string> ChatFoyerliste;  // the chat window's list in lobby mode
+    Reihe Foyerliste;      // nicks in the foyer, sorted
+    Reihe Tischliste;      // "Tisch von " + nick, sorted
+    Reihe ChatFoyerliste;  // the chat window's list in lobby mode
+    // What the lists were built for (ListenBilden's own).
+    Listenstand ListenGebaut;
     // A member event changed who is where since the lists were built: they
     // are built once after the lines of the tick (ListenNachziehen).
     bool ListenFaellig = false;

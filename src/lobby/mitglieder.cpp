@@ -46,18 +46,46 @@ Person& Mitglieder::Anlegen(const std::string& nick, const std::string& marke, S
     p.marke = marke;
     p.sitz = sitz;
     nummern_[p.nummer] = schluessel;
+    Merken(p);
     return leute_[schluessel] = std::move(p);
+}
+
+void Mitglieder::Merken(const Person& p) {
+    if (alleGeaendert_) return;
+    if (geaendert_.size() >= 2 * LeuteHoechstens) {
+        alleGeaendert_ = true;
+        geaendert_.clear();
+        return;
+    }
+    geaendert_.push_back(p.nummer);
+}
+
+std::vector<std::uint64_t> Mitglieder::AenderungenNehmen(bool& alle) {
+    alle = alleGeaendert_;
+    alleGeaendert_ = false;
+    std::vector<std::uint64_t> v;
+    v.swap(geaendert_);
+    return v;
+}
+
+void Mitglieder::SitzSetzen(Person& p, Sitz s) {
+    if (p.sitz == s) return;
+    p.sitz = s;
+    Merken(p);
 }
 
 void Mitglieder::Setzen(Person& p, Lobbykanal k, bool drin) {
     bool& in = k == Lobbykanal::Foyer ? p.imFoyer : p.imTischkanal;
-    if (drin && !in) (k == Lobbykanal::Foyer ? p.foyerfolge : p.tischfolge) = ++folge_;
+    if (drin == in) return;
+    if (drin) (k == Lobbykanal::Foyer ? p.foyerfolge : p.tischfolge) = ++folge_;
     in = drin;
+    Merken(p);
 }
 
 bool Mitglieder::Aufraeumen(const std::string& schluessel) {
     const auto it = leute_.find(schluessel);
     if (it == leute_.end() || it->second.imFoyer || it->second.imTischkanal) return false;
+    Merken(it->second);
     nummern_.erase(it->second.nummer);
     leute_.erase(it);
     return true;
@@ -73,7 +101,7 @@ Wirkung Mitglieder::Beitritt(Lobbykanal k, const std::string& nick) {
         return Wirkung::Neu;
     }
     if ((k == Lobbykanal::Foyer ? p->imFoyer : p->imTischkanal)) return Wirkung::Keine;
-    if (k == Lobbykanal::Foyer) p->sitz = Sitz::Frei;
+    if (k == Lobbykanal::Foyer) SitzSetzen(*p, Sitz::Frei);
     Setzen(*p, k, true);
     return Wirkung::Gewechselt;
 }
@@ -83,7 +111,7 @@ Wirkung Mitglieder::Austritt(Lobbykanal k, const std::string& nick) {
     if (!p || !(k == Lobbykanal::Foyer ? p->imFoyer : p->imTischkanal)) return Wirkung::Keine;
     Setzen(*p, k, false);
     // A host whose table closed sits at none.
-    if (k == Lobbykanal::Tische) p->sitz = Sitz::Frei;
+    if (k == Lobbykanal::Tische) SitzSetzen(*p, Sitz::Frei);
     return Aufraeumen(Nickschluessel(p->nick)) ? Wirkung::Fort : Wirkung::Gewechselt;
 }
 
@@ -91,6 +119,7 @@ Wirkung Mitglieder::Abmeldung(const std::string& nick) {
     Person* p = Finden(nick);
     if (!p) return Wirkung::Keine;
     p->imFoyer = p->imTischkanal = false;
+    Merken(*p);
     Aufraeumen(Nickschluessel(p->nick));
     return Wirkung::Fort;
 }
@@ -101,6 +130,7 @@ Wirkung Mitglieder::Umbenennung(const std::string& alt, const std::string& neu) 
     const std::string von = Nickschluessel(p->nick), nach = Nickschluessel(neu);
     if (von != nach) {
         if (const auto anderer = leute_.find(nach); anderer != leute_.end()) {
+            Merken(anderer->second);
             nummern_.erase(anderer->second.nummer);
             leute_.erase(anderer);
         }
@@ -113,6 +143,7 @@ Wirkung Mitglieder::Umbenennung(const std::string& alt, const std::string& neu) 
     }
     p->nick = neu;
     p->stand = Stand::Umbenannt;
+    Merken(*p);
     return Wirkung::Umbenannt;
 }
 
@@ -132,7 +163,7 @@ void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen, bool
         if (!ganz) break;
         if ((k == Lobbykanal::Foyer ? p.imFoyer : p.imTischkanal) && !genannt.count(schluessel)) {
             Setzen(p, k, false);
-            if (k == Lobbykanal::Tische) p.sitz = Sitz::Frei;
+            if (k == Lobbykanal::Tische) SitzSetzen(p, Sitz::Frei);
             gegangen.push_back(schluessel);
         }
     }
@@ -146,6 +177,7 @@ void Mitglieder::Namen(Lobbykanal k, const std::vector<std::string>& namen, bool
                          !sitzeBekannt_ ? Sitz::Ungewiss : sitzend_.count(schluessel) ? Sitz::AmTisch : Sitz::Frei);
         }
         // The reply writes the nick as the server has it now.
+        if (p->nick != nick || (k == Lobbykanal::Foyer && p->marke != marke)) Merken(*p);
         p->nick = nick;
         if (k == Lobbykanal::Foyer) p->marke = marke;
         // Who was there keeps his place in the order of coming (the chat
@@ -158,7 +190,7 @@ void Mitglieder::Sitze(const std::vector<std::string>& amTisch) {
     std::unordered_set<std::string> sitzend;
     sitzend.reserve(amTisch.size());
     for (const auto& n : amTisch) sitzend.insert(Nickschluessel(OhneMarke(n).first));
-    for (auto& [schluessel, p] : leute_) p.sitz = sitzend.count(schluessel) ? Sitz::AmTisch : Sitz::Frei;
+    for (auto& [schluessel, p] : leute_) SitzSetzen(p, sitzend.count(schluessel) ? Sitz::AmTisch : Sitz::Frei);
     sitzend_ = std::move(sitzend);
     sitzeBekannt_ = true;
 }
@@ -173,6 +205,8 @@ void Mitglieder::KanalVerlassen(Lobbykanal k) {
 }
 
 void Mitglieder::Vergessen() {
+    alleGeaendert_ = true;
+    geaendert_.clear();
     leute_.clear();
     nummern_.clear();
     sitzend_.clear();
@@ -182,6 +216,9 @@ void Mitglieder::Vergessen() {
 void Mitglieder::FallregelSetzen(Fallregel r) {
     if (r == regel_) return;
     regel_ = r;
+    // Who is the own program, and who stays of two made one, is found anew.
+    alleGeaendert_ = true;
+    geaendert_.clear();
     // The keys are made anew. Two nicks that the new mapping makes one
     // cannot both be on the server: one of them stays.
     std::unordered_map<std::string, Person> neu;

@@ -104,6 +104,11 @@ public:
     // Every person there, in no order.
     std::vector<const Person*> Alle() const;
     std::size_t Anzahl() const { return leute_.size(); }
+    // The numbers of the people whose entries in the shown lists may have
+    // changed (who came, went, moved, was renamed or seated) since the
+    // last call, each once or more; with alle set, everybody's may have
+    // (nothing is known of what the lists took before).
+    std::vector<std::uint64_t> AenderungenNehmen(bool& alle);
 
 private:
     // A nick as the server compares it, computed once per name.
@@ -111,6 +116,8 @@ private:
     Person* Finden(const std::string& nick);
     Person& Anlegen(const std::string& nick, const std::string& marke, Sitz sitz);
     void Setzen(Person& p, Lobbykanal k, bool drin);
+    void SitzSetzen(Person& p, Sitz s);
+    void Merken(const Person& p);
     // Ends a person in neither channel; whether he went.
     bool Aufraeumen(const std::string& schluessel);
     // Whether a newcomer may be recorded.
@@ -125,6 +132,10 @@ private:
     std::unordered_set<std::string> sitzend_;
     bool sitzeBekannt_ = false;
     Fallregel regel_ = FallregelOhneAngabe;
+    // What changed for the lists since they last asked; past a bound it is
+    // all, and they take everybody anew.
+    std::vector<std::uint64_t> geaendert_;
+    bool alleGeaendert_ = true;
 };
 
 }  // namespace dozo

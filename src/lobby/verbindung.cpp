@@ -381,7 +381,6 @@ void IRCVerbindung::Abbauen() {
         t_.Netz.LobbySpiel = -1;
         t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
-        L.ChatFoyerliste.clear();
         L.Leute.Vergessen();
         L.TischkanaeleOffen.clear();
         L.TischgaesteNeu.clear();
@@ -391,7 +390,7 @@ void IRCVerbindung::Abbauen() {
     // Every join request ends with the connection that would answer it:
     // nobody queued is asked, and a yes to the one in front says it went nowhere.
     L.Anfragen.Vergessen();
-    L.Tischliste.clear();
+    ListenLeeren(L);
     L.IRCTakte = 0;
     // The foyer window's cancel and close: a window that was not open is
     // loaded for it, and its loading forgets the host nick. A request of
@@ -431,7 +430,6 @@ void IRCVerbindung::Takt() {
             // tables, and the names poll goes on meanwhile.
             if (L.RaumNamenKomplett == -1) {
                 L.IRCTakte = 0;
-                L.ChatFoyerliste.clear();
                 FoyerlisteFuellen(t_, L_);
                 TischeFuellen(t_, L_, d_, *this);
                 L.FoyerNamenKomplett = 0;
@@ -439,7 +437,6 @@ void IRCVerbindung::Takt() {
             }
         } else {
             L.IRCTakte = 0;
-            L.Foyerliste.clear();
             FoyerlisteFuellen(t_, L_);
             L.Statuszeile = "Listen werden automatisch aktualisiert";
             L.FoyerNamenKomplett = 0;
@@ -454,7 +451,6 @@ void IRCVerbindung::Takt() {
         L.RaumNamenKomplett = 0;
         return;
     }
-    L.Tischliste.clear();
     TischeFuellen(t_, L_, d_, *this);
     ++L.Tischrunde;
     const std::string& lf = Zeilenumbruch;

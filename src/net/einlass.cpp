@@ -80,9 +80,9 @@ Anschluss Einlass::Weg(Nr nr) {
     return a;
 }
 
-Anschluss Einlass::Gegangen(Nr nr, long long jetzt, bool nameKam) {
+Anschluss Einlass::Gegangen(Nr nr, long long jetzt, bool nameKam, bool vomTisch) {
     const Eintrag* e = Suchen(nr);
-    if (e && !nameKam && (e->stand == Stand::Angekommen || e->stand == Stand::Begruesst)) {
+    if (e && !nameKam && !vomTisch && (e->stand == Stand::Angekommen || e->stand == Stand::Begruesst)) {
         auto it = std::find_if(stumme_.begin(), stumme_.end(), [&](const Stumm& x) { return x.adresse == e->a.adresse; });
         if (it == stumme_.end()) {
             if (stumme_.size() >= MaxAdressen)

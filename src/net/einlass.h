@@ -104,8 +104,9 @@ public:
     std::vector<Anschluss> AllesWeg();
     // Closed at jetzt, for whatever reason: forgotten as by Weg. One that
     // never answered its greeting's question counts against its address
-    // (nameKam: its name came and waits to be read, so it answered).
-    Anschluss Gegangen(Nr nr, long long jetzt, bool nameKam);
+    // (nameKam: its name came and waits to be read, so it answered), unless
+    // the table let it go (vomTisch: no seat left to tell it, or the start).
+    Anschluss Gegangen(Nr nr, long long jetzt, bool nameKam, bool vomTisch = false);
 
     // Its answer to the name question could not be taken (leer: the empty
     // one). What the host does: ask again with the seat names as they now

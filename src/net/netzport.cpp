@@ -167,7 +167,9 @@ void NetzPort::SitzSchliessen(int sitz) {
     Entsorgen(s);
 }
 
-void NetzPort::Vergessen(Einlass::Nr nr) { Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr)).s); }
+void NetzPort::Vergessen(Einlass::Nr nr, bool vomTisch) {
+    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch).s);
+}
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();

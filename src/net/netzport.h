@@ -294,7 +294,9 @@ private:
     // holder has no name yet, and seated when its name comes.
     void AnwaerterAufnehmen(QTcpSocket* neu);
     void AnwaerterDaten(Einlass::Nr nr);
-    void AnwaerterSchliessen(Einlass::Nr nr);
+    // vomTisch: the table let it go (no seat left to tell it, or the
+    // start), which says nothing of the peer.
+    void AnwaerterSchliessen(Einlass::Nr nr, bool vomTisch = false);
     bool AnwaerterBegruessen();
     void AnwaerterPumpen();
     // True when the message is used up; a name that waits for its seat
@@ -356,8 +358,8 @@ private:
     bool pumptGerade_ = false;
     // The connection's record taken out of the admission and its socket
     // disposed of: everything known of it, its open questions with it, is
-    // forgotten. By seat, the seat's connection.
-    void Vergessen(Einlass::Nr nr);
+    // forgotten. By seat, the seat's connection. vomTisch as above.
+    void Vergessen(Einlass::Nr nr, bool vomTisch = false);
     void Vergessen(int sitz) { Vergessen(einlass_.AufSitz(sitz)); }
     Servermenue menue_;
     struct Zulassung {

@@ -68,7 +68,7 @@ struct Programm {
         }
         return true;
     }
-    static bool Enthaelt(const std::vector<std::string>& l, const std::string& s) {
+    static bool Enthaelt(const Reihe& l, const std::string& s) {
         return std::find(l.begin(), l.end(), s) != l.end();
     }
 

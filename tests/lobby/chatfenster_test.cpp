@@ -27,6 +27,8 @@ struct Tischchat {
     EigenerOrdner ordner;
     Tisch t;
     Lobbywerte L;
+    // What the lobby lists in the chat window.
+    std::vector<std::string> Chatliste;
     Dienstwerte dienste;
     Chat chat{t};
     QWidget haupt;
@@ -64,7 +66,7 @@ struct Tischchat {
         c.chatOffen = [this] { return L.LobbyChatOffen == -1; };
         c.chatOffenSetzen = [this](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
         c.ignorieren = [this](bool an) { L.ChatIgnorieren = an ? -1 : 0; };
-        c.foyerliste = [this] { return L.ChatFoyerliste; };
+        c.foyerliste = [this] { return Chatliste; };
         return c;
     }
 };
@@ -84,7 +86,7 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
         SCOPED_TRACE(f.name);
         Tischchat c(f.host, f.lobby);
         c.t.ports.chatverlauf->Ersetzen("\r\nHallo Anna - Willkommen im Dozorudizo-Foyer! \r\n<Bert> Hallo und Gut Blatt!");
-        c.L.ChatFoyerliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
+        c.Chatliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
         Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
         ChatfensterZeigen(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -128,7 +130,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     // The names the lobby asked for when the window came.
     EXPECT_EQ(c.irc.gesendet, (std::vector<std::string>{"NAMES +REVUVO300", "NAMES +REVUVOFOYER"}));
     c.irc.gesendet.clear();
-    c.L.ChatFoyerliste = {"Zora", "Bert", "(Hugo)"};
+    c.Chatliste = {"Zora", "Bert", "(Hugo)"};
     w.FoyerlisteZeigen();
     ASSERT_EQ(w.Foyerliste()->count(), 3);
 
@@ -195,7 +197,7 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
     Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
     ChatfensterZeigen(w);
     QListWidget* liste = w.Foyerliste();
-    c.L.ChatFoyerliste = {"Zora", "Bert", "Eve", "(Hugo)"};
+    c.Chatliste = {"Zora", "Bert", "Eve", "(Hugo)"};
     w.FoyerlisteZeigen();
     liste->setCurrentRow(1);
     QListWidgetItem* zora = liste->item(0);
@@ -211,7 +213,7 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.name);
-        c.L.ChatFoyerliste = s.neu;
+        c.Chatliste = s.neu;
         w.FoyerlisteZeigen();
         std::vector<std::string> gezeigt;
         for (int i = 0; i < liste->count(); ++i) gezeigt.push_back(liste->item(i)->text().toStdString());

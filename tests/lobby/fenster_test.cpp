@@ -421,6 +421,39 @@ TEST(Lobbyfenster, SchwallAendertNurSeineZeilen) {
     EXPECT_EQ(f.optEmpfaenger(1)->text(), liste->item(0)->text());
 }
 
+// With a thousand tables whose hosts sort before hers, Zora's table is
+// listed in the window at its place, and choosing it asks her.
+TEST(Lobbyfenster, TischHinterTausendAnderenIstWaehlbar) {
+    Gezeichnetesfoyer g;
+    ASSERT_NO_FATAL_FAILURE(g.Zeigen());
+    Lobbywerte& L = g.L;
+    Foyerfenster& f = g.f;
+    auto Zeilen = [&](std::string puffer) { AlleZeilenVerarbeiten(g.t, L, g.d, g.aus, puffer); };
+    constexpr int Tische = 1000;
+    std::string antwort;
+    for (int i = 0; i < Tische; ++i) {
+        if (i % 40 == 0) antwort += (i ? "\r\n" : "") + std::string(":irc.test 353 Bob = +REVUVO300 :");
+        antwort += "Wirt" + std::to_string(1000 + i) + " ";
+    }
+    Zeilen(antwort + "Zora\r\n:irc.test 366 Bob +REVUVO300 :End\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n");
+    ++L.Tischrunde;
+    f.Zeichnen();
+    QListWidget* tische = f.lstSpieler();
+    ASSERT_EQ(tische->count(), Tische + 1);
+    EXPECT_EQ(tische->item(Tische)->text(), "Tisch von Zora");
+    tische->setCurrentRow(Tische);
+    ASSERT_TRUE(f.cmdAnmelden()->isEnabled());
+    f.cmdAnmelden()->click();
+    EXPECT_TRUE(L.EigeneAnfrage.Wartet());
+    EXPECT_EQ(L.EigeneAnfrage.Nick(), "Zora");
+    EXPECT_EQ(L.Foyerhinweis, "Anfrage wurde an Zora gesendet...\nWarte auf Antwort...");
+    // Her table stays chosen while others come and go before it.
+    Zeilen(":Adam!a@h JOIN :+REVUVO300\r\n:Wirt1000!w@h PART +REVUVO300\r\n");
+    ASSERT_NE(tische->currentItem(), nullptr);
+    EXPECT_EQ(tische->currentItem()->text(), "Tisch von Zora");
+    EXPECT_EQ(tische->currentRow(), Tische);
+}
+
 TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;

@@ -1,11 +1,16 @@
 // The foyer and table lists from collected names replies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <span>
+
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
+#include "lobby/reihe.h"
 #include "lobby/zeilen.h"
 
 namespace dozo {
@@ -26,7 +31,7 @@ struct Foyerlage {
         test::ImFoyer(L);
         L.LobbyChatOffen = chat ? -1 : 0;
     }
-    const Liste& Gaeste() const { return L.LobbyChatOffen ? L.ChatFoyerliste : L.Foyerliste; }
+    const Reihe& Gaeste() const { return L.LobbyChatOffen ? L.ChatFoyerliste : L.Foyerliste; }
     void Zeilen(std::string puffer) { AlleZeilenVerarbeiten(t, L, d, aus, puffer); }
     // A names reply and its end line.
     void Antwort(const std::string& kanal, const std::string& nicks) {
@@ -113,7 +118,7 @@ TEST(Lobbylisten, AmTischKeinFoyergast) {
     for (const bool amTisch : {false, true}) {
         SCOPED_TRACE(amTisch ? "chat window" : "foyer window");
         Foyerlage f(amTisch);
-        const Liste& gaeste = f.Gaeste();
+        const Reihe& gaeste = f.Gaeste();
         f.Foyernamen("Zed @Ann bob");
         EXPECT_TRUE(gaeste.empty());
         f.Tischnamen("ann");
@@ -132,7 +137,7 @@ TEST(Lobbylisten, LetzterTischZuGastgeberWiederGast) {
         SCOPED_TRACE(chat ? "chat window" : "foyer window");
         Foyerlage f(chat);
         Lobbywerte& L = f.L;
-        const Liste& gaeste = f.Gaeste();
+        const Reihe& gaeste = f.Gaeste();
         f.Foyernamen("Zed Ann Kai");
         f.Tischnamen("Ann");
         TischkanaeleAnfordern(f.t, L, f.d, f.aus);
@@ -164,7 +169,7 @@ TEST(Lobbylisten, SpielerAmTischSindKeineFoyergaeste) {
         Foyerlage f(chat);
         Tisch& t = f.t;
         Lobbywerte& L = f.L;
-        const Liste& gaeste = f.Gaeste();
+        const Reihe& gaeste = f.Gaeste();
         f.Foyernamen("Zed Kai Hugo Eve");
         f.Tischnamen("Hugo");
         TischkanaeleAnfordern(t, L, f.d, f.aus);
@@ -260,39 +265,191 @@ TEST(Lobbylisten, EinSchwallEinNachziehen) {
     }
 }
 
-// More people than a list shows: the lists show the first of them and the
-// own nick always, and the lobby knows them all, refresh after refresh; a
-// private choice of one past the bound stays his, and one who came after
-// the reply is no stranger to the next.
-TEST(Lobbylisten, UeberDieGrenzeWirdNiemandVergessen) {
+// However many people and tables there are, the lists show them all (as
+// many as the lobby records), refresh after refresh: the table whose host
+// sorts after a thousand others is listed, and so is one who came after
+// the reply.
+TEST(Lobbylisten, JederTischUndJederGastSteht) {
     for (const bool chat : {false, true}) {
         SCOPED_TRACE(chat ? "chat window" : "foyer window");
         Foyerlage f(chat);
-        std::string antwort;
-        const std::size_t n = NamenHoechstens + 200;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i % 30 == 0) antwort += (i ? "\r\n" : "") + std::string(":irc.test 353 Bob = +REVUVOFOYER :");
-            antwort += "Abe" + std::to_string(10000 + i) + " ";
-        }
-        // The own nick sorts after every guest, and comes last.
-        antwort += "Bob\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n";
+        auto Antworten = [](const std::string& kanal, const std::string& art, std::size_t n, const std::string& dazu) {
+            std::string antwort;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i % 30 == 0) antwort += (i ? "\r\n" : "") + std::string(":irc.test 353 Bob = ") + kanal + " :";
+                antwort += art + std::to_string(10000 + i) + " ";
+            }
+            return antwort + dazu + "\r\n:irc.test 366 Bob " + kanal + " :End\r\n";
+        };
+        constexpr std::size_t Gaeste = 1200, Tische = 1000;
         for (int runde = 0; runde < 2; ++runde) {
             SCOPED_TRACE(runde == 0 ? "first refresh" : "second refresh");
-            f.Zeilen(antwort);
+            // The own nick sorts after every guest, Zora after every host.
+            f.Zeilen(Antworten("+REVUVOFOYER", "Abe", Gaeste, "Bob"));
             FoyerlisteFuellen(f.t, f.L);
-            f.Tischnamen("");
-            EXPECT_EQ(f.L.Leute.Anzahl(), n + 1);
-            const Person* letzter = f.L.Leute.Unter("Abe" + std::to_string(10000 + n - 1));
-            ASSERT_NE(letzter, nullptr);
-            EXPECT_TRUE(FoyergastFrei(f.L, letzter->nummer));
-            EXPECT_EQ(f.Gaeste().size(), NamenHoechstens);
+            f.Zeilen(Antworten("+REVUVO300", "Wirt", Tische, "Zora"));
+            TischlisteFuellen(f.t, f.L);
+            f.TischeLeer();
+            const Reihe& gaeste = f.Gaeste();
             if (chat) {
-                EXPECT_EQ(f.Gaeste().front(), "Abe10000");
+                ASSERT_EQ(gaeste.size(), Gaeste + Tische + 1);
+                EXPECT_EQ(gaeste[0], "Abe10000");
+                EXPECT_EQ(gaeste[Gaeste - 1], "Abe" + std::to_string(10000 + Gaeste - 1));
+                EXPECT_EQ(gaeste[Gaeste + Tische], "(Zora)");
             } else {
-                EXPECT_EQ(f.Gaeste().back(), "Bob");
-                EXPECT_EQ(f.Gaeste()[NamenHoechstens - 2], "Abe" + std::to_string(10000 + NamenHoechstens - 2));
+                ASSERT_EQ(gaeste.size(), Gaeste + 1);
+                EXPECT_EQ(gaeste[Gaeste - 1], "Abe" + std::to_string(10000 + Gaeste - 1));
+                EXPECT_EQ(gaeste[Gaeste], "Bob");
+                ASSERT_EQ(f.L.Tischliste.size(), Tische + 1);
+                EXPECT_EQ(f.L.Tischliste[Tische], "Tisch von Zora");
+                EXPECT_EQ(f.L.Tischliste.Stelle("Tisch von Zora"), Tische);
+            }
+            // Who came after the reply is listed at his place.
+            f.Zeilen(":Abe99999!a@h JOIN :+REVUVOFOYER\r\n:Zoe!z@h JOIN :+REVUVO300\r\n");
+            if (chat) {
+                EXPECT_EQ(gaeste[Gaeste], "Abe99999");
+                EXPECT_EQ(gaeste[gaeste.size() - 1], "(Zoe)");
+            } else {
+                EXPECT_EQ(gaeste[Gaeste], "Abe99999");
+                EXPECT_EQ(f.L.Tischliste[Tische + 1], "Tisch von Zora");
+                EXPECT_EQ(f.L.Tischliste[Tische], "Tisch von Zoe");
             }
         }
+    }
+}
+
+// The lists kept as people come and go are the lists sorted anew from the
+// members, after every tick of generated events: JOIN, PART, QUIT, NICK
+// (to a new nick, to another case, onto a nick that is there), KICK, names
+// replies whole and of the tables' own channels, a change of the server's
+// case mapping, the chat window opened and closed; and a reader that
+// follows the changes row by row (as a list box does) shows the same.
+TEST(Lobbylisten, GefolgteListenGleichenNeuSortierten) {
+    // A list as the windows show it, made from scratch.
+    auto Sortiert = [](std::vector<std::pair<QString, std::string>> e) {
+        std::sort(e.begin(), e.end(), [](const auto& a, const auto& b) {
+            const QString fa = Sortierform(a.first), fb = Sortierform(b.first);
+            if (const int k = QString::compare(fa, fb); k != 0) return k < 0;
+            if (const int k = QString::compare(a.first, b.first, Qt::CaseInsensitive); k != 0) return k < 0;
+            return QString::compare(a.first, b.first) < 0;
+        });
+        Liste l;
+        for (auto& x : e) l.push_back(x.second);
+        return l;
+    };
+    auto Neu = [&](const Lobbywerte& L, Liste& foyer, Liste& tische, Liste& chat) {
+        const std::string selbst = Nickschluessel(L.EigenerNick, L.Leute.Regel());
+        std::vector<std::pair<QString, std::string>> f, t;
+        std::vector<std::pair<std::uint64_t, std::string>> gaeste, wirte;
+        for (const Person* p : L.Leute.Alle()) {
+            const bool frei = p->imFoyer && !p->imTischkanal && p->sitz == Sitz::Frei;
+            if (frei) f.emplace_back(QString::fromStdString(p->Anzeige()), p->Anzeige());
+            if (frei && Nickschluessel(p->nick, L.Leute.Regel()) != selbst) gaeste.emplace_back(p->foyerfolge, p->Anzeige());
+            if (p->imTischkanal) {
+                t.emplace_back(QString::fromStdString("Tisch von " + p->nick), "Tisch von " + p->nick);
+                wirte.emplace_back(p->tischfolge, "(" + p->nick + ")");
+            }
+        }
+        foyer = Sortiert(f);
+        tische = Sortiert(t);
+        std::sort(gaeste.begin(), gaeste.end());
+        std::sort(wirte.begin(), wirte.end());
+        chat.clear();
+        for (const auto& g : gaeste) chat.push_back(g.second);
+        for (const auto& w : wirte) chat.push_back(w.second);
+    };
+    // What a list box shows that follows the list's changes.
+    struct Leser {
+        std::uint64_t kennung = 0, stand = 0;
+        Liste zeilen;
+        int gefolgt = 0;  // ticks whose changes were followed row by row
+        void Folgen(const Reihe& r) {
+            std::span<const Reihe::Aenderung> a;
+            if (kennung != r.Kennung() || !r.Seit(stand, a)) {
+                zeilen = r.Eintraege();
+            } else {
+                if (!a.empty()) ++gefolgt;
+                for (const auto& x : a) {
+                    ASSERT_LE(x.stelle, zeilen.size() - (x.dazu ? 0 : 1));
+                    if (x.dazu)
+                        zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(x.stelle), x.text);
+                    else
+                        zeilen.erase(zeilen.begin() + static_cast<std::ptrdiff_t>(x.stelle));
+                }
+            }
+            kennung = r.Kennung();
+            stand = r.Stand();
+        }
+    };
+    const Liste nicks = {"Ann", "ann", "ANN", "Änne", "Anne", "Bob", "bob", "Zoë", "Zora", "[x]", "{x}", "Straße",
+                         "Strasse", "Kai", "Bo^", "Bo~", "Ute"};
+    for (const unsigned saat : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE("seed " + std::to_string(saat));
+        std::mt19937 zufall(saat);
+        auto Wahl = [&](std::size_t n) { return static_cast<std::size_t>(zufall() % n); };
+        auto Nick = [&] { return nicks[Wahl(nicks.size())]; };
+        Foyerlage f(false);
+        Leser foyer, tische, chat;
+        const char* kanaele[] = {"+REVUVOFOYER", "+REVUVO300", "+revuvofoyer"};
+        for (int takt = 0; takt < 150; ++takt) {
+            std::string zeilen;
+            const std::size_t n = 1 + Wahl(6);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string wer = Nick(), kanal = kanaele[Wahl(3)];
+                switch (Wahl(11)) {
+                    case 0:
+                    case 1: zeilen += ":" + wer + "!u@h JOIN :" + kanal + "\r\n"; break;
+                    case 2: zeilen += ":" + wer + "!u@h PART " + kanal + " :weg\r\n"; break;
+                    case 3: zeilen += ":" + wer + "!u@h QUIT :weg\r\n"; break;
+                    case 4: zeilen += ":" + wer + "!u@h NICK :" + Nick() + "\r\n"; break;
+                    case 5: zeilen += ":Op!o@h KICK " + kanal + " " + wer + " :raus\r\n"; break;
+                    case 6: {
+                        std::string namen;
+                        for (std::size_t k = Wahl(8); k > 0; --k) namen += (Wahl(3) == 0 ? "+" : Wahl(3) == 0 ? "@" : "") + Nick() + " ";
+                        zeilen += ":irc.test 353 Bob = " + kanal + " :" + namen + "\r\n:irc.test 366 Bob " + kanal + " :End\r\n";
+                        break;
+                    }
+                    case 7: {
+                        // The tables' own channels asked and answered.
+                        f.Zeilen(zeilen);
+                        zeilen.clear();
+                        TischkanaeleAnfordern(f.t, f.L, f.d, f.aus);
+                        const Liste gefragt = f.L.TischkanaeleOffen;
+                        for (const auto& k : gefragt)
+                            zeilen += ":irc.test 353 Bob = " + k + " :" + Nick() + "\r\n:irc.test 366 Bob " + k + " :End\r\n";
+                        break;
+                    }
+                    case 8: {
+                        const char* regeln[] = {"ascii", "rfc1459", "strict-rfc1459"};
+                        zeilen += ":irc.test 005 Bob CASEMAPPING=" + std::string(regeln[Wahl(3)]) + " :are supported\r\n";
+                        break;
+                    }
+                    case 9: f.L.LobbyChatOffen = Wahl(2) ? -1 : 0; break;
+                    default: zeilen += ":" + wer + "!u@h PRIVMSG +REVUVOFOYER :*CHATE*hallo\r\n"; break;
+                }
+            }
+            f.Zeilen(zeilen);
+            ListenBilden(f.L);
+            Liste fo, ti, ch;
+            Neu(f.L, fo, ti, ch);
+            const bool imChat = f.L.LobbyChatOffen == -1;
+            if (imChat) {
+                ASSERT_EQ(f.L.ChatFoyerliste, ch) << "tick " << takt;
+                ASSERT_TRUE(f.L.Foyerliste.empty() && f.L.Tischliste.empty());
+            } else {
+                ASSERT_EQ(f.L.Foyerliste, fo) << "tick " << takt;
+                ASSERT_EQ(f.L.Tischliste, ti) << "tick " << takt;
+                ASSERT_TRUE(f.L.ChatFoyerliste.empty());
+            }
+            for (auto [leser, liste] : {std::pair{&foyer, &f.L.Foyerliste}, std::pair{&tische, &f.L.Tischliste},
+                                        std::pair{&chat, &f.L.ChatFoyerliste}}) {
+                ASSERT_NO_FATAL_FAILURE(leser->Folgen(*liste));
+                ASSERT_EQ(leser->zeilen, liste->Eintraege()) << "tick " << takt;
+            }
+        }
+        // The rows followed, not only a list filled anew.
+        EXPECT_GT(foyer.gefolgt, 10);
+        EXPECT_GT(chat.gefolgt, 10);
     }
 }
 

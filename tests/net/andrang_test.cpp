@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ enum class Art { Ehrlich, Stumm, Leer, Unsinn };
 struct Leitung {
     Art art = Art::Ehrlich;
     std::string name;  // the name its player wants
+    std::string adresse = "127.0.0.1";
     // The host's side.
     Einlass::Nr nr = 0;
     int sitz = 0;  // 2..4, 0 beside the table
@@ -132,7 +134,8 @@ private:
         if (!erlaubt) Brechen("closed within its time (" + std::to_string(static_cast<int>(g)) + ")");
         if (g == Grund::Abweisen && x.sitz != 0) Brechen("a holder turned away");
         x.offen = false;
-        e_.Weg(x.nr);
+        // Turned away, the table let it go: no sign of a stranger.
+        Fort(x, g == Grund::Abweisen);
         // What was sent before the close reaches the client before it.
         while (!x.hin.empty()) {
             x.ein.Empfangen(x.hin.front());
@@ -141,11 +144,45 @@ private:
         x.ende = x.ein.VorDemTisch() ? Leitung::Ende::Voll : Leitung::Ende::Verloren;
         if (x.ende == Leitung::Ende::Verloren) Brechen("a client ended without having sat");
     }
-    void Ankunft(Art art) {
+    // A connection goes, as the port forgets it: one that never answered
+    // its greeting's question counts against its address, by the rule
+    // written out once more here.
+    void Fort(const Leitung& x, bool vomTisch = false) {
+        if (!x.sass && x.gewaehlt < 0 && !Wartet(x) && !vomTisch) stumm_[x.adresse].push_back(jetzt_);
+        e_.Gegangen(x.nr, jetzt_, Wartet(x), vomTisch);
+    }
+    bool Gesperrt(const std::string& adresse) const {
+        const auto it = stumm_.find(adresse);
+        if (it == stumm_.end()) return false;
+        const std::vector<long long>& v = it->second;
+        const std::size_t m = Einlass::MaxStumme;
+        if (v.size() < m || jetzt_ - v.back() >= Einlass::Sperrzeit) return false;
+        for (std::size_t i = v.size() - m + 1; i < v.size(); ++i)
+            if (v[i] - v[i - 1] >= Einlass::Sperrzeit) return false;
+        return true;
+    }
+    void Ankunft(Art art, const std::string& adresse = "127.0.0.1") {
         static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Wirt", "Dora", "Emil"};
         Leitung neu;
         neu.art = art;
+        neu.adresse = adresse;
         neu.name = wunsch[z_.Naechste() % 7];
+        // An address that keeps going silent is turned away before
+        // anything else is asked; any other never is.
+        const bool herein = e_.Einlassen(adresse, jetzt_);
+        if (herein == Gesperrt(adresse)) {
+            std::ostringstream o;
+            o << "the admission and the rule disagree on " << adresse << " at " << jetzt_ << ": it counts "
+              << e_.Stumme(adresse, jetzt_) << ", the silent ones went at";
+            for (const long long t : stumm_[adresse]) o << ' ' << t;
+            Brechen(o.str());
+        }
+        if (!herein) {
+            neu.offen = false;
+            neu.ende = Leitung::Ende::Voll;
+            l_.push_back(neu);
+            return;
+        }
         const auto daneben = [&] {
             for (int s = 2; s <= 4; ++s)
                 if (Halter(s) >= 0 && e_.OhneNamen(s)) return true;
@@ -172,7 +209,9 @@ private:
             l_.push_back(neu);
             return;
         }
-        neu.nr = e_.Ankunft(frei);
+        Anschluss a;
+        a.adresse = adresse;
+        neu.nr = e_.Ankunft(frei, std::move(a));
         neu.sitz = frei;
         l_.push_back(neu);
     }
@@ -188,8 +227,8 @@ private:
             const int i = Von(nr);
             if (i < 0) continue;
             if (const int frei = FreierPlatz()) {
-                e_.Weg(nr);
-                l_[i].nr = e_.Ankunft(frei);
+                // It comes in on the seat with its record, as the port's does.
+                l_[i].nr = e_.Ankunft(frei, e_.Weg(nr));
                 l_[i].sitz = frei;
                 e_.Begruesst(l_[i].nr, jetzt_);
                 Gruessen(i, frei);
@@ -284,7 +323,7 @@ private:
         Leitung& x = l_[i];
         x.offen = false;
         x.ende = Leitung::Ende::Gegangen;
-        e_.Weg(x.nr);
+        Fort(x);
         if (x.sass) {
             namen_[x.sitz] = "Computer" + std::to_string(x.sitz - 1);
             for (int s = 2; s <= 4; ++s)
@@ -372,7 +411,7 @@ private:
         return kandidaten[z_.Naechste() % kandidaten.size()];
     }
     void Schritt() {
-        const std::uint64_t w = z_.Naechste() % 30;
+        const std::uint64_t w = z_.Naechste() % 33;
         std::ostringstream was;
         int i = -1;
         if (w < 3) {
@@ -403,6 +442,19 @@ private:
         } else if (w < 26) {
             if ((i = Irgendeine([](const Leitung&) { return true; })) >= 0) Gehen(i);
             was << "client " << i << " leaves";
+        } else if (w >= 30) {
+            // One program's silent strangers in rotation, mostly from an
+            // address of their own: one closes and comes back at once.
+            const std::string adresse = z_.Naechste() % 4 == 0 ? "127.0.0.1" : "127.0.0.2";
+            if ((i = Irgendeine([](const Leitung& x) { return x.art == Art::Stumm; })) >= 0 && z_.Naechste() % 2 == 0) {
+                const std::string von = l_[i].adresse;
+                Gehen(i);
+                Ankunft(Art::Stumm, von);
+                was << "stranger " << i << " comes back from " << von;
+            } else {
+                Ankunft(Art::Stumm, adresse);
+                was << "a silent stranger comes from " << adresse;
+            }
         } else {
             static constexpr long long spruenge[] = {50, 1000, N / 2, N, B / 2, B, W};
             const long long d = spruenge[z_.Naechste() % 7];
@@ -446,6 +498,7 @@ private:
 
     SaatZufall z_;
     Einlass e_;
+    std::map<std::string, std::vector<long long>> stumm_;
     long long jetzt_ = 0;
     std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
     std::vector<Leitung> l_;

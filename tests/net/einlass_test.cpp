@@ -287,7 +287,7 @@ TEST(Einlass, DerDatensatzGehtMitDerVerbindung) {
 constexpr long long S = Einlass::Sperrzeit;
 
 // How a connection went, by what it had done by then.
-enum class Abgang { Ungegruesst, Stumm, NameKam, Waehlte, Sass };
+enum class Abgang { Ungegruesst, Stumm, NameKam, Waehlte, Sass, VomTisch };
 
 // One connection of the address, taken in at t and gone at t the way given.
 void Kommt(Einlass& e, const std::string& adresse, Abgang w, long long t) {
@@ -297,7 +297,7 @@ void Kommt(Einlass& e, const std::string& adresse, Abgang w, long long t) {
     if (w != Abgang::Ungegruesst) e.Begruesst(nr, t, 3);
     if (w == Abgang::Waehlte) e.Abgelehnt(nr, t, true);
     if (w == Abgang::Sass) e.Genommen(nr);
-    e.Gegangen(nr, t, w == Abgang::NameKam);
+    e.Gegangen(nr, t, w == Abgang::NameKam, w == Abgang::VomTisch);
 }
 
 TEST(Einlass, WerStummGehtWirdEineWeileAbgewiesen) {
@@ -322,6 +322,8 @@ TEST(Einlass, WerStummGehtWirdEineWeileAbgewiesen) {
         {"a person who chooses is no stranger, however long he takes",
          {{Abgang::Waehlte, 0}, {Abgang::Waehlte, 1}, {Abgang::Waehlte, 2}, {Abgang::Waehlte, 3}}, 3, true},
         {"seated players who leave", {{Abgang::Sass, 0}, {Abgang::Sass, 1}, {Abgang::Sass, 2}}, 2, true},
+        {"let go by the table (no seat left to tell, the start)",
+         {{Abgang::VomTisch, 0}, {Abgang::VomTisch, 1}, {Abgang::VomTisch, 2}}, 2, true},
         {"answers between do not wipe out the silent ones",
          {{Abgang::Stumm, 0}, {Abgang::Sass, 1}, {Abgang::Stumm, 2}, {Abgang::Waehlte, 3}, {Abgang::Stumm, 4}}, 4, false},
         {"silent ones far apart do not add up", {{Abgang::Stumm, 0}, {Abgang::Stumm, S}, {Abgang::Stumm, 2 * S}}, 2 * S, true},

@@ -36,6 +36,7 @@
 #include "lobby/fenster/mitspielen.h"
 #include "lobby/fenster/tischinfo.h"
 #include "lobby/fenster/versionsfenster.h"
+#include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "net/chat.h"
@@ -303,7 +304,8 @@ TEST(Kuerzel, NoTwoItemsOfAMenuMarkTheSameLetter) {
 TEST(Fensterbild, TheFoyerShowsTheTableNamesWhole) {
     Fensterwelt welt;
     Foyerfenster f(welt.t, welt.dienste, welt.irc, welt.reg, &welt.haupt);
-    welt.lobby.Tischliste = {"Tisch von Gastgeber"};
+    welt.lobby.Leute.Beitritt(Lobbykanal::Tische, "Gastgeber");
+    ListenBilden(welt.lobby);
     welt.lobby.Tischrunde++;
     f.Zeichnen();
     f.show();

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <span>
 
 #include "game/ports.h"
 #include "game/programmtexte.h"
@@ -34,7 +35,6 @@
 #include "settings/dienste.h"
 #include "table/boxen.h"
 #include "table/hilfe.h"
-#include "table/listenfeld.h"
 #include "settings/registrierung.h"
 #include "table/text.h"
 
@@ -205,8 +205,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     L.Foyerhinweis = "Verbinde mit dem Internet" + Zeilenumbruch + "Bitte warten...";
     L.Statuszeile = "Verbinde...";
     if (beginn_ == Foyerbeginn::Anmelden) L.FoyerChat.clear();
-    L.Foyerliste.clear();
-    L.Tischliste.clear();
+    ListenLeeren(L);
     // Who sat at a table is asked anew with the tables.
     L.Leute.Vergessen();
     L.TischkanaeleOffen.clear();
@@ -364,25 +363,40 @@ void Foyerfenster::Zeichnen() {
     // The lists follow row by row, and the selection stays on its entry;
     // where the entry went, on the person's new entry (folgt: a renamed
     // person's), else on the first, as the list box selects it when filled.
-    auto Fuellen = [](QListWidget* w, const std::vector<std::string>& eintraege, std::vector<std::string>& gezeigt,
-                      const QString& folgt) {
+    auto Fuellen = [](QListWidget* w, const Reihe& eintraege, Gelesen& gelesen, const QString& folgt) {
+        std::span<const Reihe::Aenderung> neu;
+        bool folgen = gelesen.kennung == eintraege.Kennung() && eintraege.Seit(gelesen.stand, neu) &&
+                      w->count() == gelesen.zeilen;
         // Most calls bring a chat line and the same lists.
-        if (eintraege == gezeigt && w->count() == static_cast<int>(gezeigt.size())) return false;
-        gezeigt = eintraege;
-        QStringList neu;
-        neu.reserve(static_cast<qsizetype>(eintraege.size()));
-        for (const auto& e : eintraege) neu << U(e);
+        if (folgen && neu.empty()) return false;
+        // A row put in or taken out moves the rows after it: changes of a
+        // good part of the list cost less filled anew (the first filling
+        // above all).
+        if (neu.size() > static_cast<std::size_t>(w->count()) / 4 + 16) folgen = false;
         const QString gewaehlt = w->currentItem() ? w->currentItem()->text() : QString();
         const QSignalBlocker sperre(w);
-        if (!ListenfeldAngleichen(w, neu)) return false;
-        if (w->count() == 0) return true;
-        QListWidgetItem* jetzt = nullptr;
-        for (const QString& n : {gewaehlt, folgt}) {
-            const auto treffer = n.isEmpty() ? QList<QListWidgetItem*>() : w->findItems(n, Qt::MatchExactly);
-            if (!treffer.isEmpty()) {
-                jetzt = treffer.first();
-                break;
+        if (folgen) {
+            for (const auto& a : neu) {
+                const int zeile = static_cast<int>(a.stelle);
+                if (a.dazu)
+                    w->insertItem(zeile, U(a.text));
+                else
+                    delete w->takeItem(zeile);
             }
+        } else {
+            QStringList alle;
+            alle.reserve(static_cast<qsizetype>(eintraege.size()));
+            for (const auto& e : eintraege) alle << U(e);
+            w->clear();
+            w->addItems(alle);
+        }
+        gelesen = {eintraege.Kennung(), eintraege.Stand(), w->count()};
+        if (w->count() == 0) return true;
+        QListWidgetItem* jetzt = w->currentItem() && w->currentItem()->text() == gewaehlt ? w->currentItem() : nullptr;
+        for (const QString& n : {gewaehlt, folgt}) {
+            if (jetzt || n.isEmpty()) continue;
+            const std::size_t stelle = eintraege.Stelle(S(n));
+            if (stelle < eintraege.size()) jetzt = w->item(static_cast<int>(stelle));
         }
         if (!jetzt) jetzt = w->item(0);
         if (w->currentItem() != jetzt) w->setCurrentItem(jetzt);
@@ -679,10 +693,12 @@ void Foyerfenster::TischEmpfaengerPruefen() {
     if (!zeile.empty()) FoyerchatAnhaengen(L_.FoyerChat, zeile);
     if (const Person* host = L_.Leute.Suchen(empfaenger_.Host()); host && host->imTischkanal) {
         // Still a table, perhaps under a new nick: the list shows it chosen.
-        const auto eintrag = lstSpieler_->findItems(U("Tisch von " + host->nick), Qt::MatchExactly);
-        if (!eintrag.isEmpty() && lstSpieler_->currentItem() != eintrag.first()) {
+        const std::string text = "Tisch von " + host->nick;
+        const std::size_t stelle = L_.Tischliste.Stelle(text);
+        QListWidgetItem* eintrag = stelle < L_.Tischliste.size() ? lstSpieler_->item(static_cast<int>(stelle)) : nullptr;
+        if (eintrag && eintrag->text() == U(text) && lstSpieler_->currentItem() != eintrag) {
             const QSignalBlocker sperre(lstSpieler_);
-            lstSpieler_->setCurrentItem(eintrag.first());
+            lstSpieler_->setCurrentItem(eintrag);
         }
     }
     EmpfaengerZeigen();

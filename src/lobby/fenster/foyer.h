@@ -154,7 +154,12 @@ private:
     std::string gezeigterChat_;
     // Whom the chat box's lines go to.
     Empfaengerwahl empfaenger_;
-    std::vector<std::string> gezeigteFoyerliste_, gezeigteTischliste_;
+    // How far each list box has followed its list.
+    struct Gelesen {
+        std::uint64_t kennung = 0, stand = 0;
+        int zeilen = -1;
+    };
+    Gelesen gezeigteFoyerliste_, gezeigteTischliste_;
 };
 
 }  // namespace dozo

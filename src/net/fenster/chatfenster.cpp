@@ -181,6 +181,16 @@ void Chatfenster::Anordnen() {
 }
 
 void Chatfenster::FoyerlisteZeigen() {
+    if (lobby_.foyerlisteStand) {
+        const auto stand = lobby_.foyerlisteStand();
+        if (stand == gezeigterStand_ && lstFoyer_->count() == gezeigteZeilen_) return;
+        gezeigterStand_ = stand;
+    }
+    FoyerlisteAngleichen();
+    gezeigteZeilen_ = lstFoyer_->count();
+}
+
+void Chatfenster::FoyerlisteAngleichen() {
     QStringList neu;
     if (lobby_.foyerliste)
         for (const std::string& e : lobby_.foyerliste()) neu << U(e);

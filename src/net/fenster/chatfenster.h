@@ -9,8 +9,10 @@
 // cannot close it, only minimise it, and a new line brings it back while
 // the table is the active window.
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -50,6 +52,10 @@ struct Chatlobby {
     std::function<void(bool)> chatOffenSetzen;
     std::function<void(bool)> ignorieren;
     std::function<std::vector<std::string>()> foyerliste;
+    // Which state of the foyer list that is: the same while the list is
+    // the same, so that a drawing of a long list that did not change costs
+    // nothing. Unset: the list is compared whole.
+    std::function<std::pair<std::uint64_t, std::uint64_t>()> foyerlisteStand;
 };
 
 class Chatfenster : public QWidget {
@@ -87,6 +93,8 @@ protected:
 
 private:
     void FoyerDoppelklick();
+    // The list box brought to the foyer list, row by row.
+    void FoyerlisteAngleichen();
     // The input takes no more than a line of the table's chat carries.
     void EingabeBegrenzen();
     Tisch& t_;
@@ -102,6 +110,9 @@ private:
     QLabel* label1_;
     QListWidget* lstFoyer_;
     Chatlobby lobby_;
+    // The state of the foyer list that the list box shows, and its rows then.
+    std::pair<std::uint64_t, std::uint64_t> gezeigterStand_{};
+    int gezeigteZeilen_ = -1;
     int layout_ = -1;  // the layout last laid out: 0 network-only, 1 lobby, 2 lobby on the host
     bool schliessen_ = false;
 };
