@@ -3,9 +3,10 @@
 # DESTDIR) and checks what a desktop and a software centre read from it: the
 # desktop entry and the AppStream data pass their validators with every
 # notice counted, the program, icon and manual page they name are there, and
-# the data lies where the program looks for it from its own folder. Then the
-# same for a build of its own with the folders Debian gives games (bin folder
-# games/, data folder share/games/), and `reuse lint` over the source tree.
+# the data lies where the program looks for it from its own folder and where
+# the manual page says it lies. Then the same for a build of its own with the
+# folders Debian gives games (bin folder games/, data folder share/games/),
+# and `reuse lint` over the source tree.
 #   scripts/einbau.sh <build folder> <scratch folder>
 # The second build lies in <build folder>-spiele, built with the first one's
 # compiler and flags and the launcher in $DOZO_STARTER (ccache).
@@ -75,7 +76,13 @@ pruefen() {
   if [ -f "$man" ]; then
     warnungen=$(groff -k -man -Tutf8 -ww -z "$man" 2>&1) || falsch "groff: $man"
     [ -z "$warnungen" ] || falsch "groff: $warnungen"
-    grep -qF "/usr/$(wert "$b" DOZO_DATENORDNER)/" "$man" || falsch "$man nennt den Datenordner nicht"
+    # It names the data folder this installation filled, whatever the
+    # build was configured with.
+    local genannt
+    genannt=$(sed -n 's|^\.I \(/.*/velor-dozorudizo/\)$|\1|p' "$man")
+    [ "$genannt" = "/usr/$(wert "$b" DOZO_DATENORDNER)/" ] \
+      || falsch "$man nennt den Datenordner ${genannt:-nicht}, nicht /usr/$(wert "$b" DOZO_DATENORDNER)/"
+    [ -f "$d$genannt/help/inhalt.txt" ] || falsch "$man nennt $genannt, dort liegen keine Hilfeseiten"
   else
     falsch "$man fehlt"
   fi

@@ -29,6 +29,15 @@ bool Beginnt(const std::string& text, const std::string& anfang) { return text.r
 
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
+// A server's token in capitals by ASCII's rules alone: a letter beyond
+// ASCII that some language writes as a capital S or I in ASCII ("ſ", "ı")
+// makes no other token of it.
+std::string AsciiGross(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 // A foyer chat line: shown in the foyer window, or by a table host in its
 // chat window and passed on to the seats where a human sits or waits.
 void FoyerchatEmpfangen(Tisch& t, Lobbywerte& L, const std::string& absender, const std::string& text) {
@@ -404,7 +413,7 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         // server's own line to this nick tells how it wants text written.
         if (!anMich || n.Praefix.find('!') != std::string::npos) return;
         for (std::size_t i = 1; i < n.Parameter.size(); ++i) {
-            const std::string wort = Gross(n.Parameter[i]);
+            const std::string wort = AsciiGross(n.Parameter[i]);
             if (wort == "CHARSET=UTF-8" || wort == "CHARSET=UTF8") aus.Utf8Angekuendigt();
             // How it compares nicks and channel names; an unknown mapping
             // leaves the one assumed.

@@ -78,10 +78,14 @@ public:
     // those who give their name. An honest client answers the question at
     // once: a connection that answered (with a name, one refused, or the
     // empty one of a person who chooses) never counts, however long its
-    // person takes. The addresses remembered are bounded; the one silent
-    // longest ago is forgotten first.
-    static constexpr int MaxStumme = 3;
-    static constexpr long long Sperrzeit = 60000;
+    // person takes. MaxStumme is one more than the connections without a
+    // name the table holds at once: strangers who each came once and were
+    // closed for their silence do not lock out the players behind their
+    // address (a home network, or one computer); only those who come back
+    // do. The addresses remembered are bounded; the one silent longest ago
+    // is forgotten first.
+    static constexpr int MaxStumme = static_cast<int>(MaxNamenlose) + 1;
+    static constexpr long long Sperrzeit = 30000;
     static constexpr std::size_t MaxAdressen = 64;
 
     // --- Events ---------------------------------------------------------------

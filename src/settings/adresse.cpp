@@ -37,8 +37,15 @@ std::string Tischadresse(const std::string& eigene, const std::string& lobbyAdre
     return IPv4Gueltig(eigene) ? eigene : lobbyAdresse;
 }
 
-std::string Lauschadresse(const std::string& lobbyAdresse, const std::string& angesagt) {
-    return angesagt == lobbyAdresse ? lobbyAdresse : std::string();
+std::string Lauschadresse(const std::string& angesagt, const std::vector<std::string>& eigene) {
+    const auto a = IPv4Lesen(angesagt);
+    if (!a) return {};
+    // Every address of the loopback block reaches this computer, though its
+    // device names only the first.
+    if (IPv4ImNetz(*a, 0x7F000000u, 8)) return angesagt;
+    for (const std::string& e : eigene)
+        if (IPv4Lesen(e) == a) return angesagt;
+    return {};
 }
 
 }  // namespace dozo

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dozo {
 
@@ -30,10 +31,11 @@ bool IPv4ImNetz(std::uint32_t adresse, std::uint32_t netz, int bits);
 std::string Tischadresse(const std::string& eigene, const std::string& lobbyAdresse);
 
 // Where a lobby table listens so that its players reach it at the address
-// it told them: at the address the lobby is reached from when it told that
-// one (a lobby on this computer that tells the loopback address keeps to
-// it); at every address (empty) when it told another, for that one is
-// another of this computer's or a router's in front of it.
-std::string Lauschadresse(const std::string& lobbyAdresse, const std::string& angesagt);
+// it told them, and there only: at that address when it is one of this
+// computer's (eigene: the addresses of its network devices; the whole
+// loopback block counts); at every address (empty) when it is another's,
+// a router's in front of this computer, which cannot be bound here, or no
+// address at all.
+std::string Lauschadresse(const std::string& angesagt, const std::vector<std::string>& eigene);
 
 }  // namespace dozo

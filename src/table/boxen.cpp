@@ -182,10 +182,21 @@ void FormZentrieren(QWidget* form, QWidget* haupt, int versatz) {
 
 namespace {
 
+// A title bar's height and a border on every side.
+QSize UeblicherRahmen() { return {8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8}; }
+
 // The frame of a shown window, empty while the window manager has not framed it.
 QSize EigenerRahmen(const QWidget* w) {
     if (!w || !w->isVisible()) return {0, 0};
     return w->frameGeometry().size() - w->size();
+}
+
+// The frame a window shown over w gets, as far as w's own tells. A maximised
+// window has lost its borders (and with them a window manager may draw a
+// lower title bar): its frame tells only the least.
+QSize RahmenDarueber(const QWidget* w, QSize rahmen) {
+    if (!rahmen.isNull() && w && (w->isMaximized() || w->isFullScreen())) return rahmen.expandedTo(UeblicherRahmen());
+    return rahmen;
 }
 
 }  // namespace
@@ -196,15 +207,15 @@ QSize Rahmengroesse(const QWidget* fenster) {
     // A window of the same program gets the same decoration, near enough.
     const QWidget* bezug = w ? w->parentWidget() : nullptr;
     if (bezug) bezug = bezug->window();
-    if (const QSize r = EigenerRahmen(bezug); !r.isNull()) return r;
-    return {8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8};
+    if (const QSize r = EigenerRahmen(bezug); !r.isNull()) return RahmenDarueber(bezug, r);
+    return UeblicherRahmen();
 }
 
 QSize Fensterplatz(const QWidget* bezug) {
     QScreen* bildschirm = bezug ? bezug->screen() : nullptr;
     if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm) return {1024, 768};
-    const QSize rand = bezug ? Rahmengroesse(bezug) : Rahmengroesse(nullptr);
+    const QSize rand = bezug ? RahmenDarueber(bezug->window(), Rahmengroesse(bezug)) : Rahmengroesse(nullptr);
     return bildschirm->availableGeometry().size() - rand;
 }
 

@@ -46,11 +46,13 @@ void FormZentrieren(QWidget* form, QWidget* haupt, int versatz);
 // What the window manager's frame adds to a window's size: its own frame
 // once it is framed; before that (the frame comes some time after the
 // showing) the frame of the window it stands over, or a title bar's height
-// and a border while no window is framed.
+// and a border while no window is framed; a maximised window's frame, which
+// lacks the borders, counts there as at least the latter.
 QSize Rahmengroesse(const QWidget* fenster);
 
 // The room a window over `bezug` has on that screen's free area, its frame
-// taken off: the frame the shown `bezug` has, or a title bar's height while
+// taken off: the frame the shown `bezug` has (at least a title bar's height
+// and borders when `bezug` is maximised), or a title bar's height while
 // nothing is shown yet.
 QSize Fensterplatz(const QWidget* bezug);
 

@@ -59,6 +59,9 @@ TEST(Fallregel, CasemappingLesen) {
     } faelle[] = {
         {"ascii", A},          {"ASCII", A},   {"rfc1459", R}, {"strict-rfc1459", S}, {"STRICT-RFC1459", S},
         {"rfc7613", {}},       {"", {}},       {"ascii ", {}}, {"rfc1459x", {}},
+        // Only ASCII letters fold: none beyond, in UTF-8 or in Windows-1252.
+        {"aſcii", {}},         {"AſCII", {}},  {"strıct-rfc1459", {}}, {"STRİCT-RFC1459", {}},
+        {"\xe1scii", {}},      {"ascii\xa0", {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wert);
@@ -132,6 +135,26 @@ TEST(Fallregel, DieLobbyVergleichtWieDerServer) {
         {"an unknown mapping keeps the one assumed", "Bo[b", "",
          ":irc.test 005 Bo[b CASEMAPPING=rfc7613 :are supported\r\n:Bo{b!b@h NICK :Rob\r\n",
          [](const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Rob"); }},
+        // The value is read by ASCII's rules: a long s or a dotless i makes
+        // no mapping's name of it.
+        {"aſcii names no mapping", "Bo[b", "",
+         ":irc.test 005 Bo[b CASEMAPPING=aſcii :are supported\r\n:Bo{b!b@h NICK :Rob\r\n",
+         [](const Lobbywerte& L) {
+             EXPECT_EQ(L.Leute.Regel(), R);
+             EXPECT_EQ(L.EigenerNick, "Rob");
+         }},
+        {"strıct-rfc1459 names no mapping", "Bob", "",
+         ":irc.test 005 Bob CASEMAPPING=strıct-rfc1459 :are supported\r\n",
+         [](const Lobbywerte& L) { EXPECT_EQ(L.Leute.Regel(), R); }},
+        {"a value naming nothing leaves the mapping announced before", "Bo[b", "",
+         ":irc.test 005 Bo[b CASEMAPPING=ascii :are supported\r\n"
+         ":irc.test 005 Bo[b CASEMAPPING=ſtrict-rfc1459 :are supported\r\n:Bo{b!b@h NICK :Rob\r\n",
+         [](const Lobbywerte& L) {
+             EXPECT_EQ(L.Leute.Regel(), A);
+             EXPECT_EQ(L.EigenerNick, "Bo[b");
+         }},
+        {"the name in mixed case", "Bob", "", ":irc.test 005 Bob casemapping=Strict-RFC1459 :are supported\r\n",
+         [](const Lobbywerte& L) { EXPECT_EQ(L.Leute.Regel(), S); }},
         {"a user's 005 announces nothing", "Bo[b", "",
          ":Eve!e@h 005 Bo[b CASEMAPPING=ascii :are supported\r\n:Bo{b!b@h NICK :Rob\r\n",
          [](const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Rob"); }},

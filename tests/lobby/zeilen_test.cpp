@@ -360,6 +360,7 @@ TEST(Zeichensatz, GelesenWieGeschriebenGeschriebenWieAngekuendigt) {
          true},
         {"in lower case, without the hyphen", ":irc.test 005 Bob charset=utf8 :are supported\r\n", true},
         {"another charset", ":irc.test 005 Bob CHARSET=ISO-8859-1 :are supported\r\n", false},
+        {"a long s is no s", ":irc.test 005 Bob CHARſET=UTF-8 :are supported\r\n", false},
         {"a reply without a charset", ":irc.test 005 Bob NICKLEN=9 :are supported\r\n", false},
         {"to another nick", ":irc.test 005 Cid CHARSET=UTF-8 :are supported\r\n", false},
         {"from a user", ":Eve!e@h 005 Bob CHARSET=UTF-8 :are supported\r\n", false},

@@ -83,42 +83,56 @@ TEST(Internetanmeldung, ALobbyTableNeverBindsTheRoutersAddressItAnnounces) {
 }
 
 // The address a lobby table tells, from the address the player confirmed
-// and the one the lobby is reached from, and where it listens for it.
+// and the one the lobby is reached from, and where it listens for it on a
+// computer whose devices have the addresses eigene.
 TEST(Internetanmeldung, WhereALobbyTableListens) {
+    const std::vector<std::string> lan{"127.0.0.1", "192.168.1.5"};
+    const std::vector<std::string> zwei{"127.0.0.1", "192.168.1.5", "10.0.0.7"};
     const struct {
         const char* was;
-        std::string lobby, eigene;
+        std::vector<std::string> eigene;
+        std::string lobby, bestaetigt;
         std::string angesagt, lauschen;  // empty lauschen: every address
     } faelle[] = {
-        {"server on this computer, nothing confirmed", "127.0.0.1", "", "127.0.0.1", "127.0.0.1"},
-        {"server on this computer, LAN address confirmed", "127.0.0.1", "192.168.1.5", "192.168.1.5", ""},
-        {"server on this computer, external address confirmed", "127.0.0.1", "203.0.113.4", "203.0.113.4", ""},
-        {"server on this computer, no address confirmed", "127.0.0.1", "keine", "127.0.0.1", "127.0.0.1"},
-        {"server in the LAN, nothing confirmed", "192.168.1.5", "", "192.168.1.5", "192.168.1.5"},
-        {"server in the LAN, the same address confirmed", "192.168.1.5", "192.168.1.5", "192.168.1.5", "192.168.1.5"},
-        {"behind a router, its address confirmed", "192.168.1.5", "203.0.113.4", "203.0.113.4", ""},
-        {"lobby address unknown", "", "", "", ""},
+        {"server on this computer, nothing confirmed", lan, "127.0.0.1", "", "127.0.0.1", "127.0.0.1"},
+        {"server on this computer, LAN address confirmed", lan, "127.0.0.1", "192.168.1.5", "192.168.1.5",
+         "192.168.1.5"},
+        {"server on this computer, another loopback address confirmed", lan, "127.0.0.1", "127.0.0.2", "127.0.0.2",
+         "127.0.0.2"},
+        {"server on this computer, external address confirmed", lan, "127.0.0.1", "203.0.113.4", "203.0.113.4", ""},
+        {"server on this computer, no address confirmed", lan, "127.0.0.1", "keine", "127.0.0.1", "127.0.0.1"},
+        {"server in the LAN, nothing confirmed", lan, "192.168.1.5", "", "192.168.1.5", "192.168.1.5"},
+        {"server in the LAN, the same address confirmed", lan, "192.168.1.5", "192.168.1.5", "192.168.1.5",
+         "192.168.1.5"},
+        {"two devices, the other one's address confirmed", zwei, "192.168.1.5", "10.0.0.7", "10.0.0.7", "10.0.0.7"},
+        {"behind a router, its address confirmed", lan, "192.168.1.5", "203.0.113.4", "203.0.113.4", ""},
+        {"a neighbour's address confirmed", lan, "192.168.1.5", "192.168.1.6", "192.168.1.6", ""},
+        {"lobby address unknown", lan, "", "", "", ""},
+        {"no device known", {}, "", "198.51.100.9", "198.51.100.9", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        const std::string angesagt = Tischadresse(f.eigene, f.lobby);
+        const std::string angesagt = Tischadresse(f.bestaetigt, f.lobby);
         EXPECT_EQ(angesagt, f.angesagt);
-        EXPECT_EQ(Lauschadresse(f.lobby, angesagt), f.lauschen);
+        EXPECT_EQ(Lauschadresse(angesagt, f.eigene), f.lauschen);
     }
 }
 
 // The IRC server on the player's own computer: the lobby is reached at the
-// loopback address. A table that tells another address of this computer
-// (127.0.0.2 stands in for its LAN address) is reached there, game and chat
-// port; one that tells loopback only is reached on loopback only.
+// loopback address. A table is reached where it tells its players, game and
+// chat port, and nowhere else: one that tells another address of this
+// computer (127.0.0.2 stands in for its LAN address) is not reached on
+// 127.0.0.1, one that tells loopback not on 127.0.0.2, one that tells a
+// router's address on both.
 TEST(Internetanmeldung, ALobbyTableIsReachedWhereItTellsItsPlayers) {
     const struct {
         const char* was;
         const char* angesagt;
-        bool vonAussen;
+        bool amErsten, amZweiten;  // reached at 127.0.0.1, at 127.0.0.2
     } faelle[] = {
-        {"LAN address told", "127.0.0.2", true},
-        {"loopback told", "127.0.0.1", false},
+        {"LAN address told", "127.0.0.2", false, true},
+        {"loopback told", "127.0.0.1", true, false},
+        {"router's address told", "198.51.100.9", true, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -134,7 +148,8 @@ TEST(Internetanmeldung, ALobbyTableIsReachedWhereItTellsItsPlayers) {
         ASSERT_EQ(m.t.Netz.Netzspiel, -1) << m.boxen.join('|').toStdString();
         const auto port = static_cast<quint16>(m.t.Einst.Serverport);
         for (const quint16 p : {port, static_cast<quint16>(port + 1)}) {
-            for (const auto& [wo, erreicht] : {std::pair{"127.0.0.1", true}, std::pair{"127.0.0.2", f.vonAussen}}) {
+            for (const auto& [wo, erreicht] :
+                 {std::pair{"127.0.0.1", f.amErsten}, std::pair{"127.0.0.2", f.amZweiten}}) {
                 SCOPED_TRACE(std::string(wo) + ":" + std::to_string(p));
                 QTcpSocket s;
                 s.connectToHost(QString::fromLatin1(wo), p);

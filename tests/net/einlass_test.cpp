@@ -307,28 +307,37 @@ TEST(Einlass, WerStummGehtWirdEineWeileAbgewiesen) {
         long long frage;
         bool herein;
     };
-    const long long X = Einlass::MaxStumme;
-    ASSERT_EQ(X, 3);
+    const int X = Einlass::MaxStumme;
+    // n departures of the kind, the first at t0, each schritt after the last.
+    const auto reihe = [](Abgang w, int n, long long t0, long long schritt) {
+        std::vector<std::pair<Abgang, long long>> v;
+        for (int i = 0; i < n; ++i) v.push_back({w, t0 + i * schritt});
+        return v;
+    };
+    const auto und = [](std::vector<std::pair<Abgang, long long>> a, const std::vector<std::pair<Abgang, long long>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     const Fall faelle[] = {
         {"nothing known of the address", {}, 0, true},
-        {"two silent ones", {{Abgang::Stumm, 0}, {Abgang::Stumm, 9000}}, 9000, true},
-        {"three silent ones", {{Abgang::Stumm, 0}, {Abgang::Stumm, 9000}, {Abgang::Stumm, 18000}}, 18000, false},
-        {"three, just before the time after the last is over",
-         {{Abgang::Stumm, 0}, {Abgang::Stumm, 1}, {Abgang::Stumm, 2}}, 2 + S - 1, false},
-        {"three, once the time after the last is over", {{Abgang::Stumm, 0}, {Abgang::Stumm, 1}, {Abgang::Stumm, 2}}, 2 + S, true},
-        {"closed before their greeting count as well",
-         {{Abgang::Ungegruesst, 0}, {Abgang::Ungegruesst, 10}, {Abgang::Ungegruesst, 20}}, 20, false},
-        {"a name that came and waits is an answer", {{Abgang::NameKam, 0}, {Abgang::NameKam, 1}, {Abgang::NameKam, 2}}, 2, true},
-        {"a person who chooses is no stranger, however long he takes",
-         {{Abgang::Waehlte, 0}, {Abgang::Waehlte, 1}, {Abgang::Waehlte, 2}, {Abgang::Waehlte, 3}}, 3, true},
-        {"seated players who leave", {{Abgang::Sass, 0}, {Abgang::Sass, 1}, {Abgang::Sass, 2}}, 2, true},
-        {"let go by the table (no seat left to tell, the start)",
-         {{Abgang::VomTisch, 0}, {Abgang::VomTisch, 1}, {Abgang::VomTisch, 2}}, 2, true},
+        {"as many silent ones as the table holds without a name",
+         reihe(Abgang::Stumm, static_cast<int>(Einlass::MaxNamenlose), 0, 9000), 9000 * 3, true},
+        {"one silent one fewer than the bound", reihe(Abgang::Stumm, X - 1, 0, 9000), 9000 * (X - 2), true},
+        {"the bound's silent ones", reihe(Abgang::Stumm, X, 0, 9000), 9000 * (X - 1), false},
+        {"the bound's, just before the time after the last is over", reihe(Abgang::Stumm, X, 0, 1), X - 1 + S - 1, false},
+        {"the bound's, once the time after the last is over", reihe(Abgang::Stumm, X, 0, 1), X - 1 + S, true},
+        {"closed before their greeting count as well", reihe(Abgang::Ungegruesst, X, 0, 10), 10 * (X - 1), false},
+        {"a name that came and waits is an answer", reihe(Abgang::NameKam, X, 0, 1), X - 1, true},
+        {"a person who chooses is no stranger, however long he takes", reihe(Abgang::Waehlte, X + 1, 0, 1), X, true},
+        {"seated players who leave", reihe(Abgang::Sass, X, 0, 1), X - 1, true},
+        {"let go by the table (no seat left to tell, the start)", reihe(Abgang::VomTisch, X, 0, 1), X - 1, true},
         {"answers between do not wipe out the silent ones",
-         {{Abgang::Stumm, 0}, {Abgang::Sass, 1}, {Abgang::Stumm, 2}, {Abgang::Waehlte, 3}, {Abgang::Stumm, 4}}, 4, false},
-        {"silent ones far apart do not add up", {{Abgang::Stumm, 0}, {Abgang::Stumm, S}, {Abgang::Stumm, 2 * S}}, 2 * S, true},
-        {"a gap starts the count again", {{Abgang::Stumm, 0}, {Abgang::Stumm, 1}, {Abgang::Stumm, S + 1}, {Abgang::Stumm, S + 2}},
-         S + 2, true},
+         und(und(reihe(Abgang::Stumm, X - 1, 0, 2), {{Abgang::Sass, 1}, {Abgang::Waehlte, 3}}),
+             {{Abgang::Stumm, 2 * X}}),
+         2 * X, false},
+        {"silent ones far apart do not add up", reihe(Abgang::Stumm, X, 0, S), S * (X - 1), true},
+        {"a gap starts the count again", und(reihe(Abgang::Stumm, X - 1, 0, 1), reihe(Abgang::Stumm, X - 1, S + X, 1)),
+         S + X + X - 2, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

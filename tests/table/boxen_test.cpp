@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -87,6 +90,30 @@ TEST(Boxen, CentredOverTheMainWindowAndKeptOnTheScreen) {
         EXPECT_EQ(p, f.soll) << f.haupt.x() << "," << f.haupt.y();
         EXPECT_TRUE(schirm.contains(QRect(p, box)));
     }
+}
+
+// A maximised main window has lost its borders, which a dialog over it
+// keeps: the room it leaves the dialog, and the frame the dialog is counted
+// with before it is framed, hold at least a title bar and borders.
+TEST(Boxen, AMaximisedMainWindowLeavesRoomForAWholeFrame) {
+    QMainWindow haupt;
+    haupt.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(haupt.isMaximized());
+    QDialog dialog(&haupt);
+    const QSize ganz(8, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const QSize frei = haupt.screen()->availableGeometry().size();
+    EXPECT_LE(Fensterplatz(&haupt).width(), frei.width() - ganz.width());
+    EXPECT_LE(Fensterplatz(&haupt).height(), frei.height() - ganz.height());
+    EXPECT_GE(Rahmengroesse(&dialog).width(), ganz.width());
+    EXPECT_GE(Rahmengroesse(&dialog).height(), ganz.height());
+    // A main window in its own size tells its own frame.
+    haupt.showNormal();
+    haupt.resize(700, 500);
+    QCoreApplication::processEvents();
+    const QSize rahmen = haupt.frameGeometry().size() - haupt.size();
+    EXPECT_EQ(Fensterplatz(&haupt), frei - rahmen);
+    EXPECT_EQ(Rahmengroesse(&dialog), rahmen);
 }
 
 class BoxTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
@@ -59,6 +60,14 @@ protected:
         return false;
     }
 };
+
+// The IPv4 addresses of this computer's network devices.
+std::vector<std::string> EigeneAdressen() {
+    std::vector<std::string> eigene;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol) eigene.push_back(S(a.toString()));
+    return eigene;
+}
 
 // A connection attempt gives up after this long.
 constexpr int Verbindungsfrist = 10000;
@@ -347,15 +356,17 @@ bool Netzanmeldung::HostEinrichten() {
     NetzPort& netz = *u_.netz;
     netz.AllesSchliessen();
     n.SpielerVerbunden = 1;
-    // A lobby table listens where its players are told to connect: at the
-    // address the lobby is reached from when that is the one told, else at
-    // every address (the told one may be a router's, which this computer
-    // cannot bind). The player's adapter setting stays as it is for the next
-    // table in the local network.
+    // A lobby table listens where its players are told to connect, and
+    // there only, when that address is this computer's; at every address
+    // when it is a router's in front of it, which this computer cannot bind.
+    // The player's adapter setting stays as it is for the next table in the
+    // local network.
     std::string adapterText = t_.Einst.Netzadapter;
     if (t_.Netz.LobbySpiel == -1 && t_.ports.lobby->Verbunden()) {
         const std::string lobby = u_.lobbyAdresse ? u_.lobbyAdresse() : std::string();
-        adapterText = Lauschadresse(lobby, u_.lobbyAngesagt ? u_.lobbyAngesagt() : lobby);
+        std::vector<std::string> eigene = EigeneAdressen();
+        if (!lobby.empty()) eigene.push_back(lobby);
+        adapterText = Lauschadresse(u_.lobbyAngesagt ? u_.lobbyAngesagt() : lobby, eigene);
     }
     const QString adapter = U(adapterText);
     // A port from an older store may lie where no table can listen (or

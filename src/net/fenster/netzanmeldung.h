@@ -41,8 +41,8 @@ struct Anmeldeumgebung {
     std::function<bool(Netzanmeldung&)> internet;
     // The address this computer reaches the lobby from (its IRC connection's
     // local address), and the one a lobby table tells its players; a lobby
-    // table listens by the two (Lauschadresse). Unset: the lobby's address
-    // is told.
+    // table listens at the one it tells when that is this computer's
+    // (Lauschadresse). Unset: the lobby's address is told.
     std::function<std::string()> lobbyAdresse;
     std::function<std::string()> lobbyAngesagt;
     // The host of a lobby table whose join request was accepted: its address
