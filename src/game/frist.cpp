@@ -10,16 +10,12 @@ namespace {
 
 bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
-bool Computersitz(const Tisch& t, int sitz) {
-    return t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0;
-}
-
 }  // namespace
 
 bool AntwortAbwarten(Tisch& t, int sitz, const std::function<bool()>& da, int ms) {
     if (sitz < 2 || sitz > 4) return da();
     Zeit& z = *t.ports.zeit;
-    auto fertig = [&] { return da() || Computersitz(t, sitz) || Beendet(t); };
+    auto fertig = [&] { return da() || SitzFrei(t, sitz) || Beendet(t); };
     long long start = z.Jetzt();
     long long frist = ms;
     while (!fertig()) {

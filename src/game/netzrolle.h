@@ -23,6 +23,16 @@ inline bool RemoterMensch(const Tisch& t, int sitz) {
     return IstHost(t) && sitz >= 2 && sitz <= 4 && t.Mitspieler[sitz].IstComputer == 0;
 }
 
+// A seat 2..4 that gets the table's messages: a remote human, or a late
+// joiner who waits there for the next game.
+inline bool Empfaenger(const Tisch& t, int sitz) {
+    return sitz >= 2 && sitz <= 4 && (t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1);
+}
+// A seat nobody holds: the computer plays it, and nobody waits on it.
+inline bool SitzFrei(const Tisch& t, int sitz) {
+    return t.Mitspieler[sitz].IstComputer == -1 && t.Mitspieler[sitz].WartetAufSpiel == 0;
+}
+
 // A table of ours opened through the lobby: only then are join and table
 // information requests answered, and the server menu is there.
 inline bool LobbytischOffen(const Tisch& t) { return HostGewaehlt(t) && t.Netz.LobbySpiel == -1; }

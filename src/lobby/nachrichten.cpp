@@ -81,10 +81,9 @@ std::string Tischbeschreibung(const Tisch& t, std::size_t bytes, bool utf8) {
     // The seats' names; none for a free seat.
     std::array<std::optional<std::string>, 5> namen;
     for (int sitz = 1; sitz <= 4; ++sitz) {
-        const auto& m = t.Mitspieler[static_cast<std::size_t>(sitz)];
         // Seat 1 is this program's own player, whom the state marks as a
         // computer seat outside a network game.
-        if (sitz == 1 || m.IstComputer == 0 || m.WartetAufSpiel == -1)
+        if (sitz == 1 || Empfaenger(t, sitz))
             namen[static_cast<std::size_t>(sitz)] = NameFuerFeld(E.Spielername[static_cast<std::size_t>(sitz)]);
     }
     const std::string rest = TischfelderOhneNamen(t);

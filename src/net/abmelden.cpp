@@ -33,7 +33,8 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
     // an event loop, in which the peer must no longer count as seated. The
     // box itself waits for the event loop when a handler or the pump
     // removes the player.
-    const bool vonGegenseite = einlass_.AmSitz(sitz) && einlass_.AmSitz(sitz)->vonGegenseite;
+    const Anschluss* war = einlass_.AmSitz(sitz);
+    const bool vonGegenseite = war && war->ausgang == Anschluss::Ausgang::Getrennt;
     SitzLeeren(sitz);
     if (zeigen)
         Hinweisen(vonGegenseite ? "Die Verbindung wurde von " + name + " getrennt!"
@@ -78,17 +79,16 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 
     t.Einst.Spielername[sitz] = neu;
     a.NamenAnzeigen(t);
-    chat_->SitzSchliessen(sitz);
 }
 
 // The seat is the computer's again, and its connection is forgotten with
-// everything awaited of it, its greeting, its questions and its pairing.
+// everything awaited of it, its greeting, its questions and its pairing,
+// and its chat connection with it: every way a seat is left goes here.
 void NetzPort::SitzLeeren(int sitz) {
-    Tisch& t = t_;
-    t.Mitspieler[sitz].IstComputer = -1;
-    t.Mitspieler[sitz].WartetAufSpiel = 0;
+    const bool besetzt = Empfaenger(t_, sitz);
     Vergessen(sitz);
-    Zaehlen();
+    Ableiten();
+    if (besetzt) chat_->SitzSchliessen(sitz);
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {
@@ -97,7 +97,6 @@ void NetzPort::NamenlosSchliessen(int sitz) {
     t.Einst.Spielername[sitz] = Computername(sitz);
     if (LobbyOffen() && t.Netz.SpielerVerbunden < 4 && LobbytischMitNachzueglern(t_)) t.ports.anzeige->LauschenZeigen(t, true);
     t.ports.anzeige->NamenAnzeigen(t);
-    chat_->SitzSchliessen(sitz);
 }
 
 }  // namespace dozo

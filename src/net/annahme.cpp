@@ -83,27 +83,26 @@ void NetzPort::Setzen(int sitz, Anschluss a, Einlass::Nr nr) {
     // what it went through and its record; any other begins its way here.
     // What it sent while it waited beside the table stays in front of its
     // buffer; what the socket still holds is appended behind it below.
-    if (nr != 0) einlass_.Eingesetzt(nr);
-    else einlass_.Ankunft(sitz, std::move(a));
-    Zaehlen();
+    // At a table that takes late joiners it waits on the seat for a deal;
+    // at any other the game has not begun, and the seat is its player's.
+    const bool wartet = LobbytischMitNachzueglern(t_);
+    if (nr != 0) einlass_.Eingesetzt(nr, wartet);
+    else einlass_.Ankunft(sitz, std::move(a), wartet);
+    Ableiten();
     if (t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
-    QTcpSocket* neu = einlass_.AmSitz(sitz)->s;
+    const Einlass::Nr wer = einlass_.AufSitz(sitz);
+    QTcpSocket* neu = einlass_.Verbindung(wer)->s;
     neu->setParent(this);
     Mitteilungen* const& wo = t.ports.mitteilungen;
-    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, sitz] { SitzDaten(sitz); }));
-    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "SitzGetrennt", [this, sitz] { SitzGetrennt(sitz); }));
-    connect(neu, &QTcpSocket::errorOccurred, this, Behandler(wo, "SitzFehler", [this, sitz](QAbstractSocket::SocketError e) {
-        if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(sitz);
+    connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "SitzDaten", [this, wer] { SitzDaten(wer); }));
+    connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "SitzGetrennt", [this, wer] { SitzGetrennt(wer); }));
+    connect(neu, &QTcpSocket::errorOccurred, this, Behandler(wo, "SitzFehler", [this, wer](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError) SitzFehler(wer);
     }));
-    if (LobbytischMitNachzueglern(t_)) {
-        t.Mitspieler[sitz].WartetAufSpiel = -1;
-        t.ports.anzeige->NamenAnzeigen(t);
-    } else {
-        t.Mitspieler[sitz].IstComputer = 0;
-    }
+    if (wartet) t.ports.anzeige->NamenAnzeigen(t);
     if (t.Netz.SpielerVerbunden == 2) begruessung_.start();
     // Data that came with the connection is already waiting.
-    if (neu->bytesAvailable() > 0) SitzDaten(sitz);
+    if (neu->bytesAvailable() > 0) SitzDaten(wer);
 }
 
 Anschluss NetzPort::Ankommend(QTcpSocket* neu) {
@@ -114,7 +113,15 @@ Anschluss NetzPort::Ankommend(QTcpSocket* neu) {
     return a;
 }
 
-void NetzPort::Zaehlen() { t_.Netz.SpielerVerbunden = 1 + einlass_.Besetzt(); }
+void NetzPort::Ableiten() {
+    Tisch& t = t_;
+    for (int s = 2; s <= 4; ++s) {
+        const Einlass::Platz p = einlass_.PlatzVon(s);
+        t.Mitspieler[s].IstComputer = p == Einlass::Platz::Spielt ? 0 : -1;
+        t.Mitspieler[s].WartetAufSpiel = p == Einlass::Platz::Wartet ? -1 : 0;
+    }
+    t.Netz.SpielerVerbunden = 1 + einlass_.Besetzt();
+}
 
 // --- Players let in by the lobby ------------------------------------------------
 

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "game/netzrolle.h"
 #include "game/regelfelder.h"
 #include "game/tisch.h"
 
 namespace dozo {
 
 namespace {
-
-bool Empfaenger(const Tisch& t, int sitz) {
-    return sitz >= 2 && sitz <= 4 && (t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1);
-}
 
 // The value written into its columns, never wider than them: a value that
 // would not fit (the dialog allows none) must not shift the fields behind it.
@@ -26,7 +23,7 @@ void Feld(std::string& s, std::size_t spalte, int wert, std::size_t breite) {
 
 int FreierSitz(const Tisch& t) {
     for (int s : {3, 2, 4})
-        if (t.Mitspieler[s].IstComputer == -1 && t.Mitspieler[s].WartetAufSpiel == 0) return s;
+        if (SitzFrei(t, s)) return s;
     return 0;
 }
 

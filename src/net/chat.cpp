@@ -205,8 +205,7 @@ bool Chat::AnfrageErlaubt() const {
 
 bool Chat::SitzOhneChat(const std::string& adresse) const {
     for (int s = 2; s <= 4; ++s) {
-        const MitspielerEintrag& m = t_.Mitspieler[s];
-        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && sitzpaarung && Adresse(s) == adresse &&
+        if (Empfaenger(t_, s) && sitzpaarung && Adresse(s) == adresse &&
             Geschlossen(sitze_[s].s))
             return true;
     }
@@ -260,8 +259,7 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
     const std::string schluessel = schon.toStdString();
     const std::string adresse = Adresstext(s->peerAddress());
     for (int sitz = 2; sitz <= 4; ++sitz) {
-        const MitspielerEintrag& m = t_.Mitspieler[sitz];
-        if ((m.IstComputer == 0 || m.WartetAufSpiel == -1) && sitzpaarung && Adresse(sitz) == adresse &&
+        if (Empfaenger(t_, sitz) && sitzpaarung && Adresse(sitz) == adresse &&
             Schluessel(sitz) == schluessel && Geschlossen(sitze_[sitz].s)) {
             offen_.erase(it);
             Zuordnen(s, sitz);
@@ -332,8 +330,7 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
         AktivitaetEnde();
         return;
     }
-    const MitspielerEintrag& m = t_.Mitspieler[sitz];
-    if (m.IstComputer == 0 || m.WartetAufSpiel == -1) {
+    if (Empfaenger(t_, sitz)) {
         const std::string bytes = Chatrahmen(text);
         if (s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
             // A reader that stopped reading gets no more lines: it is taken

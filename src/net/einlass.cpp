@@ -4,6 +4,9 @@
 #include <iterator>
 #include <utility>
 
+#include "net/hostparser.h"
+#include "net/rahmen.h"
+
 namespace dozo {
 
 const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
@@ -21,22 +24,24 @@ const Einlass::Eintrag* Einlass::AufDemSitz(int sitz) const {
     return nullptr;
 }
 
-Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a) {
+Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     // A seat holds one connection: whatever held it before is forgotten.
     if (sitz >= 2 && sitz <= 4) std::erase_if(liste_, [sitz](const Eintrag& e) { return e.sitz == sitz; });
     Eintrag e;
     e.nr = ++zaehler_;
     e.sitz = sitz >= 2 && sitz <= 4 ? sitz : 0;
+    e.spielt = e.sitz != 0 && !wartet;
     e.a = std::move(a);
     liste_.push_back(std::move(e));
     return liste_.back().nr;
 }
 
 Anschluss& Einlass::Sitzend(int sitz) {
-    if (Anschluss* a = AmSitz(sitz)) return *a;
+    if (Eintrag* e = Suchen(AufSitz(sitz))) return e->a;
     const Nr nr = Ankunft(sitz);
     Eintrag* e = Suchen(nr);
     e->stand = Stand::Sitzt;
+    e->spielt = true;
     return e->a;
 }
 
@@ -57,7 +62,7 @@ void Einlass::Genommen(Nr nr) {
     e->abgelehnt = 0;
 }
 
-void Einlass::Eingesetzt(Nr nr) {
+void Einlass::Eingesetzt(Nr nr, bool wartet) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
     const int sitz = e->erzaehlt;
@@ -67,6 +72,19 @@ void Einlass::Eingesetzt(Nr nr) {
     const auto it = std::find_if(liste_.begin(), liste_.end(), [nr](const Eintrag& x) { return x.nr == nr; });
     liste_.splice(liste_.end(), liste_, it);
     liste_.back().sitz = sitz;
+    liste_.back().spielt = !wartet;
+}
+
+bool Einlass::Mitspielen(int sitz) {
+    Eintrag* e = Suchen(AufSitz(sitz));
+    if (!e || e->spielt || e->stand != Stand::Sitzt) return false;
+    e->spielt = true;
+    return true;
+}
+
+Einlass::Platz Einlass::PlatzVon(int sitz) const {
+    const Eintrag* e = AufDemSitz(sitz);
+    return !e ? Platz::Frei : e->spielt ? Platz::Spielt : Platz::Wartet;
 }
 
 Anschluss Einlass::Weg(Nr nr) {
@@ -118,9 +136,52 @@ std::vector<Anschluss> Einlass::AllesWeg() {
     return alle;
 }
 
-Anschluss* Einlass::Verbindung(Nr nr) {
+bool Einlass::Empfangen(Nr nr, std::string_view bytes) {
     Eintrag* e = Suchen(nr);
-    return e ? &e->a : nullptr;
+    if (!e) return true;
+    if (PufferAnhaengen(e->a.puffer, bytes)) return true;
+    e->a.puffer.clear();
+    return false;
+}
+
+bool Einlass::Schneiden(Nr nr, std::string& nachricht) {
+    Eintrag* e = Suchen(nr);
+    return e && NachrichtSchneiden(e->a.puffer, nachricht);
+}
+
+void Einlass::GrussMerken(Nr nr, const std::string& zeile) {
+    if (Eintrag* e = Suchen(nr); e && e->sitz == 0) e->a.gruss = zeile;
+}
+
+std::string Einlass::GrussNehmen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e ? std::exchange(e->a.gruss, {}) : std::string();
+}
+
+void Einlass::Gefragt(Nr nr, std::string_view tag) {
+    if (Eintrag* e = Suchen(nr)) FrageVermerken(e->a.fragen, tag);
+}
+
+void Einlass::Beantwortet(Nr nr, int bits) {
+    if (Eintrag* e = Suchen(nr)) e->a.fragen &= ~bits;
+}
+
+bool Einlass::Verlieren(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e || !e->a.s || e->a.ausgang != Anschluss::Ausgang::Offen) return false;
+    e->a.ausgang = Anschluss::Ausgang::Verloren;
+    return true;
+}
+
+void Einlass::Getrennt(Nr nr) {
+    if (Eintrag* e = Suchen(nr); e && e->a.ausgang != Anschluss::Ausgang::Geschlossen) e->a.ausgang = Anschluss::Ausgang::Getrennt;
+}
+
+QTcpSocket* Einlass::Schliessen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e || !e->a.s) return nullptr;
+    e->a.ausgang = Anschluss::Ausgang::Geschlossen;
+    return std::exchange(e->a.s, nullptr);
 }
 
 const Anschluss* Einlass::Verbindung(Nr nr) const {

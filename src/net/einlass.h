@@ -19,8 +19,20 @@ class QTcpSocket;
 
 namespace dozo {
 
-// One game connection, as far as the port works with it.
+// One game connection, as far as the port works with it. Its fields are
+// set by the admission's events only; the port reads them.
 struct Anschluss {
+    // How the connection goes, once it goes.
+    enum class Ausgang {
+        Offen,
+        // Its peer stopped reading: its removal is on its way, and what is
+        // meant for it until then is dropped.
+        Verloren,
+        // The other side closed it: the box names the player as the one who left.
+        Getrennt,
+        // Its socket is closed and disposed of; the seat's removal follows.
+        Geschlossen,
+    };
     QTcpSocket* s = nullptr;
     // The bytes received and not yet parsed, bounded by PufferAnhaengen.
     std::string puffer;
@@ -31,11 +43,7 @@ struct Anschluss {
     // Beside the table: its greeting's chat line, sent once its chat is
     // paired on the seat it takes.
     std::string gruss;
-    // The other side closed it: the box names the player as the one who left.
-    bool vonGegenseite = false;
-    // Its peer stopped reading; its removal is on its way, and what is
-    // meant for it until then is dropped.
-    bool verloren = false;
+    Ausgang ausgang = Ausgang::Offen;
     // The questions asked of its seat whose answers are awaited
     // (FrageBit): an answer to nothing asked is refused.
     int fragen = 0;
@@ -88,20 +96,52 @@ public:
     static constexpr long long Sperrzeit = 30000;
     static constexpr std::size_t MaxAdressen = 64;
 
+    // Where a seat stands at the table, as its record says: nobody holds it
+    // (the computer plays it), a connection holds it and waits there for a
+    // deal (the computer plays it meanwhile, and nobody waits for it), or
+    // a player of the running game holds it.
+    enum class Platz { Frei, Wartet, Spielt };
+
     // --- Events ---------------------------------------------------------------
     // A connection taken in on a seat 2..4, or beside the table (0). A seat
-    // holds one: the port has forgotten whoever held it before.
-    Nr Ankunft(int sitz, Anschluss a = {});
+    // holds one: the port has forgotten whoever held it before. wartet: it
+    // comes to a table that takes late joiners, and waits on its seat for
+    // the first deal after its name was taken; otherwise the game has not
+    // begun, the seat is its player's from now on, and the start closes it
+    // unless its name was taken by then.
+    Nr Ankunft(int sitz, Anschluss a = {}, bool wartet = false);
     // Its greeting went out; beside the table it told the seat erzaehlt.
     void Begruesst(Nr nr, long long jetzt, int erzaehlt = 0);
     // Its name was taken at its seat.
     void Genommen(Nr nr);
     // One beside the table moves onto the seat its greeting told, with its
-    // record.
-    void Eingesetzt(Nr nr);
+    // record (wartet as at an arrival on a seat).
+    void Eingesetzt(Nr nr, bool wartet = false);
+    // A deal begins: the seat's connection that waits there and whose name
+    // was taken plays from it on. Whether it does.
+    bool Mitspielen(int sitz);
     // A record for a seat a test plays by hand: a player seated without a
-    // connection.
+    // connection. The only record handed out to be written: a test's.
     Anschluss& Sitzend(int sitz);
+    // Bytes it sent; false when they made its buffer longer than any
+    // message of ours (PufferAnhaengen), which is then emptied.
+    bool Empfangen(Nr nr, std::string_view bytes);
+    // The first whole message cut off the front of its buffer; false when none.
+    bool Schneiden(Nr nr, std::string& nachricht);
+    // Beside the table: its greeting's chat line, kept until it takes a
+    // seat, and taken then.
+    void GrussMerken(Nr nr, const std::string& zeile);
+    std::string GrussNehmen(Nr nr);
+    // A question went out to it (the tag's FrageBit), and answers came to
+    // these bits.
+    void Gefragt(Nr nr, std::string_view tag);
+    void Beantwortet(Nr nr, int bits);
+    // Its way out: its peer stopped reading (true when that is news and
+    // its removal is to be arranged); the other side closed it; its socket
+    // was closed, and is handed back to be disposed of.
+    bool Verlieren(Nr nr);
+    void Getrennt(Nr nr);
+    QTcpSocket* Schliessen(Nr nr);
     // Closed, for whatever reason: it is forgotten, and its record, whose
     // socket is the caller's to dispose of, is handed back.
     Anschluss Weg(Nr nr);
@@ -143,10 +183,8 @@ public:
     int Stumme(const std::string& adresse, long long jetzt) const;
     std::size_t Adressen() const { return stumme_.size(); }
     // The connection's record (nullptr when it is not known).
-    Anschluss* Verbindung(Nr nr);
     const Anschluss* Verbindung(Nr nr) const;
     // The record of the seat's connection.
-    Anschluss* AmSitz(int sitz) { return Verbindung(AufSitz(sitz)); }
     const Anschluss* AmSitz(int sitz) const { return Verbindung(AufSitz(sitz)); }
     // The connection whose socket this is; 0 when none.
     Nr MitSocket(const QTcpSocket* s) const;
@@ -154,6 +192,7 @@ public:
     int SitzVon(Nr nr) const;
     // Seats that hold a connection, whether or not it gave its name.
     int Besetzt() const;
+    Platz PlatzVon(int sitz) const;
     // Those beside the table, in the order they came.
     std::vector<Nr> Daneben() const;
     Stand StandVon(Nr nr) const;
@@ -220,6 +259,7 @@ private:
         int sitz = 0;      // 2..4, or 0 beside the table
         int erzaehlt = 0;  // beside the table: the seat its greeting told
         Stand stand = Stand::Angekommen;
+        bool spielt = false;  // on a seat: a player of the running game
         long long frist = 0;        // until when its name may come
         long long bedenkenBis = 0;  // 0 while nobody chooses
         int abgelehnt = 0;  // messages refused in a row

@@ -69,11 +69,10 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     chat_->ClientSchliessen();
     for (int s = 2; s <= 4; ++s)
         chat_->SitzSchliessen(s);
-    for (int s = 1; s <= 4; ++s) {
-        t.Mitspieler[s].IstComputer = -1;
-        t.Mitspieler[s].WartetAufSpiel = 0;
-        t.Netz.SitzBereit[s] = 0;
-    }
+    t.Mitspieler[1].IstComputer = -1;
+    t.Mitspieler[1].WartetAufSpiel = 0;
+    Ableiten();
+    for (int s = 1; s <= 4; ++s) t.Netz.SitzBereit[s] = 0;
     // The seats' records went with their sockets; the client's own keeps
     // its standing until the setup starts a new attempt.
     eintritt_.Verbindung().puffer.clear();
@@ -95,7 +94,7 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     a.NamenAnzeigen(t);
     if (IstHost(t)) {
         t.Netz.Sitzungsstand = 1;
-        Zaehlen();
+        Ableiten();
         a.Menuepunkt(t, "m_regeln", true);
         if (wartefensterZeigen) wartefensterZeigen();
         if (t.Netz.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();

@@ -49,7 +49,7 @@ bool NetzPort::NameWartet(Einlass::Nr nr) const {
 int NetzPort::FreierPlatz() const {
     if (t_.Netz.SpielerVerbunden == 4) return 0;
     for (int s : {3, 2, 4}) {
-        if (t_.Mitspieler[s].IstComputer != -1 || t_.Mitspieler[s].WartetAufSpiel != 0) continue;
+        if (!SitzFrei(t_, s)) continue;
         // A seat that came free under one beside the table whose name for
         // it waits to be read is his: a newcomer would make him wait for
         // the newcomer's time.
@@ -90,10 +90,10 @@ void NetzPort::AnwaerterAufnehmen(QTcpSocket* neu) {
 }
 
 void NetzPort::AnwaerterDaten(Einlass::Nr nr) {
-    Anschluss* a = einlass_.Verbindung(nr);
+    const Anschluss* a = einlass_.Verbindung(nr);
     if (!a || !a->s || einlass_.SitzVon(nr) != 0) return;
     const QByteArray eingang = a->s->readAll();
-    if (!PufferAnhaengen(a->puffer, std::string_view(eingang.constData(), eingang.size()))) AnwaerterSchliessen(nr);
+    if (!einlass_.Empfangen(nr, std::string_view(eingang.constData(), eingang.size()))) AnwaerterSchliessen(nr);
 }
 
 void NetzPort::AnwaerterSchliessen(Einlass::Nr nr, bool vomTisch) {
@@ -150,10 +150,7 @@ bool NetzPort::AnwaerterBegruessen() {
     // the chat line waits for that. The key is a copy: a send that fails
     // closes the connection, and its record goes.
     const std::string schluessel = einlass_.Verbindung(nr)->schluessel;
-    const auto plaudern = [&](const std::string& zeile) {
-        if (einlass_.SitzVon(nr) == 0)
-            if (Anschluss* a = einlass_.Verbindung(nr)) a->gruss = zeile;
-    };
+    const auto plaudern = [&](const std::string& zeile) { einlass_.GrussMerken(nr, zeile); };
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
                       schluessel, LobbytischMitNachzueglern(t_), senden, plaudern);
     einlass_.Begruesst(nr, t.ports.zeit->Jetzt(), sitz);
@@ -173,17 +170,17 @@ void NetzPort::AnwaerterPumpen() {
         std::string nachricht;
         NachrichtSchneiden(rest, nachricht);
         const bool verbraucht = AnwaerterEinsetzen(nr, AusAnsi(nachricht));
-        Anschluss* b = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
-        if (verbraucht && b) b->puffer = std::move(rest);
+        const bool daneben = einlass_.SitzVon(nr) == 0 && einlass_.Bekannt(nr);
+        if (verbraucht && daneben) einlass_.Schneiden(nr, nachricht);
         // A name that waits holds back nobody else's.
-        if (!verbraucht && b) continue;
+        if (!verbraucht && daneben) continue;
         return;  // one message a tick; the list may have changed
     }
 }
 
 bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
     Tisch& t = t_;
-    Anschluss* a = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
+    const Anschluss* a = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
     if (!a) return false;
     const int sitz = einlass_.Erzaehlt(nr);
     const long long jetzt = t.ports.zeit->Jetzt();
@@ -192,8 +189,7 @@ bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
         AnwaerterSchliessen(nr);
         return false;
     }
-    const bool frei = sitz >= 2 && sitz <= 4 && !Socket(sitz) && t.Mitspieler[sitz].IstComputer == -1 &&
-                      t.Mitspieler[sitz].WartetAufSpiel == 0 && t.Netz.SpielerVerbunden != 4;
+    const bool frei = sitz >= 2 && sitz <= 4 && einlass_.AufSitz(sitz) == 0 && SitzFrei(t, sitz);
     const bool zulaessig = NameZulaessig(t, sitz, text.substr(5));
     switch (einlass_.Benannt(nr, jetzt, zulaessig, frei)) {
         case Einlass::Einsatz::Abweisen:
@@ -220,12 +216,15 @@ bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
     disconnect(a->s, nullptr, this, nullptr);
     // What follows the name in its buffer is the seat's now.
     std::string nachricht;
-    NachrichtSchneiden(a->puffer, nachricht);
-    const std::string gruss = std::exchange(a->gruss, {});
+    einlass_.Schneiden(nr, nachricht);
+    const std::string gruss = einlass_.GrussNehmen(nr);
     // The holder that kept silent gives way, without a word.
     if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
     Setzen(sitz, {}, nr);
-    einlass_.AmSitz(sitz)->fragen = NamensFrage;
+    // Its name answers the question of its greeting beside the table. Its
+    // record may have gone with what came on its socket meanwhile.
+    if (einlass_.SitzVon(nr) != sitz) return false;
+    einlass_.Gefragt(nr, "Name?");
     // Its greeting told the seat names as they stood then; names taken
     // since were relayed to the seats only. It learns them as they stand
     // before its own name is answered.

@@ -56,6 +56,11 @@ Anschluss& NetzPort::Von(int verbindung) {
     return einlass_.Sitzend(verbindung);
 }
 
+void NetzPort::OhneVerbindungSitzend(int sitz) {
+    Von(sitz);
+    Ableiten();
+}
+
 QTcpSocket* NetzPort::Socket(int verbindung) const {
     if (verbindung == 1) return eintritt_.Verbindung().s;
     const Anschluss* a = einlass_.AmSitz(verbindung);
@@ -158,14 +163,7 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
     client->connectToHost(host, port);
 }
 
-void NetzPort::SitzSchliessen(int sitz) {
-    Anschluss* a = einlass_.AmSitz(sitz);
-    if (!a || !a->s) return;
-    QTcpSocket* s = a->s;
-    a->s = nullptr;
-    a->verloren = false;
-    Entsorgen(s);
-}
+void NetzPort::SitzSchliessen(int sitz) { Entsorgen(einlass_.Schliessen(einlass_.AufSitz(sitz))); }
 
 void NetzPort::Vergessen(Einlass::Nr nr, bool vomTisch) {
     Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch).s);
@@ -236,7 +234,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     const std::string bytes = NachAnsi(Rahmen(tag, daten));
     // A seat that stopped reading is on its way out: what is meant for it is
     // dropped without a box of its own.
-    if (a && a->verloren) return 0;
+    if (a && a->ausgang == Anschluss::Ausgang::Verloren) return 0;
     if (s && s->state() == QAbstractSocket::ConnectedState &&
         s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         Verloren(sitz);
@@ -256,7 +254,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     // events after this send has returned, never inside it. The write may
     // have failed at once and the seat been emptied by its error: then
     // nobody is asked.
-    if (Anschluss* jetzt = einlass_.Verbindung(nr)) FrageVermerken(jetzt->fragen, tag);
+    einlass_.Gefragt(nr, tag);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     return -1;

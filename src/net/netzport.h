@@ -102,6 +102,9 @@ public:
     // A seat without a connection that a test fills so gets the record of a
     // player seated without one.
     const std::string& Empfangspuffer(int verbindung) const;
+    // A test's hand: a player seated without a connection, as a seat's
+    // record of a named player that plays the running game.
+    void OhneVerbindungSitzend(int sitz);
     std::string& Empfangspuffer(int verbindung) { return Von(verbindung).puffer; }
 
     // --- Seating and greeting -------------------------------------------------
@@ -239,7 +242,7 @@ public:
     int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
     // Whether the seat's connection answered that its person chooses a name (a test's look).
     bool Waehlt(int sitz) const { return einlass_.Waehlt(sitz); }
-    // The questions open toward the seat's connection (a test may set them).
+    // The questions open toward the seat's connection (a test's hand may set them).
     int& OffeneFragen(int sitz) { return Von(sitz).fragen; }
     int OffeneFragen(int sitz) const;
     // The seat the last connection taken in got (a test's look).
@@ -250,17 +253,20 @@ public:
 
 private:
     void NeueVerbindung();
-    void SitzDaten(int sitz);
-    void SitzGetrennt(int sitz);
-    void SitzFehler(int sitz);
+    // A seat's socket events, keyed by its connection: one that was
+    // forgotten meanwhile finds nobody.
+    void SitzDaten(Einlass::Nr nr);
+    void SitzGetrennt(Einlass::Nr nr);
+    void SitzFehler(Einlass::Nr nr);
     void ClientDaten();
     void ClientGetrennt();
     void ClientFehler();
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
-    // The record of a connection: 1 the client's own, 2..4 the seat's (a
-    // seat without one gets the record of a player seated without one).
+    // A test's hand on the record of a connection: 1 the client's own,
+    // 2..4 the seat's (a seat without one gets the record of a player
+    // seated without one). Nothing of the port's own reaches it.
     Anschluss& Von(int verbindung);
     // The socket of the connection (1..4 as above); nullptr when none.
     QTcpSocket* Socket(int verbindung) const;
@@ -315,12 +321,16 @@ private:
     void Setzen(int sitz, Anschluss a, Einlass::Nr nr = 0);
     // The record of a newcomer: its socket, its address and a new chat key.
     static Anschluss Ankommend(QTcpSocket* neu);
-    // The host's count of players at the table (itself and every seat that
-    // holds a connection), as the table shows it.
-    void Zaehlen();
+    // The table's copies of the seats' standing, taken from the records
+    // after each of their events and written nowhere else: per seat 2..4
+    // whether a remote human plays it (IstComputer) or a connection waits
+    // there for a deal (WartetAufSpiel), and the count of those at the
+    // table, the host and every seat that holds a connection.
+    void Ableiten();
     // The seat of a connection that never gave its name, back to the
     // computer with nothing shown.
     void NamenlosSchliessen(int sitz);
+    // The seat forgotten, its game and its chat connection together.
     void SitzLeeren(int sitz);
     // The seat's peer left more than MaxUnversandt unread: it is removed
     // as a vanished player is, from the event loop.

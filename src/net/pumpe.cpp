@@ -19,20 +19,20 @@ using namespace netzsitz;
 
 // --- Receiving --------------------------------------------------------------------
 
-void NetzPort::SitzDaten(int sitz) {
-    Anschluss* a = einlass_.AmSitz(sitz);
+void NetzPort::SitzDaten(Einlass::Nr nr) {
+    const int sitz = einlass_.SitzVon(nr);
+    const Anschluss* a = sitz != 0 ? einlass_.Verbindung(nr) : nullptr;
     QTcpSocket* s = a ? a->s : nullptr;
     if (!s) return;
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     const QByteArray eingang = s->readAll();
-    const bool passt = PufferAnhaengen(a->puffer, std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = einlass_.Empfangen(nr, std::string_view(eingang.constData(), eingang.size()));
     t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
     // No message of ours grows this long: the peer is dropped, and what it
     // sent is not read.
-    a->puffer.clear();
     Abmelden(sitz, true);
     SitzSchliessen(sitz);
 }
@@ -57,9 +57,10 @@ void NetzPort::ClientDaten() {
 bool NetzPort::PufferAuswerten(int verbindung) {
     Tisch& t = t_;
     if (verbindung < 1 || verbindung > 4 || !Netzspiel(t)) return false;
-    Anschluss* a = verbindung == 1 ? &eintritt_.Verbindung() : einlass_.AmSitz(verbindung);
+    const Einlass::Nr nr = verbindung == 1 ? 0 : einlass_.AufSitz(verbindung);
+    const Anschluss* a = verbindung == 1 ? &eintritt_.Verbindung() : einlass_.Verbindung(nr);
     if (!a) return false;
-    std::string& puffer = a->puffer;
+    const std::string& puffer = a->puffer;
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
@@ -73,7 +74,10 @@ bool NetzPort::PufferAuswerten(int verbindung) {
         AnsageMoment(t, verbindung) == Ansagezeit::Spaeter)
         return false;
     std::string nachricht;
-    NachrichtSchneiden(puffer, nachricht);
+    if (verbindung == 1)
+        NachrichtSchneiden(eintritt_.Verbindung().puffer, nachricht);
+    else
+        einlass_.Schneiden(nr, nachricht);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string text = AusAnsi(nachricht);
@@ -101,9 +105,20 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     behandelt_ = sitz;
     const bool name = text.rfind("Name:", 0) == 0;
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
-    if (VerarbeiteClientdaten(t, sitz, Von(sitz).fragen, text)) {
+    const Anschluss* a = einlass_.Verbindung(nr);
+    if (!a) return;
+    // The parser takes the answered questions off a copy; the record keeps
+    // what was asked meanwhile.
+    int fragen = a->fragen;
+    const int vorher = fragen;
+    const bool genommen = VerarbeiteClientdaten(t, sitz, fragen, text);
+    einlass_.Beantwortet(nr, vorher & ~fragen);
+    if (genommen) {
         einlass_.Angenommen(nr);
-        if (name) einlass_.Genommen(nr);
+        if (name) {
+            einlass_.Genommen(nr);
+            Ableiten();
+        }
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "net/rahmen.h"
 
@@ -11,11 +12,6 @@ namespace dozo::netzsitz {
 
 inline constexpr int InfoSymbol = 64;
 
-// A seat that gets the table's messages: a remote human, or a late joiner
-// who waits there for the next game.
-inline bool Empfaenger(const Tisch& t, int sitz) {
-    return t.Mitspieler[sitz].IstComputer == 0 || t.Mitspieler[sitz].WartetAufSpiel == -1;
-}
 inline std::string Computername(int sitz) { return "Computer" + std::to_string(sitz - 1); }
 
 // A whole message with this tag at the head of a buffer. The name question

@@ -47,14 +47,16 @@ void NetzPort::SpielHandshake(Tisch& t) {
     // start disables the command again before the deal and tells the
     // players what changed.
     a.Menuepunkt(t, "m_regeln", true);
+    // A late joiner plays from the first deal after its name was taken;
+    // one still without a name waits on, the computer plays its seat, and
+    // nobody waits for it.
     for (int s = 2; s <= 4; ++s) {
-        if (t.Mitspieler[s].WartetAufSpiel != -1) continue;
+        if (!einlass_.Mitspielen(s)) continue;
+        Ableiten();
         SendeServerdaten(t, s, "Lfdsp", std::to_string(t.Spielnummer));
         for (int n = 1; n <= 4; ++n)
             SendeServerdaten(t, s, "Gpkt" + std::to_string(n), std::to_string(t.Mitspieler[n].Gesamtpunkte));
         SendeServerdaten(t, s, "Vorha", std::to_string(t.Vorhandspieler));
-        t.Mitspieler[s].WartetAufSpiel = 0;
-        t.Mitspieler[s].IstComputer = 0;
         t.ports.anzeige->NamenAnzeigen(t);
     }
     if (!LobbytischMitNachzueglern(t_)) begruessung_.stop();

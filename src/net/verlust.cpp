@@ -47,16 +47,15 @@ void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
 }  // namespace
 
 void NetzPort::Verloren(int sitz) {
-    Anschluss* a = einlass_.AmSitz(sitz);
-    if (!a || a->verloren || !a->s) return;
-    a->verloren = true;
+    const Einlass::Nr nr = einlass_.AufSitz(sitz);
+    if (!einlass_.Verlieren(nr)) return;
     // Removed from the event loop, not from inside the send: the caller may
     // be in the middle of a sequence of sends to several seats. The
     // connection is the one of this moment, whoever holds the seat by then.
-    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, sitz, nr = einlass_.AufSitz(sitz)] {
-        Anschluss* jetzt = einlass_.Verbindung(nr);
-        if (!jetzt || !jetzt->s) return;
-        jetzt->vonGegenseite = false;
+    QTimer::singleShot(0, this, Behandler(t_.ports.mitteilungen, "Verloren", [this, nr] {
+        const Anschluss* jetzt = einlass_.Verbindung(nr);
+        if (!jetzt || jetzt->ausgang != Anschluss::Ausgang::Verloren) return;
+        const int sitz = einlass_.SitzVon(nr);
         Abmelden(sitz, true);
         SitzSchliessen(sitz);
     }));
@@ -64,13 +63,17 @@ void NetzPort::Verloren(int sitz) {
 
 // --- Connection loss ------------------------------------------------------------------
 
-void NetzPort::SitzGetrennt(int sitz) {
-    if (Anschluss* a = einlass_.AmSitz(sitz)) a->vonGegenseite = true;
+void NetzPort::SitzGetrennt(Einlass::Nr nr) {
+    const int sitz = einlass_.SitzVon(nr);
+    if (sitz == 0) return;
+    einlass_.Getrennt(nr);
     Abmelden(sitz, true);
 }
 
-void NetzPort::SitzFehler(int sitz) {
+void NetzPort::SitzFehler(Einlass::Nr nr) {
     Tisch& t = t_;
+    const int sitz = einlass_.SitzVon(nr);
+    if (sitz == 0) return;
     const std::string fehler = Fehlertext(Socket(sitz));
     SitzSchliessen(sitz);
     if (!Empfaenger(t, sitz)) return;
@@ -97,14 +100,12 @@ void NetzPort::LauschFehler() {
     for (int s = 2; s <= 4; ++s) {
         // The clients learn it from their connections, which close now: a
         // computer seat has no connection left open.
-        const bool offen = Empfaenger(t, s);
         SitzLeeren(s);
-        if (offen) chat_->SitzSchliessen(s);
     }
     t.ports.anzeige->NamenAnzeigen(t);
     // Those beside the table go with the seats: nothing is left to wait for.
     for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a.s);
-    Zaehlen();
+    Ableiten();
     chat_->LauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();

@@ -219,8 +219,7 @@ TEST(Abmelden, DerTischchatGehtMitDerSpielverbindung) {
 
 TEST(Abmelden, SitzVierHeisstComputer3) {
     Hosttisch h;
-    for (int s = 2; s <= 4; ++s) h.t.Mitspieler[s].IstComputer = 0;
-    h.t.Netz.SpielerVerbunden = 4;
+    for (int s = 2; s <= 4; ++s) h.port.OhneVerbindungSitzend(s);
     h.t.Einst.Spielername[4] = "Cora";
     h.a.antwort = -1;
     h.port.SpielerAbmeldenKlick(4);
@@ -393,34 +392,96 @@ TEST(Netzstart, EinNachzueglerWartetSolangeDerGastgeberInEinerBoxSitzt) {
     EXPECT_EQ(t.BeendenAngefordert, 0);
 }
 
-TEST(Netzstart, NachzueglerSpieltAbDemNaechstenSpiel) {
-    Hosttisch h;
-    h.t.Netz.LobbySpiel = -1;
-    h.t.Netz.NachzueglerErlaubt = -1;
-    h.t.Netz.Sitzungsstand = 2;
-    h.port.BeitrittZulassen(h.t, "127.0.0.1");
-    Gast g(h.Port());
-    const int sitz = h.Hinzu(g);
-    h.port.BegruessungsTick();
-    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("Name?x~&~"); }));
-    g.empfangen.clear();
-    h.t.Spielnummer = 4;
-    h.t.Vorhandspieler = 2;
-    h.t.Mitspieler[1].Gesamtpunkte = 12;
-    h.t.Mitspieler[3].Gesamtpunkte = -12;
-    QTimer bereit;
-    QObject::connect(&bereit, &QTimer::timeout, &bereit, [&] {
-        if (g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere")) g.Senden("CBerex~&~");
-        h.port.PumpenTick();
-    });
-    bereit.start(10);
-    h.port.SpielHandshake(h.t);
-    EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, 0);
-    EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
-    ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
-    EXPECT_EQ(g.Nachrichten(), (std::vector<std::string>{"Lfdsp4", "Gpkt112", "Gpkt20", "Gpkt3-12", "Gpkt40",
-                                                          "Vorha2", "SBerex", "ABerex"}));
-    EXPECT_TRUE(h.port.Begruessung().isActive()) << "an open lobby table goes on greeting";
+// A late joiner plays from the first deal after its name was taken. One
+// whose name is still to come, or whose name was refused and who chooses
+// another, is sent nothing of the deal, the computer plays his seat and the
+// host waits for nobody; the deal after his name was taken is his.
+// Fault mended: the newcomer who chose another name was made a player at
+// the next deal, sent it as "Computer2", and the host waited for his 180 s.
+TEST(Netzstart, NachzueglerSpieltAbDemErstenSpielNachSeinemNamen) {
+    struct Fall {
+        const char* was;
+        const char* antwort;  // to the name question before the deal; none when null
+        bool spielt;          // at that deal
+    };
+    for (const Fall& f : {Fall{"named", "Name:Bert~&~", true}, Fall{"no name yet", nullptr, false},
+                          Fall{"refused, chooses", "Name:Gastgeber~&~", false},
+                          Fall{"empty, chooses", "Name:~&~", false}}) {
+        SCOPED_TRACE(f.was);
+        Hosttisch h;
+        h.t.Netz.LobbySpiel = -1;
+        h.t.Netz.NachzueglerErlaubt = -1;
+        h.t.Netz.Sitzungsstand = 2;
+        h.port.BeitrittZulassen(h.t, "127.0.0.1");
+        Gast g(h.Port());
+        const int sitz = h.Hinzu(g);
+        h.port.BegruessungsTick();
+        ASSERT_TRUE(Warten([&] { return g.empfangen.contains("Name?x~&~"); }));
+        // The answer read: a name taken, or its person choosing.
+        const auto antworten = [&](const char* antwort) {
+            g.Senden(antwort);
+            const bool bert = std::string(antwort) == "Name:Bert~&~";
+            ASSERT_TRUE(Warten([&] {
+                h.port.PumpenTick();
+                return bert ? h.t.Einst.Spielername[sitz] == "Bert" : h.port.Waehlt(sitz);
+            }));
+        };
+        // What it was sent of a deal: the names and questions that answer
+        // its own name may still be on their way.
+        const auto spielnachrichten = [&] {
+            std::vector<std::string> n;
+            for (const std::string& m : g.Nachrichten())
+                if (m.rfind("Name", 0) != 0) n.push_back(m);
+            return n;
+        };
+        if (f.antwort) antworten(f.antwort);
+        EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, -1) << "it waits until a deal";
+        EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1);
+        h.t.Spielnummer = 4;
+        h.t.Vorhandspieler = 2;
+        h.t.Mitspieler[1].Gesamtpunkte = 12;
+        h.t.Mitspieler[3].Gesamtpunkte = -12;
+        // A player is ready once asked; a seat that is none never answers.
+        QTimer bereit;
+        QObject::connect(&bereit, &QTimer::timeout, &bereit, [&] {
+            if (h.t.Mitspieler[sitz].IstComputer == 0 && g.empfangen.contains("SBerex~&~") && !g.empfangen.contains("CBere"))
+                g.Senden("CBerex~&~");
+            h.port.PumpenTick();
+        });
+        bereit.start(10);
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, &notbremse, [&] { h.t.BeendenAngefordert = -1; });
+        notbremse.start(3000);
+        const auto geben = [&] {
+            g.empfangen.clear();
+            h.port.SpielHandshake(h.t);
+            EXPECT_EQ(h.t.BeendenAngefordert, 0) << "the host waited";
+            h.t.BeendenAngefordert = 0;
+        };
+        geben();
+        const std::vector<std::string> spiel{"Lfdsp4", "Gpkt112", "Gpkt20", "Gpkt3-12", "Gpkt40", "Vorha2", "SBerex", "ABerex"};
+        if (f.spielt) {
+            EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, 0);
+            EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
+            ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
+            EXPECT_EQ(spielnachrichten(), spiel);
+            EXPECT_TRUE(h.port.Begruessung().isActive()) << "an open lobby table goes on greeting";
+            continue;
+        }
+        EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, -1);
+        EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1);
+        test::Laufen(50);
+        EXPECT_TRUE(spielnachrichten().empty()) << g.empfangen.toStdString();
+        // Its name taken, it still waits for the next deal, which is its.
+        antworten("Name:Bert~&~");
+        EXPECT_EQ(h.t.Mitspieler[sitz].WartetAufSpiel, -1);
+        notbremse.start(3000);
+        geben();
+        EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
+        ASSERT_TRUE(Warten([&] { return g.empfangen.contains("ABerex~&~"); }));
+        EXPECT_EQ(spielnachrichten(), spiel);
+    }
 }
 
 // Fault mended: the host cleared the ready marks when its handshake began, so

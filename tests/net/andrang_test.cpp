@@ -47,6 +47,7 @@ struct Leitung {
     long long gegruesst = -1;        // when its greeting went out
     long long gewaehlt = -1;         // its first answer the host could not take
     bool sass = false;               // the host took its name
+    bool spielt = false;             // on its seat, a player of the running game
     // The wire, both ways.
     std::deque<std::string> hin, her;
     // The client's side.
@@ -61,7 +62,9 @@ enum class Grund { Frist, Raeumen, Verdraengt, Abweisen, Abgelehnt };
 
 class Tischmodell {
 public:
-    explicit Tischmodell(std::uint64_t saat) : z_(saat) {}
+    // Every other sequence is at a table that takes late joiners: a
+    // newcomer waits on his seat for a deal.
+    explicit Tischmodell(std::uint64_t saat) : z_(saat), nachzuegler_(saat % 2 == 0) {}
 
     // One generated sequence; false with fehler set when a rule broke.
     bool Lauf(int schritte) {
@@ -211,8 +214,9 @@ private:
         }
         Anschluss a;
         a.adresse = adresse;
-        neu.nr = e_.Ankunft(frei, std::move(a));
+        neu.nr = e_.Ankunft(frei, std::move(a), nachzuegler_);
         neu.sitz = frei;
+        neu.spielt = !nachzuegler_;
         l_.push_back(neu);
     }
     void Gruss() {
@@ -228,8 +232,9 @@ private:
             if (i < 0) continue;
             if (const int frei = FreierPlatz()) {
                 // It comes in on the seat with its record, as the port's does.
-                l_[i].nr = e_.Ankunft(frei, e_.Weg(nr));
+                l_[i].nr = e_.Ankunft(frei, e_.Weg(nr), nachzuegler_);
                 l_[i].sitz = frei;
+                l_[i].spielt = !nachzuegler_;
                 e_.Begruesst(l_[i].nr, jetzt_);
                 Gruessen(i, frei);
                 continue;
@@ -313,8 +318,9 @@ private:
         }
         x.puffer.pop_front();
         if (h >= 0) Schliessen(h, Grund::Verdraengt);
-        e_.Eingesetzt(x.nr);
+        e_.Eingesetzt(x.nr, nachzuegler_);
         l_[i].sitz = sitz;
+        l_[i].spielt = !nachzuegler_;
         // The seat names as they stand now, before its name is answered.
         Namen(i, sitz);
         AmSitz(i, m);
@@ -328,6 +334,24 @@ private:
             namen_[x.sitz] = "Computer" + std::to_string(x.sitz - 1);
             for (int s = 2; s <= 4; ++s)
                 if (const int h = Halter(s); h >= 0) Senden(h, "Name" + std::to_string(x.sitz) + namen_[x.sitz]);
+        }
+    }
+
+    // A deal at a table that takes late joiners: who waits on a seat and
+    // whose name was taken plays from it on; whoever else waits gets
+    // nothing of it, and the table waits for the players only.
+    void Geben() {
+        for (int s = 2; s <= 4; ++s) {
+            const int h = Halter(s);
+            const bool spielt = e_.Mitspielen(s);
+            if (spielt && (h < 0 || !l_[h].sass)) Brechen("a deal for seat " + std::to_string(s) + ", whose name was not taken");
+            if (h >= 0 && l_[h].sass && !l_[h].spielt && !spielt) Brechen("a named late joiner left out of the deal");
+            if (h >= 0 && l_[h].sass) l_[h].spielt = true;
+        }
+        for (int s = 2; s <= 4; ++s) {
+            const int h = Halter(s);
+            const bool gewartet = e_.PlatzVon(s) == Einlass::Platz::Spielt;
+            if (gewartet != (h >= 0 && l_[h].sass)) Brechen("the table waits for seat " + std::to_string(s) + " wrongly");
         }
     }
 
@@ -392,6 +416,19 @@ private:
             if (zahl > 1) Brechen("seat " + std::to_string(s) + " held by two");
             if (e_.AufSitz(s) != nr) Brechen("the admission and the port disagree on seat " + std::to_string(s));
         }
+        // The counts the table shows, derived from the admission, are those
+        // of the connections as they are.
+        int besetzt = 0, spieler = 0, derSpieler = 0;
+        for (const Leitung& x : l_)
+            if (x.offen && x.sitz != 0) {
+                ++besetzt;
+                if (x.spielt) ++spieler;
+                if (x.spielt && nachzuegler_ && !x.sass) Brechen("a player whose name was not taken");
+            }
+        for (int s = 2; s <= 4; ++s) derSpieler += e_.PlatzVon(s) == Einlass::Platz::Spielt ? 1 : 0;
+        if (e_.Besetzt() != besetzt || derSpieler != spieler)
+            Brechen("derived " + std::to_string(e_.Besetzt()) + " held, " + std::to_string(derSpieler) + " playing; recounted " +
+                    std::to_string(besetzt) + ", " + std::to_string(spieler));
         for (const Leitung& x : l_) {
             if (!x.offen || x.ein.StandJetzt() != Eintritt::Stand::AmTisch) continue;
             if (!x.sass || x.sitz != x.eigener) Brechen("a client seated that the host did not seat");
@@ -442,6 +479,9 @@ private:
         } else if (w < 26) {
             if ((i = Irgendeine([](const Leitung&) { return true; })) >= 0) Gehen(i);
             was << "client " << i << " leaves";
+        } else if (w < 27 && nachzuegler_) {
+            Geben();
+            was << "a deal";
         } else if (w >= 30) {
             // One program's silent strangers in rotation, mostly from an
             // address of their own: one closes and comes back at once.
@@ -479,6 +519,7 @@ private:
                 if (l_[i].offen && l_[i].waehlt) Waehlen(static_cast<int>(i));
             }
             Gruss();
+            if (nachzuegler_) Geben();
             Pruefen();
         }
         jetzt_ += N;
@@ -497,6 +538,7 @@ private:
     }
 
     SaatZufall z_;
+    bool nachzuegler_ = false;
     Einlass e_;
     std::map<std::string, std::vector<long long>> stumm_;
     long long jetzt_ = 0;

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <QTcpSocket>
+
 #include "game/ports.h"
 #include "net/einlass.h"
 #include "net/client.h"
 #include "net/eintritt.h"
+#include "net/hostparser.h"
 #include "netzhilfen.h"
 
 namespace dozo {
@@ -280,6 +283,93 @@ TEST(Einlass, DerDatensatzGehtMitDerVerbindung) {
     EXPECT_EQ(alle.size(), 2u);
     EXPECT_EQ(e.Besetzt(), 0);
     EXPECT_EQ(e.AmSitz(2), nullptr);
+}
+
+// Where a seat stands, from its record: a table without late joiners gives
+// the seat to its newcomer at once (the start closes him unless his name
+// was taken); at one with late joiners he waits for the first deal after
+// his name was taken, whatever came before.
+TEST(Einlass, DerPlatzFolgtDemNamenUndDemGeben) {
+    using P = Einlass::Platz;
+    struct Fall {
+        const char* was;
+        bool wartet;
+        bool gegeben_vor_dem_namen;  // a deal while it has no name yet
+        bool benannt;
+        P vor, nach;  // before the deal after the name (or after none), after it
+    };
+    for (const Fall& f : {Fall{"before the game", false, false, true, P::Spielt, P::Spielt},
+                          Fall{"late, named", true, false, true, P::Wartet, P::Spielt},
+                          Fall{"late, a deal while choosing, then named", true, true, true, P::Wartet, P::Spielt},
+                          Fall{"late, never named", true, true, false, P::Wartet, P::Wartet}}) {
+        SCOPED_TRACE(f.was);
+        Einlass e;
+        EXPECT_EQ(e.PlatzVon(3), P::Frei);
+        const Einlass::Nr nr = e.Ankunft(3, {}, f.wartet);
+        e.Begruesst(nr, 0);
+        if (f.gegeben_vor_dem_namen) {
+            e.Abgelehnt(nr, 0, false);
+            EXPECT_FALSE(e.Mitspielen(3)) << "a deal is no player's without his name";
+        }
+        if (f.benannt) e.Genommen(nr);
+        EXPECT_EQ(e.PlatzVon(3), f.vor);
+        e.Mitspielen(3);
+        EXPECT_EQ(e.PlatzVon(3), f.nach);
+        e.Weg(nr);
+        EXPECT_EQ(e.PlatzVon(3), P::Frei);
+    }
+    // One from beside the table takes its seat as a newcomer on it would.
+    Einlass e;
+    e.Ankunft(3, {}, true);
+    const Einlass::Nr daneben = e.Ankunft(0, {}, true);
+    e.Begruesst(daneben, 0, 3);
+    e.Eingesetzt(daneben, true);
+    EXPECT_EQ(e.PlatzVon(3), P::Wartet);
+    e.Genommen(daneben);
+    EXPECT_TRUE(e.Mitspielen(3));
+    EXPECT_EQ(e.PlatzVon(3), P::Spielt);
+}
+
+// A record is written by its events only: its bytes, its questions and its
+// way out, each once.
+TEST(Einlass, DerDatensatzFolgtSeinenEreignissen) {
+    QTcpSocket s;
+    Einlass e;
+    Anschluss a;
+    a.s = &s;
+    const Einlass::Nr nr = e.Ankunft(3, std::move(a));
+    EXPECT_TRUE(e.Empfangen(nr, "  Name:Anna~&~Kar"));
+    std::string nachricht;
+    EXPECT_TRUE(e.Schneiden(nr, nachricht));
+    EXPECT_EQ(nachricht, "Name:Anna");
+    EXPECT_FALSE(e.Schneiden(nr, nachricht)) << "half a message stays";
+    EXPECT_EQ(e.AmSitz(3)->puffer, "Kar");
+    EXPECT_FALSE(e.Empfangen(nr, std::string(1 << 20, 'x'))) << "beyond every message of ours";
+    EXPECT_EQ(e.AmSitz(3)->puffer, "") << "and not read";
+
+    e.Gefragt(nr, "Kart?");
+    e.Gefragt(nr, "Solo?");
+    e.Beantwortet(nr, KartenFrage);
+    EXPECT_EQ(e.AmSitz(3)->fragen, SoloFrage);
+
+    using A = Anschluss::Ausgang;
+    EXPECT_EQ(e.AmSitz(3)->ausgang, A::Offen);
+    EXPECT_TRUE(e.Verlieren(nr));
+    EXPECT_FALSE(e.Verlieren(nr)) << "its removal is arranged once";
+    EXPECT_EQ(e.AmSitz(3)->ausgang, A::Verloren);
+    EXPECT_EQ(e.Schliessen(nr), &s);
+    EXPECT_EQ(e.Schliessen(nr), nullptr) << "its socket is disposed of once";
+    e.Getrennt(nr);
+    EXPECT_EQ(e.AmSitz(3)->ausgang, A::Geschlossen) << "closed here, it was not the other side's";
+    EXPECT_FALSE(e.Verlieren(nr));
+
+    // Beside the table its greeting's line waits for its seat.
+    const Einlass::Nr daneben = e.Ankunft(0);
+    e.GrussMerken(daneben, "Willkommen");
+    e.Getrennt(daneben);
+    EXPECT_EQ(e.Verbindung(daneben)->ausgang, A::Getrennt);
+    EXPECT_EQ(e.GrussNehmen(daneben), "Willkommen");
+    EXPECT_EQ(e.GrussNehmen(daneben), "");
 }
 
 // --- Addresses whose connections go without a word -----------------------------

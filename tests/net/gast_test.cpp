@@ -294,6 +294,94 @@ TEST(Gastname, WerEinenAnderenNamenWaehltWirdNichtHinausgeworfen) {
     EXPECT_TRUE(c.port.ClientVerbunden());
 }
 
+// At a table that takes late joiners a newcomer's name is refused, and a
+// deal begins while his player chooses another: he is sent nothing of it
+// and the host waits for nobody. With his name taken he waits on; the next
+// deal is his, and the host waits for his answer to it.
+TEST(Gastname, WerBeimSpielbeginnEinenNamenWaehltSpieltAbDemNaechstenSpiel) {
+    Gastgeber g;
+    Tisch& t = g.h.t;
+    t.Einst.Spielername[1] = "Anna";
+    t.Netz.LobbySpiel = -1;
+    t.Netz.NachzueglerErlaubt = -1;
+    t.Netz.Sitzungsstand = 2;
+    t.Spielnummer = 4;
+    g.h.port.BeitrittZulassen(t, "127.0.0.1");
+    Gast c("anna", g);
+    ASSERT_TRUE(Warten([&] { return t.Netz.SpielerVerbunden == 2 && c.Steht(); }, Anlauf));
+    const int sitz = g.h.port.ZuletztGesetzt();
+    // Each deal has a deadline: a host that waits for a seat that is no
+    // player's waits until it.
+    const auto geben = [&] {
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [&] { t.BeendenAngefordert = -1; });
+        notbremse.start(Anlauf);
+        g.h.port.SpielHandshake(t);
+        const bool gewartet = t.BeendenAngefordert != 0;
+        t.BeendenAngefordert = 0;
+        return !gewartet;
+    };
+    bool ohneWarten = false, ohneSpiel = false;
+    c.a.nameWaehlen = [&](std::string& name) {
+        // The box is open and the host has the answer of the moment.
+        EXPECT_TRUE(Warten([&] {
+            g.h.port.PumpenTick();
+            return g.h.port.Waehlt(sitz) && g.h.port.Empfangspuffer(sitz).empty();
+        }));
+        // What the deal sends him stays unread in his buffer.
+        c.port.Pumpe().stop();
+        ohneWarten = geben();
+        test::Laufen(50);
+        const std::string& gekommen = c.port.Empfangspuffer(1);
+        ohneSpiel = gekommen.find("Lfdsp") == std::string::npos && gekommen.find("SBere") == std::string::npos;
+        c.port.Pumpe().start(5);
+        name = "Berta";
+        return true;
+    };
+    g.h.port.BegruessungsTick();
+    c.port.Pumpe().start(5);
+    g.h.port.Pumpe().start(5);
+    QTimer ende;
+    QObject::connect(&ende, &QTimer::timeout, [&] {
+        if (t.Einst.Spielername[sitz] == "Berta") c.t.BeendenAngefordert = -1;
+    });
+    ende.start(5);
+    QTimer notbremse;
+    QObject::connect(&notbremse, &QTimer::timeout, [&] { c.t.BeendenAngefordert = -1; });
+    notbremse.start(Anlauf);
+    ClientAufStartWarten(c.t);
+    c.port.Pumpe().stop();
+    g.h.port.Pumpe().stop();
+    notbremse.stop();
+    c.t.BeendenAngefordert = 0;
+    ASSERT_EQ(c.a.namensboxen.size(), 1u);
+    EXPECT_TRUE(ohneWarten) << "the host waited for one who chose his name";
+    ASSERT_EQ(t.Einst.Spielername[sitz], "Berta");
+    EXPECT_EQ(t.Mitspieler[sitz].WartetAufSpiel, -1) << "named, he waits for the next deal";
+    EXPECT_EQ(t.Mitspieler[sitz].IstComputer, -1);
+    EXPECT_TRUE(ohneSpiel) << "nothing of the deal is sent to him";
+
+    // The next deal is his: the host asks him and waits for his answer.
+    QTimer antworten;
+    bool geantwortet = false;
+    QObject::connect(&antworten, &QTimer::timeout, [&] {
+        if (!geantwortet && c.port.Empfangspuffer(1).find("SBerex~&~") != std::string::npos &&
+            c.port.Empfangspuffer(1).find("Lfdsp4~&~") != std::string::npos) {
+            geantwortet = true;
+            c.port.SendeClientdaten(c.t, "CBere", "x");
+        }
+        g.h.port.PumpenTick();
+    });
+    antworten.start(5);
+    EXPECT_TRUE(geben()) << c.port.Empfangspuffer(1);
+    EXPECT_EQ(t.Mitspieler[sitz].IstComputer, 0);
+    EXPECT_EQ(t.Mitspieler[sitz].WartetAufSpiel, 0);
+    EXPECT_TRUE(Warten([&] { return c.port.Empfangspuffer(1).find("ABerex~&~") != std::string::npos; }, Anlauf));
+    EXPECT_TRUE(g.h.a.boxen.empty());
+    EXPECT_EQ(c.beendet, 0);
+}
+
 // Strangers that answer the name question with the empty name and then
 // keep silent look like players who choose a name: they keep their seats
 // past the name's time. But a real player who wants a seat gets one, from
