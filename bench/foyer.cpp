@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "takte.h"
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/fenster/foyer.h"
@@ -25,6 +26,8 @@
 #include "settings/registrierung.h"
 
 namespace {
+
+using dozo::bank::InTakten;
 
 // The window needs an application; the benchmark's own main makes none.
 void Anwendung() {
@@ -43,23 +46,6 @@ void Anwendung() {
     (void)app;
 }
 
-// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
-// each tick taking the whole lines its buffer holds. The longest tick, in
-// milliseconds.
-double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
-    std::string puffer;
-    std::size_t p = 0;
-    double laengster = 0;
-    while (p < zeilen.size()) {
-        const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
-        puffer.append(zeilen, p, n);
-        p += n;
-        const auto beginn = std::chrono::steady_clock::now();
-        takt(puffer);
-        laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
-    }
-    return laengster;
-}
 
 // The lobby's port as the program's: a change of the lobby draws the foyer.
 struct Foyerport : dozo::Lobbyanzeige {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "takte.h"
 #include "game/tisch.h"
 #include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
@@ -18,6 +19,8 @@
 #include "settings/dienste.h"
 
 namespace {
+
+using dozo::bank::InTakten;
 
 // Names replies of one channel as the server sends them, lines of at most
 // 400 bytes.
@@ -33,23 +36,6 @@ std::string Antworten(const std::string& kanal, const std::vector<std::string>& 
     return text + "\n:irc.test 353 Bob = " + kanal + " :" + zeile;
 }
 
-// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
-// each tick taking the whole lines its buffer holds. The longest tick, in
-// milliseconds.
-double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
-    std::string puffer;
-    std::size_t p = 0;
-    double laengster = 0;
-    while (p < zeilen.size()) {
-        const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
-        puffer.append(zeilen, p, n);
-        p += n;
-        const auto beginn = std::chrono::steady_clock::now();
-        takt(puffer);
-        laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
-    }
-    return laengster;
-}
 
 // A server that takes every line.
 struct Stumm : dozo::IRCAusgang {

@@ -50,18 +50,6 @@ private:
     QProcess p_;
 };
 
-// Waits until the program wrote the text, or the time is up.
-bool Geschrieben(Programmlauf& p, const QByteArray& text, int ms) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < ms) {
-        p.prozess->waitForReadyRead(50);
-        p.Lesen();
-        if (p.ausgabe.contains(text)) return true;
-        if (p.prozess->state() != QProcess::Running) return false;
-    }
-    return false;
-}
 
 // The client was told it was turned away and is back in the network setup,
 // and the program goes on.

@@ -45,6 +45,19 @@ private:
     qsizetype gezaehlt_ = 0;  // the output's lines counted so far end here
 };
 
+// Waits until the program wrote the text, or the time is up.
+inline bool Geschrieben(Programmlauf& p, const QByteArray& text, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) {
+        p.prozess->waitForReadyRead(50);
+        p.Lesen();
+        if (p.ausgabe.contains(text)) return true;
+        if (p.prozess->state() != QProcess::Running) return false;
+    }
+    return false;
+}
+
 class Programmtisch {
 public:
     explicit Programmtisch(int port) : port_(port) {}

@@ -110,17 +110,6 @@ private:
     int angespielt_ = 0;
 };
 
-bool Geschrieben(Programmlauf& p, const QByteArray& text, int ms) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < ms) {
-        p.prozess->waitForReadyRead(50);
-        p.Lesen();
-        if (p.ausgabe.contains(text)) return true;
-        if (p.prozess->state() != QProcess::Running) return false;
-    }
-    return false;
-}
 
 // Joins, plays the start of the game and its first tricks by its answers,
 // and leaves: the host tells who left, the computer plays the seat to the
