@@ -55,7 +55,10 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     u.lobbyAdresse = [&irc] { return irc.LokaleAdresse(); };
     u.lobbyAngesagt = [&irc, &d] { return Tischadresse(d.EigeneIP, irc.LokaleAdresse()); };
     Lobbywerte& L = lobby.Werte();
-    u.lobbyGastgeber = [&L] { return Anmeldeumgebung::Lobbygastgeber{L.ServerAdresse, L.GastgeberPort, L.GastgeberNick}; };
+    u.lobbyGastgeber = [&L] {
+        const Gastgeberzusage& g = L.EigeneAnfrage.Gastgeber();
+        return Anmeldeumgebung::Lobbygastgeber{g.Adresse, g.Port, g.Nick};
+    };
     // The joiner's foyer stopped the lobby's timer; a host that cannot be
     // reached gives the player back to the foyer, still logged on.
     u.lobbyFortsetzen = [&irc] {
@@ -91,7 +94,8 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     // A player at a table stays in the foyer's channel: the server takes
     // the table's lines into the foyer only from its members. The others
     // learn from the table's own channel that he sits at a table.
-    port.lobbyTischkanalBetreten = [&d, &L, ircSenden] { ircSenden("JOIN " + Tischkanal(d, L.GastgeberNick)); };
+    port.lobbyTischkanalBetreten = [&d, &L, ircSenden] { ircSenden("JOIN " + Tischkanal(d, L.EigeneAnfrage.Gastgeber().Nick));
+    };
 
     // The chat window of a lobby table: the foyer beside the table's chat.
     Chatlobby& c = netz.Chatlobbyanbindung();

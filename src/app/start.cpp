@@ -12,6 +12,7 @@
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
 #include "table/programm.h"
+#include "table/tastenwacht.h"
 
 namespace dozo {
 
@@ -37,6 +38,8 @@ int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze) {
     const auto deutsch = DeutscheTexteLaden();
     // Every window wide enough for its whole title.
     Titelwacht titel;
+    // A key sent to one window answers no box in front of it.
+    Tastenwacht tasten;
     Startoptionen optionen;
     if (zusaetze.optionen) zusaetze.optionen(optionen);
     Programmteile teile(optionen);

@@ -213,50 +213,85 @@ void Mitspielanfrage::Beendet() {
 }
 
 Tischeroeffnung::Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), L_(L), d_(d), aus_(aus), takt_(this) {
-    takt_.setInterval(25);
-    connect(&takt_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Tischeroeffnung", [this] { Pruefen(); }));
+    : QObject(eltern), t_(t), L_(L), d_(d), aus_(aus), frist_(this) {
+    frist_.setSingleShot(true);
+    connect(&frist_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Tischeroeffnung", [this] { FristPruefen(); }));
+}
+
+Tischeroeffnung::~Tischeroeffnung() {
+    // What would follow goes with its foyer, so nothing else will be done
+    // with the opening.
+    beendet_ = nullptr;
+    Eroeffnung& e = L_.Tischoeffnung;
+    e.beiEnde = nullptr;
+    e.Abbruch();
+    e.Erledigt();
 }
 
 bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
-    if (Laeuft()) return false;
+    Eroeffnung& e = L_.Tischoeffnung;
+    if (!e.Beginnen()) return false;
     beendet_ = std::move(beendet);
-    L_.TischkanalBetreten = 0;
-    aus_.Senden(t_, "JOIN +" + d_.IRCRaum);
+    e.beiEnde = [this] { Beendet(); };
     beginn_ = t_.ports.zeit->Jetzt();
-    takt_.start();
+    frist_.start(Frist);
+    aus_.Senden(t_, "JOIN +" + d_.IRCRaum);
     return true;
 }
 
-void Tischeroeffnung::Pruefen() {
-    auto& L = L_;
-    if (!takt_.isActive()) return;
-    const bool abgelaufen = t_.ports.zeit->Jetzt() - beginn_ >= Frist;
-    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen != 0 &&
-        t_.BeendenAngefordert == 0 && !abgelaufen)
-        return;
-    takt_.stop();
-    aus_.Senden(t_, "Time");
-    auto beendet = std::move(beendet_);
-    beendet_ = nullptr;
-    // A server that never echoes the join keeps no one waiting for good. The
-    // box comes from the event loop, once this tick returned, and what
-    // follows on it after the box.
-    if (L.TischkanalBetreten == 0 && L.Abbruchmarke != Abbruch::Lobby && L.FoyerfensterOffen == -1 && abgelaufen) {
-        // The join may still reach the server, and its echo come, after
-        // this: the table that is said not to open leaves the channel again,
-        // so that it is listed nowhere. The server takes both in order.
-        aus_.Senden(t_, "PART +" + d_.IRCRaum);
-        Tisch& t = t_;
-        t.ports.mitteilungen->Anstellen(eigner_, [&t, beendet = std::move(beendet)] {
-            t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
-                                             "Der Tisch konnte nicht eröffnet werden.", 64);
-            // What follows is what the box told, whatever came meanwhile.
-            if (beendet) beendet(false);
-        });
+void Tischeroeffnung::Abbrechen() { L_.Tischoeffnung.Abbruch(); }
+
+bool Tischeroeffnung::Laeuft() const { return L_.Tischoeffnung.Laeuft(); }
+
+void Tischeroeffnung::FristPruefen() {
+    Eroeffnung& e = L_.Tischoeffnung;
+    if (!e.Wartet()) return;
+    // A program that closes waits for no server.
+    if (t_.BeendenAngefordert != 0) {
+        e.Abbruch();
         return;
     }
-    if (beendet) beendet(L.TischkanalBetreten == -1);
+    const long long rest = beginn_ + Frist - t_.ports.zeit->Jetzt();
+    if (rest > 0) {
+        if (!frist_.isActive()) frist_.start(static_cast<int>(rest));
+        return;
+    }
+    e.Ablauf();
+}
+
+void Tischeroeffnung::Beendet() {
+    frist_.stop();
+    Eroeffnung& e = L_.Tischoeffnung;
+    e.beiEnde = nullptr;
+    aus_.Senden(t_, "Time");
+    // A server that never echoes the join keeps no one waiting for good.
+    // The join may still reach the server, and its echo come, after this:
+    // the table that is said not to open leaves the channel again, so that
+    // it is listed nowhere. The server takes both in order.
+    const bool melden = e.Stand() == Eroeffnungsstand::Abgelaufen && L_.FoyerfensterOffen == -1 &&
+                        L_.Abbruchmarke != Abbruch::Lobby && t_.BeendenAngefordert == 0;
+    if (melden) aus_.Senden(t_, "PART +" + d_.IRCRaum);
+    const bool offen = e.Stand() == Eroeffnungsstand::Offen;
+    auto beendet = std::move(beendet_);
+    if (!melden) {
+        // What follows opens no box and waits for nothing: the table's
+        // lines go out at once, in the order the server took the join.
+        e.Erledigt();
+        if (beendet) beendet(offen);
+        return;
+    }
+    // The box comes once the handler that ended the opening has returned,
+    // and what follows after it: what follows is what the box told, whatever
+    // came meanwhile.
+    Tisch& t = t_;
+    Eroeffnung* eroeffnung = &e;
+    t.ports.mitteilungen->Anstellen(eigner_, [&t, eroeffnung, beendet = std::move(beendet)] {
+        t.ports.lobby->InfoZeigen(t, "Der IRC-Server antwortet nicht mehr!" + Zeilenumbruch +
+                                         "Der Tisch konnte nicht eröffnet werden.", 64);
+        eroeffnung->Erledigt();
+        if (beendet) beendet(false);
+    });
+    beendet_ = nullptr;
 }
 
 }  // namespace dozo

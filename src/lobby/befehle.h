@@ -105,13 +105,18 @@ private:
     Eigner eigner_;
 };
 
-// The opening of an own table: the join of the tables channel is sent at
-// once; the end (the server's echo of the join, leaving the lobby, the foyer
-// window closing, the program closing, or Frist on the time port's clock)
-// is noticed on a 25 ms tick. Then a server that never echoed is reported
-// (and the channel left again, should the join still arrive), the server's
-// time is asked, and the continuation learns whether the table is open: as
-// the report told it, not as a late echo during the report would have it.
+// The opening of an own table (L.Tischoeffnung), as the foyer makes it:
+// the join of the tables channel is sent at once; the server's echo of the
+// join (the parser), Abbrechen (the foyer closes: the lobby is left or the
+// program ends) or the end of Frist on the time port's clock ends it. At its
+// end the server's time is asked, and a server that never echoed is
+// reported (and the channel left again, should the join still arrive). The
+// continuation learns whether the table is open, as the report told it,
+// not as a late echo during the report would have it. It runs once: after
+// the report from the notices, never inside the handler that ended the
+// opening, and not at all once this is gone; without a report at once,
+// where the end came (it opens no box and waits for nothing). The deadline
+// is one single-shot timer of this object.
 class Tischeroeffnung : public QObject {
 public:
     // How long the server's echo of the join is awaited.
@@ -119,20 +124,28 @@ public:
 
     // The tables channel is the one of the services' record.
     Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern = nullptr);
+    // An opening still waiting ends with its foyer (cancelled), and nothing follows.
+    ~Tischeroeffnung() override;
 
-    // Sends the join; false, and nothing sent, while one is under way.
+    // Sends the join; false, and nothing sent, while one has not been done with.
     bool Starten(std::function<void(bool offen)> beendet);
-    // Ends the step now if its end has come (the tick does the same), so a
-    // window that closes need not wait for the tick.
-    void Pruefen();
-    bool Laeuft() const { return takt_.isActive(); }
+    // Ends a waiting opening as cancelled.
+    void Abbrechen();
+    // From the join sent to the end of what follows on it.
+    bool Laeuft() const;
+    // Ends the opening when its time is over on the time port's clock; the
+    // timer calls it at the deadline (a clock that runs behind arms it anew
+    // for the rest).
+    void FristPruefen();
 
 private:
+    void Beendet();
+
     Tisch& t_;
     Lobbywerte& L_;
     const Dienstwerte& d_;
     IRCAusgang& aus_;
-    QTimer takt_;
+    QTimer frist_;
     long long beginn_ = 0;
     std::function<void(bool)> beendet_;
     // Its box, and the continuation after it, go with it.

@@ -9,6 +9,14 @@
 
 namespace dozo {
 
+// The host's acceptance of a request: whom it reached, where his table
+// listens for the game connection.
+struct Gastgeberzusage {
+    std::string Nick;
+    std::string Adresse;
+    int Port = 0;
+};
+
 enum class Gesuchstand {
     Keins,         // no request of the player's is under way
     Wartet,        // sent; the host's answer is awaited
@@ -22,12 +30,14 @@ enum class Gesuchstand {
 
 class Gesuch {
 public:
-    // A request to the nick: it waits. False, and nothing changed, while
-    // another has not been done with.
+    // A request to the nick: it waits, and the acceptance of an earlier one
+    // is forgotten. False, and nothing changed, while another has not been
+    // done with.
     bool Stellen(const std::string& nick);
     // The events that end a waiting request; each true when it ended it.
-    // The answers count only from the nick asked: the caller compares.
-    bool Zusage() { return Enden(Gesuchstand::Angenommen); }
+    // The answers count only from the nick asked: the caller compares. An
+    // acceptance brings where the host's table is.
+    bool Zusage(const Gastgeberzusage& wo);
     bool Absage() { return Enden(Gesuchstand::Abgelehnt); }
     bool Voll() { return Enden(Gesuchstand::Besetzt); }
     bool Unzustellbar() { return Enden(Gesuchstand::Unzustellbar); }
@@ -43,6 +53,13 @@ public:
     bool Wartet() const { return stand_ == Gesuchstand::Wartet; }
     // The nick asked; empty when none is.
     const std::string& Nick() const { return nick_; }
+    // The host who accepted the latest request, and where to connect to
+    // him: kept after the request is done with, for the game connection and
+    // the table's own channel, until the next request or Vergessen. Empty
+    // (no nick, port 0) unless the latest request was accepted.
+    const Gastgeberzusage& Gastgeber() const { return gastgeber_; }
+    // A new foyer knows no host of an earlier one.
+    void Vergessen() { gastgeber_ = {}; }
 
     // Called once at the end of a waiting request, from where the event
     // came (a handler): it only queues what follows.
@@ -52,6 +69,7 @@ private:
     bool Enden(Gesuchstand wie);
     Gesuchstand stand_ = Gesuchstand::Keins;
     std::string nick_;
+    Gastgeberzusage gastgeber_;
 };
 
 }  // namespace dozo

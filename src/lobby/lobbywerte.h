@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "lobby/anfragen.h"
+#include "lobby/einwahl.h"
+#include "lobby/eroeffnung.h"
 #include "lobby/gesuch.h"
 #include "lobby/mitglieder.h"
 #include "lobby/reihe.h"
@@ -30,15 +32,13 @@ enum class Abbruch { Keiner, Lobby };
 // never see it, they ask the lobby port.
 struct Lobbywerte {
     std::string EigenerNick;
-    // The host who accepted the player's request: his table is joined.
-    std::string GastgeberNick;
     std::string Tischgastgeber;
     std::vector<std::string> Ignorierliste;  // at most 100 nicks
     int IgnorierZahl = 0;
     int FoyerfensterOffen = 0;
     int LobbyChatOffen = 0;
     // The player's own join request, from the click to the end of what
-    // follows on it.
+    // follows on it; after an acceptance, the host whose table is joined.
     Gesuch EigeneAnfrage;
     std::string FoyerNamensliste;
     std::string RaumNamensliste;
@@ -46,18 +46,15 @@ struct Lobbywerte {
     // line parser sets.
     Abbruch Abbruchmarke = Abbruch::Keiner;
     int IRCVerbindungSteht = 0;
-    int NickAngenommen = 0;
-    int NickAbgelehnt = 0;
+    // The logon of the own nick, and the server's word on it.
+    Einwahl Anmeldung;
     int IRCTakte = 0;
     int FoyerNamenKomplett = 0;
     int RaumNamenKomplett = 0;
-    int TischkanalBetreten = 0;
+    // The opening of an own table, from its join to the server's echo.
+    Eroeffnung Tischoeffnung;
     int AnnahmeGesperrt = 0;  // the host greets a new client: join requests get no answer
     int MitspielAntwort = 0;
-    // The host's address and game port from an accepted join request; the
-    // player's own game port setting stays as it is.
-    std::string ServerAdresse;
-    int GastgeberPort = 0;
     // The table information asked of this nick, awaited until the time
     // (the time port's clock); answers from others are not shown.
     std::string TinfoNick;
@@ -67,8 +64,6 @@ struct Lobbywerte {
     Anfragebuch Anfragen;
     // The table information requests this host answered lately (nick, time).
     std::vector<std::pair<std::string, long long>> LetzteTinfos;
-    // The server refused the logon for good (431, 436): its numeric.
-    int NickFehler = 0;
     // The external address dialog was cancelled.
     int IPAbgebrochen = 0;
     // Counts the table list's refreshes in the foyer, so the window knows

@@ -285,12 +285,16 @@ void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, cons
                 Sagen(t, aus, a.Nick + " wartet nicht mehr auf Deine Antwort.");
                 return;
             }
-            // The table takes the accepted player's game connection, and only that.
-            if (!a.Adresse.empty()) t.ports.netz->BeitrittZulassen(t, a.Adresse);
             // Only an address the joiner's reader takes; else the connection's own.
             const std::string eigene = Tischadresse(d.EigeneIP, aus.LokaleAdresse());
-            if (!aus.Antworten(t, nick, draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport)))
+            if (!aus.Antworten(t, nick, draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport))) {
                 Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.");
+                return;
+            }
+            // The table takes the accepted player's game connection, and only
+            // that, once he has been told where to connect: a yes that went
+            // nowhere lets nobody in.
+            if (!a.Adresse.empty()) t.ports.netz->BeitrittZulassen(t, a.Adresse);
             return;
         }
         case Anfragefolge::Nein:

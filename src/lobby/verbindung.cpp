@@ -111,6 +111,8 @@ void IRCVerbindung::IRCAbmelden() {
         schliesseSelbst_ = false;
     }
     L_.LobbyChatOffen = 0;
+    // A welcome stands for the connection it came on.
+    L_.Anmeldung.Beenden();
     t_.ports.anzeige->LauschenZeigen(t_, false);
     t_.ports.lobby->LobbyZeichnen();
 }
@@ -192,7 +194,7 @@ void IRCVerbindung::NickSenden() {
     // A nick IRC would refuse is not sent: it could break the line, and the
     // user is asked for another one at once, as after the server's refusal.
     if (!NickGueltig(L.EigenerNick)) {
-        L.NickAbgelehnt = -1;
+        L.Anmeldung.Abgelehnt();
         return;
     }
     Senden(t_, "NICK " + L.EigenerNick);
@@ -205,6 +207,7 @@ bool IRCVerbindung::NeuenNickErfragen() {
     std::string nick;
     if (!t_.ports.lobby->NickErfragen(t_, text, t_.Einst.Spielername[1], nick)) return false;
     L.EigenerNick = NickKuerzen(nick);
+    L.Anmeldung.NeuerNick();
     NickSenden();
     return true;
 }
@@ -212,10 +215,12 @@ bool IRCVerbindung::NeuenNickErfragen() {
 void IRCVerbindung::NicknameAnmelden() {
     auto& L = L_;
     auto Verlassen = [&] { return L.Abbruchmarke == Abbruch::Lobby || L.FoyerfensterOffen == 0; };
-    L.NickAngenommen = 0;
-    L.NickAbgelehnt = 0;
-    L.NickFehler = 0;
-    if (Verlassen()) return;
+    Einwahl& e = L.Anmeldung;
+    e.Beginnen();
+    if (Verlassen()) {
+        e.Beenden();
+        return;
+    }
     // Until the logon is over, a closed connection is the logon's to judge.
     anmeldung_ = true;
     getrenntBeiAnmeldung_ = false;
@@ -223,6 +228,7 @@ void IRCVerbindung::NicknameAnmelden() {
     Senden(t_, "USER " + w + w + w + w);
     t_.ports.zeit->Warten(1);
     if (Verlassen()) {
+        e.Beenden();
         AnmeldungBeendet(true);
         return;
     }
@@ -231,15 +237,15 @@ void IRCVerbindung::NicknameAnmelden() {
     t_.ports.lobby->LobbyZeichnen();
     NickSenden();
     t_.ports.zeit->Warten(1);
-    // The parser, run by the timer meanwhile, sets the flags. The time runs
-    // from the last nick sent, not while the user types a new one.
+    // The parser, run by the timer meanwhile, gives the logon the server's
+    // answers. The time runs from the last nick sent, not while the user
+    // types a new one.
     long long frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
     bool abgebrochen = false;
     bool neuAnmelden = false;
     const auto fertig = [&] {
-            if (L.NickAngenommen != 0 || L.NickFehler != 0) return true;
-            if (L.NickAbgelehnt == -1) {
-                L.NickAbgelehnt = 0;
+            if (e.Stand() == Einwahlstand::Angenommen || e.Stand() == Einwahlstand::Verweigert) return true;
+            if (e.Stand() == Einwahlstand::Abgelehnt) {
                 if (!NeuenNickErfragen()) {
                     abgebrochen = true;
                     return true;
@@ -252,7 +258,7 @@ void IRCVerbindung::NicknameAnmelden() {
                 }
                 frist = t_.ports.zeit->Jetzt() + AnmeldeFrist;
             }
-            return L.NickAngenommen != 0 || Verlassen() || sock_.state() != QAbstractSocket::ConnectedState ||
+            return e.Angenommen() || Verlassen() || sock_.state() != QAbstractSocket::ConnectedState ||
                    t_.ports.zeit->Jetzt() >= frist;
     };
     // The wait ends at the deadline of the last nick sent; a new nick moves
@@ -269,7 +275,7 @@ void IRCVerbindung::NicknameAnmelden() {
         if (frist == bis) break;
     }
     AnmeldungBeendet(abgebrochen);
-    if (L.NickAngenommen == -1) {
+    if (e.Angenommen()) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
         Senden(t_, "JOIN +" + d_.FoyerKanal);
@@ -283,15 +289,16 @@ void IRCVerbindung::NicknameAnmelden() {
     if (!abgebrochen && !Verlassen() && sock_.state() == QAbstractSocket::ConnectedState &&
         t_.BeendenAngefordert == 0) {
         const std::string& lf = Zeilenumbruch;
-        if (L.NickFehler != 0)
+        if (e.Fehler() != 0)
             t_.ports.lobby->InfoZeigen(t_,
                                        "Der IRC-Server hat die Anmeldung als " + L.EigenerNick + " abgelehnt!" + lf +
-                                           std::to_string(L.NickFehler) +
-                                           (L.NickFehler == 431 ? ": Kein Name angegeben" : ": Namenskonflikt"),
+                                           std::to_string(e.Fehler()) +
+                                           (e.Fehler() == 431 ? ": Kein Name angegeben" : ": Namenskonflikt"),
                                        InfoSymbol);
         else if (t_.ports.zeit->Jetzt() >= frist)
             t_.ports.lobby->InfoZeigen(t_, "Der IRC-Server antwortet nicht mehr!", InfoSymbol);
     }
+    e.Beenden();
     L.Abbruchmarke = Abbruch::Lobby;
 }
 
@@ -389,7 +396,7 @@ void IRCVerbindung::Abbauen() {
     // loaded for it, and its loading forgets the host nick. A request of
     // the player's still waiting ends here, and the foyer's close ends
     // what would follow on it; the lobby's cancel is then no more to do.
-    if (L.FoyerfensterOffen != -1) L.GastgeberNick.clear();
+    if (L.FoyerfensterOffen != -1) L.EigeneAnfrage.Vergessen();
     const bool anfrage = L.FoyerfensterOffen == -1 && L.EigeneAnfrage.Offen();
     L.EigeneAnfrage.Abbruch();
     L.Abbruchmarke = anfrage ? Abbruch::Keiner : Abbruch::Lobby;

@@ -111,7 +111,6 @@ void AbweisungZeigen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNac
     // request ends now, with this line.
     if (nummer == 401 && !ziel.empty() && L.EigeneAnfrage.Wartet() && GleicherNick(L, ziel, L.EigeneAnfrage.Nick())) {
         L.EigeneAnfrage.Unzustellbar();
-        L.GastgeberNick.clear();
     }
     if (L.FoyerfensterOffen == -1) {
         FoyerchatAnhaengen(L.FoyerChat, zeile);
@@ -128,19 +127,13 @@ void AntwortAufAnfrage(Tisch& t, Lobbywerte& L, const std::string& nutzlast, con
         // An address one may not connect to is no acceptance: the joiner
         // stops waiting as if refused and connects nowhere.
         if (auto z = ZusageLesen(nutzlast, schleife)) {
-            L.ServerAdresse = z->Adresse;
-            L.GastgeberPort = z->Port;
-            L.GastgeberNick = absender;
-            g.Zusage();
+            g.Zusage({absender, z->Adresse, z->Port});
             return;
         }
-        L.GastgeberNick.clear();
         g.Absage();
     } else if (Enthaelt(nutzlast, TagVoll)) {
-        L.GastgeberNick.clear();
         g.Voll();
     } else if (Enthaelt(nutzlast, TagNein)) {
-        L.GastgeberNick.clear();
         g.Absage();
     }
 }
@@ -414,8 +407,7 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     const std::string foyer = "+" + d.FoyerKanal;
     if (n.Befehl == "001") {
         if (!anMich) return;
-        L.NickAngenommen = -1;
-        L.NickAbgelehnt = 0;
+        L.Anmeldung.Willkommen();
     } else if (n.Befehl == "005") {
         // ":server 005 nick TOKEN=value ... :are supported"; only the
         // server's own line to this nick tells how it wants text written.
@@ -431,15 +423,15 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     } else if (n.Befehl == "432" || n.Befehl == "433") {
         // Before the welcome the server names the nick "*"; either way the
         // nick sent last was refused.
-        if (n.Praefix.find('!') == std::string::npos) L.NickAbgelehnt = -1;
+        if (n.Praefix.find('!') == std::string::npos) L.Anmeldung.Abgelehnt();
     } else if (n.Befehl == "431" || n.Befehl == "436") {
         // No nick given, or a nick collision: no other name helps here.
-        if (n.Praefix.find('!') == std::string::npos) L.NickFehler = std::stoi(n.Befehl);
+        if (n.Praefix.find('!') == std::string::npos) L.Anmeldung.Verweigert(std::stoi(n.Befehl));
     } else if (n.Befehl == "JOIN") {
         const bool eigener = !nick.empty() && GleicherNick(L, n.Absender(aus.SprichtUtf8()), nick);
         // The own join shows how the others see this program's lines.
         if (eigener) aus.PraefixGesehen(n.Praefix);
-        if (eigener && !n.Parameter.empty() && GleicherKanal(L, n.Parameter[0], raum)) L.TischkanalBetreten = -1;
+        if (eigener && !n.Parameter.empty() && GleicherKanal(L, n.Parameter[0], raum)) L.Tischoeffnung.Echo();
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
     } else if (n.Befehl == "NICK") {
         // The server's word on a change of the own nick (typed in the chat):

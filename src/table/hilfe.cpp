@@ -257,6 +257,15 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     reiter_ = new QTabWidget;
     reiter_->addTab(inhalt_, QString::fromUtf8("&Inhalt"));
     reiter_->addTab(indexseite, QString::fromUtf8("In&dex"));
+    // The index is read by typing the first letters of a word: whoever
+    // turns to it (a click on its tab, Alt+D, the search command) types into
+    // its field at once.
+    connect(reiter_, &QTabWidget::currentChanged, this, [this, indexseite](int i) {
+        if (reiter_->widget(i) == indexseite) suche_->setFocus(Qt::TabFocusReason);
+    });
+    connect(reiter_, &QTabWidget::tabBarClicked, this, [this, indexseite](int i) {
+        if (reiter_->widget(i) == indexseite) suche_->setFocus(Qt::MouseFocusReason);
+    });
 
     browser_ = new QTextBrowser;
     browser_->setObjectName("hilfe_seite");

@@ -93,7 +93,7 @@ protected:
 // Logs the program on and checks the server took its nick.
 void Angemeldet(Programm& p) {
     p.Anmelden();
-    ASSERT_EQ(p.L.NickAngenommen, -1);
+    ASSERT_TRUE(p.L.Anmeldung.Angenommen());
 }
 
 // The program logs on and opens a table of its own, game port 7011 at
@@ -178,10 +178,10 @@ TEST_F(Anmeldung, TischUndMitspielanfrageUeberDenServer) {
     ASSERT_TRUE(gast.irc->Senden(gast.t, "PRIVMSG Hugo LMXFMITSP"));
     ASSERT_TRUE(gast.Warten([&] { return !gast.L.EigeneAnfrage.Wartet(); }));
     EXPECT_EQ(gast.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
-    EXPECT_EQ(gast.L.ServerAdresse, "198.51.100.9");
-    EXPECT_EQ(gast.L.GastgeberPort, 7011);
+    EXPECT_EQ(gast.L.EigeneAnfrage.Gastgeber().Adresse, "198.51.100.9");
+    EXPECT_EQ(gast.L.EigeneAnfrage.Gastgeber().Port, 7011);
     EXPECT_EQ(gast.t.Einst.Serverport, 7001);
-    EXPECT_EQ(gast.L.GastgeberNick, "Hugo");
+    EXPECT_EQ(gast.L.EigeneAnfrage.Gastgeber().Nick, "Hugo");
     ASSERT_EQ(host.anz.fragen.size(), 1u);
 
     // The table information goes the same way.
@@ -261,7 +261,7 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     schlange.Nachsehen();
     ASSERT_TRUE(ann.Warten([&] { return !ann.L.EigeneAnfrage.Wartet(); }));
     EXPECT_EQ(ann.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
-    EXPECT_EQ(ann.L.ServerAdresse, "198.51.100.9");
+    EXPECT_EQ(ann.L.EigeneAnfrage.Gastgeber().Adresse, "198.51.100.9");
     ASSERT_TRUE(cid.Warten([&] { return !cid.L.EigeneAnfrage.Wartet(); }));
     EXPECT_EQ(cid.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen) << "asked after the first, within his time";
     EXPECT_EQ(host.anz.fragen.size(), 2u);
@@ -341,7 +341,10 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     p.t.Netz.IstServer = -1;
     p.t.Netz.LobbySpiel = -1;
     p.L.FoyerfensterOffen = 0;
-    p.L.GastgeberNick = "Hugo";
+    // He came to it as a guest of Hugo's, once.
+    p.L.EigeneAnfrage.Stellen("Hugo");
+    p.L.EigeneAnfrage.Zusage({"Hugo", "198.51.100.9", 7011});
+    p.L.EigeneAnfrage.Erledigt();
     server.Anhalten();
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     EXPECT_FALSE(p.irc->IRCTimer().isActive());
@@ -351,7 +354,7 @@ TEST_F(Anmeldung, ServerWegLaesstDenTischWeiterspielen) {
     // foyer stay, and no box stops the game: the table's chat says it.
     EXPECT_EQ(p.t.Netz.IstServer, -1);
     EXPECT_EQ(p.t.Netz.LobbySpiel, -1);
-    EXPECT_EQ(p.L.GastgeberNick, "");
+    EXPECT_EQ(p.L.EigeneAnfrage.Gastgeber().Nick, "");
     EXPECT_TRUE(p.anz.boxen.empty());
     EXPECT_EQ(p.t.ports.chatverlauf->Text().find("\r\n*** Die Verbindung zum IRC-Server wurde getrennt."), 0u);
 }
@@ -529,7 +532,7 @@ TEST(AnmeldungOhneServer, AbgewiesenMeldetUndBautAb) {
     // no cancel of the lobby behind.
     p.L.EigeneAnfrage.Stellen("Hugo");
     p.Anmelden();
-    EXPECT_EQ(p.L.NickAngenommen, 0);
+    EXPECT_FALSE(p.L.Anmeldung.Angenommen());
     ASSERT_TRUE(p.Warten([&] { return p.anz.foyerGeschlossen == 1; }));
     ASSERT_EQ(p.anz.boxen.size(), 1u);
     EXPECT_EQ(p.anz.boxen[0].substr(0, 38), "Fehler bei der Anmeldung im IRC\n10061:");
@@ -660,7 +663,7 @@ TEST(Feindserver, JederFallEndetKlar) {
         const char* name;
         Skriptserver::Regel regel;
         bool sofortSchliessen;
-        int angenommen;        // NickAngenommen afterwards
+        int angenommen;        // -1: the nick welcomed afterwards
         std::string box;       // the start of the one box, or empty for none
         QByteArray empfangen;  // what the server must have received, or empty
     };
@@ -694,7 +697,7 @@ TEST(Feindserver, JederFallEndetKlar) {
                          [&] { groessterPuffer = std::max(groessterPuffer, p.irc->IRCPuffer().size()); });
         messer.start(1);
         p.Anmelden();
-        EXPECT_EQ(p.L.NickAngenommen, f.angenommen);
+        EXPECT_EQ(p.L.Anmeldung.Angenommen(), f.angenommen == -1);
         if (f.angenommen == -1) {
             // In the foyer the lobby keeps running and answers what it must.
             EXPECT_TRUE(p.Warten([&] { return server.empfangen.contains(f.empfangen); }))

@@ -277,48 +277,78 @@ TEST(Foyerbefehle, ListenAnfordern) {
     EXPECT_EQ(aus.gesendet, (Zeilen{"NAMES +REVUVO300", "NAMES +REVUVOFOYER", "NAMES +REVUVO300"}));
 }
 
-// The own table's step ends once, by whichever comes first; only a server
-// that never echoed the join is reported, and the server's time is asked
-// at every end. A second start meanwhile sends nothing. A table reported
-// as not opened is not opened, even when the echo comes during the box,
-// and it leaves the channel its join may still reach.
+// The own table's opening ends once, by whichever comes first: the
+// server's echo read by the parser, the foyer closing (the lobby left, the
+// program closing) or its time; only a server that never echoed the join
+// is reported, and the server's time is asked at every end. A second start
+// meanwhile sends nothing, and an echo that no opening awaited opens none.
+// A table reported as not opened is not opened, even when the echo comes
+// during the box, and it leaves the channel its join may still reach.
 TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
     const std::string keinEcho = "Der IRC-Server antwortet nicht mehr!\nDer Tisch konnte nicht eröffnet werden.";
     const Zeilen gewoehnlich = {"JOIN +REVUVO300", "Time"};
     const Zeilen verlassen = {"JOIN +REVUVO300", "Time", "PART +REVUVO300"};
+    using Ende = std::function<void(Tisch&, Lobbywerte&, Zeit&, test::Lobbyboxen&, Tischeroeffnung&)>;
+    const auto Echo = [](Tisch& t, Lobbywerte& L) {
+        const Dienstwerte d;
+        test::Mitschrift aus;
+        std::string puffer = ":Bob!b@h JOIN :+REVUVO300\r\n";
+        VerarbeiteIRCZeile(t, L, d, aus, puffer);
+    };
     const struct {
         const char* name;
-        std::function<void(Tisch&, Lobbywerte&, Zeit&, test::Lobbyboxen&)> beenden;
+        Ende beenden;
         bool offen;
         Zeilen boxen;
         Zeilen gesendet;
     } faelle[] = {
-        {"the server's echo", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { L.TischkanalBetreten = -1; }, true,
-         {}, gewoehnlich},
-        {"leaving the lobby", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { L.Abbruchmarke = Abbruch::Lobby; },
+        {"the server's echo", [&](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&, Tischeroeffnung&) { Echo(t, L); },
+         true, {}, gewoehnlich},
+        // The lobby's tear-down closes the foyer.
+        {"leaving the lobby",
+         [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&, Tischeroeffnung& s) {
+             L.Abbruchmarke = Abbruch::Lobby;
+             s.Abbrechen();
+         },
          false, {}, gewoehnlich},
-        {"the foyer closing", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { L.FoyerfensterOffen = 0; }, false,
-         {}, gewoehnlich},
-        {"the program closing", [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&) { t.BeendenAngefordert = -1; },
+        {"the foyer closing",
+         [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&, Tischeroeffnung& s) {
+             L.FoyerfensterOffen = 0;
+             s.Abbrechen();
+         },
          false, {}, gewoehnlich},
-        {"the time running out", [](Tisch&, Lobbywerte& L, Zeit& z, test::Lobbyboxen&) { z.Vorstellen(1); }, false,
-         {keinEcho}, verlassen},
-        {"the echo while the box is shown",
-         [](Tisch&, Lobbywerte& L, Zeit& z, test::Lobbyboxen& b) {
-             b.beiBox = [&L](const std::string&) { L.TischkanalBetreten = -1; };
+        {"the program closing",
+         [](Tisch& t, Lobbywerte& L, Zeit&, test::Lobbyboxen&, Tischeroeffnung& s) {
+             t.BeendenAngefordert = -1;
+             s.FristPruefen();
+         },
+         false, {}, gewoehnlich},
+        {"the time running out",
+         [](Tisch&, Lobbywerte& L, Zeit& z, test::Lobbyboxen&, Tischeroeffnung& s) {
              z.Vorstellen(1);
+             s.FristPruefen();
+         },
+         false, {keinEcho}, verlassen},
+        {"the echo while the box is shown",
+         [&](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen& b, Tischeroeffnung& s) {
+             b.beiBox = [&](const std::string&) { Echo(t, L); };
+             z.Vorstellen(1);
+             s.FristPruefen();
          },
          false, {keinEcho}, verlassen},
         {"the echo at the last moment",
-         [](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen&) {
-             L.TischkanalBetreten = -1;
+         [&](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen&, Tischeroeffnung& s) {
+             Echo(t, L);
              z.Vorstellen(1);
+             s.FristPruefen();
          },
          true, {}, gewoehnlich},
         {"the foyer closing as the time runs out",
-         [](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen&) {
+         [](Tisch& t, Lobbywerte& L, Zeit& z, test::Lobbyboxen&, Tischeroeffnung& s) {
              L.FoyerfensterOffen = 0;
              z.Vorstellen(1);
+             s.FristPruefen();
+             s.Abbrechen();
          },
          false, {}, gewoehnlich},
     };
@@ -327,11 +357,13 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         Tisch t;
         Lobbywerte L;
         test::ImFoyer(L);
-        L.TischkanalBetreten = -1;  // left from an earlier table
         Zeit uhr;
         t.ports.zeit = &uhr;
         test::Lobbyboxen boxen;
         t.ports.lobby = &boxen;
+        // An echo left from an earlier table opens nothing.
+        Echo(t, L);
+        EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Keine);
         test::Mitschrift aus;
         const Dienstwerte d;
         auto schritt = std::make_unique<Tischeroeffnung>(t, L, d, aus);
@@ -342,21 +374,26 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         EXPECT_EQ(aus.gesendet, Zeilen{"JOIN +REVUVO300"});
         // One millisecond before its time nothing ends it.
         uhr.Vorstellen(Tischeroeffnung::Frist - 1);
-        schritt->Pruefen();
+        schritt->FristPruefen();
         EXPECT_TRUE(schritt->Laeuft());
-        f.beenden(t, L, uhr, boxen);
+        EXPECT_TRUE(beendet.empty());
+        f.beenden(t, L, uhr, boxen, *schritt);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !beendet.empty(); }, 5000));
         EXPECT_EQ(beendet, std::vector<bool>{f.offen});
         EXPECT_FALSE(schritt->Laeuft());
+        EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Keine);
         EXPECT_EQ(aus.gesendet, f.gesendet);
         EXPECT_EQ(boxen.boxen, f.boxen);
         // Asked again after its end, it stays ended.
-        schritt->Pruefen();
+        schritt->FristPruefen();
+        schritt->Abbrechen();
         EXPECT_EQ(beendet.size(), 1u);
+        // Done with it: the next opening goes out.
+        EXPECT_TRUE(schritt->Starten([](bool) {}));
     }
 }
 
-// A step that ends on its tick while a box is in front leaves its end to
+// A step that ends by its own event while a box is in front leaves its end to
 // the notices; once the foyer that owns the step is gone, that end does not
 // run: it would reach a window that no longer is.
 TEST(Foyerbefehle, EndeOhneSeinenSchrittNicht) {
@@ -378,6 +415,7 @@ TEST(Foyerbefehle, EndeOhneSeinenSchrittNicht) {
              auto s = std::make_unique<Tischeroeffnung>(t, L, d, aus);
              s->Starten([ende = std::move(ende)](bool) { ende(); });
              z.Vorstellen(Tischeroeffnung::Frist);
+             s->FristPruefen();
              return std::unique_ptr<QObject>(std::move(s));
          }},
     };
@@ -392,7 +430,7 @@ TEST(Foyerbefehle, EndeOhneSeinenSchrittNicht) {
         t.ports.mitteilungen = &schlange;
         int beendet = 0;
         std::unique_ptr<QObject> schritt = f.beginnen(t, L, aus, uhr, [&] { ++beendet; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return schlange.Wartend() == 1; }, 5000)) << "the tick leaves its end waiting";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return schlange.Wartend() == 1; }, 5000)) << "the step leaves its end waiting";
         schritt.reset();
         frei = true;
         schlange.Nachsehen();

@@ -164,7 +164,7 @@ TEST(Fallregel, DieLobbyVergleichtWieDerServer) {
          ":irc.test 353 Bob = +Revuvo300 :Bob Hugo\r\n:irc.test 366 Bob +revuvo300 :End\r\n"
          ":Eve!e@h PART +ReVuVoFoYeR\r\n",
          [](const Lobbywerte& L) {
-             EXPECT_EQ(L.TischkanalBetreten, -1);
+             EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Offen);
              ASSERT_NE(L.Leute.Unter("Ann"), nullptr);
              EXPECT_TRUE(L.Leute.Unter("Ann")->imFoyer);
              EXPECT_EQ(L.Leute.Unter("Eve"), nullptr);
@@ -177,6 +177,7 @@ TEST(Fallregel, DieLobbyVergleichtWieDerServer) {
         Lobbywerte L;
         test::ImFoyer(L);
         L.EigenerNick = f.eigener;
+        L.Tischoeffnung.Beginnen();  // an own table is being opened
         Dienstwerte d;
         if (!f.raum.empty()) {
             d.IRCRaum = f.raum;

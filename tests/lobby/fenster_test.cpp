@@ -3,10 +3,13 @@
 // host's accept dialog with its own time.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 #include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
 #include "net/netzport.h"
+#include "table/mitteilungen.h"
 #include "table/qtzeit.h"
 #include "settings/registrierung.h"
 
@@ -169,7 +173,7 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     test::Ngircd server;
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     Gastgeber host(server.Port(), "Hugo");
-    ASSERT_EQ(host.L.NickAngenommen, -1);
+    ASSERT_TRUE(host.L.Anmeldung.Angenommen());
     ASSERT_TRUE(test::TischOeffnen(host.t, host.L, host.dienste, *host.irc));
     host.t.Netz.IstServer = -1;
     host.t.Netz.LobbySpiel = -1;
@@ -218,9 +222,9 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     EXPECT_TRUE(tischinfoGesehen);
     EXPECT_EQ(ann.t.Netz.IstClient, -1);
     EXPECT_EQ(ann.t.Netz.LobbySpiel, -1);
-    EXPECT_EQ(ann.L.ServerAdresse, "127.0.0.1");
-    EXPECT_EQ(ann.L.GastgeberPort, 7011);
-    EXPECT_EQ(ann.L.GastgeberNick, "Hugo");
+    EXPECT_EQ(ann.L.EigeneAnfrage.Gastgeber().Adresse, "127.0.0.1");
+    EXPECT_EQ(ann.L.EigeneAnfrage.Gastgeber().Port, 7011);
+    EXPECT_EQ(ann.L.EigeneAnfrage.Gastgeber().Nick, "Hugo");
     EXPECT_EQ(ann.L.FoyerfensterOffen, 0);
     // The foyer's chat goes on in the table's chat.
     EXPECT_NE(ann.t.ports.chatverlauf->Text().find("<Ann> Hallo ihr beiden"), std::string::npos);
@@ -236,7 +240,7 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     test::Ngircd server;
     ASSERT_TRUE(server.Starten()) << server.Bericht();
     auto host = std::make_unique<Gastgeber>(server.Port(), "Hugo");
-    ASSERT_EQ(host->L.NickAngenommen, -1);
+    ASSERT_TRUE(host->L.Anmeldung.Angenommen());
     ASSERT_TRUE(test::TischOeffnen(host->t, host->L, host->dienste, *host->irc));
     Spieler ann(server.Port(), "Ann");
     // A bare IRC client in the foyer sees what the server delivers.
@@ -253,7 +257,7 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && ann.L.NickAngenommen == -1; }));
+        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && ann.L.Anmeldung.Angenommen(); }));
         // 500 bytes in UTF-8, which ngIRCd announces: two messages.
         f->txtSendetext()->setText(umlaute);
         f->cmdSenden()->click();
@@ -458,7 +462,7 @@ TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
-        ASSERT_TRUE(ann.Warten([&] { return ann.L.NickAngenommen == -1; }));
+        ASSERT_TRUE(ann.Warten([&] { return ann.L.Anmeldung.Angenommen(); }));
         // The close box does what "&Abbrechen" does.
         f->close();
     });
@@ -611,6 +615,81 @@ TEST(Lobbyfenster, MitspielwunschAntwortetSelbst) {
         EXPECT_EQ(host.t.ports.chatverlauf->Text(),
                   f.notiz ? "\r\n<Online-Host> Ann wollte zwischenzeitlich mit Dir spielen!" : "");
     }
+}
+
+// The host's player answers the join questions with their own buttons and
+// nothing else: a Return for the main window while a question stands, or
+// after it was answered for an asker who had gone, answers nothing, and
+// neither does Enter in the box itself. Cid, who asked while Ann's question
+// stood, gets a question of his own and no answer until its button says so.
+TEST(Lobbyfenster, NurDieKnoepfeDerFrageAntworten) {
+    Spieler host(0, "Bob");
+    Lobbywerte& L = host.L;
+    L.FoyerfensterOffen = 0;
+    host.t.Netz.IstServer = -1;
+    host.t.Netz.LobbySpiel = -1;
+    host.t.Einst.Serverport = 7011;
+    host.t.Einst.Spielername[1] = "Bob";
+    test::Gast(L, "Ann");
+    test::Gast(L, "Cid");
+    Mitteilungsschlange schlange;
+    host.t.ports.mitteilungen = &schlange;
+    test::Mitschrift aus;
+    const Dienstwerte dienste;
+    auto Empfangen = [&](const std::string& zeile) {
+        Ereignisrahmen r(schlange.Lage(), "IRCTakt");
+        std::string puffer = zeile;
+        VerarbeiteIRCZeile(host.t, L, dienste, aus, puffer);
+    };
+    // Return, pressed and let go, as the window system and as a program
+    // give it to the main window; then what it would bring has come.
+    auto ReturnAnsHauptfenster = [&] {
+        QTest::keyClick(host.haupt.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(&host.haupt, Qt::Key_Return);
+        QApplication::postEvent(&host.haupt, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+        QApplication::postEvent(&host.haupt, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+        EXPECT_TRUE(Nachgelaufen());
+    };
+    Antworter a;
+    std::vector<std::string> gefragt;
+    a.Bei("frmMitspielen", [&](QWidget* w) {
+        auto* frage = static_cast<Mitspielwunsch*>(w);
+        const std::string nick = frage->Ignorierbox()->text().left(3).toStdString();
+        gefragt.push_back(nick);
+        SCOPED_TRACE(nick);
+        ReturnAnsHauptfenster();
+        QTest::keyClick(frage, Qt::Key_Return);
+        QTest::keyClick(frage, Qt::Key_Enter);
+        EXPECT_TRUE(Nachgelaufen());
+        EXPECT_TRUE(frage->isVisible()) << "a key answered the question";
+        EXPECT_TRUE(aus.gesendet.empty());
+        if (nick == "Ann") {
+            // Cid asks while her question stands; she quits. Its yes then
+            // reaches nobody.
+            Empfangen(":Cid!c@h PRIVMSG Bob :LMXFMITSP\r\n");
+            Empfangen(":Ann!a@h QUIT :weg\r\n");
+            ReturnAnsHauptfenster();
+            EXPECT_TRUE(frage->isVisible());
+        }
+        EXPECT_TRUE(aus.gesendet.empty());
+        frage->Ja()->click();
+    });
+    // The word that Ann does not wait any more, with the main window's Return behind it.
+    a.Bei("Lobbymeldung", [&](QWidget* w) {
+        ReturnAnsHauptfenster();
+        EXPECT_TRUE(w->isVisible());
+        static_cast<QMessageBox*>(w)->buttons().first()->click();
+    });
+
+    Empfangen(":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n");
+    ASSERT_TRUE(host.Warten([&] { return !aus.gesendet.empty() && !L.Anfragen.Offen() && !schlange.Zeigt(); }));
+    EXPECT_EQ(gefragt, (std::vector<std::string>{"Ann", "Cid"}));
+    EXPECT_EQ(a.Anzahl("Lobbymeldung"), 1);
+    EXPECT_EQ(aus.gesendet, std::vector<std::string>{"PRIVMSG Cid LMXFOK192.0.2.7PORT7011"});
+    // Nothing else comes of the keys.
+    ReturnAnsHauptfenster();
+    EXPECT_EQ(a.Anzahl("frmMitspielen"), 2);
+    EXPECT_EQ(aus.gesendet.size(), 1u);
 }
 
 // The recipient options name whom a line goes to: a refill keeps the

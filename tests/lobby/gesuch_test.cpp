@@ -33,7 +33,7 @@ constexpr Ereignis AlleEreignisse[] = {Ereignis::Stellen, Ereignis::Zusage,  Ere
 bool Anwenden(Gesuch& g, Ereignis e) {
     switch (e) {
         case Ereignis::Stellen: return g.Stellen("Hugo");
-        case Ereignis::Zusage: return g.Zusage();
+        case Ereignis::Zusage: return g.Zusage({"Hugo", "198.51.100.2", 7001});
         case Ereignis::Absage: return g.Absage();
         case Ereignis::Voll: return g.Voll();
         case Ereignis::Unzustellbar: return g.Unzustellbar();
@@ -115,12 +115,15 @@ TEST(Eigenanfrage, ErzeugteLaeufe) {
         int enden = 0, gestellt = 0;
         g.beiEnde = [&] { ++enden; };
         std::optional<G> erwartet;  // the end the first ending event gave
+        bool zugesagt = false;      // the latest request was accepted
         for (int schritt = 0; schritt < 40; ++schritt) {
             const Ereignis e = AlleEreignisse[zufall() % std::size(AlleEreignisse)];
             const bool wartete = g.Wartet();
             const bool neu = Anwenden(g, e);
+            if (e == Ereignis::Zusage && neu) zugesagt = true;
             if (e == Ereignis::Stellen && neu) {
                 ++gestellt;
+                zugesagt = false;
                 erwartet.reset();
             } else if (e == Ereignis::Erledigt) {
                 if (!wartete) erwartet.reset();
@@ -130,6 +133,9 @@ TEST(Eigenanfrage, ErzeugteLaeufe) {
             if (erwartet) {
                 EXPECT_EQ(g.Stand(), *erwartet);
             }
+            // Where to connect goes with the request it answered, and with no other.
+            EXPECT_EQ(g.Gastgeber().Nick, zugesagt ? "Hugo" : "");
+            EXPECT_EQ(g.Gastgeber().Port, zugesagt ? 7001 : 0);
             EXPECT_LE(enden, gestellt) << "an end without its request";
             EXPECT_GE(enden, gestellt - 1) << "a request left without its end";
             if (::testing::Test::HasFailure()) return;
@@ -224,12 +230,12 @@ TEST(Eigenanfrage, EndetEinmalUndFolgtAusDenMitteilungen) {
         anfrage->FristPruefen();
         anfrage->Abbrechen();
         EXPECT_EQ(lage.L.EigeneAnfrage.Stand(), f.ende);
-        EXPECT_EQ(lage.L.GastgeberNick, f.gastgeber);
+        EXPECT_EQ(lage.L.EigeneAnfrage.Gastgeber().Nick, f.gastgeber);
         ASSERT_TRUE(QTest::qWaitFor([&] { return beendet > 0; }, 5000));
         EXPECT_EQ(beendet, 1);
         EXPECT_EQ(gesehen, f.ende);
         EXPECT_EQ(rahmen, "") << "run from a handler";
-        EXPECT_EQ(lage.L.ServerAdresse, f.ende == G::Angenommen ? "198.51.100.2" : "");
+        EXPECT_EQ(lage.L.EigeneAnfrage.Gastgeber().Adresse, f.ende == G::Angenommen ? "198.51.100.2" : "");
         EXPECT_EQ(lage.L.Abbruchmarke, f.marke);
         // Done with it: the next request goes out.
         EXPECT_TRUE(anfrage->Stellen("Cid", [] {}));
@@ -247,7 +253,7 @@ TEST(Eigenanfrage, EndetMitSeinemFoyer) {
     anfrage.reset();
     EXPECT_FALSE(lage.L.EigeneAnfrage.Offen());
     lage.Empfangen(":Hugo!h@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n");
-    EXPECT_EQ(lage.L.GastgeberNick, "");
+    EXPECT_EQ(lage.L.EigeneAnfrage.Gastgeber().Nick, "");
     QTest::qWait(50);
     EXPECT_EQ(beendet, 0);
     Mitspielanfrage neue(lage.t, lage.L, lage.aus);

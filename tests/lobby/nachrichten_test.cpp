@@ -48,14 +48,14 @@ void KeinTisch(Tisch& t, Lobbywerte& L, Lobbyboxen&, Dienstwerte&) { t.Netz.IstS
 
 void Abgelehnt(const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
     EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Abgelehnt);
-    EXPECT_EQ(L.GastgeberNick, "");
-    EXPECT_EQ(L.ServerAdresse, "");
+    EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Nick, "");
+    EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Adresse, "");
 }
 
 void Unbeantwortet(const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
     EXPECT_TRUE(L.EigeneAnfrage.Stand() == Gesuchstand::Wartet || L.EigeneAnfrage.Stand() == Gesuchstand::Keins);
-    EXPECT_EQ(L.GastgeberNick, "");
-    EXPECT_EQ(L.ServerAdresse, "");
+    EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Nick, "");
+    EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Adresse, "");
 }
 
 std::vector<Fall> Faelle() {
@@ -158,15 +158,15 @@ std::vector<Fall> Faelle() {
         {"accepted by the asked host", ":Hugo!h@host PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
          [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
              EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
-             EXPECT_EQ(L.ServerAdresse, "198.51.100.2");
-             EXPECT_EQ(L.GastgeberPort, 7001);
-             EXPECT_EQ(L.GastgeberNick, "Hugo");
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Adresse, "198.51.100.2");
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Port, 7001);
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Nick, "Hugo");
              // The player's own game port is not the host's.
              EXPECT_EQ(t.Einst.Serverport, 7011);
          },
          {}},
         {"user and host holding PORT", ":Hugo!PORT1@PORT.example PRIVMSG Bob :LMXFOK198.51.100.2PORT7005\r\n",
-         Gefragt, [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) { EXPECT_EQ(L.GastgeberPort, 7005); }, {}},
+         Gefragt, [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) { EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Port, 7005); }, {}},
         // No table listens on a system port, nor on the last one, whose chat
         // port would not exist: a forged answer cannot aim at a mail server.
         {"acceptance aimed at a mail server", ":Hugo!h@h PRIVMSG Bob :LMXFOK203.0.113.9PORT25\r\n", Gefragt,
@@ -175,12 +175,12 @@ std::vector<Fall> Faelle() {
          Abgelehnt, {}},
         {"acceptance of the lowest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT1024\r\n", Gefragt,
          [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) {
-             EXPECT_EQ(L.GastgeberPort, 1024);
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Port, 1024);
              EXPECT_EQ(t.Einst.Serverport, 7011);
          },
          {}},
         {"acceptance of the highest game port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65534\r\n", Gefragt,
-         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) { EXPECT_EQ(L.GastgeberPort, 65534); }, {}},
+         [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen&) { EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Port, 65534); }, {}},
         {"acceptance of the last port", ":Hugo!h@h PRIVMSG Bob :LMXFOK10.0.0.5PORT65535\r\n", Gefragt, Abgelehnt,
          {}},
         {"acceptance from another nick", ":Eve!e@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
@@ -190,7 +190,7 @@ std::vector<Fall> Faelle() {
          Gefragt,
          [](const Tisch&, const Lobbywerte& L, const Lobbyboxen&) {
              EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
-             EXPECT_EQ(L.ServerAdresse, "198.51.100.2");
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Adresse, "198.51.100.2");
          },
          {}},
         {"acceptance sent to a channel", ":Hugo!h@h PRIVMSG +REVUVOFOYER :LMXFOK198.51.100.2PORT7001\r\n", Gefragt,
@@ -213,8 +213,8 @@ std::vector<Fall> Faelle() {
         {"table full", ":Hugo!h@h PRIVMSG Bob :LMXF04\r\n", Gefragt,
          [](const Tisch& t, const Lobbywerte& L, const Lobbyboxen& a) {
              EXPECT_EQ(L.EigeneAnfrage.Stand(), Gesuchstand::Besetzt);
-             EXPECT_EQ(L.GastgeberNick, "");
-             EXPECT_EQ(L.ServerAdresse, "");
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Nick, "");
+             EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Adresse, "");
          },
          {}},
         {"refused", ":Hugo!h@h PRIVMSG Bob :LMXFNO\r\n", Gefragt,
@@ -360,15 +360,22 @@ TEST(Lobbynachrichten, AnfragenFlutBringtKeineDialogflut) {
     EXPECT_EQ(anz.fragen.size(), AnfragenJeFenster + 2);
 }
 
-// A host at its lobby table, its lines written down.
+// A host at its lobby table, its lines written down, and the addresses its
+// table was told to let in.
 struct Hostlage {
+    struct Einlassmitschrift : Netz {
+        void BeitrittZulassen(Tisch&, const std::string& adresse) override { zugelassen.push_back(adresse); }
+        std::vector<std::string> zugelassen;
+    };
     Tisch t;
     Lobbywerte L;
     Lobbyboxen anz;
     Dienstwerte dienste;
     Mitschrift aus;
+    Einlassmitschrift netz;
     Hostlage() {
         t.ports.lobby = &anz;
+        t.ports.netz = &netz;
         test::ImFoyer(L);
         t.Einst.Spielername[1] = "Bob";
         t.Netz.IstServer = -1;
@@ -385,34 +392,43 @@ struct Hostlage {
 // question waits or stands, Ann leaves, a newcomer takes her nick, she
 // renames, or the connection goes. Her answer reaches her alone, under the
 // nick she has; nobody else gets it, and the player hears of one he could
-// not answer. Cid is asked after her while the connection stands.
+// not answer. Cid is asked after her while the connection stands. Only a
+// yes that went out lets its asker's address in.
 TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
     const std::string zusage = "LMXFOK192.0.2.7PORT7011";
+    enum Weg { Steht, Getrennt, Stumm };  // the connection stands, goes, or sends nothing more
     const struct {
         const char* name;
         bool vorDerFrage;  // the events come before her question shows, else while it stands
         std::vector<std::string> zeilen;
-        bool getrennt;  // the connection goes
+        Weg weg;
         int antwort;
         std::vector<std::string> gesendet;
         std::vector<std::string> boxen;
         std::size_t fragen;
+        std::vector<std::string> zugelassen;
     } faelle[] = {
         {"she quits, a newcomer takes her nick, yes", false,
-         {":Ann!a@h QUIT :weg\r\n", ":Ann!x@y JOIN +REVUVOFOYER\r\n"}, false, -1,
-         {"PRIVMSG Cid " + zusage}, {"Ann wartet nicht mehr auf Deine Antwort."}, 2},
-        {"she quits, no", false, {":Ann!a@h QUIT :weg\r\n"}, false, 0, {"PRIVMSG Cid LMXFNO"}, {}, 2},
-        {"she parts the foyer, yes", false, {":Ann!a@h PART +REVUVOFOYER\r\n"}, false, -1, {"PRIVMSG Cid " + zusage},
-         {"Ann wartet nicht mehr auf Deine Antwort."}, 2},
-        {"she renames, yes", false, {":Ann!a@h NICK :Anna\r\n"}, false, -1,
-         {"PRIVMSG Anna " + zusage, "PRIVMSG Cid " + zusage}, {}, 2},
+         {":Ann!a@h QUIT :weg\r\n", ":Ann!x@y JOIN +REVUVOFOYER\r\n"}, Steht, -1,
+         {"PRIVMSG Cid " + zusage}, {"Ann wartet nicht mehr auf Deine Antwort."}, 2, {"hc"}},
+        {"she quits, no", false, {":Ann!a@h QUIT :weg\r\n"}, Steht, 0, {"PRIVMSG Cid LMXFNO"}, {}, 2, {}},
+        {"she parts the foyer, yes", false, {":Ann!a@h PART +REVUVOFOYER\r\n"}, Steht, -1, {"PRIVMSG Cid " + zusage},
+         {"Ann wartet nicht mehr auf Deine Antwort."}, 2, {"hc"}},
+        {"she renames, yes", false, {":Ann!a@h NICK :Anna\r\n"}, Steht, -1,
+         {"PRIVMSG Anna " + zusage, "PRIVMSG Cid " + zusage}, {}, 2, {"h", "hc"}},
         {"she quits and a newcomer asks under her nick before she is shown", true,
-         {":Ann!a@h QUIT :weg\r\n", ":Ann!x@y JOIN +REVUVOFOYER\r\n", ":Ann!x@y PRIVMSG Bob :LMXFMITSP\r\n"}, false,
-         -1, {"PRIVMSG Cid " + zusage, "PRIVMSG Ann " + zusage}, {"Ann wollte zwischenzeitlich mit Dir spielen!"}, 2},
-        {"the connection goes while she is shown, yes", false, {}, true, -1, {},
-         {"Deine Zusage hat Ann nicht erreicht: Die Verbindung zum IRC-Server ist getrennt."}, 1},
-        {"the connection goes while she is shown, no", false, {}, true, 0, {}, {}, 1},
-        {"the connection goes before she is shown", true, {}, true, -1, {}, {}, 0},
+         {":Ann!a@h QUIT :weg\r\n", ":Ann!x@y JOIN +REVUVOFOYER\r\n", ":Ann!x@y PRIVMSG Bob :LMXFMITSP\r\n"}, Steht,
+         -1, {"PRIVMSG Cid " + zusage, "PRIVMSG Ann " + zusage}, {"Ann wollte zwischenzeitlich mit Dir spielen!"}, 2,
+         {"hc", "y"}},
+        {"the connection goes while she is shown, yes", false, {}, Getrennt, -1, {},
+         {"Deine Zusage hat Ann nicht erreicht: Die Verbindung zum IRC-Server ist getrennt."}, 1, {}},
+        {"the connection goes while she is shown, no", false, {}, Getrennt, 0, {}, {}, 1, {}},
+        {"the connection goes before she is shown", true, {}, Getrennt, -1, {}, {}, 0, {}},
+        // The connection still counts as there, but the yes does not go out.
+        {"her yes cannot be sent", false, {}, Stumm, -1, {},
+         {"Deine Zusage hat Ann nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.",
+          "Deine Zusage hat Cid nicht erreicht: Die Verbindung zum IRC-Server ist getrennt."},
+         2, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -426,10 +442,8 @@ TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
         auto Ereignisse = [&] {
             Ereignisrahmen r(schlange.Lage(), "IRCTakt");
             for (const auto& z : f.zeilen) h.Empfangen(z);
-            if (f.getrennt) {
-                h.L.Anfragen.Vergessen();
-                h.aus.verbunden = false;
-            }
+            if (f.weg == Getrennt) h.L.Anfragen.Vergessen();
+            if (f.weg != Steht) h.aus.verbunden = false;
         };
         bool einmal = false;
         h.anz.beimFragen = [&](Tisch&) {
@@ -439,7 +453,7 @@ TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
             Ereignisrahmen r(schlange.Lage(), "IRCTakt");
             h.Empfangen(":Ann!a@h PRIVMSG Bob :LMXFMITSP\r\n");
             h.t.ports.zeit->Vorstellen(1000);
-            h.Empfangen(":Cid!c@h PRIVMSG Bob :LMXFMITSP\r\n");
+            h.Empfangen(":Cid!c@hc PRIVMSG Bob :LMXFMITSP\r\n");
         }
         if (f.vorDerFrage) Ereignisse();
         frei = true;
@@ -448,6 +462,7 @@ TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
         EXPECT_EQ(h.aus.gesendet, f.gesendet);
         EXPECT_EQ(h.anz.boxen, f.boxen);
         EXPECT_EQ(h.anz.fragen.size(), f.fragen);
+        EXPECT_EQ(h.netz.zugelassen, f.zugelassen);
     }
 }
 
@@ -666,7 +681,7 @@ TEST(Lobbynachrichten, NickUeberAsciiHinausAufUtf8Server) {
         std::string puffer = ":Müller!m@h PRIVMSG Bob :LMXFOK198.51.100.2PORT7001\r\n";
         VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
         EXPECT_EQ(L.EigeneAnfrage.Stand(), utf8 ? Gesuchstand::Angenommen : Gesuchstand::Wartet);
-        EXPECT_EQ(L.GastgeberNick, utf8 ? "Müller" : "");
+        EXPECT_EQ(L.EigeneAnfrage.Gastgeber().Nick, utf8 ? "Müller" : "");
 
         TischinfoErfragen(t, L, aus, "Müller");
         EXPECT_EQ(aus.gesendet, utf8 ? std::vector<std::string>{"PRIVMSG Müller *TINFO*"} : std::vector<std::string>{});

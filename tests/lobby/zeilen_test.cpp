@@ -25,30 +25,31 @@ const std::string Lang(600, 'x');
 
 std::vector<Fall> Faelle() {
     return {
-        {"welcome of the own nick", ":irc.test 001 Bob :Welcome Bob\r\n", [](Tisch& t, Lobbywerte& L) { L.NickAbgelehnt = -1; },
-         [](const Tisch& t, const Lobbywerte& L) {
-             EXPECT_EQ(L.NickAngenommen, -1);
-             EXPECT_EQ(L.NickAbgelehnt, 0);
-         },
-         {}},
+        {"welcome of the own nick after a refusal", ":irc.test 001 Bob :Welcome Bob\r\n",
+         [](Tisch& t, Lobbywerte& L) { L.Anmeldung.Abgelehnt(); },
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Angenommen); }, {}},
         {"welcome in other case", ":irc.test 001 BOB :Welcome\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Angenommen); }, {}},
         {"welcome of a longer nick", ":irc.test 001 Bobby :Welcome\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Wartet); }, {}},
         {"welcome written into a message", ":Eve!e@h PRIVMSG Bob :x 001 Bob :Welcome\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Wartet); }, {}},
         {"nick in use before the welcome", ":irc.test 433 * Bob :Nickname already in use\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAbgelehnt, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Abgelehnt); }, {}},
         {"erroneous nick", ":irc.test 432 * B!b :Erroneous nickname\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAbgelehnt, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Abgelehnt); }, {}},
         {"refusal written by a user", ":Eve!e@h 433 * Bob :in use\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAbgelehnt, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Wartet); }, {}},
+        // A nick changed in the chat and refused: the logon is long over.
+        {"refusal after the welcome", ":irc.test 433 Bob Bobo :Nickname already in use\r\n",
+         [](Tisch& t, Lobbywerte& L) { L.Anmeldung.Willkommen(); },
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Stand(), Einwahlstand::Angenommen); }, {}},
         {"own join of the tables channel", ":Bob!b@h JOIN :+REVUVO300\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Offen); }, {}},
         {"join of a nick that begins with the own", ":Bobby!b@h JOIN :+REVUVO300\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Wartet); }, {}},
         {"own join of the foyer", ":Bob!b@h JOIN :+REVUVOFOYER\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.TischkanalBetreten, 0); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Wartet); }, {}},
         // The own nick follows the server's confirmation of its change.
         {"the own nick changed", ":Bob!b@h NICK :Bobo\r\n", {},
          [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.EigenerNick, "Bobo"); }, {}},
@@ -103,11 +104,11 @@ std::vector<Fall> Faelle() {
         {"ping without the colon", "PING irc.test\r\n", {}, {}, {"PONG :irc.test"}},
         {"ping without a token", "PING\r\n", {}, {}, {"PONG"}},
         {"line ended by a line feed alone", ":irc.test 001 Bob :Welcome\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickAngenommen, -1); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_TRUE(L.Anmeldung.Angenommen()); }, {}},
         {"no nick given", ":irc.test 431 * :No nickname given\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickFehler, 431); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Fehler(), 431); }, {}},
         {"nick collision", ":irc.test 436 Bob :Nickname collision\r\n", {},
-         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.NickFehler, 436); }, {}},
+         [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.Anmeldung.Fehler(), 436); }, {}},
         {"a nick with a NUL cannot pose as another", std::string(":Ann\0x!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", 44),
          {}, [](const Tisch& t, const Lobbywerte& L) { EXPECT_EQ(L.FoyerChat, ""); }, {}},
         {"a nick with a control byte in the chat", ":Ann\x02!a@h PRIVMSG +REVUVOFOYER :*CHATE*Hi\r\n", {},
@@ -248,6 +249,9 @@ TEST(Zeilenparser, ServerzeilenTabelle) {
         Tisch t;
         Lobbywerte L;
         test::ImFoyer(L);
+        // A logon and an own table's opening wait for the server's word.
+        L.Anmeldung.Beginnen();
+        L.Tischoeffnung.Beginnen();
         const Dienstwerte dienste;
         if (f.vorher) f.vorher(t, L);
         Mitschrift aus;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +13,17 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 
 #include "game/tisch.h"
 #include "hilfen.h"
 #include "table/boxen.h"
 #include "table/qtzeit.h"
+#include "table/tastenwacht.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#endif
 
 using namespace dozo;
 
@@ -302,6 +310,52 @@ TEST_F(BoxTest, WrongCardLinesShortAreWrappedLongKeepTheirWidth) {
     EXPECT_EQ(box.Zeile(1)->width(), 207);
     EXPECT_EQ(box.Zeile(2)->width(), FehlbedientBox::HoechsteZeilenbreite);
     EXPECT_GT(box.Zeile(2)->height(), 2 * box.Zeile(1)->fontMetrics().height()) << "the long reason wraps";
+}
+
+// A key that another program sent to one window is given to no other: Qt
+// would hand it to the window with the keyboard (a box in front of the
+// main window). What was typed, and what was sent to the window with the
+// keyboard itself, goes through.
+TEST(Tastenwacht, EineGesandteTasteNurFuerIhrFenster) {
+#if __has_include(<xcb/xcb.h>)
+    Tastenwacht wacht;
+    QWidget haupt, box;
+    haupt.show();
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_EQ(QGuiApplication::focusWindow(), box.windowHandle());
+    const struct {
+        const char* name;
+        bool gesendet;
+        QWidget* an;
+        std::uint8_t art;
+        bool verworfen;
+    } faelle[] = {
+        {"sent to the main window, pressed", true, &haupt, XCB_KEY_PRESS, true},
+        {"sent to the main window, let go", true, &haupt, XCB_KEY_RELEASE, true},
+        {"sent to the box", true, &box, XCB_KEY_PRESS, false},
+        {"typed", false, &haupt, XCB_KEY_PRESS, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        xcb_key_press_event_t e{};
+        e.response_type = static_cast<std::uint8_t>(f.art | (f.gesendet ? 0x80 : 0));
+        e.event = static_cast<xcb_window_t>(f.an->winId());
+        qintptr ergebnis = 0;
+        EXPECT_EQ(wacht.nativeEventFilter("xcb_generic_event_t", &e, &ergebnis), f.verworfen);
+    }
+    // Other events, and the events of other platforms, are not its business.
+    xcb_key_press_event_t e{};
+    e.response_type = XCB_BUTTON_PRESS | 0x80;
+    e.event = static_cast<xcb_window_t>(haupt.winId());
+    qintptr ergebnis = 0;
+    EXPECT_FALSE(wacht.nativeEventFilter("xcb_generic_event_t", &e, &ergebnis));
+    e.response_type = XCB_KEY_PRESS | 0x80;
+    EXPECT_FALSE(wacht.nativeEventFilter("windows_generic_MSG", &e, &ergebnis));
+#else
+    GTEST_SKIP() << "built without the X headers";
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -303,6 +306,47 @@ TEST_F(HilfeTest, TheNarrowWindowGivesThePageTheRoom) {
     h->resize(breite - 60, h->height());
     Abwarten([&] { return h->width() <= breite - 60; });
     EXPECT_EQ(index->width(), gezogen);
+}
+
+// Whoever turns to the index types into its field: the letters typed next
+// narrow the keywords, however the tab was chosen and wherever the focus
+// was before.
+TEST_F(HilfeTest, TheIndexTakesWhatIsTyped) {
+    const struct {
+        const char* name;
+        const char* fokus;  // where the focus is before
+        std::function<void(HilfeFenster*)> umschalten;
+    } faelle[] = {
+        {"a click on the tab, from the contents", "hilfe_inhalt",
+         [](HilfeFenster* h) {
+             QTabBar* leiste = h->Reiter()->tabBar();
+             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+         }},
+        {"Alt+D, from the page", "hilfe_seite",
+         [](HilfeFenster* h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier); }},
+        {"Alt+D, from the contents", "hilfe_inhalt",
+         [](HilfeFenster* h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        HilfeInhalt(&haupt);
+        HilfeFenster* h = Fenster();
+        ASSERT_TRUE(h);
+        h->Suchfeld()->clear();
+        h->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+        h->findChild<QWidget*>(f.fokus)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), h->findChild<QWidget*>(f.fokus));
+        f.umschalten(h);
+        ASSERT_EQ(h->Reiter()->currentIndex(), 1);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_TRUE(fokus);
+        QTest::keyClicks(fokus, "Hoch");
+        EXPECT_EQ(h->Suchfeld()->text(), "Hoch");
+        ASSERT_GT(h->Trefferliste()->count(), 0);
+        EXPECT_TRUE(h->Trefferliste()->item(0)->text().startsWith("Hochzeit"));
+        h->close();
+    }
 }
 
 TEST_F(HilfeTest, EscClosesTheHelpWhereverTheFocusIs) {

@@ -200,7 +200,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     if (haupt_) setWindowIcon(haupt_->windowIcon());
     FormZentrieren(this, haupt_, -1);
     auto& L = L_;
-    L.GastgeberNick.clear();
+    L.EigeneAnfrage.Vergessen();
     t_.Netz.LobbySpiel = 0;
     L.Foyerhinweis = "Verbinde mit dem Internet" + Zeilenumbruch + "Bitte warten...";
     L.Statuszeile = "Verbinde...";
@@ -494,7 +494,7 @@ void Foyerfenster::Tischlistenwirkung() {
 
 bool Foyerfenster::TischMoeglich() const {
     const auto& L = L_;
-    return L.IRCVerbindungSteht != 0 && L.NickAngenommen == -1 && !eroeffnung_->Laeuft();
+    return L.IRCVerbindungSteht != 0 && L.Anmeldung.Angenommen() && !eroeffnung_->Laeuft();
 }
 
 void Foyerfenster::cmdAnmelden_Click() {
@@ -761,7 +761,7 @@ void Foyerfenster::Entladen() {
     foyerAktiviert_ = false;
     // An own table under way ends now, while the window and its connection
     // are still there; its rest finds the window unloaded.
-    eroeffnung_->Pruefen();
+    eroeffnung_->Abbrechen();
 }
 
 }  // namespace dozo

@@ -47,7 +47,7 @@ void Lobby::FoyerZeigen() { Zeigen(Foyerbeginn::Anmelden); }
 
 bool Lobby::FoyerWiederZeigen() {
     Lobbywerte& L = werte_;
-    if (irc_->IRCSock().state() != QAbstractSocket::ConnectedState || L.NickAngenommen != -1 ||
+    if (irc_->IRCSock().state() != QAbstractSocket::ConnectedState || !L.Anmeldung.Angenommen() ||
         L.Abbruchmarke == Abbruch::Lobby) {
         // The next "&Weiter" logs on afresh.
         irc_->IRCAbmelden();

@@ -23,14 +23,20 @@ Mitspielwunsch::Mitspielwunsch(QWidget* haupt) : QDialog(haupt) {
     check1_ = new QCheckBox(this);
     check1_->setObjectName("Check1");
     check1_->setGeometry(18, 40, 297, 39);
+    // The answer lets a stranger in: it comes from a button of this box,
+    // clicked or chosen with Alt+J or Alt+N, never from an Enter that was
+    // typed for another window just as the box came up.
     command1_ = new QPushButton(QString::fromUtf8("&Ja"), this);
     command1_->setObjectName("Command1");
-    command1_->setDefault(true);
+    command1_->setAutoDefault(false);
     command2_ = new QPushButton(QString::fromUtf8("&Nein"), this);
     command2_->setObjectName("Command2");
+    command2_->setAutoDefault(false);
     timer1_.setSingleShot(true);
     timer1_.setInterval(Wartezeit);
     connect(command1_, &QPushButton::clicked, this, [this] {
+        // Only the box that is shown answers.
+        if (!isVisible()) return;
         antwort_ = -1;
         accept();
     });

@@ -2,6 +2,7 @@
 // The host's accept dialog of a join request ("Mitspielwunsch"): the
 // question, the box that ignores the nick until the program ends, "&Ja" and
 // "&Nein"; unanswered it says "&Nein" by itself after 65530 ms.
+// Enter answers nothing: a yes comes from its button alone.
 #include <QDialog>
 #include <QTimer>
 #include <functional>
