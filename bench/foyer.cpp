@@ -28,6 +28,7 @@
 namespace {
 
 using dozo::bank::InTakten;
+using dozo::bank::Schwall;
 
 // The window needs an application; the benchmark's own main makes none.
 void Anwendung() {
@@ -245,12 +246,7 @@ BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);
 void BM_Fensterschwall20000(benchmark::State& state) {
     Anwendung();
     Volksfoyer v;
-    std::string hin, her;
-    for (int i = 0; i < 5000; ++i) {
-        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
-        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
-        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
-    }
+    const auto [hin, her] = Schwall();
     bool hinweg = true;
     double laengster = 0;
     for (auto _ : state) {

@@ -21,6 +21,7 @@
 namespace {
 
 using dozo::bank::InTakten;
+using dozo::bank::Schwall;
 
 // Names replies of one channel as the server sends them, lines of at most
 // 400 bytes.
@@ -173,12 +174,7 @@ void BM_Beitritt20000(benchmark::State& s) {
 // come again). Besides the time of the burst, the longest tick.
 void BM_Schwall20000(benchmark::State& s) {
     Volles v(s.range(0) != 0);
-    std::string hin, her;
-    for (int i = 0; i < 5000; ++i) {
-        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
-        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
-        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
-    }
+    const auto [hin, her] = Schwall();
     bool hinweg = true;
     double laengster = 0;
     for (auto _ : s) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "lobby/zeilen.h"
 
@@ -25,6 +26,19 @@ inline double InTakten(const std::string& zeilen, const std::function<void(std::
         laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count());
     }
     return laengster;
+}
+
+// The burst of the foyer: 5,000 guests (every third) quit and as many
+// newcomers join, in turn (hin); and back, the newcomers going and the
+// guests coming again (her).
+inline std::pair<std::string, std::string> Schwall() {
+    std::string hin, her;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string gast = "Gast" + std::to_string(i * 3), neu = "Neu" + std::to_string(i);
+        hin += ":" + gast + "!g@h QUIT :weg\r\n:" + neu + "!n@h JOIN :+REVUVOFOYER\r\n";
+        her += ":" + neu + "!n@h QUIT :weg\r\n:" + gast + "!g@h JOIN :+REVUVOFOYER\r\n";
+    }
+    return {hin, her};
 }
 
 }  // namespace dozo::bank
