@@ -1,11 +1,13 @@
 #include "app/einstieg.h"
 
 #include <QLineEdit>
+#include <memory>
 
 #include "game/tisch.h"
 #include "lobby/fenster/ergebnisfenster.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
+#include "lobby/fenster/quelle.h"
 #include "lobby/fenster/versionsfenster.h"
 #include "lobby/befehle.h"
 #include "lobby/nachrichten.h"
@@ -114,8 +116,7 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     c.chatOffen = [&L] { return L.LobbyChatOffen == -1; };
     c.chatOffenSetzen = [&L](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
     c.ignorieren = [&L](bool an) { L.ChatIgnorieren = an ? -1 : 0; };
-    c.foyerliste = [&L] { return L.ChatFoyerliste.Eintraege(); };
-    c.foyerlisteStand = [&L] { return std::pair{L.ChatFoyerliste.Kennung(), L.ChatFoyerliste.Stand()}; };
+    c.foyerliste = [quelle = std::make_shared<Reihenquelle>(L.ChatFoyerliste)] { return quelle.get(); };
     lobby.chatfensterSichtbar = [&netz] {
         Chatfenster* f = netz.Chatanzeige();
         return f && f->isVisible();

@@ -121,6 +121,7 @@ void ListenBilden(Lobbywerte& L) {
     // lists anew.
     Listenstand& g = L.ListenGebaut;
     if (!g.gebaut || g.chat != chat || g.selbst != selbst) alle = true;
+    const Reihe::Schub foyer(L.Foyerliste), tische(L.Tischliste), chatliste(L.ChatFoyerliste);
     auto Einordnen = [&](const Person& p) {
         // A host and a player at a table are no free people, and nor is
         // one whose table is not known yet.

@@ -14,6 +14,24 @@ std::pair<std::string, std::string> OhneMarke(const std::string& name) {
 
 }  // namespace
 
+Mitglieder::Mitglieder(const Mitglieder& o)
+    : leute_(o.leute_),
+      naechste_(o.naechste_),
+      folge_(o.folge_),
+      sitzend_(o.sitzend_),
+      sitzeBekannt_(o.sitzeBekannt_),
+      regel_(o.regel_),
+      geaendert_(o.geaendert_),
+      alleGeaendert_(o.alleGeaendert_) {
+    // The copy's numbers lead to its own people.
+    for (auto& [schluessel, p] : leute_) nummern_[p.nummer] = &p;
+}
+
+Mitglieder& Mitglieder::operator=(const Mitglieder& o) {
+    if (this != &o) *this = Mitglieder(o);
+    return *this;
+}
+
 Person* Mitglieder::Finden(const std::string& nick) {
     const auto it = leute_.find(Nickschluessel(OhneMarke(nick).first));
     return it == leute_.end() ? nullptr : &it->second;
@@ -26,9 +44,7 @@ const Person* Mitglieder::Unter(const std::string& nick) const {
 
 const Person* Mitglieder::Suchen(std::uint64_t nummer) const {
     const auto n = nummern_.find(nummer);
-    if (n == nummern_.end()) return nullptr;
-    const auto it = leute_.find(n->second);
-    return it == leute_.end() ? nullptr : &it->second;
+    return n == nummern_.end() ? nullptr : n->second;
 }
 
 std::vector<const Person*> Mitglieder::Alle() const {
@@ -45,9 +61,10 @@ Person& Mitglieder::Anlegen(const std::string& nick, const std::string& marke, S
     p.nick = nick;
     p.marke = marke;
     p.sitz = sitz;
-    nummern_[p.nummer] = schluessel;
     Merken(p);
-    return leute_[schluessel] = std::move(p);
+    Person& neu = leute_[schluessel] = std::move(p);
+    nummern_[neu.nummer] = &neu;
+    return neu;
 }
 
 void Mitglieder::Merken(const Person& p) {
@@ -137,7 +154,7 @@ Wirkung Mitglieder::Umbenennung(const std::string& alt, const std::string& neu) 
         auto knoten = leute_.extract(von);
         knoten.key() = nach;
         p = &leute_.insert(std::move(knoten)).position->second;
-        nummern_[p->nummer] = nach;
+        nummern_[p->nummer] = p;
     } else if (p->nick == neu) {
         return Wirkung::Keine;
     }
@@ -227,8 +244,7 @@ void Mitglieder::FallregelSetzen(Fallregel r) {
     for (auto& [schluessel, p] : leute_) {
         const std::string s = Nickschluessel(p.nick);
         if (neu.count(s)) continue;
-        nummern_[p.nummer] = s;
-        neu.emplace(s, std::move(p));
+        nummern_[p.nummer] = &neu.emplace(s, std::move(p)).first->second;
     }
     leute_ = std::move(neu);
     std::unordered_set<std::string> sitzend;

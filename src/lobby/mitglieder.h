@@ -69,6 +69,12 @@ struct Person {
 
 class Mitglieder {
 public:
+    Mitglieder() = default;
+    Mitglieder(const Mitglieder& o);
+    Mitglieder& operator=(const Mitglieder& o);
+    Mitglieder(Mitglieder&&) = default;
+    Mitglieder& operator=(Mitglieder&&) = default;
+
     // JOIN of a channel.
     Wirkung Beitritt(Lobbykanal k, const std::string& nick);
     // PART of a channel, and KICK out of it.
@@ -124,7 +130,9 @@ private:
     bool Platz() const { return leute_.size() < LeuteHoechstens; }
 
     std::unordered_map<std::string, Person> leute_;  // by Nickschluessel
-    std::unordered_map<std::uint64_t, std::string> nummern_;
+    // Each person by his number (a map's element stays where it is while
+    // others come and go).
+    std::unordered_map<std::uint64_t, Person*> nummern_;
     std::uint64_t naechste_ = 1;
     std::uint64_t folge_ = 0;
     // Who the last asking of the tables' own channels named (keys); none

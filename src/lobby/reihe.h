@@ -13,6 +13,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,10 +28,25 @@ QString Sortierform(const QString& name);
 // come plain before accented ("Anne" before "Änne"), then capitals first,
 // so the order never depends on the order of arrival. The number of the
 // person it shows keeps two alike entries apart.
+// A reader's form, its first units kept in the entry itself: most
+// comparisons are decided there, without a look at another place in
+// memory (a tree of thousands compares each new entry some fifteen times).
+struct Suchform {
+    static constexpr std::size_t Kurz = 14;
+    char16_t kurz[Kurz] = {};
+    std::uint8_t laenge = 0;  // units in kurz
+    QString ganz;             // the whole form, when it is longer
+    Suchform() = default;
+    explicit Suchform(const QString& form);
+    std::u16string_view Sicht() const;
+};
+int Vergleich(const Suchform& a, const Suchform& b);
+
 struct Rang {
     int teil = 0;
     std::uint64_t folge = 0;
-    QString form, text;
+    Suchform form;
+    QString text;
     std::uint64_t nummer = 0;
     std::string roh;  // the entry as shown
 };
@@ -53,6 +69,26 @@ public:
     // twice the people the lobby records, so that a burst of comings and
     // goings is followed row by row. A reader further behind fills anew.
     static constexpr std::size_t Gedaechtnis = 40000;
+    // Whether a reader that shows so many rows and lags behind by so many
+    // changes fills anew: a row put in or taken out moves the rows after
+    // it, so changes of a good part of the list cost less filled anew (the
+    // first filling above all).
+    static constexpr bool Viele(std::size_t aenderungen, std::size_t zeilen) {
+        return aenderungen > zeilen / 4 + 16;
+    }
+    // The changes of one refresh. Once they are Viele for the list as it
+    // was before them, every reader fills anew, so the rest are not noted
+    // one by one (finding an entry's place costs as much as putting it in).
+    class Schub {
+    public:
+        explicit Schub(Reihe& r);
+        ~Schub();
+        Schub(const Schub&) = delete;
+        Schub& operator=(const Schub&) = delete;
+
+    private:
+        Reihe& r_;
+    };
 
     class const_iterator {
     public:
@@ -63,6 +99,8 @@ public:
         explicit const_iterator(Baum::const_iterator i) : i_(i) {}
         const std::string& operator*() const { return i_->roh; }
         const std::string* operator->() const { return &i_->roh; }
+        // The entry as a list box shows it.
+        const QString& Zeile() const { return i_->text; }
         const_iterator& operator++() {
             ++i_;
             return *this;
@@ -115,6 +153,8 @@ public:
     bool Seit(std::uint64_t stand, std::span<const Aenderung>& aenderungen) const;
 
 private:
+    // Whether the next change is noted with its place.
+    bool Vermerken();
     void Notieren(bool dazu, std::size_t stelle, const std::string& text);
 
     Baum baum_;
@@ -124,6 +164,10 @@ private:
     std::vector<Aenderung> journal_;
     std::uint64_t anfang_ = 0;  // the stand before journal_'s first change
     std::uint64_t kennung_;
+    // The refresh under way: the entries before it, its changes so far,
+    // and whether readers fill anew after it.
+    bool schub_ = false, ungenannt_ = false;
+    std::size_t schubVorher_ = 0, schubZahl_ = 0;
 };
 
 }  // namespace dozo

@@ -1,59 +1,40 @@
 #include "table/listenfeld.h"
 
-#include <QHash>
 #include <QListWidget>
+#include <QStringList>
 
 namespace dozo {
 
-namespace {
-
-void NeuFuellen(QListWidget* w, const QStringList& eintraege) {
-    w->clear();
-    w->addItems(eintraege);
-}
-
-}  // namespace
-
-bool ListenfeldAngleichen(QListWidget* w, const QStringList& eintraege) {
-    QHash<QString, int> stelle;
-    stelle.reserve(eintraege.size());
-    for (int i = 0; i < eintraege.size(); ++i) {
-        // An entry twice cannot be told from itself: drawn anew.
-        if (stelle.contains(eintraege[i])) {
-            NeuFuellen(w, eintraege);
-            return true;
-        }
-        stelle.insert(eintraege[i], i);
+bool ListenfeldFolgen(QListWidget* w, const Zeilenquelle& quelle, Zeilenstand& gelesen) {
+    const bool gleich = gelesen.kennung == quelle.Kennung() && w->count() == gelesen.zeilen;
+    // Most refreshes bring a chat line and the same lists.
+    if (gleich && gelesen.stand == quelle.Stand()) return false;
+    const bool gefolgt =
+        gleich && quelle.Seit(gelesen.stand, static_cast<std::size_t>(w->count()),
+                              [w](bool dazu, std::size_t stelle, const QString& text) {
+                                  const int zeile = static_cast<int>(stelle);
+                                  if (dazu)
+                                      w->insertItem(zeile, text);
+                                  else
+                                      delete w->takeItem(zeile);
+                              });
+    if (!gefolgt) {
+        w->clear();
+        // In pieces: the rows of a long list go in with few notices to the
+        // view, and no list of them all is built beside the box.
+        constexpr qsizetype Stueck = 2048;
+        QStringList stueck;
+        stueck.reserve(Stueck);
+        quelle.Alle([&](const QString& e) {
+            stueck << e;
+            if (stueck.size() < Stueck) return;
+            w->addItems(stueck);
+            stueck.clear();
+        });
+        if (!stueck.isEmpty()) w->addItems(stueck);
     }
-    bool geaendert = false;
-    // The rows that stay must stand in the entries' order.
-    int vorige = -1;
-    for (int r = w->count() - 1; r >= 0; --r) {
-        const auto s = stelle.constFind(w->item(r)->text());
-        if (s == stelle.constEnd()) {
-            delete w->takeItem(r);
-            geaendert = true;
-        }
-    }
-    for (int r = 0; r < w->count(); ++r) {
-        const int s = stelle.value(w->item(r)->text());
-        if (s <= vorige) {
-            NeuFuellen(w, eintraege);
-            return true;
-        }
-        vorige = s;
-    }
-    // Now every row is an entry, in order: the missing entries go between them.
-    int r = 0;
-    for (int i = 0; i < eintraege.size(); ++i) {
-        if (r < w->count() && w->item(r)->text() == eintraege[i]) {
-            ++r;
-            continue;
-        }
-        w->insertItem(r++, eintraege[i]);
-        geaendert = true;
-    }
-    return geaendert;
+    gelesen = {quelle.Kennung(), quelle.Stand(), w->count()};
+    return true;
 }
 
 }  // namespace dozo

@@ -10,11 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "hilfen.h"
 #include "lobby/befehle.h"
+#include "lobby/fenster/quelle.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/nachrichten.h"
 #include "net/chat.h"
@@ -27,8 +30,21 @@ struct Tischchat {
     EigenerOrdner ordner;
     Tisch t;
     Lobbywerte L;
-    // What the lobby lists in the chat window.
-    std::vector<std::string> Chatliste;
+    // What the lobby lists in the chat window, kept as the lobby keeps it:
+    // the foyer's people, then "(" + host + ")" for each table, each in
+    // the order given.
+    Reihe Chatliste;
+    Reihenquelle quelle{Chatliste};
+    std::map<std::string, std::uint64_t> nummern;
+    void Liste(const std::vector<std::string>& eintraege) {
+        for (const auto& [text, nr] : nummern)
+            if (std::find(eintraege.begin(), eintraege.end(), text) == eintraege.end()) Chatliste.Entfernen(nr);
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            const std::string& e = eintraege[i];
+            const std::uint64_t nr = nummern.emplace(e, nummern.size() + 1).first->second;
+            Chatliste.Setzen(nr, e[0] == '(' ? 1 : 0, i + 1, e);
+        }
+    }
     Dienstwerte dienste;
     Chat chat{t};
     QWidget haupt;
@@ -66,7 +82,7 @@ struct Tischchat {
         c.chatOffen = [this] { return L.LobbyChatOffen == -1; };
         c.chatOffenSetzen = [this](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
         c.ignorieren = [this](bool an) { L.ChatIgnorieren = an ? -1 : 0; };
-        c.foyerliste = [this] { return Chatliste; };
+        c.foyerliste = [this] { return &quelle; };
         return c;
     }
 };
@@ -86,7 +102,7 @@ TEST(Tischchatfenster, DieLobbyAnsichtFolgtDemTischUndDerLobby) {
         SCOPED_TRACE(f.name);
         Tischchat c(f.host, f.lobby);
         c.t.ports.chatverlauf->Ersetzen("\r\nHallo Anna - Willkommen im Dozorudizo-Foyer! \r\n<Bert> Hallo und Gut Blatt!");
-        c.Chatliste = {"Zora", "Bert", "(Hugo)", "(Anna)"};
+        c.Liste({"Zora", "Bert", "(Hugo)", "(Anna)"});
         Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
         ChatfensterZeigen(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -130,7 +146,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     // The names the lobby asked for when the window came.
     EXPECT_EQ(c.irc.gesendet, (std::vector<std::string>{"NAMES +REVUVO300", "NAMES +REVUVOFOYER"}));
     c.irc.gesendet.clear();
-    c.Chatliste = {"Zora", "Bert", "(Hugo)"};
+    c.Liste({"Zora", "Bert", "(Hugo)"});
     w.FoyerlisteZeigen();
     ASSERT_EQ(w.Foyerliste()->count(), 3);
 
@@ -197,7 +213,7 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
     Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
     ChatfensterZeigen(w);
     QListWidget* liste = w.Foyerliste();
-    c.Chatliste = {"Zora", "Bert", "Eve", "(Hugo)"};
+    c.Liste({"Zora", "Bert", "Eve", "(Hugo)"});
     w.FoyerlisteZeigen();
     liste->setCurrentRow(1);
     QListWidgetItem* zora = liste->item(0);
@@ -209,11 +225,11 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
     } schritte[] = {
         {"one came, one went", {"Zora", "Bert", "Kai", "(Hugo)", "(Ida)"}, "Bert"},
         {"the chosen one went", {"Zora", "Kai", "(Hugo)", "(Ida)"}, nullptr},
-        {"an order the lobby never gives", {"Kai", "Zora"}, nullptr},
+        {"the order changed", {"Kai", "Zora"}, nullptr},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.name);
-        c.Chatliste = s.neu;
+        c.Liste(s.neu);
         w.FoyerlisteZeigen();
         std::vector<std::string> gezeigt;
         for (int i = 0; i < liste->count(); ++i) gezeigt.push_back(liste->item(i)->text().toStdString());

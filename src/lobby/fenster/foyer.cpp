@@ -20,13 +20,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <span>
 
 #include "game/ports.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "lobby/befehle.h"
+#include "lobby/fenster/quelle.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
@@ -363,34 +363,10 @@ void Foyerfenster::Zeichnen() {
     // The lists follow row by row, and the selection stays on its entry;
     // where the entry went, on the person's new entry (folgt: a renamed
     // person's), else on the first, as the list box selects it when filled.
-    auto Fuellen = [](QListWidget* w, const Reihe& eintraege, Gelesen& gelesen, const QString& folgt) {
-        std::span<const Reihe::Aenderung> neu;
-        bool folgen = gelesen.kennung == eintraege.Kennung() && eintraege.Seit(gelesen.stand, neu) &&
-                      w->count() == gelesen.zeilen;
-        // Most calls bring a chat line and the same lists.
-        if (folgen && neu.empty()) return false;
-        // A row put in or taken out moves the rows after it: changes of a
-        // good part of the list cost less filled anew (the first filling
-        // above all).
-        if (neu.size() > static_cast<std::size_t>(w->count()) / 4 + 16) folgen = false;
+    auto Fuellen = [](QListWidget* w, const Reihe& eintraege, Zeilenstand& gelesen, const QString& folgt) {
         const QString gewaehlt = w->currentItem() ? w->currentItem()->text() : QString();
         const QSignalBlocker sperre(w);
-        if (folgen) {
-            for (const auto& a : neu) {
-                const int zeile = static_cast<int>(a.stelle);
-                if (a.dazu)
-                    w->insertItem(zeile, U(a.text));
-                else
-                    delete w->takeItem(zeile);
-            }
-        } else {
-            QStringList alle;
-            alle.reserve(static_cast<qsizetype>(eintraege.size()));
-            for (const auto& e : eintraege) alle << U(e);
-            w->clear();
-            w->addItems(alle);
-        }
-        gelesen = {eintraege.Kennung(), eintraege.Stand(), w->count()};
+        if (!ListenfeldFolgen(w, Reihenquelle(eintraege), gelesen)) return false;
         if (w->count() == 0) return true;
         QListWidgetItem* jetzt = w->currentItem() && w->currentItem()->text() == gewaehlt ? w->currentItem() : nullptr;
         for (const QString& n : {gewaehlt, folgt}) {

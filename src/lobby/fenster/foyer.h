@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lobby/empfaenger.h"
+#include "table/listenfeld.h"
 
 class QFrame;
 class QGroupBox;
@@ -155,11 +156,7 @@ private:
     // Whom the chat box's lines go to.
     Empfaengerwahl empfaenger_;
     // How far each list box has followed its list.
-    struct Gelesen {
-        std::uint64_t kennung = 0, stand = 0;
-        int zeilen = -1;
-    };
-    Gelesen gezeigteFoyerliste_, gezeigteTischliste_;
+    Zeilenstand gezeigteFoyerliste_, gezeigteTischliste_;
 };
 
 }  // namespace dozo

@@ -181,27 +181,15 @@ void Chatfenster::Anordnen() {
 }
 
 void Chatfenster::FoyerlisteZeigen() {
-    if (lobby_.foyerlisteStand) {
-        const auto stand = lobby_.foyerlisteStand();
-        if (stand == gezeigterStand_ && lstFoyer_->count() == gezeigteZeilen_) return;
-        gezeigterStand_ = stand;
-    }
-    FoyerlisteAngleichen();
-    gezeigteZeilen_ = lstFoyer_->count();
-}
-
-void Chatfenster::FoyerlisteAngleichen() {
-    QStringList neu;
-    if (lobby_.foyerliste)
-        for (const std::string& e : lobby_.foyerliste()) neu << U(e);
-    QStringList alt;
-    for (int i = 0; i < lstFoyer_->count(); ++i) alt << lstFoyer_->item(i)->text();
-    if (neu == alt) return;
-    // Row by row: the entry chosen stays chosen while it is there.
-    const QListWidgetItem* gewaehlt = lstFoyer_->currentItem();
-    const QString text = gewaehlt ? gewaehlt->text() : QString();
-    ListenfeldAngleichen(lstFoyer_, neu);
-    if (lstFoyer_->currentItem() && lstFoyer_->currentItem()->text() != text) lstFoyer_->setCurrentItem(nullptr);
+    const Zeilenquelle* quelle = lobby_.foyerliste ? lobby_.foyerliste() : nullptr;
+    if (!quelle) return;
+    // The entry chosen stays chosen while it is there; once it went,
+    // nothing is.
+    const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
+    if (!ListenfeldFolgen(lstFoyer_, *quelle, gezeigt_)) return;
+    if (lstFoyer_->currentItem() && lstFoyer_->currentItem()->text() == gewaehlt) return;
+    const auto da = gewaehlt.isEmpty() ? QList<QListWidgetItem*>() : lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
+    lstFoyer_->setCurrentItem(da.isEmpty() ? nullptr : da.first());
 }
 
 void Chatfenster::FoyerDoppelklick() {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "table/listenfeld.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,11 +53,9 @@ struct Chatlobby {
     std::function<bool()> chatOffen;
     std::function<void(bool)> chatOffenSetzen;
     std::function<void(bool)> ignorieren;
-    std::function<std::vector<std::string>()> foyerliste;
-    // Which state of the foyer list that is: the same while the list is
-    // the same, so that a drawing of a long list that did not change costs
-    // nothing. Unset: the list is compared whole.
-    std::function<std::pair<std::uint64_t, std::uint64_t>()> foyerlisteStand;
+    // The list notes its changes, so that the window follows it row by
+    // row and a drawing of a long list that did not change costs nothing.
+    std::function<const Zeilenquelle*()> foyerliste;
 };
 
 class Chatfenster : public QWidget {
@@ -93,8 +93,6 @@ protected:
 
 private:
     void FoyerDoppelklick();
-    // The list box brought to the foyer list, row by row.
-    void FoyerlisteAngleichen();
     // The input takes no more than a line of the table's chat carries.
     void EingabeBegrenzen();
     Tisch& t_;
@@ -110,9 +108,8 @@ private:
     QLabel* label1_;
     QListWidget* lstFoyer_;
     Chatlobby lobby_;
-    // The state of the foyer list that the list box shows, and its rows then.
-    std::pair<std::uint64_t, std::uint64_t> gezeigterStand_{};
-    int gezeigteZeilen_ = -1;
+    // How far the list box has followed the foyer list.
+    Zeilenstand gezeigt_;
     int layout_ = -1;  // the layout last laid out: 0 network-only, 1 lobby, 2 lobby on the host
     bool schliessen_ = false;
 };
