@@ -1,7 +1,8 @@
 // One foyer chat line as it comes from the server while the foyer window
 // shows a full chat log and a full foyer list: the parser takes the line,
 // the log takes it and the window draws it; and a burst of the foyer's
-// comings and goings. Runs offscreen.
+// comings and goings; and the chat window of a lobby table with the
+// foyer's list. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,15 +14,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "takte.h"
 #include "game/ports.h"
 #include "game/tisch.h"
 #include "lobby/fenster/foyer.h"
+#include "lobby/fenster/quelle.h"
 #include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
+#include "net/chat.h"
+#include "net/fenster/chatfenster.h"
 #include "settings/dienste.h"
 #include "settings/registrierung.h"
 
@@ -157,35 +162,49 @@ void BM_Foyerschwall(benchmark::State& state) {
 BENCHMARK(BM_Foyerschwall)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A foyer as full as the lobby's record: 20,000 people, 19,000 guests and
-// 1,000 tables whose hosts are in the foyer too, all shown in the window.
-// What one refresh holds the window: the foyer's names reply again (the
-// poll), one newcomer's JOIN or QUIT, and a burst of 5,000 QUITs and 5,000
-// JOINs in one tick (in turn the guests go and newcomers come, and back).
-struct Volksfoyer {
-    static constexpr int Volk = 20000, Tische = 1000;
-    Gezeigtesfoyer g;
+// 1,000 tables whose hosts are in the foyer too, all shown in a window.
+// What one refresh holds the window: the first listing (the tables' own
+// channels answer, and the 19,000 guests are listed at once), the foyer's
+// names reply again (the poll), one newcomer's JOIN or QUIT, and a burst
+// of 5,000 QUITs and 5,000 JOINs in one tick (in turn the guests go and
+// newcomers come, and back). The foyer window shows them in its two lists;
+// the chat window of a lobby table in its one list, in the order they came.
+constexpr int Volk = 20000, Tische = 1000;
+
+// The first names replies of the foyer and of the tables channel.
+std::pair<std::string, std::string> Volksantworten() {
+    std::string foyer, wirte, zeile;
+    auto Zeile = [&](std::string& text, const std::string& kanal, const std::string& nick) {
+        if (zeile.size() > 400) {
+            text += ":irc.test 353 Bob = " + kanal + " :" + zeile + "\r\n";
+            zeile.clear();
+        }
+        zeile += nick + " ";
+    };
+    for (int i = 0; i < Volk - Tische; ++i) Zeile(foyer, "+REVUVOFOYER", "Gast" + std::to_string(i));
+    for (int i = 0; i < Tische; ++i) Zeile(foyer, "+REVUVOFOYER", "Wirt" + std::to_string(i));
+    foyer += ":irc.test 353 Bob = +REVUVOFOYER :" + zeile + "\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n";
+    zeile.clear();
+    for (int i = 0; i < Tische; ++i) Zeile(wirte, "+REVUVO300", "Wirt" + std::to_string(i));
+    wirte += ":irc.test 353 Bob = +REVUVO300 :" + zeile + "\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
+    return {foyer, wirte};
+}
+
+// The parts a full foyer's benchmark reads and drives: the lobby, the
+// replies that filled it, and the lines of a tick, the window drawing
+// after them.
+struct Volksteile {
+    dozo::Tisch& t;
+    dozo::Lobbywerte& L;
+    const dozo::Dienstwerte& d;
+    Ausgang& aus;
     std::string foyerantwort;
-    explicit Volksfoyer(bool fuellen = true) {
-        if (fuellen) Fuellen();
-    }
-    // The first replies into an empty foyer.
+    double sitze_ms = 0;
+    // The first replies into an empty lobby.
     void Fuellen() {
-        auto& [t, L, d, aus, foyer] = g.Teile();
-        std::string zeile, wirte;
-        auto Zeile = [&](std::string& text, const std::string& kanal, const std::string& nick) {
-            if (zeile.size() > 400) {
-                text += ":irc.test 353 Bob = " + kanal + " :" + zeile + "\r\n";
-                zeile.clear();
-            }
-            zeile += nick + " ";
-        };
-        for (int i = 0; i < Volk - Tische; ++i) Zeile(foyerantwort, "+REVUVOFOYER", "Gast" + std::to_string(i));
-        for (int i = 0; i < Tische; ++i) Zeile(foyerantwort, "+REVUVOFOYER", "Wirt" + std::to_string(i));
-        foyerantwort += ":irc.test 353 Bob = +REVUVOFOYER :" + zeile + "\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n";
-        zeile.clear();
-        for (int i = 0; i < Tische; ++i) Zeile(wirte, "+REVUVO300", "Wirt" + std::to_string(i));
-        wirte += ":irc.test 353 Bob = +REVUVO300 :" + zeile + "\r\n:irc.test 366 Bob +REVUVO300 :End\r\n";
-        std::string antworten = foyerantwort + wirte;
+        auto [foyer, wirte] = Volksantworten();
+        foyerantwort = foyer;
+        std::string antworten = foyer + wirte;
         dozo::AlleZeilenVerarbeiten(t, L, d, aus, antworten);
         // The tables' own channels have answered: nobody sits at one. It
         // lists the 19,000 guests at once, the largest refresh of all.
@@ -194,73 +213,136 @@ struct Volksfoyer {
         QApplication::processEvents();
         sitze_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
     }
-    double sitze_ms = 0;
     void Zeilen(std::string puffer) {
-        auto& [t, L, d, aus, foyer] = g.Teile();
         dozo::AlleZeilenVerarbeiten(t, L, d, aus, puffer);
         QApplication::processEvents();
     }
 };
 
+struct Volksfoyer {
+    Gezeigtesfoyer g;
+    Volksteile v{g.t, g.L, g.d, g.aus, {}};
+    explicit Volksfoyer(bool fuellen = true) {
+        if (fuellen) v.Fuellen();
+    }
+    int Zeilen() const { return g.foyer.lstFoyer()->count(); }
+};
+
+// The lobby's port as the program's while a lobby table's chat window is
+// open: a change of the lobby draws its foyer list.
+struct Chatport : dozo::Lobbyanzeige {
+    dozo::Chatfenster* chat = nullptr;
+    void LobbyZeichnen() override {
+        if (chat) chat->FoyerlisteZeigen();
+    }
+};
+
+// The chat window of "Bob"'s table, shown at a lobby table whose chat
+// window has the foyer's list.
+struct Volkschat {
+    dozo::Tisch t;
+    dozo::Lobbywerte L;
+    const dozo::Dienstwerte d{};
+    Chatport port;
+    bool angeschlossen = (t.ports.lobby = &port) != nullptr;
+    Ausgang aus;
+    dozo::Chat chat{t};
+    dozo::Reihenquelle quelle{L.ChatFoyerliste};
+    std::unique_ptr<dozo::Chatfenster> fenster;
+    Volksteile v{t, L, d, aus, {}};
+    explicit Volkschat(bool fuellen = true) {
+        t.Einst.Spielername[1] = "Bob";
+        t.Netz.Netzspiel = t.Netz.IstServer = t.Netz.LobbySpiel = -1;
+        L.EigenerNick = "Bob";
+        dozo::Chatlobby c;
+        c.chatOffen = [this] { return L.LobbyChatOffen == -1; };
+        c.chatOffenSetzen = [this](bool offen) { L.LobbyChatOffen = offen ? -1 : 0; };
+        c.foyerliste = [this] { return &quelle; };
+        fenster = std::make_unique<dozo::Chatfenster>(t, chat, nullptr, nullptr, c);
+        dozo::ChatfensterZeigen(*fenster);
+        QApplication::processEvents();
+        port.chat = fenster.get();
+        if (fuellen) v.Fuellen();
+    }
+    ~Volkschat() { port.chat = nullptr; }
+    int Zeilen() const { return fenster->Foyerliste()->count(); }
+};
+
 // The first names replies of the foyer and of the tables, with the
 // tables' own channels' answers: three refreshes into an empty window.
-void BM_Fensterfuellen20000(benchmark::State& state) {
+template <class Volksfenster>
+void Fuellen20000(benchmark::State& state) {
     Anwendung();
     double laengste = 0, summe = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto v = std::make_unique<Volksfoyer>(false);
+        auto f = std::make_unique<Volksfenster>(false);
         state.ResumeTiming();
-        v->Fuellen();
+        f->v.Fuellen();
         state.PauseTiming();
-        laengste = std::max(laengste, v->sitze_ms);
-        summe += v->sitze_ms;
-        v.reset();
+        laengste = std::max(laengste, f->v.sitze_ms);
+        summe += f->v.sitze_ms;
+        f.reset();
         state.ResumeTiming();
     }
     state.counters["Sitze_ms"] = summe / static_cast<double>(state.iterations());
     state.counters["Sitze_ms_max"] = laengste;
 }
-BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_Fensternamen20000(benchmark::State& state) {
+template <class Volksfenster>
+void Namen20000(benchmark::State& state) {
     Anwendung();
-    Volksfoyer v;
-    for (auto _ : state) v.Zeilen(v.foyerantwort);
-    state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+    Volksfenster f;
+    for (auto _ : state) f.v.Zeilen(f.v.foyerantwort);
+    state.counters["Zeilen"] = static_cast<double>(f.Zeilen());
 }
-BENCHMARK(BM_Fensternamen20000)->Unit(benchmark::kMillisecond);
 
-void BM_Fensterbeitritt20000(benchmark::State& state) {
+template <class Volksfenster>
+void Beitritt20000(benchmark::State& state) {
     Anwendung();
-    Volksfoyer v;
-    v.Zeilen(":Gast0!g@h QUIT :weg\r\n");
+    Volksfenster f;
+    f.v.Zeilen(":Gast0!g@h QUIT :weg\r\n");
     bool kommen = true;
     for (auto _ : state) {
-        v.Zeilen(kommen ? ":Neu!n@h JOIN :+REVUVOFOYER\r\n" : ":Neu!n@h QUIT :weg\r\n");
+        f.v.Zeilen(kommen ? ":Neu!n@h JOIN :+REVUVOFOYER\r\n" : ":Neu!n@h QUIT :weg\r\n");
         kommen = !kommen;
     }
 }
-BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);
 
-void BM_Fensterschwall20000(benchmark::State& state) {
+template <class Volksfenster>
+void Schwall20000(benchmark::State& state) {
     Anwendung();
-    Volksfoyer v;
+    Volksfenster f;
     const auto [hin, her] = Schwall();
     bool hinweg = true;
     double laengster = 0;
     for (auto _ : state) {
         // As the program reads it: the window draws after each tick.
         laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
-                                 auto& [t, L, d, aus, foyer] = v.g.Teile();
-                                 dozo::AlleZeilenVerarbeiten(t, L, d, aus, p);
+                                 dozo::AlleZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
                                  QApplication::processEvents();
                              }));
         hinweg = !hinweg;
     }
-    state.counters["Zeilen"] = static_cast<double>(v.g.foyer.lstFoyer()->count());
+    state.counters["Zeilen"] = static_cast<double>(f.Zeilen());
     state.counters["Takt_ms"] = laengster;
 }
+
+void BM_Fensterfuellen20000(benchmark::State& s) { Fuellen20000<Volksfoyer>(s); }
+void BM_Fensternamen20000(benchmark::State& s) { Namen20000<Volksfoyer>(s); }
+void BM_Fensterbeitritt20000(benchmark::State& s) { Beitritt20000<Volksfoyer>(s); }
+void BM_Fensterschwall20000(benchmark::State& s) { Schwall20000<Volksfoyer>(s); }
+void BM_Chatfensterfuellen20000(benchmark::State& s) { Fuellen20000<Volkschat>(s); }
+void BM_Chatfensternamen20000(benchmark::State& s) { Namen20000<Volkschat>(s); }
+void BM_Chatfensterbeitritt20000(benchmark::State& s) { Beitritt20000<Volkschat>(s); }
+void BM_Chatfensterschwall20000(benchmark::State& s) { Schwall20000<Volkschat>(s); }
+BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fensternamen20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Chatfensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Chatfensternamen20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chatfensterbeitritt20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chatfensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

@@ -318,6 +318,42 @@ TEST(Lobbylisten, JederTischUndJederGastSteht) {
     }
 }
 
+// A refresh of many changes for the list it finds leaves its readers to
+// fill anew and does not note the rest one by one; the list is whole all
+// the same, and the next small refresh is followed row by row again.
+TEST(Lobbylisten, VieleAenderungenLassenNeuFuellen) {
+    Reihe r;
+    auto Name = [](std::uint64_t i) { return "Gast" + std::to_string(1000 + i); };
+    for (std::uint64_t i = 0; i < 100; ++i) r.Setzen(i, 0, 0, Name(i));
+    const std::uint64_t vorher = r.Stand();
+    std::span<const Reihe::Aenderung> a;
+    {
+        const Reihe::Schub schub(r);
+        // A few first: they are noted while they are few.
+        r.Entfernen(0);
+        ASSERT_TRUE(r.Seit(vorher, a));
+        EXPECT_EQ(a.size(), 1u);
+        for (std::uint64_t i = 100; i < 400; ++i) r.Setzen(i, 0, 0, Name(i));
+        for (std::uint64_t i = 1; i < 50; ++i) r.Entfernen(i);
+        r.Setzen(399, 0, 0, "Ada");
+    }
+    EXPECT_FALSE(r.Seit(vorher, a)) << "a reader that far behind fills anew";
+    std::vector<std::string> soll{"Ada"};
+    for (std::uint64_t i = 50; i < 399; ++i) soll.push_back(Name(i));
+    EXPECT_EQ(r, soll);
+    EXPECT_TRUE(r.Hat(398) && !r.Hat(1));
+    const std::uint64_t danach = r.Stand();
+    {
+        const Reihe::Schub schub(r);
+        r.Setzen(5, 0, 0, "Bea");
+    }
+    ASSERT_TRUE(r.Seit(danach, a));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_TRUE(a[0].dazu);
+    EXPECT_EQ(a[0].stelle, 1u);
+    EXPECT_EQ(a[0].text, "Bea");
+}
+
 // The lists kept as people come and go are the lists sorted anew from the
 // members, after every tick of generated events: JOIN, PART, QUIT, NICK
 // (to a new nick, to another case, onto a nick that is there), KICK, names

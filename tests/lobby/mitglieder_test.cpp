@@ -164,6 +164,27 @@ TEST(Mitglieder, ReihenfolgeDesKommens) {
     EXPECT_EQ(folge, (Foyer{"Zed", "Ann", "Bea", "Cid"}));
 }
 
+// A copy of the record is a record of its own: its people are found by
+// their numbers there, and what happens to them there leaves the first.
+TEST(Mitglieder, KopieFuehrtEigeneLeute) {
+    Mitglieder m;
+    m.Namen(F, {"Ann", "Bob"});
+    const std::uint64_t ann = m.Unter("Ann")->nummer;
+    Mitglieder k = m;
+    Mitglieder z;
+    z = k;
+    for (Mitglieder* x : {&k, &z}) {
+        ASSERT_EQ(x->Suchen(ann), x->Unter("Ann"));
+        x->Umbenennung("Ann", "Anne");
+        ASSERT_NE(x->Suchen(ann), nullptr);
+        EXPECT_EQ(x->Suchen(ann)->nick, "Anne");
+    }
+    EXPECT_EQ(m.Suchen(ann)->nick, "Ann");
+    k.Abmeldung("Anne");
+    EXPECT_EQ(k.Suchen(ann), nullptr);
+    EXPECT_NE(m.Suchen(ann), nullptr);
+}
+
 // The record is bounded: newcomers past it are not recorded, nobody known
 // is dropped for them, and one who leaves makes room for the next.
 TEST(Mitglieder, HoechstensSovieleLeute) {
