@@ -63,12 +63,11 @@ void NetzPort::OhneMitspielerBeenden() {
 bool NetzPort::TischAnmelden(Tisch& t) {
     Anzeige& a = *t.ports.anzeige;
     t.Netz.Sitzungsstand = 0;
-    // Nothing of the last table lives on: its sockets, seats and greetings.
+    // Nothing of the last table lives on: its sockets, seats and greetings,
+    // the seats' chat connections with their records.
     AllesSchliessen();
     chat_->LauschenBeenden();
     chat_->ClientSchliessen();
-    for (int s = 2; s <= 4; ++s)
-        chat_->SitzSchliessen(s);
     t.Mitspieler[1].IstComputer = -1;
     t.Mitspieler[1].WartetAufSpiel = 0;
     Ableiten();

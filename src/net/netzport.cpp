@@ -43,6 +43,8 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
 }
 
 NetzPort::~NetzPort() {
+    // The chat lets the records go, and their chat connections with them.
+    if (sitzchat_) sitzchat_->SitzeLesen(nullptr);
     // No event of a socket may reach a port that is going away.
     for (const Anschluss& a : einlass_.AllesWeg())
         if (a.s) disconnect(a.s, nullptr, this, nullptr);
@@ -94,22 +96,20 @@ void NetzPort::Hinweisen(const std::string& text, int symbol) {
 
 void NetzPort::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 
+void NetzPort::Entsorgen(const Anschluss& a) {
+    Entsorgen(a.s);
+    // The chat's handlers of it are keyed by the record, which is gone.
+    entsorgung_.Wegwerfen(a.chat.s, nullptr);
+}
+
 void NetzPort::ChatAnschliessen(Chat& chat) {
     ChatSetzen(chat);
-    // The chat connection of one beside the table waits with its key until
-    // that connection takes a seat.
-    chat.beiseite = [this](const std::string& adresse, const std::string& schluessel) {
-        for (const Einlass::Nr nr : einlass_.Daneben()) {
-            const Anschluss* a = einlass_.Verbindung(nr);
-            if (a->adresse == adresse && (schluessel.empty() || a->schluessel == schluessel)) return true;
-        }
-        return false;
-    };
-    // A seat's chat connection pairs by its game connection's address and key.
-    chat.sitzpaarung = [this](int sitz) {
-        const Anschluss* a = einlass_.AmSitz(sitz);
-        return a ? std::pair{a->adresse, a->schluessel} : std::pair<std::string, std::string>{};
-    };
+    // A seat's chat connection pairs with its game connection's record by
+    // its address and key, and lives there; one beside the table waits with
+    // its key until that connection takes a seat.
+    if (sitzchat_ && sitzchat_ != &chat) sitzchat_->SitzeLesen(nullptr);
+    sitzchat_ = &chat;
+    chat.SitzeLesen(&einlass_);
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
     chat.spielVerbunden = [this] { return eintritt_.Steht(); };
@@ -165,14 +165,14 @@ void NetzPort::Verbinden(const QString& host, quint16 port) {
 void NetzPort::SitzSchliessen(int sitz) { Entsorgen(einlass_.Schliessen(einlass_.AufSitz(sitz))); }
 
 void NetzPort::Vergessen(Einlass::Nr nr, bool vomTisch) {
-    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch).s);
+    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch));
 }
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();
     begruessung_.stop();
     einstellung_.stop();
-    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a.s);
+    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a);
     LauschenBeenden();
     Entsorgen(eintritt_.Verbindung().s);
     eintritt_.Verbindung().s = nullptr;

@@ -137,9 +137,9 @@ public:
     void KeineSpielerKlick();
 
     // --- What other parts of the program do for us ---------------------------
-    // The table chat beside the game connections: its lines to the seats and
-    // its sockets go with the game's, and its connections are paired with
-    // the seats by the port's pairing.
+    // The table chat beside the game connections: its lines to the seats go
+    // with the game's, and its connections are paired with the port's
+    // records, in which they live and with which they go.
     void ChatAnschliessen(Chat& chat);
     // Only the chat's lines and sockets (a test's stand-in for the chat).
     void ChatSetzen(Tischchat& chat) { chat_ = &chat; }
@@ -281,6 +281,9 @@ private:
     bool NamenloserMachtPlatz();
     // Every socket is closed and freed there, once, from the event loop.
     void Entsorgen(QTcpSocket* s);
+    // A record forgotten: its game connection, and its seat's chat
+    // connection with it.
+    void Entsorgen(const Anschluss& a);
     // A box of a handler, shown once the handler has returned: one that
     // carries what follows on it, and one that only tells its text.
     void Mitteilen(std::function<void()> box);
@@ -356,6 +359,8 @@ private:
     // The table chat; without one, a chat that does nothing.
     Tischchat ohneChat_;
     Tischchat* chat_ = &ohneChat_;
+    // The chat whose seats' connections live in the records.
+    QPointer<Chat> sitzchat_;
     QTcpServer* lauscher_ = nullptr;
     QTimer pumpe_;
     QTimer begruessung_;
