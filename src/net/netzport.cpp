@@ -7,7 +7,6 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "game/mitteilung.h"
@@ -40,6 +39,8 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     });
     connect(&begruessung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Begruessung", [this] { BegruessungsTick(); }));
     connect(&einstellung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Einstellung", [this] { EinstellungsTick(); }));
+    pforte_.neueVerbindung = [this] { NeueVerbindung(); };
+    pforte_.fehler = [this] { LauschFehler(); };
     anbindung_.beenden = [this] { Beenden(); };
     anbindung_.aufNaechstesSpiel = [this] {
         if (wartefensterStatus) wartefensterStatus("Warte auf nächstes Spiel...");
@@ -51,7 +52,8 @@ NetzPort::~NetzPort() {
     for (const Anschluss& a : einlass_.AllesWeg())
         if (a.s) disconnect(a.s, nullptr, this, nullptr);
     if (QTcpSocket* c = anbindung_.Socket()) disconnect(c, nullptr, &anbindung_, nullptr);
-    if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
+    pforte_.neueVerbindung = nullptr;
+    pforte_.fehler = nullptr;
 }
 
 Anschluss& NetzPort::Von(int verbindung) {
@@ -121,31 +123,15 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
 
 // --- Sockets ------------------------------------------------------------------
 
-bool NetzPort::Lauschen(quint16 port, const QString& adresse) {
-    LauschenBeenden();
-    lauscher_ = new QTcpServer(this);
-    connect(lauscher_, &QTcpServer::newConnection, this, Behandler(t_.ports.mitteilungen, "NeueVerbindung", [this] { NeueVerbindung(); }));
-    connect(lauscher_, &QTcpServer::acceptError, this, Behandler(t_.ports.mitteilungen, "LauschFehler", [this] { LauschFehler(); }));
-    const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
-    return lauscher_->listen(wo, port);
-}
+bool NetzPort::Lauschen(quint16 port, const QString& adresse) { return pforte_.Lauschen(port, adresse); }
 
-quint16 NetzPort::Lauschport() const { return lauscher_ ? lauscher_->serverPort() : 0; }
+quint16 NetzPort::Lauschport() const { return pforte_.Port(); }
 
-void NetzPort::LauschenBeenden() {
-    if (!lauscher_) return;
-    disconnect(lauscher_, nullptr, this, nullptr);
-    lauscher_->close();
-    lauscher_->deleteLater();
-    lauscher_ = nullptr;
-}
+void NetzPort::LauschenBeenden() { pforte_.Beenden(); }
 
-std::string NetzPort::LauschFehlertext() const {
-    if (!lauscher_) return "-1: Keine Verbindung";
-    return std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();
-}
+std::string NetzPort::LauschFehlertext() const { return pforte_.Fehlertext(); }
 
-bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
+bool NetzPort::LauschtNoch() const { return pforte_.LauschtNoch(); }
 
 void NetzPort::Verbinden(const QString& host, quint16 port) { anbindung_.Verbinden(host, port); }
 

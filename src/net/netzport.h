@@ -1,7 +1,7 @@
 #pragma once
-// The network port of the game flow on TCP: the host's listening socket and
-// one game connection per remote seat, or a client's one connection to its
-// host (Anbindung, anbindung.h); the receive buffers and the half-second pump
+// The network port of the game flow on TCP: the host's listening socket
+// (Pforte, pforte.h) and one game connection per remote seat, or a client's
+// one connection to its host (Anbindung, anbindung.h); the receive buffers and the half-second pump
 // that hands one message per connection and tick to the host's or the
 // client's parser; the greeting of new clients; the removal of a player and
 // the host's table commands.
@@ -23,11 +23,11 @@
 #include "game/ports.h"
 #include "net/anbindung.h"
 #include "net/einlass.h"
+#include "net/pforte.h"
 #include "net/entsorgung.h"
 #include "net/tischchat.h"
 
 class QHostAddress;
-class QTcpServer;
 class QTcpSocket;
 
 namespace dozo {
@@ -227,7 +227,7 @@ public:
     std::size_t Beiseite() const { return einlass_.Beiseite(); }
     // Game connections taken from the listener, and sockets freed since (a
     // test's look at the closing: each is freed once, none is left).
-    std::size_t Angenommen() const { return angenommen_; }
+    std::size_t Angenommen() const { return pforte_.Angenommen(); }
     std::size_t Freigegeben() const { return *freigegeben_; }
     // Client: the host closed the connection before it took the name, so
     // turned it away; the network setup opens again.
@@ -245,8 +245,8 @@ public:
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
-    static constexpr long long Zulassungsfrist = 60000;
-    static constexpr std::size_t MaxZulassungen = 8;
+    static constexpr long long Zulassungsfrist = Pforte::Zulassungsfrist;
+    static constexpr std::size_t MaxZulassungen = Pforte::MaxZulassungen;
 
 private:
     void NeueVerbindung();
@@ -328,9 +328,6 @@ private:
     void Verloren(int sitz);
     // Host: one message of a seat to the parser; refusals are counted.
     void SitzNachricht(int sitz, const std::string& text);
-    // Host of a lobby table: whether the lobby let a player in from this
-    // address within the last minute; the admission is used up.
-    bool ZulassungEinloesen(const QHostAddress& von);
     void Beenden();
     // Host before the first deal: waits until the start command ran.
     void StartAbwarten();
@@ -349,7 +346,6 @@ private:
     // The table chat; without one, a chat that does nothing.
     Tischchat ohneChat_;
     Tischchat* chat_ = &ohneChat_;
-    QTcpServer* lauscher_ = nullptr;
     QTimer pumpe_;
     QTimer begruessung_;
     QTimer einstellung_;
@@ -361,19 +357,15 @@ private:
     void Vergessen(Einlass::Nr nr, bool vomTisch = false);
     void Vergessen(int sitz) { Vergessen(einlass_.AufSitz(sitz)); }
     Servermenue menue_;
-    struct Zulassung {
-        std::string adresse;
-        long long seit = 0;
-    };
-    std::vector<Zulassung> zulassungen_;
     // Every connection of the host, on a seat or beside the table, from its
     // arrival to its close.
     Einlass einlass_;
     Entsorgung entsorgung_;
-    std::size_t angenommen_ = 0;
     // Shared with the sockets' own count of their end, which outlives
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
+    // The host's listening socket and the lobby's admissions.
+    Pforte pforte_{t_, freigegeben_};
     // A client's own connection, from its attempt to its end.
     Anbindung anbindung_{t_, entsorgung_, chat_, freigegeben_};
     int zuletztGesetzt_ = 0;

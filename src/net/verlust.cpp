@@ -3,7 +3,6 @@
 // Anbindung, anbindung.cpp.)
 #include "net/netzport.h"
 
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -61,9 +60,7 @@ void NetzPort::SitzFehler(Einlass::Nr nr) {
 
 void NetzPort::LauschFehler() {
     Tisch& t = t_;
-    const std::string fehler = lauscher_ ? std::to_string(static_cast<int>(lauscher_->serverError())) + ": " +
-                                               lauscher_->errorString().toStdString()
-                                         : "-1: Keine Verbindung";
+    const std::string fehler = pforte_.Fehlertext();
     LauschenBeenden();
     Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle der Mitspieler!",
               KritischSymbol);
