@@ -1,10 +1,10 @@
 #pragma once
 // The network port of the game flow on TCP: the host's listening socket
 // (Pforte, pforte.h) and one game connection per remote seat, or a client's
-// one connection to its host (Anbindung, anbindung.h); the receive buffers and the half-second pump
-// that hands one message per connection and tick to the host's or the
-// client's parser; the greeting of new clients; the removal of a player and
-// the host's table commands.
+// one connection to its host (Anbindung, anbindung.h); the receive buffers
+// and the half-second pump that hands one message per connection and tick to
+// the host's or the client's parser; the greeting of new clients; the
+// removal of a player and the host's table commands.
 //
 // Everything runs on the one user-interface thread. The socket events only
 // append to the buffers; all parsing runs in the pump. Boxes, the status line
@@ -23,11 +23,10 @@
 #include "game/ports.h"
 #include "net/anbindung.h"
 #include "net/einlass.h"
-#include "net/pforte.h"
 #include "net/entsorgung.h"
+#include "net/pforte.h"
 #include "net/tischchat.h"
 
-class QHostAddress;
 class QTcpSocket;
 
 namespace dozo {
