@@ -87,8 +87,7 @@ void Anbindung::Schliessen() {
 
 // --- Sending and receiving ------------------------------------------------------
 
-int Anbindung::Senden(const std::string& tag, const std::string& daten) {
-    Tisch& t = t_;
+int Anbindung::Senden(Tisch& t, const std::string& tag, const std::string& daten) {
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string bytes = NachAnsi(Rahmen(tag, daten));

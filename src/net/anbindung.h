@@ -59,9 +59,10 @@ public:
     bool HostMitSchluessel() const { return eintritt_.HostMitSchluessel(); }
 
     // --- Sending and receiving ---------------------------------------------------
-    // One message to the host: -1 when it went out, 0 when it is lost (and
-    // the loss of the host is told once).
-    int Senden(const std::string& tag, const std::string& daten);
+    // One message to the host, sent for the table t (the Netz port's
+    // caller): -1 when it went out, 0 when it is lost (and the loss of the
+    // host is told once).
+    int Senden(Tisch& t, const std::string& tag, const std::string& daten);
     // The first whole message of the buffer to the client's parser; true
     // when one was taken off. Read only in a network game (the port asks).
     bool Auswerten();

@@ -41,7 +41,7 @@ void NetzPort::NeueVerbindung() {
         // outside for a while, whatever room there is: coming back as soon
         // as its time is up, it would hold the room against the players.
         bool nehmen = (sitz != 0 || daneben) && einlass_.Einlassen(Adresstext(neu->peerAddress()), t.ports.zeit->Jetzt());
-        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Einloesen(neu->peerAddress())) nehmen = false;
+        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Einloesen(neu->peerAddress(), t.ports.zeit->Jetzt())) nehmen = false;
         if (!nehmen) {
             Entsorgen(neu);
             continue;
@@ -120,6 +120,6 @@ void NetzPort::Ableiten() {
 
 // --- Players let in by the lobby ------------------------------------------------
 
-void NetzPort::BeitrittZulassen(Tisch&, const std::string& adresse) { pforte_.Zulassen(adresse); }
+void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) { pforte_.Zulassen(adresse, t.ports.zeit->Jetzt()); }
 
 }  // namespace dozo

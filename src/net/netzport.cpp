@@ -231,8 +231,8 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     return -1;
 }
 
-int NetzPort::SendeClientdaten(Tisch&, const std::string& tag, const std::string& daten) {
-    return anbindung_.Senden(tag, daten);
+int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) {
+    return anbindung_.Senden(t, tag, daten);
 }
 
 qint64 NetzPort::Unversandt(int verbindung) const {

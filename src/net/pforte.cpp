@@ -57,16 +57,15 @@ QTcpSocket* Pforte::Naechste() {
 
 // --- The lobby's admissions ---------------------------------------------------------
 
-void Pforte::Zulassen(const std::string& adresse) {
+void Pforte::Zulassen(const std::string& adresse, long long jetzt) {
     const QHostAddress a(QString::fromStdString(adresse));
     if (a.isNull()) return;
     // The oldest admission goes when too many are open at once.
     if (zulassungen_.size() >= MaxZulassungen) zulassungen_.erase(zulassungen_.begin());
-    zulassungen_.push_back({Adresstext(a), t_.ports.zeit->Jetzt()});
+    zulassungen_.push_back({Adresstext(a), jetzt});
 }
 
-bool Pforte::Einloesen(const QHostAddress& von) {
-    const long long jetzt = t_.ports.zeit->Jetzt();
+bool Pforte::Einloesen(const QHostAddress& von, long long jetzt) {
     const std::string adresse = Adresstext(von);
     std::erase_if(zulassungen_, [jetzt](const Zulassung& z) { return jetzt - z.seit > Zulassungsfrist; });
     for (auto it = zulassungen_.begin(); it != zulassungen_.end(); ++it) {

@@ -25,6 +25,7 @@ public:
     static constexpr long long Zulassungsfrist = 60000;
     static constexpr std::size_t MaxZulassungen = 8;
 
+    // t: the table whose notices frame the listener's handlers;
     // freigegeben: the count of freed sockets the port shows a test.
     Pforte(Tisch& t, std::shared_ptr<std::size_t> freigegeben);
 
@@ -50,11 +51,12 @@ public:
     std::size_t Angenommen() const { return angenommen_; }
 
     // --- The lobby's admissions --------------------------------------------------
-    // The lobby let a player in from this address (a text QHostAddress reads).
-    void Zulassen(const std::string& adresse);
-    // Whether the lobby let a player in from this address within the last
-    // Zulassungsfrist; the admission is used up.
-    bool Einloesen(const QHostAddress& von);
+    // The lobby let a player in from this address (a text QHostAddress
+    // reads) at the time jetzt.
+    void Zulassen(const std::string& adresse, long long jetzt);
+    // Whether the lobby let a player in from this address within the
+    // Zulassungsfrist before jetzt; the admission is used up.
+    bool Einloesen(const QHostAddress& von, long long jetzt);
 
 private:
     Tisch& t_;

@@ -16,10 +16,8 @@ namespace {
 
 struct Tor {
     Tisch t;
-    test::Stellzeit zeit{&t.BeendenAngefordert};
     std::shared_ptr<std::size_t> frei = std::make_shared<std::size_t>(0);
     Pforte pforte{t, frei};
-    Tor() { t.ports.zeit = &zeit; }
 };
 
 TEST(Pforte, EineZulassungGiltEinmalEineMinuteLangFuerIhreAdresse) {
@@ -49,14 +47,11 @@ TEST(Pforte, EineZulassungGiltEinmalEineMinuteLangFuerIhreAdresse) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Tor x;
-        for (std::size_t i = 0; i < f.zugelassen.size(); ++i) {
-            x.zeit.Stellen(static_cast<long long>(i));
-            x.pforte.Zulassen(f.zugelassen[i]);
-        }
-        x.zeit.Stellen(f.spaeter);
-        EXPECT_EQ(x.pforte.Einloesen(QHostAddress(QString::fromLatin1(f.von))), f.ein);
+        for (std::size_t i = 0; i < f.zugelassen.size(); ++i) x.pforte.Zulassen(f.zugelassen[i], static_cast<long long>(i));
+        const QHostAddress von(QString::fromLatin1(f.von));
+        EXPECT_EQ(x.pforte.Einloesen(von, f.spaeter), f.ein);
         // One admission, one seat.
-        EXPECT_FALSE(x.pforte.Einloesen(QHostAddress(QString::fromLatin1(f.von))));
+        EXPECT_FALSE(x.pforte.Einloesen(von, f.spaeter));
     }
 }
 
