@@ -149,15 +149,6 @@ bool Einlass::Schneiden(Nr nr, std::string& nachricht) {
     return e && NachrichtSchneiden(e->a.puffer, nachricht);
 }
 
-void Einlass::GrussMerken(Nr nr, const std::string& zeile) {
-    if (Eintrag* e = Suchen(nr); e && e->sitz == 0) e->a.gruss = zeile;
-}
-
-std::string Einlass::GrussNehmen(Nr nr) {
-    Eintrag* e = Suchen(nr);
-    return e ? std::exchange(e->a.gruss, {}) : std::string();
-}
-
 void Einlass::Gefragt(Nr nr, std::string_view tag) {
     if (Eintrag* e = Suchen(nr)) FrageVermerken(e->a.fragen, tag);
 }

@@ -43,9 +43,6 @@ struct Anschluss {
     // is paired with it by these two.
     std::string adresse;
     std::string schluessel;
-    // Beside the table: its greeting's chat line, sent once its chat is
-    // paired on the seat it takes.
-    std::string gruss;
     Ausgang ausgang = Ausgang::Offen;
     // The questions asked of its seat whose answers are awaited
     // (FrageBit): an answer to nothing asked is refused.
@@ -148,10 +145,6 @@ public:
     bool Empfangen(Nr nr, std::string_view bytes);
     // The first whole message cut off the front of its buffer; false when none.
     bool Schneiden(Nr nr, std::string& nachricht);
-    // Beside the table: its greeting's chat line, kept until it takes a
-    // seat, and taken then.
-    void GrussMerken(Nr nr, const std::string& zeile);
-    std::string GrussNehmen(Nr nr);
     // A question went out to it (the tag's FrageBit), and answers came to
     // these bits.
     void Gefragt(Nr nr, std::string_view tag);
@@ -183,7 +176,8 @@ public:
     void ChatLiest(Nr nr, bool liest);
     // Its greeting's chat line: what goes out now (steht: its chat
     // connection is paired and open); otherwise the line waits for the
-    // pairing. Once a record.
+    // pairing (beside the table: until it sits, and its chat is paired
+    // there). Once a record.
     std::string ChatGruss(Nr nr, const std::string& zeile, bool steht);
 
     // Its answer to the name question could not be taken (leer: the empty
