@@ -82,13 +82,11 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 }
 
 // The seat is the computer's again, and its connection is forgotten with
-// everything awaited of it, its greeting, its questions and its pairing,
-// and its chat connection with it: every way a seat is left goes here.
+// everything awaited of it, its greeting, its questions, its pairing and
+// its chat connection, all in its record: every way a seat is left goes here.
 void NetzPort::SitzLeeren(int sitz) {
-    const bool besetzt = Empfaenger(t_, sitz);
     Vergessen(sitz);
     Ableiten();
-    if (besetzt) chat_->SitzSchliessen(sitz);
 }
 
 void NetzPort::NamenlosSchliessen(int sitz) {

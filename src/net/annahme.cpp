@@ -3,7 +3,6 @@
 #include "net/netzport.h"
 
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "game/mitteilung.h"
@@ -21,11 +20,7 @@ using namespace netzsitz;
 
 void NetzPort::NeueVerbindung() {
     Tisch& t = t_;
-    while (lauscher_ && lauscher_->hasPendingConnections()) {
-        QTcpSocket* neu = lauscher_->nextPendingConnection();
-        if (!neu) break;
-        ++angenommen_;
-        connect(neu, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
+    while (QTcpSocket* neu = pforte_.Naechste()) {
         // A running game takes newcomers only at a table that admits late
         // joiners; a lobby table only the players its lobby let in.
         const bool annehmen = Netzspiel(t) && (t.Netz.Sitzungsstand != 2 || LobbytischMitNachzueglern(t_));
@@ -46,7 +41,7 @@ void NetzPort::NeueVerbindung() {
         // outside for a while, whatever room there is: coming back as soon
         // as its time is up, it would hold the room against the players.
         bool nehmen = (sitz != 0 || daneben) && einlass_.Einlassen(Adresstext(neu->peerAddress()), t.ports.zeit->Jetzt());
-        if (nehmen && t.Netz.LobbySpiel == -1 && !ZulassungEinloesen(neu->peerAddress())) nehmen = false;
+        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Einloesen(neu->peerAddress(), t.ports.zeit->Jetzt())) nehmen = false;
         if (!nehmen) {
             Entsorgen(neu);
             continue;
@@ -125,25 +120,6 @@ void NetzPort::Ableiten() {
 
 // --- Players let in by the lobby ------------------------------------------------
 
-void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) {
-    const QHostAddress a(QString::fromStdString(adresse));
-    if (a.isNull()) return;
-    // The oldest admission goes when too many are open at once.
-    if (zulassungen_.size() >= MaxZulassungen) zulassungen_.erase(zulassungen_.begin());
-    zulassungen_.push_back({Adresstext(a), t.ports.zeit->Jetzt()});
-}
-
-bool NetzPort::ZulassungEinloesen(const QHostAddress& von) {
-    const long long jetzt = t_.ports.zeit->Jetzt();
-    const std::string adresse = Adresstext(von);
-    std::erase_if(zulassungen_, [jetzt](const Zulassung& z) { return jetzt - z.seit > Zulassungsfrist; });
-    for (auto it = zulassungen_.begin(); it != zulassungen_.end(); ++it) {
-        if (it->adresse != adresse) continue;
-        // One admission, one seat.
-        zulassungen_.erase(it);
-        return true;
-    }
-    return false;
-}
+void NetzPort::BeitrittZulassen(Tisch& t, const std::string& adresse) { pforte_.Zulassen(adresse, t.ports.zeit->Jetzt()); }
 
 }  // namespace dozo

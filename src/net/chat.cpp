@@ -75,34 +75,6 @@ std::string Chatrahmen(const std::string& utf8) {
     return b;
 }
 
-void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen) {
-    while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
-        if (!ueberlang_) {
-            // Never more than one byte beyond the longest line is held.
-            offen_.append(bytes.substr(0, std::min(lf, MaxChatzeile + 1 - offen_.size())));
-            if (offen_.size() > MaxChatzeile) {
-                offen_.resize(MaxChatzeile);
-                zeilen.push_back(std::move(offen_));
-                offen_.clear();
-                ueberlang_ = true;
-            }
-        }
-        if (lf == std::string_view::npos) return;
-        if (!ueberlang_) {
-            if (!offen_.empty() && offen_.back() == '\r') offen_.pop_back();
-            if (!offen_.empty()) zeilen.push_back(std::move(offen_));
-        }
-        Leeren();
-        bytes.remove_prefix(lf + 1);
-    }
-}
-
-void Chatzeilen::Leeren() {
-    offen_.clear();
-    ueberlang_ = false;
-}
-
 Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     verlauf_.Beobachten([this] { emit VerlaufGewachsen(); });
     wiederholung_.setSingleShot(true);
@@ -114,9 +86,11 @@ Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
 Chat::~Chat() { AllesSchliessen(); }
 
 void Chat::Wegwerfen(QTcpSocket*& s) {
-    entsorgung_.Wegwerfen(s, this);
+    Entsorgen(s);
     s = nullptr;
 }
+
+void Chat::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 
 void Chat::Schliessen(Leitung& l) {
     Wegwerfen(l.s);
@@ -180,17 +154,32 @@ void Chat::LauschenBeenden() {
     lauscher_ = nullptr;
 }
 
-bool Chat::SitzVerbunden(int sitz) const { return sitz >= 2 && sitz <= 4 && Offen(sitze_[sitz].s); }
+void Chat::SitzeLesen(Einlass* einlass) {
+    SitzeSchliessen();
+    einlass_ = einlass;
+}
+
+QTcpSocket* Chat::Sitzleitung(Einlass::Nr nr) const {
+    const Anschluss* a = einlass_ ? einlass_->Verbindung(nr) : nullptr;
+    return a ? a->chat.s : nullptr;
+}
+
+QTcpSocket* Chat::AmSitz(int sitz) const { return einlass_ ? Sitzleitung(einlass_->AufSitz(sitz)) : nullptr; }
+
+bool Chat::SitzVerbunden(int sitz) const { return Offen(AmSitz(sitz)); }
 
 void Chat::SitzSchliessen(int sitz) {
-    if (sitz < 2 || sitz > 4) return;
-    Schliessen(sitze_[sitz]);
-    gruesse_.Leeren(sitz);
+    if (einlass_) Entsorgen(einlass_->ChatSchliessen(einlass_->AufSitz(sitz)));
+}
+
+void Chat::SitzeSchliessen() {
+    if (!einlass_) return;
+    for (const Einlass::Nr nr : einlass_->Alle()) Entsorgen(einlass_->ChatSchliessen(nr));
 }
 
 void Chat::NachPaarungSenden(int sitz, const std::string& text) {
-    if (sitz < 2 || sitz > 4 || !sitzpaarung) return;
-    const std::string jetzt = gruesse_.Gruss(sitz, Schluessel(sitz), text, Offen(sitze_[sitz].s));
+    if (!einlass_) return;
+    const std::string jetzt = einlass_->ChatGruss(einlass_->AufSitz(sitz), text, SitzVerbunden(sitz));
     if (!jetzt.empty()) SendeChatAnClient(sitz, jetzt);
 }
 
@@ -204,12 +193,21 @@ bool Chat::AnfrageErlaubt() const {
 }
 
 bool Chat::SitzOhneChat(const std::string& adresse) const {
+    if (!einlass_) return false;
     for (int s = 2; s <= 4; ++s) {
-        if (Empfaenger(t_, s) && sitzpaarung && Adresse(s) == adresse &&
-            Geschlossen(sitze_[s].s))
-            return true;
+        const Anschluss* a = einlass_->AmSitz(s);
+        if (Empfaenger(t_, s) && a && a->adresse == adresse && Geschlossen(a->chat.s)) return true;
     }
-    return beiseite && beiseite(adresse, {});
+    return Beiseite(adresse, {});
+}
+
+bool Chat::Beiseite(const std::string& adresse, const std::string& schluessel) const {
+    if (!einlass_) return false;
+    for (const Einlass::Nr nr : einlass_->Daneben()) {
+        const Anschluss* a = einlass_->Verbindung(nr);
+        if (a->adresse == adresse && (schluessel.empty() || a->schluessel == schluessel)) return true;
+    }
+    return false;
 }
 
 void Chat::Anfrage() {
@@ -258,52 +256,72 @@ void Chat::SchluesselDaten(QTcpSocket* s) {
     if (schon.size() < static_cast<qsizetype>(Schluessellaenge)) return;
     const std::string schluessel = schon.toStdString();
     const std::string adresse = Adresstext(s->peerAddress());
-    for (int sitz = 2; sitz <= 4; ++sitz) {
-        if (Empfaenger(t_, sitz) && sitzpaarung && Adresse(sitz) == adresse &&
-            Schluessel(sitz) == schluessel && Geschlossen(sitze_[sitz].s)) {
+    for (int sitz = 2; sitz <= 4 && einlass_; ++sitz) {
+        const Anschluss* a = einlass_->AmSitz(sitz);
+        if (Empfaenger(t_, sitz) && a && a->adresse == adresse && a->schluessel == schluessel &&
+            Geschlossen(a->chat.s)) {
             offen_.erase(it);
-            Zuordnen(s, sitz);
+            Zuordnen(s, einlass_->AufSitz(sitz));
             return;
         }
     }
     // A key of a game connection that waits for its seat: it waits too,
     // within its key's time.
-    if (beiseite && beiseite(adresse, schluessel)) return;
+    if (Beiseite(adresse, schluessel)) return;
     // A wrong key: no chat connection of this table.
     Verwerfen(s);
 }
 
 void Chat::Nachholen(int sitz) {
-    if (sitz < 2 || sitz > 4 || !sitzpaarung || !Geschlossen(sitze_[sitz].s)) return;
-    const auto [adresse, schluessel] = sitzpaarung(sitz);
+    const Einlass::Nr nr = einlass_ ? einlass_->AufSitz(sitz) : 0;
+    const Anschluss* a = einlass_ ? einlass_->Verbindung(nr) : nullptr;
+    if (!a || !Geschlossen(a->chat.s)) return;
     for (auto it = offen_.begin(); it != offen_.end(); ++it) {
         QTcpSocket* s = it->first;
-        if (it->second.toStdString() != schluessel || Adresstext(s->peerAddress()) != adresse)
-            continue;
+        if (it->second.toStdString() != a->schluessel || Adresstext(s->peerAddress()) != a->adresse) continue;
         offen_.erase(it);
-        Zuordnen(s, sitz);
+        Zuordnen(s, nr);
         return;
     }
 }
 
-void Chat::Zuordnen(QTcpSocket* s, int sitz) {
+void Chat::Zuordnen(QTcpSocket* s, Einlass::Nr nr) {
     s->disconnect(this);
-    Schliessen(sitze_[sitz]);
-    sitze_[sitz].s = s;
+    std::string gruss;
+    // A connection of the record before, closed by its peer, makes way.
+    Entsorgen(einlass_->ChatGepaart(nr, s, gruss));
     Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSitzDaten", [this, sitz] { SitzDaten(sitz); }));
+    connect(s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSitzDaten", [this, nr] { SitzDaten(nr); }));
     connect(s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
-    // The greeting's line, when it was meant for this connection's key and
-    // has not gone to it before.
-    if (sitzpaarung)
-        if (const std::string gruss = gruesse_.Gepaart(sitz, Schluessel(sitz)); !gruss.empty())
-            SendeChatAnClient(sitz, gruss);
+    // The greeting's line, when it waited for this record's chat and has
+    // not gone to it before.
+    if (!gruss.empty()) SendeChatAnClient(einlass_->SitzVon(nr), gruss);
     // What came after the key, if anything.
-    SitzDaten(sitz);
+    SitzDaten(nr);
 }
 
-void Chat::SitzDaten(int sitz) {
-    Lesen(sitze_[sitz], [this, sitz](const std::string& z) { Zeile(sitz, z); });
+void Chat::SitzDaten(Einlass::Nr nr) {
+    // As Lesen, but the connection is looked up in its record again after
+    // each line: a line's handling may forget the record, and the chat
+    // connection with it.
+    QTcpSocket* const l = Sitzleitung(nr);
+    if (!l || einlass_->Verbindung(nr)->chat.liest) return;
+    einlass_->ChatLiest(nr, true);
+    const QPointer<QTcpSocket> s = l;
+    const auto steht = [&] { return s && Sitzleitung(nr) == s.data(); };
+    std::vector<std::string> zeilen;
+    char block[4096];
+    while (steht() && s->bytesAvailable() > 0) {
+        const qint64 n = s->read(block, sizeof block);
+        if (n <= 0) break;
+        zeilen.clear();
+        einlass_->ChatEmpfangen(nr, std::string_view(block, static_cast<std::size_t>(n)), zeilen);
+        for (const std::string& z : zeilen) {
+            Zeile(einlass_->SitzVon(nr), z);
+            if (!steht()) return;
+        }
+    }
+    einlass_->ChatLiest(nr, false);
 }
 
 void Chat::Zeile(int sitz, const std::string& roh) {
@@ -325,7 +343,7 @@ void Chat::Zeile(int sitz, const std::string& roh) {
 void Chat::SendeChatAnClient(int sitz, const std::string& text) {
     if (sitz < 2 || sitz > 4) return;
     Aktivitaet();
-    QTcpSocket* s = sitze_[sitz].s;
+    QTcpSocket* s = AmSitz(sitz);
     if (!Offen(s)) {
         AktivitaetEnde();
         return;
@@ -335,7 +353,7 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
         if (s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
             // A reader that stopped reading gets no more lines: it is taken
             // for lost, and so is its seat.
-            Schliessen(sitze_[sitz]);
+            SitzSchliessen(sitz);
             if (sitzVerloren) sitzVerloren(sitz);
             AktivitaetEnde();
             return;
@@ -490,15 +508,14 @@ bool Chat::SendeChatAnServer(const std::string& text) {
 }
 
 qint64 Chat::Unversandt(int sitz) const {
-    const QTcpSocket* s = sitz == 1 ? client_.s : sitz >= 2 && sitz <= 4 ? sitze_[sitz].s : nullptr;
+    const QTcpSocket* s = sitz == 1 ? client_.s : AmSitz(sitz);
     return s ? s->bytesToWrite() : 0;
 }
 
 void Chat::AllesSchliessen() {
     for (auto& [s, schon] : offen_) Wegwerfen(s);
     offen_.clear();
-    gruesse_.AllesLeeren();
-    for (int s = 2; s <= 4; ++s) Schliessen(sitze_[s]);
+    SitzeSchliessen();
     ClientSchliessen();
     LauschenBeenden();
 }

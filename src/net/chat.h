@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "game/verlauf.h"
+#include "net/chatzeilen.h"
+#include "net/einlass.h"
 #include "net/entsorgung.h"
-#include "net/grusspost.h"
-#include "net/paarung.h"
 #include "net/tischchat.h"
 
 class QHostAddress;
@@ -40,32 +40,12 @@ void ChatZeileAnhaengen(Tisch& t, const std::string& text);
 // characters (a line break among them), the line and paragraph separators
 // and the direction controls become blanks, and the text is cut after its
 // first MaxChatzeile characters.
-inline constexpr std::size_t MaxChatzeile = 500;
 std::string ChatzeileBereinigen(const std::string& utf8);
 
 // A line as it goes on the wire: Windows-1252, a line break inside it made a
 // blank (the receiver would blank it anyway, and so it stays one line), CR LF
 // at its end.
 std::string Chatrahmen(const std::string& utf8);
-
-// The receive side of one chat connection: collects the bytes as they arrive
-// and cuts them into lines at LF, a CR before it dropped. It holds at most
-// one line's bytes: a line that grows beyond MaxChatzeile bytes (in
-// Windows-1252 one byte is one character) is handed on at once, cut there,
-// and the rest of it up to its line end is dropped. An empty line carries
-// nothing and is dropped.
-class Chatzeilen {
-public:
-    // Appends the lines the bytes complete, in order, to zeilen.
-    void Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen);
-    void Leeren();
-    // Bytes held of the line begun.
-    std::size_t Gehalten() const { return offen_.size(); }
-
-private:
-    std::string offen_;
-    bool ueberlang_ = false;  // dropping the rest of a cut line
-};
 
 // An address as text, an IPv4 address mapped into IPv6 written as IPv4, so
 // that the listeners and the lobby compare alike.
@@ -104,8 +84,8 @@ public:
     // Most bytes a chat connection buffers unread; beyond, TCP makes the
     // peer wait.
     static constexpr qint64 Lesepuffer = 16 * 1024;
-    // Closes the chat connection of a seat (the player was removed).
-    void SitzSchliessen(int sitz) override;
+    // Closes the chat connection of a seat; its player stays.
+    void SitzSchliessen(int sitz);
     // One line to the client on the seat, when its chat connection is open and
     // a remote human or a waiting late joiner sits there. Errors are ignored.
     // A send only writes: what answers it is read by the socket's own events,
@@ -163,28 +143,22 @@ public:
     std::function<void(int)> sitzVerloren;
     // Client: whether the game connection to the host stands (none: it does not).
     std::function<bool()> spielVerbunden;
-    // Host: whether a game connection from the address waits beside the
-    // table for its name, with this chat key (an empty key: any).
-    std::function<bool(const std::string&, const std::string&)> beiseite;
-    // Host: such a connection took the seat; its chat connection, waiting
-    // with the seat's key, is paired now.
+    // Host: a connection from beside the table took the seat; its chat
+    // connection, waiting with the seat's key, is paired now.
     void Nachholen(int sitz) override;
-    // Host: the address and key of the seat's game connection, by which a
-    // chat connection is paired with its seat (the network port's records
-    // hold them); empty for a seat without one. Without it no chat
-    // connection is paired.
-    std::function<std::pair<std::string, std::string>(int)> sitzpaarung;
-    // The same read from a pairing kept apart (a test's stand-in for the port).
-    void PaarungLesen(const Chatpaarung& p) {
-        sitzpaarung = [&p](int sitz) { return std::pair{p.Sitzadresse[sitz], p.ChatSchluessel[sitz]}; };
-    }
+    // Host: the records of the game connections (the network port's). A
+    // chat connection is paired with a record by its address and key, and
+    // the seat's chat connection lives in that record: it goes when the
+    // record goes. Without them no chat connection is paired. Each seat's
+    // chat connection is closed when they are let go, or given again.
+    void SitzeLesen(Einlass* einlass);
 
 signals:
     // A line was appended to the history, by whichever way it came.
     void VerlaufGewachsen();
 
 private:
-    // A chat connection and what it brought of the line begun.
+    // The client's chat connection and what it brought of the line begun.
     struct Leitung {
         QTcpSocket* s = nullptr;
         Chatzeilen eingang;
@@ -193,12 +167,18 @@ private:
     // Every chat socket is closed and freed through the one disposal, never
     // inside one of its own handlers.
     void Wegwerfen(QTcpSocket*& s);
+    void Entsorgen(QTcpSocket* s);
     void Schliessen(Leitung& l);
     // Reads what the connection brought and hands each complete line to
     // zeile, in order, once.
     void Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile);
     void Anfrage();
-    void SitzDaten(int sitz);
+    // The chat connection of the record, and of the seat's record.
+    QTcpSocket* Sitzleitung(Einlass::Nr nr) const;
+    QTcpSocket* AmSitz(int sitz) const;
+    // Every seat's chat connection closed; the records stay.
+    void SitzeSchliessen();
+    void SitzDaten(Einlass::Nr nr);
     void ClientDaten();
     void ClientGetrennt();
     // Client: a new chat connection to the host, with the key once it stands.
@@ -211,8 +191,11 @@ private:
     // The seats whose game connection came from this address and that have
     // no chat connection yet.
     bool SitzOhneChat(const std::string& adresse) const;
+    // Whether a game connection from the address waits beside the table
+    // for its name, with this chat key (an empty key: any).
+    bool Beiseite(const std::string& adresse, const std::string& schluessel) const;
     void SchluesselDaten(QTcpSocket* s);
-    void Zuordnen(QTcpSocket* s, int sitz);
+    void Zuordnen(QTcpSocket* s, Einlass::Nr nr);
     void Verwerfen(QTcpSocket* s);
     void Zeile(int sitz, const std::string& roh);
     void ClientZeile(const std::string& roh);
@@ -220,14 +203,11 @@ private:
     void AktivitaetEnde();
 
     Tisch& t_;
-    // The seat's pairing, as sitzpaarung tells it.
-    std::string Adresse(int sitz) const { return sitzpaarung ? sitzpaarung(sitz).first : std::string(); }
-    std::string Schluessel(int sitz) const { return sitzpaarung ? sitzpaarung(sitz).second : std::string(); }
+    // Host: the game connections' records, which hold the seats' chat
+    // connections.
+    Einlass* einlass_ = nullptr;
     QTcpServer* lauscher_ = nullptr;
-    std::array<Leitung, 5> sitze_{};
     Leitung client_;
-    // Host: per seat the greeting's line and the connection it is for.
-    Grusspost gruesse_;
     // Host: chat connections accepted but not yet paired, with what they
     // sent so far (at most the key).
     std::vector<std::pair<QTcpSocket*, QByteArray>> offen_;

@@ -149,15 +149,6 @@ bool Einlass::Schneiden(Nr nr, std::string& nachricht) {
     return e && NachrichtSchneiden(e->a.puffer, nachricht);
 }
 
-void Einlass::GrussMerken(Nr nr, const std::string& zeile) {
-    if (Eintrag* e = Suchen(nr); e && e->sitz == 0) e->a.gruss = zeile;
-}
-
-std::string Einlass::GrussNehmen(Nr nr) {
-    Eintrag* e = Suchen(nr);
-    return e ? std::exchange(e->a.gruss, {}) : std::string();
-}
-
 void Einlass::Gefragt(Nr nr, std::string_view tag) {
     if (Eintrag* e = Suchen(nr)) FrageVermerken(e->a.fragen, tag);
 }
@@ -182,6 +173,60 @@ QTcpSocket* Einlass::Schliessen(Nr nr) {
     if (!e || !e->a.s) return nullptr;
     e->a.ausgang = Anschluss::Ausgang::Geschlossen;
     return std::exchange(e->a.s, nullptr);
+}
+
+QTcpSocket* Einlass::ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss) {
+    gruss.clear();
+    Eintrag* e = Suchen(nr);
+    if (!e) return s;
+    Anschluss::Chatleitung& c = e->a.chat;
+    QTcpSocket* alt = std::exchange(c.s, s);
+    c.eingang.Leeren();
+    c.liest = false;
+    if (c.gruss == Anschluss::Chatleitung::Gruss::Wartet) {
+        c.gruss = Anschluss::Chatleitung::Gruss::Zugestellt;
+        gruss = std::exchange(c.zeile, {});
+    }
+    return alt;
+}
+
+QTcpSocket* Einlass::ChatSchliessen(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    if (!e) return nullptr;
+    Anschluss::Chatleitung& c = e->a.chat;
+    c.eingang.Leeren();
+    c.liest = false;
+    return std::exchange(c.s, nullptr);
+}
+
+void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen) {
+    if (Eintrag* e = Suchen(nr); e && e->a.chat.s) e->a.chat.eingang.Aufnehmen(bytes, zeilen);
+}
+
+void Einlass::ChatLiest(Nr nr, bool liest) {
+    if (Eintrag* e = Suchen(nr)) e->a.chat.liest = liest;
+}
+
+std::string Einlass::ChatGruss(Nr nr, const std::string& zeile, bool steht) {
+    Eintrag* e = Suchen(nr);
+    if (!e || zeile.empty()) return {};
+    Anschluss::Chatleitung& c = e->a.chat;
+    if (c.gruss == Anschluss::Chatleitung::Gruss::Zugestellt) return {};
+    if (c.s && steht) {
+        c.gruss = Anschluss::Chatleitung::Gruss::Zugestellt;
+        c.zeile.clear();
+        return zeile;
+    }
+    c.gruss = Anschluss::Chatleitung::Gruss::Wartet;
+    c.zeile = zeile;
+    return {};
+}
+
+std::vector<Einlass::Nr> Einlass::Alle() const {
+    std::vector<Nr> nrn;
+    for (const Eintrag& e : liste_) nrn.push_back(e.nr);
+    std::sort(nrn.begin(), nrn.end());
+    return nrn;
 }
 
 const Anschluss* Einlass::Verbindung(Nr nr) const {

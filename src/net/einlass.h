@@ -5,15 +5,18 @@
 // client's side of it is Eintritt, eintritt.h).
 //
 // It also holds its connections' records: the socket, the bytes not yet
-// read, the chat key and what is still awaited of it. It touches no
-// socket and reads no clock: the port feeds them what happened and the time
-// it happened at, and does what they answer. A connection is forgotten by
-// taking its record out, in one piece; the port disposes of the socket in it.
+// read, the chat key, the seat's chat connection and what is still awaited
+// of it. It touches no socket and reads no clock: the port and the chat feed
+// them what happened and the time it happened at, and do what they answer.
+// A connection is forgotten by taking its record out, in one piece, its chat
+// connection with it; the port disposes of the sockets in it.
 #include <cstddef>
 #include <list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "net/chatzeilen.h"
 
 class QTcpSocket;
 
@@ -40,13 +43,27 @@ struct Anschluss {
     // is paired with it by these two.
     std::string adresse;
     std::string schluessel;
-    // Beside the table: its greeting's chat line, sent once its chat is
-    // paired on the seat it takes.
-    std::string gruss;
     Ausgang ausgang = Ausgang::Offen;
     // The questions asked of its seat whose answers are awaited
     // (FrageBit): an answer to nothing asked is refused.
     int fragen = 0;
+    // The seat's chat connection, paired by the address and key above: it
+    // is this record's and no other's, and goes with it. A new holder of the
+    // seat starts without one, and one that brings the old key finds no
+    // record to pair with.
+    struct Chatleitung {
+        QTcpSocket* s = nullptr;
+        // What it brought of the line begun.
+        Chatzeilen eingang;
+        bool liest = false;  // the chat reads it further up
+        // Its greeting's chat line: none yet, waiting for the pairing, or
+        // gone to it (once a record, however often the connection is
+        // paired again).
+        enum class Gruss { Keiner, Wartet, Zugestellt };
+        Gruss gruss = Gruss::Keiner;
+        std::string zeile;
+    };
+    Chatleitung chat;
 };
 
 class Einlass {
@@ -128,10 +145,6 @@ public:
     bool Empfangen(Nr nr, std::string_view bytes);
     // The first whole message cut off the front of its buffer; false when none.
     bool Schneiden(Nr nr, std::string& nachricht);
-    // Beside the table: its greeting's chat line, kept until it takes a
-    // seat, and taken then.
-    void GrussMerken(Nr nr, const std::string& zeile);
-    std::string GrussNehmen(Nr nr);
     // A question went out to it (the tag's FrageBit), and answers came to
     // these bits.
     void Gefragt(Nr nr, std::string_view tag);
@@ -151,6 +164,21 @@ public:
     // (nameKam: its name came and waits to be read, so it answered), unless
     // the table let it go (vomTisch: no seat left to tell it, or the start).
     Anschluss Gegangen(Nr nr, long long jetzt, bool nameKam, bool vomTisch = false);
+
+    // Its chat connection: the chat paired s with it, with nothing read of
+    // it yet; the one it had is handed back to be disposed of. gruss: its
+    // greeting's chat line when that goes out now.
+    QTcpSocket* ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss);
+    // Its chat connection ends, the record stays; its socket is handed back.
+    QTcpSocket* ChatSchliessen(Nr nr);
+    // Bytes its chat connection brought: the lines they complete.
+    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen);
+    void ChatLiest(Nr nr, bool liest);
+    // Its greeting's chat line: what goes out now (steht: its chat
+    // connection is paired and open); otherwise the line waits for the
+    // pairing (beside the table: until it sits, and its chat is paired
+    // there). Once a record.
+    std::string ChatGruss(Nr nr, const std::string& zeile, bool steht);
 
     // Its answer to the name question could not be taken (leer: the empty
     // one). What the host does: ask again with the seat names as they now
@@ -184,6 +212,8 @@ public:
     std::size_t Adressen() const { return stumme_.size(); }
     // The connection's record (nullptr when it is not known).
     const Anschluss* Verbindung(Nr nr) const;
+    // Every connection known, in the order they came.
+    std::vector<Nr> Alle() const;
     // The record of the seat's connection.
     const Anschluss* AmSitz(int sitz) const { return Verbindung(AufSitz(sitz)); }
     // The connection whose socket this is; 0 when none.

@@ -1,7 +1,6 @@
 // The set-up of a network table at a new partie outside a running network
 // game: the sockets of the last table closed, the new-partie dialog, the
 // waiting window, and the wait until the host starts the first game.
-#include "game/frist.h"
 #include "game/netzrolle.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
@@ -15,31 +14,7 @@ namespace {
 
 bool Beendet(const Tisch& t) { return t.BeendenAngefordert != 0; }
 
-// How long a client waits for the host's greeting before it asks whether to
-// go on waiting: the host greets nobody while its player has a box open or
-// while it waits for its other players, so as long as for any host message.
-constexpr int SitzFrist = Hostfrist;
-
 }  // namespace
-
-void NetzPort::SitzAbwarten() {
-    Tisch& t = t_;
-    Zeit& z = *t.ports.zeit;
-    long long start = z.Jetzt();
-    while (t.Netz.EigenerServerSitz == 0 && !Beendet(t) && Netzspiel(t) && !eintritt_.Abgewiesen()) {
-        if (z.WartenBis(
-                [&] { return t.Netz.EigenerServerSitz != 0 || Beendet(t) || !Netzspiel(t) || eintritt_.Abgewiesen(); },
-                1000))
-            break;
-        const int r = ZeitueberschreitungPruefen(t, start, SitzFrist);
-        if (r == 4) start = z.Jetzt();
-        if (r == 2) {
-            t.BeendenAngefordert = -1;
-            t.ports.anzeige->ProgrammSofortBeenden(t);
-            return;
-        }
-    }
-}
 
 void NetzPort::OhneMitspielerBeenden() {
     Tisch& t = t_;
@@ -63,19 +38,18 @@ void NetzPort::OhneMitspielerBeenden() {
 bool NetzPort::TischAnmelden(Tisch& t) {
     Anzeige& a = *t.ports.anzeige;
     t.Netz.Sitzungsstand = 0;
-    // Nothing of the last table lives on: its sockets, seats and greetings.
+    // Nothing of the last table lives on: its sockets, seats and greetings,
+    // the seats' chat connections with their records.
     AllesSchliessen();
     chat_->LauschenBeenden();
     chat_->ClientSchliessen();
-    for (int s = 2; s <= 4; ++s)
-        chat_->SitzSchliessen(s);
     t.Mitspieler[1].IstComputer = -1;
     t.Mitspieler[1].WartetAufSpiel = 0;
     Ableiten();
     for (int s = 1; s <= 4; ++s) t.Netz.SitzBereit[s] = 0;
     // The seats' records went with their sockets; the client's own keeps
     // its standing until the setup starts a new attempt.
-    eintritt_.Verbindung().puffer.clear();
+    anbindung_.PufferLeeren();
     t.Netz.Netzspiel = 0;
     t.Netz.EigenerServerSitz = 0;
     t.Netz.SitzUmrechnung = {0, 1, 2, 3, 4};
@@ -99,8 +73,8 @@ bool NetzPort::TischAnmelden(Tisch& t) {
         if (wartefensterZeigen) wartefensterZeigen();
         if (t.Netz.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();
     } else if (IstClient(t)) {
-        SitzAbwarten();
-        if (eintritt_.Abgewiesen() && !Beendet(t)) {
+        anbindung_.SitzAbwarten();
+        if (anbindung_.Abgewiesen() && !Beendet(t)) {
             AbgewiesenSchliessen();
             return true;
         }
@@ -129,7 +103,7 @@ void NetzPort::TischEinrichten(Tisch& t) {
     // before its name was taken, is told so and comes back to the setup.
     for (;;) {
         if (!TischAnmelden(t)) return;
-        if (!eintritt_.Abgewiesen()) {
+        if (!anbindung_.Abgewiesen()) {
             t.Einst.Einsammeln = 0;
             t.Einst.Automatic = -1;
             t.Einst.Boxen = -1;
@@ -150,13 +124,13 @@ void NetzPort::TischEinrichten(Tisch& t) {
             else ClientAufStartWarten(t);
             if (wartefensterSchliessen) wartefensterSchliessen();
             if (Beendet(t)) return;
-            if (!eintritt_.Abgewiesen()) break;
+            if (!anbindung_.Abgewiesen()) break;
             AbgewiesenSchliessen();
             if (chatfensterSchliessen) chatfensterSchliessen();
             t.Netz.Sitzungsstand = 0;
             a.StatusleisteZeigen(t, false);
         }
-        eintritt_.AbweisungGesagt();
+        anbindung_.AbweisungGesagt();
         a.InfoZeigen(t,
                      "Der Tisch ist voll oder nimmt zur Zeit keine Mitspieler an!" + Zeilenumbruch +
                          "Bitte versuchen Sie es später noch einmal.",

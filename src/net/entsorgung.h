@@ -17,7 +17,8 @@ public:
     explicit Entsorgung(QObject* eltern = nullptr) : QObject(eltern) {}
     // What still waits is closed and freed with it.
     ~Entsorgung() override;
-    // From now on no event of the socket reaches `von`, and the socket is
+    // From now on no event of the socket reaches `von` (nullptr: anyone),
+    // and the socket is
     // ours, whatever becomes of the object that held it; it is closed and
     // freed once the event loop runs again. A socket given twice goes once.
     void Wegwerfen(QTcpSocket* s, const QObject* von);

@@ -150,7 +150,7 @@ bool NetzPort::AnwaerterBegruessen() {
     // the chat line waits for that. The key is a copy: a send that fails
     // closes the connection, and its record goes.
     const std::string schluessel = einlass_.Verbindung(nr)->schluessel;
-    const auto plaudern = [&](const std::string& zeile) { einlass_.GrussMerken(nr, zeile); };
+    const auto plaudern = [&](const std::string& zeile) { einlass_.ChatGruss(nr, zeile, false); };
     BegruessungSenden(t, sitz, std::to_string(HostsitzBeimClient(sitz)) + t.Einst.Spielername[1], std::to_string(sitz),
                       schluessel, LobbytischMitNachzueglern(t_), senden, plaudern);
     einlass_.Begruesst(nr, t.ports.zeit->Jetzt(), sitz);
@@ -217,7 +217,6 @@ bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
     // What follows the name in its buffer is the seat's now.
     std::string nachricht;
     einlass_.Schneiden(nr, nachricht);
-    const std::string gruss = einlass_.GrussNehmen(nr);
     // The holder that kept silent gives way, without a word.
     if (OhneNamen(sitz)) NamenlosSchliessen(sitz);
     Setzen(sitz, {}, nr);
@@ -230,7 +229,6 @@ bool NetzPort::AnwaerterEinsetzen(Einlass::Nr nr, const std::string& text) {
     // before its own name is answered.
     for (int k = 2; k <= 4; ++k)
         if (k != sitz) SendeServerdaten(t, sitz, "Name" + std::to_string(k), t.Einst.Spielername[k]);
-    if (!gruss.empty()) chat_->NachPaarungSenden(sitz, gruss);
     SitzNachricht(sitz, text);
     chat_->Nachholen(sitz);
     return false;

@@ -7,7 +7,6 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "game/mitteilung.h"
@@ -40,18 +39,27 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     });
     connect(&begruessung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Begruessung", [this] { BegruessungsTick(); }));
     connect(&einstellung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Einstellung", [this] { EinstellungsTick(); }));
+    pforte_.neueVerbindung = [this] { NeueVerbindung(); };
+    pforte_.fehler = [this] { LauschFehler(); };
+    anbindung_.beenden = [this] { Beenden(); };
+    anbindung_.aufNaechstesSpiel = [this] {
+        if (wartefensterStatus) wartefensterStatus("Warte auf nächstes Spiel...");
+    };
 }
 
 NetzPort::~NetzPort() {
+    // The chat lets the records go, and their chat connections with them.
+    if (sitzchat_) sitzchat_->SitzeLesen(nullptr);
     // No event of a socket may reach a port that is going away.
     for (const Anschluss& a : einlass_.AllesWeg())
         if (a.s) disconnect(a.s, nullptr, this, nullptr);
-    if (QTcpSocket* c = eintritt_.Verbindung().s) disconnect(c, nullptr, this, nullptr);
-    if (lauscher_) disconnect(lauscher_, nullptr, this, nullptr);
+    if (QTcpSocket* c = anbindung_.Socket()) disconnect(c, nullptr, &anbindung_, nullptr);
+    pforte_.neueVerbindung = nullptr;
+    pforte_.fehler = nullptr;
 }
 
 Anschluss& NetzPort::Von(int verbindung) {
-    if (verbindung == 1) return eintritt_.Verbindung();
+    if (verbindung == 1) return anbindung_.Verbindung();
     if (verbindung < 2 || verbindung > 4) throw std::out_of_range("Verbindung " + std::to_string(verbindung));
     return einlass_.Sitzend(verbindung);
 }
@@ -62,14 +70,14 @@ void NetzPort::OhneVerbindungSitzend(int sitz) {
 }
 
 QTcpSocket* NetzPort::Socket(int verbindung) const {
-    if (verbindung == 1) return eintritt_.Verbindung().s;
+    if (verbindung == 1) return anbindung_.Socket();
     const Anschluss* a = einlass_.AmSitz(verbindung);
     return a ? a->s : nullptr;
 }
 
 const std::string& NetzPort::Empfangspuffer(int verbindung) const {
     static const std::string leer;
-    if (verbindung == 1) return eintritt_.Verbindung().puffer;
+    if (verbindung == 1) return anbindung_.Verbindung().puffer;
     if (verbindung < 2 || verbindung > 4) throw std::out_of_range("Verbindung " + std::to_string(verbindung));
     const Anschluss* a = einlass_.AmSitz(verbindung);
     return a ? a->puffer : leer;
@@ -94,88 +102,52 @@ void NetzPort::Hinweisen(const std::string& text, int symbol) {
 
 void NetzPort::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 
+void NetzPort::Entsorgen(const Anschluss& a) {
+    Entsorgen(a.s);
+    // The chat's handlers of it are keyed by the record, which is gone.
+    entsorgung_.Wegwerfen(a.chat.s, nullptr);
+}
+
 void NetzPort::ChatAnschliessen(Chat& chat) {
     ChatSetzen(chat);
-    // The chat connection of one beside the table waits with its key until
-    // that connection takes a seat.
-    chat.beiseite = [this](const std::string& adresse, const std::string& schluessel) {
-        for (const Einlass::Nr nr : einlass_.Daneben()) {
-            const Anschluss* a = einlass_.Verbindung(nr);
-            if (a->adresse == adresse && (schluessel.empty() || a->schluessel == schluessel)) return true;
-        }
-        return false;
-    };
-    // A seat's chat connection pairs by its game connection's address and key.
-    chat.sitzpaarung = [this](int sitz) {
-        const Anschluss* a = einlass_.AmSitz(sitz);
-        return a ? std::pair{a->adresse, a->schluessel} : std::pair<std::string, std::string>{};
-    };
+    // A seat's chat connection pairs with its game connection's record by
+    // its address and key, and lives there; one beside the table waits with
+    // its key until that connection takes a seat.
+    if (sitzchat_ && sitzchat_ != &chat) sitzchat_->SitzeLesen(nullptr);
+    sitzchat_ = &chat;
+    chat.SitzeLesen(&einlass_);
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
-    chat.spielVerbunden = [this] { return eintritt_.Steht(); };
+    chat.spielVerbunden = [this] { return anbindung_.Steht(); };
 }
 
 // --- Sockets ------------------------------------------------------------------
 
-bool NetzPort::Lauschen(quint16 port, const QString& adresse) {
-    LauschenBeenden();
-    lauscher_ = new QTcpServer(this);
-    connect(lauscher_, &QTcpServer::newConnection, this, Behandler(t_.ports.mitteilungen, "NeueVerbindung", [this] { NeueVerbindung(); }));
-    connect(lauscher_, &QTcpServer::acceptError, this, Behandler(t_.ports.mitteilungen, "LauschFehler", [this] { LauschFehler(); }));
-    const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
-    return lauscher_->listen(wo, port);
-}
+bool NetzPort::Lauschen(quint16 port, const QString& adresse) { return pforte_.Lauschen(port, adresse); }
 
-quint16 NetzPort::Lauschport() const { return lauscher_ ? lauscher_->serverPort() : 0; }
+quint16 NetzPort::Lauschport() const { return pforte_.Port(); }
 
-void NetzPort::LauschenBeenden() {
-    if (!lauscher_) return;
-    disconnect(lauscher_, nullptr, this, nullptr);
-    lauscher_->close();
-    lauscher_->deleteLater();
-    lauscher_ = nullptr;
-}
+void NetzPort::LauschenBeenden() { pforte_.Beenden(); }
 
-std::string NetzPort::LauschFehlertext() const {
-    if (!lauscher_) return "-1: Keine Verbindung";
-    return std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();
-}
+std::string NetzPort::LauschFehlertext() const { return pforte_.Fehlertext(); }
 
-bool NetzPort::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
+bool NetzPort::LauschtNoch() const { return pforte_.LauschtNoch(); }
 
-void NetzPort::Verbinden(const QString& host, quint16 port) {
-    Entsorgen(eintritt_.Verbindung().s);
-    QTcpSocket* client = new QTcpSocket(this);
-    eintritt_.Verbinden(client);
-    connect(client, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
-    Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(client, &QTcpSocket::connected, this, Behandler(wo, "ClientVerbunden", [this] { eintritt_.Verbunden(); }));
-    connect(client, &QTcpSocket::readyRead, this, Behandler(wo, "ClientDaten", [this] { ClientDaten(); }));
-    connect(client, &QTcpSocket::disconnected, this, Behandler(wo, "ClientGetrennt", [this] { ClientGetrennt(); }));
-    connect(client, &QTcpSocket::errorOccurred, this, Behandler(wo, "ClientFehler", [this](QAbstractSocket::SocketError e) {
-        // A refused or unreachable host is known at once, not only when
-        // the setup's wait runs out.
-        eintritt_.Fehler();
-        // A closed connection is the disconnected event's, not an error.
-        if (e != QAbstractSocket::RemoteHostClosedError) ClientFehler();
-    }));
-    client->connectToHost(host, port);
-}
+void NetzPort::Verbinden(const QString& host, quint16 port) { anbindung_.Verbinden(host, port); }
 
 void NetzPort::SitzSchliessen(int sitz) { Entsorgen(einlass_.Schliessen(einlass_.AufSitz(sitz))); }
 
 void NetzPort::Vergessen(Einlass::Nr nr, bool vomTisch) {
-    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch).s);
+    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch));
 }
 
 void NetzPort::AllesSchliessen() {
     pumpe_.stop();
     begruessung_.stop();
     einstellung_.stop();
-    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a.s);
+    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a);
     LauschenBeenden();
-    Entsorgen(eintritt_.Verbindung().s);
-    eintritt_.Verbindung().s = nullptr;
+    anbindung_.Schliessen();
 }
 
 void NetzPort::NetzVorbei() {
@@ -260,37 +232,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
 }
 
 int NetzPort::SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) {
-    AktivitaetsbildWaehlen(t);
-    t.ports.anzeige->NetzbildZeigen(t, true);
-    const std::string bytes = NachAnsi(Rahmen(tag, daten));
-    // The socket outlives this send even when its error closes it meanwhile:
-    // it is disposed of from the event loop.
-    QTcpSocket* const client = eintritt_.Verbindung().s;
-    if (client && client->state() == QAbstractSocket::ConnectedState &&
-        client->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
-        // A host that reads nothing more is as good as gone.
-        Entsorgen(client);
-        eintritt_.Verbindung().s = nullptr;
-        ClientGetrennt();
-        return 0;
-    }
-    if (!client || client->state() != QAbstractSocket::ConnectedState ||
-        client->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        // A client without its host cannot go on; once its loss is told,
-        // this send has nothing to add.
-        if (eintritt_.Beendet()) return 0;
-        eintritt_.Verlieren();
-        Mitteilen([this, &t, text = "Netzwerkfehler " + Fehlertext(client)] {
-            t.ports.anzeige->InfoZeigen(t, text, InfoSymbol);
-            Beenden();
-        });
-        return 0;
-    }
-    client->flush();
-    if (tag == "Name:") eintritt_.NameGesendet(daten.empty());
-    t.ports.anzeige->NetzbildWaehlen(t, 0);
-    t.ports.anzeige->NetzbildZeigen(t, true);
-    return -1;
+    return anbindung_.Senden(t, tag, daten);
 }
 
 qint64 NetzPort::Unversandt(int verbindung) const {

@@ -1,9 +1,10 @@
 #pragma once
-// The network port of the game flow on TCP: the host's listening socket and
-// one game connection per remote seat, or a client's one connection to its
-// host; the receive buffers and the half-second pump that hands one message
-// per connection and tick to the host's or the client's parser; the greeting
-// of new clients; the removal of a player and the host's table commands.
+// The network port of the game flow on TCP: the host's listening socket
+// (Pforte, pforte.h) and one game connection per remote seat, or a client's
+// one connection to its host (Anbindung, anbindung.h); the receive buffers
+// and the half-second pump that hands one message per connection and tick to
+// the host's or the client's parser; the greeting of new clients; the
+// removal of a player and the host's table commands.
 //
 // Everything runs on the one user-interface thread. The socket events only
 // append to the buffers; all parsing runs in the pump. Boxes, the status line
@@ -20,13 +21,12 @@
 #include <vector>
 
 #include "game/ports.h"
+#include "net/anbindung.h"
 #include "net/einlass.h"
-#include "net/eintritt.h"
 #include "net/entsorgung.h"
+#include "net/pforte.h"
 #include "net/tischchat.h"
 
-class QHostAddress;
-class QTcpServer;
 class QTcpSocket;
 
 namespace dozo {
@@ -70,12 +70,12 @@ public:
     // Client: connects the game connection to the host.
     void Verbinden(const QString& host, quint16 port);
     // Client: the connection attempt failed (refused, unreachable, no such host).
-    bool VerbindungGescheitert() const { return eintritt_.Gescheitert(); }
+    bool VerbindungGescheitert() const { return anbindung_.Gescheitert(); }
     // Client: the game connection to the host stands (it connected and has
     // not been forgotten since).
-    bool ClientVerbunden() const { return eintritt_.Steht(); }
+    bool ClientVerbunden() const { return anbindung_.Steht(); }
     // Client: a new setup starts without the last connection's standing.
-    void ClientVerbindungVergessen() { eintritt_.Vergessen(); }
+    void ClientVerbindungVergessen() { anbindung_.Vergessen(); }
     // Every game connection closed (the shutdown).
     void AllesSchliessen();
     // Whether the seat's game connection is open.
@@ -137,9 +137,9 @@ public:
     void KeineSpielerKlick();
 
     // --- What other parts of the program do for us ---------------------------
-    // The table chat beside the game connections: its lines to the seats and
-    // its sockets go with the game's, and its connections are paired with
-    // the seats by the port's pairing.
+    // The table chat beside the game connections: its lines to the seats go
+    // with the game's, and its connections are paired with the port's
+    // records, in which they live and with which they go.
     void ChatAnschliessen(Chat& chat);
     // Only the chat's lines and sockets (a test's stand-in for the chat).
     void ChatSetzen(Tischchat& chat) { chat_ = &chat; }
@@ -189,7 +189,7 @@ public:
     // --- The Netz port ----------------------------------------------------------
     int SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const std::string& daten) override;
     int SendeClientdaten(Tisch& t, const std::string& tag, const std::string& daten) override;
-    bool LeererNameWartet() const override { return eintritt_.HostMitSchluessel(); }
+    bool LeererNameWartet() const override { return anbindung_.HostMitSchluessel(); }
     void TischEinrichten(Tisch& t) override;
     void SpielHandshake(Tisch& t) override;
     void RegelnMelden(Tisch& t) override;
@@ -226,11 +226,11 @@ public:
     std::size_t Beiseite() const { return einlass_.Beiseite(); }
     // Game connections taken from the listener, and sockets freed since (a
     // test's look at the closing: each is freed once, none is left).
-    std::size_t Angenommen() const { return angenommen_; }
+    std::size_t Angenommen() const { return pforte_.Angenommen(); }
     std::size_t Freigegeben() const { return *freigegeben_; }
     // Client: the host closed the connection before it took the name, so
     // turned it away; the network setup opens again.
-    bool Abgewiesen() const { return eintritt_.Abgewiesen(); }
+    bool Abgewiesen() const { return anbindung_.Abgewiesen(); }
 
     // Refused messages one after the other after which a seat is removed,
     // and how many the seat's connection sent so far.
@@ -244,8 +244,8 @@ public:
     // The seat the last connection taken in got (a test's look).
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
-    static constexpr long long Zulassungsfrist = 60000;
-    static constexpr std::size_t MaxZulassungen = 8;
+    static constexpr long long Zulassungsfrist = Pforte::Zulassungsfrist;
+    static constexpr std::size_t MaxZulassungen = Pforte::MaxZulassungen;
 
 private:
     void NeueVerbindung();
@@ -254,9 +254,6 @@ private:
     void SitzDaten(Einlass::Nr nr);
     void SitzGetrennt(Einlass::Nr nr);
     void SitzFehler(Einlass::Nr nr);
-    void ClientDaten();
-    void ClientGetrennt();
-    void ClientFehler();
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
@@ -281,15 +278,15 @@ private:
     bool NamenloserMachtPlatz();
     // Every socket is closed and freed there, once, from the event loop.
     void Entsorgen(QTcpSocket* s);
+    // A record forgotten: its game connection, and its seat's chat
+    // connection with it.
+    void Entsorgen(const Anschluss& a);
     // A box of a handler, shown once the handler has returned: one that
     // carries what follows on it, and one that only tells its text.
     void Mitteilen(std::function<void()> box);
     void Hinweisen(const std::string& text, int symbol);
     // The port's boxes are forgotten with it.
     Eigner eigner_;
-    // Client: the close before the greeting is a refusal (true), handled
-    // without a box.
-    bool Abweisung();
     // Client: what is left of a refused connection closed; no network game.
     void AbgewiesenSchliessen();
     // A connection beside the table: taken in, greeted with a seat whose
@@ -333,14 +330,9 @@ private:
     void Verloren(int sitz);
     // Host: one message of a seat to the parser; refusals are counted.
     void SitzNachricht(int sitz, const std::string& text);
-    // Host of a lobby table: whether the lobby let a player in from this
-    // address within the last minute; the admission is used up.
-    bool ZulassungEinloesen(const QHostAddress& von);
     void Beenden();
     // Host before the first deal: waits until the start command ran.
     void StartAbwarten();
-    // Client before the waiting window: waits until the host gave the own seat.
-    void SitzAbwarten();
     // The sockets closed, the new-partie dialog, and for a client the wait
     // for its seat; false when no network table follows.
     bool TischAnmelden(Tisch& t);
@@ -356,7 +348,8 @@ private:
     // The table chat; without one, a chat that does nothing.
     Tischchat ohneChat_;
     Tischchat* chat_ = &ohneChat_;
-    QTcpServer* lauscher_ = nullptr;
+    // The chat whose seats' connections live in the records.
+    QPointer<Chat> sitzchat_;
     QTimer pumpe_;
     QTimer begruessung_;
     QTimer einstellung_;
@@ -368,21 +361,17 @@ private:
     void Vergessen(Einlass::Nr nr, bool vomTisch = false);
     void Vergessen(int sitz) { Vergessen(einlass_.AufSitz(sitz)); }
     Servermenue menue_;
-    struct Zulassung {
-        std::string adresse;
-        long long seit = 0;
-    };
-    std::vector<Zulassung> zulassungen_;
     // Every connection of the host, on a seat or beside the table, from its
-    // arrival to its close; a client's own connection from its attempt to
-    // its end.
+    // arrival to its close.
     Einlass einlass_;
-    Eintritt eintritt_;
     Entsorgung entsorgung_;
-    std::size_t angenommen_ = 0;
     // Shared with the sockets' own count of their end, which outlives
     // every connection to this port.
     std::shared_ptr<std::size_t> freigegeben_ = std::make_shared<std::size_t>(0);
+    // The host's listening socket and the lobby's admissions.
+    Pforte pforte_{t_, freigegeben_};
+    // A client's own connection, from its attempt to its end.
+    Anbindung anbindung_{t_, entsorgung_, chat_, freigegeben_};
     int zuletztGesetzt_ = 0;
     // The start command (F2) is under way.
     bool netzstartLaeuft_ = false;

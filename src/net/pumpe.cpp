@@ -8,7 +8,6 @@
 #include "game/netzrolle.h"
 #include "game/tisch.h"
 #include "game/zeichensatz.h"
-#include "net/client.h"
 #include "net/hostparser.h"
 #include "net/rahmen.h"
 #include "net/sitze.h"
@@ -37,35 +36,18 @@ void NetzPort::SitzDaten(Einlass::Nr nr) {
     SitzSchliessen(sitz);
 }
 
-void NetzPort::ClientDaten() {
-    Anschluss& a = eintritt_.Verbindung();
-    if (!a.s) return;
-    AktivitaetsbildWaehlen(t_);
-    t_.ports.anzeige->NetzbildZeigen(t_, true);
-    const QByteArray eingang = a.s->readAll();
-    const bool passt = PufferAnhaengen(a.puffer, std::string_view(eingang.constData(), eingang.size()));
-    t_.ports.anzeige->NetzbildWaehlen(t_, 0);
-    t_.ports.anzeige->NetzbildZeigen(t_, true);
-    if (passt) return;
-    // A host that sends no messages of ours is taken for a lost one.
-    a.puffer.clear();
-    Entsorgen(a.s);
-    a.s = nullptr;
-    ClientGetrennt();
-}
-
 bool NetzPort::PufferAuswerten(int verbindung) {
     Tisch& t = t_;
     if (verbindung < 1 || verbindung > 4 || !Netzspiel(t)) return false;
-    const Einlass::Nr nr = verbindung == 1 ? 0 : einlass_.AufSitz(verbindung);
-    const Anschluss* a = verbindung == 1 ? &eintritt_.Verbindung() : einlass_.Verbindung(nr);
+    if (verbindung == 1) return anbindung_.Auswerten();
+    const Einlass::Nr nr = einlass_.AufSitz(verbindung);
+    const Anschluss* a = einlass_.Verbindung(nr);
     if (!a) return false;
     const std::string& puffer = a->puffer;
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
-    // While the own card is still being played, a card message and all behind
-    // it wait: they belong after it.
+    // As on the client's link to its host (Anbindung::Auswerten).
     if (IstClient(t) && t.Netz.KarteUnterwegs != 0 && (puffer.rfind("Karte", 0) == 0 || puffer.rfind("Kart?", 0) == 0))
         return false;
     // An announcement made a moment before the host's table has the seat to
@@ -74,23 +56,16 @@ bool NetzPort::PufferAuswerten(int verbindung) {
         AnsageMoment(t, verbindung) == Ansagezeit::Spaeter)
         return false;
     std::string nachricht;
-    if (verbindung == 1)
-        NachrichtSchneiden(eintritt_.Verbindung().puffer, nachricht);
-    else
-        einlass_.Schneiden(nr, nachricht);
+    einlass_.Schneiden(nr, nachricht);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     const std::string text = AusAnsi(nachricht);
-    if (IstHost(t)) {
-        if (verbindung >= 2) SitzNachricht(verbindung, text);
-    } else {
-        const bool angenommen = VerarbeiteServerdaten(t, eintritt_, text);
-        // A late joiner learns in the waiting window why nothing starts yet;
-        // a window shown after the message reads the flag itself.
-        if (angenommen && text.rfind("Waite", 0) == 0 && wartefensterStatus)
-            wartefensterStatus("Warte auf nächstes Spiel...");
-        if (!eintritt_.Schluessel().empty()) chat_->SchluesselSenden(eintritt_.Schluessel());
-    }
+    // Outside the host's table a seat's record is a test's hand, read as
+    // the client reads its host.
+    if (IstHost(t))
+        SitzNachricht(verbindung, text);
+    else
+        anbindung_.Verarbeiten(text);
     return true;
 }
 
@@ -160,7 +135,7 @@ void NetzPort::PumpenTick() {
     if (pumptGerade_) return;
     if (!Netzspiel(t)) return;
     const bool frei = t.ports.anzeige->SpielfensterAktiv(t) && !t.ports.anzeige->InfoboxOffen(t);
-    if (!frei && !(IstClient(t) && VorneWartet(eintritt_.Verbindung().puffer, "Name?"))) return;
+    if (!frei && !(IstClient(t) && anbindung_.NamensfrageWartet())) return;
     pumptGerade_ = true;
     struct Ende {
         bool& b;

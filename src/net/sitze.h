@@ -11,6 +11,7 @@
 namespace dozo::netzsitz {
 
 inline constexpr int InfoSymbol = 64;
+inline constexpr int KritischSymbol = 16;
 
 inline std::string Computername(int sitz) { return "Computer" + std::to_string(sitz - 1); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the network port asks of the table chat beside its game connections:
-// the lines and sockets of the chat go with the seats'. Without a chat each
-// does nothing.
+// the lines of the chat go with the seats'. A seat's chat connection lives
+// in its record and goes with it. Without a chat each does nothing.
 #include <string>
 
 namespace dozo {
@@ -14,8 +14,6 @@ public:
     // Host: the greeting's line, sent once the seat's chat connection with
     // the seat's present key is paired.
     virtual void NachPaarungSenden(int sitz, const std::string& text) {}
-    // Host: the seat's chat connection closed (its player was removed).
-    virtual void SitzSchliessen(int sitz) {}
     // Host: a connection from beside the table took the seat; its chat
     // connection, waiting with the key, is paired now.
     virtual void Nachholen(int sitz) {}

@@ -1,9 +1,8 @@
-// A connection lost: a seat whose player went or stopped reading, the
-// listener that failed, and a client that lost its host or was turned away.
+// A connection lost: a seat whose player went or stopped reading, and the
+// listener that failed. (A client that lost its host or was turned away:
+// Anbindung, anbindung.cpp.)
 #include "net/netzport.h"
 
-#include <QPointer>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -11,40 +10,11 @@
 #include "game/netzrolle.h"
 #include "game/programmtexte.h"
 #include "game/tisch.h"
-#include "game/ton.h"
-#include "game/zeichensatz.h"
-#include "net/rahmen.h"
 #include "net/sitze.h"
 
 namespace dozo {
 
 using namespace netzsitz;
-
-namespace {
-
-constexpr int KritischSymbol = 16;
-
-std::string Verbindungsfrage() {
-    const std::string& lf = Zeilenumbruch;
-    return "Die Verbindung zum Server ist unterbrochen!" + lf +
-           "Möchten Sie ins Foyer zurückkehren oder das Programm beenden?" + lf + lf + "Mit \"Ja\" zurück ins Foyer;" +
-           lf + "mit \"Nein\" Programm beenden!";
-}
-
-// The lost host, told once the handler has returned. A table reached
-// through the lobby leads back into it, whether or not the lobby's server
-// is still there (the restart logs on afresh, the shutdown writes the nick
-// for it into the lobby); any other table ends the program.
-void VerlustMelden(Tisch& t, bool lobby, const std::string& text) {
-    if (lobby) {
-        if (t.ports.anzeige->JaNeinFrage(t, Verbindungsfrage()) == -1) t.Netz.ZurueckInsFoyer = -1;
-        return;
-    }
-    t.ports.anzeige->InfoZeigen(t, text + Zeilenumbruch + "Das Programm wird beendet!", KritischSymbol);
-    t.Netz.ZurueckInsFoyer = 0;
-}
-
-}  // namespace
 
 void NetzPort::Verloren(int sitz) {
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
@@ -90,9 +60,7 @@ void NetzPort::SitzFehler(Einlass::Nr nr) {
 
 void NetzPort::LauschFehler() {
     Tisch& t = t_;
-    const std::string fehler = lauscher_ ? std::to_string(static_cast<int>(lauscher_->serverError())) + ": " +
-                                               lauscher_->errorString().toStdString()
-                                         : "-1: Keine Verbindung";
+    const std::string fehler = pforte_.Fehlertext();
     LauschenBeenden();
     Hinweisen("Netzwerkfehler! " + fehler + Zeilenumbruch + "Der Computer übernimmt die Rolle der Mitspieler!",
               KritischSymbol);
@@ -104,72 +72,12 @@ void NetzPort::LauschFehler() {
     }
     t.ports.anzeige->NamenAnzeigen(t);
     // Those beside the table go with the seats: nothing is left to wait for.
-    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a.s);
+    for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a);
     Ableiten();
     chat_->LauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();
     NetzVorbei();
-}
-
-bool NetzPort::Abweisung() {
-    Tisch& t = t_;
-    // A host closes a connection before it took its name only when it turns
-    // it away (a full table, a running game, no admission, a seat another
-    // player's name took, a name that did not come in time): the player was
-    // not at the table yet. The player goes back to the network setup,
-    // which tells why; a table of the lobby has its own way back, into the
-    // foyer.
-    // What the host sent and the pump has not read yet counts too: a name
-    // refused and asked again just before the close was not taken.
-    for (std::string rest = eintritt_.Verbindung().puffer; rest.find(Endezeichen) != std::string::npos;) {
-        std::string nachricht;
-        NachrichtSchneiden(rest, nachricht);
-        eintritt_.Empfangen(AusAnsi(nachricht));
-    }
-    if (t.Netz.LobbySpiel == -1 || !eintritt_.VorDemTisch()) return false;
-    // The setup's wait for the connection has its answer either way; what
-    // comes after it looks at the refusal. Once greeted, the client waits
-    // for its start, which ends with the network game.
-    eintritt_.Abweisen();
-    Entsorgen(eintritt_.Verbindung().s);
-    eintritt_.Verbindung().s = nullptr;
-    if (t.Netz.EigenerServerSitz != 0) t.Netz.Netzspiel = 0;
-    return true;
-}
-
-void NetzPort::ClientGetrennt() {
-    Tisch& t = t_;
-    if (!eintritt_.Steht() || eintritt_.Beendet()) return;
-    if (Abweisung()) return;
-    eintritt_.Verlieren();
-    // The box and what follows its answer come from the event loop; the
-    // game's waits stop as the table ends.
-    const bool lobby = t.Netz.LobbySpiel == -1;
-    Mitteilen([this, &t, lobby] {
-        VerlustMelden(t, lobby, "Die Verbindung zum Server ist unterbrochen!");
-        t.Netz.Netzspiel = 0;
-        TonDateiSchliessen(t);
-        chat_->ClientSchliessen();
-        Beenden();
-    });
-}
-
-void NetzPort::ClientFehler() {
-    Tisch& t = t_;
-    if (!Netzspiel(t) || eintritt_.Beendet()) return;  // the setup's connect wait notices it by its time-out
-    if (eintritt_.Steht() && Abweisung()) return;
-    eintritt_.Verlieren();
-    QTcpSocket* client = eintritt_.Verbindung().s;
-    if (client) disconnect(client, nullptr, this, nullptr);
-    const bool lobby = t.Netz.LobbySpiel == -1;
-    // The box ends the connection that failed, whatever holds its place by then.
-    Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client)] {
-        VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
-        if (s && eintritt_.Verbindung().s == s.data()) eintritt_.Verbindung().s = nullptr;
-        Entsorgen(s.data());
-        Beenden();
-    });
 }
 
 }  // namespace dozo

@@ -49,7 +49,7 @@ TEST_F(Verlassen, VerloreneVerbindungGibtDenSitzDemComputer) {
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
     EXPECT_EQ(h.port.OffeneFragen(3), 0);
     EXPECT_FALSE(h.port.SitzVerbunden(3));
-    EXPECT_EQ(h.chatGeschlossen, std::vector<int>{3});
+    EXPECT_EQ(h.port.ChatSchluessel(3), "") << "its chat's pairing went with its record";
     EXPECT_EQ(h.t.ports.chatverlauf->Text(), "\r\n*** Bert ist abgemeldet ****");
     EXPECT_EQ(h.chat, (std::vector<std::pair<int, std::string>>{{2, "*** Bert ist abgemeldet! ***"}}));
     ASSERT_TRUE(Warten([&] { return zwei->empfangen.contains("Name3Computer2~&~"); }));

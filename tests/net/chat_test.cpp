@@ -27,11 +27,12 @@ public:
 struct Programm {
     Tisch t;
     Boxen boxen;
-    // The host's pairing of the game connections, which the network port keeps.
-    Chatpaarung paarung;
+    // The host's records of the game connections, which the network port
+    // keeps, and in which the seats' chat connections live.
+    Einlass sitze;
     Chat chat{t};
     Programm() {
-        chat.PaarungLesen(paarung);
+        chat.SitzeLesen(&sitze);
         t.ports.anzeige = &boxen;
         t.Netz.Netzspiel = -1;
     }
@@ -60,12 +61,17 @@ struct ChatTest : ::testing::Test {
         ASSERT_TRUE(host.chat.Lauschen(0, "127.0.0.1"));
     }
     // The host accepted a game connection from the loopback address on the
-    // seat and greeted it with its chat key.
+    // seat and greeted it with its chat key; whoever held the seat before
+    // is forgotten.
     std::string Spielverbindung(int sitz) {
         host.t.Mitspieler[sitz].IstComputer = 0;
-        host.paarung.Sitzadresse[sitz] = "127.0.0.1";
-        host.paarung.ChatSchluessel[sitz] = NeuerSchluessel();
-        return host.paarung.ChatSchluessel[sitz];
+        host.chat.SitzSchliessen(sitz);
+        host.sitze.Weg(host.sitze.AufSitz(sitz));
+        Anschluss a;
+        a.adresse = "127.0.0.1";
+        a.schluessel = NeuerSchluessel();
+        host.sitze.Ankunft(sitz, a);
+        return a.schluessel;
     }
     // A client of the seat connects its chat and sends the key of its
     // greeting (empty: none).

@@ -363,13 +363,20 @@ TEST(Einlass, DerDatensatzFolgtSeinenEreignissen) {
     EXPECT_EQ(e.AmSitz(3)->ausgang, A::Geschlossen) << "closed here, it was not the other side's";
     EXPECT_FALSE(e.Verlieren(nr));
 
-    // Beside the table its greeting's line waits for its seat.
+    // Beside the table its greeting's line waits for its seat and the
+    // chat connection paired there.
     const Einlass::Nr daneben = e.Ankunft(0);
-    e.GrussMerken(daneben, "Willkommen");
+    EXPECT_EQ(e.ChatGruss(daneben, "Willkommen", true), "") << "no chat connection is paired beside the table";
     e.Getrennt(daneben);
     EXPECT_EQ(e.Verbindung(daneben)->ausgang, A::Getrennt);
-    EXPECT_EQ(e.GrussNehmen(daneben), "Willkommen");
-    EXPECT_EQ(e.GrussNehmen(daneben), "");
+    e.Begruesst(daneben, 0, 2);
+    e.Eingesetzt(daneben);
+    QTcpSocket chat;
+    std::string gruss;
+    EXPECT_EQ(e.ChatGepaart(daneben, &chat, gruss), nullptr);
+    EXPECT_EQ(gruss, "Willkommen");
+    EXPECT_EQ(e.ChatGepaart(daneben, &chat, gruss), &chat);
+    EXPECT_EQ(gruss, "") << "once";
 }
 
 // --- Addresses whose connections go without a word -----------------------------

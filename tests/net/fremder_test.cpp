@@ -366,7 +366,7 @@ TEST(Hostannahme, VersagenderLauscherSchliesstDieSitzeDerClients) {
     h.port.LauschFehler();
     EXPECT_EQ(h.t.Mitspieler[3].IstComputer, -1);
     EXPECT_FALSE(h.port.SitzVerbunden(3));
-    EXPECT_EQ(h.chatGeschlossen, std::vector<int>{3});
+    EXPECT_EQ(h.port.ChatSchluessel(3), "") << "its chat's pairing went with its record";
     EXPECT_EQ(h.t.Netz.Netzspiel, 0);
 }
 

@@ -152,15 +152,12 @@ struct Gast {
 
 // A host table: seat 1 is "Gastgeber", seats 2..4 computer seats, listening
 // on a free port of 127.0.0.1 and waiting for the start.
-// The table chat as the port uses it: the lines it was given for the
-// seats, and the seats whose chat it closed.
+// The table chat as the port uses it: the lines it was given for the seats.
 struct Chatzeuge : Tischchat {
     std::vector<std::pair<int, std::string>> chat;
-    std::vector<int> chatGeschlossen;
     int clientZu = 0;
     void SendeChatAnClient(int s, const std::string& text) override { chat.emplace_back(s, text); }
     void NachPaarungSenden(int s, const std::string& text) override { chat.emplace_back(s, text); }
-    void SitzSchliessen(int s) override { chatGeschlossen.push_back(s); }
     void ClientSchliessen() override { ++clientZu; }
 };
 
@@ -172,7 +169,6 @@ struct Hosttisch {
     NetzPort port{t};
     Chatzeuge plaudern;
     std::vector<std::pair<int, std::string>>& chat = plaudern.chat;
-    std::vector<int>& chatGeschlossen = plaudern.chatGeschlossen;
 
     Hosttisch() {
         t.ports.anzeige = &a;

@@ -1,0 +1,35 @@
+#include "net/chatzeilen.h"
+
+#include <algorithm>
+
+namespace dozo {
+
+void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen) {
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        if (!ueberlang_) {
+            // Never more than one byte beyond the longest line is held.
+            offen_.append(bytes.substr(0, std::min(lf, MaxChatzeile + 1 - offen_.size())));
+            if (offen_.size() > MaxChatzeile) {
+                offen_.resize(MaxChatzeile);
+                zeilen.push_back(std::move(offen_));
+                offen_.clear();
+                ueberlang_ = true;
+            }
+        }
+        if (lf == std::string_view::npos) return;
+        if (!ueberlang_) {
+            if (!offen_.empty() && offen_.back() == '\r') offen_.pop_back();
+            if (!offen_.empty()) zeilen.push_back(std::move(offen_));
+        }
+        Leeren();
+        bytes.remove_prefix(lf + 1);
+    }
+}
+
+void Chatzeilen::Leeren() {
+    offen_.clear();
+    ueberlang_ = false;
+}
+
+}  // namespace dozo

@@ -1,0 +1,31 @@
+#pragma once
+// The receive side of one chat connection: its bytes cut into lines.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dozo {
+
+// The longest line a peer's text is kept to.
+inline constexpr std::size_t MaxChatzeile = 500;
+
+// Collects the bytes as they arrive and cuts them into lines at LF, a CR
+// before it dropped. It holds at most one line's bytes: a line that grows
+// beyond MaxChatzeile bytes (in Windows-1252 one byte is one character) is
+// handed on at once, cut there, and the rest of it up to its line end is
+// dropped. An empty line carries nothing and is dropped.
+class Chatzeilen {
+public:
+    // Appends the lines the bytes complete, in order, to zeilen.
+    void Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen);
+    void Leeren();
+    // Bytes held of the line begun.
+    std::size_t Gehalten() const { return offen_.size(); }
+
+private:
+    std::string offen_;
+    bool ueberlang_ = false;  // dropping the rest of a cut line
+};
+
+}  // namespace dozo

@@ -1,0 +1,80 @@
+#include "net/pforte.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <algorithm>
+
+#include "game/mitteilung.h"
+#include "game/tisch.h"
+#include "net/chat.h"
+
+namespace dozo {
+
+Pforte::Pforte(Tisch& t, std::shared_ptr<std::size_t> freigegeben) : t_(t), freigegeben_(std::move(freigegeben)) {}
+
+// --- The listening socket ---------------------------------------------------------
+
+bool Pforte::Lauschen(quint16 port, const QString& adresse) {
+    Beenden();
+    lauscher_ = new QTcpServer(this);
+    Mitteilungen* const& wo = t_.ports.mitteilungen;
+    connect(lauscher_, &QTcpServer::newConnection, this, Behandler(wo, "NeueVerbindung", [this] {
+        if (neueVerbindung) neueVerbindung();
+    }));
+    connect(lauscher_, &QTcpServer::acceptError, this, Behandler(wo, "LauschFehler", [this] {
+        if (fehler) fehler();
+    }));
+    const QHostAddress wohin = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
+    return lauscher_->listen(wohin, port);
+}
+
+quint16 Pforte::Port() const { return lauscher_ ? lauscher_->serverPort() : 0; }
+
+void Pforte::Beenden() {
+    if (!lauscher_) return;
+    disconnect(lauscher_, nullptr, this, nullptr);
+    lauscher_->close();
+    lauscher_->deleteLater();
+    lauscher_ = nullptr;
+}
+
+bool Pforte::LauschtNoch() const { return lauscher_ && lauscher_->isListening(); }
+
+std::string Pforte::Fehlertext() const {
+    if (!lauscher_) return "-1: Keine Verbindung";
+    return std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();
+}
+
+QTcpSocket* Pforte::Naechste() {
+    if (!lauscher_ || !lauscher_->hasPendingConnections()) return nullptr;
+    QTcpSocket* neu = lauscher_->nextPendingConnection();
+    if (!neu) return nullptr;
+    ++angenommen_;
+    connect(neu, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
+    return neu;
+}
+
+// --- The lobby's admissions ---------------------------------------------------------
+
+void Pforte::Zulassen(const std::string& adresse, long long jetzt) {
+    const QHostAddress a(QString::fromStdString(adresse));
+    if (a.isNull()) return;
+    // The oldest admission goes when too many are open at once.
+    if (zulassungen_.size() >= MaxZulassungen) zulassungen_.erase(zulassungen_.begin());
+    zulassungen_.push_back({Adresstext(a), jetzt});
+}
+
+bool Pforte::Einloesen(const QHostAddress& von, long long jetzt) {
+    const std::string adresse = Adresstext(von);
+    std::erase_if(zulassungen_, [jetzt](const Zulassung& z) { return jetzt - z.seit > Zulassungsfrist; });
+    for (auto it = zulassungen_.begin(); it != zulassungen_.end(); ++it) {
+        if (it->adresse != adresse) continue;
+        // One admission, one seat.
+        zulassungen_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace dozo
