@@ -94,7 +94,8 @@ public:
     // The greeting's line to the seat's client: its chat connection brings
     // the key only after the greeting has told it, so the line waits until
     // the connection with the seat's present key is paired (or goes at once
-    // when it is). One line a seat; it goes with the seat's chat.
+    // when it is). One line a holder: it waits in his record and goes
+    // with it.
     void NachPaarungSenden(int sitz, const std::string& text) override;
 
     // --- Client ------------------------------------------------------------------
