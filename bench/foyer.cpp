@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -225,7 +224,7 @@ struct Volksfoyer {
     explicit Volksfoyer(bool fuellen = true) {
         if (fuellen) v.Fuellen();
     }
-    int Zeilen() const { return g.foyer.lstFoyer()->count(); }
+    int Zeilen() const { return g.foyer.lstFoyer()->Zeilen(); }
 };
 
 // The lobby's port as the program's while a lobby table's chat window is
@@ -265,7 +264,7 @@ struct Volkschat {
         if (fuellen) v.Fuellen();
     }
     ~Volkschat() { port.chat = nullptr; }
-    int Zeilen() const { return fenster->Foyerliste()->count(); }
+    int Zeilen() const { return fenster->Foyerliste()->Zeilen(); }
 };
 
 // The first names replies of the foyer and of the tables, with the

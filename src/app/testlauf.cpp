@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QListWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -378,7 +377,7 @@ private:
         }
         if (foyerGeklickt_ || QApplication::activeModalWidget() != f) return;
         if (rolle_ == "zurueck") {
-            if (f->lstFoyer()->count() == 0) return;
+            if (f->lstFoyer()->Zeilen() == 0) return;
             foyerGeklickt_ = true;
             Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
             Schreiben();
@@ -387,7 +386,7 @@ private:
             return;
         }
         if (rolle_ == "gastgeber") {
-            if (!f->cmdSelbstWarten()->isEnabled() || f->lstFoyer()->count() == 0) return;
+            if (!f->cmdSelbstWarten()->isEnabled() || f->lstFoyer()->Zeilen() == 0) return;
             foyerGeklickt_ = true;
             Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
             QTimer::singleShot(0, f->cmdSelbstWarten(), &QPushButton::click);
@@ -395,20 +394,20 @@ private:
         }
         if (naechsterTisch_ >= tische_.size()) return;
         const QString tisch = tische_[naechsterTisch_];
-        const auto treffer = f->lstSpieler()->findItems("Tisch von " + tisch, Qt::MatchExactly);
-        if (treffer.isEmpty() || !f->cmdAnmelden()->isEnabled()) return;
+        const int treffer = f->lstSpieler()->Suchen("Tisch von " + tisch);
+        if (treffer < 0 || !f->cmdAnmelden()->isEnabled()) return;
         foyerGeklickt_ = true;
         if (naechsterTisch_ == 0) Melden("foyer tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()));
-        f->lstSpieler()->setCurrentItem(treffer.first());
+        f->lstSpieler()->Waehlen(treffer);
         QTimer::singleShot(0, f->cmdAnmelden(), [this, knopf = f->cmdAnmelden(), tisch] {
             gefragterTisch_ = tisch;
             knopf->click();
         });
     }
 
-    static QString Liste(QListWidget* l) {
+    static QString Liste(const Zeilenliste* l) {
         QStringList s;
-        for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+        for (int i = 0; i < l->Zeilen(); ++i) s << l->Text(i);
         return s.join(',');
     }
 

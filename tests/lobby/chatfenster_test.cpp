@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -148,7 +147,7 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     c.irc.gesendet.clear();
     c.Liste({"Zora", "Bert", "(Hugo)"});
     w.FoyerlisteZeigen();
-    ASSERT_EQ(w.Foyerliste()->count(), 3);
+    ASSERT_EQ(w.Foyerliste()->Zeilen(), 3);
 
     w.Eingabe()->setEditText("Hallo ihr alle");
     w.Abschicken()->click();
@@ -188,9 +187,8 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
 
     // A double-click on a table asks its host; on a person, nothing.
     for (int zeile : {0, 2}) {
-        w.Foyerliste()->setCurrentRow(zeile);
-        QListWidgetItem* e = w.Foyerliste()->currentItem();
-        emit w.Foyerliste()->itemDoubleClicked(e);
+        w.Foyerliste()->Waehlen(zeile);
+        emit w.Foyerliste()->doubleClicked(w.Foyerliste()->currentIndex());
     }
     EXPECT_EQ(c.tischinfos, (std::vector<std::string>{"Hugo"}));
 
@@ -212,12 +210,12 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
     Tischchat c(true, true);
     Chatfenster w(c.t, c.chat, nullptr, &c.haupt, c.Anbindung());
     ChatfensterZeigen(w);
-    QListWidget* liste = w.Foyerliste();
+    Zeilenliste* liste = w.Foyerliste();
     c.Liste({"Zora", "Bert", "Eve", "(Hugo)"});
     w.FoyerlisteZeigen();
-    liste->setCurrentRow(1);
-    QListWidgetItem* zora = liste->item(0);
-    QListWidgetItem* bert = liste->item(1);
+    liste->Waehlen(1);
+    const QPersistentModelIndex zora(liste->model()->index(0, 0));
+    const QPersistentModelIndex bert(liste->model()->index(1, 0));
     const struct {
         const char* name;
         std::vector<std::string> neu;
@@ -231,17 +229,16 @@ TEST(Tischchatfenster, FoyerlisteZeileFuerZeile) {
         SCOPED_TRACE(s.name);
         c.Liste(s.neu);
         w.FoyerlisteZeigen();
-        std::vector<std::string> gezeigt;
-        for (int i = 0; i < liste->count(); ++i) gezeigt.push_back(liste->item(i)->text().toStdString());
+        const std::vector<std::string> gezeigt = test::Zeilentexte(liste);
         EXPECT_EQ(gezeigt, s.neu);
         if (s.gewaehlt) {
-            ASSERT_NE(liste->currentItem(), nullptr);
-            EXPECT_EQ(liste->currentItem(), bert);
+            ASSERT_TRUE(bert.isValid());
+            EXPECT_EQ(liste->currentIndex(), QModelIndex(bert));
         } else {
-            EXPECT_EQ(liste->currentItem(), nullptr);
+            EXPECT_EQ(liste->Zeile(), -1);
         }
         if (gezeigt.front() == "Zora") {
-            EXPECT_EQ(liste->item(0), zora);
+            EXPECT_EQ(zora.row(), 0);
         }
     }
     w.Schliessen();

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -102,7 +101,6 @@ void FensterFoto(QWidget* w, const QString& name) {
     EXPECT_TRUE(w->grab().save(qEnvironmentVariable("DOZO_FOTOORDNER") + "/" + name + ".png"));
 }
 
-bool Hat(QListWidget* l, const QString& text) { return !l->findItems(text, Qt::MatchExactly).isEmpty(); }
 
 // A bare IRC client beside the program: it joins what it is told and sees
 // what the server delivers to it.
@@ -200,8 +198,8 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
         // Logged on: the table and the people of the foyer come in.
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo"); }));
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Zora") && Hat(f->lstFoyer(), "Ann"); }));
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstSpieler(), "Tisch von Hugo"); }));
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstFoyer(), "Zora") && test::Hat(f->lstFoyer(), "Ann"); }));
         EXPECT_TRUE(f->cmdAnmelden()->isEnabled());
         EXPECT_TRUE(f->cmdSelbstWarten()->isEnabled());
         EXPECT_TRUE(f->txtChat()->toPlainText().contains("Hallo Ann - Willkommen im Dozorudizo-Foyer!"));
@@ -257,7 +255,7 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && ann.L.Anmeldung.Angenommen(); }));
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstSpieler(), "Tisch von Hugo") && ann.L.Anmeldung.Angenommen(); }));
         // 500 bytes in UTF-8, which ngIRCd announces: two messages.
         f->txtSendetext()->setText(umlaute);
         f->cmdSenden()->click();
@@ -283,7 +281,7 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
         ann.lobby->Verbindung().IRCTimer().stop();
         host.reset();
         ASSERT_TRUE(ann.Warten([&] { return empfangen.contains(" QUIT "); })) << empfangen.toStdString();
-        ASSERT_TRUE(Hat(f->lstSpieler(), "Tisch von Hugo"));
+        ASSERT_TRUE(test::Hat(f->lstSpieler(), "Tisch von Hugo"));
         ASSERT_TRUE(f->cmdAnmelden()->isEnabled());
         const QString vorher = f->labStatus()->text();
         f->cmdAnmelden()->click();
@@ -387,13 +385,14 @@ TEST(Lobbyfenster, SchwallAendertNurSeineZeilen) {
     constexpr int Gaeste = 800;
     for (int i = 0; i < Gaeste; ++i) antwort += ":irc.test 353 Bob = +REVUVOFOYER :" + Gast(i) + "\r\n";
     Zeilen(antwort + ":irc.test 366 Bob +REVUVOFOYER :End\r\n:irc.test 366 Bob +REVUVO300 :End\r\n");
-    QListWidget* liste = f.lstFoyer();
-    ASSERT_EQ(liste->count(), Gaeste);
-    liste->setCurrentRow(500);
-    ASSERT_EQ(liste->currentItem()->text().toStdString(), Gast(500));
+    Zeilenliste* liste = f.lstFoyer();
+    ASSERT_EQ(liste->Zeilen(), Gaeste);
+    liste->Waehlen(500);
+    ASSERT_EQ(liste->Gewaehlt().toStdString(), Gast(500));
     ASSERT_EQ(f.optEmpfaenger(1)->text().toStdString(), Gast(500));
-    // Every row marked: a row made anew carries no mark.
-    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setData(Qt::UserRole, i);
+    // Every row held: a list filled anew lets go of them all.
+    std::vector<QPersistentModelIndex> vorher;
+    for (int i = 0; i < liste->Zeilen(); ++i) vorher.emplace_back(liste->model()->index(i, 0));
 
     // Newcomers, some leaving, and the chosen one renamed, in one tick.
     std::string schwall;
@@ -401,24 +400,21 @@ TEST(Lobbyfenster, SchwallAendertNurSeineZeilen) {
     for (int i = 0; i < 50; ++i) schwall += ":" + Gast(2 * i + 1) + "!g@h PART +REVUVOFOYER\r\n";
     schwall += ":" + Gast(500) + "!g@h NICK :Zora\r\n";
     Zeilen(schwall);
-    std::vector<std::string> gezeigt;
-    for (int i = 0; i < liste->count(); ++i) gezeigt.push_back(liste->item(i)->text().toStdString());
-    EXPECT_EQ(gezeigt, L.Foyerliste);
-    ASSERT_NE(liste->currentItem(), nullptr);
-    EXPECT_EQ(liste->currentItem()->text(), "Zora");
+    EXPECT_EQ(test::Zeilentexte(liste), L.Foyerliste);
+    EXPECT_EQ(liste->Gewaehlt(), "Zora");
     EXPECT_EQ(f.optEmpfaenger(1)->text(), "Zora");
-    // Who stayed as he was is still his row's item.
+    // Who stayed as he was is still his row, where it went.
     std::vector<std::string> neuGemacht;
-    for (int i = 0; i < liste->count(); ++i) {
-        const std::string text = liste->item(i)->text().toStdString();
-        if (text.rfind("Gast", 0) == 0 && !liste->item(i)->data(Qt::UserRole).isValid()) neuGemacht.push_back(text);
+    for (int i = 0; i < Gaeste; ++i) {
+        const bool blieb = i % 2 == 0 || i >= 100;
+        if (blieb && i != 500 && liste->Text(vorher[i].row()).toStdString() != Gast(i)) neuGemacht.push_back(Gast(i));
+        if (!blieb && vorher[i].isValid()) neuGemacht.push_back("gone: " + Gast(i));
     }
     EXPECT_EQ(neuGemacht, std::vector<std::string>{});
     // The chosen one leaves: the first entry is chosen, and the option names it.
     Zeilen(":Zora!g@h QUIT :weg\r\n");
-    ASSERT_NE(liste->currentItem(), nullptr);
-    EXPECT_EQ(liste->currentRow(), 0);
-    EXPECT_EQ(f.optEmpfaenger(1)->text(), liste->item(0)->text());
+    EXPECT_EQ(liste->Zeile(), 0);
+    EXPECT_EQ(f.optEmpfaenger(1)->text(), liste->Text(0));
 }
 
 // With a thousand tables whose hosts sort before hers, Zora's table is
@@ -438,10 +434,10 @@ TEST(Lobbyfenster, TischHinterTausendAnderenIstWaehlbar) {
     Zeilen(antwort + "Zora\r\n:irc.test 366 Bob +REVUVO300 :End\r\n:irc.test 366 Bob +REVUVOFOYER :End\r\n");
     ++L.Tischrunde;
     f.Zeichnen();
-    QListWidget* tische = f.lstSpieler();
-    ASSERT_EQ(tische->count(), Tische + 1);
-    EXPECT_EQ(tische->item(Tische)->text(), "Tisch von Zora");
-    tische->setCurrentRow(Tische);
+    Zeilenliste* tische = f.lstSpieler();
+    ASSERT_EQ(tische->Zeilen(), Tische + 1);
+    EXPECT_EQ(tische->Text(Tische), "Tisch von Zora");
+    tische->Waehlen(Tische);
     ASSERT_TRUE(f.cmdAnmelden()->isEnabled());
     f.cmdAnmelden()->click();
     EXPECT_TRUE(L.EigeneAnfrage.Wartet());
@@ -449,9 +445,8 @@ TEST(Lobbyfenster, TischHinterTausendAnderenIstWaehlbar) {
     EXPECT_EQ(L.Foyerhinweis, "Anfrage wurde an Zora gesendet...\nWarte auf Antwort...");
     // Her table stays chosen while others come and go before it.
     Zeilen(":Adam!a@h JOIN :+REVUVO300\r\n:Wirt1000!w@h PART +REVUVO300\r\n");
-    ASSERT_NE(tische->currentItem(), nullptr);
-    EXPECT_EQ(tische->currentItem()->text(), "Tisch von Zora");
-    EXPECT_EQ(tische->currentRow(), Tische);
+    EXPECT_EQ(tische->Gewaehlt(), "Tisch von Zora");
+    EXPECT_EQ(tische->Zeile(), Tische);
 }
 
 TEST(Lobbyfenster, AbbrechenVerlaesstDieLobby) {
@@ -529,7 +524,7 @@ TEST(Lobbyfenster, EigenerTischNachDemKlick) {
         a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
             auto* f = static_cast<Foyerfenster*>(w);
             // Logged on, with the lists in.
-            ASSERT_TRUE(s.Warten([&] { return Hat(f->lstFoyer(), "Zora") && Hat(f->lstFoyer(), fall.nick); }));
+            ASSERT_TRUE(s.Warten([&] { return test::Hat(f->lstFoyer(), "Zora") && test::Hat(f->lstFoyer(), fall.nick); }));
             ASSERT_TRUE(f->cmdSelbstWarten()->isEnabled());
             f->cmdSelbstWarten()->click();
             // The click has returned before the server could answer it.
@@ -708,8 +703,8 @@ TEST(Lobbyfenster, EmpfaengerBleibtBeimNamen) {
     Antworter a;
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && Hat(f->lstFoyer(), "bob"); }));
-        f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("Bert", Qt::MatchExactly).first());
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstSpieler(), "Tisch von Hugo") && test::Hat(f->lstFoyer(), "bob"); }));
+        ASSERT_TRUE(test::Waehlen(f->lstFoyer(), "Bert"));
         f->optEmpfaenger(1)->click();
         EXPECT_EQ(f->cmdSenden()->text(), "An Bert");
         // Abe opens a table before Hugo's, Bert leaves: the rows move.
@@ -717,14 +712,13 @@ TEST(Lobbyfenster, EmpfaengerBleibtBeimNamen) {
         bert.Senden("QUIT");
         ASSERT_TRUE(ann.Warten([&] { return bert.sock.state() == QAbstractSocket::UnconnectedState; }));
         ann.L.IRCTakte = 100000;
-        ASSERT_TRUE(ann.Warten([&] { return !Hat(f->lstFoyer(), "Bert") && Hat(f->lstSpieler(), "Tisch von Abe"); }));
+        ASSERT_TRUE(ann.Warten([&] { return !test::Hat(f->lstFoyer(), "Bert") && test::Hat(f->lstSpieler(), "Tisch von Abe"); }));
         EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
         EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
-        ASSERT_TRUE(f->lstFoyer()->currentItem());
-        EXPECT_EQ(f->optEmpfaenger(1)->text(), f->lstFoyer()->currentItem()->text());
+        ASSERT_GE(f->lstFoyer()->Zeile(), 0);
+        EXPECT_EQ(f->optEmpfaenger(1)->text(), f->lstFoyer()->Gewaehlt());
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("*** Bert ist nicht mehr im Foyer. ***"));
-        ASSERT_TRUE(f->lstSpieler()->currentItem());
-        EXPECT_EQ(f->lstSpieler()->currentItem()->text(), "Tisch von Hugo");
+        EXPECT_EQ(f->lstSpieler()->Gewaehlt(), "Tisch von Hugo");
         EXPECT_EQ(f->optEmpfaenger(2)->text(), "Tisch Hugo");
 
         // A line goes to the one its option names, and to him alone.
@@ -732,7 +726,7 @@ TEST(Lobbyfenster, EmpfaengerBleibtBeimNamen) {
         f->txtSendetext()->setText("an den Tisch");
         f->cmdSenden()->click();
         ASSERT_TRUE(ann.Warten([&] { return hugo.empfangen.contains(" PRIVMSG Hugo :*CHATE*an_den_Tisch\r\n"); }));
-        f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("bob", Qt::MatchExactly).first());
+        ASSERT_TRUE(test::Waehlen(f->lstFoyer(), "bob"));
         f->optEmpfaenger(1)->click();
         EXPECT_EQ(f->cmdSenden()->text(), "An bob");
         f->txtSendetext()->setText("nur an bob");
@@ -762,7 +756,7 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
         auto Waehlen = [&](const QString& nick) {
-            f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems(nick, Qt::MatchExactly).first());
+            ASSERT_TRUE(test::Waehlen(f->lstFoyer(), nick));
             f->optEmpfaenger(1)->click();
         };
         auto Refresh = [&] {
@@ -770,8 +764,8 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
             ann.L.IRCTakte = 100000;
             return ann.Warten([&] { return ann.L.Tischrunde > runde; });
         };
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Bert") && Hat(f->lstFoyer(), "Abe"); }));
-        ASSERT_EQ(f->lstSpieler()->count(), 0);
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstFoyer(), "Bert") && test::Hat(f->lstFoyer(), "Abe"); }));
+        ASSERT_EQ(f->lstSpieler()->Zeilen(), 0);
         Waehlen("Bert");
         EXPECT_EQ(f->cmdSenden()->text(), "An Bert");
         // The tables' refresh with no table open leaves the private choice.
@@ -781,7 +775,7 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
 
         // Bert takes another nick: the choice goes with him.
         bert.Senden("NICK Bertram");
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Bertram"); }));
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstFoyer(), "Bertram"); }));
         EXPECT_TRUE(f->optEmpfaenger(1)->isChecked());
         EXPECT_EQ(f->cmdSenden()->text(), "An Bertram");
         f->txtSendetext()->setText("noch da");
@@ -797,7 +791,7 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
         EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
         neuerBob = std::make_unique<Rohgast>(server.Port(), "bob");
         ASSERT_TRUE(neuerBob->Betreten(ann, "+REVUVOFOYER"));
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "bob"); }));
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstFoyer(), "bob"); }));
         f->txtSendetext()->setText("an alle");
         f->cmdSenden()->click();
         ASSERT_TRUE(ann.Warten([&] { return neuerBob->empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*an_alle\r\n"); }));
@@ -808,13 +802,13 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
         abe.Senden("JOIN +REVUVO300");
         ASSERT_TRUE(ann.Warten([&] { return abe.empfangen.contains(" 366 Abe +REVUVO300 "); }));
         ASSERT_TRUE(Refresh());
-        ASSERT_EQ(f->lstSpieler()->count(), 2);
-        f->lstSpieler()->setCurrentItem(f->lstSpieler()->findItems("Tisch von Hugo", Qt::MatchExactly).first());
+        ASSERT_EQ(f->lstSpieler()->Zeilen(), 2);
+        ASSERT_TRUE(test::Waehlen(f->lstSpieler(), "Tisch von Hugo"));
         f->optEmpfaenger(2)->click();
         EXPECT_EQ(f->cmdSenden()->text(), "An Tisch Hugo");
         hugo.Senden("PART +REVUVO300");
         ASSERT_TRUE(Refresh());
-        EXPECT_FALSE(Hat(f->lstSpieler(), "Tisch von Hugo"));
+        EXPECT_FALSE(test::Hat(f->lstSpieler(), "Tisch von Hugo"));
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith("*** Der Tisch von Hugo ist geschlossen. ***"));
         EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
         EXPECT_EQ(f->cmdSenden()->text(), "An Foyer");
@@ -824,7 +818,7 @@ TEST(Lobbyfenster, EmpfaengerFolgtDerPerson) {
         ASSERT_TRUE(ann.Warten([&] { return abe.empfangen.contains(" PRIVMSG +REVUVOFOYER :*CHATE*wer_spielt\r\n"); }));
         EXPECT_FALSE(abe.empfangen.contains(" PRIVMSG Abe "));
         // Back from his table, Hugo is one of the foyer's people again.
-        EXPECT_TRUE(Hat(f->lstFoyer(), "Hugo"));
+        EXPECT_TRUE(test::Hat(f->lstFoyer(), "Hugo"));
         f->close();
     });
     ann.lobby->FoyerZeigen();
@@ -856,17 +850,17 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
         auto* f = static_cast<Foyerfenster*>(w);
         bool coraFrei = false;
         QObject::connect(f->lstFoyer()->model(), &QAbstractItemModel::rowsInserted, f, [&] {
-            coraFrei = coraFrei || Hat(f->lstFoyer(), "Cora");
+            coraFrei = coraFrei || test::Hat(f->lstFoyer(), "Cora");
         });
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstSpieler(), "Tisch von Hugo") && Hat(f->lstFoyer(), "Kai"); }));
-        f->lstFoyer()->setCurrentItem(f->lstFoyer()->findItems("Kai", Qt::MatchExactly).first());
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstSpieler(), "Tisch von Hugo") && test::Hat(f->lstFoyer(), "Kai"); }));
+        ASSERT_TRUE(test::Waehlen(f->lstFoyer(), "Kai"));
         f->optEmpfaenger(1)->click();
         EXPECT_EQ(f->cmdSenden()->text(), "An Kai");
         kai.Senden("JOIN +REVUVOHugo");
         ASSERT_TRUE(ann.Warten([&] { return kai.empfangen.contains(" 366 Kai +REVUVOHugo "); }));
         ann.L.IRCTakte = 100000;
-        ASSERT_TRUE(ann.Warten([&] { return !Hat(f->lstFoyer(), "Kai"); }));
-        EXPECT_TRUE(Hat(f->lstSpieler(), "Tisch von Hugo"));
+        ASSERT_TRUE(ann.Warten([&] { return !test::Hat(f->lstFoyer(), "Kai"); }));
+        EXPECT_TRUE(test::Hat(f->lstSpieler(), "Tisch von Hugo"));
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
             "*** Kai sitzt an einem Tisch; private Nachrichten aus dem Foyer erreichen ihn dort nicht. ***"));
         EXPECT_TRUE(f->optEmpfaenger(0)->isChecked());
@@ -880,7 +874,7 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
         // Back from the table, he is a guest again.
         kai.Senden("PART +REVUVOHugo");
         ann.L.IRCTakte = 100000;
-        ASSERT_TRUE(ann.Warten([&] { return Hat(f->lstFoyer(), "Kai"); }));
+        ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstFoyer(), "Kai"); }));
         EXPECT_FALSE(coraFrei);
         f->close();
     });

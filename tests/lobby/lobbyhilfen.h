@@ -13,6 +13,7 @@
 #include "lobby/lobbywerte.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
+#include "table/zeilenmodell.h"
 
 namespace dozo::test {
 
@@ -104,6 +105,20 @@ inline void ImFoyer(Lobbywerte& L) {
 inline std::uint64_t Gast(Lobbywerte& L, const std::string& nick) {
     L.Leute.Beitritt(Lobbykanal::Foyer, nick);
     return L.Leute.Unter(nick)->nummer;
+}
+
+// A list view as the tests read it: its rows' texts, whether one shows a
+// text, and choosing the row that shows it (false when none does).
+inline std::vector<std::string> Zeilentexte(const Zeilenliste* l) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < l->Zeilen(); ++i) texte.push_back(l->Text(i).toStdString());
+    return texte;
+}
+inline bool Hat(const Zeilenliste* l, const QString& text) { return l->Suchen(text) >= 0; }
+inline bool Waehlen(Zeilenliste* l, const QString& text) {
+    const int zeile = l->Suchen(text);
+    if (zeile >= 0) l->Waehlen(zeile);
+    return zeile >= 0;
 }
 
 }  // namespace dozo::test

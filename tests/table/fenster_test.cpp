@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -310,12 +309,12 @@ TEST(Fensterbild, TheFoyerShowsTheTableNamesWhole) {
     f.Zeichnen();
     f.show();
     QCoreApplication::processEvents();
-    QListWidget* liste = f.lstSpieler();
-    ASSERT_EQ(liste->count(), 1);
+    Zeilenliste* liste = f.lstSpieler();
+    ASSERT_EQ(liste->Zeilen(), 1);
     EXPECT_FALSE(liste->horizontalScrollBar()->isVisible());
-    EXPECT_LE(liste->fontMetrics().horizontalAdvance(liste->item(0)->text()),
-              liste->visualItemRect(liste->item(0)).width());
-    EXPECT_LE(liste->visualItemRect(liste->item(0)).right(), liste->viewport()->width());
+    const QModelIndex erste = liste->model()->index(0, 0);
+    EXPECT_LE(liste->fontMetrics().horizontalAdvance(liste->Text(0)), liste->visualRect(erste).width());
+    EXPECT_LE(liste->visualRect(erste).right(), liste->viewport()->width());
     QRadioButton* tisch = f.optEmpfaenger(2);
     EXPECT_EQ(tisch->text(), "Tisch Gastgeber");
     EXPECT_GE(tisch->width(), tisch->sizeHint().width());

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -105,11 +104,8 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     command1_->setToolTip("Hilfe");
 
     labWartende_ = new QLabel(QString::fromUtf8("&Verfügbare Spieltische:"), this);
-    lstSpieler_ = new QListWidget(this);
+    lstSpieler_ = new Zeilenliste(this);
     lstSpieler_->setObjectName("lstSpieler");
-    lstSpieler_->setSortingEnabled(false);
-    // Every entry is one line of text: the list need not measure each.
-    lstSpieler_->setUniformItemSizes(true);
     labWartende_->setBuddy(lstSpieler_);
     cmdAnmelden_ = new QPushButton(QString::fromUtf8("&Am Tisch mitspielen"), this);
     cmdAnmelden_->setObjectName("cmdAnmelden");
@@ -128,9 +124,8 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     cmdSelbstWarten_->setEnabled(false);
 
     label1_ = new QLabel(QString::fromUtf8("&Foyer:"), this);
-    lstFoyer_ = new QListWidget(this);
+    lstFoyer_ = new Zeilenliste(this);
     lstFoyer_->setObjectName("lstFoyer");
-    lstFoyer_->setUniformItemSizes(true);
     label1_->setBuddy(lstFoyer_);
 
     line1_ = new QFrame(this);
@@ -182,9 +177,9 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     connect(cmdSelbstWarten_, &QPushButton::clicked, this, [this] { cmdSelbstWarten_Click(); });
     connect(cmdAbbruch_, &QPushButton::clicked, this, [this] { cmdAbbruch_Click(); });
     connect(cmdSenden_, &QPushButton::clicked, this, [this] { cmdSenden_Click(); });
-    connect(lstSpieler_, &QListWidget::itemClicked, this, [this] { lstSpieler_Click(); });
-    connect(lstSpieler_, &QListWidget::currentRowChanged, this, [this] { lstSpieler_Click(); });
-    connect(lstFoyer_, &QListWidget::currentTextChanged, this, [this](const QString& nick) {
+    connect(lstSpieler_, &Zeilenliste::clicked, this, [this] { lstSpieler_Click(); });
+    connect(lstSpieler_, &Zeilenliste::gewechselt, this, [this] { lstSpieler_Click(); });
+    connect(lstFoyer_, &Zeilenliste::gewechselt, this, [this](int, const QString& nick) {
         if (nick.isEmpty()) return;
         empfaenger_.PersonZeigen(L_, S(nick));
         EmpfaengerZeigen();
@@ -266,7 +261,7 @@ void Foyerfenster::Platzieren() {
     cmdSenden_->setGeometry(rahmenX, 356, rahmenB + 1, 26);
     statusBar1_->setGeometry(0, 386, breite, 22);
     // A longer entry is shortened with "…" rather than scrolled sideways.
-    for (QListWidget* l : {lstSpieler_, lstFoyer_}) {
+    for (Zeilenliste* l : {lstSpieler_, lstFoyer_}) {
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setTextElideMode(Qt::ElideRight);
     }
@@ -297,10 +292,9 @@ void Foyerfenster::SendeknopfBeschriften() {
 }
 
 std::string Foyerfenster::TischNick() const {
-    QListWidgetItem* e = lstSpieler_->currentItem();
-    if (!e) return {};
+    if (lstSpieler_->Zeile() < 0) return {};
     // "Tisch von " + nick.
-    return S(e->text().mid(10));
+    return S(lstSpieler_->Gewaehlt().mid(10));
 }
 
 void Foyerfenster::showEvent(QShowEvent* e) {
@@ -363,31 +357,31 @@ void Foyerfenster::Zeichnen() {
     // The lists follow row by row, and the selection stays on its entry;
     // where the entry went, on the person's new entry (folgt: a renamed
     // person's), else on the first, as the list box selects it when filled.
-    auto Fuellen = [](QListWidget* w, const Reihe& eintraege, Zeilenstand& gelesen, const QString& folgt) {
-        const QString gewaehlt = w->currentItem() ? w->currentItem()->text() : QString();
+    auto Fuellen = [](Zeilenliste* w, const Reihe& eintraege, const QString& folgt) {
+        const QString gewaehlt = w->Gewaehlt();
         const QSignalBlocker sperre(w);
-        if (!ListenfeldFolgen(w, Reihenquelle(eintraege), gelesen)) return false;
-        if (w->count() == 0) return true;
-        QListWidgetItem* jetzt = w->currentItem() && w->currentItem()->text() == gewaehlt ? w->currentItem() : nullptr;
+        if (!w->Folgen(Reihenquelle(eintraege))) return false;
+        if (w->Zeilen() == 0) return true;
+        int jetzt = w->Zeile() >= 0 && w->Gewaehlt() == gewaehlt ? w->Zeile() : -1;
         for (const QString& n : {gewaehlt, folgt}) {
-            if (jetzt || n.isEmpty()) continue;
+            if (jetzt >= 0 || n.isEmpty()) continue;
             const std::size_t stelle = eintraege.Stelle(S(n));
-            if (stelle < eintraege.size()) jetzt = w->item(static_cast<int>(stelle));
+            if (stelle < eintraege.size()) jetzt = static_cast<int>(stelle);
         }
-        if (!jetzt) jetzt = w->item(0);
-        if (w->currentItem() != jetzt) w->setCurrentItem(jetzt);
+        if (jetzt < 0) jetzt = 0;
+        if (w->Zeile() != jetzt) w->Waehlen(jetzt);
         return true;
     };
     // The person the selection names, under the entry he has now.
     const std::uint64_t nr = empfaenger_.PersonNr();
     const Person* gast = FoyergastFrei(L, nr) ? L.Leute.Suchen(nr) : nullptr;
     const QString folgt =
-        gast && lstFoyer_->currentItem() && S(lstFoyer_->currentItem()->text()) == empfaenger_.PersonEintrag()
+        gast && lstFoyer_->Zeile() >= 0 && S(lstFoyer_->Gewaehlt()) == empfaenger_.PersonEintrag()
             ? U(gast->Anzeige())
             : QString();
-    if (Fuellen(lstFoyer_, L.Foyerliste, gezeigteFoyerliste_, folgt) || empfaenger_.PersonEintrag().empty())
+    if (Fuellen(lstFoyer_, L.Foyerliste, folgt) || empfaenger_.PersonEintrag().empty())
         FoyerEmpfaengerPruefen();
-    if (Fuellen(lstSpieler_, L.Tischliste, gezeigteTischliste_, QString())) {
+    if (Fuellen(lstSpieler_, L.Tischliste, QString())) {
         TischEmpfaengerPruefen();
         if (!L.EigeneAnfrage.Offen()) lstSpieler_Click();
     }
@@ -449,7 +443,7 @@ void Foyerfenster::Tischlistenwirkung() {
     const auto& L = L_;
     // A join request under way keeps its buttons off until it has ended.
     if (L.EigeneAnfrage.Offen()) return;
-    if (lstSpieler_->count() == 0) {
+    if (lstSpieler_->Zeilen() == 0) {
         labWartende_->setEnabled(false);
         // Only the tables option loses its table: a private choice of a
         // person still in the foyer stays as it is.
@@ -600,7 +594,7 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     accept();
 }
 
-std::string Foyerfenster::FoyerGezeigt() const { return lstFoyer_->currentItem() ? S(lstFoyer_->currentItem()->text()) : ""; }
+std::string Foyerfenster::FoyerGezeigt() const { return S(lstFoyer_->Gewaehlt()); }
 
 void Foyerfenster::EmpfaengerZeigen() {
     const int gewaehlt = static_cast<int>(empfaenger_.Gewaehlt());
@@ -660,7 +654,7 @@ void Foyerfenster::cmdTischInfo_Click() {
 }
 
 void Foyerfenster::lstSpieler_Click() {
-    empfaenger_.TischZeigen(L_, lstSpieler_->count() > 0 && lstSpieler_->currentItem() ? TischNick() : std::string());
+    empfaenger_.TischZeigen(L_, lstSpieler_->Zeile() >= 0 ? TischNick() : std::string());
     EmpfaengerZeigen();
 }
 
@@ -671,10 +665,10 @@ void Foyerfenster::TischEmpfaengerPruefen() {
         // Still a table, perhaps under a new nick: the list shows it chosen.
         const std::string text = "Tisch von " + host->nick;
         const std::size_t stelle = L_.Tischliste.Stelle(text);
-        QListWidgetItem* eintrag = stelle < L_.Tischliste.size() ? lstSpieler_->item(static_cast<int>(stelle)) : nullptr;
-        if (eintrag && eintrag->text() == U(text) && lstSpieler_->currentItem() != eintrag) {
+        const int zeile = stelle < L_.Tischliste.size() ? static_cast<int>(stelle) : -1;
+        if (zeile >= 0 && lstSpieler_->Text(zeile) == U(text) && lstSpieler_->Zeile() != zeile) {
             const QSignalBlocker sperre(lstSpieler_);
-            lstSpieler_->setCurrentItem(eintrag);
+            lstSpieler_->Waehlen(zeile);
         }
     }
     EmpfaengerZeigen();

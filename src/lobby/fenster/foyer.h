@@ -15,13 +15,12 @@
 #include <vector>
 
 #include "lobby/empfaenger.h"
-#include "table/listenfeld.h"
+#include "table/zeilenmodell.h"
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -70,8 +69,8 @@ public:
 
     // The controls, for the tests and the screenshots.
     QLabel* labStatus() const { return labStatus_; }
-    QListWidget* lstSpieler() const { return lstSpieler_; }
-    QListWidget* lstFoyer() const { return lstFoyer_; }
+    Zeilenliste* lstSpieler() const { return lstSpieler_; }
+    Zeilenliste* lstFoyer() const { return lstFoyer_; }
     QPushButton* cmdAnmelden() const { return cmdAnmelden_; }
     QPushButton* cmdTischInfo() const { return cmdTischInfo_; }
     QPushButton* cmdSelbstWarten() const { return cmdSelbstWarten_; }
@@ -132,13 +131,13 @@ private:
     QLabel* labStatus_;
     QToolButton* command1_;
     QLabel* labWartende_;
-    QListWidget* lstSpieler_;
+    Zeilenliste* lstSpieler_;
     QPushButton* cmdAnmelden_;
     QPushButton* cmdTischInfo_;
     QPushButton* cmdSelbstWarten_;
     QPushButton* cmdAbbruch_;
     QLabel* label1_;
-    QListWidget* lstFoyer_;
+    Zeilenliste* lstFoyer_;
     QFrame* line1_;
     QLabel* label3_;
     QToolButton* schrift_[2];
@@ -155,8 +154,6 @@ private:
     std::string gezeigterChat_;
     // Whom the chat box's lines go to.
     Empfaengerwahl empfaenger_;
-    // How far each list box has followed its list.
-    Zeilenstand gezeigteFoyerliste_, gezeigteTischliste_;
 };
 
 }  // namespace dozo

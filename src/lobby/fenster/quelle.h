@@ -1,7 +1,7 @@
 #pragma once
 // A list of the lobby as the list boxes of its windows follow it.
 #include "lobby/reihe.h"
-#include "table/listenfeld.h"
+#include "table/zeilenmodell.h"
 
 namespace dozo {
 

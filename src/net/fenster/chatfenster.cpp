@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -20,7 +19,6 @@
 #include "net/chat.h"
 #include "game/zeichensatz.h"
 #include "settings/registrierung.h"
-#include "table/listenfeld.h"
 #include "table/text.h"
 
 namespace dozo {
@@ -93,16 +91,14 @@ Chatfenster::Chatfenster(Tisch& t, Chat& chat, Registrierung* reg, QWidget* haup
     chkFoyer_->setObjectName("chkFoyer");
     label1_ = new QLabel(QString::fromUtf8("Foyer/(Tische)"), this);
     label1_->setObjectName("Label1");
-    lstFoyer_ = new QListWidget(this);
+    lstFoyer_ = new Zeilenliste(this);
     lstFoyer_->setObjectName("lstFoyer");
-    // Every entry is one line of text: the list need not measure each.
-    lstFoyer_->setUniformItemSizes(true);
     lstFoyer_->setBackgroundRole(QPalette::Button);
     lstFoyer_->setAutoFillBackground(true);
     QPalette knopf = lstFoyer_->palette();
     knopf.setColor(QPalette::Base, knopf.color(QPalette::Button));
     lstFoyer_->setPalette(knopf);
-    connect(lstFoyer_, &QListWidget::itemDoubleClicked, this, [this] { FoyerDoppelklick(); });
+    connect(lstFoyer_, &Zeilenliste::doubleClicked, this, [this] { FoyerDoppelklick(); });
     connect(chkIgnorieren_, &QCheckBox::toggled, this, [this](bool an) {
         if (lobby_.ignorieren) lobby_.ignorieren(an);
     });
@@ -185,18 +181,17 @@ void Chatfenster::FoyerlisteZeigen() {
     if (!quelle) return;
     // The entry chosen stays chosen while it is there; once it went,
     // nothing is.
-    const QString gewaehlt = lstFoyer_->currentItem() ? lstFoyer_->currentItem()->text() : QString();
-    if (!ListenfeldFolgen(lstFoyer_, *quelle, gezeigt_)) return;
-    if (lstFoyer_->currentItem() && lstFoyer_->currentItem()->text() == gewaehlt) return;
-    const auto da = gewaehlt.isEmpty() ? QList<QListWidgetItem*>() : lstFoyer_->findItems(gewaehlt, Qt::MatchExactly);
-    lstFoyer_->setCurrentItem(da.isEmpty() ? nullptr : da.first());
+    const QString gewaehlt = lstFoyer_->Gewaehlt();
+    if (!lstFoyer_->Folgen(*quelle)) return;
+    if (lstFoyer_->Zeile() >= 0 && lstFoyer_->Gewaehlt() == gewaehlt) return;
+    lstFoyer_->Waehlen(gewaehlt.isEmpty() ? -1 : lstFoyer_->Suchen(gewaehlt));
 }
 
 void Chatfenster::FoyerDoppelklick() {
     // "(nick)" is the table of that host; a plain nick is someone in the foyer.
-    QListWidgetItem* e = lstFoyer_->currentItem();
-    if (!e || !e->text().startsWith('(') || e->text().size() < 3 || !lobby_.tischinfo) return;
-    const QString nick = e->text().mid(1, e->text().size() - 2);
+    const QString e = lstFoyer_->Gewaehlt();
+    if (!e.startsWith('(') || e.size() < 3 || !lobby_.tischinfo) return;
+    const QString nick = e.mid(1, e.size() - 2);
     lobby_.tischinfo(nick.toStdString());
 }
 

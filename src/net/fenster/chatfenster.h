@@ -15,12 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "table/listenfeld.h"
+#include "table/zeilenmodell.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -81,7 +80,7 @@ public:
     QPlainTextEdit* Verlauf() const { return txtchattext_; }
     QComboBox* Eingabe() const { return txtSendText_; }
     QPushButton* Abschicken() const { return cmdSenden_; }
-    QListWidget* Foyerliste() const { return lstFoyer_; }
+    Zeilenliste* Foyerliste() const { return lstFoyer_; }
     QCheckBox* InsFoyer() const { return chkFoyer_; }
     QCheckBox* Ignorieren() const { return chkIgnorieren_; }
 
@@ -106,10 +105,8 @@ private:
     QCheckBox* chkIgnorieren_;
     QCheckBox* chkFoyer_;
     QLabel* label1_;
-    QListWidget* lstFoyer_;
+    Zeilenliste* lstFoyer_;
     Chatlobby lobby_;
-    // How far the list box has followed the foyer list.
-    Zeilenstand gezeigt_;
     int layout_ = -1;  // the layout last laid out: 0 network-only, 1 lobby, 2 lobby on the host
     bool schliessen_ = false;
 };
