@@ -849,9 +849,10 @@ TEST(Lobbyfenster, SpielerAmTischIstKeinFoyergast) {
     a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
         auto* f = static_cast<Foyerfenster*>(w);
         bool coraFrei = false;
-        QObject::connect(f->lstFoyer()->model(), &QAbstractItemModel::rowsInserted, f, [&] {
-            coraFrei = coraFrei || test::Hat(f->lstFoyer(), "Cora");
-        });
+        // Whether rows came one by one or the list was filled anew.
+        auto Nachsehen = [&] { coraFrei = coraFrei || test::Hat(f->lstFoyer(), "Cora"); };
+        QObject::connect(f->lstFoyer()->model(), &QAbstractItemModel::rowsInserted, f, Nachsehen);
+        QObject::connect(f->lstFoyer()->model(), &QAbstractItemModel::modelReset, f, Nachsehen);
         ASSERT_TRUE(ann.Warten([&] { return test::Hat(f->lstSpieler(), "Tisch von Hugo") && test::Hat(f->lstFoyer(), "Kai"); }));
         ASSERT_TRUE(test::Waehlen(f->lstFoyer(), "Kai"));
         f->optEmpfaenger(1)->click();
