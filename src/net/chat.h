@@ -32,9 +32,6 @@ namespace dozo {
 
 struct Tisch;
 
-// Appends one line to the chat history (CR LF + text) and lets the chat
-// window show it.
-void ChatZeileAnhaengen(Tisch& t, const std::string& text);
 
 // What a peer sent, made fit to be one line of the history: control
 // characters (a line break among them), the line and paragraph separators

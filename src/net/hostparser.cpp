@@ -1,5 +1,6 @@
 #include "net/hostparser.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -8,7 +9,7 @@
 #include "game/bedienen.h"
 #include "game/tisch.h"
 #include "game/ton.h"
-#include "net/chat.h"
+#include "net/tischchat.h"
 #include "net/rahmen.h"
 #include "game/zeichensatz.h"
 

@@ -6,6 +6,12 @@
 
 namespace dozo {
 
+struct Tisch;
+
+// Appends one line to the chat history (CR LF + text) and lets the chat
+// window show it.
+void ChatZeileAnhaengen(Tisch& t, const std::string& text);
+
 class Tischchat {
 public:
     virtual ~Tischchat() = default;
