@@ -332,6 +332,8 @@ FehlbedientBox::FehlbedientBox(const Tisch& t, QWidget* haupt) : Spielbox(t, hau
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     BoxAnordnen(this, bild, {kopf, info1_, info2_}, {ok_}, 3);
+    // The box tells why a card was refused: F1 explains the rule it broke.
+    HilfeseiteSetzen(this, QStringLiteral("karten.html#bedienen"));
 }
 
 int FehlbedientBox::Zeilenbreite(int textbreite) {

@@ -259,12 +259,15 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     reiter_->addTab(indexseite, QString::fromUtf8("In&dex"));
     // The index is read by typing the first letters of a word: whoever
     // turns to it (a click on its tab, Alt+D, the search command) types into
-    // its field at once.
+    // its field at once, and what he types replaces the word he looked up
+    // before, as in a search field. The field may hold the focus already
+    // (the tab's page hands it on when it changes), so the word is selected
+    // here and not left to the field's own taking of the focus.
     connect(reiter_, &QTabWidget::currentChanged, this, [this, indexseite](int i) {
-        if (reiter_->widget(i) == indexseite) suche_->setFocus(Qt::TabFocusReason);
+        if (reiter_->widget(i) == indexseite) SuchfeldBereiten(Qt::TabFocusReason);
     });
     connect(reiter_, &QTabWidget::tabBarClicked, this, [this, indexseite](int i) {
-        if (reiter_->widget(i) == indexseite) suche_->setFocus(Qt::MouseFocusReason);
+        if (reiter_->widget(i) == indexseite) SuchfeldBereiten(Qt::MouseFocusReason);
     });
 
     browser_ = new QTextBrowser;
@@ -301,6 +304,11 @@ HilfeFenster::HilfeFenster(Hilfeindex index, const QString& titel, QWidget* haup
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HilfeFenster::SuchfeldBereiten(Qt::FocusReason grund) {
+    suche_->setFocus(grund);
+    suche_->selectAll();
 }
 
 void HilfeFenster::Filtern(const QString& text) {
@@ -446,15 +454,16 @@ void HilfeFenster::Inhalt() {
 
 void HilfeFenster::Suchen(const QString& stichwort) {
     reiter_->setCurrentIndex(1);
-    suche_->setText(stichwort);
-    Filtern(stichwort);
+    // Without a keyword the field keeps the word looked up last, selected.
+    if (!stichwort.isEmpty()) suche_->setText(stichwort);
+    Filtern(suche_->text());
     const QString seite = index_.Stichwortseite(stichwort);
     if (!seite.isEmpty())
         SeiteZeigen(seite);
     else if (seite_.isEmpty() && !index_.Seiten().isEmpty())
         SeiteZeigen(index_.Seiten().first().datei);
     Vorzeigen();
-    if (seite.isEmpty()) suche_->setFocus();
+    if (seite.isEmpty()) SuchfeldBereiten(Qt::ShortcutFocusReason);
 }
 
 void HilfeFenster::Kontext(int kontext) {
@@ -468,14 +477,15 @@ void HilfeFenster::Kontext(int kontext) {
     Vorzeigen();
 }
 
-void HilfeFenster::Zeigen(const QString& datei) {
+void HilfeFenster::Zeigen(const QString& seite) {
+    const QString datei = seite.section('#', 0, 0);
     const auto& seiten = index_.Seiten();
     if (std::none_of(seiten.begin(), seiten.end(), [&datei](const Hilfeseite& s) { return s.datei == datei; })) {
         Inhalt();
         return;
     }
     reiter_->setCurrentIndex(0);
-    SeiteZeigen(datei);
+    SeiteZeigen(datei, seite.section('#', 1));
     Vorzeigen();
 }
 

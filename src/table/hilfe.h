@@ -79,12 +79,14 @@ public:
     // The contents, at the first page.
     void Inhalt();
     // The keyword index; with a keyword that names a page that page is shown,
-    // otherwise the search field holds the text and lists what begins with it.
+    // otherwise the search field holds the text, selected, and lists what
+    // begins with it. Without a keyword the field keeps the word it holds.
     void Suchen(const QString& stichwort);
     // The page of a context number (the contents when there is none).
     void Kontext(int kontext);
-    // A page of the help folder, in the contents (the contents when it is not there).
-    void Zeigen(const QString& datei);
+    // A page of the help folder, in the contents (the contents when it is not
+    // there); "karten.html#bedienen" opens it at that place.
+    void Zeigen(const QString& seite);
     // The page shown, relative to the help folder ("speichern.html").
     QString Seite() const;
     QTextBrowser* Browser() const { return browser_; }
@@ -108,6 +110,8 @@ private:
     // Sized and placed so that the whole window lies on the screen.
     void AufDenBildschirm();
     void Filtern(const QString& text);
+    // The search field takes the keys, its word selected.
+    void SuchfeldBereiten(Qt::FocusReason grund);
     Hilfeindex index_;
     QTabWidget* reiter_;
     QTreeWidget* inhalt_;
@@ -138,7 +142,8 @@ void HilfeSchliessen(QWidget* haupt);
 // the window (or of a widget around the focus in it); else at the contents.
 // Ctrl+F1 is the contents, from the main window's menu.
 void HilfekontextSetzen(QWidget* w, int kontext);
-// The help page of a window or a part of it ("tisch.html"), for F1.
+// The help page of a window or a part of it ("tisch.html", or a place in
+// it: "karten.html#bedienen"), for F1.
 void HilfeseiteSetzen(QWidget* w, const QString& seite);
 // The context F1 opens for a widget with the focus; 0 when none.
 int Hilfekontext(const QWidget* w);

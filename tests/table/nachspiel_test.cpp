@@ -245,9 +245,12 @@ TEST_F(HilfeTest, ContentsKeywordAndContextOpenTheirPage) {
     HilfeKontext(&haupt, 99999);
     EXPECT_EQ(h->Seite(), h->Index().Seiten().first().datei) << "an unknown context opens the contents";
 
-    // The keyword search: an empty keyword lists them all, the first letters narrow the list.
+    // The keyword search without a keyword keeps the word looked up last,
+    // selected; an empty field lists them all, the first letters narrow the list.
     HilfeStichwort(&haupt, "");
     EXPECT_EQ(h->Reiter()->currentIndex(), 1);
+    EXPECT_EQ(h->Suchfeld()->selectedText(), "speichern");
+    h->Suchfeld()->clear();
     EXPECT_EQ(h->Trefferliste()->count(), h->Index().Stichworte().size());
     h->Suchfeld()->setText("hoch");
     ASSERT_GT(h->Trefferliste()->count(), 0);
@@ -310,29 +313,34 @@ TEST_F(HilfeTest, TheNarrowWindowGivesThePageTheRoom) {
 
 // Whoever turns to the index types into its field: the letters typed next
 // narrow the keywords, however the tab was chosen and wherever the focus
-// was before.
+// was before. On every later visit they replace the word looked up before,
+// as in a search field, and are not appended to it.
 TEST_F(HilfeTest, TheIndexTakesWhatIsTyped) {
+    auto altD = [](HilfeFenster*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier); };
+    auto klick = [](HilfeFenster* h) {
+        QTabBar* leiste = h->Reiter()->tabBar();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+    };
     const struct {
         const char* name;
         const char* fokus;  // where the focus is before
         std::function<void(HilfeFenster*)> umschalten;
+        const char* wort;   // typed once there
     } faelle[] = {
-        {"a click on the tab, from the contents", "hilfe_inhalt",
-         [](HilfeFenster* h) {
-             QTabBar* leiste = h->Reiter()->tabBar();
-             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
-         }},
-        {"Alt+D, from the page", "hilfe_seite",
-         [](HilfeFenster* h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier); }},
-        {"Alt+D, from the contents", "hilfe_inhalt",
-         [](HilfeFenster* h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier); }},
+        {"a click on the tab, from the contents", "hilfe_inhalt", klick, "Hoch"},
+        {"Alt+D, from the page", "hilfe_seite", altD, "Sol"},
+        {"Alt+D, from the contents", "hilfe_inhalt", altD, "Kar"},
+        {"the search command, from the contents", "hilfe_inhalt",
+         [this](HilfeFenster*) { HilfeStichwort(&haupt, {}); }, "Fuchs"},
+        {"a click on the tab, from the page", "hilfe_seite", klick, "Re"},
+        {"the search command, from the page", "hilfe_seite", [this](HilfeFenster*) { HilfeStichwort(&haupt, {}); },
+         "Spiel"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         HilfeInhalt(&haupt);
         HilfeFenster* h = Fenster();
         ASSERT_TRUE(h);
-        h->Suchfeld()->clear();
         h->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(h));
         h->findChild<QWidget*>(f.fokus)->setFocus();
@@ -341,10 +349,12 @@ TEST_F(HilfeTest, TheIndexTakesWhatIsTyped) {
         ASSERT_EQ(h->Reiter()->currentIndex(), 1);
         QWidget* fokus = QApplication::focusWidget();
         ASSERT_TRUE(fokus);
-        QTest::keyClicks(fokus, "Hoch");
-        EXPECT_EQ(h->Suchfeld()->text(), "Hoch");
+        QTest::keyClicks(fokus, f.wort);
+        EXPECT_EQ(h->Suchfeld()->text(), f.wort);
         ASSERT_GT(h->Trefferliste()->count(), 0);
-        EXPECT_TRUE(h->Trefferliste()->item(0)->text().startsWith("Hochzeit"));
+        for (int i = 0; i < h->Trefferliste()->count(); ++i)
+            EXPECT_TRUE(h->Trefferliste()->item(i)->text().startsWith(f.wort, Qt::CaseInsensitive))
+                << h->Trefferliste()->item(i)->text().toStdString();
         h->close();
     }
 }
@@ -414,6 +424,7 @@ TEST_F(HilfeTest, F1OpensTheTopicOfTheWindowWithTheFocus) {
         {"table", [&] { return std::make_unique<Hauptfenster>(t, bilder, &programm); }, "", 0, "tisch.html"},
         {"welcome window", [&] { return std::make_unique<WillkommenFenster>(t, &haupt, true); }, "&Weiter", 0,
          "willkommen.html"},
+        {"wrong-card box", [&] { return std::make_unique<FehlbedientBox>(t, &haupt); }, "&OK", 0, "karten.html"},
         {"info window", [&] { return std::make_unique<WillkommenFenster>(t, &haupt, false); }, "", 0,
          "programminfo.html"},
         {"new partie", [&] {
