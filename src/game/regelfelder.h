@@ -5,6 +5,7 @@
 // description names it. The readers, the writers and the messages walk this
 // table instead of listing the fields each on its own.
 #include <array>
+#include <limits>
 
 #include "game/einstellungen.h"
 #include "game/regeln.h"
@@ -12,21 +13,35 @@
 namespace dozo {
 
 enum class Wertart {
-    Schalter,   // -1, 0 or 1 (the rules copy treats only -1 as on)
-    Bereich,    // lo..hi
-    Spielzahl,  // 4..96 in steps of 4
-    Farbe,      // an RGB value read as a numeric literal
-    Beliebig,   // any number ("Willkommen": any non-zero is on)
+    Zahl,
+    Farbe,  // an RGB value read as a numeric literal
 };
 
+// What a field takes, wherever it comes from: the INI file, a rule set, the
+// host's rules message, a saved game. Every value the game plays as it
+// stands is taken as written; one it cannot play keeps the default (a file)
+// or refuses the message (a host), so that no reader lets a value through
+// that another one would turn away.
 struct Wertregel {
-    Wertart art = Wertart::Schalter;
-    int lo = 0;
-    int hi = 0;
+    Wertart art = Wertart::Zahl;
+    int lo = std::numeric_limits<int>::min();
+    int hi = std::numeric_limits<int>::max();
+
+    constexpr bool Erlaubt(int wert) const { return wert >= lo && wert <= hi; }
 };
 
-// The points that end a partie: the box holds three digits, and a limit of
-// 0 would end the partie before it began.
+// The three columns a field has in the host's rules message.
+inline constexpr int NetzKleinste = -99;
+inline constexpr int NetzGroesste = 999;
+
+// A computer player's style. The players add it to their mood (1..100) and
+// to trick counts, and compare: beyond three digits nothing would play
+// otherwise, and the sums stay far from the end of 32 bits.
+inline constexpr Wertregel Stilwerte{Wertart::Zahl, -99, 999};
+
+// The points that end a partie as the settings dialog takes them: the box
+// holds three digits, and a limit of 0 would end the partie at its first
+// game.
 inline constexpr int EndeBeiKleinste = 1;
 inline constexpr int EndeBeiGroesste = 999;
 
@@ -37,14 +52,10 @@ enum class Uebernahme {
     Wert,    // copied unchanged
 };
 
-// The field's place in the host's rules message (three columns each) and
-// what a client takes there. Flags are -1 or 0, or 1 as a host's settings
-// file may hold it (off, as everywhere only -1 is on); the deadlines of the
-// announcements are trick numbers.
+// The field's place in the host's rules message (three columns each); -1:
+// not sent. A client takes there what its own settings file would.
 struct Netzplatz {
-    int platz = -1;  // -1: not sent
-    int min = -1;
-    int max = 1;
+    int platz = -1;
 };
 
 struct Regelfeld {
@@ -71,8 +82,15 @@ struct Regelfeld {
 namespace regelfelder_ {
 using E = Einstellungen;
 using R = Spielregeln;
-constexpr Wertregel Schalter{Wertart::Schalter};
-constexpr Netzplatz Flaggenplatz(int p) { return {p, -1, 1}; }
+// Any 32-bit value: a setting only this program reads is compared with -1
+// or 0, never counted with or used as an index.
+constexpr Wertregel Jeder{};
+// A setting the host's rules message carries: what its columns hold. Flags
+// are compared with -1 or 0 (a rule in force is on only at -1), the Kontra
+// and limit deadlines with the trick number, the points with the totals.
+constexpr Wertregel Netzwert{Wertart::Zahl, NetzKleinste, NetzGroesste};
+constexpr Wertregel Farbwert{Wertart::Farbe};
+constexpr Netzplatz Platz(int p) { return {p}; }
 }  // namespace regelfelder_
 
 // In the order the INI file and a rule set write them.
@@ -80,74 +98,84 @@ inline constexpr std::array<Regelfeld, 51> Regelfelder = [] {
     using namespace regelfelder_;
     using U = Uebernahme;
     return std::array<Regelfeld, 51>{{
-        {&E::Abr_Option, "Abr_Option", {Wertart::Bereich, 1, 2}, true, nullptr, {20, 1, 2}},
-        {&E::Ende_bei, "Ende_bei", {Wertart::Bereich, EndeBeiKleinste, EndeBeiGroesste}, true, nullptr, {21, 0, 999}},
-        {&E::Ende_nach, "Ende_nach", {Wertart::Spielzahl}, true, nullptr, {22, 1, 999}},
-        {&E::Vorhand, "Vorhand", {Wertart::Bereich, 0, 1}},
-        {&E::Kontra, "Kontra", {Wertart::Bereich, 0, 5}, true, nullptr, {29, 0, 12}, &R::Kontra, U::Wert},
-        {&E::Limit, "Limit", {Wertart::Bereich, 0, 5}, true, nullptr, {28, 0, 12}, &R::Limit, U::Wert},
-        {&E::HerzZehn, "HerzZehn", Schalter, true, nullptr, Flaggenplatz(25), &R::HerzZehn, U::Flagge},
-        {&E::Joker, "Joker", Schalter, true, nullptr, Flaggenplatz(23), &R::Joker, U::Flagge},
-        {&E::Pflichtsolo, "Pflichtsolo", Schalter, false, "Solo"},
-        {&E::Vh_Solo, "Vh_Solo", Schalter, true, nullptr, Flaggenplatz(18), &R::Vh_Solo, U::Flagge},
-        {&E::Bockrunden, "Bockrunden", Schalter, true, nullptr, Flaggenplatz(24)},
-        {&E::Kartenbild, "Kartenbild", {Wertart::Bereich, 1, 2}},
-        {&E::Hintergrund, "Hintergrund", {Wertart::Farbe}},
-        {&E::Vordergrund, "Vordergrund", {Wertart::Farbe}},
-        {&E::Animation, "Animation", Schalter},
-        {&E::Boxen, "Boxen", Schalter},
-        {&E::Automatic, "Automatic", Schalter},
-        {&E::Iconen, "Iconen", Schalter},
-        {&E::Karten, "Karten", Schalter},
-        {&E::Einsammeln, "Einsammeln", Schalter},
-        {&E::Willkommen, "Willkommen", {Wertart::Beliebig}},
-        {&E::Hh_n_solo, "Hh_n_solo", Schalter, true, nullptr, Flaggenplatz(19)},
-        {&E::Rueckseite, "Rückseite", {Wertart::Bereich, 1, 8}},
-        {&E::Sprachausgabe, "Sprachausgabe", Schalter},
-        {&E::Signal, "Signal", Schalter},
-        {&E::Sopu_Fuchs, "Sopu_Fuchs", Schalter, true, nullptr, Flaggenplatz(1), &R::Sopu_Fuchs, U::Flagge, "FLS", 7},
-        {&E::Sopu_doppelfuchs, "Sopu_doppelfuchs", Schalter, true, nullptr, Flaggenplatz(2), &R::Sopu_doppelfuchs,
+        // The settlement counts by points at 1 and by games at anything
+        // else, the end box by games at 2 and by points at anything else:
+        // only these two mean the same to both.
+        {&E::Abr_Option, "Abr_Option", {Wertart::Zahl, 1, 2}, true, nullptr, Platz(20)},
+        {&E::Ende_bei, "Ende_bei", Netzwert, true, nullptr, Platz(21)},
+        // The per-game table and a saved game hold 96 games: a longer
+        // partie could be neither shown nor saved past them.
+        {&E::Ende_nach, "Ende_nach", {Wertart::Zahl, NetzKleinste, 96}, true, nullptr, Platz(22)},
+        // A seat leads the first game, or 0: one drawn by chance.
+        {&E::Vorhand, "Vorhand", {Wertart::Zahl, 0, 4}},
+        {&E::Kontra, "Kontra", Netzwert, true, nullptr, Platz(29), &R::Kontra, U::Wert},
+        {&E::Limit, "Limit", Netzwert, true, nullptr, Platz(28), &R::Limit, U::Wert},
+        {&E::HerzZehn, "HerzZehn", Netzwert, true, nullptr, Platz(25), &R::HerzZehn, U::Flagge},
+        {&E::Joker, "Joker", Netzwert, true, nullptr, Platz(23), &R::Joker, U::Flagge},
+        {&E::Pflichtsolo, "Pflichtsolo", Jeder, false, "Solo"},
+        {&E::Vh_Solo, "Vh_Solo", Netzwert, true, nullptr, Platz(18), &R::Vh_Solo, U::Flagge},
+        {&E::Bockrunden, "Bockrunden", Netzwert, true, nullptr, Platz(24)},
+        // One of the two decks; the card pictures, the trump picture and
+        // the solo texts are chosen by it.
+        {&E::Kartenbild, "Kartenbild", {Wertart::Zahl, 1, 2}},
+        // The table takes the colour's three low bytes.
+        {&E::Hintergrund, "Hintergrund", Farbwert},
+        {&E::Vordergrund, "Vordergrund", Farbwert},
+        {&E::Animation, "Animation", Jeder},
+        {&E::Boxen, "Boxen", Jeder},
+        {&E::Automatic, "Automatic", Jeder},
+        {&E::Iconen, "Iconen", Jeder},
+        {&E::Karten, "Karten", Jeder},
+        {&E::Einsammeln, "Einsammeln", Jeder},
+        {&E::Willkommen, "Willkommen", Jeder},
+        {&E::Hh_n_solo, "Hh_n_solo", Netzwert, true, nullptr, Platz(19)},
+        // One of the eight card backs.
+        {&E::Rueckseite, "Rückseite", {Wertart::Zahl, 1, 8}},
+        {&E::Sprachausgabe, "Sprachausgabe", Jeder},
+        {&E::Signal, "Signal", Jeder},
+        {&E::Sopu_Fuchs, "Sopu_Fuchs", Netzwert, true, nullptr, Platz(1), &R::Sopu_Fuchs, U::Flagge, "FLS", 7},
+        {&E::Sopu_doppelfuchs, "Sopu_doppelfuchs", Netzwert, true, nullptr, Platz(2), &R::Sopu_doppelfuchs,
          U::Flagge, "DOPPELF", 8},
         // Copied unchanged: any value but 0 counts as on.
-        {&E::Sopu_karlchen, "Sopu_karlchen", Schalter, true, nullptr, Flaggenplatz(3), &R::Sopu_karlchen, U::Wert,
+        {&E::Sopu_karlchen, "Sopu_karlchen", Netzwert, true, nullptr, Platz(3), &R::Sopu_karlchen, U::Wert,
          "KARLCH", 9},
-        {&E::Sopu_doppelkarlchen, "Sopu_doppelkarlchen", Schalter, true, nullptr, Flaggenplatz(4),
+        {&E::Sopu_doppelkarlchen, "Sopu_doppelkarlchen", Netzwert, true, nullptr, Platz(4),
          &R::Sopu_doppelkarlchen, U::Flagge, "DKARL", 10},
-        {&E::Sopu_lumo_b_Solo, "Sopu_lumo_b_Solo", Schalter, true, nullptr, Flaggenplatz(5), &R::Sopu_lumo_b_Solo,
+        {&E::Sopu_lumo_b_Solo, "Sopu_lumo_b_Solo", Netzwert, true, nullptr, Platz(5), &R::Sopu_lumo_b_Solo,
          U::Flagge},
-        {&E::Sopu_Dollenschlag, "Sopu_Dollenschlag", Schalter, true, nullptr, Flaggenplatz(6), &R::Sopu_Dollenschlag,
+        {&E::Sopu_Dollenschlag, "Sopu_Dollenschlag", Netzwert, true, nullptr, Platz(6), &R::Sopu_Dollenschlag,
          U::Flagge, "DOLLENS", 11},
-        {&E::Sopu_Herzstich, "Sopu_Herzstich", Schalter, true, nullptr, Flaggenplatz(7), &R::Sopu_Herzstich,
+        {&E::Sopu_Herzstich, "Sopu_Herzstich", Netzwert, true, nullptr, Platz(7), &R::Sopu_Herzstich,
          U::Flagge, "HERZSTICH", 12},
-        {&E::DaBu_Solo, "DaBu_Solo", Schalter, true, nullptr, Flaggenplatz(8), &R::DaBu_Solo, U::Flagge},
-        {&E::Neunerwerfen, "Neunerwerfen", Schalter, true, nullptr, Flaggenplatz(9), &R::Neunerwerfen, U::Flagge,
+        {&E::DaBu_Solo, "DaBu_Solo", Netzwert, true, nullptr, Platz(8), &R::DaBu_Solo, U::Flagge},
+        {&E::Neunerwerfen, "Neunerwerfen", Netzwert, true, nullptr, Platz(9), &R::Neunerwerfen, U::Flagge,
          "NEUNER", 4},
-        {&E::Koenigewerfen, "Koenigewerfen", Schalter, true, nullptr, Flaggenplatz(10), &R::Koenigewerfen,
+        {&E::Koenigewerfen, "Koenigewerfen", Netzwert, true, nullptr, Platz(10), &R::Koenigewerfen,
          U::Flagge, "KOENIG", 5},
-        {&E::Armut, "Armut", Schalter, true, nullptr, Flaggenplatz(11), &R::Armut, U::Flagge, "ARMUT", 6},
-        {&E::Scharfer_Lumo, "Scharfer_Lumo", Schalter, true, nullptr, Flaggenplatz(12), &R::Scharfer_Lumo,
+        {&E::Armut, "Armut", Netzwert, true, nullptr, Platz(11), &R::Armut, U::Flagge, "ARMUT", 6},
+        {&E::Scharfer_Lumo, "Scharfer_Lumo", Netzwert, true, nullptr, Platz(12), &R::Scharfer_Lumo,
          U::Flagge},
         // The lobby names the pigs once: announced pigs stand for both.
-        {&E::Zwei_Schweine, "Zwei_Schweine", Schalter, true, nullptr, Flaggenplatz(13), &R::Zwei_Schweine,
+        {&E::Zwei_Schweine, "Zwei_Schweine", Netzwert, true, nullptr, Platz(13), &R::Zwei_Schweine,
          U::Flagge, "2SCHWEINE", 1},
-        {&E::Schweine_ansagen, "Schweine_ansagen", Schalter, true, nullptr, Flaggenplatz(14), &R::Schweine_ansagen,
+        {&E::Schweine_ansagen, "Schweine_ansagen", Netzwert, true, nullptr, Platz(14), &R::Schweine_ansagen,
          U::Flagge, "ANS2SCHW", 1},
-        {&E::Schweine_b_TrSolo, "Schweine_b_TrSolo", Schalter, true, nullptr, Flaggenplatz(15),
+        {&E::Schweine_b_TrSolo, "Schweine_b_TrSolo", Netzwert, true, nullptr, Platz(15),
          &R::Schweine_b_TrSolo, U::Flagge},
-        {&E::Supersau, "Supersau", Schalter, true, nullptr, Flaggenplatz(16), &R::Supersau, U::Flagge, "SUPERSAU", 0},
-        {&E::Stille_befoerderung, "Stille_befoerderung", Schalter, true, nullptr, Flaggenplatz(17),
+        {&E::Supersau, "Supersau", Netzwert, true, nullptr, Platz(16), &R::Supersau, U::Flagge, "SUPERSAU", 0},
+        {&E::Stille_befoerderung, "Stille_befoerderung", Netzwert, true, nullptr, Platz(17),
          &R::Stille_befoerderung, U::Flagge},
-        {&E::Vollbild, "Vollbild", Schalter},
-        {&E::Augen_zeigen, "Augen_zeigen", Schalter},
-        {&E::Partei_zeigen, "Partei_zeigen", Schalter},
-        {&E::Geraeusch, "Geräusch", Schalter},
-        {&E::Solis, "Solis", Schalter, true, nullptr, Flaggenplatz(0)},
-        {&E::Ef, "Ef", Schalter, false},
-        {&E::Gk, "Gk", Schalter, false},
+        {&E::Vollbild, "Vollbild", Jeder},
+        {&E::Augen_zeigen, "Augen_zeigen", Jeder},
+        {&E::Partei_zeigen, "Partei_zeigen", Jeder},
+        {&E::Geraeusch, "Geräusch", Jeder},
+        {&E::Solis, "Solis", Netzwert, true, nullptr, Platz(0)},
+        {&E::Ef, "Ef", Jeder, false},
+        {&E::Gk, "Gk", Jeder, false},
         // Worked out from the deadlines whenever they are read; the network
         // and the lobby carry them.
-        {&E::KontraReZugelassen, nullptr, Schalter, false, nullptr, Flaggenplatz(26), nullptr, U::Keine, "KONTRA", 2},
-        {&E::LimitZugelassen, nullptr, Schalter, false, nullptr, Flaggenplatz(27), nullptr, U::Keine, "LIMITS", 3},
+        {&E::KontraReZugelassen, nullptr, Netzwert, false, nullptr, Platz(26), nullptr, U::Keine, "KONTRA", 2},
+        {&E::LimitZugelassen, nullptr, Netzwert, false, nullptr, Platz(27), nullptr, U::Keine, "LIMITS", 3},
     }};
 }();
 
@@ -163,6 +191,21 @@ static_assert([] {
         if (n != 1) return false;
     return true;
 }());
+
+// What a client takes from the rules message is what the host's own file
+// may hold: every value a sent field takes fits its three columns.
+static_assert([] {
+    for (const Regelfeld& f : Regelfelder)
+        if (f.netz.platz >= 0 && (f.regel.lo < NetzKleinste || f.regel.hi > NetzGroesste)) return false;
+    return true;
+}());
+
+// What a field takes, by the field.
+constexpr Wertregel WerteVon(int Einstellungen::* feld) {
+    for (const Regelfeld& f : Regelfelder)
+        if (f.feld == feld) return f.regel;
+    return {};
+}
 
 // The lobby's words take the places 0, 1, 2, ... without a gap: its writer
 // stops at the first place nobody takes.

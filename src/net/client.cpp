@@ -49,6 +49,9 @@ std::optional<int> Zahl(std::string_view text, int min, int max) {
     return static_cast<int>(wert);
 }
 
+// A setting as the host sends it: what its own settings file may hold.
+std::optional<int> Zahl(std::string_view text, const Wertregel& r) { return Zahl(text, r.lo, r.hi); }
+
 // A seat digit 1..4 of the host.
 std::optional<int> Sitzziffer(char c) {
     if (c < '1' || c > '4') return std::nullopt;
@@ -96,7 +99,7 @@ bool RegelnUebernehmen(Tisch& t, const std::string& daten) {
         const auto k = static_cast<std::size_t>(f.netz.platz);
         const std::string_view feld(daten.data() + 3 * k, 3);
         if (feld[0] == ' ') return false;  // left-aligned on the wire
-        const auto w = Zahl(feld, f.netz.min, f.netz.max);
+        const auto w = Zahl(feld, f.regel);
         if (!w) return false;
         werte[k] = *w;
     }
@@ -439,21 +442,21 @@ bool VerarbeiteServerdaten(Tisch& t, Eintritt& eintritt, const std::string& nach
 
     // --- The host's end-of-partie conditions changed ---
     if (tag == "Abrec") {
-        const auto w = Zahl(daten, 1, 2);
+        const auto w = Zahl(daten, WerteVon(&Einstellungen::Abr_Option));
         if (!w) return false;
         t.Einst.Abr_Option = *w;
         n.ServerAbrOption = *w;
         return true;
     }
     if (tag == "EndeN") {
-        const auto w = Zahl(daten, 1, 999);
+        const auto w = Zahl(daten, WerteVon(&Einstellungen::Ende_nach));
         if (!w) return false;
         t.Einst.Ende_nach = *w;
         n.ServerEndeNach = *w;
         return true;
     }
     if (tag == "EndeB") {
-        const auto w = Zahl(daten, 0, 999);
+        const auto w = Zahl(daten, WerteVon(&Einstellungen::Ende_bei));
         if (!w) return false;
         t.Einst.Ende_bei = *w;
         n.ServerEndeBei = *w;

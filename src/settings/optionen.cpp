@@ -20,9 +20,7 @@ void OptionenEinlesen(Einstellungen& e, const std::string& datei) {
     for (int s = 1; s <= 4; ++s) {
         const std::string name = ProfilText(p, Abschnitt, "Name" + std::to_string(s), vorgabe.Spielername[s]);
         e.Spielername[s] = name.empty() ? vorgabe.Spielername[s] : name;
-        const int stil = ProfilWert(p, Abschnitt, "charakter" + std::to_string(s), {Wertart::Beliebig},
-                                    vorgabe.Spielstil[s]);
-        e.Spielstil[s] = IstStil(stil) ? stil : vorgabe.Spielstil[s];
+        e.Spielstil[s] = ProfilWert(p, Abschnitt, "charakter" + std::to_string(s), Stilwerte, vorgabe.Spielstil[s]);
     }
     for (const Regelfeld& f : Regelfelder)
         if (f.schluessel && f.beimStart) e.*f.feld = ProfilWert(p, Abschnitt, f.schluessel, f.regel, vorgabe.*f.feld);

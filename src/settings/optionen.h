@@ -11,9 +11,9 @@ namespace dozo {
 // program's config folder.
 inline constexpr const char* Einstellungsdatei = "ridad301.ini";
 
-// Fills the live settings from the section "Optionen" of the file. A missing
-// key, an empty value or a value outside the field's range gives the built-in
-// default; a missing or unreadable file gives the defaults throughout. Also
+// Fills the live settings from the section "Optionen" of the file, every
+// value as it is written where the game plays it. A missing key, an empty
+// value or a value the field does not take gives the built-in default; a missing or unreadable file gives the defaults throughout. Also
 // sets Kartenzahl; without a sound device speech and card sound are off.
 void OptionenLesen(Tisch& t, const std::string& datei);
 

@@ -114,8 +114,10 @@ public:
     }
     // A flag of the game state: -1 or 0.
     void Flagge(int& f) { Zahl(f, -1, 0); }
-    // A live setting as the settings file may hold it.
-    void Schalter(int& f) { Zahl(f, -1, 1); }
+    // A live setting, or a rule a deal copies from one, as the settings file
+    // may hold it: a game saved under such a rule loads again.
+    void Einstellung(int& f, const Wertregel& r) { Zahl(f, r.lo, r.hi); }
+    void Einstellung(int& f, int Einstellungen::* feld) { Einstellung(f, WerteVon(feld)); }
     // A line read for its place in the file only.
     void Uebergehen() {
         int n = 0;
@@ -292,8 +294,8 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     g.Flagge(r.HerzZehn);
     g.Flagge(r.LimitZugelassen);
     g.Flagge(r.KontraReZugelassen);
-    g.Zahl(r.Kontra, 0, 5);
-    g.Zahl(r.Limit, 0, 5);
+    g.Einstellung(r.Kontra, &Einstellungen::Kontra);
+    g.Einstellung(r.Limit, &Einstellungen::Limit);
     g.Flagge(r.Vh_Solo);
     g.Flagge(t.LimitAngesagt);
     for (int s = 1; s <= 4; ++s) {
@@ -345,17 +347,17 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     g.Zahl(t.Wissen.Solokandidat, 0, 4);
     Menueeintraege(g, t.Menues);
 
-    g.Schalter(e.HerzZehn);
-    g.Schalter(e.Joker);
-    g.Schalter(e.LimitZugelassen);
-    g.Schalter(e.KontraReZugelassen);
+    g.Einstellung(e.HerzZehn, &E::HerzZehn);
+    g.Einstellung(e.Joker, &E::Joker);
+    g.Einstellung(e.LimitZugelassen, &E::LimitZugelassen);
+    g.Einstellung(e.KontraReZugelassen, &E::KontraReZugelassen);
     // A loaded game keeps the program's own doubled-round setting.
     if (g.lesen)
         g.Uebergehen();
     else
-        g.Schalter(e.Bockrunden);
-    g.Schalter(e.Pflichtsolo);
-    g.Schalter(e.Vh_Solo);
+        g.Einstellung(e.Bockrunden, &E::Bockrunden);
+    g.Einstellung(e.Pflichtsolo, &E::Pflichtsolo);
+    g.Einstellung(e.Vh_Solo, &E::Vh_Solo);
 
     for (int i = 1; i <= 32; ++i) {
         Symbol& sy = t.Symbolliste[static_cast<std::size_t>(i)];
@@ -375,7 +377,7 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     if (v > 0) g.Zahl(t.Spielnummer, 0, 96);
     if (v > 2)
         for (int i = 1; i <= 96; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);
-    if (v > 3) g.Zahl(e.Abr_Option, 1, 2);
+    if (v > 3) g.Einstellung(e.Abr_Option, &E::Abr_Option);
     if (v > 4) {
         // The writer leaves off the contract text's last character: the line
         // feed that ends a solo's text, the blank that ends a marriage's.
@@ -413,13 +415,13 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
         t.NaechstesDoppelt = 0;
     if (v > 9)
         for (int s = 1; s <= 4; ++s) {
-            g.Aus(e.Spielstil[s], {0, 2, 4, 8});
+            g.Einstellung(e.Spielstil[s], Stilwerte);
         }
     if (v > 19) {
         for (int s = 1; s <= 4; ++s) g.Zahl(t.Spieler[s].SchweineGezeigt, 0, 2);
         g.Zahl(t.Schweinebesitzer, 0, 4);
         g.Zahl(t.Supersaubesitzer, 0, 4);
-        for (int E::* f : Sonderregeln) g.Schalter(e.*f);
+        for (int E::* f : Sonderregeln) g.Einstellung(e.*f, f);
         // The Dolle cannot be beaten by the other Dolle when the first one wins.
         if (g.lesen) FolgeBereinigen(e, &Regelwerte::Sopu_Dollenschlag);
     }
@@ -471,7 +473,7 @@ void RegelnErgaenzen(Tisch& t, int v) {
 void Schluss(Gang& g, Tisch& t) {
     if (g.v > 24)
         for (int n = 1; n <= 12; ++n) g.Zahl(t.Protokoll[static_cast<std::size_t>(n)].ProtokollSchweine, 0, 4);
-    if (g.v > 25) g.Schalter(t.Einst.Solis);
+    if (g.v > 25) g.Einstellung(t.Einst.Solis, &E::Solis);
 }
 
 // What the items can only show together: a deal the rules of the game can

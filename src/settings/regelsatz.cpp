@@ -43,9 +43,7 @@ Regelsatzantwort EinstellungsdateiLesen(Tisch& t, Einstellungen& arbeitskopie, c
         const std::string name = ProfilText(p, Abschnitt, "Name" + std::to_string(s), neu.Spielername[s]);
         if (!name.empty()) neu.Spielername[s] = name;
         // The style's default is the live style, not the edit one.
-        const int live = t.Einst.Spielstil[s];
-        const int stil = ProfilWert(p, Abschnitt, "charakter" + std::to_string(s), {Wertart::Beliebig}, live);
-        neu.Spielstil[s] = IstStil(stil) ? stil : live;
+        neu.Spielstil[s] = ProfilWert(p, Abschnitt, "charakter" + std::to_string(s), Stilwerte, t.Einst.Spielstil[s]);
     }
     // Every stored key, those the start does not read as well.
     for (const Regelfeld& f : Regelfelder)

@@ -26,10 +26,11 @@ struct Regelsatzantwort {
 inline constexpr const char* KeinRegelsatzText = "Keine gültige Dozorudizo-INI-Datei!";
 inline constexpr const char* VeraltetText = "Keine gültige Dozorudizo-INI-Datei oder Datei veraltet! ";
 
-// Reads the file into the edit copy. A key that is missing, or whose value
-// the setting cannot take (a back outside 1..8, a deck other than 1 or 2, a
-// flag other than -1, 0 or 1 ...), keeps the edit copy's value; a style key
-// takes the live style of the seat instead. Without a sound device speech and
+// Reads the file into the edit copy, every value as it is written where the
+// game plays it (the field table says what each field takes). A key that is
+// missing, or whose value the game cannot play (a back outside 1..8, a deck
+// other than 1 or 2, a partie past 96 games ...), keeps the edit copy's
+// value; a style key takes the live style of the seat instead. Without a sound device speech and
 // card sound become 0. Pflichtsolo is read from "Pflichtsolo", as the writer
 // stores it, or from the older "Solo" when the file lacks that. Only a
 // regular file of a settings file's size is read; anything else is no rule

@@ -1,8 +1,8 @@
 #pragma once
-// What a value read from the INI file or a rule-set file may be, and the
-// readers both files share. A file comes from anywhere: a value the setting
-// cannot take falls back to the caller's default, so no file can put a card
-// back, a deck or a partie length into the program that it cannot show.
+// The readers the INI file and a rule-set file share. A value is taken as
+// it is written wherever the game plays it; one the field's rule does not
+// take (a card back or a deck the program does not have, a partie longer
+// than its score sheet) falls back to the caller's default.
 #include <string>
 #include <string_view>
 
@@ -11,20 +11,15 @@
 
 namespace dozo {
 
-bool WertErlaubt(const Wertregel& r, int wert);
-
 // A text key as the readers take it: the default when missing, at most 253
 // characters (a value cut there loses the blanks at its new end), leading
 // blanks removed, cut at a NUL.
 std::string ProfilText(const Profildatei& p, std::string_view abschnitt, const std::string& schluessel,
                        const std::string& vorgabe);
 
-// A number key by its rule: the default when it is missing, empty, out of
-// the rule's range or beyond 32 bits. A colour is read as a numeric literal.
+// A number key by its rule: the default when it is missing, empty, not
+// taken by the rule or beyond 32 bits. A colour is read as a numeric literal.
 int ProfilWert(const Profildatei& p, std::string_view abschnitt, const std::string& schluessel, const Wertregel& r,
                int vorgabe);
-
-// A computer player's style: 0, 2, 4 or 8.
-bool IstStil(int wert);
 
 }  // namespace dozo

@@ -1,10 +1,13 @@
 // The client's parser of the host's messages, its deal in the own seat
 // rotation, its game-start steps and its waits with the time-out question.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -13,11 +16,13 @@
 #include <vector>
 
 #include "game/einwerfen.h"
+#include "game/regelfelder.h"
 #include "game/frist.h"
 #include "game/karten.h"
 #include "game/regeln.h"
 #include "game/tisch.h"
 #include "net/begruessung.h"
+#include "settings/optionen.h"
 #include "net/client.h"
 #include "net/eintritt.h"
 
@@ -388,7 +393,7 @@ TEST_F(Client, MalformedMessagesLeaveTheStateUnchanged) {
         "Lfdsp10000", "Lfdsp-1", "Lfdspx", "Lfdsp",
         "Vorbe", "Vorbe5", "Vorbe50", "Vorbe09", "Vorbe1", "Vorbex1", "Vorbe1x",
         "Netzt", "Netztx", "Netzt-1",
-        "Abrec3", "Abrec0", "Abrec", "EndeN0", "EndeNx", "EndeB-1", "EndeB1000",
+        "Abrec3", "Abrec0", "Abrec", "EndeN97", "EndeNx", "EndeB-100", "EndeB1000",
         "Name2", "Name5Otto", "Name1Otto", "Name3Otto", "Name2" + std::string(31, 'a'), "Name2Ot\x01to",
         "Hochz", "Hochz1", "Hochz3", "Hochz24", "Hochz28", "Hochz20", "Hochz35", "Hochz257", "Hochz95",
         "Kontr", "Kontr3", "Kontr5", "Kontr12",
@@ -543,14 +548,36 @@ TEST_F(Client, EinstWithoutNinesGivesFortyCardsAndGreetsALateJoiner) {
     EXPECT_NE(t.ports.chatverlauf->Text().find("\r\nAb dem nächsten Spiel bist du dabei!"), std::string::npos);
 }
 
-// A flag a host's settings file holds as 1 is off there, and is taken so
-// here: a refused message would leave this table with other rules.
-TEST_F(Client, EinstTakesAFlagWrittenAsOne) {
+// What a host's settings file may hold is taken as the host plays it: a
+// refused message would leave this table with other rules. A flag written
+// as 1 is off there, as here.
+TEST_F(Client, EinstTakesWhatTheHostsSettingsFileMayHold) {
+    const struct {
+        std::size_t feld;
+        int wert;
+        int Einstellungen::*einst;
+    } faelle[] = {
+        {12, 1, &Einstellungen::Scharfer_Lumo}, {0, 2, &Einstellungen::Solis},
+        {29, 7, &Einstellungen::Kontra},        {28, 8, &Einstellungen::Limit},
+        {29, -1, &Einstellungen::Kontra},       {21, 0, &Einstellungen::Ende_bei},
+        {21, -99, &Einstellungen::Ende_bei},    {22, 10, &Einstellungen::Ende_nach},
+        {22, 0, &Einstellungen::Ende_nach},     {23, 999, &Einstellungen::Joker},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.feld) + "=" + std::to_string(f.wert));
+        auto w = Grundregeln;
+        w[f.feld] = f.wert;
+        ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
+        EXPECT_EQ(t.Einst.*f.einst, f.wert);
+    }
     auto w = Grundregeln;
     w[12] = 1;  // Scharfer_Lumo
     ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
-    EXPECT_EQ(t.Einst.Scharfer_Lumo, 1);
     EXPECT_EQ(t.Kartenzahl, 48);
+    w[29] = 7;  // Kontra: the rules of the next game allow it up to the seventh trick
+    ASSERT_TRUE(Nachricht("Einst" + Regeln(w)));
+    EXPECT_EQ(t.Regeln.Kontra, 7);
+    EXPECT_EQ(t.Regeln.KontraReZugelassen, -1);
 }
 
 TEST_F(Client, EinstAfterAGameKeepsTheRulesOfThatGame) {
@@ -579,9 +606,9 @@ TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
     ende[95] = '1';
     const std::vector<std::string> falsch = {
         gut.substr(0, 95),       gut + " ",          buchstabe,          ende,
-        rechtsbuendig,           mit(Grundregeln, 0, 2),   mit(Grundregeln, 12, -2),
-        mit(Grundregeln, 20, 3), mit(Grundregeln, 21, -1), mit(Grundregeln, 22, 0),
-        mit(Grundregeln, 28, 13), mit(Grundregeln, 29, -1),
+        rechtsbuendig,
+        // An end by neither points nor games, a partie past its score sheet.
+        mit(Grundregeln, 20, 3), mit(Grundregeln, 20, 0), mit(Grundregeln, 22, 97),
     };
     const Einstellungen vorher = t.Einst;
     const Spielregeln regeln = t.Regeln;
@@ -592,6 +619,37 @@ TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
     EXPECT_TRUE(t.Regeln == regeln);
     EXPECT_EQ(t.Netz.ServerRegelnErhalten, 0);
     EXPECT_EQ(bild.einstellungenGezeigt, 0);
+}
+
+// A client takes from the host's rules message what its own settings file
+// would take, value for value: the two tables play by the same rules, and
+// nothing a host's file holds is refused here.
+TEST_F(Client, TheRulesMessageTakesWhatTheSettingsFileTakes) {
+    char vorlage[] = "/tmp/dozo-regeln-XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    const std::string datei = std::string(vorlage) + "/regeln.ini";
+    int genommen = 0, abgewiesen = 0;
+    for (const Regelfeld& f : Regelfelder) {
+        if (f.netz.platz < 0 || !f.schluessel) continue;
+        for (const int v : {-99, -5, -2, -1, 0, 1, 2, 3, 4, 5, 7, 8, 12, 13, 24, 95, 96, 97, 100, 999}) {
+            {
+                std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+                aus << "[Optionen]\r\n" << f.schluessel << "=" << v << "\r\n";
+            }
+            Einstellungen e;
+            OptionenEinlesen(e, datei);
+            const bool ausDatei = e.*f.feld == v;
+            auto w = Grundregeln;
+            w[static_cast<std::size_t>(f.netz.platz)] = v;
+            const bool ausNetz = Nachricht("Einst" + Regeln(w));
+            EXPECT_EQ(ausNetz, ausDatei) << f.schluessel << "=" << v;
+            ++(ausNetz ? genommen : abgewiesen);
+        }
+    }
+    std::filesystem::remove_all(vorlage);
+    // Both kinds are there: the comparison saw values taken and refused.
+    EXPECT_GT(genommen, 0);
+    EXPECT_GT(abgewiesen, 0);
 }
 
 // --- The deal ------------------------------------------------------------------------------

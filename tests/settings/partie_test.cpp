@@ -162,6 +162,7 @@ void ErwarteGleich(const Tisch& a, const Tisch& b) {
         {a.Einst.Stille_befoerderung, b.Einst.Stille_befoerderung}, {a.Einst.Solis, b.Einst.Solis},
         {a.Einst.Zwei_Schweine, b.Einst.Zwei_Schweine}, {a.Einst.Schweine_ansagen, b.Einst.Schweine_ansagen},
         {a.Einst.Sopu_Dollenschlag, b.Einst.Sopu_Dollenschlag}, {a.Einst.Sopu_Herzstich, b.Einst.Sopu_Herzstich},
+        {a.Einst.Pflichtsolo, b.Einst.Pflichtsolo},
     };
     for (std::size_t i = 0; i < std::size(werte); ++i) EXPECT_EQ(werte[i][0], werte[i][1]) << "value " << i;
 }
@@ -200,6 +201,19 @@ TEST(Partiedatei, RoundTripInEveryPhaseAndPlayOn) {
          [](Laufend& l) {
              l.t.Einst.HerzZehn = 1;
              l.t.Einst.Sopu_Dollenschlag = -1;
+         }},
+        // What a settings file may hold beyond the dialog's lists is played
+        // as written, saved and read again: Kontra up to the seventh trick,
+        // styles between and beside the four named ones.
+        {"Kontra until trick 7, unusual styles", [](const Tisch& t) { return t.FertigeStiche == 6; },
+         [](Laufend& l) {
+             Einstellungen& e = l.t.Einst;
+             e.Kontra = 7;
+             e.Limit = 8;
+             e.Spielstil = {0, 1, 6, 999, -99};
+             e.Pflichtsolo = 2147483647;
+             e.Solis = 2;
+             e.Joker = 7;
          }},
     };
     for (const Phase& p : phasen) {
@@ -492,7 +506,8 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
         {"a mood of 101", mit(778, " 101 "), PartieAbgelehnt, false},
         {"a trick log card code 26", mit(781, " 26 "), PartieAbgelehnt, false},
         {"game number 97", mit(937, " 97 "), PartieAbgelehnt, false},
-        {"playing style 3", mit(1103, " 3 "), PartieAbgelehnt, false},
+        {"playing style 1000", mit(1103, " 1000 "), PartieAbgelehnt, false},
+        {"a Kontra deadline the rules message cannot carry", mit(12, " 1000 "), PartieAbgelehnt, false},
         {"pig holder 5", mit(1111, " 5 "), PartieAbgelehnt, false},
         // Scores the settlement adds to: none may come near the end of 32 bits.
         {"special points of 2147483647", mit(369 + 2, " 2147483647 "), PartieAbgelehnt, false},
@@ -500,7 +515,6 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
         {"total points of 2147483647", mit(369 + 3, " 2147483647 "), PartieAbgelehnt, false},
         {"an announcement factor of 3", mit(425, " 3 "), PartieAbgelehnt, false},
         {"an announcement factor of 2147483647", mit(425, " 2147483647 "), PartieAbgelehnt, false},
-        {"a mandatory solo of 2147483647", mit(673, " 2147483647 "), PartieAbgelehnt, false},
         {"a trick log's special points of 2147483647", mit(779 + 12, " 2147483647 "), PartieAbgelehnt, false},
         {"game points of 2147483647", mit(938, " 2147483647 "), PartieAbgelehnt, false},
         {"a solo estimate of 2147483647 tricks", mit(1038, " 2147483647 "), PartieAbgelehnt, false},

@@ -113,16 +113,23 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         {"Rückseite= 0", &Einstellungen::Rueckseite, 5},
         {"Rückseite= 8", &Einstellungen::Rueckseite, 8},
         {"Kartenbild= 3", &Einstellungen::Kartenbild, 1},
-        {"Kontra= 7", &Einstellungen::Kontra, 5},
+        {"Kartenbild= 2", &Einstellungen::Kartenbild, 2},
+        {"Ende_nach= 97", &Einstellungen::Ende_nach, 24},
+        {"Kontra= 1000", &Einstellungen::Kontra, 5},
+        {"Vorhand= 5", &Einstellungen::Vorhand, 0},
+        // Values out of the dialog's lists that the game plays are taken as written.
+        {"Kontra= 7", &Einstellungen::Kontra, 7},
         {"Kontra=abc", &Einstellungen::Kontra, 0},  // no digit: 0, which is "unzulässig"
         {"Kontra=", &Einstellungen::Kontra, 5},
-        {"Ende_nach= 13", &Einstellungen::Ende_nach, 24},
+        {"Limit= 8", &Einstellungen::Limit, 8},
+        {"Vorhand= 3", &Einstellungen::Vorhand, 3},
+        {"Ende_nach= 13", &Einstellungen::Ende_nach, 13},
         {"Ende_nach= 96", &Einstellungen::Ende_nach, 96},
-        {"Joker= 5", &Einstellungen::Joker, 0},
+        {"Joker= 5", &Einstellungen::Joker, 5},
         {"Joker=-1", &Einstellungen::Joker, -1},
         {"Hintergrund=&HFF", &Einstellungen::Hintergrund, 255},
-        {"Hintergrund=&H1000000", &Einstellungen::Hintergrund, 6196318},
-        {"Hintergrund=-5", &Einstellungen::Hintergrund, 6196318},
+        {"Hintergrund=&H1000000", &Einstellungen::Hintergrund, 0x1000000},
+        {"Hintergrund=-5", &Einstellungen::Hintergrund, -5},
         {"Vordergrund=abc", &Einstellungen::Vordergrund, 0},
         // The mandatory solo by the key it is written with; files with only
         // the older key still give it.
@@ -130,7 +137,7 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         {"Solo=-1", &Einstellungen::Pflichtsolo, -1},
         {"Pflichtsolo= 0\r\nSolo=-1", &Einstellungen::Pflichtsolo, 0},
         {"Kontra=4294967298", &Einstellungen::Kontra, 5},
-        {"Ende_bei= 0", &Einstellungen::Ende_bei, 30},
+        {"Ende_bei= 0", &Einstellungen::Ende_bei, 0},
         {"gK= 0", &Einstellungen::Gk, 0},
         {"eF= 0", &Einstellungen::Ef, 0},
         {"Willkommen= 1", &Einstellungen::Willkommen, 1},
@@ -141,12 +148,15 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen) << f.zeile;
         EXPECT_EQ(kopie.*f.feld, f.erwartet) << f.zeile;
     }
-    // Styles: only 0, 2, 4 and 8; anything else is the live style.
+    // Styles as written, also between the four the dialog names; one the
+    // players cannot count with is the live style.
     t.Einst.Spielstil[3] = 4;
-    Ablegen("charakter3= 3\r\ncharakter2= 8\r\n");
+    t.Einst.Spielstil[4] = 0;
+    Ablegen("charakter3= 3\r\ncharakter2= 8\r\ncharakter4= 1000\r\n");
     ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
-    EXPECT_EQ(kopie.Spielstil[3], 4);
+    EXPECT_EQ(kopie.Spielstil[3], 3);
     EXPECT_EQ(kopie.Spielstil[2], 8);
+    EXPECT_EQ(kopie.Spielstil[4], 0);
 }
 
 TEST_F(Regelsatz, DerivedValuesSoundAndNamesAfterReading) {

@@ -36,3 +36,57 @@ foreach(z ${zeilen})
     message(FATAL_ERROR "the rules of the INI file were not used: ${z}")
   endif()
 endforeach()
+
+# A hand-written file is played as it is written where the game can play it:
+# the third seat leads the first game of every partie, a partie has ten
+# games, Kontra and the limits may come until the seventh and eighth trick,
+# and the styles lie between and beside the four the dialog names. What the
+# game cannot play (a card back or a deck it does not have) keeps its
+# default; either way every game is played to its end.
+file(WRITE ${DIR}/frei.ini
+     "[Optionen]\r\nVorhand=3\r\nEnde_nach=10\r\nKontra=7\r\nLimit=8\r\ncharakter1=1\r\ncharakter2=6\r\n"
+     "charakter3=999\r\ncharakter4=-99\r\nKartenbild=3\r\nBoxen=7\r\n"
+     "Einsammeln=-2147483648\r\nSopu_Fuchs=1\r\n")
+execute_process(COMMAND ${SIM} --seed 4711 --games 300 --ini frei.ini --log ${DIR}/d.jsonl
+                WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE aus)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "velor-sim with the hand-written file ended with ${rc}")
+endif()
+if(NOT aus MATCHES "^300 Spiele, ")
+  message(FATAL_ERROR "the hand-written file: unexpected summary: ${aus}")
+endif()
+file(STRINGS ${DIR}/d.jsonl zeilen)
+list(LENGTH zeilen n)
+if(NOT n EQUAL 300)
+  message(FATAL_ERROR "the hand-written file: expected 300 log lines, got ${n}")
+endif()
+set(partieanfaenge 0)
+set(spaete 0)
+foreach(z ${zeilen})
+  if(z MATCHES "\"spielnummer\":1,")
+    math(EXPR partieanfaenge "${partieanfaenge} + 1")
+    if(NOT z MATCHES "^{\"game\":[0-9]+,\"vorhand\":3,")
+      message(FATAL_ERROR "the first game of a partie is not led by seat 3: ${z}")
+    endif()
+  endif()
+  if(z MATCHES "\"spielnummer\":(1[1-9]|[2-9][0-9]),")
+    message(FATAL_ERROR "a partie of more than ten games: ${z}")
+  endif()
+  # The announcements; their "trick" counts the tricks done when they came.
+  string(FIND "${z}" "\"ansagen\":[" anfang)
+  string(SUBSTRING "${z}" ${anfang} -1 ansagen)
+  string(FIND "${ansagen}" "]" ende)
+  string(SUBSTRING "${ansagen}" 0 ${ende} ansagen)
+  if(ansagen MATCHES "\"trick\":([89]|1[0-2]),")
+    message(FATAL_ERROR "an announcement after the eighth trick: ${z}")
+  endif()
+  if(ansagen MATCHES "\"trick\":[5-7],")
+    math(EXPR spaete "${spaete} + 1")
+  endif()
+endforeach()
+if(partieanfaenge LESS 25)
+  message(FATAL_ERROR "the partie did not end after ten games: ${partieanfaenge} starts in 300 games")
+endif()
+if(spaete EQUAL 0)
+  message(FATAL_ERROR "no announcement after the fifth trick: the deadlines of the file were not used")
+endif()

@@ -26,7 +26,9 @@ inline QString U8(const char* s) { return QString::fromUtf8(s); }
 // value, and only a ticked box reads back as -1.
 inline int Haken(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 inline int Flag(const QCheckBox* c) { return HakenGesetzt(Haken(c)); }
-inline void Fuellen(QCheckBox* c, int flag) { c->setChecked(std::abs(flag) == 1); }
+// A file may hold any number in a flag, the smallest one too, which has no
+// absolute value of 32 bits: the two values that tick the box are compared.
+inline void Fuellen(QCheckBox* c, int flag) { c->setChecked(flag == -1 || flag == 1); }
 
 inline QColor Farbe(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 inline int Rgb(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }

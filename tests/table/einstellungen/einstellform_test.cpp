@@ -16,6 +16,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -425,14 +426,20 @@ TEST(Einstellform, MissingLargeCardsTurnsThemOff) {
 TEST(Einstellform, ValuesOutsideTheListsAreKept) {
     Aufbau a;
     a.t.Einst.Kontra = 7;
+    a.t.Einst.Vorhand = 3;
     a.t.Einst.Ende_nach = 0;
     a.t.Einst.Spielstil[2] = 3;
+    // A file may hold the smallest number in a flag: a box shows it off.
+    a.t.Einst.Signal = std::numeric_limits<int>::min();
     a.Oeffnen();
     EXPECT_EQ(a.Liste("comb_Kontra")->currentIndex(), -1);
+    EXPECT_EQ(a.Liste("comb_vorhand")->currentIndex(), -1);
     EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
+    EXPECT_FALSE(a.Box("check_beep")->isChecked());
     a.Box("animation")->setChecked(false);
     a.Schliessen();
     EXPECT_EQ(a.t.Einst.Kontra, 7);
+    EXPECT_EQ(a.t.Einst.Vorhand, 3);
     EXPECT_EQ(a.t.Einst.Ende_nach, 0);
     EXPECT_EQ(a.t.Einst.Spielstil[2], 3);
     EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
