@@ -1,7 +1,8 @@
 #pragma once
 // A client's game connection to its host, from the attempt to its end: the
-// connection's record (Eintritt) and what the socket's events make of it: the host's bytes taken into the buffer, the host's close as a
-// turning away or as the loss of the table, and the wait for the own seat.
+// connection's record (Eintritt) and what the socket's events make of it:
+// the host's bytes taken into the buffer, the host's close as a turning away
+// or as the loss of the table, and the wait for the own seat.
 //
 // Everything runs on the one user-interface thread. The socket events only
 // append to the buffer; the port's pump hands its messages to the client's

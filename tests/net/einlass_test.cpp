@@ -665,6 +665,37 @@ TEST(Eintritt, DerEigeneSitzIstDerDesParsers) {
     }
 }
 
+// The client's record is written by its events only: the host's bytes, the
+// messages cut off them, its socket handed back once, and a new attempt
+// starts without anything of the last.
+TEST(Eintritt, DerDatensatzFolgtSeinenEreignissen) {
+    QTcpSocket s, anderer;
+    Eintritt e;
+    e.Verbinden(&s);
+    EXPECT_EQ(e.Socket(), &s);
+    EXPECT_TRUE(e.Eingang("  Name?x~&~  Net"));
+    std::string nachricht;
+    EXPECT_TRUE(e.Schneiden(nachricht));
+    EXPECT_EQ(nachricht, "Name?x");
+    EXPECT_FALSE(e.Schneiden(nachricht)) << "half a message stays";
+    EXPECT_EQ(e.Puffer(), "Net");
+    EXPECT_FALSE(e.Eingang(std::string(1 << 20, 'x'))) << "beyond every message of ours";
+    EXPECT_EQ(e.Puffer(), "") << "and not read";
+    EXPECT_EQ(e.Loesen(&anderer), nullptr) << "another socket is none of its own";
+    EXPECT_EQ(e.Socket(), &s);
+    EXPECT_EQ(e.Loesen(&s), &s);
+    EXPECT_EQ(e.Loesen(), nullptr) << "handed back once";
+    e.Eingang("Chatk0123456789abcdef~&~");
+    e.Empfangen("CompN3");
+    e.Empfangen("Chatk0123456789abcdef");
+    ASSERT_TRUE(e.HostMitSchluessel());
+    e.Verbinden(&anderer);
+    EXPECT_EQ(e.Socket(), &anderer);
+    EXPECT_EQ(e.Puffer(), "");
+    EXPECT_FALSE(e.HostMitSchluessel());
+    EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
+}
+
 // The chat key is the connection's: the host tells it once, after the own
 // seat; the parser takes what the connection took; a new attempt starts
 // without the last one's key.
