@@ -499,12 +499,19 @@ private:
         if (Wartefenster* w = n_.Warteanzeige(); w && w->isVisible() && HostGewaehlt(t)) {
             // A test that orders the start itself names a file: the host
             // starts only once it is there.
+            // It starts as its player would: once the players it waits for
+            // have given their names, unless one of them is choosing
+            // another. A connection that keeps silent holds nothing; the
+            // start closes it.
             const bool freigegeben = startdatei_.isEmpty() || QFile::exists(startdatei_);
-            if (freigegeben && t.Netz.SpielerVerbunden >= spieler_ && n_.Port().AlleBegruesst()) {
-                bool namen = true;
-                for (int s = 2; s <= 4; ++s)
-                    namen = namen && (t.Mitspieler[s].IstComputer != 0 || t.Einst.Spielername[s].rfind("Computer", 0) != 0);
-                if (namen) w->Starten()->click();
+            if (freigegeben && n_.Port().AlleBegruesst()) {
+                int benannt = 1;
+                bool waehlt = false;
+                for (int s = 2; s <= 4; ++s) {
+                    if (t.Mitspieler[s].IstComputer == 0 && !n_.Port().Namenlos(s)) ++benannt;
+                    waehlt = waehlt || n_.Port().Waehlt(s);
+                }
+                if (benannt >= spieler_ && !waehlt) w->Starten()->click();
             }
             return;
         }

@@ -62,7 +62,7 @@ void Anbindung::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 // --- The socket -----------------------------------------------------------------
 
 void Anbindung::Verbinden(const QString& host, quint16 port) {
-    Entsorgen(eintritt_.Verbindung().s);
+    Entsorgen(eintritt_.Loesen());
     QTcpSocket* client = new QTcpSocket(this);
     eintritt_.Verbinden(client);
     connect(client, &QTcpSocket::destroyed, [frei = freigegeben_] { ++*frei; });
@@ -80,20 +80,17 @@ void Anbindung::Verbinden(const QString& host, quint16 port) {
     client->connectToHost(host, port);
 }
 
-void Anbindung::Schliessen() {
-    Entsorgen(eintritt_.Verbindung().s);
-    eintritt_.Verbindung().s = nullptr;
-}
+void Anbindung::Schliessen() { Entsorgen(eintritt_.Loesen()); }
 
 // --- Sending and receiving ------------------------------------------------------
 
 int Anbindung::Senden(Tisch& t, const std::string& tag, const std::string& daten) {
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
-    const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    const std::string bytes = Drahtnachricht(tag, daten);
     // The socket outlives this send even when its error closes it meanwhile:
     // it is disposed of from the event loop.
-    QTcpSocket* const client = eintritt_.Verbindung().s;
+    QTcpSocket* const client = eintritt_.Socket();
     if (client && client->state() == QAbstractSocket::ConnectedState &&
         client->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         // A host that reads nothing more is as good as gone.
@@ -121,24 +118,28 @@ int Anbindung::Senden(Tisch& t, const std::string& tag, const std::string& daten
 }
 
 void Anbindung::Daten() {
-    Anschluss& a = eintritt_.Verbindung();
-    if (!a.s) return;
+    QTcpSocket* const s = eintritt_.Socket();
+    if (!s) return;
+    const QByteArray eingang = s->readAll();
+    Eingang(std::string_view(eingang.constData(), static_cast<std::size_t>(eingang.size())));
+}
+
+void Anbindung::Eingang(std::string_view bytes) {
     AktivitaetsbildWaehlen(t_);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
-    const QByteArray eingang = a.s->readAll();
-    const bool passt = PufferAnhaengen(a.puffer, std::string_view(eingang.constData(), eingang.size()));
+    const bool passt = eintritt_.Eingang(bytes);
     t_.ports.anzeige->NetzbildWaehlen(t_, 0);
     t_.ports.anzeige->NetzbildZeigen(t_, true);
     if (passt) return;
-    // A host that sends no messages of ours is taken for a lost one.
-    a.puffer.clear();
+    // A host that sends no messages of ours is taken for a lost one; what
+    // it sent is not read.
     Schliessen();
     Getrennt();
 }
 
 bool Anbindung::Auswerten() {
     Tisch& t = t_;
-    std::string& puffer = eintritt_.Verbindung().puffer;
+    const std::string& puffer = eintritt_.Puffer();
     if (puffer.empty() || puffer.find(Endezeichen) == std::string::npos) return false;
     AktivitaetsbildWaehlen(t);
     t.ports.anzeige->NetzbildZeigen(t, true);
@@ -147,7 +148,7 @@ bool Anbindung::Auswerten() {
     if (IstClient(t) && t.Netz.KarteUnterwegs != 0 && (puffer.rfind("Karte", 0) == 0 || puffer.rfind("Kart?", 0) == 0))
         return false;
     std::string nachricht;
-    NachrichtSchneiden(puffer, nachricht);
+    eintritt_.Schneiden(nachricht);
     t.ports.anzeige->NetzbildWaehlen(t, 0);
     t.ports.anzeige->NetzbildZeigen(t, true);
     // A host reads nothing of a link to a host.
@@ -164,7 +165,7 @@ void Anbindung::Verarbeiten(const std::string& text) {
     if (!eintritt_.Schluessel().empty()) chat_->SchluesselSenden(eintritt_.Schluessel());
 }
 
-bool Anbindung::NamensfrageWartet() const { return VorneWartet(eintritt_.Verbindung().puffer, "Name?"); }
+bool Anbindung::NamensfrageWartet() const { return VorneWartet(eintritt_.Puffer(), "Name?"); }
 
 // --- The end of the connection ------------------------------------------------------
 
@@ -178,7 +179,7 @@ bool Anbindung::Abweisung() {
     // foyer.
     // What the host sent and the pump has not read yet counts too: a name
     // refused and asked again just before the close was not taken.
-    for (std::string rest = eintritt_.Verbindung().puffer; rest.find(Endezeichen) != std::string::npos;) {
+    for (std::string rest = eintritt_.Puffer(); rest.find(Endezeichen) != std::string::npos;) {
         std::string nachricht;
         NachrichtSchneiden(rest, nachricht);
         eintritt_.Empfangen(AusAnsi(nachricht));
@@ -215,13 +216,13 @@ void Anbindung::Fehler() {
     if (!Netzspiel(t) || eintritt_.Beendet()) return;  // the setup's connect wait notices it by its time-out
     if (eintritt_.Steht() && Abweisung()) return;
     eintritt_.Verlieren();
-    QTcpSocket* client = eintritt_.Verbindung().s;
+    QTcpSocket* client = eintritt_.Socket();
     if (client) disconnect(client, nullptr, this, nullptr);
     const bool lobby = t.Netz.LobbySpiel == -1;
     // The box ends the connection that failed, whatever holds its place by then.
     Mitteilen([this, &t, lobby, s = QPointer<QTcpSocket>(client)] {
         VerlustMelden(t, lobby, "Fehler! Die Verbindung zum Server ist unterbrochen!");
-        if (s && eintritt_.Verbindung().s == s.data()) eintritt_.Verbindung().s = nullptr;
+        eintritt_.Loesen(s.data());
         Entsorgen(s.data());
         if (beenden) beenden();
     });

@@ -1,8 +1,8 @@
 #pragma once
 // A client's game connection to its host, from the attempt to its end: the
-// socket, the connection's record (Eintritt) and what the socket's events do
-// with it: the host's bytes taken into the buffer, the host's close as a
-// turning away or as the loss of the table, and the wait for the own seat.
+// connection's record (Eintritt) and what the socket's events make of it:
+// the host's bytes taken into the buffer, the host's close as a turning away
+// or as the loss of the table, and the wait for the own seat.
 //
 // Everything runs on the one user-interface thread. The socket events only
 // append to the buffer; the port's pump hands its messages to the client's
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/mitteilung.h"
 #include "net/eintritt.h"
@@ -73,17 +74,19 @@ public:
     // while a window of the player's is in front.
     bool NamensfrageWartet() const;
     // The bytes received and not yet parsed are dropped (a new table).
-    void PufferLeeren() { eintritt_.Verbindung().puffer.clear(); }
+    void PufferLeeren() { eintritt_.PufferLeeren(); }
+    // Bytes from the host, taken as the socket's own event takes them (a
+    // test's hand on the buffer).
+    void Eingang(std::string_view bytes);
 
     // --- The setup -----------------------------------------------------------------
     // Before the waiting window: waits until the host gave the own seat, the
     // client was turned away or the network game ended.
     void SitzAbwarten();
 
-    // A test's hand on the connection's record, and its socket (nullptr when none).
-    Anschluss& Verbindung() { return eintritt_.Verbindung(); }
-    const Anschluss& Verbindung() const { return eintritt_.Verbindung(); }
-    QTcpSocket* Socket() const { return eintritt_.Verbindung().s; }
+    // The host's bytes not yet parsed, and the socket (nullptr when none).
+    const std::string& Puffer() const { return eintritt_.Puffer(); }
+    QTcpSocket* Socket() const { return eintritt_.Socket(); }
 
 private:
     // The socket's events.

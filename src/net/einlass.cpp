@@ -50,6 +50,7 @@ void Einlass::Begruesst(Nr nr, long long jetzt, int erzaehlt) {
     if (!e || e->stand != Stand::Angekommen) return;
     e->stand = Stand::Begruesst;
     e->frist = jetzt + Namensfrist;
+    e->schluss = jetzt + Schweigefrist;
     if (e->sitz == 0) e->erzaehlt = erzaehlt;
 }
 
@@ -59,6 +60,7 @@ void Einlass::Genommen(Nr nr) {
     e->stand = Stand::Sitzt;
     e->frist = 0;
     e->bedenkenBis = 0;
+    e->schluss = 0;
     e->abgelehnt = 0;
 }
 
@@ -266,11 +268,18 @@ Einlass::Antwort Einlass::Abgelehnt(Nr nr, long long jetzt, bool leer) {
     // would close a client of ours after three names its player typed, since
     // it sends the empty one before it asks him again.
     if (!leer && ++e->abgelehnt >= MaxAbgelehnt) return Antwort::Schliessen;
-    // The time to choose starts with the first such answer; a second one
-    // does not lengthen it. Never 0, which means nobody chooses.
+    // The time to choose starts with the first such answer; another empty
+    // one does not lengthen it. A refused name is his person's answer,
+    // whatever his program sent before it (a client of ours the empty name,
+    // one of the message tables nothing): he has a Bedenkzeit from it to
+    // choose again, within the Waehlfrist or past it. The refusals bound how
+    // often. Never 0, which means nobody chooses.
     if (e->bedenkenBis == 0) {
         e->bedenkenBis = std::max(jetzt + Bedenkzeit, 1LL);
-        e->frist = jetzt + Waehlfrist;
+        e->schluss = jetzt + Waehlfrist;
+    } else if (!leer) {
+        e->bedenkenBis = std::max(e->bedenkenBis, jetzt + Bedenkzeit);
+        e->schluss = std::max(e->schluss, jetzt + Bedenkzeit);
     }
     e->stand = Stand::Waehlt;
     // The empty name says its player is choosing: the question stands.

@@ -77,8 +77,10 @@ public:
     // A connection, by the order in which they came; 0 is none.
     using Nr = unsigned long long;
 
-    // How long a greeted connection has for its name: an honest client
-    // answers the greeting's name question within a moment.
+    // How long a greeted connection holds its place for its name against
+    // anyone else: an honest client answers the greeting's name question
+    // within a moment, over a slow line too. Past it, one that has not
+    // answered gives way where room is needed.
     static constexpr long long Namensfrist = 10000;
     // One whose name was refused (or who sent the empty one a client of
     // ours sends while its player chooses another) has a person's time to
@@ -86,6 +88,12 @@ public:
     // seat, and without a name by the Waehlfrist after it it is closed.
     static constexpr long long Bedenkzeit = 60000;
     static constexpr long long Waehlfrist = 180000;
+    // Silence after the question is no sign of a stranger: a client that
+    // knows only the message tables, whose name one of the greeting's names
+    // already holds, asks its player for another before it answers at all.
+    // So one that has not answered is closed only a Bedenkzeit after its
+    // question (Schweigefrist), whatever its program sent meanwhile.
+    static constexpr long long Schweigefrist = Bedenkzeit;
     // Most connections without a name at once, on the seats and beside the
     // table together, that a newcomer without a free seat is taken in
     // beside: one more than the open seats, so that a real player can wait
@@ -253,9 +261,9 @@ public:
     // and within his time for the name (an honest client's answer may be
     // on its way over a slow line), nor a person choosing within the
     // Bedenkzeit, nor one whose name waits to be read (wartet). First the
-    // one greeted longest ago whose time ran out unanswered (the tick has
-    // not closed it yet); then, the oldest first, one whose Bedenkzeit is
-    // over.
+    // one greeted longest ago whose time ran out unanswered (the clock
+    // closes it only at its Schweigefrist); then, the oldest first, one
+    // whose Bedenkzeit is over.
     template <class Wartet>
     Nr Raeumen(long long jetzt, Wartet wartet) const {
         const Eintrag* stumm = nullptr;
@@ -272,13 +280,14 @@ public:
     Nr Raeumen(long long jetzt) const {
         return Raeumen(jetzt, [](Nr) { return false; });
     }
-    // Those whose time for their name is up (wartet: its name has come and
-    // waits to be read, so it is not late).
+    // Those whose time for their name is up: silent a Schweigefrist after
+    // the question, or choosing a Waehlfrist after the first answer
+    // (wartet: its name has come and waits to be read, so it is not late).
     template <class Wartet>
     std::vector<Nr> Abgelaufen(long long jetzt, Wartet wartet) const {
         std::vector<Nr> vorbei;
         for (const Eintrag& e : liste_)
-            if (e.stand != Stand::Sitzt && e.stand != Stand::Angekommen && jetzt >= e.frist && !wartet(e.nr))
+            if (e.stand != Stand::Sitzt && e.stand != Stand::Angekommen && jetzt >= e.schluss && !wartet(e.nr))
                 vorbei.push_back(e.nr);
         return vorbei;
     }
@@ -290,8 +299,9 @@ private:
         int erzaehlt = 0;  // beside the table: the seat its greeting told
         Stand stand = Stand::Angekommen;
         bool spielt = false;  // on a seat: a player of the running game
-        long long frist = 0;        // until when its name may come
+        long long frist = 0;        // greeted: until when it holds its place for its name
         long long bedenkenBis = 0;  // 0 while nobody chooses
+        long long schluss = 0;      // when it is closed without its name
         int abgelehnt = 0;  // messages refused in a row
         Anschluss a;
     };

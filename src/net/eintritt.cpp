@@ -3,6 +3,7 @@
 #include <string>
 
 #include "net/chat.h"
+#include "net/rahmen.h"
 
 namespace dozo {
 
@@ -11,13 +12,29 @@ std::optional<int> EigenerSitzAus(std::string_view daten) {
     return daten[0] - '0';
 }
 
+QTcpSocket* Eintritt::Loesen() {
+    QTcpSocket* s = s_;
+    s_ = nullptr;
+    return s;
+}
+
+QTcpSocket* Eintritt::Loesen(const QTcpSocket* s) { return s && s == s_ ? Loesen() : nullptr; }
+
+bool Eintritt::Eingang(std::string_view bytes) {
+    if (PufferAnhaengen(puffer_, bytes)) return true;
+    puffer_.clear();
+    return false;
+}
+
+bool Eintritt::Schneiden(std::string& nachricht) { return NachrichtSchneiden(puffer_, nachricht); }
+
 void Eintritt::Empfangen(std::string_view nachricht) {
     const std::string_view tag = nachricht.substr(0, 5);
     const std::string_view daten = nachricht.size() > 5 ? nachricht.substr(5) : std::string_view();
     // The key comes once, after the own seat, as the greeting sends it; a
     // second one, one before the seat or one of another form is refused.
-    if (tag == "Chatk" && eigenerSitz_ != 0 && a_.schluessel.empty() && SchluesselForm(std::string(daten)))
-        a_.schluessel = std::string(daten);
+    if (tag == "Chatk" && eigenerSitz_ != 0 && schluessel_.empty() && SchluesselForm(std::string(daten)))
+        schluessel_ = std::string(daten);
     // A seated client stays seated, whatever a host sends after.
     if (stand_ == Stand::AmTisch) return;
     // The first own seat told is the one; the parser holds to it as well.

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/einlass.h"
+class QTcpSocket;
 
 namespace dozo {
 
@@ -11,9 +11,10 @@ namespace dozo {
 // empty for anything else. The client's one reading of it.
 std::optional<int> EigenerSitzAus(std::string_view daten);
 
-// A client's own connection, from the attempt to its end: whether it stands,
-// whether its name was taken and the chat key its greeting told, from what
-// the wire carries.
+// A client's own connection, from the attempt to its end: its socket, the
+// host's bytes not yet read, whether it stands, whether its name was taken
+// and the chat key its greeting told, from what the wire carries. Its
+// fields are its own: the connection's events change them, others read.
 // Two kinds of host seat a client. A host of this program tells its chat key
 // in the greeting ("Chatk"); it may greet one beside its table, refuse a name
 // and close a connection whose name did not come in time, so a name counts
@@ -41,9 +42,14 @@ public:
     // An attempt starts on the socket: nothing of the last connection stays.
     void Verbinden(QTcpSocket* s) {
         Neu();
-        a_.s = s;
+        s_ = s;
         leitung_ = Leitung::Baut;
     }
+    // Its socket is closed: handed back to be disposed of (nullptr when it
+    // has none), the standing stays. With a socket named, only when that
+    // one is still the connection's.
+    QTcpSocket* Loesen();
+    QTcpSocket* Loesen(const QTcpSocket* s);
     void Verbunden() { leitung_ = Leitung::Steht; }
     // A socket error: before the connection stood, the attempt failed.
     void Fehler() {
@@ -66,24 +72,31 @@ public:
     bool Beendet() const { return ende_ != Ende::Offen; }
 
     // --- What the host sends and the client answers --------------------------
-    // A whole message of the host (tag and data).
+    // Bytes the host sent, behind those not read yet; false when they made
+    // the buffer longer than any message of ours (PufferAnhaengen), which is
+    // then emptied.
+    bool Eingang(std::string_view bytes);
+    // The first whole message cut off the front of the buffer; false when none.
+    bool Schneiden(std::string& nachricht);
+    // What is not read yet is dropped (a new table).
+    void PufferLeeren() { puffer_.clear(); }
+    // A whole message of the host (tag and data), as the parser reads it.
     void Empfangen(std::string_view nachricht);
     // A name sent to the host (leer: the empty one).
     void NameGesendet(bool leer);
     Stand StandJetzt() const { return stand_; }
-    // The connection's record: its socket, the host's bytes not yet read and
-    // the chat key (set only by Empfangen).
-    Anschluss& Verbindung() { return a_; }
-    const Anschluss& Verbindung() const { return a_; }
+    QTcpSocket* Socket() const { return s_; }
+    // The host's bytes not yet read.
+    const std::string& Puffer() const { return puffer_; }
     // Were the host to close the connection now: before it took the name,
     // it turns the client away; after that the table is lost.
     bool VorDemTisch() const { return stand_ != Stand::AmTisch; }
     // The chat key the host told, once, after the own seat; empty before.
     // It goes with the connection: a new attempt starts without it.
-    const std::string& Schluessel() const { return a_.schluessel; }
+    const std::string& Schluessel() const { return schluessel_; }
     // The greeting told a chat key: a host of this program, which takes the
     // empty name as a sign that the player chooses another and waits for it.
-    bool HostMitSchluessel() const { return !a_.schluessel.empty(); }
+    bool HostMitSchluessel() const { return !schluessel_.empty(); }
 
 private:
     enum class Leitung { Keine, Baut, Gescheitert, Steht };
@@ -95,7 +108,9 @@ private:
     // that tells one: the relay of this seat's name is the one that
     // confirms. 0 before it.
     int eigenerSitz_ = 0;
-    Anschluss a_;
+    QTcpSocket* s_ = nullptr;
+    std::string puffer_;
+    std::string schluessel_;
 };
 
 }  // namespace dozo

@@ -223,10 +223,18 @@ bool NameZulaessig(const Tisch& t, int sitz, const std::string& roh) {
     // table's own notices could pose as them in the chat.
     const std::string gezeigt = NameOhneRand(OhneFormatzeichen(name));
     if (gezeigt.empty() || gezeigt.find("***") != std::string::npos) return false;
+    // Two seats may not show the same name, neither on this table nor on the
+    // clients', which show what the wire carried: a character its code page
+    // cannot hold arrives as "?", so "Bo" with an em space and "b" reads
+    // there as "Bo?b".
     const std::string gross = Vergleichsform(name);
-    if (gross.rfind("COMPUTER", 0) == 0) return false;
-    for (int s = 1; s <= 4; ++s)
-        if (s != sitz && Vergleichsform(t.Einst.Spielername[s]) == gross) return false;
+    const std::string gelesen = Vergleichsform(WieGelesen(name));
+    if (gross.rfind("COMPUTER", 0) == 0 || gelesen.rfind("COMPUTER", 0) == 0) return false;
+    for (int s = 1; s <= 4; ++s) {
+        if (s == sitz) continue;
+        const std::string& anderer = t.Einst.Spielername[s];
+        if (Vergleichsform(anderer) == gross || Vergleichsform(WieGelesen(anderer)) == gelesen) return false;
+    }
     return true;
 }
 

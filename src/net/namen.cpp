@@ -107,7 +107,7 @@ bool NetzPort::AnwaerterSenden(Einlass::Nr nr, const std::string& tag, const std
     const Anschluss* a = einlass_.SitzVon(nr) == 0 ? einlass_.Verbindung(nr) : nullptr;
     QTcpSocket* ziel = a ? a->s : nullptr;
     if (!ziel || ziel->state() != QAbstractSocket::ConnectedState) return false;
-    const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    const std::string bytes = Drahtnachricht(tag, daten);
     if (ziel->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
         AnwaerterSchliessen(nr);
         return false;

@@ -13,7 +13,6 @@
 #include "game/netzbild.h"
 #include "game/netzrolle.h"
 #include "game/tisch.h"
-#include "game/zeichensatz.h"
 #include "net/chat.h"
 #include "net/hostparser.h"
 #include "net/rahmen.h"
@@ -58,10 +57,9 @@ NetzPort::~NetzPort() {
     pforte_.fehler = nullptr;
 }
 
-Anschluss& NetzPort::Von(int verbindung) {
-    if (verbindung == 1) return anbindung_.Verbindung();
-    if (verbindung < 2 || verbindung > 4) throw std::out_of_range("Verbindung " + std::to_string(verbindung));
-    return einlass_.Sitzend(verbindung);
+Anschluss& NetzPort::Von(int sitz) {
+    if (sitz < 2 || sitz > 4) throw std::out_of_range("Sitz " + std::to_string(sitz));
+    return einlass_.Sitzend(sitz);
 }
 
 void NetzPort::OhneVerbindungSitzend(int sitz) {
@@ -77,7 +75,7 @@ QTcpSocket* NetzPort::Socket(int verbindung) const {
 
 const std::string& NetzPort::Empfangspuffer(int verbindung) const {
     static const std::string leer;
-    if (verbindung == 1) return anbindung_.Verbindung().puffer;
+    if (verbindung == 1) return anbindung_.Puffer();
     if (verbindung < 2 || verbindung > 4) throw std::out_of_range("Verbindung " + std::to_string(verbindung));
     const Anschluss* a = einlass_.AmSitz(verbindung);
     return a ? a->puffer : leer;
@@ -202,7 +200,7 @@ int NetzPort::SendeServerdaten(Tisch& t, int sitz, const std::string& tag, const
     const Einlass::Nr nr = einlass_.AufSitz(sitz);
     const Anschluss* a = einlass_.Verbindung(nr);
     QTcpSocket* s = a ? a->s : nullptr;
-    const std::string bytes = NachAnsi(Rahmen(tag, daten));
+    const std::string bytes = Drahtnachricht(tag, daten);
     // A seat that stopped reading is on its way out: what is meant for it is
     // dropped without a box of its own.
     if (a && a->ausgang == Anschluss::Ausgang::Verloren) return 0;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ports.h"
@@ -97,14 +98,17 @@ public:
     // true when one was passed on.
     bool PufferAuswerten(int verbindung);
     // The bytes received on the connection (1..4 as above) and not yet
-    // parsed; a test may fill it by hand.
-    // A seat without a connection that a test fills so gets the record of a
-    // player seated without one.
+    // parsed.
     const std::string& Empfangspuffer(int verbindung) const;
+    // A test's hand on a seat's buffer (2..4); a seat without a connection
+    // that a test fills so gets the record of a player seated without one.
+    std::string& Sitzpuffer(int sitz) { return Von(sitz).puffer; }
+    // A test's hand on the client's buffer: bytes as they come from the
+    // host, taken as its socket's event takes them.
+    void VomHost(std::string_view bytes) { anbindung_.Eingang(bytes); }
     // A test's hand: a player seated without a connection, as a seat's
     // record of a named player that plays the running game.
     void OhneVerbindungSitzend(int sitz);
-    std::string& Empfangspuffer(int verbindung) { return Von(verbindung).puffer; }
 
     // --- Seating and greeting -------------------------------------------------
     // The host's seat as the client will see it while the seat waits for its
@@ -219,6 +223,7 @@ public:
     static constexpr long long Namensfrist = Einlass::Namensfrist;
     static constexpr long long Bedenkzeit = Einlass::Bedenkzeit;
     static constexpr long long Waehlfrist = Einlass::Waehlfrist;
+    static constexpr long long Schweigefrist = Einlass::Schweigefrist;
     static constexpr std::size_t MaxNamenlose = Einlass::MaxNamenlose;
     // Whether the seat's connection was greeted and has not given its name.
     bool Namenlos(int sitz) const;
@@ -257,10 +262,10 @@ private:
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
-    // A test's hand on the record of a connection: 1 the client's own,
-    // 2..4 the seat's (a seat without one gets the record of a player
-    // seated without one). Nothing of the port's own reaches it.
-    Anschluss& Von(int verbindung);
+    // A test's hand on the record of a seat's connection, 2..4 (a seat
+    // without one gets the record of a player seated without one). Nothing
+    // of the port's own reaches it.
+    Anschluss& Von(int sitz);
     // The socket of the connection (1..4 as above); nullptr when none.
     QTcpSocket* Socket(int verbindung) const;
     // Whether the seat's connection has no name yet (greeted or not).

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/zeichensatz.h"
+
 namespace dozo {
 
 std::string Rahmen(std::string_view tag, std::string_view daten) {
@@ -10,6 +12,12 @@ std::string Rahmen(std::string_view tag, std::string_view daten) {
     s.append(tag).append(daten).append(Endezeichen);
     return s;
 }
+
+std::string Drahtform(std::string_view text) { return NachAnsi(text); }
+
+std::string Drahtnachricht(std::string_view tag, std::string_view daten) { return Drahtform(Rahmen(tag, daten)); }
+
+std::string WieGelesen(std::string_view text) { return AusAnsi(Drahtform(text)); }
 
 namespace {
 

@@ -28,6 +28,15 @@ inline constexpr long long MaxUnversandt = 64 * 1024;
 // tag + payload + terminator.
 std::string Rahmen(std::string_view tag, std::string_view daten);
 
+// A text (UTF-8 here) as the wire carries it: in its code page, a character
+// the code page cannot hold as "?". Every message goes out in this form.
+std::string Drahtform(std::string_view text);
+// The bytes of a message on the wire.
+std::string Drahtnachricht(std::string_view tag, std::string_view daten);
+// The text as the other end reads it: its wire form, back in UTF-8. What a
+// peer shows of a name the host relays.
+std::string WieGelesen(std::string_view text);
+
 // Appends received bytes to the buffer; blanks at its head (the start of a
 // message) are dropped. False when the buffer then breaks one of the bounds
 // above; the caller drops the connection.

@@ -3,10 +3,13 @@
 // question of the game start and every card question with a card that
 // follows suit, and leaves in the middle of the game. Its card knowledge is
 // the order table of the rules; everything it sends and reads is framed here.
+// A guest whose name the greeting shows taken sends nothing while its player
+// types another, for as long as he takes.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cctype>
 #include <QTcpSocket>
 #include <string>
 #include <vector>
@@ -19,7 +22,10 @@ namespace {
 
 class Wortlautspieler {
 public:
-    explicit Wortlautspieler(std::string name) : name_(std::move(name)) {}
+    // neu: the name its player types when the greeting shows its own
+    // taken, bedenkt ms later.
+    explicit Wortlautspieler(std::string name, std::string neu = {}, int bedenkt = 0)
+        : name_(std::move(name)), neu_(std::move(neu)), bedenkt_(bedenkt) {}
     bool Verbinden(int port) {
         s_.connectToHost("127.0.0.1", static_cast<quint16>(port));
         return s_.waitForConnected(5000);
@@ -35,8 +41,16 @@ public:
             ++empfangen;
             Antworten(m);
         }
+        if (waehlt_.isValid() && waehlt_.elapsed() >= bedenkt_) {
+            waehlt_.invalidate();
+            name_ = neu_;
+            Senden("Name:", name_);
+        }
         return s_.state() == QAbstractSocket::ConnectedState;
     }
+    // Its player chooses another name, and nothing went out meanwhile.
+    bool Waehlt() const { return waehlt_.isValid(); }
+    const std::string& Name() const { return name_; }
     void Gehen() {
         s_.disconnectFromHost();
         if (s_.state() != QAbstractSocket::UnconnectedState) s_.waitForDisconnected(3000);
@@ -53,7 +67,13 @@ private:
     void Antworten(const std::string& m) {
         const std::string tag = m.substr(0, 5), d = m.size() > 5 ? m.substr(5) : std::string();
         if (tag == "CompN" && d.size() == 1) eigener_ = d[0] - '0';
-        if (tag == "Name?") Senden("Name:", name_);
+        if (tag == "Serve" && d.size() > 1) vergeben_.push_back(Gross(d.substr(1)));
+        if (tag.rfind("Name", 0) == 0 && tag[4] >= '2' && tag[4] <= '4' && tag[4] - '0' != eigener_)
+            vergeben_.push_back(Gross(d));
+        if (tag == "Name?") {
+            if (std::find(vergeben_.begin(), vergeben_.end(), Gross(name_)) == vergeben_.end()) Senden("Name:", name_);
+            else waehlt_.start();
+        }
         if (tag == "SBere") Senden("CBere", "x");
         if (tag == "Verte") Austeilen(d);
         if (tag == "Vorbe" && d.size() >= 2) spielart_ = std::stoi(d.substr(1));
@@ -100,7 +120,16 @@ private:
         fehler.push_back("Kart? with no card in hand");
     }
 
+    static std::string Gross(std::string n) {
+        for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return n;
+    }
+
     std::string name_;
+    std::string neu_;
+    int bedenkt_;
+    QElapsedTimer waehlt_;
+    std::vector<std::string> vergeben_;  // the names the greeting and the relays told, in capitals
     QTcpSocket s_;
     QByteArray puffer_;
     int eigener_ = 0;
@@ -145,6 +174,50 @@ TEST(Wortlautgast, SpieltMitUndGehtMittenImSpiel) {
     EXPECT_TRUE(host.ausgabe.contains("TESTLAUF meldung stich 1 12 ")) << "the computer played the game to its end" << tisch.Bericht();
     EXPECT_EQ(host.ausgabe.count("TESTLAUF meldung box"), 1) << tisch.Bericht();
     EXPECT_FALSE(host.ausgabe.contains("im handler")) << tisch.Bericht();
+}
+
+// The guest's name is the host's: its player takes half a minute of the
+// host's own time to type another, and nothing goes out meanwhile. The host
+// keeps him, takes the name and plays with him.
+TEST(Wortlautgast, WaehltEineHalbeMinuteUndSpieltMit) {
+    const int port = FreiesPortpaar();
+    Programmtisch tisch(port);
+    ASSERT_TRUE(tisch.Bereit());
+    Programmlauf& host = tisch.Starten("Gastgeber", "server", {{"spieler", "2"}, {"spiele", "1"}});
+    ASSERT_TRUE(tisch.HostLauscht(20000)) << host.ausgabe.toStdString();
+    constexpr int Bedenkt = 30000;
+    Wortlautspieler w("GASTGEBER", "Berta", Bedenkt);
+    ASSERT_TRUE(w.Verbinden(port));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!w.Waehlt() && uhr.elapsed() < 30000) {
+        ASSERT_TRUE(w.Schritt(50)) << "the host closed" << tisch.Bericht();
+        host.Lesen();
+    }
+    ASSERT_TRUE(w.Waehlt()) << "the greeting showed the name taken" << tisch.Bericht();
+    while (w.Waehlt()) {
+        ASSERT_TRUE(w.Schritt(50)) << "the host closed while the player chose, after " << uhr.elapsed() << " ms"
+                                   << tisch.Bericht();
+        host.Lesen();
+    }
+    ASSERT_EQ(w.Name(), "Berta");
+    QElapsedTimer still;
+    still.start();
+    for (int zuletzt = 0; w.gespielt < 1 && still.elapsed() < 60000;) {
+        ASSERT_TRUE(w.Schritt(50)) << "the host closed" << tisch.Bericht();
+        host.Lesen();
+        if (w.empfangen != zuletzt) {
+            zuletzt = w.empfangen;
+            still.restart();
+        }
+    }
+    ASSERT_EQ(w.gespielt, 1) << "seated under the name chosen, it plays" << tisch.Bericht();
+    EXPECT_TRUE(w.fehler.empty()) << w.fehler.front();
+    w.Gehen();
+    EXPECT_TRUE(Geschrieben(host, "TESTLAUF meldung box Die Verbindung wurde von Berta getrennt!", 30000))
+        << tisch.Bericht();
+    EXPECT_TRUE(tisch.AlleBeendet(60000)) << tisch.Bericht();
+    EXPECT_EQ(host.ausgabe.count("TESTLAUF meldung box"), 1) << tisch.Bericht();
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(Verlassen, VonDerPumpeEntferntGehtDerSitzVorDerBoxAnDenComputer) {
         sitzBeiBox.push_back(h.t.Mitspieler[3].IstComputer);
         imSchritt.push_back(schlange.Lage().Haelt());
     };
-    for (int i = 0; i < NetzPort::MaxAbgelehnt; ++i) h.port.Empfangspuffer(3) += "Xyzzy1~&~";
+    for (int i = 0; i < NetzPort::MaxAbgelehnt; ++i) h.port.Sitzpuffer(3) += "Xyzzy1~&~";
     h.port.Pumpe().start(1);
     ASSERT_TRUE(Warten([&] { return !h.a.boxen.empty(); }));
     h.port.Pumpe().stop();
@@ -154,7 +154,7 @@ TEST(Abmelden, WerDenSitzDanachNimmtBeginntOhneDenStandDesVorigen) {
          [](Tisch3& x) { x.drei->Senden(QByteArray(static_cast<int>(MaxOffeneNachricht) + 10, 'a')); }},
         {"his messages keep being refused",
          [](Tisch3& x) {
-             x.h.port.Empfangspuffer(3).insert(0, "Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~");
+             x.h.port.Sitzpuffer(3).insert(0, "Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~Xyzzy1~&~");
              for (int i = 0; i < NetzPort::MaxAbgelehnt; ++i) x.h.port.PufferAuswerten(3);
          }},
     };

@@ -30,10 +30,13 @@ namespace {
 constexpr long long N = Einlass::Namensfrist;
 constexpr long long B = Einlass::Bedenkzeit;
 constexpr long long W = Einlass::Waehlfrist;
+constexpr long long S = Einlass::Schweigefrist;
 
 // Who is at the other end: a client of ours, or a stranger that keeps
-// silent, answers only with the empty name, or sends what is no answer.
-enum class Art { Ehrlich, Stumm, Leer, Unsinn };
+// silent, answers only with the empty name, or sends what is no answer; or
+// a client of the message tables, which sends nothing while its player
+// chooses another name.
+enum class Art { Ehrlich, Stumm, Leer, Unsinn, Waehler };
 
 struct Leitung {
     Art art = Art::Ehrlich;
@@ -46,6 +49,8 @@ struct Leitung {
     std::deque<std::string> puffer;  // arrived at the host, not read yet
     long long gegruesst = -1;        // when its greeting went out
     long long gewaehlt = -1;         // its first answer the host could not take
+    long long bedenken = -1;         // until when it chooses: a Bedenkzeit after the first such answer or a refused name
+    long long schluss = -1;          // and when its time to choose is over
     bool sass = false;               // the host took its name
     bool spielt = false;             // on its seat, a player of the running game
     // The wire, both ways.
@@ -105,12 +110,26 @@ private:
         }
         return 0;
     }
-    // Past its limit: silent past the time for the name, or choosing past
-    // the Bedenkzeit (bedacht) or the Waehlfrist.
+    // Past its limit: where room is needed (bedacht), silent past the
+    // time for the name or choosing past the Bedenkzeit; for the clock,
+    // silent past the Schweigefrist or choosing past the Waehlfrist.
     bool Vorbei(const Leitung& x, bool bedacht) const {
         if (x.sass || x.gegruesst < 0 || Wartet(x)) return false;
-        if (x.gewaehlt < 0) return jetzt_ >= x.gegruesst + N;
-        return jetzt_ >= x.gewaehlt + (bedacht ? B : W);
+        if (x.gewaehlt < 0) return jetzt_ >= x.gegruesst + (bedacht ? N : S);
+        return jetzt_ >= (bedacht ? x.bedenken : x.schluss);
+    }
+    // An answer the host could not take, by the rule written out once more:
+    // the first one starts the time to choose, a refused name gives a
+    // Bedenkzeit from it.
+    void Gewaehlt(Leitung& x, bool leer) {
+        if (x.gewaehlt < 0) {
+            x.gewaehlt = jetzt_;
+            x.bedenken = jetzt_ + B;
+            x.schluss = jetzt_ + W;
+        } else if (!leer) {
+            x.bedenken = std::max(x.bedenken, jetzt_ + B);
+            x.schluss = std::max(x.schluss, jetzt_ + B);
+        }
     }
     void Senden(int i, const std::string& m) {
         if (l_[i].offen) l_[i].hin.push_back(m);
@@ -273,7 +292,7 @@ private:
                 if (const int h = Halter(s); h >= 0) Senden(h, "Name" + std::to_string(x.sitz) + n);
             return;
         }
-        if (x.gewaehlt < 0) x.gewaehlt = jetzt_;
+        Gewaehlt(x, n.empty());
         switch (e_.Abgelehnt(x.nr, jetzt_, n.empty())) {
             case Einlass::Antwort::Schliessen: Schliessen(i, Grund::Abgelehnt); return;
             case Einlass::Antwort::Warten: return;
@@ -306,7 +325,7 @@ private:
             case Einlass::Einsatz::Warten: return;
             case Einlass::Einsatz::Ablehnen:
                 x.puffer.pop_front();
-                if (x.gewaehlt < 0) x.gewaehlt = jetzt_;
+                Gewaehlt(x, n.empty());
                 if (e_.Abgelehnt(x.nr, jetzt_, n.empty()) == Einlass::Antwort::Schliessen) {
                     Schliessen(i, Grund::Abgelehnt);
                 } else if (!n.empty()) {
@@ -387,6 +406,11 @@ private:
                     x.waehlt = true;
                 }
                 break;
+            case Art::Waehler:
+                // Its player is asked for another at once, and nothing goes out meanwhile.
+                if (SelbstOk(x, x.name)) NameSchicken(x, x.name);
+                else x.waehlt = true;
+                break;
             case Art::Leer: NameSchicken(x, ""); break;
             case Art::Unsinn: x.her.push_back("CBerex"); break;
             case Art::Stumm: break;
@@ -452,8 +476,9 @@ private:
         std::ostringstream was;
         int i = -1;
         if (w < 3) {
-            Ankunft(Art::Ehrlich);
-            was << "an honest client comes";
+            const Art a = z_.Naechste() % 3 == 0 ? Art::Waehler : Art::Ehrlich;
+            Ankunft(a);
+            was << (a == Art::Waehler ? "a client of the tables comes" : "an honest client comes");
         } else if (w < 5) {
             const Art a = static_cast<Art>(1 + z_.Naechste() % 3);
             Ankunft(a);
@@ -531,7 +556,9 @@ private:
     void Schluss() {
         for (std::size_t i = 0; i < l_.size(); ++i) {
             const Leitung& x = l_[i];
-            if (x.art != Art::Ehrlich || x.ende == Leitung::Ende::Gegangen || x.ende == Leitung::Ende::Voll) continue;
+            if ((x.art != Art::Ehrlich && x.art != Art::Waehler) || x.ende == Leitung::Ende::Gegangen ||
+                x.ende == Leitung::Ende::Voll)
+                continue;
             if (!x.offen || x.ein.StandJetzt() != Eintritt::Stand::AmTisch || namen_[x.sitz] != x.name)
                 Brechen("client " + std::to_string(i) + " neither seated nor told why");
         }
@@ -790,6 +817,7 @@ struct Roh {
     bool bestaetigt = false;         // the relay of its own seat's name came
     bool zu = false;                 // the host closed it
     bool gegangen = false;           // it closed itself
+    bool waehlt = false;             // its player chooses another name, and nothing goes out
     std::array<std::string, 5> sicht{};
     std::string gelesen;  // every message it read, for the report
 };
@@ -917,12 +945,22 @@ private:
     void Antworten(int i, bool alle) {
         Roh& r = r_[i];
         if (r.zu || r.gegangen) return;
+        // A chooser's player has typed another name.
+        if (r.waehlt) {
+            while (!SelbstOk(r, r.name)) r.name += "x";
+            Senden(r, "Name:" + r.name);
+            r.waehlt = false;
+        }
         for (const std::string& m : r.neu) {
             if (m != "Name?x") continue;
             switch (r.art) {
                 case Art::Ehrlich:
                     while (!SelbstOk(r, r.name)) r.name += "x";
                     Senden(r, "Name:" + r.name);
+                    break;
+                case Art::Waehler:
+                    if (SelbstOk(r, r.name)) Senden(r, "Name:" + r.name);
+                    else r.waehlt = true;
                     break;
                 case Art::Leer:
                     Senden(r, "Name:");
@@ -973,7 +1011,7 @@ private:
         std::ostringstream was;
         if (w < 4) {
             Roh r;
-            r.art = w < 2 ? Art::Ehrlich : static_cast<Art>(1 + z_.Naechste() % 3);
+            r.art = w < 2 ? Art::Ehrlich : static_cast<Art>(1 + z_.Naechste() % 4);
             r.name = wunsch[z_.Naechste() % 6];
             r.s->connectToHost("127.0.0.1", h_.Port());
             r_.push_back(std::move(r));
@@ -998,8 +1036,8 @@ private:
                 was << "peer " << i << " leaves";
             }
         } else {
-            static constexpr long long spruenge[] = {100, N / 2, N, B};
-            const long long d = spruenge[z_.Naechste() % 4];
+            static constexpr long long spruenge[] = {100, N / 2, N, B / 2, B};
+            const long long d = spruenge[z_.Naechste() % 5];
             zeit_.jetzt += d;
             was << "clock +" << d;
         }

@@ -132,14 +132,14 @@ TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
         } else {
             EXPECT_GT(h.port.BegruessungOffen(sitz), 0) << fall.was;
         }
-        bert.port.Empfangspuffer(1).clear();
+        const std::size_t gelesen = bert.port.Empfangspuffer(1).size();
         ASSERT_TRUE(f.Schliessen());
         ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }, Anlauf)) << fall.was;
         h.port.Begruessung().start();
         test::Laufen(100);
         EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, -1) << fall.was;
         EXPECT_EQ(h.port.BegruessungOffen(sitz), 0) << fall.was;
-        EXPECT_EQ(bert.port.Empfangspuffer(1).find("Name"), std::string::npos) << fall.was << ": the others are told nothing";
+        EXPECT_EQ(bert.port.Empfangspuffer(1).find("Name", gelesen), std::string::npos) << fall.was << ": the others are told nothing";
         KeinAbschied(fall.was);
     }
     EXPECT_TRUE(AllesFrei(1)) << "Bert's connection stays";

@@ -113,15 +113,78 @@ TEST(Einlass, FristenMitDerUhr) {
     e.Begruesst(stumm, 0);
     e.Begruesst(waehler, 0);
     e.Abgelehnt(waehler, 5000, true);
-    EXPECT_TRUE(e.Abgelaufen(Einlass::Namensfrist - 1, wartetNie).empty());
-    EXPECT_EQ(e.Abgelaufen(Einlass::Namensfrist, wartetNie), std::vector<Einlass::Nr>{stumm});
-    EXPECT_TRUE(e.Abgelaufen(Einlass::Namensfrist, wartetImmer).empty()) << "a name that came in time is not late";
-    // A second answer does not lengthen the time to choose.
-    e.Abgelehnt(waehler, 100000, false);
+    EXPECT_TRUE(e.Abgelaufen(Einlass::Schweigefrist - 1, wartetNie).empty());
+    EXPECT_EQ(e.Abgelaufen(Einlass::Schweigefrist, wartetNie), std::vector<Einlass::Nr>{stumm});
+    EXPECT_TRUE(e.Abgelaufen(Einlass::Schweigefrist, wartetImmer).empty()) << "a name that came in time is not late";
+    // A second empty answer does not lengthen the time to choose.
+    e.Abgelehnt(waehler, 50000, true);
     EXPECT_EQ(e.Abgelaufen(5000 + Einlass::Waehlfrist - 1, wartetNie), std::vector<Einlass::Nr>{stumm});
     EXPECT_EQ(e.Abgelaufen(5000 + Einlass::Waehlfrist, wartetNie), (std::vector<Einlass::Nr>{stumm, waehler}));
     EXPECT_TRUE(e.Bedenkt(2, 5000 + B - 1));
     EXPECT_FALSE(e.Bedenkt(2, 5000 + B));
+}
+
+// A seat's holder asked for his name, by what he answered and when, at a
+// moment of the clock: whether the clock closes him, and what a name for
+// his seat from beside the table does. Silence is no sign of a stranger (a
+// client of the message tables sends nothing while its player chooses),
+// so the clock leaves him his Schweigefrist, though past his Namensfrist he
+// gives way to a name; an answer, empty or refused, gives him a chooser's
+// time from then on.
+TEST(Einlass, WerGefragtIstBehaeltSeineZeit) {
+    enum Art { Leer, Abgelehnt, Genommen };
+    struct Fall {
+        const char* was;
+        std::vector<std::pair<long long, Art>> antworten;
+        long long jetzt;
+        bool geschlossen;
+        Einsatz name;  // a fitting name for his seat from beside the table
+    };
+    constexpr long long N = Einlass::Namensfrist;
+    constexpr long long S = Einlass::Schweigefrist;
+    constexpr long long W = Einlass::Waehlfrist;
+    ASSERT_LT(N, 12000);
+    ASSERT_GT(S, 30000);
+    const Fall faelle[] = {
+        {"silent, at 3 s", {}, 3000, false, Einsatz::Warten},
+        {"silent, at 8 s", {}, 8000, false, Einsatz::Warten},
+        {"silent, at 9.5 s", {}, 9500, false, Einsatz::Warten},
+        {"silent, at 12 s: kept, but a name takes his seat", {}, 12000, false, Einsatz::Setzen},
+        {"silent, at 30 s", {}, 30000, false, Einsatz::Setzen},
+        {"silent, just before his Schweigefrist", {}, S - 1, false, Einsatz::Setzen},
+        {"silent, at his Schweigefrist", {}, S, true, Einsatz::Setzen},
+        {"a refused name at 2 s, at 30 s", {{2000, Abgelehnt}}, 30000, false, Einsatz::Warten},
+        {"a refused name at 9.5 s, at 12 s", {{9500, Abgelehnt}}, 12000, false, Einsatz::Warten},
+        {"a refused name at 50 s, past the question's Schweigefrist", {{50000, Abgelehnt}}, S + 10000, false,
+         Einsatz::Warten},
+        {"a refused name, at the end of his Bedenkzeit", {{2000, Abgelehnt}}, 2000 + B, false, Einsatz::Setzen},
+        {"a refused name, just before his Waehlfrist", {{2000, Abgelehnt}}, 2000 + W - 1, false, Einsatz::Setzen},
+        {"a refused name, at his Waehlfrist", {{2000, Abgelehnt}}, 2000 + W, true, Einsatz::Setzen},
+        {"the empty name at 2 s, at 30 s", {{2000, Leer}}, 30000, false, Einsatz::Warten},
+        {"the empty name at 50 s, past the question's Schweigefrist", {{50000, Leer}}, S + 10000, false, Einsatz::Warten},
+        {"the empty name, then a refused one: a Bedenkzeit from the refusal", {{2000, Leer}, {40000, Abgelehnt}},
+         40000 + B - 1, false, Einsatz::Warten},
+        {"the empty name, then a refused one, at the refusal's Bedenkzeit", {{2000, Leer}, {40000, Abgelehnt}},
+         40000 + B, false, Einsatz::Setzen},
+        {"the empty name, then more: the first one's Bedenkzeit", {{2000, Leer}, {40000, Leer}}, 2000 + B, false,
+         Einsatz::Setzen},
+        {"a refused name late in his Waehlfrist: a Bedenkzeit after it", {{2000, Leer}, {W, Abgelehnt}},
+         W + B - 1, false, Einsatz::Warten},
+        {"and closed at its end", {{2000, Leer}, {W, Abgelehnt}}, W + B, true, Einsatz::Setzen},
+        {"the empty name, at his Waehlfrist", {{2000, Leer}}, 2000 + W, true, Einsatz::Setzen},
+        {"named", {{2000, Genommen}}, 10 * W, false, Einsatz::Abweisen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Halter h;
+        for (const auto& [wann, art] : f.antworten) {
+            if (art == Genommen) h.e.Genommen(h.halter);
+            else h.e.Abgelehnt(h.halter, wann, art == Leer);
+        }
+        const std::vector<Einlass::Nr> vorbei = h.e.Abgelaufen(f.jetzt, [](Einlass::Nr) { return false; });
+        EXPECT_EQ(std::find(vorbei.begin(), vorbei.end(), h.halter) != vorbei.end(), f.geschlossen);
+        EXPECT_EQ(h.e.Benannt(h.daneben, f.jetzt, true, false), f.name);
+    }
 }
 
 // At the bound one connection without a name makes room, or none may.
@@ -602,6 +665,37 @@ TEST(Eintritt, DerEigeneSitzIstDerDesParsers) {
     }
 }
 
+// The client's record is written by its events only: the host's bytes, the
+// messages cut off them, its socket handed back once, and a new attempt
+// starts without anything of the last.
+TEST(Eintritt, DerDatensatzFolgtSeinenEreignissen) {
+    QTcpSocket s, anderer;
+    Eintritt e;
+    e.Verbinden(&s);
+    EXPECT_EQ(e.Socket(), &s);
+    EXPECT_TRUE(e.Eingang("  Name?x~&~  Net"));
+    std::string nachricht;
+    EXPECT_TRUE(e.Schneiden(nachricht));
+    EXPECT_EQ(nachricht, "Name?x");
+    EXPECT_FALSE(e.Schneiden(nachricht)) << "half a message stays";
+    EXPECT_EQ(e.Puffer(), "Net");
+    EXPECT_FALSE(e.Eingang(std::string(1 << 20, 'x'))) << "beyond every message of ours";
+    EXPECT_EQ(e.Puffer(), "") << "and not read";
+    EXPECT_EQ(e.Loesen(&anderer), nullptr) << "another socket is none of its own";
+    EXPECT_EQ(e.Socket(), &s);
+    EXPECT_EQ(e.Loesen(&s), &s);
+    EXPECT_EQ(e.Loesen(), nullptr) << "handed back once";
+    e.Eingang("Chatk0123456789abcdef~&~");
+    e.Empfangen("CompN3");
+    e.Empfangen("Chatk0123456789abcdef");
+    ASSERT_TRUE(e.HostMitSchluessel());
+    e.Verbinden(&anderer);
+    EXPECT_EQ(e.Socket(), &anderer);
+    EXPECT_EQ(e.Puffer(), "");
+    EXPECT_FALSE(e.HostMitSchluessel());
+    EXPECT_EQ(e.StandJetzt(), Eintritt::Stand::Verbunden);
+}
+
 // The chat key is the connection's: the host tells it once, after the own
 // seat; the parser takes what the connection took; a new attempt starts
 // without the last one's key.
@@ -651,7 +745,7 @@ TEST(Eintritt, DerChatschluesselGehoertZurVerbindung) {
     e.Verbinden(nullptr);
     EXPECT_TRUE(e.Schluessel().empty());
     EXPECT_FALSE(e.HostMitSchluessel());
-    EXPECT_FALSE(e.Verbindung().s);
+    EXPECT_FALSE(e.Socket());
     t.Netz.EigenerServerSitz = 0;  // the setup's reset before a new attempt
     EXPECT_FALSE(VerarbeiteServerdaten(t, e, "Chatk" + k2));
     EXPECT_TRUE(e.Schluessel().empty());

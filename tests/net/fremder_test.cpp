@@ -504,8 +504,10 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     Fremder vierter(h.Port());
     EXPECT_TRUE(Warten([&] { return vierter.Geschlossen(); }, Anlauf));
     for (auto& f : stumme) EXPECT_FALSE(f->Geschlossen());
-    // Just before the holders' time is over they stay; past it they go
-    // without a word, and the name that waited takes its seat.
+    // Just before the holders' time is over they stay; past it the holder
+    // of the seat gives way without a word, and the name that waited takes
+    // its seat. The others may be persons choosing a name: they stay for
+    // their Schweigefrist and then go without a word.
     zeit.Stellen(NetzPort::Namensfrist - 1000);
     h.port.PumpenTick();
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
@@ -515,6 +517,12 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
         h.port.PumpenTick();
         return h.t.Einst.Spielername[3] == "Bert";
     }));
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    zeit.Stellen(NetzPort::Schweigefrist - 1);
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    zeit.Stellen(NetzPort::Schweigefrist);
+    h.port.PumpenTick();
     for (auto& f : stumme) EXPECT_TRUE(Warten([&] { return f->Geschlossen(); }, Anlauf));
     EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
     EXPECT_TRUE(h.port.SitzVerbunden(3));
@@ -536,8 +544,8 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
 }
 
 // One beside the table that keeps silent after its greeting is closed at
-// its time, and one that says anything but its name at once; the seat's
-// holder keeps the seat meanwhile.
+// its Schweigefrist, and one that says anything but its name at once; the
+// seat's holder keeps the seat meanwhile.
 TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
     for (const bool redet : {false, true}) {
         SCOPED_TRACE(redet);
@@ -558,7 +566,10 @@ TEST(Namenlose, WerBeiseiteNichtsOderAnderesSagtGeht) {
                 return h.port.Beiseite() == 0;
             }));
         } else {
-            zeit.Stellen(NetzPort::Namensfrist + 1);
+            zeit.Stellen(NetzPort::Schweigefrist - 1);
+            h.port.BegruessungsTick();
+            EXPECT_EQ(h.port.Beiseite(), 1u);
+            zeit.Stellen(NetzPort::Schweigefrist);
             h.port.BegruessungsTick();
             EXPECT_EQ(h.port.Beiseite(), 0u);
         }
@@ -633,7 +644,7 @@ TEST(Namenlose, HinterEinemFensterKommtDerNameRechtzeitig) {
     c.port.PumpenTick();
     EXPECT_EQ(c.t.Netz.NamensFrageErhalten, -1) << "the question passes the window";
     // Nothing else does.
-    c.port.Empfangspuffer(1) = "Chat?x~&~";
+    c.port.VomHost("Chat?x~&~");
     c.port.PumpenTick();
     EXPECT_EQ(c.port.Empfangspuffer(1), "Chat?x~&~");
 

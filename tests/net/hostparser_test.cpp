@@ -198,7 +198,8 @@ TEST_F(Parser, WelcheNamenEinSitzNehmenKann) {
 // soft hyphen, which the wire's code page carries, and the rest of Unicode's
 // format characters, which a player may type) counts for nothing, and a
 // blank of another kind (the no-break space AltGr+Space types) counts as a
-// blank, in the name asked for and in the names the table holds.
+// blank, in the name asked for and in the names the table holds; and two
+// names the wire carries alike are one name on every client.
 TEST_F(Parser, GleichAussehendeNamenSindEinName) {
     struct Fall {
         const char* was;
@@ -225,6 +226,14 @@ TEST_F(Parser, GleichAussehendeNamenSindEinName) {
         {"the table holds the name with a no-break space", "Anna" + nbsp + "Lena", "anna lena", false},
         {"an em space inside", "Anna Lena", "Anna\xe2\x80\x83Lena", false},
         {"a no-break space where the other has none", "AnnaLena", "Anna" + nbsp + "Lena", true},
+        // The clients show what the wire carried: a character its code page
+        // has not arrives there as "?".
+        {"an em space, which the wire carries as \"?\"", "Bo?b", "Bo\xe2\x80\x83" "b", false},
+        {"the table holds a figure space, which the wire cannot carry", "Anna\xe2\x80\x87Lena", "anna?lena", false},
+        {"a zero-width joiner the wire cannot carry", "Be?rt", "Be\xe2\x80\x8drt", false},
+        {"a letter the wire cannot carry", "Bo?b", "Bo\xc5\x8d" "b", false},
+        {"a question mark is no blank", "Bo b", "Bo?b", true},
+        {"a question mark of its own", "Bo?b", "Bo!b", true},
         {"a soft hyphen in a name of its own", "Bert", "Be" + weich + "rta", true},
         {"the seat's own name with a soft hyphen", "Bert", "Co" + weich + "ra", true},
     };

@@ -196,7 +196,7 @@ struct Hosttisch {
     // leaving is told.
     void Benennen(int sitz, const std::string& name) {
         port.NeuenSpielerBegruessen(sitz, port.BegruessungOffen(sitz));
-        port.Empfangspuffer(sitz) += "Name:" + name + "~&~";
+        port.Sitzpuffer(sitz) += "Name:" + name + "~&~";
         port.PufferAuswerten(sitz);
         EXPECT_FALSE(port.Namenlos(sitz)) << name;
         EXPECT_EQ(t.Einst.Spielername[sitz], name);

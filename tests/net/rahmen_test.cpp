@@ -105,7 +105,7 @@ TEST_F(Pumpe, TeiltNachrichtenUeberPaketeUndEineProTakt) {
     const int sitz = h.Hinzu(g);
     ASSERT_EQ(sitz, 3);
     h.port.OffeneFragen(3) = SoloFrage;
-    std::string& puffer = h.port.Empfangspuffer(3);
+    const std::string& puffer = h.port.Empfangspuffer(3);
 
     g.Senden("CBerex~&~Antwo");
     ASSERT_TRUE(Warten([&] { return puffer == "CBerex~&~Antwo"; }));
@@ -123,7 +123,7 @@ TEST_F(Pumpe, TeiltNachrichtenUeberPaketeUndEineProTakt) {
 
 TEST_F(Pumpe, LiestSitze2Bis4NurMenschenUndNurWennDerTischAktivIst) {
     OhneVerbindung();
-    for (int s = 2; s <= 4; ++s) h.port.Empfangspuffer(s) = "CBerex~&~CBerex~&~";
+    for (int s = 2; s <= 4; ++s) h.port.Sitzpuffer(s) = "CBerex~&~CBerex~&~";
     h.t.Mitspieler[4].IstComputer = -1;  // taken over by the computer
 
     h.a.aktiv = false;
@@ -144,18 +144,21 @@ TEST_F(Pumpe, LiestSitze2Bis4NurMenschenUndNurWennDerTischAktivIst) {
     EXPECT_EQ(h.port.Empfangspuffer(2), "CBerex~&~") << "nothing outside a network game";
 }
 
-TEST_F(Pumpe, ClientHaeltKartenZurueckSolangeDieEigeneUnterwegsIst) {
-    h.t.Netz.IstServer = 0;
-    h.t.Netz.IstClient = -1;
-    h.t.Netz.KarteUnterwegs = -1;
-    for (const std::string kopf : {"Karte216#2~&~", "Kart?3~&~"}) {
-        h.port.Empfangspuffer(1) = kopf + "NoPasx~&~";
-        EXPECT_FALSE(h.port.PufferAuswerten(1));
-        EXPECT_EQ(h.port.Empfangspuffer(1), kopf + "NoPasx~&~");
+TEST(PumpeDesClients, HaeltKartenZurueckSolangeDieEigeneUnterwegsIst) {
+    for (const std::string kopf : {"Karte216#2~&~", "Kart?3~&~", "NoPasx~&~"}) {
+        Hosttisch h;
+        h.t.Netz.IstServer = 0;
+        h.t.Netz.IstClient = -1;
+        h.t.Netz.KarteUnterwegs = -1;
+        h.port.VomHost(kopf + "Karte216#2~&~");
+        if (kopf == "NoPasx~&~") {
+            EXPECT_TRUE(h.port.PufferAuswerten(1)) << "other messages go on";
+            EXPECT_EQ(h.port.Empfangspuffer(1), "Karte216#2~&~");
+        } else {
+            EXPECT_FALSE(h.port.PufferAuswerten(1)) << kopf;
+            EXPECT_EQ(h.port.Empfangspuffer(1), kopf + "Karte216#2~&~");
+        }
     }
-    h.port.Empfangspuffer(1) = "NoPasx~&~Karte216#2~&~";
-    EXPECT_TRUE(h.port.PufferAuswerten(1)) << "other messages go on";
-    EXPECT_EQ(h.port.Empfangspuffer(1), "Karte216#2~&~");
 }
 
 TEST_F(Pumpe, EinFlutenderGastWirdGetrennt) {

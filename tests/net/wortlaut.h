@@ -10,11 +10,18 @@
 // - Wortlautgast: a client on a raw socket that answers what it is asked,
 //   as the tables' client does; while its player chooses another name it
 //   sends nothing at all.
-// Both only frame, send and collect bytes; what to answer is the test's.
+// - Wortlautwaehler: such a client whose player takes his time: at a name
+//   the greeting told for another seat, or at the question asked again, it
+//   sends nothing until its player has typed another, a while later on the
+//   host's clock, which the test moves.
+// They only frame, send and collect bytes; what to answer is the test's,
+// but for the chooser's name.
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <array>
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +209,72 @@ public:
 
 private:
     std::size_t gelesen_ = 0;
+};
+
+class Wortlautwaehler : public Wortlautgast {
+public:
+    // name: the bytes its player wants; neu: the name he types when he has
+    // to choose, bedenkt ms of the host's clock (uhr) after the question
+    // that made him (never, when negative). pruefen: it checks its name
+    // against the seats' names before it answers, as the tables' client
+    // does; without, it sends it at once.
+    Wortlautwaehler(quint16 port, std::string name, std::string neu, std::function<long long()> uhr, long long bedenkt,
+                    bool pruefen = true)
+        : Wortlautgast(port), name_(std::move(name)), neu_(std::move(neu)), uhr_(std::move(uhr)), bedenkt_(bedenkt),
+          pruefen_(pruefen) {}
+    // A step: what came is read, a question answered or its player's
+    // choice sent once his time is up.
+    void Weiter() {
+        for (; gesehen_ < empfangen.size(); ++gesehen_) {
+            const std::string& m = empfangen[gesehen_];
+            const std::string tag = m.substr(0, 5);
+            if (tag == "CompN" && eigener_ == 0 && m.size() == 6) eigener_ = m[5] - '0';
+            if (tag == "Serve" && m.size() > 6) sicht_[1] = m.substr(6);
+            if (tag.size() == 5 && tag.rfind("Name", 0) == 0 && tag[4] >= '2' && tag[4] <= '4' && tag[4] - '0' != eigener_)
+                sicht_[tag[4] - '0'] = m.substr(5);
+            if (m != "Name?x") continue;
+            // Asked again after its name: the host refused it, and its
+            // player is asked for another.
+            if (gesendet_.empty() && !(pruefen_ && Vergeben(name_))) {
+                Senden("Name:", name_);
+                gesendet_ = name_;
+            } else if (seit_ < 0) {
+                seit_ = uhr_();
+            }
+        }
+        if (seit_ >= 0 && bedenkt_ >= 0 && uhr_() >= seit_ + bedenkt_) {
+            seit_ = -1;
+            Senden("Name:", neu_);
+            gesendet_ = neu_;
+        }
+    }
+    // Its player is choosing another name, and nothing went out since.
+    bool Waehlt() const { return seit_ >= 0; }
+    const std::string& Gesendet() const { return gesendet_; }
+
+private:
+    // Another seat has the name, without regard to case (the letters of
+    // ASCII are enough here).
+    bool Vergeben(const std::string& name) const {
+        const auto gross = [](std::string n) {
+            for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return n;
+        };
+        for (int k = 1; k <= 4; ++k)
+            if (k != eigener_ && !sicht_[static_cast<std::size_t>(k)].empty() &&
+                gross(sicht_[static_cast<std::size_t>(k)]) == gross(name))
+                return true;
+        return false;
+    }
+    std::string name_, neu_;
+    std::function<long long()> uhr_;
+    long long bedenkt_;
+    bool pruefen_;
+    std::size_t gesehen_ = 0;
+    int eigener_ = 0;
+    std::array<std::string, 5> sicht_{};
+    long long seit_ = -1;
+    std::string gesendet_;
 };
 
 }  // namespace dozo::test

@@ -205,5 +205,95 @@ TEST(Wortlautgast, AnUnseremTischMitWortlautgaesten) {
     EXPECT_NE(h.a.boxen.back().find("Anna"), std::string::npos) << h.a.boxen.back();
 }
 
+// A guest of the tables at a host of ours whose player takes half a minute
+// to choose another name, on the host's clock: when a name of the greeting
+// holds his own (his client then sends nothing at all), when the host
+// refuses what he sent and asks again, and when he never chooses. Silence
+// is no stranger's sign: he keeps his seat and his connection through his
+// time, nobody at the table is told anything, and the name he chooses
+// takes the seat. The wire shows names as its code page carries them: a
+// host whose name holds an em space is "Bo?b" there, and "Bo?b" is his
+// name for every seat.
+TEST(Wortlautgast, WerWaehltBehaeltSeinenSitzSolangeErWaehlt) {
+    struct Fall {
+        const char* was;
+        std::string gastgeber;  // the host's own name
+        std::string name;       // the bytes the guest's player wants
+        bool pruefen;           // its client checks the name against the greeting's
+        long long bedenkt;      // how long its player takes for another; never when negative
+        std::string gesendet;   // what it sent when it was asked
+    };
+    const Fall faelle[] = {
+        {"the greeting holds his name", "Anna", "ANNA", true, 30000, ""},
+        {"the host's name, as the wire shows it, is his", "Bo\xe2\x80\x83" "b", "Bo?b", true, 30000, ""},
+        {"the host refuses what he sent: a blank of another kind", "Anna Lena", "Anna\xa0Lena", true, 30000,
+         "Anna\xa0Lena"},
+        {"a client that does not look, and a name the wire shows alike", "Bo\xe2\x80\x83" "b", "Bo?b", false, 30000,
+         "Bo?b"},
+        {"he never chooses", "Anna", "Anna", true, -1, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::Hosttisch h;
+        h.port.Begruessung().stop();
+        h.t.Einst.Spielername[1] = f.gastgeber;
+        test::Wortlautwaehler gast(h.Port(), f.name, "Berta", [&] { return h.zeit.Jetzt(); }, f.bedenkt, f.pruefen);
+        ASSERT_TRUE(gast.Verbunden());
+        ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 2; }));
+        const int sitz = h.port.ZuletztGesetzt();
+        h.port.BegruessungsTick();
+        std::string d;
+        ASSERT_TRUE(gast.Erwarten("Name?", d));
+        // He answers what he was asked, or his player begins to choose.
+        const auto schritt = [&](long long jetzt) {
+            h.zeit.Stellen(jetzt);
+            gast.Weiter();
+            test::Laufen(20);
+            for (int i = 0; i < 3; ++i) h.port.PumpenTick();
+            h.port.BegruessungsTick();
+            test::Laufen(20);
+            gast.Weiter();
+        };
+        schritt(0);
+        EXPECT_EQ(gast.Gesendet(), f.gesendet);
+        ASSERT_TRUE(Warten([&] {
+            gast.Weiter();
+            return gast.Waehlt();
+        })) << "his player chooses another name";
+        for (const long long jetzt : {3000LL, 8000LL, 9500LL, 12000LL, 29999LL}) {
+            schritt(jetzt);
+            EXPECT_TRUE(h.port.Namenlos(sitz)) << jetzt << " ms: he keeps his seat";
+            EXPECT_EQ(gast.s.state(), QAbstractSocket::ConnectedState) << jetzt << " ms";
+            EXPECT_TRUE(gast.Waehlt()) << jetzt << " ms";
+        }
+        EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+        if (f.bedenkt < 0) {
+            // A stranger for all the table knows: it goes at its time, without a word.
+            schritt(NetzPort::Schweigefrist - 1);
+            EXPECT_TRUE(h.port.Namenlos(sitz));
+            schritt(NetzPort::Schweigefrist);
+            EXPECT_FALSE(h.port.SitzVerbunden(sitz));
+            EXPECT_TRUE(gast.Geschlossen());
+            EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
+            EXPECT_TRUE(h.a.boxen.empty());
+            continue;
+        }
+        schritt(30000);
+        EXPECT_EQ(gast.Gesendet(), "Berta");
+        ASSERT_TRUE(Warten([&] {
+            h.port.PumpenTick();
+            return h.t.Einst.Spielername[sitz] == "Berta";
+        }));
+        ASSERT_TRUE(gast.Erwarten("Name" + std::to_string(sitz), d));
+        EXPECT_EQ(d, "Berta") << "the host's relay tells him his name was taken";
+        EXPECT_EQ(h.t.Mitspieler[sitz].IstComputer, 0);
+        EXPECT_TRUE(h.port.SitzVerbunden(sitz));
+        EXPECT_TRUE(h.a.boxen.empty());
+        if (!f.gesendet.empty()) {
+            EXPECT_TRUE(gast.Hat("Name?x")) << "asked again";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dozo
