@@ -89,10 +89,7 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     einlass_.Beantwortet(nr, vorher & ~fragen);
     if (genommen) {
         einlass_.Angenommen(nr);
-        if (name) {
-            einlass_.Genommen(nr);
-            Ableiten();
-        }
+        if (name) einlass_.Genommen(nr);
         return;
     }
     // A client of ours sends what its table allows; one whose messages keep

@@ -492,29 +492,23 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
     ASSERT_TRUE(c.Antworten());
     EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
-    // Within his time the silent holder keeps his seat: the name waits.
-    Warten([&] {
-        h.port.PumpenTick();
-        return false;
-    }, 300);
-    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
-    EXPECT_EQ(h.port.Beiseite(), 1u);
-    // At the bound nobody just greeted makes room: a newcomer is turned away.
-    ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
-    Fremder vierter(h.Port());
-    EXPECT_TRUE(Warten([&] { return vierter.Geschlossen(); }, Anlauf));
-    for (auto& f : stumme) EXPECT_FALSE(f->Geschlossen());
-    // Just before the holders' time is over they stay; past it they go
-    // without a word, and the name that waited takes its seat.
-    zeit.Stellen(NetzPort::Namensfrist - 1000);
-    h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
-    EXPECT_EQ(h.port.Beiseite(), 1u);
-    zeit.Stellen(NetzPort::Namensfrist + 1);
+    // An answer beats silence: the name takes the seat at once, within the
+    // silent holder's time, and he goes without a word.
     ASSERT_TRUE(Warten([&] {
         h.port.PumpenTick();
         return h.t.Einst.Spielername[3] == "Bert";
     }));
+    EXPECT_TRUE(Warten([&] { return stumme[0]->Geschlossen(); }, Anlauf));
+    EXPECT_EQ(h.port.Beiseite(), 0u);
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    // The other holders stay just before their time is over; past it they
+    // go without a word.
+    zeit.Stellen(NetzPort::Namensfrist - 1000);
+    h.port.PumpenTick();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
+    for (std::size_t i = 1; i < stumme.size(); ++i) EXPECT_FALSE(stumme[i]->Geschlossen()) << i;
+    zeit.Stellen(NetzPort::Namensfrist + 1);
+    h.port.PumpenTick();
     for (auto& f : stumme) EXPECT_TRUE(Warten([&] { return f->Geschlossen(); }, Anlauf));
     EXPECT_EQ(h.t.Mitspieler[3].IstComputer, 0);
     EXPECT_TRUE(h.port.SitzVerbunden(3));
