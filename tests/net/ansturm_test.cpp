@@ -221,9 +221,9 @@ TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
 // One program keeps four silent connections from another address in
 // rotation: each closes just before its time for the name is up and comes
 // back at once, and so does each that the host turns away. A player who
-// tries again at a person's pace is seated within half a minute of the
-// host's clock, which the test moves on in the pump's steps: the address
-// that keeps going silent is turned away for a while.
+// tries again at a person's pace is seated within five seconds of the
+// host's clock, which the test moves on in the pump's steps: his answer
+// takes a seat from a silent holder.
 TEST(Ansturmtisch, StummeImWechselHaltenKeinenEchtenFern) {
     test::Hosttisch h;
     // The greeting runs on the test's steps.
@@ -288,7 +288,7 @@ TEST(Ansturmtisch, StummeImWechselHaltenKeinenEchtenFern) {
         if (Gastspieler::Sitz(h, "Bert") != 0) gesetzt = t;
     }
     ASSERT_GE(gesetzt, 0) << versuche << " tries, " << abgewiesen << " turned away";
-    EXPECT_LE(gesetzt, 30000);
+    EXPECT_LE(gesetzt, 5000);
     EXPECT_EQ(h.a.beendet, 0);
     EXPECT_EQ(bert->a.beendet, 0);
     EXPECT_TRUE(h.a.boxen.empty());
