@@ -18,12 +18,17 @@ host sends every message the tables do not have for that client, the chat
 key and the relay of its own seat's name, and, as such a host keeps nobody
 beside its table, it takes no game connection while three of its clients
 have one. The strangers come from another address than the clients
-(--fremd-adresse).
+(--fremd-adresse), or from the clients' own (127.0.0.1), and from one
+address or several in turn (--adressen); besides the churn and the rotation,
+a flood of silent connections at a rate (--flut), each kept open until the
+host closes it. Each client's seat time is printed: the seconds from the
+relay letting the clients through to its name standing on a seat.
 
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
     scripts/zutritt.py --programm ... --clients 5 --wortlaut --host-geht
     scripts/zutritt.py --programm ... --clients 3 --kreisende 4 --zeitfaktor 1 --laeufe 5
+    scripts/zutritt.py --programm ... --clients 3 --flut 20 --adressen 6 --kreis-vorlauf 15 --zeitfaktor 1
 
 A run whose table forms takes about 5 s (the programs' start, the seating,
 --ruhe seconds of a settled table); one whose table never forms ends at
