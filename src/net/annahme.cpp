@@ -40,7 +40,9 @@ void NetzPort::NeueVerbindung() {
         // Nobody is turned away for his address: players share theirs, and
         // strangers have many. Only the room bounds them.
         bool nehmen = sitz != 0 || daneben;
-        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Einloesen(neu->peerAddress(), t.ports.zeit->Jetzt())) nehmen = false;
+        // A lobby table takes in whoever comes from an address its lobby let
+        // a player in from; the admission is used up by the name taken.
+        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Zugelassen(neu->peerAddress(), t.ports.zeit->Jetzt())) nehmen = false;
         if (!nehmen) {
             Entsorgen(neu);
             continue;

@@ -90,10 +90,13 @@ private:
             if (l_[i].offen && l_[i].sitz == s) return static_cast<int>(i);
         return -1;
     }
+    // The connection of the admission's number, kept at hand: a flood
+    // brings hundreds.
     int Von(Einlass::Nr nr) const {
-        for (std::size_t i = 0; i < l_.size(); ++i)
-            if (l_[i].offen && l_[i].nr == nr) return static_cast<int>(i);
-        return -1;
+        const auto it = von_.find(nr);
+        if (it == von_.end()) return -1;
+        const Leitung& x = l_[static_cast<std::size_t>(it->second)];
+        return x.offen && x.nr == nr ? it->second : -1;
     }
     bool NameOk(int sitz, const std::string& n) const {
         if (n.empty() || n.rfind("Computer", 0) == 0) return false;
@@ -216,6 +219,7 @@ private:
         neu.nr = e_.Ankunft(frei, std::move(a), nachzuegler_);
         neu.sitz = frei;
         neu.spielt = !nachzuegler_;
+        von_[neu.nr] = static_cast<int>(l_.size());
         l_.push_back(neu);
     }
     void Gruss() {
@@ -232,6 +236,7 @@ private:
             if (const int frei = FreierPlatz()) {
                 // It comes in on the seat with its record, as the port's does.
                 l_[i].nr = e_.Ankunft(frei, e_.Weg(nr), nachzuegler_);
+                von_[l_[i].nr] = i;
                 l_[i].sitz = frei;
                 l_[i].spielt = !nachzuegler_;
                 e_.Begruesst(l_[i].nr, jetzt_);
@@ -565,6 +570,7 @@ private:
     long long jetzt_ = 0;
     std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
     std::vector<Leitung> l_;
+    std::map<Einlass::Nr, int> von_;
 };
 
 TEST(Andrang, ErzeugteFolgenHaltenDieRegelnDesTisches) {

@@ -344,11 +344,29 @@ struct Lobbytisch : ::testing::Test {
     }
 };
 
+// One admission, one seat: the name taken uses it up, not a connection
+// from the address that keeps silent (a stranger behind the player's
+// address, who must not keep him out).
 TEST_F(Lobbytisch, EineZulassungGiltFuerEinenSitz) {
     Fremder zweiter(h.Port());
     ASSERT_TRUE(zweiter.Bereit());
-    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 2; }, Anlauf));
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf)) << "the silent first used nothing up";
+    h.port.BegruessungsTick();
+    QByteArray gelesen;
+    ASSERT_TRUE(Warten([&] {
+        gelesen += zweiter.Lesen();
+        return gelesen.contains("Name?x~&~");
+    }));
+    ASSERT_TRUE(zweiter.Senden("Name:Anna~&~"));
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[2] == "Anna";
+    }, Anlauf));
+    Fremder dritter(h.Port());
+    ASSERT_TRUE(dritter.Bereit());
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 3; }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return dritter.Geschlossen(); }, Anlauf)) << "the admission went with the name";
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 3);
 }
 
 TEST_F(Lobbytisch, KeineWeiterenSpielerSchliesstDenLauscherAuchMitSpielern) {
