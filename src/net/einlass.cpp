@@ -336,21 +336,16 @@ std::vector<Einlass::Nr> Einlass::Ungegruesst() const {
 
 int Einlass::Zuweisen(long long jetzt) const {
     int sitz = 0;
-    // Smaller is better: what its holder may still be (0 silent since a
-    // question asked longer than a moment ago, 1 not asked yet or asked a
-    // moment ago, his answer may be on its way, 2 a person choosing within
-    // his Bedenkzeit), told to how many beside the table, when he was asked
-    // (not yet: never).
-    std::tuple<int, std::size_t, long long> bester{};
+    // Smaller is better: told to how many beside the table, its holder
+    // choosing within his Bedenkzeit, when he was asked (not yet: never).
+    std::tuple<std::size_t, bool, long long> bester{};
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
         const std::size_t erzaehlt = static_cast<std::size_t>(
             std::count_if(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; }));
         const Eintrag* halter = AufDemSitz(k);
-        const bool gefragtWurde = halter->stand != Stand::Angekommen;
-        const long long gefragt = gefragtWurde ? halter->gefragt : std::numeric_limits<long long>::max();
-        const int was = Bedenkt(k, jetzt) ? 2 : !gefragtWurde || (halter->stand == Stand::Begruesst && jetzt - gefragt < Schonzeit) ? 1 : 0;
-        const std::tuple<int, std::size_t, long long> rang{was, erzaehlt, gefragt};
+        const long long gefragt = halter->stand == Stand::Angekommen ? std::numeric_limits<long long>::max() : halter->gefragt;
+        const std::tuple<std::size_t, bool, long long> rang{erzaehlt, Bedenkt(k, jetzt), gefragt};
         if (sitz == 0 || rang < bester) {
             sitz = k;
             bester = rang;

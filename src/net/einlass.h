@@ -239,14 +239,12 @@ public:
     // Those beside the table not greeted yet, oldest first.
     std::vector<Nr> Ungegruesst() const;
     // The seat to tell one beside the table: one whose holder has no name;
-    // of those first one whose holder kept silent longer than a moment
-    // since his question, then one whose holder was not asked yet or a
-    // moment ago (his answer may be on its way), a holder who chooses
-    // within his Bedenkzeit last; then the seat told to the fewest beside
-    // the table, then the holder asked longest ago, then the first of 3, 2,
-    // 4. So several who come together are told seats of their own, and the
-    // one an answer pushes out is a silent holder rather than one whose
-    // answer may be on its way. 0 when none.
+    // of those the seat told to the fewest beside the table, then one whose
+    // holder does not choose within his Bedenkzeit, then the holder asked
+    // longest ago (one not asked yet last), then the first of 3, 2, 4. So
+    // several who come together are told seats of their own, and a silent
+    // holder, not one whose answer may be on its way, is the one an
+    // answer pushes out. 0 when none.
     int Zuweisen(long long jetzt) const;
     // At the bound: the connection without a name that makes room; 0 when
     // none may. As a server's bounded cache of half-open connections does,

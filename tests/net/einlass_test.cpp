@@ -225,27 +225,21 @@ TEST(Einlass, JederBeiseiteBekommtSeinenSitz) {
     for (int s : {3, 2, 4}) e.Begruesst(e.Ankunft(s), 0);
     e.Abgelehnt(e.AufSitz(3), 0, true);
     std::vector<int> erzaehlt;
-    constexpr long long K = Einlass::Schonzeit;
     for (int i = 0; i < 4; ++i) {
         const Einlass::Nr nr = e.Ankunft(0);
         ASSERT_EQ(e.Ungegruesst(), std::vector<Einlass::Nr>{nr});
-        const int sitz = e.Zuweisen(K);
-        e.Begruesst(nr, K, sitz);
+        const int sitz = e.Zuweisen(1000);
+        e.Begruesst(nr, 1000, sitz);
         erzaehlt.push_back(sitz);
     }
-    // The silent holders' seats in turn, the chooser's only once no other
-    // is left.
-    EXPECT_EQ(erzaehlt, (std::vector<int>{2, 4, 2, 4}));
-    e.Genommen(e.AufSitz(2));
-    e.Genommen(e.AufSitz(4));
-    EXPECT_EQ(e.Zuweisen(K), 3);
-    e.Genommen(e.AufSitz(3));
-    EXPECT_EQ(e.Zuweisen(K), 0) << "no seat without a name is left";
+    // The silent holders' seats first, the chooser's after them, then again.
+    EXPECT_EQ(erzaehlt, (std::vector<int>{2, 4, 3, 2}));
+    for (int s : {3, 2, 4}) e.Genommen(e.AufSitz(s));
+    EXPECT_EQ(e.Zuweisen(1000), 0) << "no seat without a name is left";
 
-    // The holder silent longest is told first, and a holder not asked yet
-    // or asked a moment ago only when no silent one is left: an answer
-    // pushes out a stranger rather than a player whose answer may be on
-    // its way.
+    // The holder silent longest is told first, one not asked yet last: an
+    // answer pushes out a stranger rather than a player whose answer may
+    // be on its way.
     Einlass f;
     f.Begruesst(f.Ankunft(3), 500);
     f.Begruesst(f.Ankunft(2), 100);
@@ -253,14 +247,11 @@ TEST(Einlass, JederBeiseiteBekommtSeinenSitz) {
     erzaehlt.clear();
     for (int i = 0; i < 3; ++i) {
         const Einlass::Nr nr = f.Ankunft(0);
-        const int sitz = f.Zuweisen(500 + K);
-        f.Begruesst(nr, 500 + K, sitz);
+        const int sitz = f.Zuweisen(1000);
+        f.Begruesst(nr, 1000, sitz);
         erzaehlt.push_back(sitz);
     }
-    EXPECT_EQ(erzaehlt, (std::vector<int>{2, 3, 2}));
-    f.Begruesst(f.AufSitz(4), 500 + K);
-    EXPECT_EQ(f.Zuweisen(500 + K), 3) << "asked a moment ago";
-    EXPECT_EQ(f.Zuweisen(500 + 2 * K), 4) << "silent since, and told to nobody";
+    EXPECT_EQ(erzaehlt, (std::vector<int>{2, 3, 4}));
 }
 
 // The client reads its place from what the host sends: ">" a name it sent
