@@ -18,12 +18,17 @@ host sends every message the tables do not have for that client, the chat
 key and the relay of its own seat's name, and, as such a host keeps nobody
 beside its table, it takes no game connection while three of its clients
 have one. The strangers come from another address than the clients
-(--fremd-adresse).
+(--fremd-adresse), or from the clients' own (127.0.0.1), and from one
+address or several in turn (--adressen); besides the churn and the rotation,
+a flood of silent connections at a rate (--flut), each kept open until the
+host closes it. Each client's seat time is printed: the seconds from the
+relay letting the clients through to its name standing on a seat.
 
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
     scripts/zutritt.py --programm ... --clients 5 --wortlaut --host-geht
     scripts/zutritt.py --programm ... --clients 3 --kreisende 4 --zeitfaktor 1 --laeufe 5
+    scripts/zutritt.py --programm ... --clients 3 --flut 20 --adressen 6 --kreis-vorlauf 15 --zeitfaktor 1
 
 A run whose table forms takes about 5 s (the programs' start, the seating,
 --ruhe seconds of a settled table); one whose table never forms ends at
@@ -246,17 +251,24 @@ class Relais:
 
 
 # --- Strangers ---------------------------------------------------------------
+def adressen(von, zahl):
+    """`zahl` addresses of the loopback, the first `von` (127.0.0.x, x on)."""
+    kopf, _, x = von.rpartition(".")
+    return [f"{kopf}.{int(x) + i}" for i in range(zahl)]
+
+
 def churn(port, anzahl, halt, stopp, von):
-    """Raw connections to the host that open and close, `anzahl` of them; a
-    few stay open a moment without a word."""
+    """Raw connections to the host that open and close, `anzahl` of them,
+    from the addresses `von` in turn; a few stay open a moment without a
+    word."""
     rnd = random.Random(port)
-    for _ in range(anzahl):
+    for k in range(anzahl):
         if stopp.is_set():
             return
         s = socket.socket()
         s.settimeout(2)
         try:
-            s.bind((von, 0))
+            s.bind((von[k % len(von)], 0))
             s.connect(("127.0.0.1", port))
             if rnd.random() < 0.1:
                 time.sleep(rnd.uniform(0, halt))
@@ -267,7 +279,8 @@ def churn(port, anzahl, halt, stopp, von):
 
 
 def kreisen(port, anzahl, halt, stopp, von, zahlen, ende_um):
-    """`anzahl` silent connections to the host from the address `von`: each
+    """`anzahl` silent connections to the host from the addresses `von` in
+    turn: each
     closes `halt` seconds after it came and comes again at once, and so does
     each that the host closed (turned away, or closed for its silence).
     Counts the connections made and those the host closed before their
@@ -296,7 +309,7 @@ def kreisen(port, anzahl, halt, stopp, von, zahlen, ende_um):
             s = socket.socket()
             s.settimeout(2)
             try:
-                s.bind((von, 0))
+                s.bind((von[zahlen["verbindungen"] % len(von)], 0))
                 s.connect(("127.0.0.1", port))
                 s.setblocking(False)
                 offen.append([s, time.monotonic()])
@@ -305,6 +318,53 @@ def kreisen(port, anzahl, halt, stopp, von, zahlen, ende_um):
             zahlen["verbindungen"] += 1
         time.sleep(0.02)
     for s, _ in offen:
+        s.close()
+
+
+def fluten(port, rate, halt, stopp, von, zahlen, ende_um):
+    """Silent connections to the host, `rate` a second, from the addresses
+    `von` in turn: each stays open without a word until the host closes it
+    or `halt` seconds have passed. Counts those made, those the host closed
+    and those turned away before any greeting (closed with nothing sent).
+    Bounded by the stop, the run's deadline and the sockets held."""
+    offen = []  # [socket, opened at, bytes received]
+    naechste = time.monotonic()
+    while not stopp.is_set() and time.time() < ende_um:
+        jetzt = time.monotonic()
+        for eintrag in list(offen):
+            s, seit, erhalten = eintrag
+            zu = False
+            try:
+                daten = s.recv(65536)
+                if daten:
+                    eintrag[2] += len(daten)
+                else:
+                    zu = True
+            except BlockingIOError:
+                pass
+            except OSError:
+                zu = True
+            if zu:
+                zahlen["vom_host_zu"] += 1
+                if eintrag[2] == 0:
+                    zahlen["abgewiesen"] += 1
+            if zu or jetzt - seit >= halt:
+                s.close()
+                offen.remove(eintrag)
+        while naechste <= jetzt and len(offen) < 4000:
+            s = socket.socket()
+            s.settimeout(2)
+            try:
+                s.bind((von[zahlen["verbindungen"] % len(von)], 0))
+                s.connect(("127.0.0.1", port))
+                s.setblocking(False)
+                offen.append([s, time.monotonic(), 0])
+            except OSError:
+                s.close()
+            zahlen["verbindungen"] += 1
+            naechste += 1.0 / rate
+        time.sleep(min(0.01, max(0.0, naechste - time.monotonic())))
+    for s, _, _ in offen:
         s.close()
 
 
@@ -354,10 +414,18 @@ def lauf(args, nummer):
     # The strangers in rotation hold the table before the clients come.
     kreis = None
     kreiszahlen = {"verbindungen": 0, "vom_host_zu": 0}
+    von = adressen(args.fremd_adresse, args.adressen)
     if args.kreisende > 0:
-        kreis = threading.Thread(target=kreisen, args=(port, args.kreisende, args.kreis_halt, stopp, args.fremd_adresse,
+        kreis = threading.Thread(target=kreisen, args=(port, args.kreisende, args.kreis_halt, stopp, von,
                                                        kreiszahlen, time.time() + args.frist + 60), daemon=True)
         kreis.start()
+    flut = None
+    flutzahlen = {"verbindungen": 0, "vom_host_zu": 0, "abgewiesen": 0}
+    if args.flut > 0:
+        flut = threading.Thread(target=fluten, args=(port, args.flut, args.flut_halt, stopp, von, flutzahlen,
+                                                     time.time() + args.frist + 60), daemon=True)
+        flut.start()
+    if kreis or flut:
         time.sleep(args.kreis_vorlauf)
     langsam = rnd.randrange(n) if args.langsam > 0 else -1
     relais = Relais(port, n, langsam, args.langsam, args.haltefrist, args.wortlaut)
@@ -370,7 +438,7 @@ def lauf(args, nummer):
     alle = [host] + gaeste
     fremde = None
     if args.fremde > 0:
-        fremde = threading.Thread(target=churn, args=(port, args.fremde, 0.5, stopp, args.fremd_adresse), daemon=True)
+        fremde = threading.Thread(target=churn, args=(port, args.fremde, 0.5, stopp, von), daemon=True)
         fremde.start()
 
     # Settled: every seat a client can have is a client's whose copy sees the
@@ -378,11 +446,15 @@ def lauf(args, nummer):
     frei = min(n, 3)
     ruhig_seit = None
     gesetzt_um = None
+    # When each client's name first stood on a seat of the host's.
+    sass_um = {}
     ende_um = time.time() + args.frist
     while time.time() < ende_um:
         h, _ = sitze(stderr_text(host))
         namen = {s: v[0] for s, v in (h or {}).items()}
         sitzend = [g for g in gaeste if h and any(re.fullmatch(re.escape(g["name"]) + "2*", v[0]) for v in h.values())]
+        for g in sitzend:
+            sass_um.setdefault(g["name"], time.time())
         einig = all(sitze(stderr_text(g))[0] and {s: v[0] for s, v in sitze(stderr_text(g))[0].items()} == namen
                     for g in sitzend)
         if len(sitzend) == frei and einig:
@@ -419,7 +491,10 @@ def lauf(args, nummer):
         fremde.join(5)
     if kreis:
         kreis.join(5)
+    if flut:
+        flut.join(5)
     aus["kreis"] = kreiszahlen if kreis else None
+    aus["flut"] = flutzahlen if flut else None
 
     h, _ = sitze(vorher_text["Gastgeber"])
     aus["host"] = h or {}
@@ -435,6 +510,8 @@ def lauf(args, nummer):
             einig = {s: v[0] for s, v in eigen.items()} == {s: v[0] for s, v in aus["host"].items()}
         aus["gaeste"].append({
             "name": g["name"], "sitz": sitz, "eigener": eigener, "einig": einig,
+            "sitzzeit": (sass_um[g["name"]] - relais.freigegeben_um)
+            if g["name"] in sass_um and relais.freigegeben_um else None,
             "gesagt": meldungen(text), "verbindungen": relais.verbindungen[i],
             "abgewiesen": relais.abgewiesen[i],
             "beendet": vorher_beendet.get(g["name"]), "langsam": i == langsam,
@@ -469,6 +546,9 @@ def drucken(nummer, a):
     if a.get("kreis"):
         print(f"  Fremde im Kreis: {a['kreis']['verbindungen']} Verbindungen, "
               f"{a['kreis']['vom_host_zu']} vom Gastgeber vor ihrer Zeit geschlossen")
+    if a.get("flut"):
+        print(f"  Stumme Flut: {a['flut']['verbindungen']} Verbindungen, {a['flut']['vom_host_zu']} vom Gastgeber "
+              f"geschlossen, davon {a['flut']['abgewiesen']} vor jeder Begrüßung")
     if a.get("host"):
         print("  Gastgeber: " + " ".join(f"{s}:{n}{'*' if m else ''}" for s, (n, m) in sorted(a["host"].items())))
     for g in a.get("gaeste", []):
@@ -477,7 +557,8 @@ def drucken(nummer, a):
         ende = "" if g["beendet"] is None else f", beendet ({g['beendet']})"
         einig = "" if g["einig"] is None else (", Namen wie der Gastgeber" if g["einig"] else ", ANDERE NAMEN")
         voll = f", {g['abgewiesen']} vom vollen Tisch abgewiesen" if g["abgewiesen"] else ""
-        print(f"  {g['name']}{zusatz}: {wo}, {g['verbindungen']} Verbindungen{voll}{einig}{ende}")
+        sitzzeit = f" nach {g['sitzzeit']:.1f} s" if g.get("sitzzeit") is not None else ""
+        print(f"  {g['name']}{zusatz}: {wo}{sitzzeit}, {g['verbindungen']} Verbindungen{voll}{einig}{ende}")
         for text, zahl in g["gesagt"].items():
             print(f"      {zahl}x {text}")
         if args_host_geht[0]:
@@ -506,7 +587,14 @@ def main():
                    help="die Uhr der Programme (1: wirkliche Zeit; ohne: die des Testlaufs, viermal so schnell)")
     a.add_argument("--kreis-vorlauf", type=float, default=3,
                    help="so viele Sekunden vor den Gästen beginnen die Fremden im Kreis")
-    a.add_argument("--fremd-adresse", default="127.0.0.2", help="die Adresse, von der die Fremden kommen")
+    a.add_argument("--fremd-adresse", default="127.0.0.2",
+                   help="die (erste) Adresse, von der die Fremden kommen; 127.0.0.1 ist die der Gäste")
+    a.add_argument("--adressen", type=int, default=1,
+                   help="die Fremden kommen der Reihe nach von so vielen Adressen ab --fremd-adresse")
+    a.add_argument("--flut", type=float, default=0,
+                   help="so viele stumme Verbindungen je Sekunde, jede offen, bis der Gastgeber sie schließt "
+                        "oder --flut-halt Sekunden vergangen sind")
+    a.add_argument("--flut-halt", type=float, default=60, help="so lange hält jede Verbindung der Flut höchstens")
     a.add_argument("--host-geht", action="store_true", help="der Gastgeber beendet sich, wenn der Tisch steht")
     a.add_argument("--wortlaut", action="store_true",
                    help="ein Gastgeber nach dem Wortlaut des Protokolls: ohne Chatschlüssel, ohne den eigenen "
@@ -522,6 +610,8 @@ def main():
     args = a.parse_args()
     if not 2 <= args.clients <= 6:
         raise SystemExit("--clients: 2 bis 6")
+    if not 1 <= args.adressen <= 200:
+        raise SystemExit("--adressen: 1 bis 200")
     if args.ordner:
         os.makedirs(args.ordner, exist_ok=True)
     args_host_geht[0] = args.host_geht

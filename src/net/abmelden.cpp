@@ -84,10 +84,7 @@ void NetzPort::Abmelden(int sitz, bool zeigen) {
 // The seat is the computer's again, and its connection is forgotten with
 // everything awaited of it, its greeting, its questions, its pairing and
 // its chat connection, all in its record: every way a seat is left goes here.
-void NetzPort::SitzLeeren(int sitz) {
-    Vergessen(sitz);
-    Ableiten();
-}
+void NetzPort::SitzLeeren(int sitz) { Vergessen(sitz); }
 
 void NetzPort::NamenlosSchliessen(int sitz) {
     Tisch& t = t_;

@@ -37,11 +37,12 @@ void NetzPort::NeueVerbindung() {
             return std::pair{sitz, daneben};
         };
         auto [sitz, daneben] = platz();
-        // An address whose connections keep going without a word waits
-        // outside for a while, whatever room there is: coming back as soon
-        // as its time is up, it would hold the room against the players.
-        bool nehmen = (sitz != 0 || daneben) && einlass_.Einlassen(Adresstext(neu->peerAddress()), t.ports.zeit->Jetzt());
-        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Einloesen(neu->peerAddress(), t.ports.zeit->Jetzt())) nehmen = false;
+        // Nobody is turned away for his address: players share theirs, and
+        // strangers have many. Only the room bounds them.
+        bool nehmen = sitz != 0 || daneben;
+        // A lobby table takes in whoever comes from an address its lobby let
+        // a player in from; the admission is used up by the name taken.
+        if (nehmen && t.Netz.LobbySpiel == -1 && !pforte_.Zugelassen(neu->peerAddress(), t.ports.zeit->Jetzt())) nehmen = false;
         if (!nehmen) {
             Entsorgen(neu);
             continue;
@@ -49,19 +50,19 @@ void NetzPort::NeueVerbindung() {
         // A free seat takes the newcomer whatever the bound: the seats
         // themselves bound those on them. One who would wait beside the
         // table comes in only below the bound of connections without a
-        // name, and at it one of them makes room: a stranger who stayed
-        // silent past his time for the name, or a chooser past his
-        // Bedenkzeit. Those that just came or are within their time stay,
-        // so that several players who come at once do not push each other
-        // out before any of them could answer.
+        // name, and at it one of them makes room: the one silent longest
+        // since he was asked, or a chooser past his Bedenkzeit. Those that
+        // just came or were asked a moment ago stay, so that several players
+        // who come at once do not push each other out before any of them
+        // could answer.
         if (sitz == 0) {
-            while (einlass_.Namenlose() >= MaxNamenlose && NamenloserMachtPlatz()) {
+            while (einlass_.Namenlose() >= einlass_.Raum() && NamenloserMachtPlatz()) {
             }
             std::tie(sitz, daneben) = platz();
         }
         if (sitz != 0)
             Setzen(sitz, Ankommend(neu));
-        else if (daneben && einlass_.Namenlose() < MaxNamenlose)
+        else if (daneben && einlass_.Namenlose() < einlass_.Raum())
             AnwaerterAufnehmen(neu);
         else
             // Nobody may make room: the newcomer is turned away before any
@@ -83,7 +84,6 @@ void NetzPort::Setzen(int sitz, Anschluss a, Einlass::Nr nr) {
     const bool wartet = LobbytischMitNachzueglern(t_);
     if (nr != 0) einlass_.Eingesetzt(nr, wartet);
     else einlass_.Ankunft(sitz, std::move(a), wartet);
-    Ableiten();
     if (t.Netz.SpielerVerbunden == 4) t.ports.anzeige->LauschenZeigen(t, false);
     const Einlass::Nr wer = einlass_.AufSitz(sitz);
     QTcpSocket* neu = einlass_.Verbindung(wer)->s;
@@ -115,7 +115,8 @@ void NetzPort::Ableiten() {
         t.Mitspieler[s].IstComputer = p == Einlass::Platz::Spielt ? 0 : -1;
         t.Mitspieler[s].WartetAufSpiel = p == Einlass::Platz::Wartet ? -1 : 0;
     }
-    t.Netz.SpielerVerbunden = 1 + einlass_.Besetzt();
+    // A client counts nobody at its own table: its players are its host's.
+    t.Netz.SpielerVerbunden = ClientGewaehlt(t) ? 0 : 1 + einlass_.Besetzt();
 }
 
 // --- Players let in by the lobby ------------------------------------------------

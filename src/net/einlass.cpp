@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "net/hostparser.h"
@@ -33,7 +35,9 @@ Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     e.spielt = e.sitz != 0 && !wartet;
     e.a = std::move(a);
     liste_.push_back(std::move(e));
-    return liste_.back().nr;
+    const Nr nr = liste_.back().nr;
+    Geaendert();
+    return nr;
 }
 
 Anschluss& Einlass::Sitzend(int sitz) {
@@ -49,7 +53,7 @@ void Einlass::Begruesst(Nr nr, long long jetzt, int erzaehlt) {
     Eintrag* e = Suchen(nr);
     if (!e || e->stand != Stand::Angekommen) return;
     e->stand = Stand::Begruesst;
-    e->frist = jetzt + Namensfrist;
+    e->gefragt = jetzt;
     e->schluss = jetzt + Schweigefrist;
     if (e->sitz == 0) e->erzaehlt = erzaehlt;
 }
@@ -58,10 +62,10 @@ void Einlass::Genommen(Nr nr) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz == 0) return;
     e->stand = Stand::Sitzt;
-    e->frist = 0;
     e->bedenkenBis = 0;
     e->schluss = 0;
     e->abgelehnt = 0;
+    Geaendert();
 }
 
 void Einlass::Eingesetzt(Nr nr, bool wartet) {
@@ -75,12 +79,14 @@ void Einlass::Eingesetzt(Nr nr, bool wartet) {
     liste_.splice(liste_.end(), liste_, it);
     liste_.back().sitz = sitz;
     liste_.back().spielt = !wartet;
+    Geaendert();
 }
 
 bool Einlass::Mitspielen(int sitz) {
     Eintrag* e = Suchen(AufSitz(sitz));
     if (!e || e->spielt || e->stand != Stand::Sitzt) return false;
     e->spielt = true;
+    Geaendert();
     return true;
 }
 
@@ -95,46 +101,17 @@ Anschluss Einlass::Weg(Nr nr) {
         if (it->nr == nr && nr != 0) {
             a = std::move(it->a);
             liste_.erase(it);
+            Geaendert();
             break;
         }
     return a;
 }
 
-Anschluss Einlass::Gegangen(Nr nr, long long jetzt, bool nameKam, bool vomTisch) {
-    const Eintrag* e = Suchen(nr);
-    if (e && !nameKam && !vomTisch && (e->stand == Stand::Angekommen || e->stand == Stand::Begruesst)) {
-        auto it = std::find_if(stumme_.begin(), stumme_.end(), [&](const Stumm& x) { return x.adresse == e->a.adresse; });
-        if (it == stumme_.end()) {
-            if (stumme_.size() >= MaxAdressen)
-                stumme_.erase(std::min_element(stumme_.begin(), stumme_.end(),
-                                               [](const Stumm& a, const Stumm& b) { return a.zuletzt < b.zuletzt; }));
-            stumme_.push_back({e->a.adresse, 0, jetzt});
-            it = std::prev(stumme_.end());
-        }
-        // A silent one long after the last starts the count again.
-        if (jetzt - it->zuletzt >= Sperrzeit) it->zahl = 0;
-        ++it->zahl;
-        it->zuletzt = jetzt;
-    }
-    return Weg(nr);
-}
-
-const Einlass::Stumm* Einlass::StummVon(const std::string& adresse) const {
-    const auto it = std::find_if(stumme_.begin(), stumme_.end(), [&](const Stumm& x) { return x.adresse == adresse; });
-    return it == stumme_.end() ? nullptr : &*it;
-}
-
-int Einlass::Stumme(const std::string& adresse, long long jetzt) const {
-    const Stumm* x = StummVon(adresse);
-    return x && jetzt - x->zuletzt < Sperrzeit ? x->zahl : 0;
-}
-
-bool Einlass::Einlassen(const std::string& adresse, long long jetzt) const { return Stumme(adresse, jetzt) < MaxStumme; }
-
 std::vector<Anschluss> Einlass::AllesWeg() {
     std::vector<Anschluss> alle;
     for (Eintrag& e : liste_) alle.push_back(std::move(e.a));
     liste_.clear();
+    Geaendert();
     return alle;
 }
 
@@ -310,13 +287,8 @@ Einlass::Einsatz Einlass::Benannt(Nr nr, long long jetzt, bool zulaessig, bool f
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return Einsatz::Abweisen;
     const int sitz = e->erzaehlt;
     if (!OhneNamen(sitz)) return frei ? Einsatz::Setzen : Einsatz::Abweisen;
-    // A holder whose greeting is still to go, or who was greeted and is
-    // within his time for the name, keeps the seat against anyone beside
-    // the table: his answer may be on its way over a slow line.
-    const Eintrag* halter = AufDemSitz(sitz);
-    if (halter->stand == Stand::Angekommen || (halter->stand == Stand::Begruesst && jetzt < halter->frist))
-        return Einsatz::Warten;
-    // A holder who chooses keeps the seat against a name that does not fit;
+    // A holder who has not answered gives way: this one answered. A
+    // holder who chooses keeps the seat against a name that does not fit;
     // within its Bedenkzeit against any name.
     if (Waehlt(sitz) && !zulaessig) return Einsatz::Ablehnen;
     if (Bedenkt(sitz, jetzt)) return Einsatz::Warten;
@@ -371,14 +343,19 @@ std::vector<Einlass::Nr> Einlass::Ungegruesst() const {
 
 int Einlass::Zuweisen(long long jetzt) const {
     int sitz = 0;
-    int rang = 0;
+    // Smaller is better: told to how many beside the table, its holder
+    // choosing within his Bedenkzeit, when he was asked (not yet: never).
+    std::tuple<std::size_t, bool, long long> bester{};
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
-        const bool erzaehlt = std::any_of(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; });
-        const int r = (erzaehlt ? 0 : 2) + (Bedenkt(k, jetzt) ? 0 : 1) + 1;
-        if (r > rang) {
+        const std::size_t erzaehlt = static_cast<std::size_t>(
+            std::count_if(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; }));
+        const Eintrag* halter = AufDemSitz(k);
+        const long long gefragt = halter->stand == Stand::Angekommen ? std::numeric_limits<long long>::max() : halter->gefragt;
+        const std::tuple<std::size_t, bool, long long> rang{erzaehlt, Bedenkt(k, jetzt), gefragt};
+        if (sitz == 0 || rang < bester) {
             sitz = k;
-            rang = r;
+            bester = rang;
         }
     }
     return sitz;

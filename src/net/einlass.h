@@ -11,6 +11,7 @@
 // A connection is forgotten by taking its record out, in one piece, its chat
 // connection with it; the port disposes of the sockets in it.
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
@@ -94,38 +95,34 @@ public:
     // So one that has not answered is closed only a Bedenkzeit after its
     // question (Schweigefrist), whatever its program sent meanwhile.
     static constexpr long long Schweigefrist = Bedenkzeit;
-    // Most connections without a name at once, on the seats and beside the
-    // table together, that a newcomer without a free seat is taken in
-    // beside: one more than the open seats, so that a real player can wait
-    // beside three silent holders. A free seat takes a newcomer regardless.
-    static constexpr std::size_t MaxNamenlose = 4;
+    // The room that silence can take: most connections without a name at
+    // once, on the seats and beside the table together. Strangers come from
+    // any number of addresses, and players share theirs: what is bounded is
+    // the room, not who comes. Large enough that a client who answers its
+    // question within a moment is still there when its answer comes while
+    // silent ones keep arriving many a second (at twenty a second the room
+    // holds a dozen seconds of them), small enough for the sockets a
+    // machine gives a program. A free seat takes a newcomer regardless.
+    static constexpr std::size_t MaxNamenlose = 256;
+    // How long one who was just asked may not be made to give way: his
+    // answer may be on its way. When the room is full of such, a newcomer
+    // is turned away instead.
+    static constexpr long long Schonzeit = 3000;
     // Messages refused one after the other (names or anything else) after
     // which a connection goes: a client of ours sends what its table allows.
     static constexpr int MaxAbgelehnt = 5;
-    // An address whose connections keep going without a word to their
-    // greeting's question (closed by either side, greeted yet or not) is
-    // turned away at once for a while: after MaxStumme such departures,
-    // each within the Sperrzeit of the one before, until the Sperrzeit
-    // after the last. So one who closes each silent connection just before
-    // its time is up and comes back at once cannot keep the room from
-    // those who give their name. An honest client answers the question at
-    // once: a connection that answered (with a name, one refused, or the
-    // empty one of a person who chooses) never counts, however long its
-    // person takes. MaxStumme is one more than the connections without a
-    // name the table holds at once: strangers who each came once and were
-    // closed for their silence do not lock out the players behind their
-    // address (a home network, or one computer); only those who come back
-    // do. The addresses remembered are bounded; the one silent longest ago
-    // is forgotten first.
-    static constexpr int MaxStumme = static_cast<int>(MaxNamenlose) + 1;
-    static constexpr long long Sperrzeit = 30000;
-    static constexpr std::size_t MaxAdressen = 64;
 
     // Where a seat stands at the table, as its record says: nobody holds it
     // (the computer plays it), a connection holds it and waits there for a
     // deal (the computer plays it meanwhile, and nobody waits for it), or
     // a player of the running game holds it.
     enum class Platz { Frei, Wartet, Spielt };
+
+    // Told after each event that may change who holds a seat and how (an
+    // arrival, a name taken, a seat taken from beside, a deal, a connection
+    // forgotten): the port derives the table's copies of the seats there,
+    // so that no way a seat changes can pass them by.
+    void BeiAenderung(std::function<void()> f) { geaendert_ = std::move(f); }
 
     // --- Events ---------------------------------------------------------------
     // A connection taken in on a seat 2..4, or beside the table (0). A seat
@@ -146,7 +143,8 @@ public:
     // was taken plays from it on. Whether it does.
     bool Mitspielen(int sitz);
     // A record for a seat a test plays by hand: a player seated without a
-    // connection. The only record handed out to be written: a test's.
+    // connection. The only record handed out to be written: a test's, which
+    // the table sees only when the test says so (it is told no change).
     Anschluss& Sitzend(int sitz);
     // Bytes it sent; false when they made its buffer longer than any
     // message of ours (PufferAnhaengen), which is then emptied.
@@ -167,11 +165,6 @@ public:
     // socket is the caller's to dispose of, is handed back.
     Anschluss Weg(Nr nr);
     std::vector<Anschluss> AllesWeg();
-    // Closed at jetzt, for whatever reason: forgotten as by Weg. One that
-    // never answered its greeting's question counts against its address
-    // (nameKam: its name came and waits to be read, so it answered), unless
-    // the table let it go (vomTisch: no seat left to tell it, or the start).
-    Anschluss Gegangen(Nr nr, long long jetzt, bool nameKam, bool vomTisch = false);
 
     // Its chat connection: the chat paired s with it, with nothing read of
     // it yet; the one it had is handed back to be disposed of. gruss: its
@@ -201,23 +194,24 @@ public:
 
     // One beside the table names itself for the seat its greeting told
     // (zulaessig: the name fits that seat; frei: the seat is free now).
+    // An answer beats silence: a holder who has not answered his question
+    // (or was not asked yet) gives way to a name that came, whatever his
+    // time; so a stranger who took a free seat a moment before keeps nobody
+    // waiting who answers. A holder who answered is a person.
     enum class Einsatz {
         Setzen,     // it takes the seat; a holder without a name gives way
-        Warten,     // the holder is within his time for the name, or chooses
-                    // within his Bedenkzeit: the name waits
+        Warten,     // the holder chooses within his Bedenkzeit: the name waits
         Ablehnen,   // a name that does not fit, beside a holder who chooses
         Abweisen,   // the seat is gone: turned away
     };
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
+    // The room that silence may take here: MaxNamenlose, or a test's room
+    // of a few, whose bound is reached with them.
+    std::size_t Raum() const { return raum_; }
+    void RaumBegrenzen(std::size_t n) { raum_ = n; }
+
     // --- What the port asks ---------------------------------------------------
-    // Whether a newcomer from the address is taken in at all; the seats and
-    // the bound decide the rest. Not while the address is turned away.
-    bool Einlassen(const std::string& adresse, long long jetzt) const;
-    // The address's silent departures that count at jetzt, and how many
-    // addresses are remembered.
-    int Stumme(const std::string& adresse, long long jetzt) const;
-    std::size_t Adressen() const { return stumme_.size(); }
     // The connection's record (nullptr when it is not known).
     const Anschluss* Verbindung(Nr nr) const;
     // Every connection known, in the order they came.
@@ -252,26 +246,29 @@ public:
     std::size_t Beiseite() const;
     // Those beside the table not greeted yet, oldest first.
     std::vector<Nr> Ungegruesst() const;
-    // The seat to tell one beside the table: one whose holder has no name,
-    // the first of 3, 2, 4 that nobody else beside it was told, a holder who
-    // chooses within its Bedenkzeit after the others; 0 when none.
+    // The seat to tell one beside the table: one whose holder has no name;
+    // of those the seat told to the fewest beside the table, then one whose
+    // holder does not choose within his Bedenkzeit, then the holder asked
+    // longest ago (one not asked yet last), then the first of 3, 2, 4. So
+    // several who come together are told seats of their own, and a silent
+    // holder, not one whose answer may be on its way, is the one an
+    // answer pushes out. 0 when none.
     int Zuweisen(long long jetzt) const;
     // At the bound: the connection without a name that makes room; 0 when
-    // none may. Never one whose greeting is still to go, nor one greeted
-    // and within his time for the name (an honest client's answer may be
-    // on its way over a slow line), nor a person choosing within the
-    // Bedenkzeit, nor one whose name waits to be read (wartet). First the
-    // one greeted longest ago whose time ran out unanswered (the clock
-    // closes it only at its Schweigefrist); then, the oldest first, one
-    // whose Bedenkzeit is over.
+    // none may. As a server's bounded cache of half-open connections does,
+    // the one silent longest since it was asked gives way, whether his time
+    // for the name is over or not: never one whose greeting is still to go,
+    // nor one asked within the Schonzeit, nor one whose name waits to be
+    // read (wartet), nor a person choosing within the Bedenkzeit. After
+    // the silent ones, the oldest first, one whose Bedenkzeit is over.
     template <class Wartet>
     Nr Raeumen(long long jetzt, Wartet wartet) const {
         const Eintrag* stumm = nullptr;
         const Eintrag* waehler = nullptr;
         for (const Eintrag& e : liste_) {
             if (wartet(e.nr)) continue;
-            if (e.stand == Stand::Begruesst && jetzt >= e.frist &&
-                (!stumm || e.frist < stumm->frist || (e.frist == stumm->frist && e.nr < stumm->nr)))
+            if (e.stand == Stand::Begruesst && jetzt - e.gefragt >= Schonzeit &&
+                (!stumm || e.gefragt < stumm->gefragt || (e.gefragt == stumm->gefragt && e.nr < stumm->nr)))
                 stumm = &e;
             if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
         }
@@ -299,7 +296,7 @@ private:
         int erzaehlt = 0;  // beside the table: the seat its greeting told
         Stand stand = Stand::Angekommen;
         bool spielt = false;  // on a seat: a player of the running game
-        long long frist = 0;        // greeted: until when it holds its place for its name
+        long long gefragt = 0;      // when its greeting asked for its name
         long long bedenkenBis = 0;  // 0 while nobody chooses
         long long schluss = 0;      // when it is closed without its name
         int abgelehnt = 0;  // messages refused in a row
@@ -308,20 +305,16 @@ private:
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
     const Eintrag* AufDemSitz(int sitz) const;
-    // An address's silent departures: how many in a row, each within the
-    // Sperrzeit of the one before, and when the last one went.
-    struct Stumm {
-        std::string adresse;
-        int zahl = 0;
-        long long zuletzt = 0;
-    };
-    const Stumm* StummVon(const std::string& adresse) const;
-    std::vector<Stumm> stumme_;
     // A list: a record's address holds until it is forgotten, whoever
     // comes or goes meanwhile (a parser works on a seat's open questions
     // by reference).
     std::list<Eintrag> liste_;
     Nr zaehler_ = 0;
+    std::function<void()> geaendert_;
+    std::size_t raum_ = MaxNamenlose;
+    void Geaendert() const {
+        if (geaendert_) geaendert_();
+    }
 };
 
 }  // namespace dozo

@@ -45,7 +45,6 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     chat_->ClientSchliessen();
     t.Mitspieler[1].IstComputer = -1;
     t.Mitspieler[1].WartetAufSpiel = 0;
-    Ableiten();
     for (int s = 1; s <= 4; ++s) t.Netz.SitzBereit[s] = 0;
     // The seats' records went with their sockets; the client's own keeps
     // its standing until the setup starts a new attempt.
@@ -68,7 +67,6 @@ bool NetzPort::TischAnmelden(Tisch& t) {
     a.NamenAnzeigen(t);
     if (IstHost(t)) {
         t.Netz.Sitzungsstand = 1;
-        Ableiten();
         a.Menuepunkt(t, "m_regeln", true);
         if (wartefensterZeigen) wartefensterZeigen();
         if (t.Netz.LobbySpiel == -1 && chatfensterZeigen) chatfensterZeigen();

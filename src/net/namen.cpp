@@ -96,10 +96,10 @@ void NetzPort::AnwaerterDaten(Einlass::Nr nr) {
     if (!einlass_.Empfangen(nr, std::string_view(eingang.constData(), eingang.size()))) AnwaerterSchliessen(nr);
 }
 
-void NetzPort::AnwaerterSchliessen(Einlass::Nr nr, bool vomTisch) {
+void NetzPort::AnwaerterSchliessen(Einlass::Nr nr) {
     // It was nobody at the table: nothing is shown, nothing of a seat changes.
     if (nr == 0 || einlass_.SitzVon(nr) != 0 || !einlass_.Bekannt(nr)) return;
-    Vergessen(nr, vomTisch);
+    Vergessen(nr);
 }
 
 bool NetzPort::AnwaerterSenden(Einlass::Nr nr, const std::string& tag, const std::string& daten) {
@@ -130,7 +130,7 @@ bool NetzPort::AnwaerterBegruessen() {
     const int sitz = frei != 0 ? 0 : einlass_.Zuweisen(t.ports.zeit->Jetzt());
     if (sitz == 0) {
         if (frei == 0) {
-            AnwaerterSchliessen(nr, true);
+            AnwaerterSchliessen(nr);
             return true;
         }
         // It comes in as a newcomer on a free seat does, with what it sent.

@@ -38,6 +38,9 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     });
     connect(&begruessung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Begruessung", [this] { BegruessungsTick(); }));
     connect(&einstellung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Einstellung", [this] { EinstellungsTick(); }));
+    // Every change of the seats' records, whatever path it takes, gives the
+    // table its copies of them anew.
+    einlass_.BeiAenderung([this] { Ableiten(); });
     pforte_.neueVerbindung = [this] { NeueVerbindung(); };
     pforte_.fehler = [this] { LauschFehler(); };
     anbindung_.beenden = [this] { Beenden(); };
@@ -49,6 +52,7 @@ NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
 NetzPort::~NetzPort() {
     // The chat lets the records go, and their chat connections with them.
     if (sitzchat_) sitzchat_->SitzeLesen(nullptr);
+    einlass_.BeiAenderung(nullptr);
     // No event of a socket may reach a port that is going away.
     for (const Anschluss& a : einlass_.AllesWeg())
         if (a.s) disconnect(a.s, nullptr, this, nullptr);
@@ -121,7 +125,11 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
 
 // --- Sockets ------------------------------------------------------------------
 
-bool NetzPort::Lauschen(quint16 port, const QString& adresse) { return pforte_.Lauschen(port, adresse); }
+bool NetzPort::Lauschen(quint16 port, const QString& adresse) {
+    // The role chosen counts the players anew: a host sits at his table.
+    Ableiten();
+    return pforte_.Lauschen(port, adresse);
+}
 
 quint16 NetzPort::Lauschport() const { return pforte_.Port(); }
 
@@ -131,12 +139,16 @@ std::string NetzPort::LauschFehlertext() const { return pforte_.Fehlertext(); }
 
 bool NetzPort::LauschtNoch() const { return pforte_.LauschtNoch(); }
 
-void NetzPort::Verbinden(const QString& host, quint16 port) { anbindung_.Verbinden(host, port); }
+void NetzPort::Verbinden(const QString& host, quint16 port) {
+    // A client counts nobody at its own table: its players are its host's.
+    Ableiten();
+    anbindung_.Verbinden(host, port);
+}
 
 void NetzPort::SitzSchliessen(int sitz) { Entsorgen(einlass_.Schliessen(einlass_.AufSitz(sitz))); }
 
-void NetzPort::Vergessen(Einlass::Nr nr, bool vomTisch) {
-    Entsorgen(einlass_.Gegangen(nr, t_.ports.zeit->Jetzt(), NameWartet(nr), vomTisch));
+void NetzPort::Vergessen(Einlass::Nr nr) {
+    Entsorgen(einlass_.Weg(nr));
 }
 
 void NetzPort::AllesSchliessen() {

@@ -225,6 +225,9 @@ public:
     static constexpr long long Waehlfrist = Einlass::Waehlfrist;
     static constexpr long long Schweigefrist = Einlass::Schweigefrist;
     static constexpr std::size_t MaxNamenlose = Einlass::MaxNamenlose;
+    static constexpr long long Schonzeit = Einlass::Schonzeit;
+    // A test's hand: a room of a few, so that its bound is reached with them.
+    void RaumBegrenzen(std::size_t n) { einlass_.RaumBegrenzen(n); }
     // Whether the seat's connection was greeted and has not given its name.
     bool Namenlos(int sitz) const;
     // Connections that wait beside the table for their name.
@@ -298,9 +301,7 @@ private:
     // holder has no name yet, and seated when its name comes.
     void AnwaerterAufnehmen(QTcpSocket* neu);
     void AnwaerterDaten(Einlass::Nr nr);
-    // vomTisch: the table let it go (no seat left to tell it, or the
-    // start), which says nothing of the peer.
-    void AnwaerterSchliessen(Einlass::Nr nr, bool vomTisch = false);
+    void AnwaerterSchliessen(Einlass::Nr nr);
     bool AnwaerterBegruessen();
     void AnwaerterPumpen();
     // True when the message is used up; a name that waits for its seat
@@ -320,7 +321,8 @@ private:
     // The record of a newcomer: its socket, its address and a new chat key.
     static Anschluss Ankommend(QTcpSocket* neu);
     // The table's copies of the seats' standing, taken from the records
-    // after each of their events and written nowhere else: per seat 2..4
+    // after each of their events (the admission tells every change) and
+    // when a role begins, and written nowhere else: per seat 2..4
     // whether a remote human plays it (IstComputer) or a connection waits
     // there for a deal (WartetAufSpiel), and the count of those at the
     // table, the host and every seat that holds a connection.
@@ -362,8 +364,8 @@ private:
     bool pumptGerade_ = false;
     // The connection's record taken out of the admission and its socket
     // disposed of: everything known of it, its open questions with it, is
-    // forgotten. By seat, the seat's connection. vomTisch as above.
-    void Vergessen(Einlass::Nr nr, bool vomTisch = false);
+    // forgotten. By seat, the seat's connection.
+    void Vergessen(Einlass::Nr nr);
     void Vergessen(int sitz) { Vergessen(einlass_.AufSitz(sitz)); }
     Servermenue menue_;
     // Every connection of the host, on a seat or beside the table, from its

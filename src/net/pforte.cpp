@@ -65,16 +65,17 @@ void Pforte::Zulassen(const std::string& adresse, long long jetzt) {
     zulassungen_.push_back({Adresstext(a), jetzt});
 }
 
-bool Pforte::Einloesen(const QHostAddress& von, long long jetzt) {
+bool Pforte::Zugelassen(const QHostAddress& von, long long jetzt) {
     const std::string adresse = Adresstext(von);
     std::erase_if(zulassungen_, [jetzt](const Zulassung& z) { return jetzt - z.seit > Zulassungsfrist; });
-    for (auto it = zulassungen_.begin(); it != zulassungen_.end(); ++it) {
-        if (it->adresse != adresse) continue;
-        // One admission, one seat.
-        zulassungen_.erase(it);
-        return true;
-    }
-    return false;
+    return std::any_of(zulassungen_.begin(), zulassungen_.end(), [&](const Zulassung& z) { return z.adresse == adresse; });
+}
+
+void Pforte::Einloesen(const QHostAddress& von) {
+    const std::string adresse = Adresstext(von);
+    // The oldest first: it is the first to run out.
+    const auto it = std::find_if(zulassungen_.begin(), zulassungen_.end(), [&](const Zulassung& z) { return z.adresse == adresse; });
+    if (it != zulassungen_.end()) zulassungen_.erase(it);
 }
 
 }  // namespace dozo

@@ -55,8 +55,13 @@ public:
     // reads) at the time jetzt.
     void Zulassen(const std::string& adresse, long long jetzt);
     // Whether the lobby let a player in from this address within the
-    // Zulassungsfrist before jetzt; the admission is used up.
-    bool Einloesen(const QHostAddress& von, long long jetzt);
+    // Zulassungsfrist before jetzt. Asking uses nothing up: whoever comes
+    // from the address may be a stranger who never answers, and the player
+    // behind him must still find his admission.
+    bool Zugelassen(const QHostAddress& von, long long jetzt);
+    // A name was taken from this address: one of its admissions is used
+    // up (one admission, one seat).
+    void Einloesen(const QHostAddress& von);
 
 private:
     Tisch& t_;

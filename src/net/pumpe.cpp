@@ -2,6 +2,7 @@
 // whole message a tick to the host's or the client's parser.
 #include "net/netzport.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include "game/netzbild.h"
@@ -85,13 +86,14 @@ void NetzPort::SitzNachricht(int sitz, const std::string& text) {
     // what was asked meanwhile.
     int fragen = a->fragen;
     const int vorher = fragen;
+    const std::string adresse = a->adresse;
     const bool genommen = VerarbeiteClientdaten(t, sitz, fragen, text);
     einlass_.Beantwortet(nr, vorher & ~fragen);
     if (genommen) {
         einlass_.Angenommen(nr);
         if (name) {
             einlass_.Genommen(nr);
-            Ableiten();
+            if (t.Netz.LobbySpiel == -1) pforte_.Einloesen(QHostAddress(QString::fromStdString(adresse)));
         }
         return;
     }

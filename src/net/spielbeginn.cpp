@@ -52,7 +52,6 @@ void NetzPort::SpielHandshake(Tisch& t) {
     // nobody waits for it.
     for (int s = 2; s <= 4; ++s) {
         if (!einlass_.Mitspielen(s)) continue;
-        Ableiten();
         SendeServerdaten(t, s, "Lfdsp", std::to_string(t.Spielnummer));
         for (int n = 1; n <= 4; ++n)
             SendeServerdaten(t, s, "Gpkt" + std::to_string(n), std::to_string(t.Mitspieler[n].Gesamtpunkte));

@@ -29,7 +29,7 @@ void NetzPort::NetzstartKlick() {
     // given its name by now is closed, and the computer plays its seat.
     for (int s = 2; s <= 4; ++s)
         if (Unbenannt(s) && Empfaenger(t, s)) Abmelden(s, false);
-    for (const Einlass::Nr nr : einlass_.Daneben()) AnwaerterSchliessen(nr, true);
+    for (const Einlass::Nr nr : einlass_.Daneben()) AnwaerterSchliessen(nr);
     t.ports.anzeige->Menuepunkt(t, "menu_netzstart", false);
     if (wartefensterSchliessen) wartefensterSchliessen();
     if (!offen) {

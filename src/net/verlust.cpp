@@ -73,7 +73,6 @@ void NetzPort::LauschFehler() {
     t.ports.anzeige->NamenAnzeigen(t);
     // Those beside the table go with the seats: nothing is left to wait for.
     for (const Anschluss& a : einlass_.AllesWeg()) Entsorgen(a);
-    Ableiten();
     chat_->LauschenBeenden();
     if (netzadapterLesen) t.Einst.Netzadapter = netzadapterLesen();
     if (chatfensterSchliessen) chatfensterSchliessen();

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <utility>
 #include <map>
 #include <memory>
 
@@ -47,7 +48,7 @@ TEST_F(Verlassen, VerloreneVerbindungGibtDenSitzDemComputer) {
     EXPECT_EQ(h.a.boxen[0], "Die Verbindung wurde von Bert getrennt!");
     EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
-    EXPECT_EQ(h.port.OffeneFragen(3), 0);
+    EXPECT_EQ(std::as_const(h.port).OffeneFragen(3), 0);
     EXPECT_FALSE(h.port.SitzVerbunden(3));
     EXPECT_EQ(h.port.ChatSchluessel(3), "") << "its chat's pairing went with its record";
     EXPECT_EQ(h.t.ports.chatverlauf->Text(), "\r\n*** Bert ist abgemeldet ****");
@@ -176,14 +177,14 @@ TEST(Abmelden, WerDenSitzDanachNimmtBeginntOhneDenStandDesVorigen) {
         f.gehen(x);
         ASSERT_TRUE(Warten([&] { return h.t.Mitspieler[3].IstComputer == -1; }));
         EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2) << "the host and Anna";
-        EXPECT_EQ(h.port.OffeneFragen(3), 0);
-        EXPECT_EQ(h.port.Empfangspuffer(3), "");
+        EXPECT_EQ(std::as_const(h.port).OffeneFragen(3), 0);
+        EXPECT_EQ(std::as_const(h.port).Empfangspuffer(3), "");
 
         Gast neu(h.Port());
         ASSERT_EQ(h.Hinzu(neu), 3);
         EXPECT_EQ(h.t.Netz.SpielerVerbunden, 3);
-        EXPECT_EQ(h.port.OffeneFragen(3), 0);
-        EXPECT_EQ(h.port.Empfangspuffer(3), "");
+        EXPECT_EQ(std::as_const(h.port).OffeneFragen(3), 0);
+        EXPECT_EQ(std::as_const(h.port).Empfangspuffer(3), "");
         EXPECT_FALSE(h.port.ChatSchluessel(3).empty());
         EXPECT_NE(h.port.ChatSchluessel(3), alterSchluessel);
         EXPECT_EQ(h.port.Abgelehnt(3), 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
@@ -31,6 +32,7 @@ constexpr long long N = Einlass::Namensfrist;
 constexpr long long B = Einlass::Bedenkzeit;
 constexpr long long W = Einlass::Waehlfrist;
 constexpr long long S = Einlass::Schweigefrist;
+constexpr long long K = Einlass::Schonzeit;
 
 // Who is at the other end: a client of ours, or a stranger that keeps
 // silent, answers only with the empty name, or sends what is no answer; or
@@ -68,8 +70,12 @@ enum class Grund { Frist, Raeumen, Verdraengt, Abweisen, Abgelehnt };
 class Tischmodell {
 public:
     // Every other sequence is at a table that takes late joiners: a
-    // newcomer waits on his seat for a deal.
-    explicit Tischmodell(std::uint64_t saat) : z_(saat), nachzuegler_(saat % 2 == 0) {}
+    // newcomer waits on his seat for a deal. In one of four, silent ones
+    // flood in, many a second, from many addresses and the players' own.
+    // The others have a room of a few, so that its bound is reached often.
+    explicit Tischmodell(std::uint64_t saat) : z_(saat), nachzuegler_(saat % 2 == 0), flut_(saat % 4 == 1) {
+        if (!flut_) e_.RaumBegrenzen(4 + saat % 5);
+    }
 
     // One generated sequence; false with fehler set when a rule broke.
     bool Lauf(int schritte) {
@@ -89,10 +95,13 @@ private:
             if (l_[i].offen && l_[i].sitz == s) return static_cast<int>(i);
         return -1;
     }
+    // The connection of the admission's number, kept at hand: a flood
+    // brings hundreds.
     int Von(Einlass::Nr nr) const {
-        for (std::size_t i = 0; i < l_.size(); ++i)
-            if (l_[i].offen && l_[i].nr == nr) return static_cast<int>(i);
-        return -1;
+        const auto it = von_.find(nr);
+        if (it == von_.end()) return -1;
+        const Leitung& x = l_[static_cast<std::size_t>(it->second)];
+        return x.offen && x.nr == nr ? it->second : -1;
     }
     bool NameOk(int sitz, const std::string& n) const {
         if (n.empty() || n.rfind("Computer", 0) == 0) return false;
@@ -131,6 +140,18 @@ private:
             x.schluss = std::max(x.schluss, jetzt_ + B);
         }
     }
+    // Silent since its question (none came from it, nor waits to be read).
+    bool Schweigt(const Leitung& x) const { return !x.sass && x.gegruesst >= 0 && x.gewaehlt < 0 && !Wartet(x); }
+    // May make room for a newcomer: silent since a question asked more than
+    // a moment ago, or choosing past the Bedenkzeit.
+    bool Raeumbar(const Leitung& x) const {
+        return x.offen && ((Schweigt(x) && jetzt_ >= x.gegruesst + K) || Vorbei(x, true));
+    }
+    // The seat's name was taken by someone else.
+    bool Benannt(int sitz, const Leitung& ausser) const {
+        const int h = Halter(sitz);
+        return h >= 0 && l_[h].sass && &l_[h] != &ausser;
+    }
     void Senden(int i, const std::string& m) {
         if (l_[i].offen) l_[i].hin.push_back(m);
     }
@@ -150,14 +171,23 @@ private:
         Leitung& x = l_[i];
         // Whom the host may close, and why.
         if (x.sass) Brechen("a seated player closed by the admission");
+        // Silence holds nothing against an answer: a holder pushed out by
+        // a name that came for his seat never answered his question.
         const bool erlaubt = g == Grund::Abweisen || g == Grund::Abgelehnt ||
-                             (g == Grund::Frist && Vorbei(x, false)) ||
-                             ((g == Grund::Raeumen || g == Grund::Verdraengt) && Vorbei(x, true));
+                             (g == Grund::Frist && Vorbei(x, false)) || (g == Grund::Raeumen && Raeumbar(x)) ||
+                             (g == Grund::Verdraengt && (Schweigt(x) || x.gegruesst < 0 || Vorbei(x, true)));
         if (!erlaubt) Brechen("closed within its time (" + std::to_string(static_cast<int>(g)) + ")");
         if (g == Grund::Abweisen && x.sitz != 0) Brechen("a holder turned away");
+        // "Voll" only for a full table, or the seat it was told gone to
+        // another's name.
+        if (g == Grund::Abweisen && x.art == Art::Ehrlich) {
+            const int told = e_.Erzaehlt(x.nr);
+            bool voll = true;
+            for (int s = 2; s <= 4; ++s) voll = voll && Benannt(s, x);
+            if (!voll && !(told != 0 && Benannt(told, x))) Brechen("a client told the table is full while it is not");
+        }
         x.offen = false;
-        // Turned away, the table let it go: no sign of a stranger.
-        Fort(x, g == Grund::Abweisen);
+        Fort(x);
         // What was sent before the close reaches the client before it.
         while (!x.hin.empty()) {
             x.ein.Empfangen(x.hin.front());
@@ -166,45 +196,17 @@ private:
         x.ende = x.ein.VorDemTisch() ? Leitung::Ende::Voll : Leitung::Ende::Verloren;
         if (x.ende == Leitung::Ende::Verloren) Brechen("a client ended without having sat");
     }
-    // A connection goes, as the port forgets it: one that never answered
-    // its greeting's question counts against its address, by the rule
-    // written out once more here.
-    void Fort(const Leitung& x, bool vomTisch = false) {
-        if (!x.sass && x.gewaehlt < 0 && !Wartet(x) && !vomTisch) stumm_[x.adresse].push_back(jetzt_);
-        e_.Gegangen(x.nr, jetzt_, Wartet(x), vomTisch);
-    }
-    bool Gesperrt(const std::string& adresse) const {
-        const auto it = stumm_.find(adresse);
-        if (it == stumm_.end()) return false;
-        const std::vector<long long>& v = it->second;
-        const std::size_t m = Einlass::MaxStumme;
-        if (v.size() < m || jetzt_ - v.back() >= Einlass::Sperrzeit) return false;
-        for (std::size_t i = v.size() - m + 1; i < v.size(); ++i)
-            if (v[i] - v[i - 1] >= Einlass::Sperrzeit) return false;
-        return true;
-    }
+    // A connection goes, as the port forgets it: nothing of it is kept,
+    // its address neither.
+    void Fort(const Leitung& x) { e_.Weg(x.nr); }
+    // The players' own address, or one of many.
+    std::string Adresse() { return "127.0.0." + std::to_string(1 + z_.Naechste() % 20); }
     void Ankunft(Art art, const std::string& adresse = "127.0.0.1") {
         static const char* const wunsch[] = {"Anna", "Bert", "Cora", "Anna", "Wirt", "Dora", "Emil"};
         Leitung neu;
         neu.art = art;
         neu.adresse = adresse;
         neu.name = wunsch[z_.Naechste() % 7];
-        // An address that keeps going silent is turned away before
-        // anything else is asked; any other never is.
-        const bool herein = e_.Einlassen(adresse, jetzt_);
-        if (herein == Gesperrt(adresse)) {
-            std::ostringstream o;
-            o << "the admission and the rule disagree on " << adresse << " at " << jetzt_ << ": it counts "
-              << e_.Stumme(adresse, jetzt_) << ", the silent ones went at";
-            for (const long long t : stumm_[adresse]) o << ' ' << t;
-            Brechen(o.str());
-        }
-        if (!herein) {
-            neu.offen = false;
-            neu.ende = Leitung::Ende::Voll;
-            l_.push_back(neu);
-            return;
-        }
         const auto daneben = [&] {
             for (int s = 2; s <= 4; ++s)
                 if (Halter(s) >= 0 && e_.OhneNamen(s)) return true;
@@ -212,20 +214,20 @@ private:
         };
         int frei = FreierPlatz();
         if (frei == 0) {
-            while (e_.Namenlose() >= Einlass::MaxNamenlose) {
+            while (e_.Namenlose() >= e_.Raum()) {
                 const Einlass::Nr nr = e_.Raeumen(jetzt_, [&](Einlass::Nr n) { return Von(n) >= 0 && Wartet(l_[Von(n)]); });
                 if (nr == 0) break;
                 Schliessen(Von(nr), Grund::Raeumen);
             }
             frei = FreierPlatz();
         }
-        const bool draussen = frei == 0 && (e_.Namenlose() >= Einlass::MaxNamenlose || !daneben());
+        const bool draussen = frei == 0 && (e_.Namenlose() >= e_.Raum() || !daneben());
         if (draussen) {
             // Turned away before any greeting: its client says the table is full.
             if (art == Art::Ehrlich && FreierPlatz() != 0) Brechen("turned away while a seat is free");
-            if (e_.Namenlose() >= Einlass::MaxNamenlose)
+            if (e_.Namenlose() >= e_.Raum())
                 for (const Leitung& x : l_)
-                    if (x.offen && Vorbei(x, true)) Brechen("turned away at the bound while one past his limits stays");
+                    if (Raeumbar(x)) Brechen("turned away at the bound while one who may make room stays");
             neu.offen = false;
             neu.ende = Leitung::Ende::Voll;
             l_.push_back(neu);
@@ -236,6 +238,7 @@ private:
         neu.nr = e_.Ankunft(frei, std::move(a), nachzuegler_);
         neu.sitz = frei;
         neu.spielt = !nachzuegler_;
+        von_[neu.nr] = static_cast<int>(l_.size());
         l_.push_back(neu);
     }
     void Gruss() {
@@ -252,6 +255,7 @@ private:
             if (const int frei = FreierPlatz()) {
                 // It comes in on the seat with its record, as the port's does.
                 l_[i].nr = e_.Ankunft(frei, e_.Weg(nr), nachzuegler_);
+                von_[l_[i].nr] = i;
                 l_[i].sitz = frei;
                 l_[i].spielt = !nachzuegler_;
                 e_.Begruesst(l_[i].nr, jetzt_);
@@ -322,7 +326,12 @@ private:
         const std::string n = m.substr(5);
         switch (e_.Benannt(x.nr, jetzt_, NameOk(sitz, n), h < 0)) {
             case Einlass::Einsatz::Abweisen: Schliessen(i, Grund::Abweisen); return;
-            case Einlass::Einsatz::Warten: return;
+            case Einlass::Einsatz::Warten:
+                // An answer waits only for a person who chooses within his
+                // Bedenkzeit, never for silence.
+                if (h < 0 || l_[h].sass || l_[h].gewaehlt < 0 || jetzt_ >= l_[h].gewaehlt + B)
+                    Brechen("an answer waits behind a holder who never answered");
+                return;
             case Einlass::Einsatz::Ablehnen:
                 x.puffer.pop_front();
                 Gewaehlt(x, n.empty());
@@ -471,18 +480,35 @@ private:
         if (kandidaten.empty()) return -1;
         return kandidaten[z_.Naechste() % kandidaten.size()];
     }
+    // Silent ones arrive one after another, each gap ms after the last,
+    // from many addresses; the greeting ticks every two seconds meanwhile.
+    void Flut(int zahl, long long gap) {
+        for (int k = 0; k < zahl && fehler.empty(); ++k) {
+            Ankunft(Art::Stumm, Adresse());
+            const long long vorher = jetzt_;
+            jetzt_ += gap;
+            Fristen();
+            if (vorher / 2000 != jetzt_ / 2000) Gruss();
+        }
+    }
     void Schritt() {
         const std::uint64_t w = z_.Naechste() % 33;
         std::ostringstream was;
         int i = -1;
-        if (w < 3) {
+        if (flut_ && z_.Naechste() % 3 == 0) {
+            const int zahl = 10 + static_cast<int>(z_.Naechste() % 60);
+            const long long gap = z_.Naechste() % 2 == 0 ? 50 : 10;
+            Flut(zahl, gap);
+            was << zahl << " silent ones flood in, one every " << gap << " ms";
+        } else if (w < 3) {
             const Art a = z_.Naechste() % 3 == 0 ? Art::Waehler : Art::Ehrlich;
             Ankunft(a);
             was << (a == Art::Waehler ? "a client of the tables comes" : "an honest client comes");
         } else if (w < 5) {
             const Art a = static_cast<Art>(1 + z_.Naechste() % 3);
-            Ankunft(a);
-            was << "a stranger (" << static_cast<int>(a) << ") comes";
+            const std::string von = Adresse();
+            Ankunft(a, von);
+            was << "a stranger (" << static_cast<int>(a) << ") comes from " << von;
         } else if (w < 8) {
             Gruss();
             was << "greeting tick";
@@ -508,9 +534,9 @@ private:
             Geben();
             was << "a deal";
         } else if (w >= 30) {
-            // One program's silent strangers in rotation, mostly from an
-            // address of their own: one closes and comes back at once.
-            const std::string adresse = z_.Naechste() % 4 == 0 ? "127.0.0.1" : "127.0.0.2";
+            // One program's silent strangers in rotation, from the players'
+            // address or others: one closes and comes back at once.
+            const std::string adresse = Adresse();
             if ((i = Irgendeine([](const Leitung& x) { return x.art == Art::Stumm; })) >= 0 && z_.Naechste() % 2 == 0) {
                 const std::string von = l_[i].adresse;
                 Gehen(i);
@@ -566,11 +592,12 @@ private:
 
     SaatZufall z_;
     bool nachzuegler_ = false;
+    bool flut_ = false;
     Einlass e_;
-    std::map<std::string, std::vector<long long>> stumm_;
     long long jetzt_ = 0;
     std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
     std::vector<Leitung> l_;
+    std::map<Einlass::Nr, int> von_;
 };
 
 TEST(Andrang, ErzeugteFolgenHaltenDieRegelnDesTisches) {
@@ -1013,6 +1040,8 @@ private:
             Roh r;
             r.art = w < 2 ? Art::Ehrlich : static_cast<Art>(1 + z_.Naechste() % 4);
             r.name = wunsch[z_.Naechste() % 6];
+            // Strangers from the players' address or others of the loopback.
+            if (r.art != Art::Ehrlich) r.s->bind(QHostAddress(QString::fromStdString("127.0.0." + std::to_string(1 + z_.Naechste() % 4))));
             r.s->connectToHost("127.0.0.1", h_.Port());
             r_.push_back(std::move(r));
             was << "peer " << r_.size() - 1 << " (" << static_cast<int>(r_.back().art) << ") comes";

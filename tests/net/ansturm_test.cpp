@@ -103,15 +103,14 @@ TEST_F(Ansturm, TausendMalVerbindenUndSchliessen) {
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
     EXPECT_EQ(h.port.Beiseite(), 0u);
     for (int s = 2; s <= 4; ++s) EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
-    // The table is as open as before to anyone else; the address that
-    // went silent so often is turned away for a while.
+    // The table is as open as before, to the address that went silent so
+    // often too: nobody is turned away for his address.
     Gastspieler g(h.Port());
     EXPECT_TRUE(g.Sitzt(h));
     const std::size_t vorher = h.port.Angenommen();
     Fremder noch(h.Port(), Fremder::Kreis{1, "127.0.0.2", 0});
     ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == vorher + 1; }, Anlauf));
-    EXPECT_TRUE(AllesFrei(1)) << "turned away at once";
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    EXPECT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf)) << "taken onto a free seat";
 }
 
 TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
@@ -189,43 +188,42 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
 }
 
-// Silent strangers on every seat and beside the table: those who come while
-// the others were just greeted are turned away, and a real player who comes
-// once their time for the name is over still gets a seat, however many came.
+// Silent strangers from the players' own address fill the room that silence
+// may take, on every seat and beside the table: past it a newcomer is turned
+// away while all of them were asked a moment ago; once that moment is over,
+// the one asked longest ago makes room, and a real player is seated.
 TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
-    for (const int zahl : {4, 6}) {
-        SCOPED_TRACE(zahl);
-        Hostansturm x;
-        test::Stellzeit& zeit = x.h.zeit;
-        x.h.port.Begruessung().start();
-        std::vector<std::unique_ptr<Fremder>> stumme;
-        for (int i = 0; i < zahl; ++i) {
-            stumme.push_back(std::make_unique<Fremder>(x.h.Port()));
-            ASSERT_TRUE(stumme.back()->Bereit());
-            ASSERT_TRUE(Warten([&] { return x.h.port.Angenommen() == static_cast<std::size_t>(i + 1); }, Anlauf));
-        }
-        ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
-        EXPECT_EQ(x.h.t.Netz.SpielerVerbunden, 4);
-        EXPECT_EQ(x.h.port.Beiseite(), 1u);
-        // Past the bound nobody who just came makes room: the last ones go.
-        for (int i = 4; i < zahl; ++i) EXPECT_TRUE(Warten([&] { return stumme[i]->Geschlossen(); })) << i;
-        for (int i = 0; i < 4; ++i) EXPECT_FALSE(stumme[i]->Geschlossen()) << i;
-        ASSERT_TRUE(Warten([&] { return x.h.port.AlleBegruesst() && x.h.port.Namenlos(4); }, Anlauf));
-        zeit.Stellen(NetzPort::Namensfrist);
-        Gastspieler g(x.h.Port());
-        EXPECT_TRUE(g.Sitzt(x.h));
-        EXPECT_NE(g.t.Netz.EigenerServerSitz, 0);
-        EXPECT_TRUE(Warten([&] { return stumme[0]->Geschlossen(); })) << "the one greeted first made room";
-        x.KeinAbschied("silent strangers");
+    Hostansturm x;
+    test::Stellzeit& zeit = x.h.zeit;
+    x.h.port.Begruessung().start();
+    const int zahl = static_cast<int>(NetzPort::MaxNamenlose) + 4;
+    Fremder stumme(x.h.Port(), Fremder::Kreis{zahl, "127.0.0.1", 1 << 30});
+    ASSERT_TRUE(Warten([&] { return x.h.port.Angenommen() == static_cast<std::size_t>(zahl); }, Anlauf));
+    ASSERT_TRUE(Warten([&] { return stumme.Zu(0) == static_cast<int>(NetzPort::MaxNamenlose); }, Anlauf))
+        << "past the room the last ones are turned away";
+    EXPECT_EQ(x.h.t.Netz.SpielerVerbunden, 4);
+    EXPECT_EQ(x.h.port.Beiseite(), NetzPort::MaxNamenlose - 3);
+    ASSERT_TRUE(Warten([&] { return x.h.port.AlleBegruesst() && x.h.port.Namenlos(4); }, Anlauf));
+    {
+        Gastspieler frueh(x.h.Port());
+        EXPECT_TRUE(Warten([&] { return frueh.port.Abgewiesen(); }, Anlauf)) << "nobody asked a moment ago makes room";
     }
+    zeit.Stellen(NetzPort::Schonzeit);
+    Gastspieler g(x.h.Port());
+    EXPECT_TRUE(g.Sitzt(x.h));
+    EXPECT_NE(g.t.Netz.EigenerServerSitz, 0);
+    EXPECT_EQ(x.h.t.Netz.SpielerVerbunden, 4);
+    EXPECT_EQ(stumme.Zu(0), static_cast<int>(NetzPort::MaxNamenlose) - 1)
+        << "one made room: the holder asked first, whose seat the player took";
+    x.KeinAbschied("silent strangers");
 }
 
 // One program keeps four silent connections from another address in
 // rotation: each closes just before its time for the name is up and comes
 // back at once, and so does each that the host turns away. A player who
-// tries again at a person's pace is seated within half a minute of the
-// host's clock, which the test moves on in the pump's steps: the address
-// that keeps going silent is turned away for a while.
+// tries again at a person's pace is seated within five seconds of the
+// host's clock, which the test moves on in the pump's steps: his answer
+// takes a seat from a silent holder.
 TEST(Ansturmtisch, StummeImWechselHaltenKeinenEchtenFern) {
     test::Hosttisch h;
     // The greeting runs on the test's steps.
@@ -290,7 +288,7 @@ TEST(Ansturmtisch, StummeImWechselHaltenKeinenEchtenFern) {
         if (Gastspieler::Sitz(h, "Bert") != 0) gesetzt = t;
     }
     ASSERT_GE(gesetzt, 0) << versuche << " tries, " << abgewiesen << " turned away";
-    EXPECT_LE(gesetzt, 30000);
+    EXPECT_LE(gesetzt, 5000);
     EXPECT_EQ(h.a.beendet, 0);
     EXPECT_EQ(bert->a.beendet, 0);
     EXPECT_TRUE(h.a.boxen.empty());

@@ -128,9 +128,9 @@ TEST(Einlass, FristenMitDerUhr) {
 // moment of the clock: whether the clock closes him, and what a name for
 // his seat from beside the table does. Silence is no sign of a stranger (a
 // client of the message tables sends nothing while its player chooses),
-// so the clock leaves him his Schweigefrist, though past his Namensfrist he
-// gives way to a name; an answer, empty or refused, gives him a chooser's
-// time from then on.
+// so the clock leaves him his Schweigefrist; but silence holds no seat
+// against one beside the table who answers. An answer, empty or refused,
+// gives him a chooser's time from then on.
 TEST(Einlass, WerGefragtIstBehaeltSeineZeit) {
     enum Art { Leer, Abgelehnt, Genommen };
     struct Fall {
@@ -146,10 +146,10 @@ TEST(Einlass, WerGefragtIstBehaeltSeineZeit) {
     ASSERT_LT(N, 12000);
     ASSERT_GT(S, 30000);
     const Fall faelle[] = {
-        {"silent, at 3 s", {}, 3000, false, Einsatz::Warten},
-        {"silent, at 8 s", {}, 8000, false, Einsatz::Warten},
-        {"silent, at 9.5 s", {}, 9500, false, Einsatz::Warten},
-        {"silent, at 12 s: kept, but a name takes his seat", {}, 12000, false, Einsatz::Setzen},
+        {"silent, at 3 s: kept, but an answer takes his seat", {}, 3000, false, Einsatz::Setzen},
+        {"silent, at 8 s", {}, 8000, false, Einsatz::Setzen},
+        {"silent, at 9.5 s", {}, 9500, false, Einsatz::Setzen},
+        {"silent, at 12 s", {}, 12000, false, Einsatz::Setzen},
         {"silent, at 30 s", {}, 30000, false, Einsatz::Setzen},
         {"silent, just before his Schweigefrist", {}, S - 1, false, Einsatz::Setzen},
         {"silent, at his Schweigefrist", {}, S, true, Einsatz::Setzen},
@@ -206,11 +206,13 @@ TEST(Einlass, WerAmRandPlatzMacht) {
         int geht;  // the index of the one that makes room, -1 none
     };
     constexpr long long A = Einlass::Namensfrist;
+    constexpr long long K = Einlass::Schonzeit;
     const Fall faelle[] = {
         {"whose greeting is still to go stays", {{3}, {2}, {4}, {0}}, 10 * B, -1},
-        {"greeted and within his time for the name stays", {{3, 0}, {2, 0}, {4, 0}, {0, 100}}, A - 1, -1},
-        {"past it the one greeted longest ago goes", {{3, 200}, {2, 0}, {4, 100}, {0, 300}}, A + 200, 1},
-        {"only the ones past it", {{3, 200}, {2, 150}, {4, 100}, {0, 0}}, A + 120, 3},
+        {"asked a moment ago stays", {{3, 0}, {2, 0}, {4, 0}, {0, 100}}, K - 1, -1},
+        {"the one asked longest ago goes within his time for the name", {{3, 200}, {2, 0}, {4, 100}, {0, 300}}, K + 300, 1},
+        {"and past it", {{3, 200}, {2, 0}, {4, 100}, {0, 300}}, A + 200, 1},
+        {"on a seat or beside the table alike", {{3, 200}, {2, 150}, {4, 100}, {0, 0}}, K, 3},
         {"a name that waits to be read is no silence", {{3, 0, -1, false, true}, {2, 10}, {4}, {0}}, A + 20, 1},
         {"a chooser within his Bedenkzeit stays", {{3, 0, 100}, {2, 0, 200}, {4, 0, 300}, {0}}, 100 + B - 1, -1},
         {"past it, the oldest chooser", {{3, 0, 300}, {2, 0, 100}, {4, 0, 200}, {0}}, 300 + B, 0},
@@ -247,9 +249,9 @@ TEST(Einlass, BeiseiteGegenDenHalterInJederReihenfolge) {
     };
     constexpr long long N = Einlass::Namensfrist;
     const Fall faelle[] = {
-        {"a greeted holder keeps his seat within his time", 0, N - 1, true, Einsatz::Warten},
-        {"also against a name that does not fit", 0, 2000, false, Einsatz::Warten},
-        {"one not greeted yet keeps it too", 3, 3 * N, true, Einsatz::Warten},
+        {"an answer beats a silent holder within his time", 0, 150, true, Einsatz::Setzen},
+        {"also a name the seat must refuse", 0, 2000, false, Einsatz::Setzen},
+        {"and one not greeted yet", 3, 200, true, Einsatz::Setzen},
         {"a silent holder past his time gives way", 0, N, true, Einsatz::Setzen},
         {"also to a name it must refuse", 0, N, false, Einsatz::Setzen},
         {"the holder named itself first: turned away", 1, 2000, true, Einsatz::Abweisen},
@@ -297,6 +299,22 @@ TEST(Einlass, JederBeiseiteBekommtSeinenSitz) {
     EXPECT_EQ(erzaehlt, (std::vector<int>{2, 4, 3, 2}));
     for (int s : {3, 2, 4}) e.Genommen(e.AufSitz(s));
     EXPECT_EQ(e.Zuweisen(1000), 0) << "no seat without a name is left";
+
+    // The holder silent longest is told first, one not asked yet last: an
+    // answer pushes out a stranger rather than a player whose answer may
+    // be on its way.
+    Einlass f;
+    f.Begruesst(f.Ankunft(3), 500);
+    f.Begruesst(f.Ankunft(2), 100);
+    f.Ankunft(4);
+    erzaehlt.clear();
+    for (int i = 0; i < 3; ++i) {
+        const Einlass::Nr nr = f.Ankunft(0);
+        const int sitz = f.Zuweisen(1000);
+        f.Begruesst(nr, 1000, sitz);
+        erzaehlt.push_back(sitz);
+    }
+    EXPECT_EQ(erzaehlt, (std::vector<int>{2, 3, 4}));
 }
 
 // The client reads its place from what the host sends: ">" a name it sent
@@ -440,123 +458,6 @@ TEST(Einlass, DerDatensatzFolgtSeinenEreignissen) {
     EXPECT_EQ(gruss, "Willkommen");
     EXPECT_EQ(e.ChatGepaart(daneben, &chat, gruss), &chat);
     EXPECT_EQ(gruss, "") << "once";
-}
-
-// --- Addresses whose connections go without a word -----------------------------
-
-constexpr long long S = Einlass::Sperrzeit;
-
-// How a connection went, by what it had done by then.
-enum class Abgang { Ungegruesst, Stumm, NameKam, Waehlte, Sass, VomTisch };
-
-// One connection of the address, taken in at t and gone at t the way given.
-void Kommt(Einlass& e, const std::string& adresse, Abgang w, long long t) {
-    Anschluss a;
-    a.adresse = adresse;
-    const Einlass::Nr nr = e.Ankunft(w == Abgang::Sass || w == Abgang::Waehlte ? 2 : 0, std::move(a));
-    if (w != Abgang::Ungegruesst) e.Begruesst(nr, t, 3);
-    if (w == Abgang::Waehlte) e.Abgelehnt(nr, t, true);
-    if (w == Abgang::Sass) e.Genommen(nr);
-    e.Gegangen(nr, t, w == Abgang::NameKam, w == Abgang::VomTisch);
-}
-
-TEST(Einlass, WerStummGehtWirdEineWeileAbgewiesen) {
-    struct Fall {
-        const char* was;
-        std::vector<std::pair<Abgang, long long>> gegangen;
-        long long frage;
-        bool herein;
-    };
-    const int X = Einlass::MaxStumme;
-    // n departures of the kind, the first at t0, each schritt after the last.
-    const auto reihe = [](Abgang w, int n, long long t0, long long schritt) {
-        std::vector<std::pair<Abgang, long long>> v;
-        for (int i = 0; i < n; ++i) v.push_back({w, t0 + i * schritt});
-        return v;
-    };
-    const auto und = [](std::vector<std::pair<Abgang, long long>> a, const std::vector<std::pair<Abgang, long long>>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const Fall faelle[] = {
-        {"nothing known of the address", {}, 0, true},
-        {"as many silent ones as the table holds without a name",
-         reihe(Abgang::Stumm, static_cast<int>(Einlass::MaxNamenlose), 0, 9000), 9000 * 3, true},
-        {"one silent one fewer than the bound", reihe(Abgang::Stumm, X - 1, 0, 9000), 9000 * (X - 2), true},
-        {"the bound's silent ones", reihe(Abgang::Stumm, X, 0, 9000), 9000 * (X - 1), false},
-        {"the bound's, just before the time after the last is over", reihe(Abgang::Stumm, X, 0, 1), X - 1 + S - 1, false},
-        {"the bound's, once the time after the last is over", reihe(Abgang::Stumm, X, 0, 1), X - 1 + S, true},
-        {"closed before their greeting count as well", reihe(Abgang::Ungegruesst, X, 0, 10), 10 * (X - 1), false},
-        {"a name that came and waits is an answer", reihe(Abgang::NameKam, X, 0, 1), X - 1, true},
-        {"a person who chooses is no stranger, however long he takes", reihe(Abgang::Waehlte, X + 1, 0, 1), X, true},
-        {"seated players who leave", reihe(Abgang::Sass, X, 0, 1), X - 1, true},
-        {"let go by the table (no seat left to tell, the start)", reihe(Abgang::VomTisch, X, 0, 1), X - 1, true},
-        {"answers between do not wipe out the silent ones",
-         und(und(reihe(Abgang::Stumm, X - 1, 0, 2), {{Abgang::Sass, 1}, {Abgang::Waehlte, 3}}),
-             {{Abgang::Stumm, 2 * X}}),
-         2 * X, false},
-        {"silent ones far apart do not add up", reihe(Abgang::Stumm, X, 0, S), S * (X - 1), true},
-        {"a gap starts the count again", und(reihe(Abgang::Stumm, X - 1, 0, 1), reihe(Abgang::Stumm, X - 1, S + X, 1)),
-         S + X + X - 2, true},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        Einlass e;
-        for (const auto& [w, t] : f.gegangen) Kommt(e, "127.0.0.2", w, t);
-        EXPECT_EQ(e.Einlassen("127.0.0.2", f.frage), f.herein);
-        EXPECT_TRUE(e.Einlassen("127.0.0.1", f.frage)) << "another address is let in meanwhile";
-        EXPECT_EQ(e.Namenlose(), 0u) << "the decision keeps no connection";
-    }
-}
-
-// Many addresses: the memory keeps its bound, forgetting the one silent
-// longest ago first; the address turned away just now stays turned away.
-TEST(Einlass, DieAdressenBleibenBeschraenkt) {
-    Einlass e;
-    const std::size_t n = Einlass::MaxAdressen + 10;
-    for (std::size_t i = 0; i < n; ++i)
-        for (int k = 0; k < Einlass::MaxStumme; ++k)
-            Kommt(e, "10.0." + std::to_string(i / 200) + "." + std::to_string(i % 200), Abgang::Stumm,
-                  static_cast<long long>(i * 10 + k));
-    EXPECT_EQ(e.Adressen(), Einlass::MaxAdressen);
-    const long long jetzt = static_cast<long long>(n * 10);
-    EXPECT_TRUE(e.Einlassen("10.0.0.0", jetzt)) << "the first was forgotten";
-    EXPECT_FALSE(e.Einlassen("10.0." + std::to_string((n - 1) / 200) + "." + std::to_string((n - 1) % 200), jetzt));
-}
-
-// Generated departures from a few addresses against the rule written out
-// once more: turned away exactly while the address's last MaxStumme silent
-// departures followed each other within the Sperrzeit and the last is
-// within it; an address whose connections all answered never is.
-TEST(Einlass, ErzeugteAbgaengeFolgenDerRegel) {
-    const std::vector<std::string> adressen = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
-    for (std::uint64_t saat = 1; saat <= 300; ++saat) {
-        SaatZufall z(saat);
-        Einlass e;
-        std::vector<std::vector<long long>> stumm(adressen.size());
-        long long jetzt = 0;
-        for (int schritt = 0; schritt < 200; ++schritt) {
-            static constexpr long long spruenge[] = {0, 50, 1000, 9000, S / 2, S};
-            jetzt += spruenge[z.Naechste() % 6];
-            const std::size_t a = z.Naechste() % adressen.size();
-            // The first address answers always; the others do as it comes.
-            const Abgang w = a == 0 ? static_cast<Abgang>(2 + z.Naechste() % 3) : static_cast<Abgang>(z.Naechste() % 5);
-            if (!e.Einlassen(adressen[a], jetzt)) continue;  // turned away: nothing taken in, nothing counts
-            Kommt(e, adressen[a], w, jetzt);
-            if (w == Abgang::Ungegruesst || w == Abgang::Stumm) stumm[a].push_back(jetzt);
-            for (std::size_t k = 0; k < adressen.size(); ++k) {
-                const std::vector<long long>& v = stumm[k];
-                bool gesperrt = v.size() >= static_cast<std::size_t>(Einlass::MaxStumme) && jetzt - v.back() < S;
-                for (std::size_t i = v.size() - std::min<std::size_t>(v.size(), Einlass::MaxStumme) + 1;
-                     gesperrt && i < v.size(); ++i)
-                    gesperrt = v[i] - v[i - 1] < S;
-                ASSERT_EQ(e.Einlassen(adressen[k], jetzt), !gesperrt)
-                    << "seed " << saat << ", step " << schritt << ", address " << adressen[k];
-            }
-            ASSERT_TRUE(e.Einlassen(adressen[0], jetzt)) << "seed " << saat << ": an address that answers";
-            ASSERT_LE(e.Adressen(), Einlass::MaxAdressen);
-        }
-    }
 }
 
 TEST(Eintritt, DerNameIstGenommenWennDerDrahtEsSagt) {

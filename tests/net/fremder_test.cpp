@@ -344,11 +344,29 @@ struct Lobbytisch : ::testing::Test {
     }
 };
 
+// One admission, one seat: the name taken uses it up, not a connection
+// from the address that keeps silent (a stranger behind the player's
+// address, who must not keep him out).
 TEST_F(Lobbytisch, EineZulassungGiltFuerEinenSitz) {
     Fremder zweiter(h.Port());
     ASSERT_TRUE(zweiter.Bereit());
-    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 2; }, Anlauf));
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 2);
+    ASSERT_TRUE(Warten([&] { return h.t.Netz.SpielerVerbunden == 3; }, Anlauf)) << "the silent first used nothing up";
+    h.port.BegruessungsTick();
+    QByteArray gelesen;
+    ASSERT_TRUE(Warten([&] {
+        gelesen += zweiter.Lesen();
+        return gelesen.contains("Name?x~&~");
+    }));
+    ASSERT_TRUE(zweiter.Senden("Name:Anna~&~"));
+    ASSERT_TRUE(Warten([&] {
+        h.port.PumpenTick();
+        return h.t.Einst.Spielername[2] == "Anna";
+    }, Anlauf));
+    Fremder dritter(h.Port());
+    ASSERT_TRUE(dritter.Bereit());
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() == 3; }, Anlauf));
+    EXPECT_TRUE(Warten([&] { return dritter.Geschlossen(); }, Anlauf)) << "the admission went with the name";
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 3);
 }
 
 TEST_F(Lobbytisch, KeineWeiterenSpielerSchliesstDenLauscherAuchMitSpielern) {
@@ -492,35 +510,21 @@ TEST(Namenlose, DreiStummeHaltenDenTischNichtUndEinEchterBekommtSeinenSitz) {
     EXPECT_EQ(h.t.Einst.Spielername, (std::array<std::string, 5>{"", "Gastgeber", "Computer1", "Computer2", "Computer3"}));
     ASSERT_TRUE(c.Antworten());
     EXPECT_EQ(c.t.Netz.EigenerServerSitz, 3);
-    // Within his time the silent holder keeps his seat: the name waits.
-    Warten([&] {
-        h.port.PumpenTick();
-        return false;
-    }, 300);
-    EXPECT_EQ(h.t.Einst.Spielername[3], "Computer2");
-    EXPECT_EQ(h.port.Beiseite(), 1u);
-    // At the bound nobody just greeted makes room: a newcomer is turned away.
-    ASSERT_EQ(NetzPort::MaxNamenlose, 4u);
-    Fremder vierter(h.Port());
-    EXPECT_TRUE(Warten([&] { return vierter.Geschlossen(); }, Anlauf));
-    for (auto& f : stumme) EXPECT_FALSE(f->Geschlossen());
-    // Just before the holders' time is over they stay; past it the holder
-    // of the seat gives way without a word, and the name that waited takes
-    // its seat. The others may be persons choosing a name: they stay for
-    // their Schweigefrist and then go without a word.
-    zeit.Stellen(NetzPort::Namensfrist - 1000);
-    h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
-    EXPECT_EQ(h.port.Beiseite(), 1u);
-    zeit.Stellen(NetzPort::Namensfrist + 1);
+    // An answer beats silence: the name takes the seat at once, within the
+    // silent holder's time, and he goes without a word.
     ASSERT_TRUE(Warten([&] {
         h.port.PumpenTick();
         return h.t.Einst.Spielername[3] == "Bert";
     }));
+    EXPECT_TRUE(Warten([&] { return stumme[0]->Geschlossen(); }, Anlauf));
+    EXPECT_EQ(h.port.Beiseite(), 0u);
     EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    // The other holders may be persons choosing a name: they stay for their
+    // Schweigefrist, past it they go without a word.
     zeit.Stellen(NetzPort::Schweigefrist - 1);
     h.port.PumpenTick();
-    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4);
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 4) << "within their time they stay";
+    for (std::size_t i = 1; i < stumme.size(); ++i) EXPECT_FALSE(stumme[i]->Geschlossen()) << i;
     zeit.Stellen(NetzPort::Schweigefrist);
     h.port.PumpenTick();
     for (auto& f : stumme) EXPECT_TRUE(Warten([&] { return f->Geschlossen(); }, Anlauf));

@@ -462,10 +462,12 @@ TEST(Gastname, WerNurLeereNamenSchicktHaeltKeinenSitzGegenEinenEchten) {
 }
 
 // At the bound of connections without a name the silent one greeted
-// longest ago makes room once his time for the name is over, not an older one
-// whose player is choosing another name.
+// longest ago makes room, not an older one whose player is choosing another
+// name.
 TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
     Gastgeber g;
+    // A room of four: the seats' three strangers and one beside the table.
+    g.h.port.RaumBegrenzen(4);
     std::vector<std::unique_ptr<Fremder>> fremde;
     std::vector<int> folge;  // the seats in the order their strangers came
     ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
@@ -490,6 +492,8 @@ TEST(Gastname, AnDerGrenzeGehtDerStummeVorDemWaehlenden) {
 // Nobody at the table learns of any of it.
 TEST(Gastname, WerWaehltHatBedenkzeitAberKeinenSitzFuerImmer) {
     Gastgeber g;
+    // A room of four: the seats' three strangers and one beside the table.
+    g.h.port.RaumBegrenzen(4);
     std::vector<std::unique_ptr<Fremder>> fremde;
     std::vector<int> folge;  // the seats in the order their strangers came
     ASSERT_NO_FATAL_FAILURE(SitzeBesetzen(g, fremde, folge));
@@ -631,20 +635,13 @@ TEST(Gastname, WerVonBeiseiteKommtKenntDieNamenDerSitze) {
 }
 
 // One waits beside the table for the seat of a greeted holder without a
-// name. The holder keeps his seat within his time for the name, whoever
-// names himself first; past it the newcomer's name takes the seat. The one
-// who loses is turned away before its name was taken: a client says so and
-// goes back to the setup, it does not take it for the table's end.
+// name. Whoever names himself first takes the seat: an answer beats
+// silence, within the holder's time too. The one who loses is turned away
+// before its name was taken: a client says so and goes back to the setup, it
+// does not take it for the table's end.
 TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
-    enum class Ablauf { HalterZuerst, HalterDanach, HalterStumm };
-    struct Fall {
-        const char* was;
-        Ablauf ablauf;
-    };
-    for (const Fall f : {Fall{"the holder's name first", Ablauf::HalterZuerst},
-                         Fall{"the newcomer's first, the holder's within his time", Ablauf::HalterDanach},
-                         Fall{"the newcomer's first, the holder silent past his time", Ablauf::HalterStumm}}) {
-        SCOPED_TRACE(f.was);
+    for (const bool halterZuerst : {true, false}) {
+        SCOPED_TRACE(halterZuerst ? "the holder's name first" : "the newcomer's first, within the holder's time");
         Gastgeber g;
         std::vector<std::unique_ptr<Fremder>> fremde;
         std::vector<int> folge;
@@ -657,36 +654,19 @@ TEST(Gastname, BeiseiteUndHalterBenennenSichInJederReihenfolge) {
         }));
         Gast c("Bert", g);
         ASSERT_NO_FATAL_FAILURE(BeiseiteBegruessen(g, c));
-        const auto halterNennt = [&] {
+        if (halterZuerst) {
             ASSERT_TRUE(halter.Senden("Name:Hanna~&~"));
             ASSERT_TRUE(Warten([&] {
                 g.h.port.PumpenTick();
                 return g.h.t.Einst.Spielername[3] == "Hanna";
             }, Anlauf));
-        };
-        if (f.ablauf == Ablauf::HalterZuerst) {
-            ASSERT_NO_FATAL_FAILURE(halterNennt());
         }
         ASSERT_TRUE(c.Antworten());
-        if (f.ablauf != Ablauf::HalterZuerst) {
-            // The newcomer's name is with the host and waits for the seat.
-            Warten([&] {
-                g.h.port.PumpenTick();
-                return false;
-            }, 300);
-            EXPECT_EQ(g.h.port.Beiseite(), 1u) << "it waits beside the table";
-            EXPECT_EQ(g.h.t.Einst.Spielername[3], "Computer2");
-            EXPECT_TRUE(g.h.port.SitzVerbunden(3));
-        }
-        if (f.ablauf == Ablauf::HalterDanach) {
-            ASSERT_NO_FATAL_FAILURE(halterNennt());
-        }
-        if (f.ablauf == Ablauf::HalterStumm) g.zeit.Vorstellen(NetzPort::Namensfrist / 2 + 1);
         ASSERT_TRUE(Warten([&] {
             g.h.port.PumpenTick();
             return g.h.port.Beiseite() == 0;
         }, Anlauf));
-        if (f.ablauf != Ablauf::HalterStumm) {
+        if (halterZuerst) {
             EXPECT_EQ(g.h.t.Einst.Spielername[3], "Hanna");
             EXPECT_TRUE(Warten([&] { return c.port.Abgewiesen(); }, Anlauf)) << "turned away, though named";
         } else {

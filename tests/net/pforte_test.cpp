@@ -20,7 +20,7 @@ struct Tor {
     Pforte pforte{t, frei};
 };
 
-TEST(Pforte, EineZulassungGiltEinmalEineMinuteLangFuerIhreAdresse) {
+TEST(Pforte, EineZulassungGiltBisZumNamenEineMinuteLangFuerIhreAdresse) {
     // The first admission, then others for another address up to the bound
     // and past it.
     const auto mitAnderen = [](std::size_t andere) {
@@ -49,9 +49,11 @@ TEST(Pforte, EineZulassungGiltEinmalEineMinuteLangFuerIhreAdresse) {
         Tor x;
         for (std::size_t i = 0; i < f.zugelassen.size(); ++i) x.pforte.Zulassen(f.zugelassen[i], static_cast<long long>(i));
         const QHostAddress von(QString::fromLatin1(f.von));
-        EXPECT_EQ(x.pforte.Einloesen(von, f.spaeter), f.ein);
-        // One admission, one seat.
-        EXPECT_FALSE(x.pforte.Einloesen(von, f.spaeter));
+        EXPECT_EQ(x.pforte.Zugelassen(von, f.spaeter), f.ein);
+        EXPECT_EQ(x.pforte.Zugelassen(von, f.spaeter), f.ein) << "asking uses nothing up";
+        // One admission, one seat: a name taken uses it up.
+        x.pforte.Einloesen(von);
+        EXPECT_FALSE(x.pforte.Zugelassen(von, f.spaeter));
     }
 }
 

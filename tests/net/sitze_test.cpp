@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/netzrolle.h"
 #include "net/begruessung.h"
 #include "netzhilfen.h"
 
@@ -39,6 +40,15 @@ TEST(Sitze, ReihenfolgeDreiZweiVierUndVollerTisch) {
     h.port.Abmelden(3, false);
     Gast neu(h.Port());
     EXPECT_EQ(h.Hinzu(neu), 3) << "a freed seat 3 is given first again";
+
+    // Every connection closed at once (a new partie, the shutdown): the
+    // table's copies of the seats follow, whatever path closed them.
+    h.port.AllesSchliessen();
+    EXPECT_EQ(h.t.Netz.SpielerVerbunden, 1);
+    for (int s = 2; s <= 4; ++s) {
+        EXPECT_EQ(h.t.Mitspieler[s].IstComputer, -1) << s;
+        EXPECT_FALSE(Empfaenger(h.t, s)) << s << ": nobody is sent to";
+    }
 }
 
 TEST(Sitze, KeineAnnahmeImLaufendenLanSpielOderOhneNetzspiel) {

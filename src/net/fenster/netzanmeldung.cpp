@@ -352,10 +352,8 @@ void Netzanmeldung::OkKlick() {
 }
 
 bool Netzanmeldung::HostEinrichten() {
-    Netzwerte& n = t_.Netz;
     NetzPort& netz = *u_.netz;
     netz.AllesSchliessen();
-    n.SpielerVerbunden = 1;
     // A lobby table listens where its players are told to connect, and
     // there only, when that address is this computer's; at every address
     // when it is a router's in front of it, which this computer cannot bind.
@@ -422,7 +420,6 @@ bool Netzanmeldung::Verbindung(const std::function<bool()>& steht, const std::fu
 bool Netzanmeldung::ClientEinrichten() {
     Netzwerte& n = t_.Netz;
     NetzPort& netz = *u_.netz;
-    n.SpielerVerbunden = 0;
     n.EigenerServerSitz = 0;
     const Anmeldeumgebung::Lobbygastgeber lobby =
         n.InternetModus == -1 && u_.lobbyGastgeber ? u_.lobbyGastgeber() : Anmeldeumgebung::Lobbygastgeber{};
