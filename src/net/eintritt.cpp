@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/chat.h"
+#include "net/schluessel.h"
 
 namespace dozo {
 

@@ -293,6 +293,8 @@ TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
     // ends nothing of its own program but the chat.
     for (const std::string& k : {drei, std::string("0123456789abcdef"), std::string()}) {
         Programm& zuviel = Anmelden(0, k);
+        // One without a key is looked at once its address had its moment.
+        host.t.ports.zeit->Vorstellen(Chat::Adressfrist);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !zuviel.chat.Verbunden(); }, 5000)) << k;
         EXPECT_EQ(zuviel.t.Netz.Netzspiel, -1) << k;
     }
