@@ -251,7 +251,7 @@ void Chat::Anfrage() {
         // connection sends its key at once, or its game connection is on
         // its way to its name, so strangers cannot hold the places against
         // the players.
-        Tun(paarung_.Ankunft(id, Adresstext(neu->peerAddress()), Jetzt(), einlass_ ? einlass_->Zuletzt() : 0));
+        Tun(paarung_.Ankunft(id, Adresstext(neu->peerAddress()), Jetzt(), einlass_ ? einlass_->Zuletzt() : 0, Lage()));
         if (!pruefung_.isActive()) pruefung_.start();
         if (Wartend(id) && neu->bytesAvailable() > 0) OffenDaten(id);
     }

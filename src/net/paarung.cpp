@@ -17,12 +17,11 @@ const Spiel* Finden(const Chatpaarung::Lage& lage, Chatpaarung::Nr nr) {
     return nullptr;
 }
 
-// The game connection a keyless chat connection goes with: the one accepted
-// last before it, when it came from the same address; otherwise, as the
-// listeners' events of one moment may come in either order, the first of
-// its address accepted after that.
+// The game connection a keyless chat connection goes with when the one
+// accepted last before it came from elsewhere: as the listeners' events of
+// one moment may come in either order, the first of its address accepted
+// after that.
 Chatpaarung::Nr Kandidat(const Chatpaarung::Lage& lage, const std::string& adresse, Chatpaarung::Nr letzte) {
-    if (const Spiel* s = Finden(lage, letzte); s && s->adresse == adresse) return s->nr;
     Chatpaarung::Nr k = 0;
     for (const Spiel& s : lage)
         if (s.adresse == adresse && s.nr > letzte && (k == 0 || s.nr < k)) k = s.nr;
@@ -49,7 +48,8 @@ void Chatpaarung::Raus(std::list<Eintrag>::iterator it, Tat tat, std::vector<Tat
     liste_.erase(it);
 }
 
-std::vector<Chatpaarung::Tat> Chatpaarung::Ankunft(Id id, const std::string& adresse, long long jetzt, Nr letzte) {
+std::vector<Chatpaarung::Tat> Chatpaarung::Ankunft(Id id, const std::string& adresse, long long jetzt, Nr letzte,
+                                                   const Lage& lage) {
     std::vector<Tat> taten;
     while (liste_.size() >= MaxOffen) {
         // The one that waited longest makes room; one that has a game
@@ -63,6 +63,8 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Ankunft(Id id, const std::string& adr
     e.adresse = adresse;
     e.seit = jetzt;
     e.letzte = letzte;
+    // The game connection accepted just before it is its own, and stays so.
+    if (const Spiel* s = Finden(lage, letzte); s && s->adresse == adresse) e.kandidat = letzte;
     liste_.push_back(std::move(e));
     return taten;
 }
@@ -124,9 +126,12 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view byt
     return taten;
 }
 
-bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, const Lage& lage, std::vector<Tat>& taten) {
+bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<Tat>& taten) {
     const auto it = std::find_if(liste_.begin(), liste_.end(), [&e](const Eintrag& x) { return &x == &e; });
     const auto paaren = [&](Nr mit, bool perSchluessel, std::vector<std::string> zeilen) {
+        // The next one looked at in this pass sees it paired.
+        for (Spiel& s : lage)
+            if (s.nr == mit) s.chat = perSchluessel ? Spiel::Chat::PerSchluessel : Spiel::Chat::AlsLetzter;
         Tat t;
         t.art = Tat::Art::Paaren;
         t.mit = mit;
@@ -145,7 +150,7 @@ bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, const Lage& lage, std::ve
             return s.adresse == e.adresse && s.chat == Spiel::Chat::Keiner;
         });
         if (!ohneChat) return schliessen();
-        e.kandidat = Kandidat(lage, e.adresse, e.letzte);
+        if (e.kandidat == 0) e.kandidat = Kandidat(lage, e.adresse, e.letzte);
         if (e.stand == Stand::Neu) e.stand = Stand::WartetAufSchluessel;
     }
     switch (e.stand) {
@@ -163,6 +168,8 @@ bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, const Lage& lage, std::ve
         }
         case Stand::WartetAufSchluessel:
         case Stand::Schluessellos: {
+            // Its game connection is known once its address had its moment.
+            if (!e.gesichtet) return false;
             const Spiel* k = e.kandidat != 0 ? Finden(lage, e.kandidat) : nullptr;
             const bool frei = k && k->chat == Spiel::Chat::Keiner;
             if (k && k->benannt && e.benanntGesehen < 0) e.benanntGesehen = jetzt;
@@ -190,8 +197,9 @@ bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, const Lage& lage, std::ve
     }
 }
 
-std::vector<Chatpaarung::Tat> Chatpaarung::Pruefen(long long jetzt, const Lage& lage) {
+std::vector<Chatpaarung::Tat> Chatpaarung::Pruefen(long long jetzt, const Lage& stand) {
     std::vector<Tat> taten;
+    Lage lage = stand;
     for (auto it = liste_.begin(); it != liste_.end();) {
         auto naechster = std::next(it);
         Schritt(*it, jetzt, lage, taten);

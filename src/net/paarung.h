@@ -80,7 +80,7 @@ public:
     // --- Events ---------------------------------------------------------------
     // A chat connection came from the address; letzte: the game connection
     // accepted last by then (0: none yet). Answers the ones that make room.
-    std::vector<Tat> Ankunft(Id id, const std::string& adresse, long long jetzt, Nr letzte);
+    std::vector<Tat> Ankunft(Id id, const std::string& adresse, long long jetzt, Nr letzte, const Lage& lage);
     // Bytes it sent at jetzt.
     std::vector<Tat> Empfangen(Id id, std::string_view bytes, long long jetzt, const Lage& lage);
     // Time passed, or the table changed (a name taken, a seat taken, a
@@ -117,7 +117,7 @@ private:
     Eintrag* Suchen(Id id);
     const Eintrag* Suchen(Id id) const;
     // What the entry's state calls for now; true when it left.
-    bool Schritt(Eintrag& e, long long jetzt, const Lage& lage, std::vector<Tat>& taten);
+    bool Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<Tat>& taten);
     void Schluessellos(Eintrag& e, std::string_view bytes, long long jetzt);
     // Its lines so far, up to MaxWartend; ende: the line begun is one too.
     void Sammeln(Eintrag& e, std::vector<std::string> neu);
