@@ -283,6 +283,44 @@ TEST(Chatzeilen, TheSameLinesAtEverySplitAndNoMoreThanALineHeld) {
     EXPECT_EQ(z.back(), "nach") << "the next line counts again";
 }
 
+// A peer without a key ends no line: each of its sends is one, however TCP
+// cut or joined it, as long as one send's parts come close together.
+TEST(Chatzeilen, LinesWithoutTheirEndEndWhereTheSendsEnd) {
+    struct Ankunft {
+        long long um;  // when it came, in ms
+        std::string bytes;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Ankunft> ankuenfte;
+        std::vector<std::string> zeilen;
+    };
+    const std::string w = "*** Willkommen in der Dozorudizo-Runde ***", n = "*** Anna hat sich angemeldet ***";
+    const Fall faelle[] = {
+        {"one send, one arrival", {{0, w}}, {w}},
+        {"one send in two arrivals", {{0, w.substr(0, 9)}, {3, w.substr(9)}}, {w}},
+        {"two sends apart", {{0, w}, {ChatRuhezeit + 50, n}}, {w, n}},
+        {"two sends with CR LF added, in one arrival", {{0, w + "\r\n" + n + "\r\n"}}, {w, n}},
+        {"a line with its end, then one without", {{0, w + "\r\n" + n.substr(0, 4)}, {2, n.substr(4)}}, {w, n}},
+        {"a long send, cut at the longest line", {{0, std::string(700, 'x')}, {ChatRuhezeit + 5, n}},
+         {std::string(MaxChatzeile, 'x'), n}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Chatzeilen e;
+        std::vector<std::string> z;
+        long long jetzt = 0;
+        for (const Ankunft& a : f.ankuenfte) {
+            // The reader looks every few milliseconds until the next arrival.
+            for (; jetzt < a.um; ++jetzt) e.Ruhe(jetzt, ChatRuhezeit, z);
+            e.Aufnehmen(a.bytes, z, jetzt);
+        }
+        for (long long bis = jetzt + ChatRuhezeit; jetzt <= bis; ++jetzt) e.Ruhe(jetzt, ChatRuhezeit, z);
+        EXPECT_EQ(z, f.zeilen);
+        EXPECT_FALSE(e.Ruhe(jetzt, ChatRuhezeit, z)) << "nothing held";
+    }
+}
+
 TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
     // The keys of seats 3, 2 and 4; the clients connect in another order.
     const std::string drei = Spielverbindung(3), zwei = Spielverbindung(2), vier = Spielverbindung(4);
