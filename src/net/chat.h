@@ -145,10 +145,11 @@ public:
     // key: a host whose chat lines have no end (none: not known).
     std::function<bool()> hostOhneSchluessel;
     // Host: a connection from beside the table took the seat; its chat
-    // connection, waiting with the seat's key, is paired now.
+    // connection, waiting with the seat's key (or without one), is paired now.
     void Nachholen(int sitz) override;
     // Host: the records of the game connections (the network port's). A
-    // chat connection is paired with a record by its address and key, and
+    // chat connection is paired with a record by its address and key, or
+    // without a key as the game connection accepted last (Chatpaarung), and
     // the seat's chat connection lives in that record: it goes when the
     // record goes. Without them no chat connection is paired. Each seat's
     // chat connection is closed when they are let go, or given again.
