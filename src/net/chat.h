@@ -135,6 +135,8 @@ public:
     void AllesSchliessen();
     // Bytes that wait unsent on the seat's chat connection (1: the client's).
     qint64 Unversandt(int sitz) const;
+    // Client: bytes held of the host's line begun (a test's look).
+    std::size_t ClientGehalten() const { return client_.eingang.Gehalten(); }
 
     // Host: the seat's chat connection left too much unread and was closed;
     // the seat's player is to be removed.
