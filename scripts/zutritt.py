@@ -13,16 +13,16 @@ connecting to the host and closing again beside it (a churn), strangers in
 rotation (one program that keeps silent connections open, each closed just
 before its time for the name is up and opened again at once, as is each the
 host turns away), the host quitting once the table has settled, and a host
-as the protocol's tables write it (--wortlaut): the relay takes from what the
-host sends every message the tables do not have for that client, the chat
-key and the relay of its own seat's name, and, as such a host keeps nobody
-beside its table, it takes no game connection while three of its clients
-have one. The strangers come from another address than the clients
-(--fremd-adresse), or from the clients' own (127.0.0.1), and from one
-address or several in turn (--adressen); besides the churn and the rotation,
-a flood of silent connections at a rate (--flut), each kept open until the
-host closes it. Each client's seat time is printed: the seconds from the
-relay letting the clients through to its name standing on a seat.
+as the protocol's tables write it (--wortlaut): scripts/wortlauthost.py in
+place of the host program, with its greeting tick, its pump and its chat
+(no key, no line ends), whose player writes a line to each guest once its
+name came; each guest's chat is looked at for the welcome, the other guests'
+notices and that line. The strangers come from another address than the
+clients (--fremd-adresse), or from the clients' own (127.0.0.1), and from
+one address or several in turn (--adressen); besides the churn and the
+rotation, a flood of silent connections at a rate (--flut), each kept open
+until the host closes it. Each client's seat time is printed: the seconds
+from the relay letting the clients through to its name standing on a seat.
 
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
@@ -62,7 +62,21 @@ from partien import freier_port, starten, stderr_text  # noqa: E402
 
 SITZE = re.compile(r"^TESTLAUF sitze (\d) (.*)$", re.M)
 BOX = re.compile(r"^TESTLAUF meldung (box|name) (.*)$", re.M)
+CHAT = re.compile(r"^TESTLAUF chat (.*)$", re.M)
 VOLL = "Der Tisch ist voll"
+WILLKOMMEN = "*** Willkommen in der Dozorudizo-Runde ***"
+GASTGEBERZEILE = "<Gastgeber> Hallo vom Wortlaut"
+
+
+def wortlauthost_starten(ordner, port):
+    """The host of the message tables in place of the host program, in the
+    same shape as partien.starten's copies."""
+    os.makedirs(os.path.join(ordner, "Gastgeber"), exist_ok=True)
+    fehler = open(os.path.join(ordner, "Gastgeber", "stderr.txt"), "wb")
+    skript = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wortlauthost.py")
+    p = subprocess.Popen([sys.executable, skript, "--port", str(port), "--sagen", GASTGEBERZEILE.split("> ", 1)[1]],
+                         stdout=subprocess.DEVNULL, stderr=fehler)
+    return {"name": "Gastgeber", "proc": p, "stderr": fehler.name}
 
 
 # --- The relay ---------------------------------------------------------------
@@ -75,9 +89,15 @@ class Relais:
     With a slow client every chunk it sends reaches the host `verzug` seconds
     late (in order)."""
 
-    def __init__(self, hostport, clients, langsam, verzug, haltefrist, wortlaut=False):
+    def __init__(self, hostport, clients, langsam, verzug, haltefrist, wortlaut=False, paarweise=False):
         self.hostport = hostport
         self.wortlaut = wortlaut
+        # A client's game and chat connection reach the host as a pair, the
+        # next game connection after them (a host that puts a chat
+        # connection on the seat accepted last would cross those of clients
+        # let through at once).
+        self.paarweise = paarweise
+        self.paar_offen = None  # the client whose chat connection is awaited
         self.am_tisch = 0  # game connections through to the host (--wortlaut)
         self.abgewiesen = [0] * clients
         self.ports = [freier_port() for _ in range(clients)]
@@ -120,6 +140,7 @@ class Relais:
         self._ende = asyncio.Event()
         self._frei = asyncio.Event()
         self._reihe = [asyncio.Lock() for _ in self.ports]
+        self._paar = asyncio.Lock()
         server = self._server = []
         for i, p in enumerate(self.ports):
             for kanal in (0, 1):
@@ -169,6 +190,8 @@ class Relais:
                 # answers: those let through together count each other.
                 if gezaehlt:
                     self.am_tisch += 1
+                if self.paarweise and kanal == 0:
+                    await self._paar_beginnen(i)
                 try:
                     h_leser, h_schreiber = await asyncio.wait_for(
                         asyncio.open_connection("127.0.0.1", self.hostport + kanal), 10)
@@ -177,6 +200,9 @@ class Relais:
                         self.am_tisch -= 1
                     schreiber.close()
                     return
+                finally:
+                    if self.paarweise and kanal == 1:
+                        self._paar_enden(i)
             verzug = self.verzug if i == self.langsam else 0.0
             try:
                 await asyncio.gather(self._pumpen(leser, h_schreiber, verzug),
@@ -189,6 +215,20 @@ class Relais:
         finally:
             schreiber.close()
             self.aufgaben.discard(aufgabe)
+
+    async def _paar_beginnen(self, i):
+        await self._paar.acquire()
+        self.paar_offen = i
+
+        async def spaetestens():
+            await asyncio.sleep(2)
+            self._paar_enden(i)
+        asyncio.ensure_future(spaetestens())
+
+    def _paar_enden(self, i):
+        if self.paar_offen == i and self._paar.locked():
+            self.paar_offen = None
+            self._paar.release()
 
     async def _pumpen(self, leser, schreiber, verzug, wortlaut=False):
         """Copies one direction; with a delay each chunk goes `verzug` seconds
@@ -401,7 +441,10 @@ def lauf(args, nummer):
     # The host never starts the game (more players than seats): the table
     # keeps taking and turning away joiners for the whole run.
     zeit = {"zeitfaktor": args.zeitfaktor} if args.zeitfaktor else {}
-    host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 9, "spiele": 1, **zeit}, port, {}, 0)
+    if args.wortlaut:
+        host = wortlauthost_starten(ordner, port)
+    else:
+        host = starten(args.programm, ordner, "Gastgeber", "server", {"spieler": 9, "spiele": 1, **zeit}, port, {}, 0)
     aus = {"ordner": ordner, "fehler": []}
     while "TESTLAUF fenster frmAnmeldestatus" not in stderr_text(host):
         if host["proc"].poll() is not None or time.time() - beginn > args.frist:
@@ -428,7 +471,8 @@ def lauf(args, nummer):
     if kreis or flut:
         time.sleep(args.kreis_vorlauf)
     langsam = rnd.randrange(n) if args.langsam > 0 else -1
-    relais = Relais(port, n, langsam, args.langsam, args.haltefrist, args.wortlaut)
+    # The host of the tables is itself what the relay's sieve made of ours.
+    relais = Relais(port, n, langsam, args.langsam, args.haltefrist, paarweise=args.wortlaut)
     relais.starten()
     gaeste = []
     for i in range(n):
@@ -508,7 +552,11 @@ def lauf(args, nummer):
         einig = None
         if sitz and eigen is not None:
             einig = {s: v[0] for s, v in eigen.items()} == {s: v[0] for s, v in aus["host"].items()}
+        chat = CHAT.findall(text)
         aus["gaeste"].append({
+            "chat": {"willkommen": WILLKOMMEN in chat, "gastgeber": GASTGEBERZEILE in chat,
+                     "anmeldungen": sum(1 for z in chat if z.endswith(" hat sich angemeldet ***"))}
+            if args.wortlaut else None,
             "name": g["name"], "sitz": sitz, "eigener": eigener, "einig": einig,
             "sitzzeit": (sass_um[g["name"]] - relais.freigegeben_um)
             if g["name"] in sass_um and relais.freigegeben_um else None,
@@ -533,6 +581,8 @@ def lauf(args, nummer):
             aus["fehler"].append(f"{g['name']} saß und läuft {args.nachfrist:g} s nach dem Ende des Gastgebers noch")
         if g["einig"] is False:
             aus["fehler"].append(f"{g['name']} sieht andere Namen als der Gastgeber")
+        if g["chat"] is not None and g["sitz"] and not (g["chat"]["willkommen"] and g["chat"]["gastgeber"]):
+            aus["fehler"].append(f"{g['name']} saß und sah den Chat des Gastgebers nicht ganz")
     aus["dauer"] = time.time() - beginn
     return aus
 
@@ -559,6 +609,10 @@ def drucken(nummer, a):
         voll = f", {g['abgewiesen']} vom vollen Tisch abgewiesen" if g["abgewiesen"] else ""
         sitzzeit = f" nach {g['sitzzeit']:.1f} s" if g.get("sitzzeit") is not None else ""
         print(f"  {g['name']}{zusatz}: {wo}{sitzzeit}, {g['verbindungen']} Verbindungen{voll}{einig}{ende}")
+        if g.get("chat") is not None:
+            c = g["chat"]
+            print(f"    Chat: Willkommen {'ja' if c['willkommen'] else 'nein'}, Zeile des Gastgebers "
+                  f"{'ja' if c['gastgeber'] else 'nein'}, {c['anmeldungen']} Anmeldungen anderer")
         for text, zahl in g["gesagt"].items():
             print(f"      {zahl}x {text}")
         if args_host_geht[0]:
@@ -597,8 +651,8 @@ def main():
     a.add_argument("--flut-halt", type=float, default=60, help="so lange hält jede Verbindung der Flut höchstens")
     a.add_argument("--host-geht", action="store_true", help="der Gastgeber beendet sich, wenn der Tisch steht")
     a.add_argument("--wortlaut", action="store_true",
-                   help="ein Gastgeber nach dem Wortlaut des Protokolls: ohne Chatschlüssel, ohne den eigenen "
-                        "Namen zurück, niemand neben dem Tisch")
+                   help="ein Gastgeber nach dem Wortlaut des Protokolls (scripts/wortlauthost.py): ohne "
+                        "Chatschlüssel, Chatzeilen ohne Ende, ohne den eigenen Namen zurück, niemand neben dem Tisch")
     a.add_argument("--frist", type=float, default=60, help="Sekunden, bis alle sitzen müssen")
     a.add_argument("--ruhe", type=float, default=3, help="so lange muss der besetzte Tisch so bleiben")
     a.add_argument("--haltefrist", type=float, default=20,

@@ -58,6 +58,11 @@ public:
     // The host is one of this program, which takes the empty name as a
     // sign that the player chooses another and waits for it.
     bool HostMitSchluessel() const { return eintritt_.HostMitSchluessel(); }
+    // The host asked the name without telling a key: one whose chat lines
+    // have no end of their own.
+    bool HostOhneSchluessel() const {
+        return eintritt_.StandJetzt() == Eintritt::Stand::AmTisch && !eintritt_.HostMitSchluessel();
+    }
 
     // --- Sending and receiving ---------------------------------------------------
     // One message to the host, sent for the table t (the Netz port's

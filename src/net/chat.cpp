@@ -2,7 +2,6 @@
 
 #include <QHostAddress>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -28,24 +27,6 @@ bool Geschlossen(const QTcpSocket* s) { return !s || s->state() == QAbstractSock
 
 }  // namespace
 
-std::string Adresstext(const QHostAddress& a) {
-    bool v4 = false;
-    const quint32 ip4 = a.toIPv4Address(&v4);
-    return (v4 ? QHostAddress(ip4) : a).toString().toStdString();
-}
-
-std::string NeuerSchluessel() {
-    const quint64 z = QRandomGenerator::system()->generate64();
-    return QString::number(z, 16).rightJustified(Schluessellaenge, QLatin1Char('0')).toStdString();
-}
-
-bool SchluesselForm(const std::string& text) {
-    if (text.size() != Schluessellaenge) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
-}
-
 void ChatZeileAnhaengen(Tisch& t, const std::string& text) { ChatverlaufAnhaengen(t, text); }
 
 std::string ChatzeileBereinigen(const std::string& roh) {
@@ -68,10 +49,10 @@ std::string ChatzeileBereinigen(const std::string& roh) {
     return ZeichenKuerzen(s, MaxChatzeile);
 }
 
-std::string Chatrahmen(const std::string& utf8) {
+std::string Chatrahmen(const std::string& utf8, bool mitEnde) {
     std::string b = NachAnsi(utf8);
     std::replace_if(b.begin(), b.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    b += "\r\n";
+    if (mitEnde) b += "\r\n";
     return b;
 }
 
@@ -81,6 +62,10 @@ Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     connect(&wiederholung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatWiederholung", [this] {
         if (!beendet_ && SpielverbindungSteht() && !client_.s) Aufbauen();
     }));
+    pruefung_.setInterval(Prueftakt);
+    connect(&pruefung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatPruefen", [this] { Pruefen(); }));
+    ruhe_.setSingleShot(true);
+    connect(&ruhe_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatRuhe", [this] { Ruhen(); }));
 }
 
 Chat::~Chat() { AllesSchliessen(); }
@@ -93,6 +78,7 @@ void Chat::Wegwerfen(QTcpSocket*& s) {
 void Chat::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 
 void Chat::Schliessen(Leitung& l) {
+    if (&l == &client_) ruhe_.stop();
     Wegwerfen(l.s);
     l.eingang.Leeren();
     l.liest = false;
@@ -112,13 +98,47 @@ void Chat::Lesen(Leitung& l, const std::function<void(const std::string&)>& zeil
         const qint64 n = s->read(block, sizeof block);
         if (n <= 0) break;
         zeilen.clear();
-        l.eingang.Aufnehmen(std::string_view(block, static_cast<std::size_t>(n)), zeilen);
+        l.eingang.Aufnehmen(std::string_view(block, static_cast<std::size_t>(n)), zeilen, Jetzt());
         for (const std::string& z : zeilen) {
             zeile(z);
             if (!s || l.s != s.data()) return;
         }
     }
     l.liest = false;
+    // A host that told no key ends no line: what it sent is one once
+    // nothing more follows.
+    if (ClientHostart() != Hostart::MitSchluessel && l.eingang.Gehalten() > 0) RuheAnstossen();
+}
+
+Chat::Hostart Chat::ClientHostart() const {
+    if (!schluessel_.empty()) return Hostart::MitSchluessel;
+    if (hostOhneSchluessel && hostOhneSchluessel()) return Hostart::OhneSchluessel;
+    return Hostart::Unbekannt;
+}
+
+void Chat::RuheAnstossen() {
+    if (!ruhe_.isActive()) ruhe_.start(static_cast<int>(ChatRuhezeit));
+}
+
+void Chat::Ruhen() {
+    bool haelt = false;
+    std::vector<std::string> zeilen;
+    if (client_.s && !client_.liest && ClientHostart() != Hostart::MitSchluessel) {
+        haelt = client_.eingang.Ruhe(Jetzt(), ChatRuhezeit, zeilen);
+        for (const std::string& z : zeilen) ClientZeile(z);
+    }
+    // The seats whose chat came without a key.
+    for (const Einlass::Nr nr : einlass_ ? einlass_->Alle() : std::vector<Einlass::Nr>{}) {
+        zeilen.clear();
+        if (!einlass_ || !einlass_->Bekannt(nr)) continue;
+        haelt = einlass_->ChatRuhe(nr, Jetzt(), zeilen) || haelt;
+        const QPointer<QTcpSocket> s = Sitzleitung(nr);
+        for (const std::string& z : zeilen) {
+            if (!s || !einlass_ || Sitzleitung(nr) != s.data()) break;
+            Zeile(einlass_->SitzVon(nr), z);
+        }
+    }
+    if (haelt) RuheAnstossen();
 }
 
 void Chat::Aktivitaet() {
@@ -192,22 +212,25 @@ bool Chat::AnfrageErlaubt() const {
     return LobbytischMitNachzueglern(t);
 }
 
-bool Chat::SitzOhneChat(const std::string& adresse) const {
-    if (!einlass_) return false;
-    for (int s = 2; s <= 4; ++s) {
-        const Anschluss* a = einlass_->AmSitz(s);
-        if (Empfaenger(t_, s) && a && a->adresse == adresse && Geschlossen(a->chat.s)) return true;
-    }
-    return Beiseite(adresse, {});
-}
+long long Chat::Jetzt() const { return t_.ports.zeit->Jetzt(); }
 
-bool Chat::Beiseite(const std::string& adresse, const std::string& schluessel) const {
-    if (!einlass_) return false;
-    for (const Einlass::Nr nr : einlass_->Daneben()) {
+Chatpaarung::Lage Chat::Lage() const {
+    Chatpaarung::Lage lage;
+    if (!einlass_) return lage;
+    for (const Einlass::Nr nr : einlass_->Alle()) {
         const Anschluss* a = einlass_->Verbindung(nr);
-        if (a->adresse == adresse && (schluessel.empty() || a->schluessel == schluessel)) return true;
+        const int sitz = einlass_->SitzVon(nr);
+        Chatpaarung::Spiel s;
+        s.nr = nr;
+        s.adresse = a->adresse;
+        s.schluessel = a->schluessel;
+        s.amSitz = sitz != 0 && Empfaenger(t_, sitz);
+        s.benannt = einlass_->StandVon(nr) == Einlass::Stand::Sitzt;
+        using C = Chatpaarung::Spiel::Chat;
+        s.chat = Geschlossen(a->chat.s) ? C::Keiner : a->chat.ohneSchluessel ? C::AlsLetzter : C::PerSchluessel;
+        lage.push_back(std::move(s));
     }
-    return false;
+    return lage;
 }
 
 void Chat::Anfrage() {
@@ -217,86 +240,97 @@ void Chat::Anfrage() {
             Wegwerfen(neu);
             continue;
         }
-        // The one that waited longest for its key makes room: a player's
-        // chat connection sends its key at once, a stranger's never, so
-        // strangers cannot hold the places against the players.
-        if (offen_.size() >= MaxOffen) Verwerfen(offen_.front().first);
         neu->setParent(this);
         neu->setReadBufferSize(Lesepuffer);
-        offen_.emplace_back(neu, QByteArray());
+        const Chatpaarung::Id id = ++naechste_;
+        offen_.emplace_back(id, neu);
         Mitteilungen* const& wo = t_.ports.mitteilungen;
-        connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSchluessel", [this, neu] { SchluesselDaten(neu); }));
-        connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "ChatVerworfen", [this, neu] { Verwerfen(neu); }));
-        // Only a peer whose game connection sits at the table without a chat
-        // connection may pair one; anyone else is turned away at once. The
-        // game listener's event of the same moment is handled first.
-        const std::string adresse = Adresstext(neu->peerAddress());
-        QTimer::singleShot(Adressfrist, neu, Behandler(wo, "ChatAdressfrist", [this, neu, adresse] {
-            if (!SitzOhneChat(adresse)) Verwerfen(neu);
-        }));
-        QTimer::singleShot(Schluesselfrist, neu, Behandler(wo, "ChatSchluesselfrist", [this, neu] { Verwerfen(neu); }));
-        if (neu->bytesAvailable() > 0) SchluesselDaten(neu);
+        connect(neu, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSchluessel", [this, id] { OffenDaten(id); }));
+        connect(neu, &QTcpSocket::disconnected, this, Behandler(wo, "ChatVerworfen", [this, id] { OffenGetrennt(id); }));
+        // The one that waited longest makes room: a player's chat
+        // connection sends its key at once, or its game connection is on
+        // its way to its name, so strangers cannot hold the places against
+        // the players.
+        Tun(paarung_.Ankunft(id, Adresstext(neu->peerAddress()), Jetzt(), einlass_ ? einlass_->Zuletzt() : 0, Lage()));
+        if (!pruefung_.isActive()) pruefung_.start();
+        if (Wartend(id) && neu->bytesAvailable() > 0) OffenDaten(id);
     }
 }
 
-void Chat::Verwerfen(QTcpSocket* s) {
+QTcpSocket* Chat::Wartend(Chatpaarung::Id id) const {
+    for (const auto& [i, s] : offen_)
+        if (i == id) return s;
+    return nullptr;
+}
+
+QTcpSocket* Chat::Herausnehmen(Chatpaarung::Id id) {
     for (auto it = offen_.begin(); it != offen_.end(); ++it) {
-        if (it->first != s) continue;
+        if (it->first != id) continue;
+        QTcpSocket* s = it->second;
         offen_.erase(it);
-        Wegwerfen(s);
-        return;
+        return s;
+    }
+    return nullptr;
+}
+
+void Chat::OffenDaten(Chatpaarung::Id id) {
+    char block[4096];
+    for (QTcpSocket* s = Wartend(id); s && s->bytesAvailable() > 0; s = Wartend(id)) {
+        const std::size_t will = std::min(paarung_.Gewuenscht(id), sizeof block);
+        if (will == 0) return;
+        const qint64 n = s->read(block, static_cast<qint64>(will));
+        if (n <= 0) return;
+        Tun(paarung_.Empfangen(id, std::string_view(block, static_cast<std::size_t>(n)), Jetzt(), Lage()));
     }
 }
 
-void Chat::SchluesselDaten(QTcpSocket* s) {
-    auto it = std::find_if(offen_.begin(), offen_.end(), [s](const auto& o) { return o.first == s; });
-    if (it == offen_.end()) return;
-    QByteArray& schon = it->second;
-    schon += s->read(static_cast<qint64>(Schluessellaenge) - schon.size());
-    if (schon.size() < static_cast<qsizetype>(Schluessellaenge)) return;
-    const std::string schluessel = schon.toStdString();
-    const std::string adresse = Adresstext(s->peerAddress());
-    for (int sitz = 2; sitz <= 4 && einlass_; ++sitz) {
-        const Anschluss* a = einlass_->AmSitz(sitz);
-        if (Empfaenger(t_, sitz) && a && a->adresse == adresse && a->schluessel == schluessel &&
-            Geschlossen(a->chat.s)) {
-            offen_.erase(it);
-            Zuordnen(s, einlass_->AufSitz(sitz));
-            return;
-        }
-    }
-    // A key of a game connection that waits for its seat: it waits too,
-    // within its key's time.
-    if (Beiseite(adresse, schluessel)) return;
-    // A wrong key: no chat connection of this table.
-    Verwerfen(s);
+void Chat::OffenGetrennt(Chatpaarung::Id id) {
+    paarung_.Getrennt(id);
+    QTcpSocket* s = Herausnehmen(id);
+    Wegwerfen(s);
+    if (paarung_.Leer()) pruefung_.stop();
 }
 
-void Chat::Nachholen(int sitz) {
-    const Einlass::Nr nr = einlass_ ? einlass_->AufSitz(sitz) : 0;
-    const Anschluss* a = einlass_ ? einlass_->Verbindung(nr) : nullptr;
-    if (!a || !Geschlossen(a->chat.s)) return;
-    for (auto it = offen_.begin(); it != offen_.end(); ++it) {
-        QTcpSocket* s = it->first;
-        if (it->second.toStdString() != a->schluessel || Adresstext(s->peerAddress()) != a->adresse) continue;
-        offen_.erase(it);
-        Zuordnen(s, nr);
-        return;
-    }
+void Chat::Pruefen() {
+    Tun(paarung_.Pruefen(Jetzt(), Lage()));
 }
 
-void Chat::Zuordnen(QTcpSocket* s, Einlass::Nr nr) {
+void Chat::Tun(std::vector<Chatpaarung::Tat> taten) {
+    for (const Chatpaarung::Tat& tat : taten) {
+        QTcpSocket* s = Herausnehmen(tat.id);
+        if (!s) continue;
+        if (tat.art == Chatpaarung::Tat::Art::Paaren && einlass_ && einlass_->Bekannt(tat.mit)) Zuordnen(s, tat);
+        else Wegwerfen(s);
+    }
+    if (paarung_.Leer()) pruefung_.stop();
+}
+
+void Chat::Nachholen(int) {
+    // A seat taken, or a name: a waiting chat connection may pair now.
+    Pruefen();
+}
+
+void Chat::Zuordnen(QTcpSocket* s, const Chatpaarung::Tat& tat) {
+    const Einlass::Nr nr = tat.mit;
     s->disconnect(this);
     std::string gruss;
-    // A connection of the record before, closed by its peer, makes way.
-    Entsorgen(einlass_->ChatGepaart(nr, s, gruss));
+    // A connection of the record before, closed by its peer, makes way; so
+    // does one paired without a key when the key comes.
+    Entsorgen(einlass_->ChatGepaart(nr, s, gruss, !tat.perSchluessel));
+    // A peer whose sends are its lines gets each of ours as it is written.
+    if (!tat.perSchluessel) s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Mitteilungen* const& wo = t_.ports.mitteilungen;
     connect(s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatSitzDaten", [this, nr] { SitzDaten(nr); }));
     connect(s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
     // The greeting's line, when it waited for this record's chat and has
     // not gone to it before.
     if (!gruss.empty()) SendeChatAnClient(einlass_->SitzVon(nr), gruss);
-    // What came after the key, if anything.
+    // What it wrote while it waited, then what came after the key, if anything.
+    const QPointer<QTcpSocket> steht = s;
+    for (const std::string& z : tat.zeilen) {
+        if (!steht || Sitzleitung(nr) != steht.data()) return;
+        Zeile(einlass_->SitzVon(nr), z);
+    }
     SitzDaten(nr);
 }
 
@@ -315,13 +349,14 @@ void Chat::SitzDaten(Einlass::Nr nr) {
         const qint64 n = s->read(block, sizeof block);
         if (n <= 0) break;
         zeilen.clear();
-        einlass_->ChatEmpfangen(nr, std::string_view(block, static_cast<std::size_t>(n)), zeilen);
+        einlass_->ChatEmpfangen(nr, std::string_view(block, static_cast<std::size_t>(n)), zeilen, Jetzt());
         for (const std::string& z : zeilen) {
             Zeile(einlass_->SitzVon(nr), z);
             if (!steht()) return;
         }
     }
     einlass_->ChatLiest(nr, false);
+    if (einlass_->Verbindung(nr)->chat.ohneSchluessel) RuheAnstossen();
 }
 
 void Chat::Zeile(int sitz, const std::string& roh) {
@@ -349,7 +384,8 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
         return;
     }
     if (Empfaenger(t_, sitz)) {
-        const std::string bytes = Chatrahmen(text);
+        const Anschluss* a = einlass_->AmSitz(sitz);
+        const std::string bytes = Chatrahmen(text, !(a && a->chat.ohneSchluessel));
         if (s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
             // A reader that stopped reading gets no more lines: it is taken
             // for lost, and so is its seat.
@@ -486,7 +522,10 @@ void Chat::SchluesselSenden(const std::string& schluessel) {
 
 bool Chat::SendeChatAnServer(const std::string& text) {
     Aktivitaet();
-    const std::string bytes = Chatrahmen(text);
+    const bool ohneEnde = ClientHostart() == Hostart::OhneSchluessel;
+    const std::string bytes = Chatrahmen(text, !ohneEnde);
+    // A host whose sends are its lines gets each of ours as it is written.
+    if (ohneEnde && Offen(client_.s)) client_.s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // A host that reads no chat any more has closed it as far as this table
     // goes. Whatever keeps the line from going out, the game goes on over
     // its own connection: the chat window says so, and the chat is built
@@ -513,8 +552,10 @@ qint64 Chat::Unversandt(int sitz) const {
 }
 
 void Chat::AllesSchliessen() {
-    for (auto& [s, schon] : offen_) Wegwerfen(s);
+    for (auto& [id, s] : offen_) Wegwerfen(s);
     offen_.clear();
+    paarung_.Leeren();
+    pruefung_.stop();
     SitzeSchliessen();
     ClientSchliessen();
     LauschenBeenden();

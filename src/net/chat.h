@@ -6,6 +6,12 @@
 // relays it to the other remote humans; a client shows what the host sends.
 // The client's connection begins with its key (fixed length, no line end).
 //
+// A peer that knows no key (a host that told none, a client that sent none)
+// ends no line: each of its sends is one line, and so each arrival of its
+// bytes is taken as one (once nothing more followed within ChatRuhezeit,
+// as TCP may cut one send); what goes to it goes without a line end, one
+// send a line.
+//
 // Lines travel as Windows-1252 bytes and are UTF-8 inside the program.
 #include <QElapsedTimer>
 #include <QObject>
@@ -22,6 +28,8 @@
 #include "net/chatzeilen.h"
 #include "net/einlass.h"
 #include "net/entsorgung.h"
+#include "net/paarung.h"
+#include "net/schluessel.h"
 #include "net/tischchat.h"
 
 class QHostAddress;
@@ -41,19 +49,8 @@ std::string ChatzeileBereinigen(const std::string& utf8);
 
 // A line as it goes on the wire: Windows-1252, a line break inside it made a
 // blank (the receiver would blank it anyway, and so it stays one line), CR LF
-// at its end.
-std::string Chatrahmen(const std::string& utf8);
-
-// An address as text, an IPv4 address mapped into IPv6 written as IPv4, so
-// that the listeners and the lobby compare alike.
-std::string Adresstext(const QHostAddress& a);
-
-// The key that pairs a seat's chat connection with its game connection: 16
-// hex digits from the system's random source. The host sends it in the
-// greeting; the client's chat connection begins with it.
-inline constexpr std::size_t Schluessellaenge = 16;
-std::string NeuerSchluessel();
-bool SchluesselForm(const std::string& text);
+// at its end (mitEnde false: to a peer whose lines have none).
+std::string Chatrahmen(const std::string& utf8, bool mitEnde = true);
 
 class Chat : public QObject, public Tischchat {
     Q_OBJECT
@@ -73,11 +70,14 @@ public:
     // How long a chat connection may take to send its key, and how many may
     // wait for it at once; past that bound the one that waited longest makes
     // room, so strangers that connect and keep silent cannot keep a player's
-    // chat out.
-    static constexpr int Schluesselfrist = 30000;
+    // chat out. A keyless one waits as long as its game connection is on
+    // its way to its name.
+    static constexpr long long Schluesselfrist = Chatpaarung::Schluesselfrist;
     // How soon a chat connection from an address without a seat is closed.
-    static constexpr int Adressfrist = 200;
-    static constexpr std::size_t MaxOffen = 3;
+    static constexpr long long Adressfrist = Chatpaarung::Adressfrist;
+    static constexpr std::size_t MaxOffen = Chatpaarung::MaxOffen;
+    // How often the waiting chat connections are looked at.
+    static constexpr int Prueftakt = 100;
     // Most bytes a chat connection buffers unread; beyond, TCP makes the
     // peer wait.
     static constexpr qint64 Lesepuffer = 16 * 1024;
@@ -135,17 +135,23 @@ public:
     void AllesSchliessen();
     // Bytes that wait unsent on the seat's chat connection (1: the client's).
     qint64 Unversandt(int sitz) const;
+    // Client: bytes held of the host's line begun (a test's look).
+    std::size_t ClientGehalten() const { return client_.eingang.Gehalten(); }
 
     // Host: the seat's chat connection left too much unread and was closed;
     // the seat's player is to be removed.
     std::function<void(int)> sitzVerloren;
     // Client: whether the game connection to the host stands (none: it does not).
     std::function<bool()> spielVerbunden;
+    // Client: whether the host's greeting asked the name without telling a
+    // key: a host whose chat lines have no end (none: not known).
+    std::function<bool()> hostOhneSchluessel;
     // Host: a connection from beside the table took the seat; its chat
-    // connection, waiting with the seat's key, is paired now.
+    // connection, waiting with the seat's key (or without one), is paired now.
     void Nachholen(int sitz) override;
     // Host: the records of the game connections (the network port's). A
-    // chat connection is paired with a record by its address and key, and
+    // chat connection is paired with a record by its address and key, or
+    // without a key as the game connection accepted last (Chatpaarung), and
     // the seat's chat connection lives in that record: it goes when the
     // record goes. Without them no chat connection is paired. Each seat's
     // chat connection is closed when they are let go, or given again.
@@ -162,6 +168,14 @@ private:
         Chatzeilen eingang;
         bool liest = false;  // Lesen of this connection is under way further up
     };
+    // Client: what the host is as far as its chat lines go.
+    enum class Hostart { Unbekannt, MitSchluessel, OhneSchluessel };
+    Hostart ClientHostart() const;
+    // Lines without their end, of the client's host or of a seat paired
+    // without a key, taken once nothing more came; looked at again while
+    // some are held.
+    void RuheAnstossen();
+    void Ruhen();
     // Every chat socket is closed and freed through the one disposal, never
     // inside one of its own handlers.
     void Wegwerfen(QTcpSocket*& s);
@@ -171,6 +185,16 @@ private:
     // zeile, in order, once.
     void Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile);
     void Anfrage();
+    // The waiting chat connections: what the table's game connections are
+    // now, their bytes, their look at the time, and what follows for them.
+    Chatpaarung::Lage Lage() const;
+    void OffenDaten(Chatpaarung::Id id);
+    void OffenGetrennt(Chatpaarung::Id id);
+    void Pruefen();
+    void Tun(std::vector<Chatpaarung::Tat> taten);
+    QTcpSocket* Wartend(Chatpaarung::Id id) const;
+    QTcpSocket* Herausnehmen(Chatpaarung::Id id);
+    long long Jetzt() const;
     // The chat connection of the record, and of the seat's record.
     QTcpSocket* Sitzleitung(Einlass::Nr nr) const;
     QTcpSocket* AmSitz(int sitz) const;
@@ -186,15 +210,7 @@ private:
     void Wiederverbinden(bool neu);
     bool SpielverbindungSteht() const;
     bool AnfrageErlaubt() const;
-    // The seats whose game connection came from this address and that have
-    // no chat connection yet.
-    bool SitzOhneChat(const std::string& adresse) const;
-    // Whether a game connection from the address waits beside the table
-    // for its name, with this chat key (an empty key: any).
-    bool Beiseite(const std::string& adresse, const std::string& schluessel) const;
-    void SchluesselDaten(QTcpSocket* s);
-    void Zuordnen(QTcpSocket* s, Einlass::Nr nr);
-    void Verwerfen(QTcpSocket* s);
+    void Zuordnen(QTcpSocket* s, const Chatpaarung::Tat& tat);
     void Zeile(int sitz, const std::string& roh);
     void ClientZeile(const std::string& roh);
     void Aktivitaet();
@@ -206,9 +222,14 @@ private:
     Einlass* einlass_ = nullptr;
     QTcpServer* lauscher_ = nullptr;
     Leitung client_;
-    // Host: chat connections accepted but not yet paired, with what they
-    // sent so far (at most the key).
-    std::vector<std::pair<QTcpSocket*, QByteArray>> offen_;
+    // Host: chat connections accepted but not yet paired: their way, their
+    // sockets and the look at them while any waits.
+    Chatpaarung paarung_;
+    std::vector<std::pair<Chatpaarung::Id, QTcpSocket*>> offen_;
+    Chatpaarung::Id naechste_ = 0;
+    QTimer pruefung_;
+    // Client: the wait for more of a line without its end.
+    QTimer ruhe_;
     // Client: the key and whether it went out on this connection.
     std::string schluessel_;
     bool schluesselGesendet_ = false;

@@ -4,7 +4,8 @@
 
 namespace dozo {
 
-void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen) {
+void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt) {
+    zuletzt_ = jetzt;
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
         if (!ueberlang_) {
@@ -25,6 +26,23 @@ void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zei
         Leeren();
         bytes.remove_prefix(lf + 1);
     }
+}
+
+void Chatzeilen::Abschliessen(std::vector<std::string>& zeilen) {
+    if (!ueberlang_) {
+        if (!offen_.empty() && offen_.back() == '\r') offen_.pop_back();
+        if (!offen_.empty()) zeilen.push_back(std::move(offen_));
+    }
+    Leeren();
+}
+
+bool Chatzeilen::Ruhe(long long jetzt, long long ruhezeit, std::vector<std::string>& zeilen) {
+    const bool haelt = !offen_.empty() || ueberlang_;
+    if (haelt && jetzt - zuletzt_ >= ruhezeit) {
+        Abschliessen(zeilen);
+        return false;
+    }
+    return haelt;
 }
 
 void Chatzeilen::Leeren() {

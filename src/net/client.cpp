@@ -16,9 +16,9 @@
 #include "game/tisch.h"
 #include "game/verlauf.h"
 #include "game/vorbehalt.h"
-#include "net/chat.h"
 #include "net/eintritt.h"
 #include "net/hostparser.h"
+#include "net/schluessel.h"
 #include "game/zeichensatz.h"
 
 namespace dozo {

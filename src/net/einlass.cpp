@@ -154,7 +154,7 @@ QTcpSocket* Einlass::Schliessen(Nr nr) {
     return std::exchange(e->a.s, nullptr);
 }
 
-QTcpSocket* Einlass::ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss) {
+QTcpSocket* Einlass::ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss, bool ohneSchluessel) {
     gruss.clear();
     Eintrag* e = Suchen(nr);
     if (!e) return s;
@@ -162,6 +162,7 @@ QTcpSocket* Einlass::ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss) {
     QTcpSocket* alt = std::exchange(c.s, s);
     c.eingang.Leeren();
     c.liest = false;
+    c.ohneSchluessel = ohneSchluessel;
     if (c.gruss == Anschluss::Chatleitung::Gruss::Wartet) {
         c.gruss = Anschluss::Chatleitung::Gruss::Zugestellt;
         gruss = std::exchange(c.zeile, {});
@@ -178,8 +179,14 @@ QTcpSocket* Einlass::ChatSchliessen(Nr nr) {
     return std::exchange(c.s, nullptr);
 }
 
-void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen) {
-    if (Eintrag* e = Suchen(nr); e && e->a.chat.s) e->a.chat.eingang.Aufnehmen(bytes, zeilen);
+void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt) {
+    if (Eintrag* e = Suchen(nr); e && e->a.chat.s) e->a.chat.eingang.Aufnehmen(bytes, zeilen, jetzt);
+}
+
+bool Einlass::ChatRuhe(Nr nr, long long jetzt, std::vector<std::string>& zeilen) {
+    Eintrag* e = Suchen(nr);
+    if (!e || !e->a.chat.s || !e->a.chat.ohneSchluessel || e->a.chat.liest) return false;
+    return e->a.chat.eingang.Ruhe(jetzt, ChatRuhezeit, zeilen);
 }
 
 void Einlass::ChatLiest(Nr nr, bool liest) {

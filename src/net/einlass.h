@@ -57,6 +57,9 @@ struct Anschluss {
         // What it brought of the line begun.
         Chatzeilen eingang;
         bool liest = false;  // the chat reads it further up
+        // Paired without a key, as the game connection accepted last: its
+        // peer's lines have no end of their own, and ours go to it so.
+        bool ohneSchluessel = false;
         // Its greeting's chat line: none yet, waiting for the pairing, or
         // gone to it (once a record, however often the connection is
         // paired again).
@@ -168,12 +171,16 @@ public:
 
     // Its chat connection: the chat paired s with it, with nothing read of
     // it yet; the one it had is handed back to be disposed of. gruss: its
-    // greeting's chat line when that goes out now.
-    QTcpSocket* ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss);
+    // greeting's chat line when that goes out now. ohneSchluessel: paired
+    // as the game connection accepted last.
+    QTcpSocket* ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss, bool ohneSchluessel = false);
     // Its chat connection ends, the record stays; its socket is handed back.
     QTcpSocket* ChatSchliessen(Nr nr);
-    // Bytes its chat connection brought: the lines they complete.
-    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen);
+    // Bytes its chat connection brought at jetzt: the lines they complete.
+    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt = 0);
+    // A chat connection paired without a key: the line begun is one once
+    // nothing more came (ChatRuhezeit); whether some of one is still held.
+    bool ChatRuhe(Nr nr, long long jetzt, std::vector<std::string>& zeilen);
     void ChatLiest(Nr nr, bool liest);
     // Its greeting's chat line: what goes out now (steht: its chat
     // connection is paired and open); otherwise the line waits for the
@@ -216,6 +223,8 @@ public:
     const Anschluss* Verbindung(Nr nr) const;
     // Every connection known, in the order they came.
     std::vector<Nr> Alle() const;
+    // The connection taken in last, whether or not it is still known; 0 before any.
+    Nr Zuletzt() const { return zaehler_; }
     // The record of the seat's connection.
     const Anschluss* AmSitz(int sitz) const { return Verbindung(AufSitz(sitz)); }
     // The connection whose socket this is; 0 when none.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "net/chat.h"
 #include "net/rahmen.h"
+#include "net/schluessel.h"
 
 namespace dozo {
 

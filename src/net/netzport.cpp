@@ -121,6 +121,7 @@ void NetzPort::ChatAnschliessen(Chat& chat) {
     // A seat that leaves its chat unread is lost as one that leaves its game unread.
     chat.sitzVerloren = [this](int sitz) { Verloren(sitz); };
     chat.spielVerbunden = [this] { return anbindung_.Steht(); };
+    chat.hostOhneSchluessel = [this] { return anbindung_.HostOhneSchluessel(); };
 }
 
 // --- Sockets ------------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 #include "game/mitteilung.h"
 #include "game/tisch.h"
-#include "net/chat.h"
+#include "net/schluessel.h"
 
 namespace dozo {
 

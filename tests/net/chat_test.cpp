@@ -283,6 +283,99 @@ TEST(Chatzeilen, TheSameLinesAtEverySplitAndNoMoreThanALineHeld) {
     EXPECT_EQ(z.back(), "nach") << "the next line counts again";
 }
 
+// A peer without a key ends no line: each of its sends is one, however TCP
+// cut or joined it, as long as one send's parts come close together.
+TEST(Chatzeilen, LinesWithoutTheirEndEndWhereTheSendsEnd) {
+    struct Ankunft {
+        long long um;  // when it came, in ms
+        std::string bytes;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Ankunft> ankuenfte;
+        std::vector<std::string> zeilen;
+    };
+    const std::string w = "*** Willkommen in der Dozorudizo-Runde ***", n = "*** Anna hat sich angemeldet ***";
+    const Fall faelle[] = {
+        {"one send, one arrival", {{0, w}}, {w}},
+        {"one send in two arrivals", {{0, w.substr(0, 9)}, {3, w.substr(9)}}, {w}},
+        {"two sends apart", {{0, w}, {ChatRuhezeit + 50, n}}, {w, n}},
+        {"two sends with CR LF added, in one arrival", {{0, w + "\r\n" + n + "\r\n"}}, {w, n}},
+        {"a line with its end, then one without", {{0, w + "\r\n" + n.substr(0, 4)}, {2, n.substr(4)}}, {w, n}},
+        {"a long send, cut at the longest line", {{0, std::string(700, 'x')}, {ChatRuhezeit + 5, n}},
+         {std::string(MaxChatzeile, 'x'), n}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Chatzeilen e;
+        std::vector<std::string> z;
+        long long jetzt = 0;
+        for (const Ankunft& a : f.ankuenfte) {
+            // The reader looks every few milliseconds until the next arrival.
+            for (; jetzt < a.um; ++jetzt) e.Ruhe(jetzt, ChatRuhezeit, z);
+            e.Aufnehmen(a.bytes, z, jetzt);
+        }
+        for (long long bis = jetzt + ChatRuhezeit; jetzt <= bis; ++jetzt) e.Ruhe(jetzt, ChatRuhezeit, z);
+        EXPECT_EQ(z, f.zeilen);
+        EXPECT_FALSE(e.Ruhe(jetzt, ChatRuhezeit, z)) << "nothing held";
+    }
+}
+
+// A client at a host that told no key, over a real socket: the host's
+// sends come as TCP delivers them, each part read before the next is
+// written, and the client's clock moves only when the test moves it. A
+// send cut into parts is one line; sends apart are lines apart; lines a
+// host ended with CR LF are cut there.
+TEST(Chatzeilen, AClientTakesTheSendsOfAHostWithoutKeyAsItsLines) {
+    struct Fall {
+        const char* was;
+        std::vector<std::vector<std::string>> sendungen;  // each send, in the parts it arrives in
+        std::vector<std::string> zeilen;
+    };
+    const std::string w = "*** Willkommen in der Dozorudizo-Runde ***", n = "*** Anna hat sich angemeldet ***",
+                      a = "<Anna> hallo";
+    const Fall faelle[] = {
+        {"the greeting's lines and a player's, one arrival each", {{w}, {n}, {a}}, {w, n, a}},
+        {"each send cut in parts", {{w.substr(0, 3), w.substr(3, 20), w.substr(23)}, {n.substr(0, 1), n.substr(1)},
+                                    {a.substr(0, 6), a.substr(6)}}, {w, n, a}},
+        {"two lines ended with CR LF in one send, then one without", {{w + "\r\n" + n + "\r\n"}, {a}}, {w, n, a}},
+        {"a line end that comes in the next part", {{w + "\r", "\n" + a}}, {w, a}},
+    };
+    QTcpServer rohhost;
+    ASSERT_TRUE(rohhost.listen(QHostAddress::LocalHost, 0));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Programm c;
+        c.t.Netz.IstClient = -1;
+        c.chat.hostOhneSchluessel = [] { return true; };
+        c.chat.Verbinden("127.0.0.1", rohhost.serverPort());
+        ASSERT_TRUE(rohhost.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> h(rohhost.nextPendingConnection());
+        h->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.chat.Verbunden(); }, 5000));
+        // What the client holds and shows after each part, as a cutter of
+        // its own would have it: the next part goes once it is so.
+        Chatzeilen modell;
+        std::vector<std::string> erwartet;
+        const auto soweit = [&] {
+            return c.chat.ClientGehalten() == modell.Gehalten() && Zeilen(c).size() == erwartet.size();
+        };
+        for (const auto& sendung : f.sendungen) {
+            for (const std::string& teil : sendung) {
+                h->write(teil.data(), static_cast<qint64>(teil.size()));
+                h->flush();
+                modell.Aufnehmen(teil, erwartet);
+                ASSERT_TRUE(QTest::qWaitFor(soweit, 5000));
+            }
+            // Nothing more of this send: its line ends once the time passed.
+            c.t.ports.zeit->Vorstellen(ChatRuhezeit);
+            modell.Abschliessen(erwartet);
+            ASSERT_TRUE(QTest::qWaitFor(soweit, 5000));
+        }
+        EXPECT_EQ(Zeilen(c), f.zeilen);
+    }
+}
+
 TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
     // The keys of seats 3, 2 and 4; the clients connect in another order.
     const std::string drei = Spielverbindung(3), zwei = Spielverbindung(2), vier = Spielverbindung(4);
@@ -293,6 +386,8 @@ TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
     // ends nothing of its own program but the chat.
     for (const std::string& k : {drei, std::string("0123456789abcdef"), std::string()}) {
         Programm& zuviel = Anmelden(0, k);
+        // One without a key is looked at once its address had its moment.
+        host.t.ports.zeit->Vorstellen(Chat::Adressfrist);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !zuviel.chat.Verbunden(); }, 5000)) << k;
         EXPECT_EQ(zuviel.t.Netz.Netzspiel, -1) << k;
     }

@@ -404,7 +404,12 @@ TEST_F(Chatfall, NurMitSpielverbindungUndSchluessel) {
     {
         Fremder nurChat(chat.Lauschport());
         ASSERT_TRUE(nurChat.Senden("<Gastgeber> hallo"));
-        ASSERT_TRUE(Warten([&] { return nurChat.Geschlossen(); }, Anlauf));
+        // Its address is looked at once it had its moment: the clock moves
+        // with the wait.
+        ASSERT_TRUE(Warten([&] {
+            h.zeit.Stellen(h.zeit.Jetzt() + 10);
+            return nurChat.Geschlossen();
+        }, Anlauf));
         for (int s = 2; s <= 4; ++s) EXPECT_FALSE(chat.SitzVerbunden(s));
         EXPECT_TRUE(h.t.ports.chatverlauf->Text().empty());
     }

@@ -4,21 +4,31 @@
 // refused name, no empty name.
 // - Wortlauthost: takes a connection onto the first free seat of 3, 2, 4 and
 //   turns nobody away once it took him (a full table takes nobody); greets
-//   with "Netzt", "Serve", "CompN", the other seats' names, "Einst" and
-//   "Name?"; takes whatever name comes and relays it to the other players'
-//   seats, never back to its sender.
+//   one waiting seat per tick (BegruessungsTakt) with "Netzt", "Serve",
+//   "CompN", the other seats' names, the chat line "*** Willkommen in der
+//   Dozorudizo-Runde ***", "Einst" and "Name?"; its pump cuts one message
+//   per seat and tick (PumpenTakt); it takes whatever name comes and relays
+//   it to the other players' seats, never back to its sender, with the chat
+//   line "*** " + name + " hat sich angemeldet ***". Its chat port takes a
+//   chat connection onto the seat whose game connection it accepted last;
+//   each arrival there is one line, relayed to the other players' seats.
 // - Wortlautgast: a client on a raw socket that answers what it is asked,
 //   as the tables' client does; while its player chooses another name it
-//   sends nothing at all.
+//   sends nothing at all. Its chat connection, opened right after the game
+//   connection, sends no key; each of its sends is one line, and each
+//   arrival of the host's is one.
 // - Wortlautwaehler: such a client whose player takes his time: at a name
 //   the greeting told for another seat, or at the question asked again, it
 //   sends nothing until its player has typed another, a while later on the
 //   host's clock, which the test moves.
+// A chat line has no terminator.
 // They only frame, send and collect bytes; what to answer is the test's,
 // but for the chooser's name.
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -53,15 +63,44 @@ public:
         QByteArray puffer;
         std::vector<std::string> empfangen;  // every message of the seat, in order
         std::string name;
+        bool begruessungOffen = false;
+        QTcpSocket* chat = nullptr;
+        std::vector<std::string> chatzeilen;  // every arrival on its chat connection
     };
+    static constexpr int BegruessungsTakt = 2000;
+    static constexpr int PumpenTakt = 500;
     // The rules message of the greeting: 96 characters as the tables lay it.
     std::string einst;
     std::string gastgeber = "Wirt";
 
-    Wortlauthost() {
+    // takt: the greeting tick (a test of many joins may shorten it).
+    explicit Wortlauthost(int takt = BegruessungsTakt) {
         server_.listen(QHostAddress::LocalHost, 0);
+        chatserver_.listen(QHostAddress::LocalHost, 0);
         for (int s = 2; s <= 4; ++s) sitze_[static_cast<std::size_t>(s)].name = "Computer" + std::to_string(s - 1);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Annehmen(); });
+        QObject::connect(&chatserver_, &QTcpServer::newConnection, &chatserver_, [this] { ChatAnnehmen(); });
+        QObject::connect(&gruss_, &QTimer::timeout, &gruss_, [this] {
+            for (int s : {3, 2, 4})
+                if (Platz(s).begruessungOffen) {
+                    Platz(s).begruessungOffen = false;
+                    Begruessen(s);
+                    return;
+                }
+        });
+        gruss_.start(takt);
+        QObject::connect(&pumpe_, &QTimer::timeout, &pumpe_, [this] {
+            for (int s = 2; s <= 4; ++s) Pumpen(s);
+        });
+        pumpe_.start(PumpenTakt);
+    }
+    quint16 ChatPort() const { return chatserver_.serverPort(); }
+    // One chat line to the seat: the text, no terminator.
+    void SendeChat(int s, const std::string& text) {
+        if (QTcpSocket* k = Platz(s).chat) {
+            k->write(QByteArray::fromStdString(text));
+            k->flush();
+        }
     }
     ~Wortlauthost() { Gehen(); }
     quint16 Port() const { return server_.serverPort(); }
@@ -83,6 +122,7 @@ public:
         Senden(s, "CompN", std::to_string(s));
         for (int o = 2; o <= 4; ++o)
             if (o != s) Senden(s, "Name" + std::to_string(o), Platz(o).name);
+        SendeChat(s, "*** Willkommen in der Dozorudizo-Runde ***");
         Senden(s, "Einst", einst);
         Senden(s, "Name?", "x");
     }
@@ -108,11 +148,17 @@ public:
     // The host goes away: every connection and the listener close.
     void Gehen() {
         server_.close();
-        for (Sitz& p : sitze_)
+        chatserver_.close();
+        for (Sitz& p : sitze_) {
+            if (p.chat) {
+                p.chat->disconnectFromHost();
+                p.chat = nullptr;
+            }
             if (p.s) {
                 p.s->disconnectFromHost();
                 p.s = nullptr;
             }
+        }
     }
     // A seat's connection closed by the other side.
     bool Verloren(int s) const { return verloren_[static_cast<std::size_t>(s)]; }
@@ -134,6 +180,8 @@ private:
             gelesen_[static_cast<std::size_t>(frei)] = 0;
             verloren_[static_cast<std::size_t>(frei)] = false;
             zuletzt_ = frei;
+            p.begruessungOffen = true;
+            neu->setParent(&server_);
             QObject::connect(neu, &QTcpSocket::readyRead, neu, [this, frei, neu] { Lesen(frei, neu); });
             QObject::connect(neu, &QTcpSocket::disconnected, neu, [this, frei, neu] {
                 if (Platz(frei).s != neu) return;
@@ -143,24 +191,60 @@ private:
                 for (int o = 2; o <= 4; ++o)
                     if (o != frei) Senden(o, "Name" + std::to_string(frei), Platz(frei).name);
             });
-            Begruessen(frei);
+        }
+    }
+    // The chat connection lands on the seat accepted last (none yet: the
+    // first of 3, 2, 4 without one); one there before is closed.
+    void ChatAnnehmen() {
+        while (QTcpSocket* neu = chatserver_.nextPendingConnection()) {
+            int s = zuletzt_;
+            if (s == 0)
+                for (int o : {3, 2, 4})
+                    if (!s && !Platz(o).chat) s = o;
+            if (s == 0) {
+                neu->abort();
+                neu->deleteLater();
+                continue;
+            }
+            if (QTcpSocket* alt = Platz(s).chat) alt->abort();
+            Platz(s).chat = neu;
+            neu->setParent(&chatserver_);
+            QObject::connect(neu, &QTcpSocket::readyRead, neu, [this, s, neu] {
+                if (Platz(s).chat != neu) return;
+                const std::string zeile = neu->readAll().toStdString();
+                Platz(s).chatzeilen.push_back(zeile);
+                for (int o = 2; o <= 4; ++o)
+                    if (o != s && Besetzt(o)) SendeChat(o, zeile);
+            });
         }
     }
     void Lesen(int s, QTcpSocket* k) {
         if (Platz(s).s != k) return;
+        Platz(s).puffer += k->readAll();
+    }
+    // One message of the seat per tick.
+    void Pumpen(int s) {
         Sitz& p = Platz(s);
-        p.puffer += k->readAll();
-        for (std::string& m : Schneiden(p.puffer)) {
-            if (m.rfind("Name:", 0) == 0) {
-                p.name = m.substr(5);
-                for (int o = 2; o <= 4; ++o)
-                    if (o != s) Senden(o, "Name" + std::to_string(s), p.name);
-            }
-            p.empfangen.push_back(std::move(m));
+        const qsizetype ende = p.puffer.indexOf("~&~");
+        if (!p.s || ende < 0) return;
+        std::string m = p.puffer.left(ende).toStdString();
+        p.puffer.remove(0, ende + 3);
+        while (p.puffer.startsWith(' ')) p.puffer.remove(0, 1);
+        if (m.rfind("Name:", 0) == 0) {
+            p.name = m.substr(5);
+            for (int o = 2; o <= 4; ++o)
+                if (o != s && Besetzt(o)) {
+                    Senden(o, "Name" + std::to_string(s), p.name);
+                    SendeChat(o, "*** " + p.name + " hat sich angemeldet ***");
+                }
         }
+        p.empfangen.push_back(std::move(m));
     }
 
     QTcpServer server_;
+    QTcpServer chatserver_;
+    QTimer gruss_;
+    QTimer pumpe_;
     std::array<Sitz, 5> sitze_{};
     std::array<std::size_t, 5> gelesen_{};
     std::array<bool, 5> verloren_{};
@@ -172,12 +256,26 @@ public:
     QTcpSocket s;
     QByteArray puffer;
     std::vector<std::string> empfangen;  // every message of the host, in order
-    explicit Wortlautgast(quint16 port) {
+    QTcpSocket chat;
+    std::vector<std::string> chatzeilen;  // every arrival of the host's on the chat connection
+    // chatport: its chat connection follows the game connection at once (0: none).
+    explicit Wortlautgast(quint16 port, quint16 chatport = 0) {
         QObject::connect(&s, &QTcpSocket::readyRead, &s, [this] {
             puffer += s.readAll();
             for (std::string& m : Schneiden(puffer)) empfangen.push_back(std::move(m));
         });
+        QObject::connect(&chat, &QTcpSocket::readyRead, &chat,
+                         [this] { chatzeilen.push_back(chat.readAll().toStdString()); });
         s.connectToHost("127.0.0.1", port);
+        if (chatport != 0) chat.connectToHost("127.0.0.1", chatport);
+    }
+    // One chat line: the text, no terminator.
+    void Plaudern(const std::string& text) {
+        chat.write(QByteArray::fromStdString(text));
+        chat.flush();
+    }
+    bool ChatZeigt(const std::string& zeile, int ms = 5000) {
+        return Warten([&] { return std::find(chatzeilen.begin(), chatzeilen.end(), zeile) != chatzeilen.end(); }, ms);
     }
     bool Verbunden() { return Warten([this] { return s.state() == QAbstractSocket::ConnectedState; }); }
     bool Geschlossen() { return Warten([this] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000); }

@@ -13,6 +13,7 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "net/begruessung.h"
+#include "net/chat.h"
 #include "net/client.h"
 #include "wortlaut.h"
 
@@ -293,6 +294,90 @@ TEST(Wortlautgast, WerWaehltBehaeltSeinenSitzSolangeErWaehlt) {
             EXPECT_TRUE(gast.Hat("Name?x")) << "asked again";
         }
     }
+}
+
+bool Zeigt(const Tisch& t, const std::string& zeile) {
+    return t.ports.chatverlauf->Text().find("\r\n" + zeile) != std::string::npos;
+}
+
+// A guest of ours at such a host hears its chat, whose lines have no end:
+// the greeting's welcome, a later player's notice and that player's line,
+// and what it writes itself reaches the host and the other player as one
+// line each, without a line end.
+TEST(Wortlauthost, UnserGastChattetAmTisch) {
+    Wortlauthost host;
+    host.einst = EinstellungenText(Tisch().Einst);
+    Unsergast c("Bert");
+    Chat chat(c.t);
+    c.port.ChatAnschliessen(chat);
+    c.t.ports.chatverlauf = &chat.Verlauf();
+    c.port.Verbinden("127.0.0.1", host.Port());
+    chat.Verbinden("127.0.0.1", host.ChatPort());
+    std::unique_ptr<Wortlautgast> anna;
+    Ablauf ablauf;
+    ablauf.Wenn([&] { return !Namen(host.Platz(3)).empty(); },
+                [&] { anna = std::make_unique<Wortlautgast>(host.Port(), host.ChatPort()); });
+    ablauf.Wenn([&] { return anna->Hat("Name?x"); }, [&] { anna->Senden("Name:", "Anna"); });
+    ablauf.Wenn([&] { return Zeigt(c.t, "*** Anna hat sich angemeldet ***"); }, [&] { anna->Plaudern("<Anna> hallo"); });
+    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> hallo"); }, [&] { chat.SendeChatAnServer("<Bert> servus"); });
+    ablauf.Wenn([&] { return anna->ChatZeigt("<Bert> servus", 0); }, [&] { host.Gehen(); });
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, &frist, [&] { c.t.BeendenAngefordert = -1; });
+    frist.start(20000);
+    ClientAufStartWarten(c.t);
+    ASSERT_TRUE(frist.isActive()) << "the start loop ended by the test's deadline: " << c.t.ports.chatverlauf->Text();
+    ASSERT_TRUE(ablauf.Fertig());
+    EXPECT_TRUE(Zeigt(c.t, "*** Willkommen in der Dozorudizo-Runde ***")) << c.t.ports.chatverlauf->Text();
+    EXPECT_EQ(host.Platz(3).chatzeilen, std::vector<std::string>{"<Bert> servus"}) << "one send, one line, no end";
+    EXPECT_EQ(anna->chatzeilen.back(), "<Bert> servus");
+}
+
+// A guest of the tables at our host: its chat connection sends no key and
+// is paired with its seat once its name is taken; it gets the table's lines
+// as its sends, without a line end, and its own lines are shown and relayed.
+TEST(Wortlautgast, ChattetAnUnseremTisch) {
+    test::Hosttisch h;
+    Chat chat(h.t);
+    h.port.ChatAnschliessen(chat);
+    h.t.ports.chatverlauf = &chat.Verlauf();
+    ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+    h.port.Begruessung().stop();
+    std::string d;
+    // The clock moves while the test waits: the host's moments pass as a
+    // person's would.
+    const auto warten = [&](const std::function<bool()>& bis) {
+        return Warten([&] {
+            h.zeit.Stellen(h.zeit.Jetzt() + 20);
+            h.port.PumpenTick();
+            return bis();
+        }, 10000);
+    };
+    Wortlautgast anna(h.Port(), chat.Lauschport());
+    ASSERT_TRUE(warten([&] { return h.t.Netz.SpielerVerbunden == 2; }));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(anna.Erwarten("Name?", d));
+    EXPECT_FALSE(chat.SitzVerbunden(3)) << "not before its name";
+    anna.Senden("Name:", "Anna");
+    ASSERT_TRUE(warten([&] { return chat.SitzVerbunden(3); }));
+    ASSERT_TRUE(anna.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***")) << "the greeting's line, as one send";
+
+    Wortlautgast bruno(h.Port(), chat.Lauschport());
+    ASSERT_TRUE(warten([&] { return h.t.Netz.SpielerVerbunden == 3; }));
+    h.port.BegruessungsTick();
+    ASSERT_TRUE(bruno.Erwarten("Name?", d));
+    bruno.Senden("Name:", "Bruno");
+    ASSERT_TRUE(warten([&] { return chat.SitzVerbunden(2); }));
+    ASSERT_TRUE(anna.ChatZeigt("*** Bruno hat sich angemeldet ***"));
+
+    anna.Plaudern("<Anna> hallo");
+    ASSERT_TRUE(warten([&] { return Zeigt(h.t, "<Anna> hallo"); })) << h.t.ports.chatverlauf->Text();
+    ASSERT_TRUE(bruno.ChatZeigt("<Anna> hallo"));
+    chat.SendeChatAnClient(3, "<Gastgeber> willkommen");
+    ASSERT_TRUE(anna.ChatZeigt("<Gastgeber> willkommen"));
+    test::Laufen(50);
+    EXPECT_EQ(std::count(bruno.chatzeilen.begin(), bruno.chatzeilen.end(), "<Anna> hallo"), 1);
+    EXPECT_EQ(std::count(anna.chatzeilen.begin(), anna.chatzeilen.end(), "<Anna> hallo"), 0) << "not back to its writer";
 }
 
 }  // namespace
