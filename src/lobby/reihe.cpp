@@ -41,6 +41,17 @@ Suchform::Suchform(const QString& form) {
     if (n > Kurz) ganz = form;
 }
 
+Suchform Suchform::Von(const QString& name) {
+    // Most nicks are short and ASCII: their form goes straight into kurz.
+    Suchform f;
+    for (const QChar z : name) {
+        const char16_t c = z.unicode();
+        if (c >= 0x80 || f.laenge == Kurz) return Suchform(Sortierform(name));
+        f.kurz[f.laenge++] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+    }
+    return f;
+}
+
 std::u16string_view Suchform::Sicht() const {
     if (ganz.isNull()) return {kurz, laenge};
     return {reinterpret_cast<const char16_t*>(ganz.utf16()), static_cast<std::size_t>(ganz.size())};
@@ -66,15 +77,23 @@ bool RangVor::operator()(const Rang& a, const Rang& b) const {
 
 Reihe::Reihe() : kennung_(NeueKennung()) {}
 
-Reihe::Reihe(const Reihe& o) : baum_(o.baum_), kennung_(NeueKennung()) {
-    for (auto it = baum_.begin(); it != baum_.end(); ++it) je_.emplace(it->nummer, it);
-}
+Reihe::Reihe(const Reihe& o) : kennung_(NeueKennung()) { *this = o; }
 
 Reihe& Reihe::operator=(const Reihe& o) {
     if (this == &o) return *this;
-    baum_ = o.baum_;
+    // The rows as they are shown; a refresh of the other under way is not
+    // taken.
     je_.clear();
-    for (auto it = baum_.begin(); it != baum_.end(); ++it) je_.emplace(it->nummer, it);
+    zeilen_.clear();
+    neu_.clear();
+    weg_.clear();
+    fort_.clear();
+    je_.reserve(o.zeilen_.size());
+    zeilen_.reserve(o.zeilen_.size());
+    for (const Eintrag* e : o.zeilen_) {
+        Eintrag& kopie = je_.emplace(e->rang.nummer, Eintrag{e->rang, false, false}).first->second;
+        zeilen_.push_back(&kopie);
+    }
     journal_.clear();
     anfang_ = 0;
     kennung_ = NeueKennung();
@@ -88,17 +107,9 @@ Reihe::Schub::Schub(Reihe& r) : r_(r) {
     r_.schubZahl_ = 0;
 }
 
-Reihe::Schub::~Schub() { r_.schub_ = r_.ungenannt_ = false; }
-
-bool Reihe::Vermerken() {
-    if (!schub_) return true;
-    if (ungenannt_) return false;
-    if (!Viele(++schubZahl_, schubVorher_)) return true;
-    // From here on readers fill anew, as after Leeren.
-    ungenannt_ = true;
-    anfang_ = Stand() + 1;
-    journal_.clear();
-    return false;
+Reihe::Schub::~Schub() {
+    r_.Einfuegen();
+    r_.schub_ = r_.ungenannt_ = false;
 }
 
 void Reihe::Notieren(bool dazu, std::size_t stelle, const std::string& text) {
@@ -111,37 +122,120 @@ void Reihe::Notieren(bool dazu, std::size_t stelle, const std::string& text) {
     journal_.push_back({dazu, stelle, dazu ? text : std::string()});
 }
 
+namespace {
+
+struct EintragVor {
+    template <class E>
+    bool operator()(const E* a, const E* b) const {
+        return RangVor()(a->rang, b->rang);
+    }
+};
+
+}  // namespace
+
+std::size_t Reihe::Platz(const Eintrag& e) const {
+    return static_cast<std::size_t>(std::lower_bound(zeilen_.begin(), zeilen_.end(), &e, EintragVor()) - zeilen_.begin());
+}
+
 void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const std::string& text) {
     const auto alt = je_.find(nummer);
     if (alt != je_.end()) {
-        const Rang& r = *alt->second;
+        const Rang& r = alt->second.rang;
         if (r.teil == teil && r.folge == folge && r.roh == text) return;
         Entfernen(nummer);
     }
-    Rang r;
+    Eintrag e;
+    Rang& r = e.rang;
     r.teil = teil;
     r.folge = folge;
     r.text = QString::fromStdString(text);
     // A list in the order of coming needs no reader's form.
-    if (folge == 0) r.form = Suchform(Sortierform(r.text));
+    if (folge == 0) r.form = Suchform::Von(r.text);
     r.nummer = nummer;
     r.roh = text;
-    const auto platz = baum_.insert(std::move(r)).first;
-    if (Vermerken()) Notieren(true, baum_.order_of_key(*platz), text);
-    je_.emplace(nummer, platz);
+    e.schwebt = schub_;
+    Eintrag& neu = je_.emplace(nummer, std::move(e)).first->second;
+    if (schub_) {
+        ++schubZahl_;
+        neu_.push_back(&neu);
+        return;
+    }
+    const std::size_t stelle = Platz(neu);
+    zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle), &neu);
+    Notieren(true, stelle, text);
 }
 
 void Reihe::Entfernen(std::uint64_t nummer) {
     const auto alt = je_.find(nummer);
     if (alt == je_.end()) return;
-    if (Vermerken()) Notieren(false, baum_.order_of_key(*alt->second), {});
-    baum_.erase(alt->second);
+    Eintrag& e = alt->second;
+    if (schub_) {
+        // The entry stays where the rows or the refresh's new entries point
+        // to it until the refresh ends.
+        ++schubZahl_;
+        if (!e.schwebt) weg_.push_back(Platz(e));
+        e.fort = true;
+        fort_.push_back(je_.extract(alt));
+        return;
+    }
+    const std::size_t stelle = Platz(e);
+    Notieren(false, stelle, {});
+    zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle));
     je_.erase(alt);
 }
 
+void Reihe::Einfuegen() {
+    if (schubZahl_ == 0 && !ungenannt_) return;
+    // Readers fill anew after a refresh of many changes (and after one
+    // that emptied the list): the changes are not noted.
+    const bool nennen = !ungenannt_ && !Viele(schubZahl_, schubVorher_);
+    if (!nennen && !ungenannt_) {
+        anfang_ = Stand() + 1;
+        journal_.clear();
+    }
+    std::erase_if(neu_, [](const Eintrag* e) { return e->fort; });
+    std::sort(neu_.begin(), neu_.end(), EintragVor());
+    std::sort(weg_.begin(), weg_.end());
+    Zeilen alt;
+    alt.swap(zeilen_);
+    zeilen_.reserve(alt.size() - weg_.size() + neu_.size());
+    // One sweep: the old rows in their order, those taken out left out,
+    // each new entry put in before the first old row that sorts after it.
+    // A change is noted at its row as the rows stand when it is made, the
+    // rows before it already changed and those after it not yet.
+    std::size_t i = 0, w = 0;
+    auto Bis = [&](std::size_t ende) {
+        while (i < ende) {
+            const std::size_t halt = w < weg_.size() && weg_[w] < ende ? weg_[w] : ende;
+            zeilen_.insert(zeilen_.end(), alt.begin() + static_cast<std::ptrdiff_t>(i),
+                           alt.begin() + static_cast<std::ptrdiff_t>(halt));
+            i = halt;
+            if (i == ende) break;
+            if (nennen) Notieren(false, zeilen_.size(), {});
+            ++i;
+            ++w;
+        }
+    };
+    for (Eintrag* e : neu_) {
+        Bis(static_cast<std::size_t>(
+            std::lower_bound(alt.begin() + static_cast<std::ptrdiff_t>(i), alt.end(), e, EintragVor()) - alt.begin()));
+        if (nennen) Notieren(true, zeilen_.size(), e->rang.roh);
+        zeilen_.push_back(e);
+        e->schwebt = false;
+    }
+    Bis(alt.size());
+    neu_.clear();
+    weg_.clear();
+    fort_.clear();
+    schubZahl_ = 0;
+}
+
 void Reihe::Leeren() {
-    baum_.clear();
     je_.clear();
+    zeilen_.clear();
+    neu_.clear();
+    weg_.clear();
+    fort_.clear();
     // Readers fill anew: the changes before are of no use to them.
     anfang_ = Stand() + 1;
     journal_.clear();
@@ -150,11 +244,11 @@ void Reihe::Leeren() {
 }
 
 std::size_t Reihe::Stelle(const std::string& text) const {
-    Rang r;
-    r.text = QString::fromStdString(text);
-    r.form = Suchform(Sortierform(r.text));
-    const auto it = baum_.lower_bound(r);
-    return it != baum_.end() && it->roh == text ? baum_.order_of_key(*it) : size();
+    Eintrag e;
+    e.rang.text = QString::fromStdString(text);
+    e.rang.form = Suchform::Von(e.rang.text);
+    const auto it = std::lower_bound(zeilen_.begin(), zeilen_.end(), &e, EintragVor());
+    return it != zeilen_.end() && (*it)->rang.roh == text ? static_cast<std::size_t>(it - zeilen_.begin()) : size();
 }
 
 bool Reihe::Seit(std::uint64_t stand, std::span<const Aenderung>& aenderungen) const {

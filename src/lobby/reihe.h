@@ -1,15 +1,14 @@
 #pragma once
 // A list the windows show, kept in its order while its entries come and
-// go: an entry's place is found, and an entry put in or taken out, in time
-// that grows with the log of the entries, never with the entries. Each
-// change is noted with its place, so that a list box follows it row by
-// row instead of comparing the whole list.
+// go. The changes of one refresh go in at its end, together: they are
+// sorted once and merged into the rows in one sweep, so that a refresh
+// costs what its changes cost and one pass over the rows, however many
+// they are. Each change is noted with its place, so that a list box
+// follows it row by row instead of comparing the whole list.
 #include <QString>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
 #include <iterator>
 #include <span>
 #include <string>
@@ -30,7 +29,7 @@ QString Sortierform(const QString& name);
 // person it shows keeps two alike entries apart.
 // A reader's form, its first units kept in the entry itself: most
 // comparisons are decided there, without a look at another place in
-// memory (a tree of thousands compares each new entry some fifteen times).
+// memory (sorting thousands compares each entry some fifteen times).
 struct Suchform {
     static constexpr std::size_t Kurz = 14;
     char16_t kurz[Kurz] = {};
@@ -38,6 +37,9 @@ struct Suchform {
     QString ganz;             // the whole form, when it is longer
     Suchform() = default;
     explicit Suchform(const QString& form);
+    // The form of a name (Sortierform), made without a text of its own
+    // where it fits into kurz.
+    static Suchform Von(const QString& name);
     std::u16string_view Sicht() const;
 };
 int Vergleich(const Suchform& a, const Suchform& b);
@@ -55,8 +57,12 @@ struct RangVor {
 };
 
 class Reihe {
-    using Baum = __gnu_pbds::tree<Rang, __gnu_pbds::null_type, RangVor, __gnu_pbds::rb_tree_tag,
-                                  __gnu_pbds::tree_order_statistics_node_update>;
+    struct Eintrag {
+        Rang rang;
+        bool schwebt = false;  // put in by the refresh under way, not yet in the rows
+        bool fort = false;     // taken out by it
+    };
+    using Zeilen = std::vector<Eintrag*>;
 
 public:
     // One change: the entry put in at that place, or the one there taken out.
@@ -70,15 +76,15 @@ public:
     // goings is followed row by row. A reader further behind fills anew.
     static constexpr std::size_t Gedaechtnis = 40000;
     // Whether a reader that shows so many rows and lags behind by so many
-    // changes fills anew: a row put in or taken out moves the rows after
-    // it, so changes of a good part of the list cost less filled anew (the
-    // first filling above all).
+    // changes fills anew: changes of a good part of the list cost less
+    // filled anew (the first filling above all).
     static constexpr bool Viele(std::size_t aenderungen, std::size_t zeilen) {
         return aenderungen > zeilen / 4 + 16;
     }
-    // The changes of one refresh. Once they are Viele for the list as it
-    // was before them, every reader fills anew, so the rest are not noted
-    // one by one (finding an entry's place costs as much as putting it in).
+    // The changes of one refresh: while it lasts they are gathered, and the
+    // list shows them once it ends, all merged in at once. Once they are
+    // Viele for the list as it was before them, every reader fills anew,
+    // and they are not noted one by one.
     class Schub {
     public:
         explicit Schub(Reihe& r);
@@ -96,11 +102,11 @@ public:
         using value_type = std::string;
         using difference_type = std::ptrdiff_t;
         const_iterator() = default;
-        explicit const_iterator(Baum::const_iterator i) : i_(i) {}
-        const std::string& operator*() const { return i_->roh; }
-        const std::string* operator->() const { return &i_->roh; }
+        explicit const_iterator(Zeilen::const_iterator i) : i_(i) {}
+        const std::string& operator*() const { return (*i_)->rang.roh; }
+        const std::string* operator->() const { return &**this; }
         // The entry as a list box shows it.
-        const QString& Zeile() const { return i_->text; }
+        const QString& Zeile() const { return (*i_)->rang.text; }
         const_iterator& operator++() {
             ++i_;
             return *this;
@@ -113,7 +119,7 @@ public:
         bool operator==(const const_iterator& o) const { return i_ == o.i_; }
 
     private:
-        Baum::const_iterator i_;
+        Zeilen::const_iterator i_;
     };
 
     using value_type = std::string;
@@ -132,14 +138,14 @@ public:
     void Leeren();
     bool Hat(std::uint64_t nummer) const { return je_.count(nummer) != 0; }
 
-    std::size_t size() const { return baum_.size(); }
-    bool empty() const { return baum_.empty(); }
-    const std::string& operator[](std::size_t i) const { return baum_.find_by_order(i)->roh; }
+    std::size_t size() const { return zeilen_.size(); }
+    bool empty() const { return zeilen_.empty(); }
+    const std::string& operator[](std::size_t i) const { return zeilen_[i]->rang.roh; }
     // The place of the entry with this text in a sorted list (part 0, no
     // rank), or size() when there is none.
     std::size_t Stelle(const std::string& text) const;
-    const_iterator begin() const { return const_iterator(baum_.begin()); }
-    const_iterator end() const { return const_iterator(baum_.end()); }
+    const_iterator begin() const { return const_iterator(zeilen_.begin()); }
+    const_iterator end() const { return const_iterator(zeilen_.end()); }
     std::vector<std::string> Eintraege() const { return {begin(), end()}; }
     friend bool operator==(const Reihe& r, const std::vector<std::string>& v) {
         return r.size() == v.size() && std::equal(v.begin(), v.end(), r.begin());
@@ -153,21 +159,28 @@ public:
     bool Seit(std::uint64_t stand, std::span<const Aenderung>& aenderungen) const;
 
 private:
-    // Whether the next change is noted with its place.
-    bool Vermerken();
     void Notieren(bool dazu, std::size_t stelle, const std::string& text);
+    // The place of an entry in the rows.
+    std::size_t Platz(const Eintrag& e) const;
+    // The refresh's changes merged into the rows.
+    void Einfuegen();
 
-    Baum baum_;
-    // Each person's entry in the tree (its place in memory stays while
-    // others come and go).
-    std::unordered_map<std::uint64_t, Baum::iterator> je_;
+    // Every entry, by the number of its person; an entry keeps its place
+    // in memory while others come and go, and the rows point to them.
+    std::unordered_map<std::uint64_t, Eintrag> je_;
+    Zeilen zeilen_;
     std::vector<Aenderung> journal_;
     std::uint64_t anfang_ = 0;  // the stand before journal_'s first change
     std::uint64_t kennung_;
     // The refresh under way: the entries before it, its changes so far,
-    // and whether readers fill anew after it.
+    // whether readers fill anew after it, the entries it put in (not yet
+    // in the rows) and the rows of those it took out, which it keeps until
+    // its end.
     bool schub_ = false, ungenannt_ = false;
     std::size_t schubVorher_ = 0, schubZahl_ = 0;
+    Zeilen neu_;
+    std::vector<std::size_t> weg_;
+    std::vector<std::unordered_map<std::uint64_t, Eintrag>::node_type> fort_;
 };
 
 }  // namespace dozo
