@@ -329,10 +329,12 @@ TEST(Lobbylisten, VieleAenderungenLassenNeuFuellen) {
     std::span<const Reihe::Aenderung> a;
     {
         const Reihe::Schub schub(r);
-        // A few first: they are noted while they are few.
+        // While the refresh lasts, its readers see the list as it was:
+        // its changes go in at its end.
         r.Entfernen(0);
         ASSERT_TRUE(r.Seit(vorher, a));
-        EXPECT_EQ(a.size(), 1u);
+        EXPECT_TRUE(a.empty());
+        EXPECT_EQ(r.size(), 100u);
         for (std::uint64_t i = 100; i < 400; ++i) r.Setzen(i, 0, 0, Name(i));
         for (std::uint64_t i = 1; i < 50; ++i) r.Entfernen(i);
         r.Setzen(399, 0, 0, "Ada");
