@@ -12,6 +12,14 @@ std::uint64_t NeueKennung() {
     return naechste++;
 }
 
+// An entry's text as a list box shows it; ASCII, as most nicks are, the
+// short way.
+QString Zeilentext(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
 QString Sortierform(const QString& name) {
@@ -42,12 +50,17 @@ Suchform::Suchform(const QString& form) {
 }
 
 Suchform Suchform::Von(const QString& name) {
-    // Most nicks are short and ASCII: their form goes straight into kurz.
+    // Most nicks are ASCII: their form is their letters in lower case.
+    const char16_t* z = reinterpret_cast<const char16_t*>(name.utf16());
+    const auto n = static_cast<std::size_t>(name.size());
+    if (std::any_of(z, z + n, [](char16_t c) { return c >= 0x80; })) return Suchform(Sortierform(name));
+    auto Klein = [](char16_t c) { return static_cast<char16_t>(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c); };
     Suchform f;
-    for (const QChar z : name) {
-        const char16_t c = z.unicode();
-        if (c >= 0x80 || f.laenge == Kurz) return Suchform(Sortierform(name));
-        f.kurz[f.laenge++] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+    f.laenge = static_cast<std::uint8_t>(std::min(n, Kurz));
+    std::transform(z, z + f.laenge, f.kurz, Klein);
+    if (n > Kurz) {
+        f.ganz = QString(static_cast<qsizetype>(n), Qt::Uninitialized);
+        std::transform(z, z + n, reinterpret_cast<char16_t*>(f.ganz.data()), Klein);
     }
     return f;
 }
@@ -133,6 +146,37 @@ struct EintragVor {
 
 }  // namespace
 
+void Reihe::Sortieren(Zeilen& eintraege) {
+    // The entries are compared by a key of their own first, next to each
+    // other in memory: the part, the rank and the first units of the
+    // reader's form (none of which is 0 in a name; a shorter form so comes
+    // before a longer one it begins, as Vergleich has it). Only where the
+    // keys are alike are the entries looked at.
+    struct Schluessel {
+        int teil;
+        std::uint64_t folge;
+        std::uint64_t form[3];
+        Eintrag* e;
+    };
+    std::vector<Schluessel> s;
+    s.reserve(eintraege.size());
+    for (Eintrag* e : eintraege) {
+        const Rang& r = e->rang;
+        Schluessel k{r.teil, r.folge, {0, 0, 0}, e};
+        for (std::size_t i = 0; i < 12 && i < r.form.laenge; ++i) k.form[i / 4] |= std::uint64_t{r.form.kurz[i]} << (48 - 16 * (i % 4));
+        s.push_back(k);
+    }
+    std::sort(s.begin(), s.end(), [](const Schluessel& a, const Schluessel& b) {
+        if (a.teil != b.teil) return a.teil < b.teil;
+        if (a.folge != b.folge) return a.folge < b.folge;
+        if (a.form[0] != b.form[0]) return a.form[0] < b.form[0];
+        if (a.form[1] != b.form[1]) return a.form[1] < b.form[1];
+        if (a.form[2] != b.form[2]) return a.form[2] < b.form[2];
+        return RangVor()(a.e->rang, b.e->rang);
+    });
+    for (std::size_t i = 0; i < s.size(); ++i) eintraege[i] = s[i].e;
+}
+
 std::size_t Reihe::Platz(const Eintrag& e) const {
     return static_cast<std::size_t>(std::lower_bound(zeilen_.begin(), zeilen_.end(), &e, EintragVor()) - zeilen_.begin());
 }
@@ -148,7 +192,7 @@ void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const st
     Rang& r = e.rang;
     r.teil = teil;
     r.folge = folge;
-    r.text = QString::fromStdString(text);
+    r.text = Zeilentext(text);
     // A list in the order of coming needs no reader's form.
     if (folge == 0) r.form = Suchform::Von(r.text);
     r.nummer = nummer;
@@ -194,7 +238,7 @@ void Reihe::Einfuegen() {
         journal_.clear();
     }
     std::erase_if(neu_, [](const Eintrag* e) { return e->fort; });
-    std::sort(neu_.begin(), neu_.end(), EintragVor());
+    Sortieren(neu_);
     std::sort(weg_.begin(), weg_.end());
     Zeilen alt;
     alt.swap(zeilen_);
@@ -245,7 +289,7 @@ void Reihe::Leeren() {
 
 std::size_t Reihe::Stelle(const std::string& text) const {
     Eintrag e;
-    e.rang.text = QString::fromStdString(text);
+    e.rang.text = Zeilentext(text);
     e.rang.form = Suchform::Von(e.rang.text);
     const auto it = std::lower_bound(zeilen_.begin(), zeilen_.end(), &e, EintragVor());
     return it != zeilen_.end() && (*it)->rang.roh == text ? static_cast<std::size_t>(it - zeilen_.begin()) : size();

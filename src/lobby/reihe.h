@@ -164,6 +164,7 @@ private:
     std::size_t Platz(const Eintrag& e) const;
     // The refresh's changes merged into the rows.
     void Einfuegen();
+    static void Sortieren(Zeilen& eintraege);
 
     // Every entry, by the number of its person; an entry keeps its place
     // in memory while others come and go, and the rows point to them.
