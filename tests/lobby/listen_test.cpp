@@ -12,6 +12,7 @@
 #include "lobby/lobbyhilfen.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
+#include "lobby/rang.h"
 #include "lobby/reihe.h"
 #include "lobby/zeilen.h"
 
