@@ -160,8 +160,8 @@ void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const st
         if (r.teil == teil && r.folge == folge && r.roh == text) return;
         Entfernen(nummer);
     }
-    Innen::Eintrag e;
-    Rang& r = e.rang;
+    Innen::Eintrag& neu = in.je_.try_emplace(nummer).first->second;
+    Rang& r = neu.rang;
     r.teil = teil;
     r.folge = folge;
     r.text = Zeilentext(text);
@@ -169,8 +169,7 @@ void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const st
     if (folge == 0) r.form = Suchform::Von(r.text);
     r.nummer = nummer;
     r.roh = text;
-    e.schwebt = in.schub_;
-    Innen::Eintrag& neu = in.je_.emplace(nummer, std::move(e)).first->second;
+    neu.schwebt = in.schub_;
     if (in.schub_) {
         ++in.schubZahl_;
         in.neu_.push_back(&neu);

@@ -35,11 +35,17 @@ void Zeilenmodell::LaufSagen() {
     lauf_ = Lauf::Keiner;
 }
 
+void Zeilenmodell::Weiter(qsizetype zeilen) {
+    // A row passed is read no more where it was.
+    for (qsizetype i = alt_; i < alt_ + zeilen; ++i) neu_.append(std::move(zeilen_[i]));
+    alt_ += zeilen;
+}
+
 void Zeilenmodell::ZugBeenden() {
     if (!imZug_) return;
     LaufSagen();
     // The rows not passed stay as they are: nothing to tell the view.
-    neu_.append(zeilen_.mid(alt_));
+    Weiter(zeilen_.size() - alt_);
     zeilen_ = std::move(neu_);
     neu_.clear();
     alt_ = 0;
@@ -68,11 +74,11 @@ bool Zeilenmodell::Schritt(bool dazu, std::size_t stelle, const QString& text) {
     if (!imZug_) {
         imZug_ = true;
         alt_ = 0;
+        neu_.reserve(zeilen_.size() + 16);
     }
     // The rows up to the change's stay the rows they were.
-    const qsizetype bis = zeile - neu_.size();
-    neu_.append(zeilen_.sliced(alt_, bis));
-    alt_ += bis;
+    Weiter(zeile - neu_.size());
+
     lauf_ = dazu ? Lauf::Dazu : Lauf::Weg;
     laufAnfang_ = zeile;
     if (dazu)

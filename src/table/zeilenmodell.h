@@ -60,6 +60,8 @@ private:
     enum class Lauf { Keiner, Dazu, Weg };
     bool Schritt(bool dazu, std::size_t stelle, const QString& text);
     void LaufSagen();
+    // The sweep passes so many old rows, which stay as they are.
+    void Weiter(qsizetype zeilen);
     void ZugBeenden();
 
     QList<QString> zeilen_;
