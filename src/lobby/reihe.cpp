@@ -131,7 +131,11 @@ void Reihe::Innen::Sortieren(Zeilen& eintraege) {
     };
     std::vector<Schluessel> s;
     s.reserve(eintraege.size());
+    // Those taken out again within the refresh are left out; the others
+    // are in the rows from now on.
     for (Eintrag* e : eintraege) {
+        if (e->fort) continue;
+        e->schwebt = false;
         const Rang& r = e->rang;
         Schluessel k{r.teil, r.folge, {0, 0, 0}, e};
         for (std::size_t i = 0; i < 12 && i < r.form.laenge; ++i) k.form[i / 4] |= std::uint64_t{r.form.kurz[i]} << (48 - 16 * (i % 4));
@@ -145,6 +149,7 @@ void Reihe::Innen::Sortieren(Zeilen& eintraege) {
         if (a.form[2] != b.form[2]) return a.form[2] < b.form[2];
         return RangVor()(a.e->rang, b.e->rang);
     });
+    eintraege.resize(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) eintraege[i] = s[i].e;
 }
 
@@ -210,7 +215,6 @@ void Reihe::Einfuegen() {
         anfang_ = Stand() + 1;
         journal_.clear();
     }
-    std::erase_if(in.neu_, [](const Innen::Eintrag* e) { return e->fort; });
     Innen::Sortieren(in.neu_);
     std::sort(in.weg_.begin(), in.weg_.end());
     Innen::Zeilen alt;
@@ -238,7 +242,6 @@ void Reihe::Einfuegen() {
             std::lower_bound(alt.begin() + static_cast<std::ptrdiff_t>(i), alt.end(), e, EintragVor()) - alt.begin()));
         if (nennen) Notieren(true, in.zeilen_.size(), e->rang.roh);
         in.zeilen_.push_back(e);
-        e->schwebt = false;
     }
     Bis(alt.size());
     in.neu_.clear();
