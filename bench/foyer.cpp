@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "takte.h"
 #include "game/ports.h"
@@ -335,6 +336,22 @@ void BM_Chatfensterfuellen20000(benchmark::State& s) { Fuellen20000<Volkschat>(s
 void BM_Chatfensternamen20000(benchmark::State& s) { Namen20000<Volkschat>(s); }
 void BM_Chatfensterbeitritt20000(benchmark::State& s) { Beitritt20000<Volkschat>(s); }
 void BM_Chatfensterschwall20000(benchmark::State& s) { Schwall20000<Volkschat>(s); }
+// For comparison with the first listing: a plain sort of the same 20,000
+// nicks as they come in the foyer's reply, std::string by std::string.
+void BM_Sortieren20000(benchmark::State& state) {
+    std::vector<std::string> nicks;
+    for (int i = 0; i < Volk - Tische; ++i) nicks.push_back("Gast" + std::to_string(i));
+    for (int i = 0; i < Tische; ++i) nicks.push_back("Wirt" + std::to_string(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> v = nicks;
+        state.ResumeTiming();
+        std::sort(v.begin(), v.end());
+        benchmark::DoNotOptimize(v.data());
+    }
+}
+BENCHMARK(BM_Sortieren20000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Fensternamen20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);

@@ -26,31 +26,6 @@ void Nachziehen(Tisch& t, Lobbywerte& L) {
     t.ports.lobby->LobbyZeichnen();
 }
 
-// Many people at once go into the lists about in the lists' order (the
-// order of coming in the chat window's, the nick's first letters in the
-// foyer window's): one after the other they meet the entries just met,
-// where in the record's order each would search the lists at another
-// place in memory.
-void NaheOrdnen(std::vector<const Person*>& leute, bool chat) {
-    if (leute.size() < 1024) return;
-    std::vector<std::pair<std::uint64_t, const Person*>> nah;
-    nah.reserve(leute.size());
-    for (const Person* p : leute) {
-        std::uint64_t k = 0;
-        if (chat) {
-            k = p->imTischkanal ? (std::uint64_t{1} << 63) | p->tischfolge : p->foyerfolge;
-        } else {
-            for (std::size_t i = 0; i < 8; ++i) {
-                const unsigned char z = i < p->nick.size() ? static_cast<unsigned char>(p->nick[i]) : 0;
-                k = k << 8 | static_cast<unsigned char>(z >= 'A' && z <= 'Z' ? z + ('a' - 'A') : z);
-            }
-        }
-        nah.emplace_back(k, p);
-    }
-    std::sort(nah.begin(), nah.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < nah.size(); ++i) leute[i] = nah[i].second;
-}
-
 }  // namespace
 
 std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
@@ -191,7 +166,6 @@ void ListenBilden(Lobbywerte& L) {
             L.ChatFoyerliste.Entfernen(nr);
         }
     }
-    NaheOrdnen(da, chat);
     for (const Person* p : da) Einordnen(*p);
 }
 

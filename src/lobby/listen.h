@@ -47,8 +47,8 @@ void ListenNachziehen(Tisch& t, Lobbywerte& L);
 // and a player at a table are no free people, and nor is one whose table is
 // not known yet (the tables' own channels have not answered). The lists
 // hold everybody the members hold. Each person keeps his place in them as
-// he comes and goes: a refresh costs what changed since the last, each
-// change the log of the people.
+// he comes and goes: a refresh costs what changed since the last, sorted
+// once, and one sweep over each list it changed.
 void ListenBilden(Lobbywerte& L);
 // The shown lists emptied; the next ListenBilden builds them whole.
 void ListenLeeren(Lobbywerte& L);

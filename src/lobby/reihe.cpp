@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
+
+#include "lobby/rang.h"
 
 namespace dozo {
 
@@ -12,69 +15,69 @@ std::uint64_t NeueKennung() {
     return naechste++;
 }
 
+// An entry's text as a list box shows it; ASCII, as most nicks are, the
+// short way.
+QString Zeilentext(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
-QString Sortierform(const QString& name) {
-    QString form;
-    form.reserve(name.size() + 2);
-    for (QChar z : name) {
-        // Most nicks are ASCII, which has nothing to decompose.
-        if (z.unicode() < 0x80) {
-            const char16_t c = z.unicode();
-            form += QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
-            continue;
-        }
-        if (z == QChar(0xDF)) {
-            form += u"ss";
-            continue;
-        }
-        while (z.decompositionTag() == QChar::Canonical) z = z.decomposition().at(0);
-        form += z.toCaseFolded();
+// The entries, each by the number of its person; an entry keeps its
+// place in memory while others come and go, and the rows point to them.
+// The refresh under way: the entries before it, its changes so far,
+// whether readers fill anew after it, the entries it put in (not yet in
+// the rows) and the rows of those it took out, which it keeps until its
+// end.
+struct Reihe::Innen {
+    struct Eintrag {
+        Rang rang;
+        bool schwebt = false;  // put in by the refresh under way, not yet in the rows
+        bool fort = false;     // taken out by it
+    };
+    using Zeilen = std::vector<Eintrag*>;
+    using Karte = std::unordered_map<std::uint64_t, Eintrag>;
+
+    Karte je_;
+    Zeilen zeilen_;
+    bool schub_ = false, ungenannt_ = false;
+    std::size_t schubVorher_ = 0, schubZahl_ = 0;
+    Zeilen neu_;
+    std::vector<std::size_t> weg_;
+    std::vector<Karte::node_type> fort_;
+
+    // The place of an entry in the rows.
+    std::size_t Platz(const Eintrag& e) const;
+    static void Sortieren(Zeilen& eintraege);
+    void Leeren() {
+        je_.clear();
+        zeilen_.clear();
+        neu_.clear();
+        weg_.clear();
+        fort_.clear();
     }
-    return form;
-}
+};
 
-Suchform::Suchform(const QString& form) {
-    const auto n = static_cast<std::size_t>(form.size());
-    laenge = static_cast<std::uint8_t>(std::min(n, Kurz));
-    std::copy_n(reinterpret_cast<const char16_t*>(form.utf16()), laenge, kurz);
-    if (n > Kurz) ganz = form;
-}
+Reihe::Reihe() : innen_(new Innen), kennung_(NeueKennung()) {}
 
-std::u16string_view Suchform::Sicht() const {
-    if (ganz.isNull()) return {kurz, laenge};
-    return {reinterpret_cast<const char16_t*>(ganz.utf16()), static_cast<std::size_t>(ganz.size())};
-}
+Reihe::~Reihe() { delete innen_; }
 
-// As QString::compare: unit by unit, a shorter form before a longer one it
-// begins.
-int Vergleich(const Suchform& a, const Suchform& b) {
-    const std::size_t n = std::min(a.laenge, b.laenge);
-    for (std::size_t i = 0; i < n; ++i)
-        if (a.kurz[i] != b.kurz[i]) return a.kurz[i] < b.kurz[i] ? -1 : 1;
-    return a.Sicht().compare(b.Sicht());
-}
-
-bool RangVor::operator()(const Rang& a, const Rang& b) const {
-    if (a.teil != b.teil) return a.teil < b.teil;
-    if (a.folge != b.folge) return a.folge < b.folge;
-    if (const int k = Vergleich(a.form, b.form); k != 0) return k < 0;
-    if (const int k = QString::compare(a.text, b.text, Qt::CaseInsensitive); k != 0) return k < 0;
-    if (const int k = QString::compare(a.text, b.text); k != 0) return k < 0;
-    return a.nummer < b.nummer;
-}
-
-Reihe::Reihe() : kennung_(NeueKennung()) {}
-
-Reihe::Reihe(const Reihe& o) : baum_(o.baum_), kennung_(NeueKennung()) {
-    for (auto it = baum_.begin(); it != baum_.end(); ++it) je_.emplace(it->nummer, it);
-}
+Reihe::Reihe(const Reihe& o) : innen_(new Innen), kennung_(NeueKennung()) { *this = o; }
 
 Reihe& Reihe::operator=(const Reihe& o) {
+    Innen& in = *innen_;
     if (this == &o) return *this;
-    baum_ = o.baum_;
-    je_.clear();
-    for (auto it = baum_.begin(); it != baum_.end(); ++it) je_.emplace(it->nummer, it);
+    // The rows as they are shown; a refresh of the other under way is not
+    // taken.
+    in.Leeren();
+    in.je_.reserve(o.innen_->zeilen_.size());
+    in.zeilen_.reserve(o.innen_->zeilen_.size());
+    for (const Innen::Eintrag* e : o.innen_->zeilen_) {
+        Innen::Eintrag& kopie = in.je_.emplace(e->rang.nummer, Innen::Eintrag{e->rang, false, false}).first->second;
+        in.zeilen_.push_back(&kopie);
+    }
     journal_.clear();
     anfang_ = 0;
     kennung_ = NeueKennung();
@@ -82,23 +85,15 @@ Reihe& Reihe::operator=(const Reihe& o) {
 }
 
 Reihe::Schub::Schub(Reihe& r) : r_(r) {
-    r_.schub_ = true;
-    r_.ungenannt_ = false;
-    r_.schubVorher_ = r_.size();
-    r_.schubZahl_ = 0;
+    r_.innen_->schub_ = true;
+    r_.innen_->ungenannt_ = false;
+    r_.innen_->schubVorher_ = r_.size();
+    r_.innen_->schubZahl_ = 0;
 }
 
-Reihe::Schub::~Schub() { r_.schub_ = r_.ungenannt_ = false; }
-
-bool Reihe::Vermerken() {
-    if (!schub_) return true;
-    if (ungenannt_) return false;
-    if (!Viele(++schubZahl_, schubVorher_)) return true;
-    // From here on readers fill anew, as after Leeren.
-    ungenannt_ = true;
-    anfang_ = Stand() + 1;
-    journal_.clear();
-    return false;
+Reihe::Schub::~Schub() {
+    r_.Einfuegen();
+    r_.innen_->schub_ = r_.innen_->ungenannt_ = false;
 }
 
 void Reihe::Notieren(bool dazu, std::size_t stelle, const std::string& text) {
@@ -111,51 +106,176 @@ void Reihe::Notieren(bool dazu, std::size_t stelle, const std::string& text) {
     journal_.push_back({dazu, stelle, dazu ? text : std::string()});
 }
 
+namespace {
+
+struct EintragVor {
+    template <class E>
+    bool operator()(const E* a, const E* b) const {
+        return RangVor()(a->rang, b->rang);
+    }
+};
+
+}  // namespace
+
+void Reihe::Innen::Sortieren(Zeilen& eintraege) {
+    // The entries are compared by a key of their own first, next to each
+    // other in memory: the part, the rank and the first units of the
+    // reader's form (none of which is 0 in a name; a shorter form so comes
+    // before a longer one it begins, as Vergleich has it). Only where the
+    // keys are alike are the entries looked at.
+    struct Schluessel {
+        int teil;
+        std::uint64_t folge;
+        std::uint64_t form[3];
+        Eintrag* e;
+    };
+    std::vector<Schluessel> s;
+    s.reserve(eintraege.size());
+    // Those taken out again within the refresh are left out; the others
+    // are in the rows from now on.
+    for (Eintrag* e : eintraege) {
+        if (e->fort) continue;
+        e->schwebt = false;
+        const Rang& r = e->rang;
+        Schluessel k{r.teil, r.folge, {0, 0, 0}, e};
+        for (std::size_t i = 0; i < 12 && i < r.form.laenge; ++i) k.form[i / 4] |= std::uint64_t{r.form.kurz[i]} << (48 - 16 * (i % 4));
+        s.push_back(k);
+    }
+    std::sort(s.begin(), s.end(), [](const Schluessel& a, const Schluessel& b) {
+        if (a.teil != b.teil) return a.teil < b.teil;
+        if (a.folge != b.folge) return a.folge < b.folge;
+        if (a.form[0] != b.form[0]) return a.form[0] < b.form[0];
+        if (a.form[1] != b.form[1]) return a.form[1] < b.form[1];
+        if (a.form[2] != b.form[2]) return a.form[2] < b.form[2];
+        return RangVor()(a.e->rang, b.e->rang);
+    });
+    eintraege.resize(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) eintraege[i] = s[i].e;
+}
+
+std::size_t Reihe::Innen::Platz(const Eintrag& e) const {
+    return static_cast<std::size_t>(std::lower_bound(zeilen_.begin(), zeilen_.end(), &e, EintragVor()) - zeilen_.begin());
+}
+
 void Reihe::Setzen(std::uint64_t nummer, int teil, std::uint64_t folge, const std::string& text) {
-    const auto alt = je_.find(nummer);
-    if (alt != je_.end()) {
-        const Rang& r = *alt->second;
+    Innen& in = *innen_;
+    const auto alt = in.je_.find(nummer);
+    if (alt != in.je_.end()) {
+        const Rang& r = alt->second.rang;
         if (r.teil == teil && r.folge == folge && r.roh == text) return;
         Entfernen(nummer);
     }
-    Rang r;
+    Innen::Eintrag& neu = in.je_.try_emplace(nummer).first->second;
+    Rang& r = neu.rang;
     r.teil = teil;
     r.folge = folge;
-    r.text = QString::fromStdString(text);
+    r.text = Zeilentext(text);
     // A list in the order of coming needs no reader's form.
-    if (folge == 0) r.form = Suchform(Sortierform(r.text));
+    if (folge == 0) r.form = Suchform::Von(r.text);
     r.nummer = nummer;
     r.roh = text;
-    const auto platz = baum_.insert(std::move(r)).first;
-    if (Vermerken()) Notieren(true, baum_.order_of_key(*platz), text);
-    je_.emplace(nummer, platz);
+    neu.schwebt = in.schub_;
+    if (in.schub_) {
+        ++in.schubZahl_;
+        in.neu_.push_back(&neu);
+        return;
+    }
+    const std::size_t stelle = in.Platz(neu);
+    in.zeilen_.insert(in.zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle), &neu);
+    Notieren(true, stelle, text);
 }
 
 void Reihe::Entfernen(std::uint64_t nummer) {
-    const auto alt = je_.find(nummer);
-    if (alt == je_.end()) return;
-    if (Vermerken()) Notieren(false, baum_.order_of_key(*alt->second), {});
-    baum_.erase(alt->second);
-    je_.erase(alt);
+    Innen& in = *innen_;
+    const auto alt = in.je_.find(nummer);
+    if (alt == in.je_.end()) return;
+    Innen::Eintrag& e = alt->second;
+    if (in.schub_) {
+        // The entry stays where the rows or the refresh's new entries point
+        // to it until the refresh ends.
+        ++in.schubZahl_;
+        if (!e.schwebt) in.weg_.push_back(in.Platz(e));
+        e.fort = true;
+        in.fort_.push_back(in.je_.extract(alt));
+        return;
+    }
+    const std::size_t stelle = in.Platz(e);
+    Notieren(false, stelle, {});
+    in.zeilen_.erase(in.zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle));
+    in.je_.erase(alt);
+}
+
+void Reihe::Einfuegen() {
+    Innen& in = *innen_;
+    if (in.schubZahl_ == 0 && !in.ungenannt_) return;
+    // Readers fill anew after a refresh of many changes (and after one
+    // that emptied the list): the changes are not noted.
+    const bool nennen = !in.ungenannt_ && !Viele(in.schubZahl_, in.schubVorher_);
+    if (!nennen && !in.ungenannt_) {
+        anfang_ = Stand() + 1;
+        journal_.clear();
+    }
+    Innen::Sortieren(in.neu_);
+    std::sort(in.weg_.begin(), in.weg_.end());
+    Innen::Zeilen alt;
+    alt.swap(in.zeilen_);
+    in.zeilen_.reserve(alt.size() - in.weg_.size() + in.neu_.size());
+    // One sweep: the old rows in their order, those taken out left out,
+    // each new entry put in before the first old row that sorts after it.
+    // A change is noted at its row as the rows stand when it is made, the
+    // rows before it already changed and those after it not yet.
+    std::size_t i = 0, w = 0;
+    auto Bis = [&](std::size_t ende) {
+        while (i < ende) {
+            const std::size_t halt = w < in.weg_.size() && in.weg_[w] < ende ? in.weg_[w] : ende;
+            in.zeilen_.insert(in.zeilen_.end(), alt.begin() + static_cast<std::ptrdiff_t>(i),
+                           alt.begin() + static_cast<std::ptrdiff_t>(halt));
+            i = halt;
+            if (i == ende) break;
+            if (nennen) Notieren(false, in.zeilen_.size(), {});
+            ++i;
+            ++w;
+        }
+    };
+    for (Innen::Eintrag* e : in.neu_) {
+        Bis(static_cast<std::size_t>(
+            std::lower_bound(alt.begin() + static_cast<std::ptrdiff_t>(i), alt.end(), e, EintragVor()) - alt.begin()));
+        if (nennen) Notieren(true, in.zeilen_.size(), e->rang.roh);
+        in.zeilen_.push_back(e);
+    }
+    Bis(alt.size());
+    in.neu_.clear();
+    in.weg_.clear();
+    in.fort_.clear();
+    in.schubZahl_ = 0;
 }
 
 void Reihe::Leeren() {
-    baum_.clear();
-    je_.clear();
+    Innen& in = *innen_;
+    in.Leeren();
     // Readers fill anew: the changes before are of no use to them.
     anfang_ = Stand() + 1;
     journal_.clear();
     // And so they do after the rest of a refresh under way.
-    if (schub_) ungenannt_ = true;
+    if (in.schub_) in.ungenannt_ = true;
 }
 
 std::size_t Reihe::Stelle(const std::string& text) const {
-    Rang r;
-    r.text = QString::fromStdString(text);
-    r.form = Suchform(Sortierform(r.text));
-    const auto it = baum_.lower_bound(r);
-    return it != baum_.end() && it->roh == text ? baum_.order_of_key(*it) : size();
+    const Innen& in = *innen_;
+    Innen::Eintrag e;
+    e.rang.text = Zeilentext(text);
+    e.rang.form = Suchform::Von(e.rang.text);
+    const auto it = std::lower_bound(in.zeilen_.begin(), in.zeilen_.end(), &e, EintragVor());
+    return it != in.zeilen_.end() && (*it)->rang.roh == text ? static_cast<std::size_t>(it - in.zeilen_.begin()) : size();
 }
+
+bool Reihe::Hat(std::uint64_t nummer) const { return innen_->je_.count(nummer) != 0; }
+
+std::size_t Reihe::size() const { return innen_->zeilen_.size(); }
+
+const std::string& Reihe::operator[](std::size_t i) const { return innen_->zeilen_[i]->rang.roh; }
+
+const QString& Reihe::Zeile(std::size_t i) const { return innen_->zeilen_[i]->rang.text; }
 
 bool Reihe::Seit(std::uint64_t stand, std::span<const Aenderung>& aenderungen) const {
     if (stand < anfang_ || stand > Stand()) return false;

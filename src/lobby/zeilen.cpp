@@ -280,17 +280,17 @@ bool IRCAusgang::Antworten(Tisch& t, const std::string& nick, const std::string&
     return DrahtSenden(t, zeile);
 }
 
-std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi) {
+namespace {
+
+// The next line of the buffer from anfang on, anfang then after its line
+// end; nothing while no line end has come.
+std::optional<std::string> ZeileAb(const std::string& puffer, std::size_t& anfang, bool* ansi) {
     if (ansi) *ansi = false;
-    const std::size_t ende = puffer.find_first_of("\r\n");
-    if (ende == std::string::npos) {
-        if (puffer.size() > IRCZeilenlaenge) puffer.resize(IRCZeilenlaenge);
-        return std::nullopt;
-    }
-    std::string roh = puffer.substr(0, ende);
-    std::size_t weg = ende + 1;
-    if (puffer[ende] == '\r' && weg < puffer.size() && puffer[weg] == '\n') ++weg;
-    puffer.erase(0, weg);
+    const std::size_t ende = puffer.find_first_of("\r\n", anfang);
+    if (ende == std::string::npos) return std::nullopt;
+    std::string roh = puffer.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    if (puffer[ende] == '\r' && anfang < puffer.size() && puffer[anfang] == '\n') ++anfang;
     // The server's line ends in CR LF; what is left of the limit is the text.
     if (roh.size() > IRCZeilenlaenge - 2) return std::string();
     // No IRC line holds a NUL: a nick with one could pose as another.
@@ -321,6 +321,23 @@ std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi) {
     }
     if (ansi) *ansi = true;
     return AusAnsi(roh);
+}
+
+// The lines taken leave the buffer; a partial line that has already grown
+// past the limit is cut.
+void Verbrauchen(std::string& puffer, std::size_t bis) {
+    puffer.erase(0, bis);
+    if (puffer.size() > IRCZeilenlaenge && puffer.find_first_of("\r\n") == std::string::npos)
+        puffer.resize(IRCZeilenlaenge);
+}
+
+}  // namespace
+
+std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi) {
+    std::size_t anfang = 0;
+    auto zeile = ZeileAb(puffer, anfang, ansi);
+    Verbrauchen(puffer, anfang);
+    return zeile;
 }
 
 bool HatSteuerzeichen(const std::string& utf8) {
@@ -394,11 +411,10 @@ IRCNachricht ZeileZerlegen(const std::string& zeile) {
     return n;
 }
 
-void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
-    bool ansi = false;
-    auto zeile = ZeileNehmen(puffer, &ansi);
-    if (!zeile || zeile->empty()) return;
-    const IRCNachricht n = ZeileZerlegen(*zeile);
+namespace {
+
+void ZeileBehandeln(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const std::string& zeile, bool ansi) {
+    const IRCNachricht n = ZeileZerlegen(zeile);
     const std::string& nick = L.EigenerNick;
     // A reply counts only as the command of the line, never as text that
     // someone wrote into a message.
@@ -447,11 +463,11 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
         if (!anMich || n.Parameter.size() < 3) return;
         const std::string& kanal = n.Parameter[n.Parameter.size() - 2];
         if (GleicherKanal(L, kanal, raum))
-            NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, *zeile);
+            NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, zeile);
         else if (GleicherKanal(L, kanal, foyer))
-            NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, *zeile);
+            NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, zeile);
         else if (Gefragt(L, Kanalschluessel(kanal, L.Leute.Regel())))
-            for (auto& name : NamenAusAntworten(*zeile))
+            for (auto& name : NamenAusAntworten(zeile))
                 if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
     } else if (n.Befehl == "366") {
         if (!anMich || n.Parameter.size() < 2) return;
@@ -479,11 +495,31 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     // Everything else (the server time among it) is dropped.
 }
 
+}  // namespace
+
+void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
+    bool ansi = false;
+    const auto zeile = ZeileNehmen(puffer, &ansi);
+    if (zeile && !zeile->empty()) ZeileBehandeln(t, L, d, aus, *zeile, ansi);
+}
+
 void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
-    // A line may tear the lobby down (the buffer is then emptied) or open a
-    // dialog, inside which later ticks go on with the lines after it.
-    while (ZeileDa(puffer)) VerarbeiteIRCZeile(t, L, d, aus, puffer);
-    if (puffer.size() > IRCZeilenlaenge) ZeileNehmen(puffer);
+    // The lines are read from a place in the buffer that moves on, and
+    // leave it together at the end: taken one by one off its front, each
+    // would move all the rest. A line may tear the lobby down, which
+    // empties the buffer: the reading ends there.
+    std::size_t anfang = 0;
+    for (;;) {
+        bool ansi = false;
+        const auto zeile = ZeileAb(puffer, anfang, &ansi);
+        if (!zeile) break;
+        if (!zeile->empty()) ZeileBehandeln(t, L, d, aus, *zeile, ansi);
+        if (anfang > puffer.size()) {
+            anfang = 0;
+            break;
+        }
+    }
+    Verbrauchen(puffer, anfang);
     // The members followed every line at once; the lists follow them once.
     ListenNachziehen(t, L);
 }

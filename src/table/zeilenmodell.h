@@ -44,12 +44,33 @@ public:
     // it); filled anew when that is not to be had (another list, the
     // changes gone or too many). Whether any row changed.
     bool Folgen(const Zeilenquelle& quelle);
-    int Zeilen() const { return static_cast<int>(zeilen_.size()); }
+    int Zeilen() const;
     // The row's text; empty for a row that is not there.
     QString Text(int zeile) const;
 
 private:
+    // The changes are followed in one sweep over the rows while they come
+    // in order (each at or after the row of the one before): the rows
+    // before the change are the new ones (neu_), the rows after it the old
+    // ones not yet passed (zeilen_ from alt_ on), so that no change moves
+    // the rows after it. Changes at neighbouring rows are told the view
+    // as one (the run: where it begins, the rows it puts in or the number
+    // it takes out). A change before the sweep's place ends the sweep and
+    // begins another.
+    enum class Lauf { Keiner, Dazu, Weg };
+    bool Schritt(bool dazu, std::size_t stelle, const QString& text);
+    void LaufSagen();
+    // The sweep passes so many old rows, which stay as they are.
+    void Weiter(qsizetype zeilen);
+    void ZugBeenden();
+
     QList<QString> zeilen_;
+    QList<QString> neu_;
+    qsizetype alt_ = 0;
+    bool imZug_ = false;
+    Lauf lauf_ = Lauf::Keiner;
+    int laufAnfang_ = 0, laufWeg_ = 0;
+    QList<QString> laufDazu_;
     bool gelesen_ = false;
     std::uint64_t kennung_ = 0, stand_ = 0;
 };

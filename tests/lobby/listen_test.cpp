@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -10,6 +12,7 @@
 #include "lobby/lobbyhilfen.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
+#include "lobby/rang.h"
 #include "lobby/reihe.h"
 #include "lobby/zeilen.h"
 
@@ -329,10 +332,12 @@ TEST(Lobbylisten, VieleAenderungenLassenNeuFuellen) {
     std::span<const Reihe::Aenderung> a;
     {
         const Reihe::Schub schub(r);
-        // A few first: they are noted while they are few.
+        // While the refresh lasts, its readers see the list as it was:
+        // its changes go in at its end.
         r.Entfernen(0);
         ASSERT_TRUE(r.Seit(vorher, a));
-        EXPECT_EQ(a.size(), 1u);
+        EXPECT_TRUE(a.empty());
+        EXPECT_EQ(r.size(), 100u);
         for (std::uint64_t i = 100; i < 400; ++i) r.Setzen(i, 0, 0, Name(i));
         for (std::uint64_t i = 1; i < 50; ++i) r.Entfernen(i);
         r.Setzen(399, 0, 0, "Ada");
@@ -352,6 +357,90 @@ TEST(Lobbylisten, VieleAenderungenLassenNeuFuellen) {
     EXPECT_TRUE(a[0].dazu);
     EXPECT_EQ(a[0].stelle, 1u);
     EXPECT_EQ(a[0].text, "Bea");
+}
+
+// A list's refreshes, generated: entries put in, moved to another part or
+// rank or text, taken out, put in and taken out again within one refresh,
+// alike texts, refreshes of many changes and one that empties the list,
+// and changes outside a refresh. After each the list is its entries sorted
+// anew, and a reader that follows its changes row by row (filling anew
+// only where told) shows the same.
+TEST(Lobbylisten, ReiheGleichtNeuSortierten) {
+    const Liste texte = {"Ann", "ann", "ANN", "Änne", "Anne", "Bob", "Zoë", "Zora", "Straße", "Strasse", "[x]",
+                         "Tisch von Langername", "Tisch von Langernamf", "Bo^"};
+    for (const unsigned saat : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+        SCOPED_TRACE("seed " + std::to_string(saat));
+        std::mt19937 zufall(saat);
+        auto Wahl = [&](std::size_t n) { return static_cast<std::size_t>(zufall() % n); };
+        struct Soll {
+            int teil;
+            std::uint64_t folge;
+            std::string text;
+        };
+        std::map<std::uint64_t, Soll> soll;
+        Reihe r;
+        std::uint64_t kennung = 0, stand = 0;
+        Liste gelesen;
+        int gefolgt = 0;
+        for (int runde = 0; runde < 80; ++runde) {
+            const bool schub = Wahl(5) != 0;
+            std::optional<Reihe::Schub> s;
+            if (schub) s.emplace(r);
+            const std::size_t n = Wahl(8) == 0 ? 150 : Wahl(12);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t nummer = Wahl(40);
+                if (Wahl(3) == 0) {
+                    r.Entfernen(nummer);
+                    soll.erase(nummer);
+                } else {
+                    const int teil = static_cast<int>(Wahl(2));
+                    const std::uint64_t folge = Wahl(3) ? 0 : 1 + Wahl(5);
+                    const std::string& text = texte[Wahl(texte.size())];
+                    r.Setzen(nummer, teil, folge, text);
+                    soll[nummer] = {teil, folge, text};
+                }
+            }
+            if (Wahl(30) == 0) {
+                r.Leeren();
+                soll.clear();
+            }
+            s.reset();
+            // Sorted anew, by the order the list keeps.
+            std::vector<Rang> neu;
+            for (const auto& [nummer, e] : soll) {
+                Rang x;
+                x.teil = e.teil;
+                x.folge = e.folge;
+                x.text = QString::fromStdString(e.text);
+                if (e.folge == 0) x.form = Suchform(Sortierform(x.text));
+                x.nummer = nummer;
+                x.roh = e.text;
+                neu.push_back(x);
+            }
+            std::sort(neu.begin(), neu.end(), RangVor());
+            Liste erwartet;
+            for (const Rang& x : neu) erwartet.push_back(x.roh);
+            ASSERT_EQ(r.Eintraege(), erwartet) << "round " << runde;
+            for (std::uint64_t nummer = 0; nummer < 40; ++nummer) ASSERT_EQ(r.Hat(nummer), soll.count(nummer) != 0);
+            std::span<const Reihe::Aenderung> a;
+            if (kennung != r.Kennung() || !r.Seit(stand, a)) {
+                gelesen = r.Eintraege();
+            } else {
+                if (!a.empty()) ++gefolgt;
+                for (const auto& x : a) {
+                    ASSERT_LE(x.stelle, gelesen.size() - (x.dazu ? 0 : 1));
+                    if (x.dazu)
+                        gelesen.insert(gelesen.begin() + static_cast<std::ptrdiff_t>(x.stelle), x.text);
+                    else
+                        gelesen.erase(gelesen.begin() + static_cast<std::ptrdiff_t>(x.stelle));
+                }
+            }
+            kennung = r.Kennung();
+            stand = r.Stand();
+            ASSERT_EQ(gelesen, erwartet) << "round " << runde;
+        }
+        EXPECT_GT(gefolgt, 20);
+    }
 }
 
 // The lists kept as people come and go are the lists sorted anew from the

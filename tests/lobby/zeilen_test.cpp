@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "lobby/listen.h"
 #include "lobby/lobbyhilfen.h"
@@ -282,6 +284,42 @@ TEST(Zeilenparser, EineZeileJeAufruf) {
     puffer += "\r\n";
     VerarbeiteIRCZeile(t, L, dienste, aus, puffer);
     EXPECT_EQ(aus.gesendet.size(), 3u);
+}
+
+// The ticks read the same lines however the stream is cut between them
+// (a line end cut after its CR too, a line too long, a partial line grown
+// past the limit), and the buffer keeps no more than the partial line
+// waiting for its end.
+TEST(Zeilenparser, TakteLesenJedeTeilungGleich) {
+    std::string strom;
+    for (int i = 0; i < 300; ++i) strom += "PING :t" + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    strom += "PING :" + std::string(600, 'x') + "\r\nPING :nach\r\n";
+    strom += "PING :" + std::string(2000, 'y') + "\r\nPING :ende\r\nPING :halb";
+    std::vector<std::string> soll;
+    for (const std::size_t stueck : {strom.size(), std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{512},
+                                     std::size_t{4096}}) {
+        SCOPED_TRACE("pieces of " + std::to_string(stueck));
+        Tisch t;
+        Lobbywerte L;
+        test::ImFoyer(L);
+        const Dienstwerte dienste;
+        Mitschrift aus;
+        std::string puffer;
+        for (std::size_t p = 0; p < strom.size(); p += stueck) {
+            puffer.append(strom, p, stueck);
+            AlleZeilenVerarbeiten(t, L, dienste, aus, puffer);
+            ASSERT_LE(puffer.size(), IRCZeilenlaenge);
+        }
+        EXPECT_EQ(puffer, "PING :halb");
+        if (soll.empty()) {
+            soll = aus.gesendet;
+            ASSERT_EQ(soll.size(), 302u);
+            EXPECT_EQ(soll[299], "PONG :t299");
+            EXPECT_EQ(soll[300], "PONG :nach");
+            EXPECT_EQ(soll[301], "PONG :ende");
+        }
+        EXPECT_EQ(aus.gesendet, soll);
+    }
 }
 
 TEST(Zeilenparser, UeberlangeTeilzeileBleibtBegrenzt) {
