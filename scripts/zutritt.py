@@ -318,6 +318,23 @@ def churn(port, anzahl, halt, stopp, von):
             s.close()
 
 
+def still_verbinden(port, von, zahlen):
+    """One connection to the host from the next of the addresses `von`, left
+    without a word and not blocking; None when it could not be made. Counts
+    every attempt."""
+    s = socket.socket()
+    s.settimeout(2)
+    try:
+        s.bind((von[zahlen["verbindungen"] % len(von)], 0))
+        s.connect(("127.0.0.1", port))
+        s.setblocking(False)
+    except OSError:
+        s.close()
+        s = None
+    zahlen["verbindungen"] += 1
+    return s
+
+
 def kreisen(port, anzahl, halt, stopp, von, zahlen, ende_um):
     """`anzahl` silent connections to the host from the addresses `von` in
     turn: each
@@ -346,16 +363,9 @@ def kreisen(port, anzahl, halt, stopp, von, zahlen, ende_um):
                 s.close()
                 offen.remove(eintrag)
         while len(offen) < anzahl:
-            s = socket.socket()
-            s.settimeout(2)
-            try:
-                s.bind((von[zahlen["verbindungen"] % len(von)], 0))
-                s.connect(("127.0.0.1", port))
-                s.setblocking(False)
+            s = still_verbinden(port, von, zahlen)
+            if s:
                 offen.append([s, time.monotonic()])
-            except OSError:
-                s.close()
-            zahlen["verbindungen"] += 1
         time.sleep(0.02)
     for s, _ in offen:
         s.close()
@@ -392,16 +402,9 @@ def fluten(port, rate, halt, stopp, von, zahlen, ende_um):
                 s.close()
                 offen.remove(eintrag)
         while naechste <= jetzt and len(offen) < 4000:
-            s = socket.socket()
-            s.settimeout(2)
-            try:
-                s.bind((von[zahlen["verbindungen"] % len(von)], 0))
-                s.connect(("127.0.0.1", port))
-                s.setblocking(False)
+            s = still_verbinden(port, von, zahlen)
+            if s:
                 offen.append([s, time.monotonic(), 0])
-            except OSError:
-                s.close()
-            zahlen["verbindungen"] += 1
             naechste += 1.0 / rate
         time.sleep(min(0.01, max(0.0, naechste - time.monotonic())))
     for s, _, _ in offen:
