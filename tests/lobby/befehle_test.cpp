@@ -199,8 +199,8 @@ TEST(Foyerbefehle, TischzeileInsFoyerInStuecken) {
         SCOPED_TRACE(f.name);
         struct Abbrechend : test::Mitschrift {
             std::size_t bis = 0;
-            bool Senden(Tisch& t, const std::string& b) override {
-                return gesendet.size() < bis && test::Mitschrift::Senden(t, b);
+            bool Senden(Tisch& t, const std::string& b, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
+                return gesendet.size() < bis && test::Mitschrift::Senden(t, b, art, std::move(abgang));
             }
         } halb;
         halb.bis = f.durch;

@@ -203,6 +203,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     ListenLeeren(L);
     // Who sat at a table is asked anew with the tables.
     L.Leute.Vergessen();
+    L.Gaeste.Vergessen();
     L.TischkanaeleOffen.clear();
     L.TischgaesteNeu.clear();
     const bool gross = EinstellungJaNein(reg_, "Schrift", true) == -1;
