@@ -120,7 +120,7 @@ void IRCVerbindung::Abfertigen() {
         return;
     }
     if (const auto wann = schlange_.Naechster(uhr_()))
-        sendetakt_.start(static_cast<int>(std::max(1LL, *wann - uhr_())));
+        sendetakt_.start(static_cast<int>(std::max(1.0, static_cast<double>(*wann - uhr_()) / tempo_)));
     else
         sendetakt_.stop();
 }

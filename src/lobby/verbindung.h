@@ -58,9 +58,13 @@ public:
     Lobbywerte& Werte() { return L_; }
     const Lobbywerte& Werte() const { return L_; }
 
-    // The clock the outgoing queue paces by (ms, monotonic); the server's
-    // real time, not the time port's, which a test run may speed up.
-    void UhrSetzen(std::function<long long()> uhr) { uhr_ = std::move(uhr); }
+    // The clock the outgoing queue paces by (ms, monotonic): the server's
+    // real time, not the time port's, which a test run may speed up. A
+    // test's clock may run `tempo` times as fast as real time.
+    void UhrSetzen(std::function<long long()> uhr, double tempo = 1.0) {
+        uhr_ = std::move(uhr);
+        tempo_ = tempo;
+    }
     const Sendeschlange& Schlange() const { return schlange_; }
 
     QTimer& IRCTimer() { return timer_; }
@@ -100,6 +104,7 @@ private:
     Sendeschlange schlange_;
     QTimer sendetakt_;
     std::function<long long()> uhr_;
+    double tempo_ = 1.0;
     bool fertigt_ = false;
     std::string server_;
     int port_ = 0;

@@ -477,8 +477,10 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
             // tables sits there.
             if (L.Gaeste.Stand() != Gaestestand::Offen) return;
             const bool beantwortet = L.Gaeste.Ende();
-            if (!L.RaumNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Tische);
-            if (!L.FoyerNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Foyer);
+            // A server that answers for every channel names each one that
+            // has members: one it left out is empty.
+            if (beantwortet || !L.RaumNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Tische);
+            if (beantwortet || !L.FoyerNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Foyer);
             if (beantwortet && L.TischkanaeleOffen.empty()) {
                 for (const auto& [k, z] : L.Gaeste.KanaeleNehmen()) {
                     if (!TischkanalEinesHosts(L, d, k)) continue;
