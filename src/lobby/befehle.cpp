@@ -73,8 +73,6 @@ void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
 
 void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
     Gaesteabfrage& g = L.Gaeste;
-    // The last one left and came to no end: the server leaves it so.
-    g.Unbeantwortet();
     if (g.AlleFragen()) {
         if (g.Stand() == Gaestestand::Offen) return;
         g.Angestellt();
@@ -87,6 +85,23 @@ void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusg
     ListenAnfordern(t, d, aus);
     // A round of the tables' channels not yet answered is not asked twice.
     if (L.TischkanaeleOffen.empty()) TischkanaeleAnfordern(t, L, d, aus);
+}
+
+void LobbyrundeAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+    // The last one left and came to no end: the server leaves it so.
+    L.Gaeste.Unbeantwortet();
+    TischgaesteAnfordern(t, L, d, aus);
+}
+
+void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische) {
+    if (L.Gaeste.AlleFragen()) {
+        TischgaesteAnfordern(t, L, d, aus);
+        return;
+    }
+    if (nurTische)
+        TischlisteAnfordern(t, d, aus);
+    else
+        ListenAnfordern(t, d, aus);
 }
 
 std::string Tischkanal(const Dienstwerte& d, const std::string& host) { return "+" + d.IRCRaum.substr(0, 6) + host; }

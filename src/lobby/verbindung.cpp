@@ -337,8 +337,7 @@ void IRCVerbindung::NicknameAnmelden() {
         Senden(t_, "JOIN +" + d_.FoyerKanal, Sendeart::Server);
         // Who sits at the tables first: until then nobody in the foyer is
         // known to be free.
-        TischgaesteAnfordern(t_, L_, d_, *this);
-        Senden(t_, "NAMES +" + d_.IRCRaum, Sendeart::Pflege);
+        ListenAuffrischen(t_, L_, d_, *this, true);
         Senden(t_, "Time", Sendeart::Pflege);
         FoyerlisteFuellen(t_, L_);
         return;
@@ -476,7 +475,7 @@ void IRCVerbindung::Takt() {
         L.IRCTakte = 0;
         // One line for both channels and every table's, where the server
         // answers so.
-        if (sock_.state() == QAbstractSocket::ConnectedState) TischgaesteAnfordern(t_, L_, d_, *this);
+        if (sock_.state() == QAbstractSocket::ConnectedState) LobbyrundeAnfordern(t_, L_, d_, *this);
     }
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);

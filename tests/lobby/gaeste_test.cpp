@@ -109,7 +109,7 @@ TEST(Tischgaeste, EineZeileJeRundeWieVieleTischeAuchSind) {
     TischgaesteAnfordern(l.t, l.L, l.d, l.aus);
     l.Gesendet();
     // No end line until the next round.
-    TischgaesteAnfordern(l.t, l.L, l.d, l.aus);
+    LobbyrundeAnfordern(l.t, l.L, l.d, l.aus);
     EXPECT_EQ(l.L.Gaeste.Stand(), Gaestestand::Einzeln);
     const Liste einzeln = l.Gesendet();
     ASSERT_GE(einzeln.size(), 3u);
