@@ -221,7 +221,11 @@ def main():
             volk.stdin.close()
             volk.wait(30)
         server.terminate()
-        server.wait(10)
+        try:
+            server.wait(30)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait(10)
         os.unlink(conf.name)
 
 

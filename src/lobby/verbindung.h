@@ -1,7 +1,9 @@
 #pragma once
 // The lobby's one connection to the IRC server: the socket and its events,
-// the receive buffer, the 25 ms timer that parses one line per tick and
-// polls the names of both channels, the logon and the tear-down.
+// the receive buffer, the outgoing queue that paces every line as the
+// server takes them (the player's first, schlange.h), the 25 ms timer that
+// parses the lines received and asks the lobby's round of names, the logon
+// and the tear-down.
 //
 // The foyer window runs the logon as IRCAbmelden, IRCServerEinstellen,
 // IRCVerbinden and NicknameAnmelden, each only while the cancel marker

@@ -679,7 +679,7 @@ TEST(Feindserver, JederFallEndetKlar) {
     const std::vector<Fall> faelle = {
         {"silent server", {}, false, 0, "Der IRC-Server antwortet nicht mehr!", "NICK Bob\r\n"},
         {"lines ended by a line feed alone", [](Skriptserver& s, const QByteArray& z) { Willkommen(s, z, "\n"); },
-         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES\r\nNAMES +REVUVO300\r\nTime\r\n"},
+         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES\r\nTime\r\n"},
         {"connection closed at once", {}, true, 0, "Die Verbindung wurde von der Gegenstelle getrennt.", ""},
         {"no nick given", AufNick(":irc.test 431 * :No nickname given\r\n"), false, 0,
          "Der IRC-Server hat die Anmeldung als Bob abgelehnt!\n431", ""},

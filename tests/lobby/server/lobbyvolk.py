@@ -20,13 +20,35 @@ def foyerkanal(raum):
 
 
 async def person(port, nick, kanaele, fertig, sperre):
+    # ngIRCd takes new connections slowly: one refused or reset on the way
+    # in is tried again, a few times.
+    for versuch in range(6):
+        try:
+            leser, schreiber = await anmelden(port, nick, kanaele, sperre)
+            break
+        except (ConnectionError, OSError):
+            if versuch == 5:
+                raise
+            await asyncio.sleep(1 + versuch)
+    fertig.append(nick)
+    while True:
+        zeile = await leser.readline()
+        if not zeile:
+            return
+        if zeile.startswith(b"PING"):
+            schreiber.write(b"PONG" + zeile[4:])
+
+
+async def anmelden(port, nick, kanaele, sperre):
     async with sperre:
-        leser, schreiber = await asyncio.open_connection("127.0.0.1", port)
+        leser, schreiber = await asyncio.wait_for(asyncio.open_connection("127.0.0.1", port), 20)
         schreiber.write(f"NICK {nick}\r\nUSER {nick} 0 * :{nick}\r\n".encode())
         while True:
             zeile = await leser.readline()
             if not zeile:
                 raise ConnectionError(nick + ": closed before the welcome")
+            if b" 433 " in zeile:
+                raise ConnectionError(nick + ": nick still taken")
             if zeile.startswith(b"PING"):
                 schreiber.write(b"PONG" + zeile[4:])
             elif b" 001 " in zeile:
@@ -42,13 +64,7 @@ async def person(port, nick, kanaele, fertig, sperre):
             teile = zeile.decode(errors="replace").split()
             if len(teile) >= 5 and teile[1] == "366":
                 offen.discard(teile[3].upper())
-    fertig.append(nick)
-    while True:
-        zeile = await leser.readline()
-        if not zeile:
-            return
-        if zeile.startswith(b"PING"):
-            schreiber.write(b"PONG" + zeile[4:])
+    return leser, schreiber
 
 
 async def eingabe_zu():
@@ -93,7 +109,7 @@ def main():
     p.add_argument("--foyer", type=int, default=0)
     p.add_argument("--sitzend", type=int, default=0)
     p.add_argument("--raum", default="REVUVO300")
-    p.add_argument("--gleichzeitig", type=int, default=400)
+    p.add_argument("--gleichzeitig", type=int, default=40)
     p.add_argument("--frist", type=float, default=180)
     a = p.parse_args()
     sys.exit(asyncio.run(haupt(a)))
