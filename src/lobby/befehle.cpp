@@ -71,13 +71,13 @@ void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
     aus.Senden(t, "NAMES +" + d.IRCRaum, Sendeart::Pflege);
 }
 
-void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, Sendeart art) {
     Gaesteabfrage& g = L.Gaeste;
     if (g.AlleFragen()) {
         if (g.Stand() == Gaestestand::Offen) return;
         g.Angestellt();
         // The lobby's record outlives the connection that sends it.
-        if (!aus.Senden(t, "NAMES", Sendeart::Pflege, [&L] { L.Gaeste.Abgegangen(); }) &&
+        if (!aus.Senden(t, "NAMES", art, [&L] { L.Gaeste.Abgegangen(); }) &&
             g.Stand() == Gaestestand::Angestellt)
             g.Vergessen();
         return;
@@ -93,9 +93,9 @@ void LobbyrundeAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusga
     TischgaesteAnfordern(t, L, d, aus);
 }
 
-void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische) {
+void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische, Sendeart art) {
     if (L.Gaeste.AlleFragen()) {
-        TischgaesteAnfordern(t, L, d, aus);
+        TischgaesteAnfordern(t, L, d, aus, art);
         return;
     }
     if (nurTische)

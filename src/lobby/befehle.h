@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/mitteilung.h"
+#include "lobby/sendeart.h"
 
 namespace dozo {
 
@@ -26,7 +27,9 @@ void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 // the foyer's and the tables channel too and tells who sits at the tables;
 // nothing while one is still answered. From a server that does not answer
 // it so, the names of the two channels and of the tables' own channels.
-void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
+// The logon's first asking goes as a line of the logon (art), the rest as upkeep.
+void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
+                          Sendeart art = Sendeart::Pflege);
 // The lobby's round of upkeep (the IRC timer's): as TischgaesteAnfordern,
 // and a NAMES that left at the last round and was never answered tells
 // that the server does not answer it.
@@ -36,7 +39,8 @@ void LobbyrundeAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusga
 // channel its one NAMES, which the lists' own two would only repeat (each
 // holds the server a second); else the names of the tables channel and,
 // unless nurTische, of the foyer's.
-void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische = false);
+void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische = false,
+                       Sendeart art = Sendeart::Pflege);
 
 // The own channel of a host's table, which its players join.
 std::string Tischkanal(const Dienstwerte& d, const std::string& host);

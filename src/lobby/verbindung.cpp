@@ -334,11 +334,12 @@ void IRCVerbindung::NicknameAnmelden() {
     if (e.Angenommen()) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
-        Senden(t_, "JOIN +" + d_.FoyerKanal, Sendeart::Server);
-        // Who sits at the tables first: until then nobody in the foyer is
+        // The logon's last lines go with it, in its burst: until the
+        // server has said who sits at the tables nobody in the foyer is
         // known to be free.
-        ListenAuffrischen(t_, L_, d_, *this, true);
-        Senden(t_, "Time", Sendeart::Pflege);
+        Senden(t_, "JOIN +" + d_.FoyerKanal, Sendeart::Server);
+        ListenAuffrischen(t_, L_, d_, *this, true, Sendeart::Server);
+        Senden(t_, "Time", Sendeart::Server);
         FoyerlisteFuellen(t_, L_);
         return;
     }

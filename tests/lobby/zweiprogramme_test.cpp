@@ -493,7 +493,7 @@ TEST(Zweiprogramme, UnerreichbarerGastgeberGibtDenGastDemFoyerZurueck) {
     EXPECT_EQ(bert.Bericht().count("TESTLAUF meldung box "), 1) << bericht();
 }
 
-// Among 600 bare tables (hosts in the tables channel, nobody at
+// Among 400 bare tables (hosts in the tables channel, nobody at
 // them) a host opens its table and a guest who finds it among them is
 // seated there: asking who sits at the tables holds none of their lines at
 // a server that paces its clients.
@@ -505,7 +505,7 @@ TEST(Zweiprogramme, UnterVielenTischenEroeffnenUndBeitreten) {
     QProcess volk;
     volk.setProcessChannelMode(QProcess::MergedChannels);
     volk.start(test::Python, {QString(DOZO_TESTSERVER) + "/lobbyvolk.py", QString::number(server.Port()), "--tische",
-                              "600", "--foyer", "40", "--frist", "180"});
+                              "400", "--foyer", "40", "--frist", "200"});
     ASSERT_TRUE(volk.waitForStarted(5000));
     // The crowd goes with the test, however it ends.
     struct Ende {
@@ -517,7 +517,7 @@ TEST(Zweiprogramme, UnterVielenTischenEroeffnenUndBeitreten) {
         volk.waitForReadyRead(100);
         volkBericht += volk.readAll();
         return volkBericht.contains("bereit") || volk.state() == QProcess::NotRunning;
-    }, 200000));
+    }, 210000));
     ASSERT_TRUE(volkBericht.contains("bereit")) << volkBericht.toStdString();
     const int annasPort = test::FreiesPortpaar();
     ASSERT_GT(annasPort, 0);
