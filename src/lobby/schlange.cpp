@@ -126,6 +126,8 @@ void Sendeschlange::Leeren() {
     belegt_ = 0;
 }
 
+void Sendeschlange::Quittiert(long long jetzt) { belegt_ = std::min(belegt_, jetzt); }
+
 Sendestand Sendeschlange::Stand(long long jetzt) const {
     if (Wartend() > 0) return Sendestand::Gedrosselt;
     return belegt_ <= jetzt ? Sendestand::Ruhig : Sendestand::Schub;

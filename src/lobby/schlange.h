@@ -69,6 +69,9 @@ public:
     // The connection is gone: nothing of it goes anywhere, and a new one
     // starts with a server that counts nothing.
     void Leeren();
+    // The server answered the lines sent so far (its welcome answers the
+    // logon): it has taken them, and counts nothing more for them.
+    void Quittiert(long long jetzt);
 
     Sendestand Stand(long long jetzt) const;
     std::size_t Wartend() const { return server_.size() + spieler_.size() + antworten_.size() + pflege_.size(); }

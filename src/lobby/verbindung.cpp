@@ -334,12 +334,13 @@ void IRCVerbindung::NicknameAnmelden() {
     if (e.Angenommen()) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
-        // The logon's last lines go with it, in its burst: until the
-        // server has said who sits at the tables nobody in the foyer is
-        // known to be free.
+        // The welcome answered the logon's lines: the server has taken them.
+        schlange_.Quittiert(uhr_());
+        // The logon's last lines go with it: until the server has said who
+        // sits at the tables nobody in the foyer is known to be free.
         Senden(t_, "JOIN +" + d_.FoyerKanal, Sendeart::Server);
         ListenAuffrischen(t_, L_, d_, *this, true, Sendeart::Server);
-        Senden(t_, "Time", Sendeart::Server);
+        Senden(t_, "Time", Sendeart::Pflege);
         FoyerlisteFuellen(t_, L_);
         return;
     }

@@ -77,6 +77,8 @@ TEST(Sendeschlange, WasSofortGehtUndWasWartet) {
              l.Senden();
          },
          "JOIN +REVUVOGAST", A::Spieler, 0},
+        {"burst spent, and the server's welcome answered it: a line goes at once",
+         [Spieler](Lauf& l) { Spieler(4)(l), l.q.Quittiert(l.jetzt); }, "PRIVMSG Bo :x", A::Spieler, 0},
         {"burst spent long ago: all of it again", [Spieler](Lauf& l) { Spieler(4)(l), l.Warten(4 * G); }, "PRIVMSG Bo :x",
          A::Spieler, 0},
     };
