@@ -109,7 +109,7 @@ def main():
     p.add_argument("--foyer", type=int, default=0)
     p.add_argument("--sitzend", type=int, default=0)
     p.add_argument("--raum", default="REVUVO300")
-    p.add_argument("--gleichzeitig", type=int, default=40)
+    p.add_argument("--gleichzeitig", type=int, default=150)
     p.add_argument("--frist", type=float, default=180)
     a = p.parse_args()
     sys.exit(asyncio.run(haupt(a)))
