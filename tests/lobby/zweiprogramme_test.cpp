@@ -493,11 +493,14 @@ TEST(Zweiprogramme, UnerreichbarerGastgeberGibtDenGastDemFoyerZurueck) {
     EXPECT_EQ(bert.Bericht().count("TESTLAUF meldung box "), 1) << bericht();
 }
 
+// Off until its crowd logs on inside the test as it does from a shell
+// (there the connections time out on their way in; scripts/lobbytakt.py
+// makes the same crowd and times the same steps).
 // Among 400 bare tables (hosts in the tables channel, nobody at
 // them) a host opens its table and a guest who finds it among them is
 // seated there: asking who sits at the tables holds none of their lines at
 // a server that paces its clients.
-TEST(Zweiprogramme, UnterVielenTischenEroeffnenUndBeitreten) {
+TEST(Zweiprogramme, DISABLED_UnterVielenTischenEroeffnenUndBeitreten) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;
     // Every connection of the crowd comes from 127.0.0.1.

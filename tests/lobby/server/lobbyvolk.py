@@ -24,9 +24,13 @@ async def person(port, nick, kanaele, fertig, sperre):
     # in is tried again, a few times.
     for versuch in range(6):
         try:
-            leser, schreiber = await anmelden(port, nick, kanaele, sperre)
+            # One that hangs on its way in is given up and tried anew, under
+            # a nick of its own (the server may still hold the first).
+            name = nick if versuch == 0 else "%s%d" % (nick[:7], versuch)
+            async with sperre:
+                leser, schreiber = await asyncio.wait_for(anmelden(port, name, kanaele), 30)
             break
-        except (ConnectionError, OSError):
+        except (ConnectionError, OSError, asyncio.TimeoutError):
             if versuch == 5:
                 raise
             await asyncio.sleep(1 + versuch)
@@ -39,31 +43,30 @@ async def person(port, nick, kanaele, fertig, sperre):
             schreiber.write(b"PONG" + zeile[4:])
 
 
-async def anmelden(port, nick, kanaele, sperre):
-    async with sperre:
-        leser, schreiber = await asyncio.wait_for(asyncio.open_connection("127.0.0.1", port), 20)
-        schreiber.write(f"NICK {nick}\r\nUSER {nick} 0 * :{nick}\r\n".encode())
-        while True:
-            zeile = await leser.readline()
-            if not zeile:
-                raise ConnectionError(nick + ": closed before the welcome")
-            if b" 433 " in zeile:
-                raise ConnectionError(nick + ": nick still taken")
-            if zeile.startswith(b"PING"):
-                schreiber.write(b"PONG" + zeile[4:])
-            elif b" 001 " in zeile:
-                break
-        schreiber.write(("JOIN " + ",".join(kanaele) + "\r\n").encode())
-        offen = set(k.upper() for k in kanaele)
-        while offen:
-            zeile = await leser.readline()
-            if not zeile:
-                raise ConnectionError(nick + ": closed while joining")
-            if zeile.startswith(b"PING"):
-                schreiber.write(b"PONG" + zeile[4:])
-            teile = zeile.decode(errors="replace").split()
-            if len(teile) >= 5 and teile[1] == "366":
-                offen.discard(teile[3].upper())
+async def anmelden(port, nick, kanaele):
+    leser, schreiber = await asyncio.open_connection("127.0.0.1", port)
+    schreiber.write(f"NICK {nick}\r\nUSER {nick} 0 * :{nick}\r\n".encode())
+    while True:
+        zeile = await leser.readline()
+        if not zeile:
+            raise ConnectionError(nick + ": closed before the welcome")
+        if b" 433 " in zeile:
+            raise ConnectionError(nick + ": nick still taken")
+        if zeile.startswith(b"PING"):
+            schreiber.write(b"PONG" + zeile[4:])
+        elif b" 001 " in zeile:
+            break
+    schreiber.write(("JOIN " + ",".join(kanaele) + "\r\n").encode())
+    offen = set(k.upper() for k in kanaele)
+    while offen:
+        zeile = await leser.readline()
+        if not zeile:
+            raise ConnectionError(nick + ": closed while joining")
+        if zeile.startswith(b"PING"):
+            schreiber.write(b"PONG" + zeile[4:])
+        teile = zeile.decode(errors="replace").split()
+        if len(teile) >= 5 and teile[1] == "366":
+            offen.discard(teile[3].upper())
     return leser, schreiber
 
 
