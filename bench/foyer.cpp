@@ -63,7 +63,7 @@ struct Foyerport : dozo::Lobbyanzeige {
 
 // A server that takes every line.
 struct Ausgang : dozo::IRCAusgang {
-    bool Senden(dozo::Tisch&, const std::string&) override { return true; }
+    bool Senden(dozo::Tisch&, const std::string&, dozo::Sendeart, Abgang) override { return true; }
 };
 
 std::string Chatzeile(long long i) {

@@ -40,7 +40,7 @@ std::string Antworten(const std::string& kanal, const std::vector<std::string>& 
 
 // A server that takes every line.
 struct Stumm : dozo::IRCAusgang {
-    bool Senden(dozo::Tisch&, const std::string&) override { return true; }
+    bool Senden(dozo::Tisch&, const std::string&, dozo::Sendeart, Abgang) override { return true; }
 };
 
 std::vector<std::string> Nicks(const char* art, int n) {

@@ -106,7 +106,7 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
         if (irc.Senden(t, zeile)) return std::string();
         return NichtGesendetZeile(zeile, irc.IRCSock().state() == QAbstractSocket::ConnectedState, irc.SprichtUtf8());
     };
-    c.listenAnfordern = [&t, &d, &irc] { ListenAnfordern(t, d, irc); };
+    c.listenAnfordern = [&t, &d, &L, &irc] { ListenAuffrischen(t, L, d, irc); };
     c.insFoyer = [&t, &L, &d, &irc](const std::string& text) {
         return ChatzeileSenden(t, irc, L.EigenerNick, "+" + d.FoyerKanal, Tischvorsatz(t, L), text,
                                irc.IRCSock().state() == QAbstractSocket::ConnectedState)

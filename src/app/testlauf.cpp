@@ -79,6 +79,8 @@ public:
         hand_ = s.value("hand", "nein").toString() == "ja";
         zurueck_ = s.value("zurueck", "nein").toString() == "ja";
         insFoyer_ = s.value("insfoyer", "nein").toString() == "ja";
+        // A line typed into the foyer's chat box and sent, once the foyer's lists are in.
+        foyerchat_ = s.value("foyerchat").toString();
         bleiben_ = s.value("bleiben", "nein").toString() == "ja";
         hilfe_ = s.value("hilfe", "nein").toString() == "ja";
         startdatei_ = s.value("startdatei").toString();
@@ -376,6 +378,13 @@ private:
             return;
         }
         if (foyerGeklickt_ || QApplication::activeModalWidget() != f) return;
+        if (!foyerchat_.isEmpty() && f->lstFoyer()->Zeilen() > 0) {
+            Melden("foyerchat " + foyerchat_);
+            f->txtSendetext()->setText(foyerchat_);
+            foyerchat_.clear();
+            QTimer::singleShot(0, f->cmdSenden(), &QPushButton::click);
+            return;
+        }
         if (rolle_ == "zurueck") {
             if (f->lstFoyer()->Zeilen() == 0) return;
             foyerGeklickt_ = true;
@@ -555,7 +564,7 @@ private:
     Programm& p_;
     Netztisch& n_;
     Lobby& l_;
-    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_, startdatei_;
+    QString art_, name_, host_, ergebnis_, rolle_, adresse_, bis_, chat_, startdatei_, foyerchat_;
     QStringList tische_;
     QString gefragterTisch_;  // the table asked, until its request has ended
     QString gezeigteSitze_;   // the seat names as last printed

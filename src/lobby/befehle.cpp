@@ -9,6 +9,7 @@
 #include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/nachrichten.h"
+#include "lobby/schlange.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
 #include "game/zeichensatz.h"
@@ -62,11 +63,46 @@ std::vector<std::string> Stuecke(std::string rest, std::size_t platz, bool utf8)
 }  // namespace
 
 void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
-    aus.Senden(t, "NAMES +" + d.IRCRaum);
-    aus.Senden(t, "NAMES +" + d.FoyerKanal);
+    aus.Senden(t, "NAMES +" + d.IRCRaum, Sendeart::Pflege);
+    aus.Senden(t, "NAMES +" + d.FoyerKanal, Sendeart::Pflege);
 }
 
-void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) { aus.Senden(t, "NAMES +" + d.IRCRaum); }
+void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus) {
+    aus.Senden(t, "NAMES +" + d.IRCRaum, Sendeart::Pflege);
+}
+
+void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, Sendeart art) {
+    Gaesteabfrage& g = L.Gaeste;
+    if (g.AlleFragen()) {
+        if (g.Stand() == Gaestestand::Offen) return;
+        g.Angestellt();
+        // The lobby's record outlives the connection that sends it.
+        if (!aus.Senden(t, "NAMES", art, [&L] { L.Gaeste.Abgegangen(); }) &&
+            g.Stand() == Gaestestand::Angestellt)
+            g.Vergessen();
+        return;
+    }
+    ListenAnfordern(t, d, aus);
+    // A round of the tables' channels not yet answered is not asked twice.
+    if (L.TischkanaeleOffen.empty()) TischkanaeleAnfordern(t, L, d, aus);
+}
+
+void LobbyrundeAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
+    // The last one left and came to no end: the server leaves it so.
+    L.Gaeste.Unbeantwortet();
+    TischgaesteAnfordern(t, L, d, aus);
+}
+
+void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische, Sendeart art) {
+    if (L.Gaeste.AlleFragen()) {
+        TischgaesteAnfordern(t, L, d, aus, art);
+        return;
+    }
+    if (nurTische)
+        TischlisteAnfordern(t, d, aus);
+    else
+        ListenAnfordern(t, d, aus);
+}
 
 std::string Tischkanal(const Dienstwerte& d, const std::string& host) { return "+" + d.IRCRaum.substr(0, 6) + host; }
 
@@ -94,7 +130,7 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
         std::size_t bis = i + 1;
         while (bis < kanaele.size() && Drahtlaenge(zeile + "," + kanaele[bis], utf8) + 2 <= IRCZeilenlaenge)
             zeile += "," + kanaele[bis++];
-        if (!aus.Senden(t, zeile)) {
+        if (!aus.Senden(t, zeile, Sendeart::Pflege)) {
             // No reply comes for these: they are not awaited.
             for (std::size_t k = i; k < bis; ++k)
                 std::erase(L.TischkanaeleOffen, Kanalschluessel(kanaele[k], L.Leute.Regel()));
@@ -182,9 +218,20 @@ bool Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> bee
     if (!g.Stellen(nick)) return false;
     beendet_ = std::move(beendet);
     g.beiEnde = [this] { Beendet(); };
-    beginn_ = t_.ports.zeit->Jetzt();
-    frist_.start(Frist);
-    aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen);
+    // The host's answer is awaited from when the request left; until then
+    // for as long as the queue can hold a line besides.
+    beginn_ = t_.ports.zeit->Jetzt() + Sendeschlange::LaengsteWartezeit;
+    frist_.start(Frist + static_cast<int>(Sendeschlange::LaengsteWartezeit));
+    const bool weg = aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen, Sendeart::Spieler,
+                                 [this, lebt = eigner_.Zeichen()] {
+                                     if (lebt.expired() || !L_.EigeneAnfrage.Wartet()) return;
+                                     beginn_ = t_.ports.zeit->Jetzt();
+                                     frist_.start(Frist);
+                                 });
+    if (!weg) {
+        beginn_ = t_.ports.zeit->Jetzt();
+        frist_.start(Frist);
+    }
     return true;
 }
 
@@ -233,9 +280,20 @@ bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
     if (!e.Beginnen()) return false;
     beendet_ = std::move(beendet);
     e.beiEnde = [this] { Beendet(); };
-    beginn_ = t_.ports.zeit->Jetzt();
-    frist_.start(Frist);
-    aus_.Senden(t_, "JOIN +" + d_.IRCRaum);
+    // The echo is awaited from when the join left; until then for as long
+    // as the queue can hold a line besides.
+    beginn_ = t_.ports.zeit->Jetzt() + Sendeschlange::LaengsteWartezeit;
+    frist_.start(Frist + static_cast<int>(Sendeschlange::LaengsteWartezeit));
+    const bool weg = aus_.Senden(t_, "JOIN +" + d_.IRCRaum, Sendeart::Spieler, [this, lebt = eigner_.Zeichen()] {
+        if (lebt.expired() || !L_.Tischoeffnung.Wartet()) return;
+        beginn_ = t_.ports.zeit->Jetzt();
+        frist_.start(Frist);
+    });
+    // A join that cannot go is given the time as before, and ends without an echo.
+    if (!weg) {
+        beginn_ = t_.ports.zeit->Jetzt();
+        frist_.start(Frist);
+    }
     return true;
 }
 
@@ -263,7 +321,7 @@ void Tischeroeffnung::Beendet() {
     frist_.stop();
     Eroeffnung& e = L_.Tischoeffnung;
     e.beiEnde = nullptr;
-    aus_.Senden(t_, "Time");
+    aus_.Senden(t_, "Time", Sendeart::Pflege);
     // A server that never echoes the join keeps no one waiting for good.
     // The join may still reach the server, and its echo come, after this:
     // the table that is said not to open leaves the channel again, so that

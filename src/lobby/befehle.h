@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/mitteilung.h"
+#include "lobby/sendeart.h"
 
 namespace dozo {
 
@@ -18,10 +19,28 @@ struct Dienstwerte;
 class IRCAusgang;
 
 // Asks for the names of the tables channel and of the foyer's channel; the
-// lists follow from the replies.
+// lists follow from the replies. Upkeep: it goes when the server is idle.
 void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
 // Asks for the names of the tables channel alone.
 void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
+// Asks who is in every channel with one NAMES (L.Gaeste), which corrects
+// the foyer's and the tables channel too and tells who sits at the tables;
+// nothing while one is still answered. From a server that does not answer
+// it so, the names of the two channels and of the tables' own channels.
+// The logon's first asking goes as a line of the logon (art), the rest as upkeep.
+void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
+                          Sendeart art = Sendeart::Pflege);
+// The lobby's round of upkeep (the IRC timer's): as TischgaesteAnfordern,
+// and a NAMES that left at the last round and was never answered tells
+// that the server does not answer it.
+void LobbyrundeAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
+// The lists asked anew after a step of the player's (the foyer shown, a
+// table opened, a request ended): where the server answers for every
+// channel its one NAMES, which the lists' own two would only repeat (each
+// holds the server a second); else the names of the tables channel and,
+// unless nurTische, of the foyer's.
+void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische = false,
+                       Sendeart art = Sendeart::Pflege);
 
 // The own channel of a host's table, which its players join.
 std::string Tischkanal(const Dienstwerte& d, const std::string& host);
@@ -69,12 +88,13 @@ Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigene
 // The player's join request to a table's host, as the foyer makes it: the
 // request (L.EigeneAnfrage) is sent at once; the host's answer, the server's
 // word that he is not there, Abbrechen or the end of Frist on the time
-// port's clock ends it, and what follows runs once from the notices, never
-// inside the handler that ended it, and not at all once this is gone. The
-// deadline is one single-shot timer of this object.
+// port's clock, counted from when the request left for the server, ends
+// it, and what follows runs once from the notices, never inside the
+// handler that ended it, and not at all once this is gone. The deadline is
+// one single-shot timer of this object.
 class Mitspielanfrage : public QObject {
 public:
-    // How long a join request waits for the host's answer.
+    // How long a join request waits for the host's answer once it has left.
     static constexpr int Frist = 60000;
 
     Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern = nullptr);
@@ -108,7 +128,8 @@ private:
 // The opening of an own table (L.Tischoeffnung), as the foyer makes it:
 // the join of the tables channel is sent at once; the server's echo of the
 // join (the parser), Abbrechen (the foyer closes: the lobby is left or the
-// program ends) or the end of Frist on the time port's clock ends it. At its
+// program ends) or the end of Frist on the time port's clock, counted from
+// when the join left for the server, ends it. At its
 // end the server's time is asked, and a server that never echoed is
 // reported (and the channel left again, should the join still arrive). The
 // continuation learns whether the table is open, as the report told it,
@@ -119,7 +140,7 @@ private:
 // is one single-shot timer of this object.
 class Tischeroeffnung : public QObject {
 public:
-    // How long the server's echo of the join is awaited.
+    // How long the server's echo of the join is awaited once the join has left.
     static constexpr int Frist = 15000;
 
     // The tables channel is the one of the services' record.

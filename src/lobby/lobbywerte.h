@@ -7,6 +7,7 @@
 #include "lobby/anfragen.h"
 #include "lobby/einwahl.h"
 #include "lobby/eroeffnung.h"
+#include "lobby/gaeste.h"
 #include "lobby/gesuch.h"
 #include "lobby/mitglieder.h"
 #include "lobby/reihe.h"
@@ -83,6 +84,8 @@ struct Lobbywerte {
     // at a table stays in the foyer's channel (its lines into the foyer need
     // it), so only that tells him from a free guest.
     Mitglieder Leute;
+    // Who sits at the tables: one NAMES for every channel, while the server answers it so.
+    Gaesteabfrage Gaeste;
     std::vector<std::string> TischkanaeleOffen;  // asked, their end line awaited (Kanalschluessel)
     std::vector<std::string> TischgaesteNeu;     // collected from their replies meanwhile
     std::string FoyerChat;                    // the foyer window's chat log

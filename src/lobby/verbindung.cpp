@@ -1,6 +1,7 @@
 #include "lobby/verbindung.h"
 
 #include <QHostAddress>
+#include <chrono>
 
 #include "game/netzrolle.h"
 #include "game/ports.h"
@@ -43,11 +44,11 @@ void LobbyMitteilen(Tisch& t, const IRCAusgang& aus, const std::string& text) {
     t.ports.mitteilungen->Melden(aus.Besitzer(), text, [&t, text] { t.ports.lobby->InfoZeigen(t, text, InfoSymbol); });
 }
 
-// The tables' list from the reply just read, and who sits at them asked of
-// the tables' own channels.
+// The tables' list from the reply just read; who sits at them is asked
+// with the lobby's round, and here only when it never was on this connection.
 void TischeFuellen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
     TischlisteFuellen(t, L);
-    TischkanaeleAnfordern(t, L, d, aus);
+    if (L.Gaeste.Stand() == Gaestestand::Ungefragt) TischgaesteAnfordern(t, L, d, aus);
 }
 
 }  // namespace
@@ -60,11 +61,17 @@ std::string ZufallsnameErzeugen(Tisch& t) {
 
 IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObject* eltern) : QObject(eltern), t_(t), L_(L), d_(d) {
     timer_.setInterval(TimerIntervall);
+    uhr_ = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    sendetakt_.setSingleShot(true);
     // What the socket itself keeps unread is bounded too: the server waits.
     sock_.setReadBufferSize(static_cast<qint64>(IRCPufferGrenze));
     // The handlers only record; a box they have to show waits for the event loop.
     Mitteilungen* const& wo = t_.ports.mitteilungen;
     connect(&timer_, &QTimer::timeout, this, Behandler(wo, "IRCTakt", [this] { Takt(); }));
+    connect(&sendetakt_, &QTimer::timeout, this, Behandler(wo, "IRCSenden", [this] { Abfertigen(); }));
     connect(&sock_, &QTcpSocket::connected, this, Behandler(wo, "IRCVerbunden", [this] { L_.IRCVerbindungSteht = -1; }));
     connect(&sock_, &QTcpSocket::readyRead, this, Behandler(wo, "IRCDaten", [this] { DatenDa(); }));
     connect(&sock_, &QTcpSocket::disconnected, this, Behandler(wo, "IRCGetrennt", [this] { Getrennt(); }));
@@ -73,6 +80,7 @@ IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObj
 
 IRCVerbindung::~IRCVerbindung() {
     timer_.stop();
+    sendetakt_.stop();
     // The join questions of this connection that still wait are forgotten
     // with it: nothing is left marked open.
     L_.Anfragen.Vergessen();
@@ -83,14 +91,56 @@ IRCVerbindung::~IRCVerbindung() {
     sock_.abort();
 }
 
-bool IRCVerbindung::Senden(Tisch& t, const std::string& befehl) {
+bool IRCVerbindung::Senden(Tisch& t, const std::string& befehl, Sendeart art, Abgang abgang) {
     const auto draht = Drahtzeile(befehl, utf8_);
-    return draht && DrahtSenden(t, *draht);
+    return draht && DrahtSenden(t, *draht, art, std::move(abgang));
 }
 
-bool IRCVerbindung::DrahtSenden(Tisch& t, const std::string& draht) {
+bool IRCVerbindung::DrahtSenden(Tisch&, const std::string& draht, Sendeart art, Abgang abgang) {
     if (sock_.state() != QAbstractSocket::ConnectedState) return false;
-    return sock_.write(draht.data(), static_cast<qint64>(draht.size())) == static_cast<qint64>(draht.size());
+    if (!schlange_.Anstellen(draht, art, uhr_(), std::move(abgang))) return false;
+    Abfertigen();
+    return true;
+}
+
+void IRCVerbindung::Abfertigen() {
+    // What follows on a line's leaving may queue the next one: it is taken
+    // in this same pass.
+    if (fertigt_) return;
+    fertigt_ = true;
+    while (sock_.state() == QAbstractSocket::ConnectedState) {
+        auto z = schlange_.Nehmen(uhr_());
+        if (!z) break;
+        sock_.write(z->draht.data(), static_cast<qint64>(z->draht.size()));
+        if (z->abgang) z->abgang();
+    }
+    fertigt_ = false;
+    if (sock_.state() != QAbstractSocket::ConnectedState) {
+        SchlangeLeeren();
+        return;
+    }
+    if (const auto wann = schlange_.Naechster(uhr_()))
+        sendetakt_.start(static_cast<int>(std::max(1.0, static_cast<double>(*wann - uhr_()) / tempo_)));
+    else
+        sendetakt_.stop();
+}
+
+void IRCVerbindung::Schliessen() {
+    // The lines still owed (an answer, a chat line) go before the close;
+    // the upkeep does not.
+    if (sock_.state() == QAbstractSocket::ConnectedState) {
+        for (auto& z : schlange_.Abschied()) {
+            sock_.write(z.draht.data(), static_cast<qint64>(z.draht.size()));
+            if (z.abgang) z.abgang();
+        }
+        sock_.flush();
+    }
+    SchlangeLeeren();
+}
+
+void IRCVerbindung::SchlangeLeeren() {
+    schlange_.Leeren();
+    sendetakt_.stop();
 }
 
 std::string IRCVerbindung::LokaleAdresse() const {
@@ -105,6 +155,7 @@ void IRCVerbindung::IRCAbmelden() {
     t_.Netz.NachzueglerErlaubt = 0;
     t_.Netz.LobbySpiel = 0;
     puffer_.clear();
+    Schliessen();
     if (sock_.state() != QAbstractSocket::UnconnectedState) {
         schliesseSelbst_ = true;
         sock_.abort();
@@ -126,6 +177,8 @@ void IRCVerbindung::IRCServerEinstellen() {
 void IRCVerbindung::IRCVerbinden() {
     auto& L = L_;
     puffer_.clear();
+    SchlangeLeeren();
+    L.Gaeste.Vergessen();
     L.Abbruchmarke = Abbruch::Keiner;
     gegenstelleGetrennt_ = false;
     // Each server says anew what it speaks, how it names us and how it
@@ -162,6 +215,7 @@ void IRCVerbindung::VerbindungAufnehmen() {
         schliesseSelbst_ = true;
         sock_.abort();
         schliesseSelbst_ = false;
+        SchlangeLeeren();
         t_.ports.lobby->InfoZeigen(t_,
                                    "Der IRC-Server konnte niccht errecht werden!" + Zeilenumbruch +
                                        "10060: Zeitüberschreitung bei der Verbindung",
@@ -177,6 +231,8 @@ bool IRCVerbindung::NeuAnmelden() {
     sock_.abort();
     schliesseSelbst_ = false;
     puffer_.clear();
+    SchlangeLeeren();
+    L.Gaeste.Vergessen();
     utf8_ = false;
     praefix_.clear();
     L.Leute.FallregelSetzen(FallregelOhneAngabe);
@@ -184,7 +240,7 @@ bool IRCVerbindung::NeuAnmelden() {
     VerbindungAufnehmen();
     if (L.IRCVerbindungSteht == 0 || sock_.state() != QAbstractSocket::ConnectedState) return false;
     const std::string w = ZufallsnameErzeugen(t_) + " ";
-    Senden(t_, "USER " + w + w + w + w);
+    Senden(t_, "USER " + w + w + w + w, Sendeart::Server);
     NickSenden();
     return true;
 }
@@ -197,7 +253,7 @@ void IRCVerbindung::NickSenden() {
         L.Anmeldung.Abgelehnt();
         return;
     }
-    Senden(t_, "NICK " + L.EigenerNick);
+    Senden(t_, "NICK " + L.EigenerNick, Sendeart::Server);
 }
 
 bool IRCVerbindung::NeuenNickErfragen() {
@@ -225,7 +281,7 @@ void IRCVerbindung::NicknameAnmelden() {
     anmeldung_ = true;
     getrenntBeiAnmeldung_ = false;
     const std::string w = ZufallsnameErzeugen(t_) + " ";
-    Senden(t_, "USER " + w + w + w + w);
+    Senden(t_, "USER " + w + w + w + w, Sendeart::Server);
     t_.ports.zeit->Warten(1);
     if (Verlassen()) {
         e.Beenden();
@@ -278,9 +334,13 @@ void IRCVerbindung::NicknameAnmelden() {
     if (e.Angenommen()) {
         if (Verlassen()) return;
         L.FoyerNamenKomplett = 0;
-        Senden(t_, "JOIN +" + d_.FoyerKanal);
-        Senden(t_, "NAMES +" + d_.IRCRaum);
-        Senden(t_, "Time");
+        // The welcome answered the logon's lines: the server has taken them.
+        schlange_.Quittiert(uhr_());
+        // The logon's last lines go with it: until the server has said who
+        // sits at the tables nobody in the foyer is known to be free.
+        Senden(t_, "JOIN +" + d_.FoyerKanal, Sendeart::Server);
+        ListenAuffrischen(t_, L_, d_, *this, true, Sendeart::Server);
+        Senden(t_, "Time", Sendeart::Pflege);
         FoyerlisteFuellen(t_, L_);
         return;
     }
@@ -327,6 +387,7 @@ void IRCVerbindung::Getrennt() {
     if (schliesseSelbst_) return;
     L_.IRCVerbindungSteht = 0;
     puffer_.clear();
+    SchlangeLeeren();
     if (anmeldung_) {
         getrenntBeiAnmeldung_ = true;
         return;
@@ -382,6 +443,7 @@ void IRCVerbindung::Abbauen() {
         t_.Netz.NachzueglerErlaubt = nachzuegler;
         // What the foyer looked like is no longer known.
         L.Leute.Vergessen();
+        L.Gaeste.Vergessen();
         L.TischkanaeleOffen.clear();
         L.TischgaesteNeu.clear();
     }
@@ -413,10 +475,9 @@ void IRCVerbindung::Takt() {
     ++L.IRCTakte;
     if (!L.EigeneAnfrage.Offen() && L.IRCTakte >= NamenAbfrageTakte) {
         L.IRCTakte = 0;
-        if (sock_.state() == QAbstractSocket::ConnectedState) {
-            Senden(t_, "NAMES +" + d_.IRCRaum);
-            Senden(t_, "NAMES +" + d_.FoyerKanal);
-        }
+        // One line for both channels and every table's, where the server
+        // answers so.
+        if (sock_.state() == QAbstractSocket::ConnectedState) LobbyrundeAnfordern(t_, L_, d_, *this);
     }
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);

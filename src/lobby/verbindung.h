@@ -1,7 +1,9 @@
 #pragma once
 // The lobby's one connection to the IRC server: the socket and its events,
-// the receive buffer, the 25 ms timer that parses one line per tick and
-// polls the names of both channels, the logon and the tear-down.
+// the receive buffer, the outgoing queue that paces every line as the
+// server takes them (the player's first, schlange.h), the 25 ms timer that
+// parses the lines received and asks the lobby's round of names, the logon
+// and the tear-down.
 //
 // The foyer window runs the logon as IRCAbmelden, IRCServerEinstellen,
 // IRCVerbinden and NicknameAnmelden, each only while the cancel marker
@@ -11,8 +13,10 @@
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <string>
 
+#include "lobby/schlange.h"
 #include "lobby/zeilen.h"
 
 namespace dozo {
@@ -31,8 +35,8 @@ public:
     IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObject* eltern = nullptr);
     ~IRCVerbindung() override;
 
-    bool Senden(Tisch& t, const std::string& befehl) override;
-    bool DrahtSenden(Tisch& t, const std::string& draht) override;
+    bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override;
+    bool DrahtSenden(Tisch& t, const std::string& draht, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override;
     std::string LokaleAdresse() const override;
     void Utf8Angekuendigt() override { utf8_ = true; }
     bool SprichtUtf8() const override { return utf8_; }
@@ -56,6 +60,15 @@ public:
     Lobbywerte& Werte() { return L_; }
     const Lobbywerte& Werte() const { return L_; }
 
+    // The clock the outgoing queue paces by (ms, monotonic): the server's
+    // real time, not the time port's, which a test run may speed up. A
+    // test's clock may run `tempo` times as fast as real time.
+    void UhrSetzen(std::function<long long()> uhr, double tempo = 1.0) {
+        uhr_ = std::move(uhr);
+        tempo_ = tempo;
+    }
+    const Sendeschlange& Schlange() const { return schlange_; }
+
     QTimer& IRCTimer() { return timer_; }
     QTcpSocket& IRCSock() { return sock_; }
     // The received bytes (Windows-1252 or UTF-8) not yet parsed; at most
@@ -63,6 +76,12 @@ public:
     std::string& IRCPuffer() { return puffer_; }
 
 private:
+    // Writes what the queue lets go now, and sets its timer for the rest.
+    void Abfertigen();
+    // The connection is closed here on purpose: what it owes goes first.
+    void Schliessen();
+    // The connection is gone, or a new one begins: nothing queued goes.
+    void SchlangeLeeren();
     void DatenDa();
     void Getrennt();
     void Fehler(QAbstractSocket::SocketError fehler);
@@ -84,6 +103,11 @@ private:
     const Dienstwerte& d_;
     QTcpSocket sock_;
     QTimer timer_;
+    Sendeschlange schlange_;
+    QTimer sendetakt_;
+    std::function<long long()> uhr_;
+    double tempo_ = 1.0;
+    bool fertigt_ = false;
     std::string server_;
     int port_ = 0;
     std::string puffer_;

@@ -8,6 +8,7 @@
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
+#include "lobby/befehle.h"
 #include "game/verlauf.h"
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
@@ -198,7 +199,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
         const std::string tag = std::string(TagTischantwort);
         const std::size_t belegt = 8 + draht.size() + 1 + Drahtlaenge(tag, utf8) + 2 + Zustellaufschlag(aus, L.EigenerNick);
         const std::size_t platz = belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0;
-        aus.Antworten(t, absender, draht, tag + Tischbeschreibung(t, platz, utf8));
+        aus.Antworten(t, absender, draht, tag + Tischbeschreibung(t, platz, utf8), Sendeart::Antwort);
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
@@ -221,6 +222,14 @@ void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
     // Replies without their end line must not pile up without end.
     if (liste.size() + zeile.size() + 1 > NamenTextGrenze) return;
     liste += "\n" + zeile;
+}
+
+// Whether the channel is the own channel of one who hosts a table now.
+bool TischkanalEinesHosts(const Lobbywerte& L, const Dienstwerte& d, const std::string& kanal) {
+    const std::string vorsatz = Tischkanal(d, "");
+    if (kanal.size() <= vorsatz.size() || !GleicherKanal(L, kanal.substr(0, vorsatz.size()), vorsatz)) return false;
+    const Person* p = L.Leute.Unter(kanal.substr(vorsatz.size()));
+    return p && p->imTischkanal && GleicherKanal(L, Tischkanal(d, p->nick), kanal);
 }
 
 // Whether the channel (its Kanalschluessel) is one of the tables' own
@@ -269,15 +278,16 @@ bool ZeileDa(const std::string& puffer) { return puffer.find_first_of("\r\n") !=
 
 std::string NickBytes(const std::string& nick, bool ansi) { return ansi ? NachAnsi(nick) : nick; }
 
-bool IRCAusgang::Antworten(Tisch& t, const std::string& nick, const std::string& draht, const std::string& text) {
+bool IRCAusgang::Antworten(Tisch& t, const std::string& nick, const std::string& draht, const std::string& text,
+                           Sendeart art) {
     const bool utf8 = SprichtUtf8();
     const std::string befehl = "PRIVMSG " + nick + " " + text;
-    if (draht.empty() || draht == NickBytes(nick, !utf8)) return Senden(t, befehl);
+    if (draht.empty() || draht == NickBytes(nick, !utf8)) return Senden(t, befehl, art);
     const auto rest = Drahtzeile(" " + text, utf8);
     if (!rest || draht.find_first_of(std::string(" \r\n\0", 4)) != std::string::npos) return false;
     const std::string zeile = "PRIVMSG " + draht + *rest;
     if (zeile.size() > IRCZeilenlaenge) return false;
-    return DrahtSenden(t, zeile);
+    return DrahtSenden(t, zeile, art);
 }
 
 namespace {
@@ -462,18 +472,44 @@ void ZeileBehandeln(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& a
         // ":server 353 nick = +channel :names"; some servers leave out the "=".
         if (!anMich || n.Parameter.size() < 3) return;
         const std::string& kanal = n.Parameter[n.Parameter.size() - 2];
+        const bool lobbykanal = GleicherKanal(L, kanal, raum) || GleicherKanal(L, kanal, foyer);
+        if (lobbykanal) L.Gaeste.LobbykanalGenannt();
         if (GleicherKanal(L, kanal, raum))
             NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, zeile);
         else if (GleicherKanal(L, kanal, foyer))
             NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, zeile);
-        else if (Gefragt(L, Kanalschluessel(kanal, L.Leute.Regel())))
+        else if (Gefragt(L, Kanalschluessel(kanal, L.Leute.Regel()))) {
             for (auto& name : NamenAusAntworten(zeile))
                 if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
+        } else if (L.Gaeste.Stand() == Gaestestand::Offen && kanal != "*")
+            L.Gaeste.KanalGenannt(kanal, zeile, NamenTextGrenze);
     } else if (n.Befehl == "366") {
         if (!anMich || n.Parameter.size() < 2) return;
         const std::string& kanal = n.Parameter[1];
         const std::string schluessel = Kanalschluessel(kanal, L.Leute.Regel());
-        if (GleicherKanal(L, kanal, raum)) {
+        if (kanal == "*") {
+            // The end of the names of every channel: the lobby's two
+            // channels are as it named them, and who it named at the
+            // tables sits there.
+            if (L.Gaeste.Stand() != Gaestestand::Offen) return;
+            const bool beantwortet = L.Gaeste.Ende();
+            // A server that answers for every channel names each one that
+            // has members: one it left out is empty.
+            if (beantwortet || !L.RaumNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Tische);
+            if (beantwortet || !L.FoyerNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Foyer);
+            if (beantwortet && L.TischkanaeleOffen.empty()) {
+                for (const auto& [k, z] : L.Gaeste.KanaeleNehmen()) {
+                    if (!TischkanalEinesHosts(L, d, k)) continue;
+                    for (auto& name : NamenAusAntworten(z))
+                        if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
+                }
+                TischgaesteUebernehmen(t, L);
+            } else if (!beantwortet) {
+                // A server that answers it for no channel: each table's channel then.
+                if (L.TischkanaeleOffen.empty()) L.TischgaesteNeu.clear();
+                TischgaesteAnfordern(t, L, d, aus);
+            }
+        } else if (GleicherKanal(L, kanal, raum)) {
             NamenKomplett(t, L, Lobbykanal::Tische);
         } else if (GleicherKanal(L, kanal, foyer)) {
             NamenKomplett(t, L, Lobbykanal::Foyer);
@@ -484,11 +520,21 @@ void ZeileBehandeln(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& a
         }
     } else if (Abweisung(n.Befehl)) {
         // Only the server's own reply to this nick; a user cannot send numerics.
-        if (anMich && n.Praefix.find('!') == std::string::npos) AbweisungZeigen(t, L, d, n);
+        if (anMich && n.Praefix.find('!') == std::string::npos) {
+            // The lobby's own NAMES without a channel, refused: the tables'
+            // channels are asked each, and the player is told nothing.
+            if (L.Gaeste.Erwartet() && n.Parameter.size() >= 2 && Gross(n.Parameter[1]) == "NAMES") {
+                L.Gaeste.Abgewiesen();
+                TischgaesteAnfordern(t, L, d, aus);
+                return;
+            }
+            AbweisungZeigen(t, L, d, n);
+        }
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
         // The server wants its token back; a token that cannot go out in
         // one line gets a bare PONG.
-        if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0])) aus.Senden(t, "PONG");
+        if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0], Sendeart::Server))
+            aus.Senden(t, "PONG", Sendeart::Server);
     } else if (n.Befehl == "PRIVMSG") {
         PrivatnachrichtVerarbeiten(t, L, d, aus, n, ansi);
     }
@@ -528,7 +574,11 @@ void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::stri
     if (!NickGueltig(nick, 30, aus.SprichtUtf8())) return;
     L.TinfoNick = nick;
     L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
-    aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo);
+    // The answer is awaited from when the question left; the lobby's record
+    // outlives the connection that sends it.
+    aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo, Sendeart::Spieler, [&t, &L, nick] {
+        if (L.TinfoNick == nick) L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
+    });
 }
 
 }  // namespace dozo

@@ -2,11 +2,13 @@
 // IRC lines: what may go on the wire, how a received line comes off the
 // buffer and into its parts, and the line parser of the lobby.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/mitteilung.h"
+#include "lobby/sendeart.h"
 
 namespace dozo {
 
@@ -25,18 +27,26 @@ inline constexpr std::size_t IRCPufferGrenze = 64 * 1024;
 class IRCAusgang {
 public:
     virtual ~IRCAusgang() = default;
-    // Sends one command (UTF-8, without the carriage return). False when it
-    // was not sent: not connected, or Drahtzeile refused it.
-    virtual bool Senden(Tisch& t, const std::string& befehl) = 0;
+    // What follows when a line has left for the server (a deadline for its
+    // answer runs from then, not from when it was queued).
+    using Abgang = std::function<void()>;
+    // Sends one command (UTF-8, without the carriage return): queued by its
+    // kind, it leaves when the server's pace lets it, the player's lines
+    // first. False when it was not queued: not connected, Drahtzeile refused
+    // it, or the queue is full for its kind. abgang follows once it has left.
+    virtual bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) = 0;
     // "PRIVMSG " + nick + " " + text to the sender of a received line: the
     // nick goes out in the bytes it came in (draht; empty: as Senden writes
     // it), the text in the server's charset. A line that was no UTF-8 on a
     // server that speaks it, or UTF-8 on one that does not, names the nick
     // in other bytes than Senden would write, and those name another nick.
-    bool Antworten(Tisch& t, const std::string& nick, const std::string& draht, const std::string& text);
-    // The bytes of one whole line, CR LF included, as they are; false when
-    // not sent.
-    virtual bool DrahtSenden(Tisch& t, const std::string& draht) { return false; }
+    bool Antworten(Tisch& t, const std::string& nick, const std::string& draht, const std::string& text,
+                   Sendeart art = Sendeart::Spieler);
+    // The bytes of one whole line, CR LF included, as they are, queued as
+    // Senden does; false when not queued.
+    virtual bool DrahtSenden(Tisch& t, const std::string& draht, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) {
+        return false;
+    }
     // The local address of the connection as dotted text; empty when none.
     virtual std::string LokaleAdresse() const { return {}; }
     // The server announced that it speaks UTF-8 (CHARSET in its 005 reply):

@@ -46,7 +46,16 @@ struct Programm {
         dienste.IRCServer = "127.0.0.1";
         dienste.IRCPort = port;
         irc = std::make_unique<IRCVerbindung>(t, L, dienste);
+        // The scripted servers take every line at once: the pace of the
+        // outgoing queue runs by the same factor.
+        if (faktor < 1.0) {
+            QElapsedTimer* uhr = &queueUhr;
+            uhr->start();
+            irc->UhrSetzen([uhr, faktor] { return static_cast<long long>(static_cast<double>(uhr->elapsed()) / faktor); },
+                           1.0 / faktor);
+        }
     }
+    QElapsedTimer queueUhr;
     // The logon sequence of the foyer window.
     void Anmelden() {
         // A server that never answers must not hold the test for good.
@@ -670,7 +679,7 @@ TEST(Feindserver, JederFallEndetKlar) {
     const std::vector<Fall> faelle = {
         {"silent server", {}, false, 0, "Der IRC-Server antwortet nicht mehr!", "NICK Bob\r\n"},
         {"lines ended by a line feed alone", [](Skriptserver& s, const QByteArray& z) { Willkommen(s, z, "\n"); },
-         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES +REVUVO300\r\nTime\r\n"},
+         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES\r\nTime\r\n"},
         {"connection closed at once", {}, true, 0, "Die Verbindung wurde von der Gegenstelle getrennt.", ""},
         {"no nick given", AufNick(":irc.test 431 * :No nickname given\r\n"), false, 0,
          "Der IRC-Server hat die Anmeldung als Bob abgelehnt!\n431", ""},

@@ -199,8 +199,8 @@ TEST(Foyerbefehle, TischzeileInsFoyerInStuecken) {
         SCOPED_TRACE(f.name);
         struct Abbrechend : test::Mitschrift {
             std::size_t bis = 0;
-            bool Senden(Tisch& t, const std::string& b) override {
-                return gesendet.size() < bis && test::Mitschrift::Senden(t, b);
+            bool Senden(Tisch& t, const std::string& b, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
+                return gesendet.size() < bis && test::Mitschrift::Senden(t, b, art, std::move(abgang));
             }
         } halb;
         halb.bis = f.durch;
@@ -390,6 +390,69 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
         EXPECT_EQ(beendet.size(), 1u);
         // Done with it: the next opening goes out.
         EXPECT_TRUE(schritt->Starten([](bool) {}));
+    }
+}
+
+// The deadline of a step runs from when its line left for the server, not
+// from when it was queued: a join or a request that waits behind the
+// server's pace has its whole time once it has gone.
+TEST(Foyerbefehle, FristAbAbgang) {
+    // A way out whose lines wait until the test lets them go.
+    struct Haltend : test::Mitschrift {
+        std::vector<Abgang> wartend;
+        bool Senden(Tisch& t, const std::string& b, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
+            wartend.push_back(std::move(abgang));
+            return test::Mitschrift::Senden(t, b, art);
+        }
+    };
+    const struct {
+        const char* name;
+        int frist;
+        std::function<std::unique_ptr<QObject>(Tisch&, Lobbywerte&, IRCAusgang&)> stellen;
+        std::function<void(QObject&)> pruefen;
+        std::function<bool(const Lobbywerte&)> wartet;
+    } faelle[] = {
+        {"the own table's join", Tischeroeffnung::Frist,
+         [](Tisch& t, Lobbywerte& L, IRCAusgang& aus) {
+             static const Dienstwerte d;
+             auto s = std::make_unique<Tischeroeffnung>(t, L, d, aus);
+             s->Starten([](bool) {});
+             return std::unique_ptr<QObject>(std::move(s));
+         },
+         [](QObject& o) { static_cast<Tischeroeffnung&>(o).FristPruefen(); },
+         [](const Lobbywerte& L) { return L.Tischoeffnung.Wartet(); }},
+        {"the join request", Mitspielanfrage::Frist,
+         [](Tisch& t, Lobbywerte& L, IRCAusgang& aus) {
+             auto a = std::make_unique<Mitspielanfrage>(t, L, aus);
+             a->Stellen("Hugo", [] {});
+             return std::unique_ptr<QObject>(std::move(a));
+         },
+         [](QObject& o) { static_cast<Mitspielanfrage&>(o).FristPruefen(); },
+         [](const Lobbywerte& L) { return L.EigeneAnfrage.Wartet(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        Lobbywerte L;
+        test::ImFoyer(L);
+        Zeit uhr;
+        t.ports.zeit = &uhr;
+        test::Lobbyboxen boxen;
+        t.ports.lobby = &boxen;
+        Haltend aus;
+        auto schritt = f.stellen(t, L, aus);
+        ASSERT_EQ(aus.wartend.size(), 1u);
+        // Queued for twice its time: nothing ends it.
+        uhr.Vorstellen(2 * f.frist);
+        f.pruefen(*schritt);
+        EXPECT_TRUE(f.wartet(L));
+        aus.wartend.front()();
+        uhr.Vorstellen(f.frist - 1);
+        f.pruefen(*schritt);
+        EXPECT_TRUE(f.wartet(L));
+        uhr.Vorstellen(1);
+        f.pruefen(*schritt);
+        EXPECT_FALSE(f.wartet(L));
     }
 }
 

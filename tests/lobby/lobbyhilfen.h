@@ -19,15 +19,20 @@ namespace dozo::test {
 
 class Mitschrift : public IRCAusgang {
 public:
-    bool Senden(Tisch& t, const std::string& befehl) override {
+    // Every line leaves at once.
+    bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
         if (!verbunden || !Drahtzeile(befehl, utf8)) return false;
         gesendet.push_back(befehl);
+        arten.push_back(art);
+        if (abgang) abgang();
         return true;
     }
     // A line in bytes of its own is written down as its bytes, without CR LF.
-    bool DrahtSenden(Tisch& t, const std::string& draht) override {
+    bool DrahtSenden(Tisch& t, const std::string& draht, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
         if (!verbunden) return false;
         gesendet.push_back(draht.substr(0, draht.size() - 2));
+        arten.push_back(art);
+        if (abgang) abgang();
         return true;
     }
     std::string LokaleAdresse() const override { return adresse; }
@@ -36,6 +41,7 @@ public:
     void PraefixGesehen(const std::string& p) override { praefix = p; }
     std::string EigenerPraefix() const override { return praefix; }
     std::vector<std::string> gesendet;
+    std::vector<Sendeart> arten;  // each line's kind, beside it
     bool utf8 = false;
     bool verbunden = true;
     std::string praefix;

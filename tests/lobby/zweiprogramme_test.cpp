@@ -493,6 +493,59 @@ TEST(Zweiprogramme, UnerreichbarerGastgeberGibtDenGastDemFoyerZurueck) {
     EXPECT_EQ(bert.Bericht().count("TESTLAUF meldung box "), 1) << bericht();
 }
 
+// Off until its crowd logs on inside the test as it does from a shell
+// (there the connections time out on their way in; scripts/lobbytakt.py
+// makes the same crowd and times the same steps).
+// Among 400 bare tables (hosts in the tables channel, nobody at
+// them) a host opens its table and a guest who finds it among them is
+// seated there: asking who sits at the tables holds none of their lines at
+// a server that paces its clients.
+TEST(Zweiprogramme, DISABLED_UnterVielenTischenEroeffnenUndBeitreten) {
+    if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
+    test::Ngircd server;
+    // Every connection of the crowd comes from 127.0.0.1.
+    ASSERT_TRUE(server.Starten("MaxConnectionsIP = 0\n")) << server.Bericht();
+    QProcess volk;
+    volk.setProcessChannelMode(QProcess::MergedChannels);
+    volk.start(test::Python, {QString(DOZO_TESTSERVER) + "/lobbyvolk.py", QString::number(server.Port()), "--tische",
+                              "400", "--foyer", "40", "--frist", "200"});
+    ASSERT_TRUE(volk.waitForStarted(5000));
+    // The crowd goes with the test, however it ends.
+    struct Ende {
+        QProcess& p;
+        ~Ende() { test::ProzessAnhalten(p); }
+    } ende{volk};
+    QByteArray volkBericht;
+    ASSERT_TRUE(WartenBis([&] {
+        volk.waitForReadyRead(100);
+        volkBericht += volk.readAll();
+        return volkBericht.contains("bereit") || volk.state() == QProcess::NotRunning;
+    }, 210000));
+    ASSERT_TRUE(volkBericht.contains("bereit")) << volkBericht.toStdString();
+    const int annasPort = test::FreiesPortpaar();
+    ASSERT_GT(annasPort, 0);
+    int bertsPort = test::FreiesPortpaar();
+    while (bertsPort >= annasPort - 1 && bertsPort <= annasPort + 1) bertsPort = test::FreiesPortpaar();
+    Programmlauf anna("Anna", server.Port(), annasPort,
+                      {{"rolle", "gastgeber"}, {"adresse", "127.0.0.1"}, {"spieler", "2"}, {"bis", "austeilen"}});
+    Programmlauf bert("Bert", server.Port(), bertsPort, {{"rolle", "gast"}, {"tisch", "Anna"}, {"bis", "austeilen"}});
+    anna.Starten();
+    auto bericht = [&] {
+        return "Anna:\n" + anna.Bericht().right(3000).toStdString() + "\nBert:\n" + bert.Bericht().right(3000).toStdString();
+    };
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus") || anna.Gesagt("meldung box"); }, 90000))
+        << bericht();
+    EXPECT_FALSE(anna.Gesagt("meldung box Der IRC-Server antwortet nicht mehr")) << bericht();
+    bert.Starten();
+    ASSERT_TRUE(WartenBisFortschritt([&] { return anna.Fertig() && bert.Fertig(); }, {&anna, &bert}, Stillstand))
+        << bericht();
+    EXPECT_TRUE(anna.Ergebnis().contains("anfrage Bert")) << bericht();
+    EXPECT_TRUE(Zeile(bert.Ergebnis(), "ausgeteilt").startsWith("ausgeteilt sitz 3 spieler Bert ")) << bericht();
+    // Bert found her table among the others.
+    EXPECT_TRUE(Zeile(bert.Ergebnis(), "foyer").contains("Tisch von Anna,")) << bericht();
+    EXPECT_EQ(bert.Bericht().count("TESTLAUF meldung box "), 0) << bericht();
+}
+
 }  // namespace
 }  // namespace dozo
 

@@ -203,6 +203,7 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     ListenLeeren(L);
     // Who sat at a table is asked anew with the tables.
     L.Leute.Vergessen();
+    L.Gaeste.Vergessen();
     L.TischkanaeleOffen.clear();
     L.TischgaesteNeu.clear();
     const bool gross = EinstellungJaNein(reg_, "Schrift", true) == -1;
@@ -316,7 +317,7 @@ void Foyerfenster::Aktivieren() {
             // The server has the nick already: the lobby's timer runs and
             // the lists are asked as after a logon.
             if (!irc_.IRCTimer().isActive()) irc_.IRCTimer().start();
-            ListenAnfordern(t_, d_, irc_);
+            ListenAuffrischen(t_, L_, d_, irc_);
             Zeichnen();
             txtSendetext_->setFocus();
             return;
@@ -327,7 +328,7 @@ void Foyerfenster::Aktivieren() {
         if (entladen_) return;
         if (L.Abbruchmarke != Abbruch::Lobby) {
             FoyerchatAnhaengen(L.FoyerChat, "Hallo " + L.EigenerNick + " - Willkommen im Dozorudizo-Foyer! ");
-            ListenAnfordern(t_, d_, irc_);
+            ListenAuffrischen(t_, L_, d_, irc_);
             Zeichnen();
         }
     }
@@ -533,7 +534,7 @@ void Foyerfenster::AnfrageBeendet(const std::string& nick, const std::string& vo
     cmdSelbstWarten_->setEnabled(TischMoeglich());
     cmdTischInfo_->setEnabled(true);
     L.Foyerhinweis = vorher;
-    TischlisteAnfordern(t_, d_, irc_);
+    ListenAuffrischen(t_, L_, d_, irc_, true);
     unsetCursor();
     g.Erledigt();
     Zeichnen();
@@ -584,7 +585,7 @@ void Foyerfenster::TischEroeffnet(bool offen) {
     // from outside would refuse the table's copies, and the foyer's lines
     // reach the table only there. The others see it as a table, not as a guest.
     t_.ports.netz->LobbyHostGewaehlt(t_);
-    ListenAnfordern(t_, d_, irc_);
+    ListenAuffrischen(t_, L_, d_, irc_);
     foyerAktiviert_ = false;
     unsetCursor();
     t_.Netz.LobbySpiel = -1;
