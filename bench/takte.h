@@ -10,14 +10,15 @@
 
 namespace dozo::bank {
 
-// Lines as the program reads them: at most IRCPufferGrenze bytes a tick,
-// each tick taking the whole lines its buffer holds. The longest tick, in
+// Lines as the program reads them: the buffer filled up to IRCPufferGrenze
+// bytes before each tick, the tick taking what it reads of it (Takt, as
+// ZeilenVerarbeiten does), until every line is taken. The longest tick, in
 // milliseconds.
 inline double InTakten(const std::string& zeilen, const std::function<void(std::string&)>& takt) {
     std::string puffer;
     std::size_t p = 0;
     double laengster = 0;
-    while (p < zeilen.size()) {
+    while (p < zeilen.size() || dozo::ZeileDa(puffer)) {
         const std::size_t n = std::min(zeilen.size() - p, dozo::IRCPufferGrenze - puffer.size());
         puffer.append(zeilen, p, n);
         p += n;

@@ -421,7 +421,7 @@ void IRCVerbindung::Takt() {
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
     DatenDa();
-    AlleZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
+    ZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
     if (L.Abbruchmarke == Abbruch::Lobby) return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {
