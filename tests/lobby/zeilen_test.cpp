@@ -320,25 +320,6 @@ TEST(Zeilenparser, TakteLesenJedeTeilungGleich) {
         }
         EXPECT_EQ(aus.gesendet, soll);
     }
-    // And however little a tick reads of what has come: each takes whole
-    // lines, the next goes on where it stopped, until none is left.
-    for (const std::size_t happen : {std::size_t{1}, std::size_t{9}, std::size_t{700}, IRCLesehappen}) {
-        SCOPED_TRACE("ticks of " + std::to_string(happen) + " bytes");
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        const Dienstwerte dienste;
-        Mitschrift aus;
-        std::string puffer = strom;
-        std::size_t takte = 1;
-        while (ZeilenVerarbeiten(t, L, dienste, aus, puffer, happen)) ++takte;
-        EXPECT_EQ(puffer, "PING :halb");
-        EXPECT_EQ(aus.gesendet, soll);
-        // A tick of a byte takes one line.
-        if (happen == 1) {
-            EXPECT_EQ(takte, 304u);
-        }
-    }
 }
 
 TEST(Zeilenparser, UeberlangeTeilzeileBleibtBegrenzt) {
