@@ -319,7 +319,7 @@ void Schwall20000(benchmark::State& state) {
     for (auto _ : state) {
         // As the program reads it: the window draws after each tick.
         laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
-                                 dozo::ZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
+                                 dozo::AlleZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
                                  QApplication::processEvents();
                              }));
         hinweg = !hinweg;

@@ -179,7 +179,7 @@ void BM_Schwall20000(benchmark::State& s) {
     double laengster = 0;
     for (auto _ : s) {
         laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
-                                 dozo::ZeilenVerarbeiten(v.t, v.L, v.d, v.aus, p);
+                                 dozo::AlleZeilenVerarbeiten(v.t, v.L, v.d, v.aus, p);
                              }));
         hinweg = !hinweg;
         benchmark::DoNotOptimize(v.L.Foyerliste.size() + v.L.ChatFoyerliste.size());

@@ -1,6 +1,7 @@
 #include "lobby/verbindung.h"
 
 #include <QHostAddress>
+#include <algorithm>
 
 #include "game/netzrolle.h"
 #include "game/ports.h"
@@ -309,7 +310,7 @@ void IRCVerbindung::DatenDa() {
     // here: such a socket has nothing to read. One the server closed stays
     // readable until its last bytes are taken.
     if (!sock_.isReadable()) return;
-    const QByteArray d = sock_.read(static_cast<qint64>(IRCPufferGrenze - puffer_.size()));
+    const QByteArray d = sock_.read(static_cast<qint64>(std::min(IRCLesehappen, IRCPufferGrenze - puffer_.size())));
     puffer_.append(d.constData(), static_cast<std::size_t>(d.size()));
 }
 
@@ -421,7 +422,7 @@ void IRCVerbindung::Takt() {
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
     DatenDa();
-    ZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
+    AlleZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
     if (L.Abbruchmarke == Abbruch::Lobby) return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {

@@ -503,14 +503,13 @@ void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     if (zeile && !zeile->empty()) ZeileBehandeln(t, L, d, aus, *zeile, ansi);
 }
 
-bool ZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer,
-                       std::size_t bytes) {
+void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
     // The lines are read from a place in the buffer that moves on, and
     // leave it together at the end: taken one by one off its front, each
     // would move all the rest. A line may tear the lobby down, which
     // empties the buffer: the reading ends there.
     std::size_t anfang = 0;
-    while (anfang < bytes) {
+    for (;;) {
         bool ansi = false;
         const auto zeile = ZeileAb(puffer, anfang, &ansi);
         if (!zeile) break;
@@ -523,11 +522,6 @@ bool ZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang
     Verbrauchen(puffer, anfang);
     // The members followed every line at once; the lists follow them once.
     ListenNachziehen(t, L);
-    return ZeileDa(puffer);
-}
-
-void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer) {
-    ZeilenVerarbeiten(t, L, d, aus, puffer, std::string::npos);
 }
 
 void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& nick) {

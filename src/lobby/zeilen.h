@@ -19,6 +19,11 @@ inline constexpr std::size_t IRCZeilenlaenge = 512;
 // What the receive buffer holds at most; the rest waits in the socket, so a
 // server that sends faster than the lobby parses is slowed down by TCP.
 inline constexpr std::size_t IRCPufferGrenze = 64 * 1024;
+// What one tick of the IRC timer takes from the socket at most. A burst the
+// server sends at once (a netsplit that heals, the names of a full foyer)
+// is so read over several ticks, and the windows draw between them; the
+// rest waits in the socket, in its order.
+inline constexpr std::size_t IRCLesehappen = 16 * 1024;
 
 // The lobby's way out to the server. The connection implements it; a test
 // records what would be sent.
@@ -132,20 +137,10 @@ bool HatSteuerzeichen(const std::string& utf8);
 // those of the services' record. The lists the members' events made due
 // wait for ListenNachziehen (AlleZeilenVerarbeiten calls it).
 void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
-// Every complete line of the buffer; a partial line past the limit is cut.
-// The lists follow the members' events of all the lines once, at the end.
+// Every complete line of the buffer, as the IRC timer does at each tick; a
+// partial line past the limit is cut. The lists follow the members' events
+// of all the lines once, at the end.
 void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
-// What one tick of the IRC timer reads at most: whole lines up to so many
-// bytes (one line at least). A burst the server sends at once (a netsplit
-// that heals, the names of a full foyer) is so read over several ticks,
-// and the windows draw between them; the rest waits in the buffer, in its
-// order, and the buffer's bound slows the server down meanwhile.
-inline constexpr std::size_t IRCLesehappen = 16 * 1024;
-// The complete lines of the buffer as the IRC timer reads them at one tick:
-// whole lines until at least so many bytes are taken, then the lists follow
-// their events once. Whether a complete line is left.
-bool ZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer,
-                       std::size_t bytes = IRCLesehappen);
 
 // Asks a table host for its description ("*TINFO*"); its answer is taken
 // from that nick alone, within the time it is awaited.
