@@ -169,7 +169,7 @@ void BM_Beitritt20000(benchmark::State& s) {
 }
 
 // A burst of 5,000 QUITs and 5,000 JOINs of newcomers, in turn, read as
-// the program reads it (in ticks of at most IRCPufferGrenze bytes, the
+// the program reads it (in ticks of at most IRCLesehappen bytes, the
 // lists following after each); and back (the newcomers go, the guests
 // come again). Besides the time of the burst, the longest tick.
 void BM_Schwall20000(benchmark::State& s) {

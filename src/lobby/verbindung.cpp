@@ -1,6 +1,7 @@
 #include "lobby/verbindung.h"
 
 #include <QHostAddress>
+#include <algorithm>
 #include <chrono>
 
 #include "game/netzrolle.h"
@@ -369,7 +370,7 @@ void IRCVerbindung::DatenDa() {
     // here: such a socket has nothing to read. One the server closed stays
     // readable until its last bytes are taken.
     if (!sock_.isReadable()) return;
-    const QByteArray d = sock_.read(static_cast<qint64>(IRCPufferGrenze - puffer_.size()));
+    const QByteArray d = sock_.read(static_cast<qint64>(std::min(IRCLesehappen, IRCPufferGrenze - puffer_.size())));
     puffer_.append(d.constData(), static_cast<std::size_t>(d.size()));
 }
 

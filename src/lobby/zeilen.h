@@ -21,6 +21,11 @@ inline constexpr std::size_t IRCZeilenlaenge = 512;
 // What the receive buffer holds at most; the rest waits in the socket, so a
 // server that sends faster than the lobby parses is slowed down by TCP.
 inline constexpr std::size_t IRCPufferGrenze = 64 * 1024;
+// What one tick of the IRC timer takes from the socket at most. A burst the
+// server sends at once (a netsplit that heals, the names of a full foyer)
+// is so read over several ticks, and the windows draw between them; the
+// rest waits in the socket, in its order.
+inline constexpr std::size_t IRCLesehappen = 16 * 1024;
 
 // The lobby's way out to the server. The connection implements it; a test
 // records what would be sent.
