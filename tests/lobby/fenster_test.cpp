@@ -523,8 +523,12 @@ TEST(Lobbyfenster, EigenerTischNachDemKlick) {
         Antworter a;
         a.Bei("frmIRCAnmeldung", [&](QWidget* w) {
             auto* f = static_cast<Foyerfenster*>(w);
-            // Logged on, with the lists in.
-            ASSERT_TRUE(s.Warten([&] { return test::Hat(f->lstFoyer(), "Zora") && test::Hat(f->lstFoyer(), fall.nick); }));
+            // Logged on, with the lists in: the foyer's names and the
+            // tables' round come as answers of their own, in either order,
+            // and the button waits for the tables.
+            ASSERT_TRUE(s.Warten([&] {
+                return test::Hat(f->lstFoyer(), "Zora") && test::Hat(f->lstFoyer(), fall.nick) && s.L.Tischrunde > 0;
+            }));
             ASSERT_TRUE(f->cmdSelbstWarten()->isEnabled());
             f->cmdSelbstWarten()->click();
             // The click has returned before the server could answer it.

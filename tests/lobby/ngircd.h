@@ -36,7 +36,7 @@ public:
                         .toUtf8());
             if (!grenzen.isEmpty()) f.write(("[Limits]\n" + grenzen).toUtf8());
             f.close();
-            proc_.setProcessChannelMode(QProcess::MergedChannels);
+            Ausgabe();
             proc_.start(Programm(), {"-n", "-f", conf});
             if (!proc_.waitForStarted(5000)) return false;
             if (BereitAmPort(proc_, port_, 15000)) return true;
@@ -48,6 +48,7 @@ public:
     // The server back on the port it had, as after an outage.
     bool Neustarten() {
         Anhalten();
+        Ausgabe();
         proc_.start(Programm(), {"-n", "-f", dir_.path() + "/ngircd.conf"});
         if (!proc_.waitForStarted(5000)) return false;
         return BereitAmPort(proc_, port_, 15000);
@@ -55,12 +56,22 @@ public:
     ~Ngircd() { Anhalten(); }
     int Port() const { return port_; }
     // What ngircd said, for a start that failed.
-    std::string Bericht() {
-        proc_.waitForReadyRead(200);
-        return "exit " + std::to_string(proc_.exitCode()) + ": " + proc_.readAll().toStdString();
+    std::string Bericht() const {
+        QFile f(dir_.path() + "/ngircd.log");
+        const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll().right(20000) : QByteArray();
+        return "exit " + std::to_string(proc_.exitCode()) + ": " + text.toStdString();
     }
 
 private:
+    // ngircd logs every connection on its console. A pipe nobody reads
+    // (the tests run no event loop) fills after a few hundred of them, and
+    // the server then stops in its next log line: into a file it goes.
+    void Ausgabe() {
+        proc_.setProcessChannelMode(QProcess::MergedChannels);
+        proc_.setStandardInputFile(QProcess::nullDevice());
+        proc_.setStandardOutputFile(dir_.path() + "/ngircd.log", QIODevice::Append);
+    }
+
     QTemporaryDir dir_;
     QProcess proc_;
     int port_ = 0;

@@ -493,14 +493,11 @@ TEST(Zweiprogramme, UnerreichbarerGastgeberGibtDenGastDemFoyerZurueck) {
     EXPECT_EQ(bert.Bericht().count("TESTLAUF meldung box "), 1) << bericht();
 }
 
-// Off until its crowd logs on inside the test as it does from a shell
-// (there the connections time out on their way in; scripts/lobbytakt.py
-// makes the same crowd and times the same steps).
 // Among 400 bare tables (hosts in the tables channel, nobody at
 // them) a host opens its table and a guest who finds it among them is
 // seated there: asking who sits at the tables holds none of their lines at
 // a server that paces its clients.
-TEST(Zweiprogramme, DISABLED_UnterVielenTischenEroeffnenUndBeitreten) {
+TEST(Zweiprogramme, UnterVielenTischenEroeffnenUndBeitreten) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
     test::Ngircd server;
     // Every connection of the crowd comes from 127.0.0.1.
@@ -508,7 +505,7 @@ TEST(Zweiprogramme, DISABLED_UnterVielenTischenEroeffnenUndBeitreten) {
     QProcess volk;
     volk.setProcessChannelMode(QProcess::MergedChannels);
     volk.start(test::Python, {QString(DOZO_TESTSERVER) + "/lobbyvolk.py", QString::number(server.Port()), "--tische",
-                              "400", "--foyer", "40", "--frist", "200"});
+                              "400", "--foyer", "40", "--frist", "90"});
     ASSERT_TRUE(volk.waitForStarted(5000));
     // The crowd goes with the test, however it ends.
     struct Ende {
@@ -520,7 +517,7 @@ TEST(Zweiprogramme, DISABLED_UnterVielenTischenEroeffnenUndBeitreten) {
         volk.waitForReadyRead(100);
         volkBericht += volk.readAll();
         return volkBericht.contains("bereit") || volk.state() == QProcess::NotRunning;
-    }, 210000));
+    }, 100000));
     ASSERT_TRUE(volkBericht.contains("bereit")) << volkBericht.toStdString();
     const int annasPort = test::FreiesPortpaar();
     ASSERT_GT(annasPort, 0);
@@ -533,7 +530,7 @@ TEST(Zweiprogramme, DISABLED_UnterVielenTischenEroeffnenUndBeitreten) {
     auto bericht = [&] {
         return "Anna:\n" + anna.Bericht().right(3000).toStdString() + "\nBert:\n" + bert.Bericht().right(3000).toStdString();
     };
-    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus") || anna.Gesagt("meldung box"); }, 90000))
+    ASSERT_TRUE(WartenBis([&] { return anna.Gesagt("fenster frmAnmeldestatus") || anna.Gesagt("meldung box"); }, 60000))
         << bericht();
     EXPECT_FALSE(anna.Gesagt("meldung box Der IRC-Server antwortet nicht mehr")) << bericht();
     bert.Starten();

@@ -43,7 +43,13 @@ void Antworter::Gezeigt(QWidget* w) {
         auto it = antworten_.find(ziel->objectName());
         if (it != antworten_.end()) {
             Antwort a = *it;
+            const bool vorher = ::testing::Test::HasFatalFailure();
             a(ziel);
+            // An answer that failed an assertion left before it answered:
+            // its window would hold the test for good, so it is closed.
+            if (!vorher && ::testing::Test::HasFatalFailure() && ziel && ziel->isVisible() &&
+                zeigungen_.value(ziel) == zeigung)
+                ziel->close();
         } else if (ziel->isModal()) {
             // A modal window nobody answers would hold the test for good:
             // after a while it fails the test and is closed.
