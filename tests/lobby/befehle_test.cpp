@@ -22,6 +22,19 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
+// A program in the foyer, on a clock the test moves, its boxes written down.
+struct Foyerlage {
+    Tisch t;
+    Lobbywerte L;
+    Zeit uhr;
+    test::Lobbyboxen boxen;
+    Foyerlage() {
+        test::ImFoyer(L);
+        t.ports.zeit = &uhr;
+        t.ports.lobby = &boxen;
+    }
+};
+
 // A program in the foyer that asked the host Hugo to join, on a clock the
 // test moves, its lines to the server written down.
 struct Anfragelage {
@@ -354,13 +367,8 @@ TEST(Foyerbefehle, TischeroeffnungEndetVonSelbst) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        Zeit uhr;
-        t.ports.zeit = &uhr;
-        test::Lobbyboxen boxen;
-        t.ports.lobby = &boxen;
+        Foyerlage lage;
+        auto& [t, L, uhr, boxen] = lage;
         // An echo left from an earlier table opens nothing.
         Echo(t, L);
         EXPECT_EQ(L.Tischoeffnung.Stand(), Eroeffnungsstand::Keine);
@@ -432,13 +440,8 @@ TEST(Foyerbefehle, FristAbAbgang) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Tisch t;
-        Lobbywerte L;
-        test::ImFoyer(L);
-        Zeit uhr;
-        t.ports.zeit = &uhr;
-        test::Lobbyboxen boxen;
-        t.ports.lobby = &boxen;
+        Foyerlage lage;
+        auto& [t, L, uhr, boxen] = lage;
         Haltend aus;
         auto schritt = f.stellen(t, L, aus);
         ASSERT_EQ(aus.wartend.size(), 1u);
