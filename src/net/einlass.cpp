@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "net/hostparser.h"
 #include "net/rahmen.h"
 
 namespace dozo {
+
+namespace {
+
+// How many connections without a name each address of the list holds.
+template <class Liste>
+std::unordered_map<std::string_view, std::size_t> JeAdresse(const Liste& liste) {
+    std::unordered_map<std::string_view, std::size_t> zahl;
+    for (const auto& e : liste)
+        if (e.stand != Einlass::Stand::Sitzt) ++zahl[e.a.adresse];
+    return zahl;
+}
+
+}  // namespace
 
 const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
     for (const Eintrag& e : liste_)
@@ -348,18 +363,42 @@ std::vector<Einlass::Nr> Einlass::Ungegruesst() const {
     return nrn;
 }
 
+Einlass::Nr Einlass::Raeumen(long long jetzt, const std::function<bool(Nr)>& wartet) const {
+    const auto zahl = JeAdresse(liste_);
+    const Eintrag* stumm = nullptr;
+    // Larger is better: the silent one's address's count, then how long ago
+    // he was asked, then the first to come.
+    std::tuple<std::size_t, long long, Nr> bester{};
+    const Eintrag* waehler = nullptr;
+    for (const Eintrag& e : liste_) {
+        if (wartet(e.nr)) continue;
+        if (e.stand == Stand::Begruesst && jetzt - e.gefragt >= Schonzeit) {
+            const std::tuple<std::size_t, long long, Nr> rang{zahl.at(e.a.adresse), -e.gefragt, ~e.nr};
+            if (!stumm || rang > bester) {
+                stumm = &e;
+                bester = rang;
+            }
+        }
+        if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
+    }
+    return stumm ? stumm->nr : waehler ? waehler->nr : 0;
+}
+
 int Einlass::Zuweisen(long long jetzt) const {
     int sitz = 0;
+    const auto zahl = JeAdresse(liste_);
     // Smaller is better: told to how many beside the table, its holder
-    // choosing within his Bedenkzeit, when he was asked (not yet: never).
-    std::tuple<std::size_t, bool, long long> bester{};
+    // choosing within his Bedenkzeit, his address holding the most without
+    // a name, when he was asked (not yet: never).
+    std::tuple<std::size_t, bool, std::size_t, long long> bester{};
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
         const std::size_t erzaehlt = static_cast<std::size_t>(
             std::count_if(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; }));
         const Eintrag* halter = AufDemSitz(k);
         const long long gefragt = halter->stand == Stand::Angekommen ? std::numeric_limits<long long>::max() : halter->gefragt;
-        const std::tuple<std::size_t, bool, long long> rang{erzaehlt, Bedenkt(k, jetzt), gefragt};
+        const std::size_t seine = zahl.at(halter->a.adresse);
+        const std::tuple<std::size_t, bool, std::size_t, long long> rang{erzaehlt, Bedenkt(k, jetzt), ~seine, gefragt};
         if (sitz == 0 || rang < bester) {
             sitz = k;
             bester = rang;

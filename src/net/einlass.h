@@ -101,12 +101,13 @@ public:
     // The room that silence can take: most connections without a name at
     // once, on the seats and beside the table together. Strangers come from
     // any number of addresses, and players share theirs: what is bounded is
-    // the room, not who comes. Large enough that a client who answers its
-    // question within a moment is still there when its answer comes while
-    // silent ones keep arriving many a second (at twenty a second the room
-    // holds a dozen seconds of them), small enough for the sockets a
-    // machine gives a program. A free seat takes a newcomer regardless.
+    // the room, not who comes. The host sizes it from the descriptors the
+    // process may hold (raum.h), between these two: the least is what a
+    // machine gives any program; the most bounds the memory, and at three
+    // hundred silent arrivals a second still holds most of a minute of
+    // them. A free seat takes a newcomer regardless.
     static constexpr std::size_t MaxNamenlose = 256;
+    static constexpr std::size_t HoechsterRaum = 16384;
     // How long one who was just asked may not be made to give way: his
     // answer may be on its way. When the room is full of such, a newcomer
     // is turned away instead.
@@ -213,8 +214,8 @@ public:
     };
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
-    // The room that silence may take here: MaxNamenlose, or a test's room
-    // of a few, whose bound is reached with them.
+    // The room that silence may take here: MaxNamenlose until the host
+    // sizes it, or a test's room of a few, whose bound is reached with them.
     std::size_t Raum() const { return raum_; }
     void RaumBegrenzen(std::size_t n) { raum_ = n; }
 
@@ -261,28 +262,23 @@ public:
     // longest ago (one not asked yet last), then the first of 3, 2, 4. So
     // several who come together are told seats of their own, and a silent
     // holder, not one whose answer may be on its way, is the one an
-    // answer pushes out. 0 when none.
+    // answer pushes out. Among holders told to as many, the one whose
+    // address holds the most connections without a name comes before the
+    // time of the question, as in Raeumen. 0 when none.
     int Zuweisen(long long jetzt) const;
     // At the bound: the connection without a name that makes room; 0 when
     // none may. As a server's bounded cache of half-open connections does,
-    // the one silent longest since it was asked gives way, whether his time
-    // for the name is over or not: never one whose greeting is still to go,
-    // nor one asked within the Schonzeit, nor one whose name waits to be
-    // read (wartet), nor a person choosing within the Bedenkzeit. After
-    // the silent ones, the oldest first, one whose Bedenkzeit is over.
-    template <class Wartet>
-    Nr Raeumen(long long jetzt, Wartet wartet) const {
-        const Eintrag* stumm = nullptr;
-        const Eintrag* waehler = nullptr;
-        for (const Eintrag& e : liste_) {
-            if (wartet(e.nr)) continue;
-            if (e.stand == Stand::Begruesst && jetzt - e.gefragt >= Schonzeit &&
-                (!stumm || e.gefragt < stumm->gefragt || (e.gefragt == stumm->gefragt && e.nr < stumm->nr)))
-                stumm = &e;
-            if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
-        }
-        return stumm ? stumm->nr : waehler ? waehler->nr : 0;
-    }
+    // one silent since it was asked gives way, whether his time for the
+    // name is over or not: never one whose greeting is still to go, nor one
+    // asked within the Schonzeit, nor one whose name waits to be read
+    // (wartet), nor a person choosing within the Bedenkzeit. Of the silent,
+    // the longest silent of the address that holds the most connections
+    // without a name: a flood comes from few addresses or is spread thin
+    // over many, and a person who takes his time to choose a name (his
+    // client sends nothing meanwhile) is one of few at his. Nobody is
+    // turned away for his address. After the silent ones, the oldest
+    // first, one whose Bedenkzeit is over.
+    Nr Raeumen(long long jetzt, const std::function<bool(Nr)>& wartet) const;
     Nr Raeumen(long long jetzt) const {
         return Raeumen(jetzt, [](Nr) { return false; });
     }

@@ -195,6 +195,9 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
 TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
     Hostansturm x;
     test::Stellzeit& zeit = x.h.zeit;
+    // The least room a host has, whatever its descriptors.
+    ASSERT_GE(x.h.port.Raum(), NetzPort::MaxNamenlose);
+    x.h.port.RaumBegrenzen(NetzPort::MaxNamenlose);
     x.h.port.Begruessung().start();
     const int zahl = static_cast<int>(NetzPort::MaxNamenlose) + 4;
     Fremder stumme(x.h.Port(), Fremder::Kreis{zahl, "127.0.0.1", 1 << 30});
