@@ -21,9 +21,11 @@
 #include <memory>
 
 #include "game/ports.h"
+#include "net/chat.h"
 #include "net/einlass.h"
 #include "net/eintritt.h"
 #include "netzhilfen.h"
+#include "wortlaut.h"
 
 namespace dozo {
 namespace {
@@ -1089,6 +1091,110 @@ TEST(Andrang, DerPortHaeltDieRegelnGegenRoheGegenstellen) {
         for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
         ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();
         return;
+    }
+}
+
+// --- A client of the tables whose chat comes a round trip late ---------------------
+
+// A client of the message tables on a real line opens its chat connection a
+// round trip after its game connection; others' connections come between,
+// silent ones from elsewhere, and keyless chat connections from its own
+// address just after its own. Its chat is paired with its seat once its name
+// is taken, gets the greeting's line, and stays open; the host's clock moves
+// only as the order says, and every connection is accepted in that order.
+TEST(Andrang, EinChatFindetSeinenSitzUeberEineEchteLeitung) {
+    struct Fall {
+        const char* was;
+        int vorher;      // silent ones from elsewhere before him: on the seats
+        long long rtt;   // the round trip, on the host's clock
+        int zwischen;    // silent ones from elsewhere between his two connections
+        int chats;       // keyless chat connections of his address after his own
+    };
+    const Fall faelle[] = {
+        {"a free seat, nothing between", 0, 200, 0, 0},
+        {"beside the table, 0.2 s late, strangers at 20 a second", 3, 200, 4, 0},
+        {"beside the table, 1 s late, strangers at 20 a second", 3, 1000, 20, 0},
+        {"one silent from elsewhere between", 0, 1000, 1, 0},
+        {"four chats of his address 0.1 s after his", 3, 200, 4, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::Hosttisch h;
+        Chat chat(h.t);
+        h.port.ChatAnschliessen(chat);
+        h.t.ports.chatverlauf = &chat.Verlauf();
+        ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+        h.port.Begruessung().stop();
+        long long jetzt = 0;
+        // The chat looks at its waiting every Prueftakt; so does the test.
+        const auto spaeter = [&](long long ms) {
+            for (const long long bis = jetzt + ms; jetzt < bis;) {
+                jetzt = std::min(bis, jetzt + Chat::Prueftakt);
+                h.zeit.Stellen(jetzt);
+                test::Laufen(1);
+            }
+        };
+        std::vector<std::unique_ptr<QTcpSocket>> fremde;
+        const auto fremder = [&](quint16 port, const char* von) {
+            fremde.push_back(std::make_unique<QTcpSocket>());
+            fremde.back()->bind(QHostAddress(QString::fromLatin1(von)));
+            fremde.back()->connectToHost("127.0.0.1", port);
+        };
+        std::size_t angenommen = 0;
+        const auto angekommen = [&] { return test::Warten([&] { return h.port.Angenommen() == angenommen; }, 5000); };
+        for (int k = 0; k < f.vorher; ++k) {
+            fremder(h.Port(), "127.0.0.2");
+            ++angenommen;
+            ASSERT_TRUE(angekommen());
+        }
+        test::Wortlautgast anna(h.Port());
+        ++angenommen;
+        ASSERT_TRUE(angekommen());
+        for (int k = 0; k < f.zwischen; ++k) {
+            spaeter(f.rtt / (f.zwischen + 1));
+            fremder(h.Port(), "127.0.0.2");
+            ++angenommen;
+            ASSERT_TRUE(angekommen());
+        }
+        spaeter(f.rtt - f.zwischen * (f.rtt / (f.zwischen + 1)));
+        anna.chat.connectToHost("127.0.0.1", chat.Lauschport());
+        ASSERT_TRUE(test::Warten([&] { return anna.chat.state() == QAbstractSocket::ConnectedState; }, 5000));
+        test::Laufen(20);
+        if (f.chats > 0) spaeter(100);
+        for (int k = 0; k < f.chats; ++k) fremder(chat.Lauschport(), "127.0.0.1");
+        test::Laufen(20);
+        // The greeting, his answer at once, and the host's ticks.
+        h.port.BegruessungsTick();
+        std::string d;
+        ASSERT_TRUE(anna.Erwarten("Name?", d));
+        anna.Senden("Name:", "Anna");
+        // A step of the clock for each look of the chat.
+        for (int k = 0; k < 100 && !anna.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***", 0); ++k) {
+            jetzt += Chat::Prueftakt;
+            h.zeit.Stellen(jetzt);
+            test::Laufen(Chat::Prueftakt + 10);
+            h.port.PumpenTick();
+        }
+        ASSERT_TRUE(anna.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***")) << "his chat has its seat";
+        EXPECT_TRUE(std::find(h.t.Einst.Spielername.begin(), h.t.Einst.Spielername.end(), "Anna") !=
+                    h.t.Einst.Spielername.end());
+        // It keeps it: whatever waited beside it is answered meanwhile.
+        for (int k = 0; k < 8; ++k) {
+            jetzt += Chat::Schluesselfrist / 4;
+            h.zeit.Stellen(jetzt);
+            test::Laufen(Chat::Prueftakt + 20);
+            h.port.PumpenTick();
+        }
+        EXPECT_EQ(anna.chat.state(), QAbstractSocket::ConnectedState) << "his chat stays open";
+        chat.SendeChatAnClient(3, "<Gastgeber> da");
+        chat.SendeChatAnClient(2, "<Gastgeber> da");
+        chat.SendeChatAnClient(4, "<Gastgeber> da");
+        EXPECT_TRUE(anna.ChatZeigt("<Gastgeber> da"));
+        for (const auto& x : fremde) {
+            if (x->peerPort() == chat.Lauschport()) {
+                EXPECT_EQ(x->state(), QAbstractSocket::UnconnectedState) << "another's chat of his address closed";
+            }
+        }
     }
 }
 
