@@ -24,6 +24,7 @@
 #include "net/chat.h"
 #include "net/einlass.h"
 #include "net/eintritt.h"
+#include "net/raum.h"
 #include "netzhilfen.h"
 #include "wortlaut.h"
 
@@ -75,8 +76,12 @@ public:
     // newcomer waits on his seat for a deal. In one of four, silent ones
     // flood in, many a second, from many addresses and the players' own.
     // The others have a room of a few, so that its bound is reached often.
-    explicit Tischmodell(std::uint64_t saat) : z_(saat), nachzuegler_(saat % 2 == 0), flut_(saat % 4 == 1) {
-        if (!flut_) e_.RaumBegrenzen(4 + saat % 5);
+    // In one of eight, a burst of six hundred comes within a second, at a
+    // host whose room its descriptors sized.
+    explicit Tischmodell(std::uint64_t saat)
+        : z_(saat), nachzuegler_(saat % 2 == 0), flut_(saat % 4 == 1), stoss_(saat % 8 == 3) {
+        if (stoss_) e_.RaumBegrenzen(RaumFuer(4096, Einlass::MaxNamenlose, Einlass::HoechsterRaum));
+        else if (!flut_) e_.RaumBegrenzen(4 + saat % 5);
     }
 
     // One generated sequence; false with fehler set when a rule broke.
@@ -179,6 +184,16 @@ private:
                              (g == Grund::Frist && Vorbei(x, false)) || (g == Grund::Raeumen && Raeumbar(x)) ||
                              (g == Grund::Verdraengt && (Schweigt(x) || x.gegruesst < 0 || Vorbei(x, true)));
         if (!erlaubt) Brechen("closed within its time (" + std::to_string(static_cast<int>(g)) + ")");
+        // A person who takes his time to choose is one of few at his
+        // address: a flood at another gives way first.
+        if (g == Grund::Raeumen && Schweigt(x) && (x.art == Art::Ehrlich || x.art == Art::Waehler)) {
+            std::map<std::string, int> je;
+            for (const Leitung& y : l_)
+                if (y.offen && !y.sass) ++je[y.adresse];
+            for (const Leitung& y : l_)
+                if (&y != &x && Raeumbar(y) && je[y.adresse] > je[x.adresse])
+                    Brechen("a person at an address of few gave way before a stranger at one of many");
+        }
         if (g == Grund::Abweisen && x.sitz != 0) Brechen("a holder turned away");
         // "Voll" only for a full table, or the seat it was told gone to
         // another's name.
@@ -227,6 +242,12 @@ private:
         if (draussen) {
             // Turned away before any greeting: its client says the table is full.
             if (art == Art::Ehrlich && FreierPlatz() != 0) Brechen("turned away while a seat is free");
+            // A burst fits the room a host's descriptors give it: "voll" is
+            // said only at a table whose seats all have their players.
+            bool voll = true;
+            for (int s = 2; s <= 4; ++s) voll = voll && Halter(s) >= 0 && l_[Halter(s)].sass;
+            if (stoss_ && (art == Art::Ehrlich || art == Art::Waehler) && !voll)
+                Brechen("turned away in a burst while a seat has no player");
             if (e_.Namenlose() >= e_.Raum())
                 for (const Leitung& x : l_)
                     if (Raeumbar(x)) Brechen("turned away at the bound while one who may make room stays");
@@ -484,11 +505,25 @@ private:
     }
     // Silent ones arrive one after another, each gap ms after the last,
     // from many addresses; the greeting ticks every two seconds meanwhile.
-    void Flut(int zahl, long long gap) {
+    void Flut(int zahl, long long gap, bool fremd) {
         for (int k = 0; k < zahl && fehler.empty(); ++k) {
-            Ankunft(Art::Stumm, Adresse());
+            Ankunft(Art::Stumm, fremd ? "127.0.1." + std::to_string(1 + z_.Naechste() % 3) : Adresse());
             const long long vorher = jetzt_;
             jetzt_ += gap;
+            Fristen();
+            if (vorher / 2000 != jetzt_ / 2000) Gruss();
+        }
+    }
+    // Six hundred silent ones within a second from many addresses, and
+    // players among them.
+    void Stoss() {
+        const int spieler[] = {static_cast<int>(z_.Naechste() % 600), static_cast<int>(z_.Naechste() % 600)};
+        for (int k = 0; k < 600 && fehler.empty(); ++k) {
+            for (const int p : spieler)
+                if (p == k) Ankunft(z_.Naechste() % 2 == 0 ? Art::Ehrlich : Art::Waehler);
+            Ankunft(Art::Stumm, "127.0." + std::to_string(1 + k % 7) + "." + std::to_string(2 + k % 200));
+            const long long vorher = jetzt_;
+            jetzt_ += 1 + k % 3 / 2;
             Fristen();
             if (vorher / 2000 != jetzt_ / 2000) Gruss();
         }
@@ -497,11 +532,17 @@ private:
         const std::uint64_t w = z_.Naechste() % 33;
         std::ostringstream was;
         int i = -1;
-        if (flut_ && z_.Naechste() % 3 == 0) {
+        if (stoss_ && !gestossen_ && z_.Naechste() % 8 == 0) {
+            gestossen_ = true;
+            Stoss();
+            was << "a burst of 600 silent ones within a second, two players among them";
+        } else if (flut_ && z_.Naechste() % 3 == 0) {
             const int zahl = 10 + static_cast<int>(z_.Naechste() % 60);
             const long long gap = z_.Naechste() % 2 == 0 ? 50 : 10;
-            Flut(zahl, gap);
-            was << zahl << " silent ones flood in, one every " << gap << " ms";
+            // From many addresses, the players' among them, or from others only.
+            const bool fremd = z_.Naechste() % 2 == 0;
+            Flut(zahl, gap, fremd);
+            was << zahl << " silent ones flood in, one every " << gap << " ms" << (fremd ? ", from elsewhere" : "");
         } else if (w < 3) {
             const Art a = z_.Naechste() % 3 == 0 ? Art::Waehler : Art::Ehrlich;
             Ankunft(a);
@@ -595,6 +636,8 @@ private:
     SaatZufall z_;
     bool nachzuegler_ = false;
     bool flut_ = false;
+    bool stoss_ = false;
+    bool gestossen_ = false;
     Einlass e_;
     long long jetzt_ = 0;
     std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
