@@ -478,7 +478,12 @@ def rohgast(port, name, neuer, verzug, waehlt, aus, stopp, ende_um):
         lesen = [x for x in (spiel, chat) if x is not None]
         if not lesen:
             break
-        bereit, _, _ = select.select(lesen, [], [], 0.05)
+        # poll, not select: under a flood its descriptors are past select's range.
+        warte = select.poll()
+        for x in lesen:
+            warte.register(x, select.POLLIN)
+        nummern = {fd for fd, _ in warte.poll(50)}
+        bereit = [x for x in lesen if x.fileno() in nummern]
         # What the run's end closes is not the host's doing.
         if stopp.is_set():
             break

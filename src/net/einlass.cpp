@@ -27,9 +27,18 @@ std::unordered_map<std::string_view, std::size_t> JeAdresse(const Liste& liste) 
 }  // namespace
 
 const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
-    for (const Eintrag& e : liste_)
-        if (e.nr == nr && nr != 0) return &e;
-    return nullptr;
+    const auto it = index_.find(nr);
+    return it == index_.end() ? nullptr : &*it->second;
+}
+
+void Einlass::SitzRaeumen(int sitz) {
+    for (auto it = liste_.begin(); it != liste_.end();)
+        if (it->sitz == sitz) {
+            index_.erase(it->nr);
+            it = liste_.erase(it);
+        } else {
+            ++it;
+        }
 }
 
 Einlass::Eintrag* Einlass::Suchen(Nr nr) { return const_cast<Eintrag*>(std::as_const(*this).Suchen(nr)); }
@@ -43,7 +52,7 @@ const Einlass::Eintrag* Einlass::AufDemSitz(int sitz) const {
 
 Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     // A seat holds one connection: whatever held it before is forgotten.
-    if (sitz >= 2 && sitz <= 4) std::erase_if(liste_, [sitz](const Eintrag& e) { return e.sitz == sitz; });
+    if (sitz >= 2 && sitz <= 4) SitzRaeumen(sitz);
     Eintrag e;
     e.nr = ++zaehler_;
     e.sitz = sitz >= 2 && sitz <= 4 ? sitz : 0;
@@ -51,6 +60,7 @@ Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     e.a = std::move(a);
     liste_.push_back(std::move(e));
     const Nr nr = liste_.back().nr;
+    index_[nr] = std::prev(liste_.end());
     Geaendert();
     return nr;
 }
@@ -87,7 +97,7 @@ void Einlass::Eingesetzt(Nr nr, bool wartet) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
     const int sitz = e->erzaehlt;
-    std::erase_if(liste_, [sitz](const Eintrag& x) { return x.sitz == sitz; });
+    SitzRaeumen(sitz);
     // It goes to the end of the list, as a newcomer on the seat would,
     // and its record stays where it is in memory.
     const auto it = std::find_if(liste_.begin(), liste_.end(), [nr](const Eintrag& x) { return x.nr == nr; });
@@ -112,13 +122,12 @@ Einlass::Platz Einlass::PlatzVon(int sitz) const {
 
 Anschluss Einlass::Weg(Nr nr) {
     Anschluss a;
-    for (auto it = liste_.begin(); it != liste_.end(); ++it)
-        if (it->nr == nr && nr != 0) {
-            a = std::move(it->a);
-            liste_.erase(it);
-            Geaendert();
-            break;
-        }
+    const auto it = index_.find(nr);
+    if (it == index_.end()) return a;
+    a = std::move(it->second->a);
+    liste_.erase(it->second);
+    index_.erase(it);
+    Geaendert();
     return a;
 }
 
@@ -126,6 +135,7 @@ std::vector<Anschluss> Einlass::AllesWeg() {
     std::vector<Anschluss> alle;
     for (Eintrag& e : liste_) alle.push_back(std::move(e.a));
     liste_.clear();
+    index_.clear();
     Geaendert();
     return alle;
 }
@@ -384,21 +394,31 @@ Einlass::Nr Einlass::Raeumen(long long jetzt, const std::function<bool(Nr)>& war
     return stumm ? stumm->nr : waehler ? waehler->nr : 0;
 }
 
-int Einlass::Zuweisen(long long jetzt) const {
+int Einlass::Zuweisen(long long jetzt, Nr fuer) const {
     int sitz = 0;
     const auto zahl = JeAdresse(liste_);
-    // Smaller is better: told to how many beside the table, its holder
-    // choosing within his Bedenkzeit, his address holding the most without
-    // a name, when he was asked (not yet: never).
-    std::tuple<std::size_t, bool, std::size_t, long long> bester{};
+    const Eintrag* wer = Suchen(fuer);
+    // Those its address's count does not exceed: the few it came with, not
+    // a flood at an address of many.
+    const std::size_t eigene = wer ? zahl.at(wer->a.adresse) : std::numeric_limits<std::size_t>::max();
+    // Smaller is better: told to how many of the few beside the table, told
+    // to how many beside the table, its holder choosing within his
+    // Bedenkzeit, his address holding the most without a name, when he was
+    // asked (not yet: never).
+    std::tuple<std::size_t, std::size_t, bool, std::size_t, long long> bester{};
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
-        const std::size_t erzaehlt = static_cast<std::size_t>(
-            std::count_if(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; }));
+        std::size_t erzaehlt = 0, wenigen = 0;
+        for (const Eintrag& e : liste_) {
+            if (e.sitz != 0 || e.erzaehlt != k || &e == wer) continue;
+            ++erzaehlt;
+            if (zahl.at(e.a.adresse) <= eigene) ++wenigen;
+        }
         const Eintrag* halter = AufDemSitz(k);
         const long long gefragt = halter->stand == Stand::Angekommen ? std::numeric_limits<long long>::max() : halter->gefragt;
         const std::size_t seine = zahl.at(halter->a.adresse);
-        const std::tuple<std::size_t, bool, std::size_t, long long> rang{erzaehlt, Bedenkt(k, jetzt), ~seine, gefragt};
+        const std::tuple<std::size_t, std::size_t, bool, std::size_t, long long> rang{wenigen, erzaehlt, Bedenkt(k, jetzt),
+                                                                                      ~seine, gefragt};
         if (sitz == 0 || rang < bester) {
             sitz = k;
             bester = rang;

@@ -15,6 +15,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "net/chatzeilen.h"
@@ -127,6 +128,11 @@ public:
     // forgotten): the port derives the table's copies of the seats there,
     // so that no way a seat changes can pass them by.
     void BeiAenderung(std::function<void()> f) { geaendert_ = std::move(f); }
+
+    Einlass() = default;
+    // Its records are its own: they are not copied.
+    Einlass(const Einlass&) = delete;
+    Einlass& operator=(const Einlass&) = delete;
 
     // --- Events ---------------------------------------------------------------
     // A connection taken in on a seat 2..4, or beside the table (0). A seat
@@ -256,8 +262,12 @@ public:
     std::size_t Beiseite() const;
     // Those beside the table not greeted yet, oldest first.
     std::vector<Nr> Ungegruesst() const;
-    // The seat to tell one beside the table: one whose holder has no name;
-    // of those the seat told to the fewest beside the table, then one whose
+    // The seat to tell one beside the table (fuer): one whose holder has no
+    // name; of those the seat told to the fewest beside the table whose
+    // address holds no more connections without a name than his (so that
+    // players who come together from one address, or from few, are told
+    // seats of their own whatever a flood from an address of many brings
+    // between them), then the one told to the fewest of all, then one whose
     // holder does not choose within his Bedenkzeit, then the holder asked
     // longest ago (one not asked yet last), then the first of 3, 2, 4. So
     // several who come together are told seats of their own, and a silent
@@ -265,7 +275,7 @@ public:
     // answer pushes out. Among holders told to as many, the one whose
     // address holds the most connections without a name comes before the
     // time of the question, as in Raeumen. 0 when none.
-    int Zuweisen(long long jetzt) const;
+    int Zuweisen(long long jetzt, Nr fuer = 0) const;
     // At the bound: the connection without a name that makes room; 0 when
     // none may. As a server's bounded cache of half-open connections does,
     // one silent since it was asked gives way, whether his time for the
@@ -314,6 +324,11 @@ private:
     // comes or goes meanwhile (a parser works on a seat's open questions
     // by reference).
     std::list<Eintrag> liste_;
+    // Each record by its number: a flood holds thousands, and every event
+    // of one of them looks its record up.
+    std::unordered_map<Nr, std::list<Eintrag>::iterator> index_;
+    // Whatever holds the seat is forgotten.
+    void SitzRaeumen(int sitz);
     Nr zaehler_ = 0;
     std::function<void()> geaendert_;
     std::size_t raum_ = MaxNamenlose;

@@ -285,7 +285,7 @@ private:
                 Gruessen(i, frei);
                 continue;
             }
-            const int sitz = e_.Zuweisen(jetzt_);
+            const int sitz = e_.Zuweisen(jetzt_, nr);
             if (sitz == 0) {
                 Schliessen(i, Grund::Abweisen);
                 continue;

@@ -352,6 +352,30 @@ TEST(Einlass, JederBeiseiteBekommtSeinenSitz) {
         erzaehlt.push_back(sitz);
     }
     EXPECT_EQ(erzaehlt, (std::vector<int>{2, 3, 4}));
+
+    // Two players of one address, a flood from another between them: they
+    // are told seats of their own, whatever the flood was told.
+    for (const int zwischen : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(zwischen);
+        Einlass g;
+        const auto von = [](const char* adresse) {
+            Anschluss a;
+            a.adresse = adresse;
+            return a;
+        };
+        for (int s : {3, 2, 4}) g.Begruesst(g.Ankunft(s, von("10.0.0.9")), 0);
+        std::vector<int> seine;
+        for (int spieler = 0; spieler < 2; ++spieler) {
+            const Einlass::Nr nr = g.Ankunft(0, von("10.0.0.1"));
+            seine.push_back(g.Zuweisen(1000, nr));
+            g.Begruesst(nr, 1000, seine.back());
+            for (int k = 0; k < zwischen; ++k) {
+                const Einlass::Nr fremd = g.Ankunft(0, von("10.0.0.9"));
+                g.Begruesst(fremd, 1000, g.Zuweisen(1000, fremd));
+            }
+        }
+        EXPECT_NE(seine[0], seine[1]);
+    }
 }
 
 // The client reads its place from what the host sends: ">" a name it sent
