@@ -21,7 +21,6 @@
 #include <memory>
 
 #include "game/ports.h"
-#include "net/chat.h"
 #include "net/einlass.h"
 #include "net/eintritt.h"
 #include "net/raum.h"
@@ -1162,12 +1161,9 @@ TEST(Andrang, EinChatFindetSeinenSitzUeberEineEchteLeitung) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        test::Hosttisch h;
-        Chat chat(h.t);
-        h.port.ChatAnschliessen(chat);
-        h.t.ports.chatverlauf = &chat.Verlauf();
-        ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
-        h.port.Begruessung().stop();
+        test::Chathost c;
+        test::Hosttisch& h = c.h;
+        Chat& chat = c.chat;
         long long jetzt = 0;
         // The chat looks at its waiting every Prueftakt; so does the test.
         const auto spaeter = [&](long long ms) {
