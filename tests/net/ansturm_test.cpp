@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sys/resource.h>
 
 #include "fremder.h"
 #include "game/programmtexte.h"
@@ -142,6 +146,30 @@ TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
         KeinAbschied(fall.was);
     }
     EXPECT_TRUE(AllesFrei(1)) << "Bert's connection stays";
+}
+
+// Strangers that hold more connections than the process has descriptors
+// for: the door rests while it has none, goes on once the system gives some
+// again, and the table stays a network table without a word.
+TEST_F(Ansturm, OhneDeskriptorenRuhtDieTuerUndNimmtDanachWieder) {
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    constexpr int Zahl = 40;
+    Fremder reihe(h.Port(), Fremder::Reihe{Zahl, 20});
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() > 0; }, Anlauf));
+    // As many descriptors as are open now, and a few.
+    const auto offen = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                         std::filesystem::directory_iterator{}));
+    rlimit eng = vorher;
+    eng.rlim_cur = std::min(vorher.rlim_cur, offen + 4);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &eng), 0);
+    const bool gestockt = Warten([&] { return reihe.Gereiht(0); }, Anlauf) && h.port.Angenommen() < Zahl;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &vorher), 0);
+    EXPECT_TRUE(gestockt) << "the door ran out of descriptors";
+    EXPECT_TRUE(Warten([&] { return h.port.Angenommen() == Zahl; }, Anlauf)) << h.port.Angenommen();
+    EXPECT_TRUE(h.port.LauschtNoch());
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1);
+    KeinAbschied("the door out of descriptors");
 }
 
 // A named player who leaves is told of in a box, and the box is asked for
