@@ -195,8 +195,8 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view byt
     return taten;
 }
 
-bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, Tafel& tafel, std::vector<Tat>& taten) {
-    const auto it = std::find_if(liste_.begin(), liste_.end(), [&e](const Eintrag& x) { return &x == &e; });
+bool Chatpaarung::Schritt(std::list<Eintrag>::iterator it, long long jetzt, Tafel& tafel, std::vector<Tat>& taten) {
+    Eintrag& e = *it;
     const auto paaren = [&](Nr mit, bool perSchluessel, std::vector<std::string> zeilen) {
         // The next one looked at in this pass sees it paired.
         if (Spiel* s = tafel.Finden(mit)) {
@@ -261,7 +261,7 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Pruefen(long long jetzt, const Lage& 
     Tafel tafel(lage);
     for (auto it = liste_.begin(); it != liste_.end();) {
         auto naechster = std::next(it);
-        Schritt(*it, jetzt, tafel, taten);
+        Schritt(it, jetzt, tafel, taten);
         it = naechster;
     }
     // One whose game connection went waits without one from now on.

@@ -133,7 +133,7 @@ private:
     // At most MaxOffen wait without one: the one that waited longest goes.
     void Beschraenken(std::vector<Tat>& taten);
     // What the entry's state calls for now; true when it left.
-    bool Schritt(Eintrag& e, long long jetzt, Tafel& tafel, std::vector<Tat>& taten);
+    bool Schritt(std::list<Eintrag>::iterator it, long long jetzt, Tafel& tafel, std::vector<Tat>& taten);
     void Schluessellos(Eintrag& e, std::string_view bytes, long long jetzt);
     // Its lines so far, up to MaxWartend; ende: the line begun is one too.
     void Sammeln(Eintrag& e, std::vector<std::string> neu);
