@@ -104,11 +104,13 @@ public:
     // any number of addresses, and players share theirs: what is bounded is
     // the room, not who comes. The host sizes it from the descriptors the
     // process may hold (raum.h), between these two: the least is what a
-    // machine gives any program; the most bounds the memory, and at three
-    // hundred silent arrivals a second still holds most of a minute of
-    // them. A free seat takes a newcomer regardless.
+    // machine gives any program; the most bounds the memory and the work a
+    // host does for each (a stranger's every event looks at the room), and
+    // at three hundred silent arrivals a second still holds a dozen seconds
+    // of them, longer than any newcomer's greeting and Schonzeit take. A
+    // free seat takes a newcomer regardless.
     static constexpr std::size_t MaxNamenlose = 256;
-    static constexpr std::size_t HoechsterRaum = 16384;
+    static constexpr std::size_t HoechsterRaum = 4096;
     // How long one who was just asked may not be made to give way: his
     // answer may be on its way. When the room is full of such, a newcomer
     // is turned away instead.

@@ -263,7 +263,7 @@ TEST(Raum, FolgtDenDeskriptoren) {
     constexpr std::size_t U = Einlass::MaxNamenlose, O = Einlass::HoechsterRaum;
     const struct {
         std::size_t grenze, raum;
-    } faelle[] = {{0, U}, {256, U}, {1024, U}, {20000, 9744}, {1 << 20, O}, {std::numeric_limits<std::size_t>::max(), O}};
+    } faelle[] = {{0, U}, {256, U}, {1024, U}, {4096, 1792}, {20000, O}, {1 << 20, O}, {std::numeric_limits<std::size_t>::max(), O}};
     for (const auto& f : faelle) EXPECT_EQ(RaumFuer(f.grenze, U, O), f.raum) << f.grenze;
     // Raised at start to the hard limit, which the soft one then is.
     rlimit r{};
