@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "net/hostparser.h"
@@ -13,18 +11,19 @@
 
 namespace dozo {
 
-namespace {
-
-// How many connections without a name each address of the list holds.
-template <class Liste>
-std::unordered_map<std::string_view, std::size_t> JeAdresse(const Liste& liste) {
-    std::unordered_map<std::string_view, std::size_t> zahl;
-    for (const auto& e : liste)
-        if (e.stand != Einlass::Stand::Sitzt) ++zahl[e.a.adresse];
-    return zahl;
+void Einlass::Zaehlen(Eintrag& e) {
+    auto& paar = *je_.try_emplace(e.a.adresse, 0).first;
+    ++paar.second;
+    e.je = &paar;
 }
 
-}  // namespace
+void Einlass::Abzaehlen(Eintrag& e) {
+    if (!e.je) return;
+    if (--e.je->second == 0) je_.erase(e.je->first);
+    e.je = nullptr;
+}
+
+std::size_t Einlass::Seine(const Eintrag& e) { return e.je ? e.je->second : 0; }
 
 const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
     const auto it = index_.find(nr);
@@ -34,6 +33,7 @@ const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
 void Einlass::SitzRaeumen(int sitz) {
     for (auto it = liste_.begin(); it != liste_.end();)
         if (it->sitz == sitz) {
+            Abzaehlen(*it);
             index_.erase(it->nr);
             it = liste_.erase(it);
         } else {
@@ -61,6 +61,7 @@ Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     liste_.push_back(std::move(e));
     const Nr nr = liste_.back().nr;
     index_[nr] = std::prev(liste_.end());
+    Zaehlen(liste_.back());
     Geaendert();
     return nr;
 }
@@ -69,6 +70,7 @@ Anschluss& Einlass::Sitzend(int sitz) {
     if (Eintrag* e = Suchen(AufSitz(sitz))) return e->a;
     const Nr nr = Ankunft(sitz);
     Eintrag* e = Suchen(nr);
+    Abzaehlen(*e);
     e->stand = Stand::Sitzt;
     e->spielt = true;
     return e->a;
@@ -86,6 +88,7 @@ void Einlass::Begruesst(Nr nr, long long jetzt, int erzaehlt) {
 void Einlass::Genommen(Nr nr) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz == 0) return;
+    Abzaehlen(*e);
     e->stand = Stand::Sitzt;
     e->bedenkenBis = 0;
     e->schluss = 0;
@@ -124,6 +127,7 @@ Anschluss Einlass::Weg(Nr nr) {
     Anschluss a;
     const auto it = index_.find(nr);
     if (it == index_.end()) return a;
+    Abzaehlen(*it->second);
     a = std::move(it->second->a);
     liste_.erase(it->second);
     index_.erase(it);
@@ -136,6 +140,7 @@ std::vector<Anschluss> Einlass::AllesWeg() {
     for (Eintrag& e : liste_) alle.push_back(std::move(e.a));
     liste_.clear();
     index_.clear();
+    je_.clear();
     Geaendert();
     return alle;
 }
@@ -374,7 +379,6 @@ std::vector<Einlass::Nr> Einlass::Ungegruesst() const {
 }
 
 Einlass::Nr Einlass::Raeumen(long long jetzt, const std::function<bool(Nr)>& wartet) const {
-    const auto zahl = JeAdresse(liste_);
     const Eintrag* stumm = nullptr;
     // Larger is better: the silent one's address's count, then how long ago
     // he was asked, then the first to come.
@@ -383,7 +387,7 @@ Einlass::Nr Einlass::Raeumen(long long jetzt, const std::function<bool(Nr)>& war
     for (const Eintrag& e : liste_) {
         if (wartet(e.nr)) continue;
         if (e.stand == Stand::Begruesst && jetzt - e.gefragt >= Schonzeit) {
-            const std::tuple<std::size_t, long long, Nr> rang{zahl.at(e.a.adresse), -e.gefragt, ~e.nr};
+            const std::tuple<std::size_t, long long, Nr> rang{Seine(e), -e.gefragt, ~e.nr};
             if (!stumm || rang > bester) {
                 stumm = &e;
                 bester = rang;
@@ -396,11 +400,10 @@ Einlass::Nr Einlass::Raeumen(long long jetzt, const std::function<bool(Nr)>& war
 
 int Einlass::Zuweisen(long long jetzt, Nr fuer) const {
     int sitz = 0;
-    const auto zahl = JeAdresse(liste_);
     const Eintrag* wer = Suchen(fuer);
     // Those its address's count does not exceed: the few it came with, not
     // a flood at an address of many.
-    const std::size_t eigene = wer ? zahl.at(wer->a.adresse) : std::numeric_limits<std::size_t>::max();
+    const std::size_t eigene = wer ? Seine(*wer) : std::numeric_limits<std::size_t>::max();
     // Smaller is better: told to how many of the few beside the table, told
     // to how many beside the table, its holder choosing within his
     // Bedenkzeit, his address holding the most without a name, when he was
@@ -412,11 +415,11 @@ int Einlass::Zuweisen(long long jetzt, Nr fuer) const {
         for (const Eintrag& e : liste_) {
             if (e.sitz != 0 || e.erzaehlt != k || &e == wer) continue;
             ++erzaehlt;
-            if (zahl.at(e.a.adresse) <= eigene) ++wenigen;
+            if (Seine(e) <= eigene) ++wenigen;
         }
         const Eintrag* halter = AufDemSitz(k);
         const long long gefragt = halter->stand == Stand::Angekommen ? std::numeric_limits<long long>::max() : halter->gefragt;
-        const std::size_t seine = zahl.at(halter->a.adresse);
+        const std::size_t seine = Seine(*halter);
         const std::tuple<std::size_t, std::size_t, bool, std::size_t, long long> rang{wenigen, erzaehlt, Bedenkt(k, jetzt),
                                                                                       ~seine, gefragt};
         if (sitz == 0 || rang < bester) {

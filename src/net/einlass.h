@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "net/chatzeilen.h"
@@ -318,6 +319,8 @@ private:
         long long schluss = 0;      // when it is closed without its name
         int abgelehnt = 0;  // messages refused in a row
         Anschluss a;
+        // Its address's count of those without a name, while it is one.
+        std::pair<const std::string, std::size_t>* je = nullptr;
     };
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
@@ -331,6 +334,12 @@ private:
     std::unordered_map<Nr, std::list<Eintrag>::iterator> index_;
     // Whatever holds the seat is forgotten.
     void SitzRaeumen(int sitz);
+    // Connections without a name, per address: counted as one comes,
+    // uncounted as its name is taken or it goes.
+    std::unordered_map<std::string, std::size_t> je_;
+    void Zaehlen(Eintrag& e);
+    void Abzaehlen(Eintrag& e);
+    static std::size_t Seine(const Eintrag& e);
     Nr zaehler_ = 0;
     std::function<void()> geaendert_;
     std::size_t raum_ = MaxNamenlose;
