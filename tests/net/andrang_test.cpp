@@ -1197,11 +1197,11 @@ TEST(Andrang, EinChatFindetSeinenSitzUeberEineEchteLeitung) {
         }
         spaeter(f.rtt - f.zwischen * (f.rtt / (f.zwischen + 1)));
         anna.chat.connectToHost("127.0.0.1", chat.Lauschport());
-        ASSERT_TRUE(test::Warten([&] { return anna.chat.state() == QAbstractSocket::ConnectedState; }, 5000));
-        test::Laufen(20);
+        ASSERT_TRUE(test::Warten([&] { return chat.Wartende() == 1; }, 5000)) << "the host took his chat in";
         if (f.chats > 0) spaeter(100);
         for (int k = 0; k < f.chats; ++k) fremder(chat.Lauschport(), "127.0.0.1");
-        test::Laufen(20);
+        // The host took them in, and the few beyond its bound made room.
+        ASSERT_TRUE(test::Warten([&] { return chat.Wartende() == std::min<std::size_t>(1 + f.chats, 1 + Chat::MaxOffen); }, 5000));
         // The greeting, his answer at once, and the host's ticks.
         h.port.BegruessungsTick();
         std::string d;
