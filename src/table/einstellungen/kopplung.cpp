@@ -85,6 +85,10 @@ void Einstellform::DeutscheBeschriftung() {
 
 void Einstellform::GrosseKartenGesetzt() {
     Teile& d = *d_;
+    // The screen decides, also while the dialog is filled: what it sets is
+    // taken as set.
+    beruehrt_.insert(d.check_echtfarben);
+    beruehrt_.insert(d.check_gr_karten);
     if (Bildschirm().width() >= 800) {
         d.check_echtfarben->setChecked(true);
         return;
@@ -110,8 +114,13 @@ void Einstellform::RegelSetzen(const Regelschalter& s, bool an) {
 }
 
 void Einstellform::FolgenAnwenden(const Regelschalter& grund) {
-    for (const Regelfolge& f : Regelfolgen)
-        if (f.grund.Feld() == grund.Feld() && Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
+    for (const Regelfolge& f : Regelfolgen) {
+        if (f.grund.Feld() != grund.Feld()) continue;
+        // What the option rules, set or freed, stands before the player as
+        // the box shows it: it is taken so, not as the file held it.
+        Beruehren(Regelknopf(f.folge));
+        if (Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
+    }
 }
 
 void Einstellform::SperrenSetzen() {

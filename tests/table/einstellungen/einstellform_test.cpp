@@ -669,9 +669,28 @@ TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
 }
 
 // A rule set or an old settings file can hold options the dialog never lets
-// stand together; the dialog must show them as the deal will play them, or
-// closing it unchanged would change the game.
+// stand together; the dialog must show them as the deal will play them, and
+// closing it unchanged keeps them as the file holds them, which the deal
+// plays the same.
 TEST(Einstellregeln, AFilesCombinationShowsAsTheDealPlaysIt) {
+    using E = Einstellungen;
+    const std::vector<std::pair<int E::*, const char*>> boxen = {
+        {&E::Scharfer_Lumo, "check_scharfer_lumo"},
+        {&E::Joker, "check_joker"},
+        {&E::Neunerwerfen, "check_neunerwerfen"},
+        {&E::Koenigewerfen, "check_koenigswerfen"},
+        {&E::HerzZehn, "opt_h10(0)"},
+        {&E::Zwei_Schweine, "check_zwei_saeue"},
+        {&E::Supersau, "check_supersau"},
+        {&E::Sopu_Dollenschlag, "check_sopu_dolle"},
+        {&E::Schweine_ansagen, "check_saeue_ansagen"},
+        {&E::Schweine_b_TrSolo, "check_saeue_bei_tr_solo"},
+        {&E::Stille_befoerderung, "check_stille_befoerderung"},
+        {&E::Sopu_Fuchs, "Check_Sopu_fuchs"},
+        {&E::Sopu_doppelfuchs, "check_sopu_dofuchs"},
+        {&E::Sopu_karlchen, "check_sopu_karlchen"},
+        {&E::Sopu_doppelkarlchen, "Check_sopu_dokarlchen"},
+    };
     std::vector<int Einstellungen::*> felder;
     for (const Regelfolge& f : Regelfolgen) {
         if (!f.ImSpiel()) continue;
@@ -693,8 +712,15 @@ TEST(Einstellregeln, AFilesCombinationShowsAsTheDealPlaysIt) {
         SpielregelnFestlegen(deal);
         for (int Einstellungen::* feld : felder) {
             const int gespielt = deal.Regeln.*static_cast<int Regelwerte::*>(feld);
-            ASSERT_EQ(a.kopie.*feld, gespielt) << "combination " << maske;
+            const auto box = std::find_if(boxen.begin(), boxen.end(), [feld](const auto& b) { return b.first == feld; });
+            ASSERT_NE(box, boxen.end());
+            const char* name = box->second;
+            QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(name));
+            ASSERT_NE(b, nullptr) << name;
+            ASSERT_EQ(b->isChecked(), gespielt == -1) << name << ", combination " << maske;
+            ASSERT_EQ(a.kopie.*feld, a.t.Einst.*feld) << name << ", combination " << maske;
         }
+        ASSERT_EQ(a.f->EinstellungenGeaendert(), 0) << "combination " << maske;
     }
 }
 
