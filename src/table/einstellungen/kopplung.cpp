@@ -85,14 +85,13 @@ void Einstellform::DeutscheBeschriftung() {
 
 void Einstellform::GrosseKartenGesetzt() {
     Teile& d = *d_;
-    // The screen decides, also while the dialog is filled: what it sets is
-    // taken as set.
-    beruehrt_.insert(d.check_echtfarben);
-    beruehrt_.insert(d.check_gr_karten);
     if (Bildschirm().width() >= 800) {
         d.check_echtfarben->setChecked(true);
         return;
     }
+    // The screen decides, also while the dialog is filled: large cards go
+    // off, and that is a change.
+    beruehrt_.insert(d.check_gr_karten);
     QMessageBox box(QMessageBox::NoIcon, U(Programmtitel),
                     U8("Diese Einstellung erfordert eine Auflösung von") + U(Zeilenumbruch) +
                         U8("mindestens 800 * 600 Punkten!"),
