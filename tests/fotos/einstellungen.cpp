@@ -43,3 +43,26 @@ TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
         }
     }
 }
+
+// The rules page over a file written by hand with values its lists have no
+// entry for: the games list, Vorhand and Kontra show none.
+TEST(Einstellfotos, HandWrittenValuesTheListsCannotShow) {
+    EigenerOrdner ordner;
+    Kartenbilder bilder;
+    bilder.Laden(1, DeckDateiSuchen(1));
+    Tisch t;
+    t.Einst.Ende_nach = 10;
+    t.Einst.Kontra = 7;
+    t.Einst.Vorhand = 3;
+    t.Einst.Limit = 3;
+    Programmwerte programm;
+    programm.HilfeVerfuegbar = -1;
+    Einstellumgebung u;
+    u.bilder = &bilder;
+    u.programm = &programm;
+    Dienstwerte dienste;
+    Einstellform f(t, dienste, nullptr, u);
+    f.show();
+    f.SeiteWaehlen(1);
+    Foto("einstellungen_von_hand");
+}
