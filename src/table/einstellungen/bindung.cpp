@@ -71,6 +71,18 @@ const Einstellform::Teile::Listenfeld Einstellform::Teile::listen[] = {
     {&Teile::comb_vorhand, &Einstellungen::Vorhand},
 };
 
+namespace {
+
+// A rule the deal copies unchanged (Karlchen) is on at any value but 0; its
+// box shows it so.
+bool JederWertAn(int Einstellungen::* feld) {
+    for (const Regelfeld& r : Regelfelder)
+        if (r.feld == feld) return r.uebernahme == Uebernahme::Wert;
+    return false;
+}
+
+}  // namespace
+
 // The box of a coupled option, found through the table above.
 QAbstractButton* Einstellform::Regelknopf(const Regelschalter& s) const {
     const int Einstellungen::* feld = s.Feld();
@@ -135,7 +147,7 @@ void Einstellform::DialogFuellen() {
     }
     // 10. to 12. Every other box as its setting holds it.
     for (const Teile::Schalter& f : Teile::schalter)
-        if (!f.eigenerSchritt) Fuellen(d.*f.box, a.*f.feld);
+        if (!f.eigenerSchritt) Fuellen(d.*f.box, JederWertAn(f.feld) && a.*f.feld != 0 ? -1 : a.*f.feld);
     FarbenSetzen(a.Hintergrund, a.Vordergrund);
     // The welcome window writes 1 for on; any value but 0 is on.
     d.check_welcome->setChecked(a.Willkommen != 0);

@@ -528,8 +528,11 @@ TEST(Einstellform, EveryFieldKeepsAHandWrittenValueUntilItIsTouched) {
         {"Check_augen_zeigen", &E::Augen_zeigen, false}, {"Check_vollbild", &E::Vollbild, false},
         {"check_partei", &E::Partei_zeigen, false},     {"check_soli", &E::Solis, true},
     };
-    for (const auto& b : boxen)
-        faelle.push_back({b.name, zahl(b.feld, 2), box(b.name, true), ist(b.feld, -1), b.regel ? -1 : 0, 0});
+    for (const auto& b : boxen) {
+        // Karlchen plays on at any value but 0, and its box shows it on.
+        const bool an = b.feld == &E::Sopu_karlchen;
+        faelle.push_back({b.name, zahl(b.feld, 2), box(b.name, !an), ist(b.feld, an ? 0 : -1), b.regel ? -1 : 0, 0});
+    }
 
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.feld);
@@ -568,6 +571,7 @@ TEST(Einstellform, BesideATouchedFieldTheOthersStayAsWritten) {
     e.Armut = 1;        // shown ticked, plays off
     e.Vollbild = 2;     // shown clear
     e.Willkommen = 1;   // as the welcome window writes it
+    e.Sopu_karlchen = 2;  // played on, and shown so
     // The joker leaves no room for two pigs: shown clear, played off.
     e.Joker = -1;
     e.Zwei_Schweine = -1;
@@ -575,6 +579,8 @@ TEST(Einstellform, BesideATouchedFieldTheOthersStayAsWritten) {
     a.Oeffnen();
     EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
     EXPECT_FALSE(a.Box("check_zwei_saeue")->isChecked());
+    EXPECT_TRUE(a.Box("check_sopu_karlchen")->isChecked());
+    EXPECT_TRUE(a.Box("Check_sopu_dokarlchen")->isEnabled());
     a.Box("animation")->setChecked(false);
     a.Schliessen();
     soll.Animation = 0;
