@@ -266,7 +266,7 @@ void Einstellform::Standard() {
         d.check_gr_karten->setChecked(Bildschirm().width() > 640 && v.Gk != 0);
     }
     for (const Teile::Listenfeld& f : Teile::listen)
-        (d.*f.liste)->setCurrentIndex(ListeVon(f.feld).Index(v.*f.feld));
+        (d.*f.liste)->setCurrentIndex(ListeVon(f.feld).Index(Vorgabe(f.feld)));
     EndeWaehlen(v.Abr_Option);
     if (!netz) {
         for (int i = 1; i <= 4; ++i) {
@@ -277,8 +277,7 @@ void Einstellform::Standard() {
     }
     d.opt_bild[v.Kartenbild == 1 ? 0 : 1]->setChecked(true);
     FarbenSetzen(v.Hintergrund, v.Vordergrund);
-    // A network game collects its tricks by itself, so the box keeps the
-    // user's own value there too.
+    // A network game collects its tricks by itself, so the box stays clear there too.
     Fuellen(d.check_einsammeln, v.Einsammeln);
     d.check_welcome->setChecked(v.Willkommen != 0);
     Fuellen(d.check_tempo, v.Karten);

@@ -3,8 +3,9 @@
 // and network. It works on three layers: its controls, the edit copy
 // (Einstellumgebung::arbeitskopie) and the live settings (t.Einst). Opening fills the edit
 // copy from the live settings and the controls from the edit copy;
-// "&Schließen" reads the controls back, saves the edit copy when asked to and
-// makes it live. Offline the dialog is modal; in a network game it is
+// "&Schließen" reads back the controls the player changed (every other field
+// keeps the edit copy's value, also one no control can show), saves the edit
+// copy when asked to and makes it live. Offline the dialog is modal; in a network game it is
 // modeless and a network client sees the host's rules read-only.
 #include <QDialog>
 #include <QSize>
