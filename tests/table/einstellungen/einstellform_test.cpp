@@ -604,6 +604,29 @@ TEST(Einstellform, BesideATouchedFieldTheOthersStayAsWritten) {
     EXPECT_EQ(a.t.Netz.PartieendeGeaendert, 0);
 }
 
+// A rule set's values the controls cannot show become live as the file
+// holds them, and count as the changes they are.
+TEST(Einstellform, ARuleSetsValuesAreTakenAsTheFileHoldsThem) {
+    Aufbau a;
+    a.Oeffnen();
+    // As "&Laden..." leaves them: the file's values in the edit copy, the
+    // controls filled from it.
+    a.kopie.Ende_nach = 10;
+    a.kopie.Kontra = 7;
+    a.kopie.Armut = 1;
+    a.f->DialogFuellen();
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
+    EXPECT_EQ(a.Liste("comb_Kontra")->currentIndex(), -1);
+    a.Schliessen();
+    EXPECT_TRUE(a.f->Geaendert());
+    EXPECT_EQ(a.t.Einst.Ende_nach, 10);
+    EXPECT_EQ(a.t.Einst.Kontra, 7);
+    EXPECT_EQ(a.t.Einst.KontraReZugelassen, -1);
+    EXPECT_EQ(a.t.Einst.Armut, 1);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, -1);
+    EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
+}
+
 TEST(Einstellform, HostLocksNamesPortAndHandling) {
     Aufbau a;
     a.t.Netz.Netzspiel = -1;
