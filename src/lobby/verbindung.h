@@ -37,6 +37,7 @@ public:
 
     bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override;
     bool DrahtSenden(Tisch& t, const std::string& draht, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override;
+    bool Voll(Sendeart art) const override { return schlange_.Voll(art); }
     std::string LokaleAdresse() const override;
     void Utf8Angekuendigt() override { utf8_ = true; }
     bool SprichtUtf8() const override { return utf8_; }
