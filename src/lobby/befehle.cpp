@@ -239,8 +239,10 @@ bool Abgangsfrist::Senden(IRCAusgang& aus, const std::string& befehl, Sendeart a
     gegangen_ = false;
     const long long jetzt = t_.ports.zeit->Jetzt();
     Ab(jetzt + Sendeschlange::LaengsteWartezeit, dauer_ + static_cast<int>(Sendeschlange::LaengsteWartezeit));
-    const bool weg = aus.Senden(t_, befehl, art, [this, lebt = eigner_.Zeichen(), wartet, gegangen] {
-        if (lebt.expired() || !wartet()) return;
+    // The line of an earlier wait that leaves only now is not this one's.
+    const auto dieser = ++gesendet_;
+    const bool weg = aus.Senden(t_, befehl, art, [this, lebt = eigner_.Zeichen(), dieser, wartet, gegangen] {
+        if (lebt.expired() || dieser != gesendet_ || !wartet()) return;
         gegangen_ = true;
         Ab(t_.ports.zeit->Jetzt(), dauer_);
         if (gegangen) gegangen();

@@ -122,6 +122,7 @@ private:
     QTimer timer_;
     long long beginn_ = 0;
     bool gegangen_ = false;
+    unsigned gesendet_ = 0;  // the lines sent so far
     Eigner eigner_;
 };
 

@@ -231,7 +231,8 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
 }
 
 // A line longer than one IRC line goes out in pieces and shows once; a
-// command that cannot go out says so and stays in the box; a join request
+// command that cannot go out says so and stays in the box; a paste goes as
+// its lines; a join request
 // to a host who has left ends at the server's word, without a box.
 TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
@@ -275,6 +276,14 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
             QString::fromUtf8("*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***")));
         f->txtSendetext()->clear();
+
+        // A paste of several lines goes as its lines, paced; its blank ones carry nothing.
+        f->txtSendetext()->setText("eins\nzwei drei\n\nvier");
+        f->cmdSenden()->click();
+        EXPECT_EQ(f->txtSendetext()->text(), "");
+        ASSERT_TRUE(ann.Warten([&] { return empfangen.contains(":*CHATE*vier\r\n"); })) << empfangen.toStdString();
+        EXPECT_TRUE(empfangen.contains(":*CHATE*eins\r\n") && empfangen.contains(":*CHATE*zwei_drei\r\n"));
+        EXPECT_EQ(empfangen.count("PRIVMSG +REVUVOFOYER :*CHATE*"), 5);
 
         // The host leaves the server. Ann's program reads nothing meanwhile,
         // so the table is still listed when she asks it: her request goes
