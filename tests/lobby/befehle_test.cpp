@@ -527,6 +527,26 @@ TEST(Foyerbefehle, FristAbAbgang) {
         f.pruefen(*schritt);
         EXPECT_FALSE(f.wartet(L));
     }
+    // The request tells when it has left (the foyer's status says so only
+    // then); the line of an earlier request that leaves after the next one
+    // was made is not the next one's.
+    Foyerlage lage;
+    auto& [t, L, uhr, boxen] = lage;
+    Haltend aus;
+    Mitspielanfrage a(t, L, aus);
+    std::vector<std::string> gegangen;
+    ASSERT_TRUE(a.Stellen("Hugo", [&] { L.EigeneAnfrage.Erledigt(); }, [&] { gegangen.push_back("Hugo"); }));
+    EXPECT_FALSE(a.Gegangen());
+    a.Abbrechen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !L.EigeneAnfrage.Offen(); }, 5000));
+    ASSERT_TRUE(a.Stellen("Cid", [] {}, [&] { gegangen.push_back("Cid"); }));
+    ASSERT_EQ(aus.wartend.size(), 2u);
+    aus.wartend.front()();
+    EXPECT_TRUE(gegangen.empty());
+    EXPECT_FALSE(a.Gegangen());
+    aus.wartend.back()();
+    EXPECT_EQ(gegangen, std::vector<std::string>{"Cid"});
+    EXPECT_TRUE(a.Gegangen());
 }
 
 // A step that ends by its own event while a box is in front leaves its end to
