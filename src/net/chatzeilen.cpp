@@ -4,8 +4,7 @@
 
 namespace dozo {
 
-void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt) {
-    zuletzt_ = jetzt;
+void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen) {
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
         if (!ueberlang_) {
@@ -34,15 +33,6 @@ void Chatzeilen::Abschliessen(std::vector<std::string>& zeilen) {
         if (!offen_.empty()) zeilen.push_back(std::move(offen_));
     }
     Leeren();
-}
-
-bool Chatzeilen::Ruhe(long long jetzt, long long ruhezeit, std::vector<std::string>& zeilen) {
-    const bool haelt = !offen_.empty() || ueberlang_;
-    if (haelt && jetzt - zuletzt_ >= ruhezeit) {
-        Abschliessen(zeilen);
-        return false;
-    }
-    return haelt;
 }
 
 void Chatzeilen::Leeren() {

@@ -179,14 +179,11 @@ QTcpSocket* Einlass::ChatSchliessen(Nr nr) {
     return std::exchange(c.s, nullptr);
 }
 
-void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt) {
-    if (Eintrag* e = Suchen(nr); e && e->a.chat.s) e->a.chat.eingang.Aufnehmen(bytes, zeilen, jetzt);
-}
-
-bool Einlass::ChatRuhe(Nr nr, long long jetzt, std::vector<std::string>& zeilen) {
+void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, bool ende) {
     Eintrag* e = Suchen(nr);
-    if (!e || !e->a.chat.s || !e->a.chat.ohneSchluessel || e->a.chat.liest) return false;
-    return e->a.chat.eingang.Ruhe(jetzt, ChatRuhezeit, zeilen);
+    if (!e || !e->a.chat.s) return;
+    e->a.chat.eingang.Aufnehmen(bytes, zeilen);
+    if (ende && e->a.chat.ohneSchluessel) e->a.chat.eingang.Abschliessen(zeilen);
 }
 
 void Einlass::ChatLiest(Nr nr, bool liest) {

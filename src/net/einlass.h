@@ -176,11 +176,9 @@ public:
     QTcpSocket* ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss, bool ohneSchluessel = false);
     // Its chat connection ends, the record stays; its socket is handed back.
     QTcpSocket* ChatSchliessen(Nr nr);
-    // Bytes its chat connection brought at jetzt: the lines they complete.
-    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt = 0);
-    // A chat connection paired without a key: the line begun is one once
-    // nothing more came (ChatRuhezeit); whether some of one is still held.
-    bool ChatRuhe(Nr nr, long long jetzt, std::vector<std::string>& zeilen);
+    // Bytes its chat connection brought: the lines they complete. ende: the
+    // last of one arrival, which ends the line of a chat paired without a key.
+    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, bool ende = true);
     void ChatLiest(Nr nr, bool liest);
     // Its greeting's chat line: what goes out now (steht: its chat
     // connection is paired and open); otherwise the line waits for the

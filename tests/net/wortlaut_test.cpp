@@ -369,10 +369,13 @@ TEST(Wortlautgast, ChattetAnUnseremTisch) {
     bruno.Senden("Name:", "Bruno");
     ASSERT_TRUE(warten([&] { return chat.SitzVerbunden(2); }));
     ASSERT_TRUE(anna.ChatZeigt("*** Bruno hat sich angemeldet ***"));
+    // Two sends to one receiver that takes each arrival as a line: the
+    // next goes once the one before was read.
+    ASSERT_TRUE(bruno.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***"));
 
     anna.Plaudern("<Anna> hallo");
     ASSERT_TRUE(warten([&] { return Zeigt(h.t, "<Anna> hallo"); })) << h.t.ports.chatverlauf->Text();
-    ASSERT_TRUE(bruno.ChatZeigt("<Anna> hallo"));
+    ASSERT_TRUE(bruno.ChatZeigt("<Anna> hallo")) << ::testing::PrintToString(bruno.chatzeilen);
     chat.SendeChatAnClient(3, "<Gastgeber> willkommen");
     ASSERT_TRUE(anna.ChatZeigt("<Gastgeber> willkommen"));
     test::Laufen(50);
