@@ -62,6 +62,9 @@ Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     connect(&wiederholung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatWiederholung", [this] {
         ClientTun(gast_.Faellig(SpielverbindungSteht()));
     }));
+    uhr_.start();
+    abstand_.setSingleShot(true);
+    connect(&abstand_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatAbstand", [this] { Ausgeben(); }));
     pruefung_.setInterval(Prueftakt);
     connect(&pruefung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatPruefen", [this] { Pruefen(); }));
 }
@@ -338,9 +341,12 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
         return;
     }
     if (Empfaenger(t_, sitz)) {
-        const Anschluss* a = einlass_->AmSitz(sitz);
-        const std::string bytes = Chatrahmen(text, !(a && a->chat.ohneSchluessel));
-        if (s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        const Einlass::Nr nr = einlass_->AufSitz(sitz);
+        const Anschluss* a = einlass_->Verbindung(nr);
+        Chatausgang* folge = a && a->chat.ohneSchluessel ? einlass_->ChatAusgang(nr) : nullptr;
+        const std::string bytes = Chatrahmen(text, !folge);
+        const qint64 wartend = folge ? static_cast<qint64>(folge->Wartend()) : 0;
+        if (s->bytesToWrite() + wartend + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
             // A reader that stopped reading gets no more lines: it is taken
             // for lost, and so is its seat.
             SitzSchliessen(sitz);
@@ -348,10 +354,32 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
             AktivitaetEnde();
             return;
         }
-        s->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        s->flush();
+        if (folge) {
+            folge->Einreihen(bytes);
+            Ausgeben();
+        } else {
+            s->write(bytes.data(), static_cast<qint64>(bytes.size()));
+            s->flush();
+        }
     }
     AktivitaetEnde();
+}
+
+void Chat::Ausgeben() {
+    long long bald = -1;
+    const long long jetzt = uhr_.elapsed();
+    for (const Einlass::Nr nr : einlass_ ? einlass_->Alle() : std::vector<Einlass::Nr>{}) {
+        Chatausgang* folge = einlass_->ChatAusgang(nr);
+        QTcpSocket* s = Sitzleitung(nr);
+        if (!folge || !Offen(s)) continue;
+        for (std::string z; folge->Naechste(jetzt, z);) {
+            s->write(z.data(), static_cast<qint64>(z.size()));
+            s->flush();
+        }
+        const long long bis = folge->Bis(jetzt);
+        if (bis >= 0 && (bald < 0 || bis < bald)) bald = bis;
+    }
+    if (bald >= 0) abstand_.start(static_cast<int>(bald));
 }
 
 // --- Client -------------------------------------------------------------------------
@@ -491,7 +519,8 @@ bool Chat::SendeChatAnServer(const std::string& text) {
 
 qint64 Chat::Unversandt(int sitz) const {
     const QTcpSocket* s = sitz == 1 ? gast_.Socket() : AmSitz(sitz);
-    return s ? s->bytesToWrite() : 0;
+    const Anschluss* a = sitz == 1 || !einlass_ ? nullptr : einlass_->AmSitz(sitz);
+    return (s ? s->bytesToWrite() : 0) + (a ? static_cast<qint64>(a->chat.ausgang.Wartend()) : 0);
 }
 
 void Chat::AllesSchliessen() {

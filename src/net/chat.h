@@ -13,6 +13,7 @@
 // line, each sent as it is written.
 //
 // Lines travel as Windows-1252 bytes and are UTF-8 inside the program.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -130,7 +131,8 @@ public:
 
     // Every chat connection and the listener closed (the shutdown).
     void AllesSchliessen();
-    // Bytes that wait unsent on the seat's chat connection (1: the client's).
+    // Bytes that wait unsent on the seat's chat connection (1: the
+    // client's), for their turn or in the socket.
     qint64 Unversandt(int sitz) const;
     // Client: the connection's way.
     Chatgast::Stand ClientStand() const { return gast_.StandJetzt(); }
@@ -201,6 +203,9 @@ private:
     bool AnfrageErlaubt() const;
     void Zuordnen(QTcpSocket* s, const Chatpaarung::Tat& tat);
     void Zeile(int sitz, const std::string& roh);
+    // Host: the lines due to seats whose peers end no line, each a send of
+    // its own; the timer runs while any waits.
+    void Ausgeben();
     void ClientZeile(const std::string& roh);
     void Aktivitaet();
     void AktivitaetEnde();
@@ -216,6 +221,8 @@ private:
     std::vector<std::pair<Chatpaarung::Id, QTcpSocket*>> offen_;
     Chatpaarung::Id naechste_ = 0;
     QTimer pruefung_;
+    QTimer abstand_;
+    QElapsedTimer uhr_;
     // Client: its chat connection, and the timer of its next attempt, which
     // runs while the record waits for it.
     Chatgast gast_;

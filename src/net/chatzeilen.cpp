@@ -40,4 +40,25 @@ void Chatzeilen::Leeren() {
     ueberlang_ = false;
 }
 
+void Chatausgang::Einreihen(std::string bytes) {
+    wartend_ += bytes.size();
+    zeilen_.push_back(std::move(bytes));
+}
+
+bool Chatausgang::Naechste(long long jetzt, std::string& bytes) {
+    if (Bis(jetzt) != 0) return false;
+    bytes = std::move(zeilen_.front());
+    zeilen_.pop_front();
+    wartend_ -= bytes.size();
+    zuletzt_ = jetzt;
+    return true;
+}
+
+long long Chatausgang::Bis(long long jetzt) const {
+    if (zeilen_.empty()) return -1;
+    return std::max(0LL, zuletzt_ + Zeilenabstand - jetzt);
+}
+
+void Chatausgang::Leeren() { *this = Chatausgang(); }
+
 }  // namespace dozo

@@ -1,6 +1,8 @@
 #pragma once
-// The receive side of one chat connection: its bytes cut into lines.
+// Chat lines on one connection: its bytes cut into lines, and what goes to a
+// peer whose sends are its lines.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,29 @@ public:
 private:
     std::string offen_;
     bool ueberlang_ = false;  // dropping the rest of a cut line
+};
+
+// The lines that go to a peer whose lines carry no end of their own: it
+// takes each arrival as one line, so each goes as a send of its own, at
+// least Zeilenabstand after the one before (the gap TCP sees, on the real
+// clock); the ones between wait here, in order.
+class Chatausgang {
+public:
+    static constexpr long long Zeilenabstand = 20;
+    void Einreihen(std::string bytes);
+    // The next line due at jetzt, moved into bytes and counted as sent;
+    // false when none is.
+    bool Naechste(long long jetzt, std::string& bytes);
+    // How long until the next is due (0: now); -1 when none waits.
+    long long Bis(long long jetzt) const;
+    // Bytes waiting.
+    std::size_t Wartend() const { return wartend_; }
+    void Leeren();
+
+private:
+    std::deque<std::string> zeilen_;
+    std::size_t wartend_ = 0;
+    long long zuletzt_ = -Zeilenabstand;  // when the last one went
 };
 
 }  // namespace dozo

@@ -161,6 +161,7 @@ QTcpSocket* Einlass::ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss, bool 
     Anschluss::Chatleitung& c = e->a.chat;
     QTcpSocket* alt = std::exchange(c.s, s);
     c.eingang.Leeren();
+    c.ausgang.Leeren();
     c.liest = false;
     c.ohneSchluessel = ohneSchluessel;
     if (c.gruss == Anschluss::Chatleitung::Gruss::Wartet) {
@@ -175,6 +176,7 @@ QTcpSocket* Einlass::ChatSchliessen(Nr nr) {
     if (!e) return nullptr;
     Anschluss::Chatleitung& c = e->a.chat;
     c.eingang.Leeren();
+    c.ausgang.Leeren();
     c.liest = false;
     return std::exchange(c.s, nullptr);
 }
@@ -188,6 +190,11 @@ void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::stri
 
 void Einlass::ChatLiest(Nr nr, bool liest) {
     if (Eintrag* e = Suchen(nr)) e->a.chat.liest = liest;
+}
+
+Chatausgang* Einlass::ChatAusgang(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e ? &e->a.chat.ausgang : nullptr;
 }
 
 std::string Einlass::ChatGruss(Nr nr, const std::string& zeile, bool steht) {

@@ -58,8 +58,10 @@ struct Anschluss {
         Chatzeilen eingang;
         bool liest = false;  // the chat reads it further up
         // Paired without a key, as the game connection accepted last: its
-        // peer's lines have no end of their own, and ours go to it so.
+        // peer's lines have no end of their own, and ours go to it so,
+        // each a send of its own (ausgang).
         bool ohneSchluessel = false;
+        Chatausgang ausgang;
         // Its greeting's chat line: none yet, waiting for the pairing, or
         // gone to it (once a record, however often the connection is
         // paired again).
@@ -180,6 +182,8 @@ public:
     // last of one arrival, which ends the line of a chat paired without a key.
     void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, bool ende = true);
     void ChatLiest(Nr nr, bool liest);
+    // The lines waiting for its chat connection (nullptr: no record).
+    Chatausgang* ChatAusgang(Nr nr);
     // Its greeting's chat line: what goes out now (steht: its chat
     // connection is paired and open); otherwise the line waits for the
     // pairing (beside the table: until it sits, and its chat is paired

@@ -361,6 +361,42 @@ TEST(Chatzeilen, AClientShowsEachArrivalOfAHostWithoutKeyAtOnce) {
         }
 }
 
+// What goes to a peer that ends no line: each line a send of its own, the
+// next no sooner than the gap after the one before, in the order written.
+TEST(Chatzeilen, LinesToAPeerWithoutLineEndsGoOneSendEachAGapApart) {
+    constexpr long long A = Chatausgang::Zeilenabstand;
+    Chatausgang aus;
+    EXPECT_EQ(aus.Bis(0), -1) << "nothing waits";
+    for (const char* z : {"eins", "zwei", "drei"}) aus.Einreihen(z);
+    EXPECT_EQ(aus.Wartend(), 12u);
+    struct Schritt {
+        long long um;
+        const char* geht;  // nullptr: none yet
+        long long bis;      // how long the next waits after it
+    };
+    const Schritt schritte[] = {
+        {0, "eins", A}, {0, nullptr, A}, {A - 1, nullptr, 1}, {A, "zwei", A}, {5 * A, "drei", -1}, {6 * A, nullptr, -1},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.um);
+        std::string z;
+        EXPECT_EQ(aus.Naechste(s.um, z), s.geht != nullptr);
+        if (s.geht) {
+            EXPECT_EQ(z, s.geht);
+        }
+        EXPECT_EQ(aus.Bis(s.um), s.bis);
+    }
+    EXPECT_EQ(aus.Wartend(), 0u);
+    // A line written after a long quiet goes at once; a new connection
+    // starts without what waited for the old one.
+    aus.Einreihen("vier");
+    aus.Einreihen("fuenf");
+    EXPECT_EQ(aus.Bis(100 * A), 0);
+    aus.Leeren();
+    EXPECT_EQ(aus.Bis(100 * A), -1);
+    EXPECT_EQ(aus.Wartend(), 0u);
+}
+
 TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
     // The keys of seats 3, 2 and 4; the clients connect in another order.
     const std::string drei = Spielverbindung(3), zwei = Spielverbindung(2), vier = Spielverbindung(4);

@@ -381,6 +381,32 @@ TEST(Wortlautgast, ChattetAnUnseremTisch) {
     test::Laufen(50);
     EXPECT_EQ(std::count(bruno.chatzeilen.begin(), bruno.chatzeilen.end(), "<Anna> hallo"), 1);
     EXPECT_EQ(std::count(anna.chatzeilen.begin(), anna.chatzeilen.end(), "<Anna> hallo"), 0) << "not back to its writer";
+
+    // Two sends close together, the next as soon as the one before has
+    // shown, on a clock that does not move: each is a line at once, and
+    // the first is not joined with the second.
+    const auto gezeigt = [&](const std::string& z) { return Warten([&] { return Zeigt(h.t, z); }, 5000); };
+    const std::size_t bisher = bruno.chatzeilen.size();
+    anna.Plaudern("<Anna> eins");
+    ASSERT_TRUE(gezeigt("<Anna> eins")) << h.t.ports.chatverlauf->Text();
+    anna.Plaudern("<Anna> zwei");
+    ASSERT_TRUE(gezeigt("<Anna> zwei")) << h.t.ports.chatverlauf->Text();
+    EXPECT_EQ(h.t.ports.chatverlauf->Text().find("<Anna> eins<"), std::string::npos);
+    // What goes to such a peer goes one send a line, the next only after a
+    // gap: the second of two written at once waits its turn.
+    const std::size_t annaBisher = anna.chatzeilen.size();
+    chat.SendeChatAnClient(3, "<Gastgeber> eins");
+    chat.SendeChatAnClient(3, "<Gastgeber> zwei");
+    EXPECT_EQ(chat.Unversandt(3), static_cast<qint64>(std::string("<Gastgeber> zwei").size())) << "not sent at once";
+    // Whether TCP keeps them apart is the machine's: they come whole and in order.
+    const auto folge = [](const Wortlautgast& g, std::size_t ab) {
+        std::string f;
+        for (std::size_t i = ab; i < g.chatzeilen.size(); ++i) f += g.chatzeilen[i];
+        return f;
+    };
+    EXPECT_TRUE(Warten([&] { return folge(bruno, bisher) == "<Anna> eins<Anna> zwei"; }, 5000)) << folge(bruno, bisher);
+    EXPECT_TRUE(Warten([&] { return folge(anna, annaBisher) == "<Gastgeber> eins<Gastgeber> zwei"; }, 5000))
+        << folge(anna, annaBisher);
 }
 
 }  // namespace
