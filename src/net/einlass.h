@@ -147,9 +147,9 @@ public:
     // A deal begins: the seat's connection that waits there and whose name
     // was taken plays from it on. Whether it does.
     bool Mitspielen(int sitz);
-    // A record for a seat a test plays by hand: a player seated without a
-    // connection. The only record handed out to be written: a test's, which
-    // the table sees only when the test says so (it is told no change).
+    // A record for a seat played by hand: a player seated without a
+    // connection. The only record handed out to be written, which the table
+    // sees only when its writer says so (it is told no change).
     Anschluss& Sitzend(int sitz);
     // Bytes it sent; false when they made its buffer longer than any
     // message of ours (PufferAnhaengen), which is then emptied.
@@ -215,8 +215,8 @@ public:
     };
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
-    // The room that silence may take here: MaxNamenlose, or a test's room
-    // of a few, whose bound is reached with them.
+    // The room that silence may take here: MaxNamenlose, or a smaller one
+    // set, whose bound is reached with fewer.
     std::size_t Raum() const { return raum_; }
     void RaumBegrenzen(std::size_t n) { raum_ = n; }
 
