@@ -41,6 +41,12 @@ void Chatzeilen::Leeren() {
 }
 
 void Chatausgang::Einreihen(std::string bytes) {
+    if (zeilen_.size() >= MaxZeilen) {
+        zeilen_.back() += ' ';
+        zeilen_.back() += bytes;
+        wartend_ += bytes.size() + 1;
+        return;
+    }
     wartend_ += bytes.size();
     zeilen_.push_back(std::move(bytes));
 }

@@ -41,10 +41,13 @@ private:
 // The lines that go to a peer whose lines carry no end of their own: it
 // takes each arrival as one line, so each goes as a send of its own, at
 // least Zeilenabstand after the one before (the gap TCP sees, on the real
-// clock); the ones between wait here, in order.
+// clock); the ones between wait here, in order. At most MaxZeilen wait: a
+// line beyond joins the last one, a blank between, so that a flood of lines
+// drains as fast as TCP takes it, as one send of many lines would.
 class Chatausgang {
 public:
     static constexpr long long Zeilenabstand = 20;
+    static constexpr std::size_t MaxZeilen = 32;
     void Einreihen(std::string bytes);
     // The next line due at jetzt, moved into bytes and counted as sent;
     // false when none is.

@@ -395,6 +395,17 @@ TEST(Chatzeilen, LinesToAPeerWithoutLineEndsGoOneSendEachAGapApart) {
     aus.Leeren();
     EXPECT_EQ(aus.Bis(100 * A), -1);
     EXPECT_EQ(aus.Wartend(), 0u);
+
+    // A flood: the lines beyond the bound join the last, so what waits
+    // drains at the gap's pace in a bounded number of sends.
+    for (std::size_t i = 0; i < Chatausgang::MaxZeilen + 2; ++i) aus.Einreihen("z" + std::to_string(i % 10));
+    EXPECT_EQ(aus.Wartend(), 2 * (Chatausgang::MaxZeilen + 2) + 2);
+    std::vector<std::string> gesendet;
+    for (long long jetzt = 1000 * A; aus.Bis(jetzt) >= 0; jetzt += A)
+        for (std::string z; aus.Naechste(jetzt, z);) gesendet.push_back(z);
+    ASSERT_EQ(gesendet.size(), Chatausgang::MaxZeilen);
+    EXPECT_EQ(gesendet.front(), "z0");
+    EXPECT_EQ(gesendet.back(), "z1 z2 z3");
 }
 
 TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {
