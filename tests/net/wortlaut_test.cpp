@@ -303,7 +303,8 @@ bool Zeigt(const Tisch& t, const std::string& zeile) {
 // A guest of ours at such a host hears its chat, whose lines have no end:
 // the greeting's welcome, a later player's notice and that player's line,
 // and what it writes itself reaches the host and the other player as one
-// line each, without a line end.
+// line each, without a line end. Lines that follow each other closely, the
+// next as soon as the one before has shown, are lines of their own.
 TEST(Wortlauthost, UnserGastChattetAmTisch) {
     Wortlauthost host;
     host.einst = EinstellungenText(Tisch().Einst);
@@ -315,11 +316,14 @@ TEST(Wortlauthost, UnserGastChattetAmTisch) {
     chat.Verbinden("127.0.0.1", host.ChatPort());
     std::unique_ptr<Wortlautgast> anna;
     Ablauf ablauf;
+    ablauf.Wenn([&] { return Zeigt(c.t, "*** Willkommen in der Dozorudizo-Runde ***"); },
+                [&] { host.SendeChat(3, "<Wirt> Hallo Bert"); });
     ablauf.Wenn([&] { return !Namen(host.Platz(3)).empty(); },
                 [&] { anna = std::make_unique<Wortlautgast>(host.Port(), host.ChatPort()); });
     ablauf.Wenn([&] { return anna->Hat("Name?x"); }, [&] { anna->Senden("Name:", "Anna"); });
     ablauf.Wenn([&] { return Zeigt(c.t, "*** Anna hat sich angemeldet ***"); }, [&] { anna->Plaudern("<Anna> hallo"); });
-    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> hallo"); }, [&] { chat.SendeChatAnServer("<Bert> servus"); });
+    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> hallo"); }, [&] { anna->Plaudern("<Anna> noch was"); });
+    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> noch was"); }, [&] { chat.SendeChatAnServer("<Bert> servus"); });
     ablauf.Wenn([&] { return anna->ChatZeigt("<Bert> servus", 0); }, [&] { host.Gehen(); });
     QTimer frist;
     frist.setSingleShot(true);
@@ -329,6 +333,8 @@ TEST(Wortlauthost, UnserGastChattetAmTisch) {
     ASSERT_TRUE(frist.isActive()) << "the start loop ended by the test's deadline: " << c.t.ports.chatverlauf->Text();
     ASSERT_TRUE(ablauf.Fertig());
     EXPECT_TRUE(Zeigt(c.t, "*** Willkommen in der Dozorudizo-Runde ***")) << c.t.ports.chatverlauf->Text();
+    for (const char* z : {"*** Willkommen in der Dozorudizo-Runde ***\r\n", "<Wirt> Hallo Bert\r\n", "<Anna> hallo\r\n"})
+        EXPECT_TRUE(Zeigt(c.t, z)) << "a line of its own: " << c.t.ports.chatverlauf->Text();
     EXPECT_EQ(host.Platz(3).chatzeilen, std::vector<std::string>{"<Bert> servus"}) << "one send, one line, no end";
     EXPECT_EQ(anna->chatzeilen.back(), "<Bert> servus");
 }
