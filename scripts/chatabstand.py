@@ -188,26 +188,25 @@ def main():
     a.add_argument("--frist", type=float, default=30, help="Sekunden, bis ein Tisch stehen muss")
     a.add_argument("--ordner", default=None, help="wohin die Läufe ihre Dateien legen")
     args = a.parse_args()
+    def bericht(r):
+        z, v, f = r
+        return f"{z} von {args.paare} als zwei Zeilen, {v} verbunden, {f} fehlen"
+
     gut = True
     for abstand in (float(x) for x in args.abstaende.split(",")):
-        if args.richtung in ("beide", "gast"):
-            r = gast(args, abstand)
+        for richtung, lauf in (("gast", gast), ("host", host)):
+            if args.richtung not in ("beide", richtung):
+                continue
+            r = lauf(args, abstand)
             if r is None:
-                print(f"gast {abstand:g} ms: kein Tisch")
+                print(f"{richtung} {abstand:g} ms: kein Tisch")
                 gut = False
-            else:
-                print(f"gast {abstand:g} ms: {r[0]} von {args.paare} als zwei Zeilen, {r[1]} verbunden, {r[2]} fehlen")
-                gut = gut and (abstand < 5 or r[0] == args.paare)
-        if args.richtung in ("beide", "host"):
-            r = host(args, abstand)
-            if r is None:
-                print(f"host {abstand:g} ms: kein Tisch")
-                gut = False
-            else:
-                (z, v, f), (wz, wv, wf) = r
-                print(f"host {abstand:g} ms: {z} von {args.paare} als zwei Zeilen, {v} verbunden, {f} fehlen; "
-                      f"weitergereicht {wz} als zwei Ankünfte, {wv} in einer, {wf} fehlen")
-                gut = gut and (abstand < 5 or (z == args.paare and wz == args.paare))
+                continue
+            # The host's own lines, then (as host) what reached the listening guest.
+            teile = [r] if richtung == "gast" else list(r)
+            text = bericht(teile[0]) + "".join(f"; weitergereicht {bericht(t)}" for t in teile[1:])
+            print(f"{richtung} {abstand:g} ms: {text}")
+            gut = gut and (abstand < 5 or all(t[0] == args.paare for t in teile))
     return 0 if gut else 1
 
 
