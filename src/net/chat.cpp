@@ -83,9 +83,9 @@ bool Chat::Lesen(QTcpSocket* l, const std::function<bool()>& steht, const Aufnah
     // A line's handling may run the event loop. A read of the same
     // connection that comes in meanwhile leaves the bytes to this one, so
     // the lines keep their order; a connection closed or replaced meanwhile
-    // takes its unread lines with it. What one read brings is one arrival:
-    // the socket takes the peer's bytes in only between two turns of the
-    // event loop.
+    // takes its unread lines with it. What the socket holds when its event
+    // comes is one arrival (it takes the peer's bytes in only between two
+    // turns of the event loop); the read that empties it ends the arrival.
     const QPointer<QTcpSocket> s = l;
     std::vector<std::string> zeilen;
     char block[4096];

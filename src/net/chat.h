@@ -134,8 +134,6 @@ public:
     // Bytes that wait unsent on the seat's chat connection (1: the
     // client's), for their turn or in the socket.
     qint64 Unversandt(int sitz) const;
-    // Client: the connection's way.
-    Chatgast::Stand ClientStand() const { return gast_.StandJetzt(); }
 
     // Host: the seat's chat connection left too much unread and was closed;
     // the seat's player is to be removed.
