@@ -19,6 +19,7 @@
 #include "takte.h"
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/quelle.h"
 #include "lobby/listen.h"

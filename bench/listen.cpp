@@ -13,6 +13,7 @@
 
 #include "takte.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/zeilen.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/fenster/ergebnisfenster.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"

@@ -10,6 +10,7 @@
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "game/verlauf.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
 #include "settings/dienste.h"

@@ -18,6 +18,7 @@
 
 #include "game/regelfelder.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"

@@ -10,6 +10,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"

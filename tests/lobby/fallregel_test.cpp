@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/fallregel.h"
 #include "lobby/listen.h"

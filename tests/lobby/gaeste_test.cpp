@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
 #include "lobby/lobbyhilfen.h"

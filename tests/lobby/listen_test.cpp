@@ -8,6 +8,7 @@
 #include <span>
 
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/befehle.h"

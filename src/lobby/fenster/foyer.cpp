@@ -24,6 +24,7 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/fenster/quelle.h"
 #include "lobby/lobbywerte.h"
