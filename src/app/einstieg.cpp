@@ -12,6 +12,7 @@
 #include "lobby/fenster/versionsfenster.h"
 #include "lobby/befehle.h"
 #include "lobby/nachrichten.h"
+#include "lobby/runde.h"
 #include "lobby/zeilen.h"
 #include "lobby/verbindung.h"
 #include "net/anmeldung.h"

@@ -11,6 +11,7 @@
 #include "game/verlauf.h"
 #include "game/ton.h"
 #include "lobby/nachrichten.h"
+#include "lobby/runde.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
 #include "game/zeichensatz.h"
@@ -205,32 +206,6 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
         AntwortAufAnfrage(t, L, gross, absender, aus.LokaleAdresse().rfind("127.", 0) == 0);
 }
 
-// The collected names replies are kept to one reply per channel: a reply
-// that begins after the last one was complete but never taken replaces it.
-void NamenSammeln(std::string& liste, int& komplett, const std::string& zeile) {
-    if (komplett == -1) {
-        liste.clear();
-        komplett = 0;
-    }
-    // Replies without their end line must not pile up without end.
-    if (liste.size() + zeile.size() + 1 > NamenTextGrenze) return;
-    liste += "\n" + zeile;
-}
-
-// Whether the channel is the own channel of one who hosts a table now.
-bool TischkanalEinesHosts(const Lobbywerte& L, const Dienstwerte& d, const std::string& kanal) {
-    const std::string vorsatz = Tischkanal(d, "");
-    if (kanal.size() <= vorsatz.size() || !GleicherKanal(L, kanal.substr(0, vorsatz.size()), vorsatz)) return false;
-    const Person* p = L.Leute.Unter(kanal.substr(vorsatz.size()));
-    return p && p->imTischkanal && GleicherKanal(L, Tischkanal(d, p->nick), kanal);
-}
-
-// Whether the channel (its Kanalschluessel) is one of the tables' own
-// channels asked for their names.
-bool Gefragt(const Lobbywerte& L, const std::string& schluessel) {
-    return std::find(L.TischkanaeleOffen.begin(), L.TischkanaeleOffen.end(), schluessel) != L.TischkanaeleOffen.end();
-}
-
 void ZeileBehandeln(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, const std::string& zeile, bool ansi) {
     const IRCNachricht n = ZeileZerlegen(zeile);
     const std::string& nick = L.EigenerNick;
@@ -276,68 +251,18 @@ void ZeileBehandeln(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& a
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
     } else if (n.Befehl == "PART" || n.Befehl == "KICK" || n.Befehl == "QUIT") {
         MitgliedEreignis(t, L, d, n, aus.SprichtUtf8());
-    } else if (n.Befehl == "353") {
-        // ":server 353 nick = +channel :names"; some servers leave out the "=".
-        if (!anMich || n.Parameter.size() < 3) return;
-        const std::string& kanal = n.Parameter[n.Parameter.size() - 2];
-        const bool lobbykanal = GleicherKanal(L, kanal, raum) || GleicherKanal(L, kanal, foyer);
-        if (lobbykanal) L.Gaeste.LobbykanalGenannt();
-        if (GleicherKanal(L, kanal, raum))
-            NamenSammeln(L.RaumNamensliste, L.RaumNamenKomplett, zeile);
-        else if (GleicherKanal(L, kanal, foyer))
-            NamenSammeln(L.FoyerNamensliste, L.FoyerNamenKomplett, zeile);
-        else if (Gefragt(L, Kanalschluessel(kanal, L.Leute.Regel()))) {
-            for (auto& name : NamenAusAntworten(zeile))
-                if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
-        } else if (L.Gaeste.Stand() == Gaestestand::Offen && kanal != "*")
-            L.Gaeste.KanalGenannt(kanal, zeile, NamenTextGrenze);
-    } else if (n.Befehl == "366") {
-        if (!anMich || n.Parameter.size() < 2) return;
-        const std::string& kanal = n.Parameter[1];
-        const std::string schluessel = Kanalschluessel(kanal, L.Leute.Regel());
-        if (kanal == "*") {
-            // The end of the names of every channel: the lobby's two
-            // channels are as it named them, and who it named at the
-            // tables sits there.
-            if (L.Gaeste.Stand() != Gaestestand::Offen) return;
-            const bool beantwortet = L.Gaeste.Ende();
-            // A server that answers for every channel names each one that
-            // has members: one it left out is empty.
-            if (beantwortet || !L.RaumNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Tische);
-            if (beantwortet || !L.FoyerNamensliste.empty()) NamenKomplett(t, L, Lobbykanal::Foyer);
-            if (beantwortet && L.TischkanaeleOffen.empty()) {
-                for (const auto& [k, z] : L.Gaeste.KanaeleNehmen()) {
-                    if (!TischkanalEinesHosts(L, d, k)) continue;
-                    for (auto& name : NamenAusAntworten(z))
-                        if (L.TischgaesteNeu.size() < LeuteHoechstens) L.TischgaesteNeu.push_back(std::move(name));
-                }
-                TischgaesteUebernehmen(t, L);
-            } else if (!beantwortet) {
-                // A server that answers it for no channel: each table's channel then.
-                if (L.TischkanaeleOffen.empty()) L.TischgaesteNeu.clear();
-                TischgaesteAnfordern(t, L, d, aus);
-            }
-        } else if (GleicherKanal(L, kanal, raum)) {
-            NamenKomplett(t, L, Lobbykanal::Tische);
-        } else if (GleicherKanal(L, kanal, foyer)) {
-            NamenKomplett(t, L, Lobbykanal::Foyer);
-        } else if (Gefragt(L, schluessel)) {
-            // The last table's end line: who sits at a table is known.
-            std::erase(L.TischkanaeleOffen, schluessel);
-            if (L.TischkanaeleOffen.empty()) TischgaesteUebernehmen(t, L);
-        }
-    } else if (Abweisung(n.Befehl)) {
-        // Only the server's own reply to this nick; a user cannot send numerics.
-        if (anMich && n.Praefix.find('!') == std::string::npos) {
-            // The lobby's own NAMES without a channel, refused: the tables'
-            // channels are asked each, and the player is told nothing.
-            if (L.Gaeste.Erwartet() && n.Parameter.size() >= 2 && Gross(n.Parameter[1]) == "NAMES") {
-                L.Gaeste.Abgewiesen();
-                TischgaesteAnfordern(t, L, d, aus);
-                return;
-            }
-            AbweisungZeigen(t, L, d, n);
-        }
+    } else if (n.Befehl == "353" || n.Befehl == "366") {
+        if (!anMich) return;
+        if (n.Befehl == "353")
+            NamenszeileLesen(t, L, d, n, zeile);
+        else
+            NamensendeLesen(t, L, d, aus, n);
+    } else if (n.Befehl == "263" || Abweisung(n.Befehl)) {
+        // Only the server's own reply to this nick; a user cannot send
+        // numerics. The lobby's own asking of names, refused or cut, is
+        // nothing to tell the player.
+        if (!anMich || n.Praefix.find('!') != std::string::npos || NamenAbgewiesen(t, L, d, aus, n)) return;
+        if (n.Befehl != "263") AbweisungZeigen(t, L, d, n);
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
         // The server wants its token back; a token that cannot go out in
         // one line gets a bare PONG.

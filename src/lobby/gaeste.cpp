@@ -1,30 +1,39 @@
 #include "lobby/gaeste.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dozo {
 
-void Gaesteabfrage::Angestellt() {
-    if (stand_ == Gaestestand::Einzeln || stand_ == Gaestestand::Offen) return;
+void Gaesteabfrage::Angestellt(bool mitListen) {
+    if (!AlleFragen() || Erwartet()) return;
     stand_ = Gaestestand::Angestellt;
+    mitListen_ = mitListen;
 }
 
-void Gaesteabfrage::Abgegangen() {
+void Gaesteabfrage::NichtAngestellt() {
+    // Nothing was asked: as before it, on this connection not asked yet.
+    if (stand_ == Gaestestand::Angestellt) stand_ = Gaestestand::Ungefragt;
+}
+
+void Gaesteabfrage::Abgegangen(long long jetzt) {
     if (stand_ != Gaestestand::Angestellt) return;
     stand_ = Gaestestand::Offen;
     genannt_ = false;
+    zuletzt_ = jetzt;
     KanaeleNehmen();
 }
 
-void Gaesteabfrage::Unbeantwortet() {
-    if (stand_ != Gaestestand::Offen) return;
-    stand_ = Gaestestand::Einzeln;
-    KanaeleNehmen();
+void Gaesteabfrage::Regung(long long jetzt) {
+    if (stand_ == Gaestestand::Offen) zuletzt_ = std::max(zuletzt_, jetzt);
+    if (!offen_.empty()) tischZuletzt_ = std::max(tischZuletzt_, jetzt);
 }
 
 void Gaesteabfrage::LobbykanalGenannt() {
     if (stand_ == Gaestestand::Offen) genannt_ = true;
 }
+
+void Gaesteabfrage::LobbykanalBeendet() { genannt_ = false; }
 
 void Gaesteabfrage::KanalGenannt(const std::string& kanal, const std::string& zeile, std::size_t grenze) {
     if (stand_ != Gaestestand::Offen || bytes_ + kanal.size() + zeile.size() > grenze) return;
@@ -39,20 +48,86 @@ std::vector<std::pair<std::string, std::string>> Gaesteabfrage::KanaeleNehmen() 
 
 bool Gaesteabfrage::Ende() {
     if (stand_ != Gaestestand::Offen) return false;
-    stand_ = genannt_ ? Gaestestand::Bekannt : Gaestestand::Einzeln;
-    if (!genannt_) KanaeleNehmen();
-    return genannt_;
+    if (!genannt_) {
+        Unbeantwortet();
+        return false;
+    }
+    stand_ = Gaestestand::Bekannt;
+    return true;
 }
 
 void Gaesteabfrage::Abgewiesen() {
-    if (stand_ == Gaestestand::Offen || stand_ == Gaestestand::Angestellt) stand_ = Gaestestand::Einzeln;
+    if (Erwartet()) Unbeantwortet();
+}
+
+bool Gaesteabfrage::Ueberfaellig(long long jetzt) const {
+    return stand_ == Gaestestand::Offen && jetzt - zuletzt_ > Antwortfrist;
+}
+
+void Gaesteabfrage::Unbeantwortet() {
+    if (!Erwartet()) return;
+    stand_ = Gaestestand::Einzeln;
+    listenGefragt_ = mitListen_;
+    genannt_ = false;
     KanaeleNehmen();
 }
 
+bool Gaesteabfrage::ListenNochFragen() { return !std::exchange(listenGefragt_, false); }
+
+void Gaesteabfrage::TischkanaeleGefragt(std::vector<std::string> schluessel) {
+    offen_ = std::move(schluessel);
+    gaeste_.clear();
+    tischzeilen_ = 0;
+}
+
+void Gaesteabfrage::TischzeileAngestellt() {
+    if (!offen_.empty()) ++tischzeilen_;
+}
+
+void Gaesteabfrage::TischzeileNichtAngestellt(const std::vector<std::string>& schluessel) {
+    // No reply comes for these: they are not awaited.
+    for (const auto& s : schluessel) std::erase(offen_, s);
+}
+
+void Gaesteabfrage::TischzeileAbgegangen(long long jetzt) {
+    if (tischzeilen_ > 0) --tischzeilen_;
+    tischZuletzt_ = std::max(tischZuletzt_, jetzt);
+}
+
+bool Gaesteabfrage::TischkanalGefragt(const std::string& schluessel) const {
+    return std::find(offen_.begin(), offen_.end(), schluessel) != offen_.end();
+}
+
+void Gaesteabfrage::TischgaesteGenannt(std::vector<std::string> namen, std::size_t hoechstens) {
+    for (auto& n : namen) {
+        if (gaeste_.size() >= hoechstens) break;
+        gaeste_.push_back(std::move(n));
+    }
+}
+
+bool Gaesteabfrage::TischkanalBeendet(const std::string& schluessel) {
+    const auto weg = std::erase(offen_, schluessel);
+    return weg > 0 && offen_.empty();
+}
+
+bool Gaesteabfrage::TischkanaeleUeberfaellig(long long jetzt) const {
+    return !offen_.empty() && tischzeilen_ == 0 && jetzt - tischZuletzt_ > Antwortfrist;
+}
+
+void Gaesteabfrage::TischkanaeleVergessen() {
+    offen_.clear();
+    gaeste_.clear();
+    tischzeilen_ = 0;
+}
+
+std::vector<std::string> Gaesteabfrage::TischgaesteNehmen() {
+    offen_.clear();
+    tischzeilen_ = 0;
+    return std::exchange(gaeste_, {});
+}
+
 void Gaesteabfrage::Vergessen() {
-    stand_ = Gaestestand::Ungefragt;
-    genannt_ = false;
-    KanaeleNehmen();
+    *this = Gaesteabfrage{};
 }
 
 }  // namespace dozo

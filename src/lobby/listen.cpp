@@ -71,8 +71,7 @@ void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k) {
     // Without a table nobody sits at one, and no asking of the tables' own
     // channels is still awaited.
     if (k == Lobbykanal::Tische && !TischeDa(L)) {
-        L.TischkanaeleOffen.clear();
-        L.TischgaesteNeu.clear();
+        L.Gaeste.TischkanaeleVergessen();
         L.Leute.Sitze({});
     }
     Nachziehen(t, L);
@@ -187,9 +186,7 @@ void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
 }
 
 void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L) {
-    L.Leute.Sitze(L.TischgaesteNeu);
-    L.TischgaesteNeu.clear();
-    L.TischkanaeleOffen.clear();
+    L.Leute.Sitze(L.Gaeste.TischgaesteNehmen());
     Nachziehen(t, L);
 }
 

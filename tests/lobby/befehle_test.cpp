@@ -10,6 +10,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/runde.h"
 #include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/befehle.h"
@@ -253,15 +254,15 @@ TEST(Foyerbefehle, TischkanaeleAnfordern) {
     }
     ASSERT_EQ(gefragt.size(), 60u);
     EXPECT_EQ(gefragt.front(), "+REVUVOGastaaaaa0");
-    EXPECT_EQ(L.TischkanaeleOffen.size(), 60u);
-    EXPECT_EQ(L.TischkanaeleOffen.front(), "+REVUVOGASTAAAAA0");
+    EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().size(), 60u);
+    EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().front(), "+REVUVOGASTAAAAA0");
 
     L.Leute.Namen(Lobbykanal::Foyer, {"Kai"});
     L.Leute.Sitze({"Kai"});
     test::Mitschrift weg;
     weg.verbunden = false;
     TischkanaeleAnfordern(t, L, d, weg);
-    EXPECT_TRUE(L.TischkanaeleOffen.empty());
+    EXPECT_TRUE(L.Gaeste.TischkanaeleErwartet().empty());
     EXPECT_FALSE(AmTisch(L, "Kai"));
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "game/tisch.h"
+#include "lobby/runde.h"
 #include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "hilfen.h"
