@@ -32,20 +32,13 @@ import argparse
 import asyncio
 import multiprocessing
 import os
-import socket
-import subprocess
 import sys
-import tempfile
-import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lobbytakt import Programm, freier_port  # noqa: E402
+
 ARTEN = ["ngircd", "ende", "last", "zuviele", "still"]
-
-
-def freier_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def zeilen(nick, kanal, namen):
@@ -157,37 +150,6 @@ class Server:
         await self.schreiber.drain()
 
 
-class Programm:
-    def __init__(self, programm, irc_port, luecken):
-        self.dir = tempfile.TemporaryDirectory()
-        d = self.dir.name
-        os.makedirs(os.path.join(d, "Velor Dozorudizo"))
-        with open(os.path.join(d, "Velor Dozorudizo", "Velor Dozorudizo.ini"), "w") as f:
-            f.write("[Settings]\nIRCServer=127.0.0.1\nIRCPort=%d\nServerport=%d\nNetzhinweis=nein\n"
-                    % (irc_port, freier_port()))
-        with open(os.path.join(d, "testlauf.ini"), "w") as f:
-            f.write("[General]\nart=internet\nname=Bob\nrolle=gast\nbleiben=ja\nzeitfaktor=1\nadresse=127.0.0.1\n"
-                    "ergebnis=%s\nluecken=%s\n" % (os.path.join(d, "ergebnis.txt"), "ja" if luecken else "nein"))
-        env = dict(os.environ, XDG_CONFIG_HOME=d, VELOR_TESTLAUF=os.path.join(d, "testlauf.ini"))
-        env.setdefault("QT_QPA_PLATFORM", "offscreen")
-        self.zeilen = []
-        self.proc = subprocess.Popen([programm], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        threading.Thread(target=self._lesen, daemon=True).start()
-
-    def _lesen(self):
-        for z in self.proc.stderr:
-            self.zeilen.append((time.monotonic(), z.decode(errors="replace").rstrip("\n")))
-
-    def ende(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-        self.dir.cleanup()
-
-
 def listen_auswerten(s, zeilen):
     """When the tables, the people and the button were there, and whether a seated guest showed as free."""
     tische = leute = knopf = None
@@ -220,7 +182,7 @@ async def ein_lauf(a, art, busy):
     s = Server(art, a.tische, a.frei, a.umlauf, a.luecken)
     port = freier_port()
     srv = await asyncio.start_server(s.kunde, "127.0.0.1", port, limit=1 << 20)
-    p = Programm(a.programm, port, a.luecken)
+    p = Programm(a.programm, "Bob", port, {"rolle": "gast", "bleiben": "ja", "luecken": "ja" if a.luecken else "nein"})
     try:
         frist = time.monotonic() + a.frist
         if not a.luecken:
