@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "game/regelfelder.h"
@@ -819,6 +820,37 @@ TEST(Feindserver, JederServerGibtDieListen) {
 
 namespace dozo {
 namespace {
+
+// A burst is read by the ticks alone, at most IRCLesehappen bytes each: what
+// comes between two ticks waits in the socket, in its order.
+TEST(IRCTakt, EinHappenJeTakt) {
+    Skriptserver server([](Skriptserver& s, const QByteArray& z) { Willkommen(s, z); });
+    Programm p(server.Port(), "Bob", 0.01);
+    p.Anmelden();
+    ASSERT_TRUE(p.L.Anmeldung.Angenommen());
+    p.irc->IRCTimer().stop();
+    p.L.FoyerChat.clear();
+    QByteArray schwall;
+    for (int i = 0; schwall.size() < 4 * static_cast<qsizetype>(IRCLesehappen); ++i)
+        schwall += ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile" + QByteArray::number(i) + "\r\n";
+    server.Senden(schwall);
+    // Meanwhile the socket takes three slices and more, and nothing is read.
+    ASSERT_TRUE(p.Warten([&] { return p.irc->IRCSock().bytesAvailable() >= 3 * static_cast<qint64>(IRCLesehappen); }));
+    EXPECT_TRUE(p.irc->IRCPuffer().empty());
+    EXPECT_EQ(p.L.FoyerChat, "");
+    auto Gelesen = [&] { return static_cast<std::size_t>(std::count(p.L.FoyerChat.begin(), p.L.FoyerChat.end(), '\n')); };
+    const std::size_t zeile = std::string(":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile1000\r\n").size();
+    std::size_t vorher = 0;
+    for (int takt = 1; takt <= 3; ++takt) {
+        p.irc->Takt();
+        // One slice a tick, every whole line of it.
+        EXPECT_LE(Gelesen() - vorher, IRCLesehappen / (zeile - 2) + 1) << takt;
+        EXPECT_GE(Gelesen() - vorher, IRCLesehappen / (zeile + 2) - 1) << takt;
+        EXPECT_LT(p.irc->IRCPuffer().size(), zeile);
+        vorher = Gelesen();
+    }
+    EXPECT_NE(p.L.FoyerChat.find("<Ann> Zeile0"), std::string::npos);
+}
 
 TEST(IRCTakt, JedeFertigeZeileImSelbenTakt) {
     Tisch t;
