@@ -79,7 +79,7 @@ void Listenbau(benchmark::State& s, bool chat) {
     for (auto _ : s) {
         dozo::Lobbywerte L = Foyer(t, chat, foyertext, tischtext);
         // A round of the tables' channels that named the players.
-        L.Gaeste.TischkanaeleGefragt({"+revuvowirt"});
+        L.Gaeste.TischkanaeleGefragt({"+revuvowirt"}, {});
         L.Gaeste.TischgaesteGenannt(spieler, dozo::LeuteHoechstens);
         dozo::TischgaesteUebernehmen(t, L);
         benchmark::DoNotOptimize(L.Foyerliste.size() + L.ChatFoyerliste.size());

@@ -74,19 +74,24 @@ void Gaesteabfrage::Unbeantwortet() {
 
 bool Gaesteabfrage::ListenNochFragen() { return !std::exchange(listenGefragt_, false); }
 
-void Gaesteabfrage::TischkanaeleGefragt(std::vector<std::string> schluessel) {
+void Gaesteabfrage::TischkanaeleGefragt(std::vector<std::string> schluessel, std::vector<std::string> zeilen) {
     offen_ = std::move(schluessel);
     gaeste_.clear();
+    ungesendet_.assign(std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
     tischzeilen_ = 0;
 }
 
-void Gaesteabfrage::TischzeileAngestellt() {
-    if (!offen_.empty()) ++tischzeilen_;
+std::optional<std::string> Gaesteabfrage::TischzeileNehmen() {
+    if (ungesendet_.empty()) return std::nullopt;
+    std::string z = std::move(ungesendet_.front());
+    ungesendet_.pop_front();
+    ++tischzeilen_;
+    return z;
 }
 
-void Gaesteabfrage::TischzeileNichtAngestellt(const std::vector<std::string>& schluessel) {
-    // No reply comes for these: they are not awaited.
-    for (const auto& s : schluessel) std::erase(offen_, s);
+void Gaesteabfrage::TischzeileZurueck(std::string zeile) {
+    ungesendet_.push_front(std::move(zeile));
+    if (tischzeilen_ > 0) --tischzeilen_;
 }
 
 void Gaesteabfrage::TischzeileAbgegangen(long long jetzt) {
@@ -111,17 +116,19 @@ bool Gaesteabfrage::TischkanalBeendet(const std::string& schluessel) {
 }
 
 bool Gaesteabfrage::TischkanaeleUeberfaellig(long long jetzt) const {
-    return !offen_.empty() && tischzeilen_ == 0 && jetzt - tischZuletzt_ > Antwortfrist;
+    return !offen_.empty() && ungesendet_.empty() && tischzeilen_ == 0 && jetzt - tischZuletzt_ > Antwortfrist;
 }
 
 void Gaesteabfrage::TischkanaeleVergessen() {
     offen_.clear();
     gaeste_.clear();
+    ungesendet_.clear();
     tischzeilen_ = 0;
 }
 
 std::vector<std::string> Gaesteabfrage::TischgaesteNehmen() {
     offen_.clear();
+    ungesendet_.clear();
     tischzeilen_ = 0;
     return std::exchange(gaeste_, {});
 }

@@ -9,6 +9,8 @@
 // from then on for this connection. Every event carries the time (ms, the
 // time port's clock).
 #include <cstddef>
+#include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,13 +70,16 @@ public:
     bool ListenNochFragen();
 
     // The tables' own channels, asked each (Kanalschluessel): a round of
-    // them begins, its lines queued; each line left; their names lines
-    // name the players; each end line, true at the last awaited; a refusal
-    // or silence ends the round as telling nothing whole (the seats stay
-    // as the last whole round left them).
-    void TischkanaeleGefragt(std::vector<std::string> schluessel);
-    void TischzeileAngestellt();
-    void TischzeileNichtAngestellt(const std::vector<std::string>& schluessel);
+    // them begins; their names lines name the players; each end line, true
+    // at the last awaited; a refusal or silence (Antwortfrist once its last
+    // line left) ends the round as telling nothing whole (the seats stay as
+    // the last whole round left them).
+    // Its lines wait here until the outgoing queue takes them (its upkeep
+    // holds only so many): the next one taken off to be queued, put back
+    // when the queue had no room, and left.
+    void TischkanaeleGefragt(std::vector<std::string> schluessel, std::vector<std::string> zeilen);
+    std::optional<std::string> TischzeileNehmen();
+    void TischzeileZurueck(std::string zeile);
     void TischzeileAbgegangen(long long jetzt);
     bool TischkanalGefragt(const std::string& schluessel) const;
     bool TischkanaeleOffen() const { return !offen_.empty(); }
@@ -101,6 +106,7 @@ private:
     // its lines not yet left, and when it was last heard of.
     std::vector<std::string> offen_;
     std::vector<std::string> gaeste_;
+    std::deque<std::string> ungesendet_;
     int tischzeilen_ = 0;
     long long tischZuletzt_ = 0;
 };

@@ -100,6 +100,7 @@ void GaesteFristPruefen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgan
     // the channels of a line) is asked anew at the next round.
     if (g.TischkanaeleUeberfaellig(jetzt)) g.TischkanaeleVergessen();
     if (g.Ueberfaellig(jetzt)) Einzeln(t, L, d, aus);
+    TischzeilenSenden(t, L, aus);
 }
 
 std::string Tischkanal(const Dienstwerte& d, const std::string& host) { return "+" + d.IRCRaum.substr(0, 6) + host; }
@@ -119,25 +120,35 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
         kanaele.push_back(k);
         schluessel.push_back(s);
     }
-    Gaesteabfrage& g = L.Gaeste;
-    g.TischkanaeleGefragt(schluessel);
+    std::vector<std::string> zeilen;
     std::size_t i = 0;
     while (i < kanaele.size()) {
         std::string zeile = "NAMES " + kanaele[i];
         std::size_t bis = i + 1;
         while (bis < kanaele.size() && Drahtlaenge(zeile + "," + kanaele[bis], utf8) + 2 <= IRCZeilenlaenge)
             zeile += "," + kanaele[bis++];
-        g.TischzeileAngestellt();
-        if (!aus.Senden(t, zeile, Sendeart::Pflege, [&t, &L] { L.Gaeste.TischzeileAbgegangen(Jetzt(t)); })) {
-            g.TischzeileAbgegangen(Jetzt(t));
-            g.TischzeileNichtAngestellt({schluessel.begin() + static_cast<std::ptrdiff_t>(i),
-                                         schluessel.begin() + static_cast<std::ptrdiff_t>(bis)});
-        }
+        zeilen.push_back(std::move(zeile));
         i = bis;
     }
-    // Nothing asked: nobody sits at a table, and who waited for the answers
-    // to be shown as free is free.
-    if (!g.TischkanaeleOffen()) TischgaesteUebernehmen(t, L);
+    L.Gaeste.TischkanaeleGefragt(std::move(schluessel), std::move(zeilen));
+    // Nothing to ask: nobody sits at a table, and who waited for the
+    // answers to be shown as free is free.
+    if (!L.Gaeste.TischkanaeleOffen()) {
+        TischgaesteUebernehmen(t, L);
+        return;
+    }
+    TischzeilenSenden(t, L, aus);
+}
+
+void TischzeilenSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus) {
+    Gaesteabfrage& g = L.Gaeste;
+    while (auto zeile = g.TischzeileNehmen()) {
+        // The lobby's record outlives the connection that sends it.
+        if (aus.Senden(t, *zeile, Sendeart::Pflege, [&t, &L] { L.Gaeste.TischzeileAbgegangen(Jetzt(t)); })) continue;
+        // No room (or no connection): the rest waits for the next tick.
+        g.TischzeileZurueck(std::move(*zeile));
+        return;
+    }
 }
 
 void NamenszeileLesen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, const IRCNachricht& n, const std::string& zeile) {

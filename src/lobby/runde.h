@@ -47,15 +47,20 @@ void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang
 // An asking silent past its time (Gaesteabfrage::Antwortfrist from when it
 // left and from its last line) counts as unanswered: the one NAMES is
 // followed at once by the per-channel way, a round of the tables' channels
-// tells nothing. The IRC timer's tick calls it after reading its lines.
+// tells nothing; the lines of a round still waiting are queued as the queue
+// takes them. The IRC timer's tick calls it after reading its lines.
 void GaesteFristPruefen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
 
 // The own channel of a host's table, which its players join.
 std::string Tischkanal(const Dienstwerte& d, const std::string& host);
 // Asks for the names of the own channels of the tables' hosts, in as few
 // NAMES lines as fit; the channels are awaited in L.Gaeste and their
-// replies make the players at the tables (TischgaesteUebernehmen).
+// replies make the players at the tables (TischgaesteUebernehmen). The
+// lines the outgoing queue has no room for yet wait in L.Gaeste:
+// TischzeilenSenden (every tick, GaesteFristPruefen) queues them as it can,
+// so that no table's channel goes unasked.
 void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
+void TischzeilenSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus);
 
 // The parser's part, for the server's own lines to the own nick: a names
 // line (353, as received), an end line (366), and a reply that refuses or

@@ -257,13 +257,19 @@ TEST(Foyerbefehle, TischkanaeleAnfordern) {
     EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().size(), 60u);
     EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().front(), "+REVUVOGASTAAAAA0");
 
+    // Lines the queue does not take yet wait for it: no table's channel
+    // goes unasked, so nobody at one is taken for free meanwhile.
     L.Leute.Namen(Lobbykanal::Foyer, {"Kai"});
     L.Leute.Sitze({"Kai"});
     test::Mitschrift weg;
     weg.verbunden = false;
     TischkanaeleAnfordern(t, L, d, weg);
-    EXPECT_TRUE(L.Gaeste.TischkanaeleErwartet().empty());
-    EXPECT_FALSE(AmTisch(L, "Kai"));
+    EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().size(), 60u);
+    EXPECT_TRUE(AmTisch(L, "Kai"));
+    EXPECT_TRUE(weg.gesendet.empty());
+    weg.verbunden = true;
+    TischzeilenSenden(t, L, weg);
+    EXPECT_EQ(weg.gesendet, aus.gesendet);
 }
 
 // A player who types on and on keeps the foyer's log to its bound: the
