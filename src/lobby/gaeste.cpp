@@ -74,11 +74,28 @@ void Gaesteabfrage::Unbeantwortet() {
 
 bool Gaesteabfrage::ListenNochFragen() { return !std::exchange(listenGefragt_, false); }
 
-void Gaesteabfrage::TischkanaeleGefragt(std::vector<std::string> schluessel, std::vector<std::string> zeilen) {
+void Gaesteabfrage::TischkanaeleGefragt(std::vector<std::string> schluessel,
+                                        std::vector<std::pair<std::string, std::vector<std::string>>> zeilen) {
     offen_ = std::move(schluessel);
     gaeste_.clear();
-    ungesendet_.assign(std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
+    ungesendet_.clear();
+    zeileVon_.clear();
+    zeilen_ = 0;
+    beantwortetBis_ = 0;
+    for (auto& [zeile, kanaele] : zeilen) {
+        for (std::size_t i = 0; i < kanaele.size(); ++i) zeileVon_[kanaele[i]] = {zeilen_, i == 0};
+        ungesendet_.push_back(std::move(zeile));
+        ++zeilen_;
+    }
     tischzeilen_ = 0;
+}
+
+void Gaesteabfrage::EinzelnFragen(const std::vector<std::string>& schluessel) {
+    jeZeileEiner_ = true;
+    for (const auto& k : schluessel) {
+        zeileVon_[k] = {zeilen_++, true};
+        ungesendet_.push_back("NAMES " + k);
+    }
 }
 
 std::optional<std::string> Gaesteabfrage::TischzeileNehmen() {
@@ -112,7 +129,34 @@ void Gaesteabfrage::TischgaesteGenannt(std::vector<std::string> namen, std::size
 
 bool Gaesteabfrage::TischkanalBeendet(const std::string& schluessel) {
     const auto weg = std::erase(offen_, schluessel);
-    return weg > 0 && offen_.empty();
+    if (weg == 0) return false;
+    const auto wo = zeileVon_.find(schluessel);
+    if (wo != zeileVon_.end() && wo->second.first > beantwortetBis_) {
+        // The server answers in order: what is still open of an earlier
+        // line it skipped.
+        beantwortetBis_ = wo->second.first;
+        std::vector<std::string> uebersprungen;
+        for (const auto& k : offen_) {
+            const auto z = zeileVon_.find(k);
+            if (z != zeileVon_.end() && z->second.first < beantwortetBis_) uebersprungen.push_back(k);
+        }
+        if (!uebersprungen.empty()) EinzelnFragen(uebersprungen);
+    }
+    return offen_.empty();
+}
+
+void Gaesteabfrage::TischkanaeleStill() {
+    // Only channels that stood behind the first of their line, never asked
+    // alone: the server answered each line's first.
+    const bool uebersprungen = std::all_of(offen_.begin(), offen_.end(), [this](const std::string& k) {
+        const auto z = zeileVon_.find(k);
+        return z != zeileVon_.end() && !z->second.second;
+    });
+    if (!uebersprungen || offen_.empty()) {
+        TischkanaeleVergessen();
+        return;
+    }
+    EinzelnFragen(offen_);
 }
 
 bool Gaesteabfrage::TischkanaeleUeberfaellig(long long jetzt) const {
@@ -123,12 +167,14 @@ void Gaesteabfrage::TischkanaeleVergessen() {
     offen_.clear();
     gaeste_.clear();
     ungesendet_.clear();
+    zeileVon_.clear();
     tischzeilen_ = 0;
 }
 
 std::vector<std::string> Gaesteabfrage::TischgaesteNehmen() {
     offen_.clear();
     ungesendet_.clear();
+    zeileVon_.clear();
     tischzeilen_ = 0;
     return std::exchange(gaeste_, {});
 }

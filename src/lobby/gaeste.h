@@ -12,6 +12,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,14 @@ public:
     // Its lines wait here until the outgoing queue takes them (its upkeep
     // holds only so many): the next one taken off to be queued, put back
     // when the queue had no room, and left.
-    void TischkanaeleGefragt(std::vector<std::string> schluessel, std::vector<std::string> zeilen);
+    // A server of the hybrid family answers only the first channel of a
+    // NAMES line: seen when it answers a later line while channels of an
+    // earlier one are open, or when only such channels are left silent;
+    // they are asked again one a line, and so is every round after
+    // (JeZeileEiner).
+    void TischkanaeleGefragt(std::vector<std::string> schluessel,
+                             std::vector<std::pair<std::string, std::vector<std::string>>> zeilen);
+    bool JeZeileEiner() const { return jeZeileEiner_; }
     std::optional<std::string> TischzeileNehmen();
     void TischzeileZurueck(std::string zeile);
     void TischzeileAbgegangen(long long jetzt);
@@ -87,6 +95,9 @@ public:
     void TischgaesteGenannt(std::vector<std::string> namen, std::size_t hoechstens);
     bool TischkanalBeendet(const std::string& schluessel);
     bool TischkanaeleUeberfaellig(long long jetzt) const;
+    // A round silent past its time: what the server skipped is asked one a
+    // line; anything else left unanswered ends the round.
+    void TischkanaeleStill();
     void TischkanaeleVergessen();
     // The players the round named, taken off; the round is over.
     std::vector<std::string> TischgaesteNehmen();
@@ -95,6 +106,8 @@ public:
     void Vergessen();
 
 private:
+    void EinzelnFragen(const std::vector<std::string>& schluessel);
+
     Gaestestand stand_ = Gaestestand::Ungefragt;
     bool genannt_ = false;
     bool mitListen_ = false;
@@ -107,6 +120,12 @@ private:
     std::vector<std::string> offen_;
     std::vector<std::string> gaeste_;
     std::deque<std::string> ungesendet_;
+    // Each channel's line in the round (in the order they go), and whether
+    // it stood first in it; the last line answered.
+    std::unordered_map<std::string, std::pair<std::size_t, bool>> zeileVon_;
+    std::size_t zeilen_ = 0;
+    std::size_t beantwortetBis_ = 0;
+    bool jeZeileEiner_ = false;
     int tischzeilen_ = 0;
     long long tischZuletzt_ = 0;
 };

@@ -96,9 +96,9 @@ void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang
 void GaesteFristPruefen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus) {
     Gaesteabfrage& g = L.Gaeste;
     const long long jetzt = Jetzt(t);
-    // A round that stays unfinished (a server that answers only some of
-    // the channels of a line) is asked anew at the next round.
-    if (g.TischkanaeleUeberfaellig(jetzt)) g.TischkanaeleVergessen();
+    // A round that stays unfinished: what the server skipped is asked
+    // again, one a line; otherwise the next round asks anew.
+    if (g.TischkanaeleUeberfaellig(jetzt)) g.TischkanaeleStill();
     if (g.Ueberfaellig(jetzt)) Einzeln(t, L, d, aus);
     TischzeilenSenden(t, L, aus);
 }
@@ -120,14 +120,17 @@ void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAus
         kanaele.push_back(k);
         schluessel.push_back(s);
     }
-    std::vector<std::string> zeilen;
+    // As many channels a line as fit, or one where the server answers no more.
+    const bool einer = L.Gaeste.JeZeileEiner();
+    std::vector<std::pair<std::string, std::vector<std::string>>> zeilen;
     std::size_t i = 0;
     while (i < kanaele.size()) {
         std::string zeile = "NAMES " + kanaele[i];
         std::size_t bis = i + 1;
-        while (bis < kanaele.size() && Drahtlaenge(zeile + "," + kanaele[bis], utf8) + 2 <= IRCZeilenlaenge)
+        while (!einer && bis < kanaele.size() && Drahtlaenge(zeile + "," + kanaele[bis], utf8) + 2 <= IRCZeilenlaenge)
             zeile += "," + kanaele[bis++];
-        zeilen.push_back(std::move(zeile));
+        zeilen.emplace_back(std::move(zeile), std::vector<std::string>(schluessel.begin() + static_cast<std::ptrdiff_t>(i),
+                                                                      schluessel.begin() + static_cast<std::ptrdiff_t>(bis)));
         i = bis;
     }
     L.Gaeste.TischkanaeleGefragt(std::move(schluessel), std::move(zeilen));

@@ -771,11 +771,15 @@ TEST(Feindserver, JederServerGibtDieListen) {
     struct Fall {
         const char* name;
         QByteArray antwort;  // to the one NAMES
+        bool nurErster = false;  // a NAMES of several channels answered for the first alone
     };
+    const QByteArray zuBeschaeftigt =
+        ":irc.test 263 Bob NAMES :Server load is temporarily too heavy\r\n:irc.test 366 Bob * :End\r\n";
     const std::vector<Fall> faelle = {
         {"every channel", Alle() + ":irc.test 366 Bob * :End of NAMES list\r\n"},
         {"only the end line", ":irc.test 366 Bob * :End of NAMES list\r\n"},
-        {"too busy", ":irc.test 263 Bob NAMES :Server load is temporarily too heavy\r\n:irc.test 366 Bob * :End\r\n"},
+        {"too busy", zuBeschaeftigt},
+        {"too busy, and one channel a line", zuBeschaeftigt, true},
         {"cut", Alle().left(Alle().size() / 2) + "\r\n:irc.test 416 Bob NAMES :output too large, truncated\r\n"},
         {"nothing", ""},
     };
@@ -793,8 +797,8 @@ TEST(Feindserver, JederServerGibtDieListen) {
             else if (zeile == "NAMES")
                 s.Senden(f.antwort);
             else if (zeile.startsWith("NAMES +REVUVOW"))
-                for (const QByteArray& k : zeile.mid(6).split(','))
-                    s.Senden(Namen(k, k.mid(7) + " S" + k.mid(8)));
+                for (const QByteArray& k : zeile.mid(6).split(',').mid(0, f.nurErster ? 1 : -1))
+                    s.Senden(Namen(k, "W" + k.mid(8) + " S" + k.mid(8)));
             else if (zeile == "Time")
                 s.Senden(":irc.test 391 Bob irc.test :Zeit\r\n");
         });

@@ -171,6 +171,50 @@ TEST(Tischgaeste, EineZeileJeRundeWieVieleTischeAuchSind) {
     EXPECT_EQ(l.Gesendet(), Liste{"NAMES"});
 }
 
+// A server of the hybrid family answers only the first channel of a NAMES
+// line: the channels it skipped are asked again one a line, those of a
+// line answered before the last at once, those of the last once it kept
+// silent past its time; then everybody's seat is known, and the next
+// round asks one a line from the start.
+TEST(Tischgaeste, NurDerErsteKanalEinerZeile) {
+    Lage l;
+    Liste wirte;
+    for (int i = 0; i < 80; ++i) wirte.push_back("Wirt" + std::to_string(i));
+    l.Zeilen(VieleNamen("+REVUVO300", wirte) + Schluss("+REVUVO300") +
+             VieleNamen("+REVUVOFOYER", Liste{"Bob", "Gast0", "Gast79"}) + Schluss("+REVUVOFOYER"));
+    // The server: the first channel of each line, its host and, at tables
+    // 0 and 79, a guest.
+    auto Antworten = [&](const Liste& zeilen) {
+        std::string a;
+        for (const auto& z : zeilen) {
+            if (z.rfind("NAMES +REVUVOWIRT", 0) != 0 && z.rfind("NAMES +REVUVOWirt", 0) != 0) continue;
+            const std::string k = z.substr(6, z.find(',') == std::string::npos ? std::string::npos : z.find(',') - 6);
+            const std::string nr = k.substr(11);
+            a += Namen(k, "Wirt" + nr + (nr == "0" || nr == "79" ? " Gast" + nr : "")) + Schluss(k);
+        }
+        return a;
+    };
+    TischkanaeleAnfordern(l.t, l.L, l.d, l.aus);
+    Liste zeilen = l.Gesendet();
+    ASSERT_GE(zeilen.size(), 2u);
+    ASSERT_NE(zeilen[0].find(','), std::string::npos);
+    int runden = 0;
+    while (l.L.Gaeste.TischkanaeleOffen() && runden++ < 200) {
+        l.Zeilen(Antworten(zeilen));
+        l.Spaeter(Gaesteabfrage::Antwortfrist + 1);
+        zeilen = l.Gesendet();
+    }
+    EXPECT_FALSE(l.L.Gaeste.TischkanaeleOffen());
+    EXPECT_TRUE(l.L.Gaeste.JeZeileEiner());
+    EXPECT_TRUE(AmTisch(l.L, "Gast0"));
+    EXPECT_TRUE(AmTisch(l.L, "Gast79"));
+    EXPECT_EQ(l.L.Foyerliste, Liste{"Bob"});
+    TischkanaeleAnfordern(l.t, l.L, l.d, l.aus);
+    const Liste neu = l.Gesendet();
+    EXPECT_EQ(neu.size(), wirte.size());
+    for (const auto& z : neu) EXPECT_EQ(z.find(','), std::string::npos) << z;
+}
+
 // The owner's states and events, each event in each state.
 TEST(Tischgaeste, ZustandUndEreignis) {
     enum class E { Anstellen, NichtAngestellt, Abgang, Lobbykanal, LobbykanalEnde, Ende, Abweisung, Frist, Vergessen };
