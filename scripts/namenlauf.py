@@ -9,6 +9,7 @@ trip of its own before every answer:
   last      the hybrid family's 263 (too busy) and "366 *"
   zuviele   half the answer, then 416 (too many)
   still     no answer at all
+  hybrid    263 and "366 *", and a NAMES of several channels answered for the first alone
 
 It holds --tische tables (hosts W0.., each with one guest S0.. at its own
 channel) and --frei free guests F0.. in the foyer. The program plays itself
@@ -38,7 +39,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lobbytakt import Programm, freier_port  # noqa: E402
 
-ARTEN = ["ngircd", "ende", "last", "zuviele", "still"]
+ARTEN = ["ngircd", "ende", "last", "zuviele", "still", "hybrid"]
 
 
 def zeilen(nick, kanal, namen):
@@ -104,19 +105,20 @@ class Server:
                 return self.ganz() + self.ende("*")
             if self.art == "ende":
                 return self.ende("*")
-            if self.art == "last":
+            if self.art in ("last", "hybrid"):
                 return ":irc.test 263 %s NAMES :Server load is temporarily too heavy\r\n" % n + self.ende("*")
             if self.art == "zuviele":
                 g = self.ganz().split("\r\n")
                 return "\r\n".join(g[: len(g) // 2]) + "\r\n:irc.test 416 %s NAMES :output too large, truncated\r\n" % n
             return ""
         a = ""
-        for k in teile[1].split(","):
+        kanaele = teile[1].split(",")
+        for k in kanaele[:1] if self.art == "hybrid" else kanaele:
             if k == "+REVUVOFOYER":
                 a += zeilen(n, k, self.foyer())
             elif k == "+REVUVO300":
                 a += zeilen(n, k, self.wirte)
-            elif k.startswith("+REVUVOW"):
+            elif k.upper().startswith("+REVUVOW"):
                 i = int(k[8:])
                 a += ":irc.test 353 %s = %s :W%d S%d\r\n" % (n, k, i, i)
             a += self.ende(k)
