@@ -106,7 +106,8 @@ void LobbyVerdrahten(Programm& p, Netztisch& netz, Lobby& lobby) {
     c.verbunden = [&irc] { return irc.IRCSock().state() == QAbstractSocket::ConnectedState; };
     c.befehl = [&t, &irc](const std::string& zeile) {
         if (irc.Senden(t, zeile)) return std::string();
-        return NichtGesendetZeile(zeile, irc.IRCSock().state() == QAbstractSocket::ConnectedState, irc.SprichtUtf8());
+        return NichtGesendetZeile(zeile, irc.IRCSock().state() == QAbstractSocket::ConnectedState, irc.SprichtUtf8(),
+                                  false, irc.Voll(Sendeart::Spieler));
     };
     c.listenAnfordern = [&t, &d, &L, &irc] { ListenAuffrischen(t, L, d, irc); };
     c.insFoyer = [&t, &L, &d, &irc](const std::string& text) {

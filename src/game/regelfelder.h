@@ -220,4 +220,53 @@ static_assert([] {
     return true;
 }());
 
+// --- What the settings dialog offers ----------------------------------------
+
+// A field's value in a new installation, as the settings record starts it:
+// what "St&andard" sets.
+constexpr int Vorgabe(int Einstellungen::* feld) { return Einstellungen{}.*feld; }
+
+// The values a list of the settings dialog offers: lo, lo + schritt, ...,
+// hi, its entry i standing for lo + i * schritt. A value between or beyond
+// them has no entry: the list shows none, and the value stays as written.
+struct Dialogliste {
+    int Einstellungen::* feld = nullptr;
+    int lo = 0;
+    int hi = 0;
+    int schritt = 1;
+
+    constexpr int Eintraege() const { return (hi - lo) / schritt + 1; }
+    constexpr int Index(int wert) const {
+        if (wert < lo || wert > hi || (wert - lo) % schritt != 0) return -1;
+        return (wert - lo) / schritt;
+    }
+    constexpr int Wert(int index) const { return lo + index * schritt; }
+};
+
+inline constexpr std::array<Dialogliste, 4> Dialoglisten{{
+    // "nach n Runden", a round of four games.
+    {&Einstellungen::Ende_nach, 4, 96, 4},
+    // "wird durch Zufall bestimmt" or "Anwender".
+    {&Einstellungen::Vorhand, 0, 1},
+    // "unzulässig", then up to and including the trick 1 to 5.
+    {&Einstellungen::Kontra, 0, 5},
+    {&Einstellungen::Limit, 0, 5},
+}};
+
+constexpr Dialogliste ListeVon(int Einstellungen::* feld) {
+    for (const Dialogliste& l : Dialoglisten)
+        if (l.feld == feld) return l;
+    return {};
+}
+
+// A list offers only values its field takes, the default among them.
+static_assert([] {
+    for (const Dialogliste& l : Dialoglisten) {
+        const Wertregel r = WerteVon(l.feld);
+        if (l.schritt < 1 || (l.hi - l.lo) % l.schritt != 0 || !r.Erlaubt(l.lo) || !r.Erlaubt(l.hi)) return false;
+        if (l.Index(Vorgabe(l.feld)) < 0) return false;
+    }
+    return true;
+}());
+
 }  // namespace dozo

@@ -193,7 +193,7 @@ void PrivatnachrichtVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, I
         const std::string tag = std::string(TagTischantwort);
         const std::size_t belegt = 8 + draht.size() + 1 + Drahtlaenge(tag, utf8) + 2 + Zustellaufschlag(aus, L.EigenerNick);
         const std::size_t platz = belegt < IRCZeilenlaenge ? IRCZeilenlaenge - belegt : 0;
-        aus.Antworten(t, absender, draht, tag + Tischbeschreibung(t, platz, utf8), Sendeart::Antwort);
+        aus.Antworten(t, absender, draht, tag + Tischbeschreibung(t, platz, utf8), Sendeart::Protokoll);
         return;
     }
     if (Beginnt(gross, TagTischantwort)) {
@@ -264,10 +264,10 @@ void ZeileBehandeln(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& a
         if (!anMich || n.Praefix.find('!') != std::string::npos || NamenAbgewiesen(t, L, d, aus, n)) return;
         if (n.Befehl != "263") AbweisungZeigen(t, L, d, n);
     } else if (n.Befehl == "PING" && n.Praefix.empty()) {
-        // The server wants its token back; a token that cannot go out in
-        // one line gets a bare PONG.
-        if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0], Sendeart::Server))
-            aus.Senden(t, "PONG", Sendeart::Server);
+        // The server wants its token back, at once, whatever waits; a token
+        // that cannot go out in one line gets a bare PONG.
+        if (n.Parameter.empty() || !aus.Senden(t, "PONG :" + n.Parameter[0], Sendeart::Lebenszeichen))
+            aus.Senden(t, "PONG", Sendeart::Lebenszeichen);
     } else if (n.Befehl == "PRIVMSG") {
         PrivatnachrichtVerarbeiten(t, L, d, aus, n, ansi);
     }
@@ -309,7 +309,7 @@ void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::stri
     L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
     // The answer is awaited from when the question left; the lobby's record
     // outlives the connection that sends it.
-    aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo, Sendeart::Spieler, [&t, &L, nick] {
+    aus.Senden(t, "PRIVMSG " + nick + " " + TagTischinfo, Sendeart::Protokoll, [&t, &L, nick] {
         if (L.TinfoNick == nick) L.TinfoBis = t.ports.zeit->Jetzt() + TischinfoFrist;
     });
 }

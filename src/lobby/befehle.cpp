@@ -25,13 +25,15 @@ void Ersetzen(std::string& s, char von, char zu) {
 
 }  // namespace
 
-std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise) {
-    std::string grund = "Es besteht keine Verbindung zum IRC-Server.";
+std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise, bool voll) {
+    std::string grund = GrundKeineVerbindung;
     const bool bruch = befehl.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
     if (verbunden && (bruch || (utf8 && !IstUtf8(befehl))))
         grund = "Die Zeile enthält Zeichen, die IRC nicht überträgt.";
     else if (verbunden && Drahtlaenge(befehl, utf8) + 2 > IRCZeilenlaenge)
         grund = "Die Zeile ist zu lang für IRC.";
+    else if (verbunden && voll)
+        grund = GrundVoll;
     return (teilweise ? "*** Der Rest der Zeile wurde nicht gesendet: " : "*** Nicht gesendet: ") + grund + " ***";
 }
 
@@ -78,7 +80,7 @@ Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigene
             continue;
         }
         // Gone is gone: what went out counts as sent, with a word on its rest.
-        v.hinweis = NichtGesendetZeile(kopf + teile[i], verbunden, utf8, i > 0);
+        v.hinweis = NichtGesendetZeile(kopf + teile[i], verbunden, utf8, i > 0, aus.Voll(Sendeart::Spieler));
         break;
     }
     return v;
@@ -88,7 +90,7 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
                               bool verbunden) {
     const bool utf8 = aus.SprichtUtf8();
     auto Vermerken = [&](const std::string& befehl) {
-        FoyerchatAnhaengen(L.FoyerChat, NichtGesendetZeile(befehl, verbunden, utf8));
+        FoyerchatAnhaengen(L.FoyerChat, NichtGesendetZeile(befehl, verbunden, utf8, false, aus.Voll(Sendeart::Spieler)));
     };
     if (eingabe.rfind("ircd:", 0) == 0) {
         if (aus.Senden(t, eingabe.substr(5))) return Foyereingabe::AnServer;
@@ -117,11 +119,67 @@ Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const st
     return Foyereingabe::Gezeigt;
 }
 
-Mitspielanfrage::Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), L_(L), aus_(aus), frist_(this) {
-    frist_.setSingleShot(true);
-    connect(&frist_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Mitspielanfrage", [this] { FristPruefen(); }));
+std::string FoyertextSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& text, const std::string& empfaenger,
+                            bool verbunden) {
+    std::vector<std::string> zeilen(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            zeilen.back() += text[i];
+            continue;
+        }
+        // CR LF is one line end.
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        zeilen.emplace_back();
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        // The blank lines of a paste carry nothing.
+        if (zeilen[i].empty()) continue;
+        if (FoyerzeileSenden(t, L, aus, zeilen[i], empfaenger, verbunden) != Foyereingabe::NichtGesendet) continue;
+        std::string rest;
+        for (std::size_t k = i; k < zeilen.size(); ++k)
+            if (!zeilen[k].empty()) rest += zeilen[k] + "\n";
+        return rest;
+    }
+    return {};
 }
+
+Abgangsfrist::Abgangsfrist(Tisch& t, int dauer, const char* name, std::function<void()> pruefen, QObject* eltern)
+    : t_(t), dauer_(dauer), timer_(eltern) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, eltern, Behandler(t_.ports.mitteilungen, name, std::move(pruefen)));
+}
+
+void Abgangsfrist::Ab(long long beginn, int dauer) {
+    beginn_ = beginn;
+    timer_.start(dauer);
+}
+
+bool Abgangsfrist::Senden(IRCAusgang& aus, const std::string& befehl, Sendeart art, std::function<bool()> wartet,
+                          std::function<void()> gegangen) {
+    gegangen_ = false;
+    const long long jetzt = t_.ports.zeit->Jetzt();
+    Ab(jetzt + Sendeschlange::LaengsteWartezeit, dauer_ + static_cast<int>(Sendeschlange::LaengsteWartezeit));
+    // The line of an earlier wait that leaves only now is not this one's.
+    const auto dieser = ++gesendet_;
+    const bool weg = aus.Senden(t_, befehl, art, [this, lebt = eigner_.Zeichen(), dieser, wartet, gegangen] {
+        if (lebt.expired() || dieser != gesendet_ || !wartet()) return;
+        gegangen_ = true;
+        Ab(t_.ports.zeit->Jetzt(), dauer_);
+        if (gegangen) gegangen();
+    });
+    if (!weg) Ab(jetzt, dauer_);
+    return weg;
+}
+
+bool Abgangsfrist::Abgelaufen() {
+    const long long rest = beginn_ + dauer_ - t_.ports.zeit->Jetzt();
+    if (rest <= 0) return true;
+    if (!timer_.isActive()) timer_.start(static_cast<int>(rest));
+    return false;
+}
+
+Mitspielanfrage::Mitspielanfrage(Tisch& t, Lobbywerte& L, IRCAusgang& aus, QObject* eltern)
+    : QObject(eltern), t_(t), L_(L), aus_(aus), frist_(t, Frist, "Mitspielanfrage", [this] { FristPruefen(); }, this) {}
 
 Mitspielanfrage::~Mitspielanfrage() {
     // What would follow goes with its foyer, so nothing else will be done
@@ -133,25 +191,15 @@ Mitspielanfrage::~Mitspielanfrage() {
     g.Erledigt();
 }
 
-bool Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet) {
+bool Mitspielanfrage::Stellen(const std::string& nick, std::function<void()> beendet, std::function<void()> gegangen) {
     Gesuch& g = L_.EigeneAnfrage;
     if (!g.Stellen(nick)) return false;
     beendet_ = std::move(beendet);
     g.beiEnde = [this] { Beendet(); };
-    // The host's answer is awaited from when the request left; until then
-    // for as long as the queue can hold a line besides.
-    beginn_ = t_.ports.zeit->Jetzt() + Sendeschlange::LaengsteWartezeit;
-    frist_.start(Frist + static_cast<int>(Sendeschlange::LaengsteWartezeit));
-    const bool weg = aus_.Senden(t_, "PRIVMSG " + nick + " " + TagMitspielen, Sendeart::Spieler,
-                                 [this, lebt = eigner_.Zeichen()] {
-                                     if (lebt.expired() || !L_.EigeneAnfrage.Wartet()) return;
-                                     beginn_ = t_.ports.zeit->Jetzt();
-                                     frist_.start(Frist);
-                                 });
-    if (!weg) {
-        beginn_ = t_.ports.zeit->Jetzt();
-        frist_.start(Frist);
-    }
+    // The host's answer is awaited from when the request left; it goes
+    // before the player's chat, for the host's program answers it at once.
+    frist_.Senden(aus_, "PRIVMSG " + nick + " " + TagMitspielen, Sendeart::Protokoll,
+                  [this] { return L_.EigeneAnfrage.Wartet(); }, std::move(gegangen));
     return true;
 }
 
@@ -160,17 +208,11 @@ void Mitspielanfrage::Abbrechen() { L_.EigeneAnfrage.Abbruch(); }
 bool Mitspielanfrage::Laeuft() const { return L_.EigeneAnfrage.Wartet(); }
 
 void Mitspielanfrage::FristPruefen() {
-    if (!L_.EigeneAnfrage.Wartet()) return;
-    const long long rest = beginn_ + Frist - t_.ports.zeit->Jetzt();
-    if (rest > 0) {
-        if (!frist_.isActive()) frist_.start(static_cast<int>(rest));
-        return;
-    }
-    L_.EigeneAnfrage.Ablauf();
+    if (L_.EigeneAnfrage.Wartet() && frist_.Abgelaufen()) L_.EigeneAnfrage.Ablauf();
 }
 
 void Mitspielanfrage::Beendet() {
-    frist_.stop();
+    frist_.Stoppen();
     L_.EigeneAnfrage.beiEnde = nullptr;
     // What follows may start the next request, and may show a box: it comes
     // once the handler that ended the request has returned.
@@ -180,10 +222,8 @@ void Mitspielanfrage::Beendet() {
 }
 
 Tischeroeffnung::Tischeroeffnung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, QObject* eltern)
-    : QObject(eltern), t_(t), L_(L), d_(d), aus_(aus), frist_(this) {
-    frist_.setSingleShot(true);
-    connect(&frist_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "Tischeroeffnung", [this] { FristPruefen(); }));
-}
+    : QObject(eltern), t_(t), L_(L), d_(d), aus_(aus),
+      frist_(t, Frist, "Tischeroeffnung", [this] { FristPruefen(); }, this) {}
 
 Tischeroeffnung::~Tischeroeffnung() {
     // What would follow goes with its foyer, so nothing else will be done
@@ -200,20 +240,9 @@ bool Tischeroeffnung::Starten(std::function<void(bool offen)> beendet) {
     if (!e.Beginnen()) return false;
     beendet_ = std::move(beendet);
     e.beiEnde = [this] { Beendet(); };
-    // The echo is awaited from when the join left; until then for as long
-    // as the queue can hold a line besides.
-    beginn_ = t_.ports.zeit->Jetzt() + Sendeschlange::LaengsteWartezeit;
-    frist_.start(Frist + static_cast<int>(Sendeschlange::LaengsteWartezeit));
-    const bool weg = aus_.Senden(t_, "JOIN +" + d_.IRCRaum, Sendeart::Spieler, [this, lebt = eigner_.Zeichen()] {
-        if (lebt.expired() || !L_.Tischoeffnung.Wartet()) return;
-        beginn_ = t_.ports.zeit->Jetzt();
-        frist_.start(Frist);
-    });
-    // A join that cannot go is given the time as before, and ends without an echo.
-    if (!weg) {
-        beginn_ = t_.ports.zeit->Jetzt();
-        frist_.start(Frist);
-    }
+    // The echo is awaited from when the join left. A join that cannot go
+    // is given the time as well, and ends without an echo.
+    frist_.Senden(aus_, "JOIN +" + d_.IRCRaum, Sendeart::Spieler, [this] { return L_.Tischoeffnung.Wartet(); });
     return true;
 }
 
@@ -229,16 +258,11 @@ void Tischeroeffnung::FristPruefen() {
         e.Abbruch();
         return;
     }
-    const long long rest = beginn_ + Frist - t_.ports.zeit->Jetzt();
-    if (rest > 0) {
-        if (!frist_.isActive()) frist_.start(static_cast<int>(rest));
-        return;
-    }
-    e.Ablauf();
+    if (frist_.Abgelaufen()) e.Ablauf();
 }
 
 void Tischeroeffnung::Beendet() {
-    frist_.stop();
+    frist_.Stoppen();
     Eroeffnung& e = L_.Tischoeffnung;
     e.beiEnde = nullptr;
     aus_.Senden(t_, "Time", Sendeart::Pflege);

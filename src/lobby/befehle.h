@@ -33,11 +33,20 @@ enum class Foyereingabe {
 // Shown lines are added to L.FoyerChat under the own nick; a line
 // that did not go out is not shown as the own one, a note says so.
 // The chat's note for a line that did not go out, and why (not connected,
-// characters IRC does not carry, too long); `teilweise` when earlier pieces
-// of it went out.
-std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false);
+// characters IRC does not carry, too long, or `voll`: the player's lines
+// that wait fill the queue); `teilweise` when earlier pieces of it went out.
+std::string NichtGesendetZeile(const std::string& befehl, bool verbunden, bool utf8, bool teilweise = false,
+                               bool voll = false);
 Foyereingabe FoyerzeileSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& eingabe, const std::string& empfaenger,
                               bool verbunden);
+
+// The text of the chat box, line by line as FoyerzeileSenden sends one (a
+// paste of several lines goes as its lines, paced by the queue; blank ones
+// are skipped). What did not go out, the first line refused and those
+// after it, comes back for another try, each line ended by a line break,
+// so that what is typed next is a line of its own; empty when all went.
+std::string FoyertextSenden(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& text, const std::string& empfaenger,
+                            bool verbunden);
 
 // What became of a chat text sent into the foyer or to one nick.
 struct Chatversand {
@@ -53,6 +62,38 @@ struct Chatversand {
 // showed it.
 Chatversand ChatzeileSenden(Tisch& t, IRCAusgang& aus, const std::string& eigenerNick, const std::string& ziel,
                             const std::string& vorsatz, const std::string& text, bool verbunden);
+
+// A deadline for the answer to a line, counted on the time port's clock
+// from when the line left for the server; until then for as long as the
+// queue can hold a line besides. A line that cannot go gets the time from
+// now. One single-shot timer; its end calls `pruefen` from a handler.
+class Abgangsfrist {
+public:
+    Abgangsfrist(Tisch& t, int dauer, const char* name, std::function<void()> pruefen, QObject* eltern);
+
+    // Sends the line and arms the deadline. Its leaving restarts the
+    // deadline, and `gegangen` follows, while `wartet` still holds. False
+    // when it was not queued.
+    bool Senden(IRCAusgang& aus, const std::string& befehl, Sendeart art, std::function<bool()> wartet,
+                std::function<void()> gegangen = {});
+    // Whether the time is over on the time port's clock; while it is not,
+    // the timer is armed for the rest (a clock that runs behind).
+    bool Abgelaufen();
+    // Whether the line has left for the server.
+    bool Gegangen() const { return gegangen_; }
+    void Stoppen() { timer_.stop(); }
+
+private:
+    void Ab(long long beginn, int dauer);
+
+    Tisch& t_;
+    const int dauer_;
+    QTimer timer_;
+    long long beginn_ = 0;
+    bool gegangen_ = false;
+    unsigned gesendet_ = 0;  // the lines sent so far
+    Eigner eigner_;
+};
 
 // The player's join request to a table's host, as the foyer makes it: the
 // request (L.EigeneAnfrage) is sent at once; the host's answer, the server's
@@ -70,10 +111,14 @@ public:
     // A request still waiting ends with its foyer (cancelled), and nothing follows.
     ~Mitspielanfrage() override;
 
-    // Sends the request to `nick`; `beendet` follows its end, with
-    // L.EigeneAnfrage telling how it ended; it calls Erledigt when done.
-    // False, and nothing sent, while a request has not been done with.
-    bool Stellen(const std::string& nick, std::function<void()> beendet);
+    // Sends the request to `nick`, before the player's chat; `gegangen`
+    // follows once it has left for the server (at once, or while it still
+    // waits), `beendet` its end, with L.EigeneAnfrage telling how it ended;
+    // it calls Erledigt when done. False, and nothing sent, while a request
+    // has not been done with.
+    bool Stellen(const std::string& nick, std::function<void()> beendet, std::function<void()> gegangen = {});
+    // Whether the request has left for the server.
+    bool Gegangen() const { return frist_.Gegangen(); }
     // Ends a waiting request as cancelled.
     void Abbrechen();
     bool Laeuft() const;
@@ -88,8 +133,7 @@ private:
     Tisch& t_;
     Lobbywerte& L_;
     IRCAusgang& aus_;
-    QTimer frist_;
-    long long beginn_ = 0;
+    Abgangsfrist frist_;
     std::function<void()> beendet_;
     Eigner eigner_;
 };
@@ -135,8 +179,7 @@ private:
     Lobbywerte& L_;
     const Dienstwerte& d_;
     IRCAusgang& aus_;
-    QTimer frist_;
-    long long beginn_ = 0;
+    Abgangsfrist frist_;
     std::function<void(bool)> beendet_;
     // Its box, and the continuation after it, go with it.
     Eigner eigner_;

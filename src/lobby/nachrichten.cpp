@@ -287,8 +287,11 @@ void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, cons
             }
             // Only an address the joiner's reader takes; else the connection's own.
             const std::string eigene = Tischadresse(d.EigeneIP, aus.LokaleAdresse());
-            if (!aus.Antworten(t, nick, draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport))) {
-                Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.");
+            // The table's answers go before the player's chat: the asker waits for them.
+            if (!aus.Antworten(t, nick, draht, TagJa + eigene + "PORT" + std::to_string(t.Einst.Serverport),
+                               Sendeart::Protokoll)) {
+                Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: " +
+                                  (aus.Voll(Sendeart::Protokoll) ? GrundVoll : GrundGetrennt));
                 return;
             }
             // The table takes the accepted player's game connection, and only
@@ -298,14 +301,14 @@ void Folgen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, cons
             return;
         }
         case Anfragefolge::Nein:
-            if (p) aus.Antworten(t, nick, draht, TagNein);
+            if (p) aus.Antworten(t, nick, draht, TagNein, Sendeart::Protokoll);
             return;
         case Anfragefolge::Besetzt:
-            if (p) aus.Antworten(t, nick, draht, TagVoll);
+            if (p) aus.Antworten(t, nick, draht, TagVoll, Sendeart::Protokoll);
             return;
         case Anfragefolge::Verpasst: Sagen(t, aus, nick + " wartet nicht mehr auf Deine Antwort."); return;
         case Anfragefolge::Getrennt:
-            Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.");
+            Sagen(t, aus, "Deine Zusage hat " + nick + " nicht erreicht: " + GrundGetrennt);
             return;
     }
 }

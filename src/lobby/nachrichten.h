@@ -22,6 +22,11 @@ inline constexpr const char* TagTischinfo = "*TINFO*";
 inline constexpr const char* TagTischantwort = "*TRET*";
 inline constexpr const char* TagChat = "*CHATE*";
 
+// Why a line did not go out, as the player is told it.
+inline constexpr const char* GrundKeineVerbindung = "Es besteht keine Verbindung zum IRC-Server.";
+inline constexpr const char* GrundGetrennt = "Die Verbindung zum IRC-Server ist getrennt.";
+inline constexpr const char* GrundVoll = "Es warten noch zu viele Zeilen auf den IRC-Server.";
+
 // This program's table as it answers "*TINFO*": the seats, the deck, the
 // heart ten, the status, the rules that are on and the version. When it
 // would take more than `bytes` on the wire (in UTF-8 or Windows-1252), the

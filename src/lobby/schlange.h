@@ -5,10 +5,13 @@
 // four lines at once, then about three a second, and counts a second more
 // for each NAMES or TIME; other servers throw a client out that floods).
 // The queue keeps its own estimate of that clock, lets a line go only when
-// the server would take it at once, and puts the server's own lines and
-// the player's before the answers to strangers and those before the lobby's
-// upkeep, which goes only while the server holds nothing at all. The clock
-// is the caller's: every event carries the time (ms, monotonic).
+// the server would take it at once, and orders the lines by their kind
+// (sendeart.h): the answer to the server's PING goes at once, past the
+// pace, as IRC clients send it (a server that pings closes a connection
+// whose PONG stays out); then the logon, the table's protocol that someone
+// else waits for, the player's own lines, and the lobby's upkeep, which goes
+// only while the server holds nothing at all. The clock is the caller's:
+// every event carries the time (ms, monotonic).
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -33,18 +36,27 @@ public:
     static constexpr long long Abstand = 2200;
     static constexpr int Schubzeilen = 4;
     // What the server counts more for a line that asks it to look things
-    // up (NAMES, TIME, WHO and their kind).
+    // up (NAMES, TIME, WHO and their kind), and how many times it counts
+    // that for the heaviest (WHO).
     static constexpr long long Zuschlag = 1000;
-    // How many lines may wait: the player's, the server's and the answers
-    // together; the upkeep's apart. A player's line past it is refused (the
-    // caller says so), an answer too; the upkeep merges a line that waits
-    // already and refuses the rest (it asks again at its next round).
+    static constexpr int HoechsteZuschlaege = 4;
+    static constexpr long long SchwersteKosten = Abstand + HoechsteZuschlaege * Zuschlag;
+    // How many lines may wait, each kind apart, so that a line is refused
+    // only when its own kind is full: the player's (a chat line past it is
+    // refused, and the caller says so), the logon's and the protocol's
+    // together, the upkeep's (it merges a line that waits already and
+    // refuses the rest: it asks again at its next round). A PONG is never
+    // refused: it merges with the same one, and past its few the oldest
+    // gives way (the newest answers the server as well).
     static constexpr std::size_t Hoechstens = 64;
+    static constexpr std::size_t ProtokollHoechstens = 32;
     static constexpr std::size_t PflegeHoechstens = 32;
-    // The longest a player's line can wait in it (behind a full queue of
-    // the heaviest lines): a deadline for its answer that runs from when it
-    // left runs at the latest from then.
-    static constexpr long long LaengsteWartezeit = static_cast<long long>(Hoechstens) * (Abstand + 4 * Zuschlag);
+    static constexpr std::size_t LebenszeichenHoechstens = 4;
+    // How long a line can wait in it behind full queues of the heaviest
+    // lines: a deadline for its answer that runs from when it left runs at
+    // the latest from then.
+    static constexpr long long LaengsteWartezeit =
+        static_cast<long long>(Hoechstens + ProtokollHoechstens + LebenszeichenHoechstens) * SchwersteKosten;
 
     // A line that left: its bytes, and what follows on its leaving.
     struct Zeile {
@@ -54,11 +66,12 @@ public:
     };
 
     // Queues a line (its bytes, CR LF included). False when it was refused:
-    // the queue is full for its kind. A PONG, or an upkeep line, that
-    // waits already is not queued twice (its abgang is kept beside).
+    // the queue is full for its kind (never a PONG). A PONG, or an upkeep
+    // line, that waits already is not queued twice (its abgang is kept beside).
     bool Anstellen(std::string draht, Sendeart art, long long jetzt, std::function<void()> abgang = {});
     // The next line that may go now, taken off and counted on the server's
-    // clock; none while the pace holds every waiting line.
+    // clock (a PONG too, though the pace holds it not); none while the pace
+    // holds every waiting line.
     std::optional<Zeile> Nehmen(long long jetzt);
     // When the next waiting line may go; none while nothing waits.
     std::optional<long long> Naechster(long long jetzt) const;
@@ -74,7 +87,9 @@ public:
     void Quittiert(long long jetzt);
 
     Sendestand Stand(long long jetzt) const;
-    std::size_t Wartend() const { return server_.size() + spieler_.size() + antworten_.size() + pflege_.size(); }
+    std::size_t Wartend() const;
+    // Whether a new line of this kind would be refused now.
+    bool Voll(Sendeart art) const;
     // The server's clock as the queue counts it: until when it is busy
     // with what was sent.
     long long BelegtBis() const { return belegt_; }
@@ -89,8 +104,8 @@ private:
     // The kind whose front goes next: the first that has one.
     const std::deque<Zeile>* Vorderste() const;
 
-    // By kind, each in the order queued.
-    std::deque<Zeile> server_, spieler_, antworten_, pflege_;
+    // By kind, in the kinds' order, each in the order queued.
+    std::deque<Zeile> lebenszeichen_, server_, protokoll_, spieler_, pflege_;
     long long belegt_ = 0;
 };
 

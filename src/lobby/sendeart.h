@@ -4,10 +4,13 @@
 namespace dozo {
 
 enum class Sendeart {
-    Server,   // the server's own dialogue: the logon, PONG
-    Spieler,  // what the player did: chat, a request, an answer, a table's join
-    Antwort,  // what the program answers strangers by itself (a table's description)
-    Pflege,   // the lobby's upkeep: the lists asked anew
+    Lebenszeichen,  // the PONG to the server's PING: at once, past the pace
+    Server,         // the server's own dialogue: the logon
+    Protokoll,      // the table's protocol, which someone else waits for: a join
+                    // request and its answers (yes, no, full), a table's
+                    // information asked and answered
+    Spieler,        // what the player did: chat, a raw command, a table's join
+    Pflege,         // the lobby's upkeep: the lists asked anew
 };
 
 }  // namespace dozo

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's one connection to the IRC server: the socket and its events,
 // the receive buffer, the outgoing queue that paces every line as the
-// server takes them (the player's first, schlange.h), the 25 ms timer that
+// server takes them (a PONG at once, the rest by kind, schlange.h), the 25 ms timer that
 // parses the lines received and asks the lobby's round of names, the logon
 // and the tear-down.
 //
@@ -37,6 +37,7 @@ public:
 
     bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override;
     bool DrahtSenden(Tisch& t, const std::string& draht, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override;
+    bool Voll(Sendeart art) const override { return schlange_.Voll(art); }
     std::string LokaleAdresse() const override;
     void Utf8Angekuendigt() override { utf8_ = true; }
     bool SprichtUtf8() const override { return utf8_; }

@@ -36,9 +36,9 @@ public:
     // answer runs from then, not from when it was queued).
     using Abgang = std::function<void()>;
     // Sends one command (UTF-8, without the carriage return): queued by its
-    // kind, it leaves when the server's pace lets it, the player's lines
-    // first. False when it was not queued: not connected, Drahtzeile refused
-    // it, or the queue is full for its kind. abgang follows once it has left.
+    // kind, it leaves when the server's pace lets it, in the kinds' order.
+    // False when it was not queued: not connected, Drahtzeile refused it, or
+    // the queue is full for its kind (Voll). abgang follows once it has left.
     virtual bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) = 0;
     // "PRIVMSG " + nick + " " + text to the sender of a received line: the
     // nick goes out in the bytes it came in (draht; empty: as Senden writes
@@ -52,6 +52,9 @@ public:
     virtual bool DrahtSenden(Tisch& t, const std::string& draht, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) {
         return false;
     }
+    // Whether a new line of this kind finds no room in the queue now (so
+    // that a refusal names its true reason).
+    virtual bool Voll(Sendeart art) const { return false; }
     // The local address of the connection as dotted text; empty when none.
     virtual std::string LokaleAdresse() const { return {}; }
     // The server announced that it speaks UTF-8 (CHARSET in its 005 reply):

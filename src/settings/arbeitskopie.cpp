@@ -56,11 +56,6 @@ int IndexAusStil(int stil) {
     }
 }
 
-int EndeNachIndex(int endeNach) {
-    const int i = GanzzahlGerundet(endeNach / 4.0 - 1.0).value_or(-1);
-    return i >= 0 && i < EndeNachEintraege ? i : -1;
-}
-
 bool PunktetextGueltig(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) return false;

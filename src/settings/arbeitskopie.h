@@ -30,12 +30,6 @@ std::string NameBereinigt(const std::string& name, int sitz);
 int StilAusIndex(int index);
 int IndexAusStil(int stil);
 
-// The games list shows "1" .. "24", entry i standing for (i + 1) * 4 games:
-// the entry of a number of games, to the nearest whole entry (halves to
-// even), -1 when the list has none for it.
-int EndeNachIndex(int endeNach);
-inline constexpr int EndeNachEintraege = 24;
-
 // The points limit box takes a number that the setting can hold, 1 to 999
 // to the nearest whole number; an empty box, 0 or anything else it refuses.
 bool PunktetextGueltig(const std::string& text);

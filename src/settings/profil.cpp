@@ -44,6 +44,28 @@ std::string Einzeilig(std::string_view s) {
     return aus;
 }
 
+bool HatNichtAscii(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// A key or value as Windows-1252 bytes. Every editor on Linux writes UTF-8:
+// a text that is well-formed UTF-8 beyond ASCII is taken as UTF-8. A
+// Windows-1252 text almost never is (an umlaut byte alone is a broken
+// sequence), and no key's UTF-8 bytes spell another key in Windows-1252.
+std::string AlsAnsi(std::string_view s) {
+    if (HatNichtAscii(s) && IstUtf8(s)) return NachAnsi(s);
+    return std::string(s);
+}
+
+// The key of a line holding one, as Windows-1252, without its blanks.
+std::optional<std::string> Zeilenschluessel(std::string_view zeile) {
+    const auto gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    return AlsAnsi(Getrimmt(zeile.substr(0, gleich)));
+}
+
 bool AllesSchreiben(int fd, const std::string& daten) {
     std::size_t geschrieben = 0;
     while (geschrieben < daten.size()) {
@@ -134,10 +156,8 @@ std::size_t Profildatei::AbschnittEnde(std::size_t kopf) const {
 long Profildatei::SchluesselSuchen(std::size_t kopf, std::string_view name) const {
     const auto ende = AbschnittEnde(kopf);
     for (std::size_t i = kopf + 1; i < ende; ++i) {
-        const std::string_view text = zeilen_[i].text;
-        const auto gleich = text.find('=');
-        if (gleich == std::string_view::npos) continue;
-        if (GleichOhneFall(Getrimmt(text.substr(0, gleich)), name)) return static_cast<long>(i);
+        const auto schluessel = Zeilenschluessel(zeilen_[i].text);
+        if (schluessel && GleichOhneFall(*schluessel, name)) return static_cast<long>(i);
     }
     return -1;
 }
@@ -151,7 +171,7 @@ std::optional<std::string> Profildatei::Wert(std::string_view abschnitt, std::st
     text = text.substr(text.find('=') + 1);
     // Cut first: blanks before the NUL are trailing blanks of the value.
     text = text.substr(0, text.find('\0'));
-    return AusAnsi(Getrimmt(text));
+    return AusAnsi(AlsAnsi(Getrimmt(text)));
 }
 
 void Profildatei::Setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
@@ -172,8 +192,18 @@ void Profildatei::Setzen(std::string_view abschnitt, std::string_view schluessel
     }
     const auto k0 = static_cast<std::size_t>(kopf);
     if (const long zeile = SchluesselSuchen(k0, Getrimmt(k)); zeile >= 0) {
-        std::string& text = zeilen_[static_cast<std::size_t>(zeile)].text;
-        text = text.substr(0, text.find('=') + 1) + w;
+        const auto z = static_cast<std::size_t>(zeile);
+        std::string& text = zeilen_[z].text;
+        // A key an editor wrote in UTF-8 is written back as the file's code
+        // page spells it, in the file's letter case.
+        text = AlsAnsi(text.substr(0, text.find('='))) + "=" + w;
+        // A key with an umlaut has a second spelling; whatever the file
+        // holds of it after this line goes, so that the key stands once
+        // and the next read finds the value just written.
+        if (HatNichtAscii(k))
+            for (std::size_t i = AbschnittEnde(k0); i-- > z + 1;)
+                if (const auto s = Zeilenschluessel(zeilen_[i].text); s && GleichOhneFall(*s, Getrimmt(k)))
+                    zeilen_.erase(zeilen_.begin() + static_cast<long>(i));
         return;
     }
     // After the section's last line that holds anything, so that blank lines

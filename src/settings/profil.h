@@ -10,6 +10,10 @@
 //   section; a missing section is added at the end of the file, a missing
 //   file is created; keys are never removed, and lines we do not write stay
 //   byte for byte as they were.
+// - a key or value that a text editor wrote in UTF-8 reads as the same
+//   text in Windows-1252 would; writing such a key spells it in
+//   Windows-1252, and a key with letters beyond ASCII stands once in its
+//   section after it was written.
 // Texts passed in and handed out are UTF-8.
 #include <optional>
 #include <string>

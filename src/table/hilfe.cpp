@@ -463,7 +463,9 @@ void HilfeFenster::Suchen(const QString& stichwort) {
     else if (seite_.isEmpty() && !index_.Seiten().isEmpty())
         SeiteZeigen(index_.Seiten().first().datei);
     Vorzeigen();
-    if (seite.isEmpty()) SuchfeldBereiten(Qt::ShortcutFocusReason);
+    // The word stands selected also when its page came up: the tab switch
+    // selected the field's text before the word was put in.
+    SuchfeldBereiten(Qt::ShortcutFocusReason);
 }
 
 void HilfeFenster::Kontext(int kontext) {

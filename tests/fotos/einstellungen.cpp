@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 #include "foto.h"
 #include "game/tisch.h"
@@ -17,6 +18,25 @@
 using namespace dozo;
 using fotos::Foto;
 
+namespace {
+
+// The dialog over a table, shown, with the card pictures and the help.
+struct Fotodialog {
+    Programmwerte programm;
+    Dienstwerte dienste;
+    std::unique_ptr<Einstellform> f;
+    Fotodialog(Tisch& t, Kartenbilder& bilder) {
+        programm.HilfeVerfuegbar = -1;
+        Einstellumgebung u;
+        u.bilder = &bilder;
+        u.programm = &programm;
+        f = std::make_unique<Einstellform>(t, dienste, nullptr, u);
+        f->show();
+    }
+};
+
+}  // namespace
+
 TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
     EigenerOrdner ordner;
     Kartenbilder bilder;
@@ -28,18 +48,27 @@ TEST(Einstellfotos, EachPageOfflineAndOnAClient) {
             t.Netz.Netzspiel = -1;
             t.Netz.IstClient = -1;
         }
-        Programmwerte programm;
-        programm.HilfeVerfuegbar = -1;
-        Einstellumgebung u;
-        u.bilder = &bilder;
-        u.programm = &programm;
-        Dienstwerte dienste;
-        Einstellform f(t, dienste, nullptr, u);
-        f.show();
+        Fotodialog d(t, bilder);
         for (int seite = 1; seite <= 6; ++seite) {
             if (client && seite != 1 && seite != 4) continue;
-            f.SeiteWaehlen(seite);
+            d.f->SeiteWaehlen(seite);
             Foto(QString("einstellungen_%1%2").arg(client ? "client_" : "").arg(seite));
         }
     }
+}
+
+// The rules page over a file written by hand with values its lists have no
+// entry for: the games list, Vorhand and Kontra show none.
+TEST(Einstellfotos, HandWrittenValuesTheListsCannotShow) {
+    EigenerOrdner ordner;
+    Kartenbilder bilder;
+    bilder.Laden(1, DeckDateiSuchen(1));
+    Tisch t;
+    t.Einst.Ende_nach = 10;
+    t.Einst.Kontra = 7;
+    t.Einst.Vorhand = 3;
+    t.Einst.Limit = 3;
+    Fotodialog d(t, bilder);
+    d.f->SeiteWaehlen(1);
+    Foto("einstellungen_von_hand");
 }

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <iostream>
 #include <memory>
 
 #include "game/regelfelder.h"
@@ -23,6 +24,7 @@
 #include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
+#include "lobby/befehle.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/ngircd.h"
 #include "lobby/verbindung.h"
@@ -288,6 +290,46 @@ TEST_F(Anmeldung, MitspielfrageHinterEinerFlut) {
     EXPECT_EQ(host.anz.fragen.size(), 3u);
     EXPECT_EQ(dan.L.EigeneAnfrage.Stand(), Gesuchstand::Besetzt) << "the seat was taken while the question was open";
     EXPECT_FALSE(host.L.Anfragen.Offen());
+}
+
+// A host has typed a screenful of chat lines, more than the server takes
+// in a minute, and more than the queue holds, when a guest asks to join: his
+// yes goes past them to the asker, who is seated long before the chat has
+// gone out; the lines the queue could not hold are said to be refused for
+// that. (The time is printed: how long the asker waited.)
+TEST_F(Anmeldung, ZusageVorDemChatDesGastgebers) {
+    for (const int zeilen : {40, 70}) {
+        SCOPED_TRACE(std::to_string(zeilen) + " chat lines");
+        const std::string n = std::to_string(zeilen);
+        Programm host(server.Port(), "Hugo" + n);
+        ASSERT_NO_FATAL_FAILURE(TischAufmachen(host));
+        Programm ann(server.Port(), "Ann" + n);
+        ASSERT_NO_FATAL_FAILURE(Angemeldet(ann));
+        // Only a member of the lobby's channels is answered.
+        ASSERT_TRUE(host.Warten([&] { return host.L.Leute.Unter("Ann" + n) != nullptr; }));
+        std::string hinweis;
+        for (int i = 0; i < zeilen; ++i) {
+            const Chatversand v =
+                ChatzeileSenden(host.t, *host.irc, host.L.EigenerNick, "+REVUVOFOYER", "", "Zeile " + std::to_string(i), true);
+            if (!v.gesendet) hinweis = v.hinweis;
+        }
+        if (zeilen > static_cast<int>(Sendeschlange::Hoechstens)) {
+            EXPECT_EQ(hinweis, "*** Nicht gesendet: Es warten noch zu viele Zeilen auf den IRC-Server. ***");
+        } else {
+            EXPECT_EQ(hinweis, "");
+        }
+        const std::size_t warteten = host.irc->Schlange().Wartend();
+        QElapsedTimer uhr;
+        uhr.start();
+        ann.L.EigeneAnfrage.Stellen("Hugo" + n);
+        ASSERT_TRUE(ann.irc->Senden(ann.t, "PRIVMSG Hugo" + n + " " + TagMitspielen, Sendeart::Protokoll));
+        ASSERT_TRUE(ann.Warten([&] { return !ann.L.EigeneAnfrage.Wartet(); }));
+        EXPECT_EQ(ann.L.EigeneAnfrage.Stand(), Gesuchstand::Angenommen);
+        // The yes went past the chat: most of it still waits.
+        EXPECT_GT(host.irc->Schlange().Wartend(), warteten / 2);
+        EXPECT_TRUE(host.anz.boxen.empty()) << host.anz.boxen.front();
+        std::cout << "[ Zusage  ] behind " << warteten << " waiting lines: " << uhr.elapsed() << " ms" << std::endl;
+    }
 }
 
 // Ann asks, Cid asks a second later and waits behind her; Ann quits while
@@ -667,6 +709,38 @@ QByteArray Flut() {
     QByteArray flut;
     for (int i = 0; i < 2000; ++i) flut += ":Eve!e@h PRIVMSG Bob :LMXFMITSP\r\n";
     return flut + "PING :ende\r\n";
+}
+
+// A full queue of chat lines waits on a clock that stands still, and the
+// server pings: the PONG goes at once, past all of them, and so does the
+// question for a table's information at the next turn of the pace, before
+// any of the chat. (The time is printed: from the PING to the PONG.)
+TEST(Feindserver, PongUndTischfrageVorVollerSchlange) {
+    Skriptserver server(NachWillkommen({}));
+    Programm p(server.Port(), "Bob");
+    long long jetzt = 0;
+    p.irc->UhrSetzen([&jetzt] { return jetzt; });
+    p.Anmelden();
+    ASSERT_TRUE(p.L.Anmeldung.Angenommen());
+    for (int i = 0; i < 70; ++i)
+        ChatzeileSenden(p.t, *p.irc, "Bob", "+REVUVOFOYER", "", "Zeile " + std::to_string(i), true);
+    ASSERT_TRUE(p.irc->Voll(Sendeart::Spieler));
+    QElapsedTimer uhr;
+    uhr.start();
+    server.Senden("PING :tok70\r\n");
+    ASSERT_TRUE(p.Warten([&] { return server.empfangen.contains("PONG :tok70\r\n"); }))
+        << server.empfangen.right(300).toStdString();
+    std::cout << "[ PONG    ] behind " << p.irc->Schlange().Wartend() << " waiting lines: " << uhr.elapsed() << " ms"
+              << std::endl;
+    EXPECT_TRUE(p.irc->Voll(Sendeart::Spieler)) << "the PONG went past them";
+    // What went before the PONG has come.
+    const qsizetype chatVorher = server.empfangen.count("*CHATE*");
+    // Two turns of the pace on: the server has taken what it counted for
+    // the logon's last lines, not yet for the chat line and the PONG.
+    jetzt += 2 * Sendeschlange::Abstand;
+    TischinfoErfragen(p.t, p.L, *p.irc, "Hugo");
+    ASSERT_TRUE(p.Warten([&] { return server.empfangen.contains("PRIVMSG Hugo *TINFO*\r\n"); }));
+    EXPECT_EQ(server.empfangen.count("*CHATE*"), chatVorher);
 }
 
 TEST(Feindserver, JederFallEndetKlar) {

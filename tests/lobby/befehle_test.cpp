@@ -96,6 +96,70 @@ TEST(Foyerbefehle, ZeilenDesChatfelds) {
     }
 }
 
+// An outgoing queue with room for so many lines of the player's, and the
+// word that it is full once they are in.
+struct Enge : test::Mitschrift {
+    std::size_t platz = 1000;
+    bool Senden(Tisch& t, const std::string& b, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
+        return !Voll(art) && test::Mitschrift::Senden(t, b, art, std::move(abgang));
+    }
+    bool Voll(Sendeart art) const override { return art == Sendeart::Spieler && gesendet.size() >= platz; }
+};
+
+// The chat box's text goes as its lines; what did not go stays, each line
+// apart, and the chat says the true reason.
+TEST(Foyerbefehle, TextGehtZeilenweise) {
+    const std::string voll = "\r\n*** Nicht gesendet: Es warten noch zu viele Zeilen auf den IRC-Server. ***";
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t platz;
+        bool verbunden;
+        Zeilen gesendet;
+        std::string rest, chatEnde;
+    } faelle[] = {
+        {"a paste of three lines goes as three", "eins\nzwei drei\r\nvier", 1000, true,
+         {"PRIVMSG +REVUVOFOYER *CHATE*eins", "PRIVMSG +REVUVOFOYER *CHATE*zwei_drei", "PRIVMSG +REVUVOFOYER *CHATE*vier"},
+         "", "\r\n<Bob> vier"},
+        {"blank lines of a paste carry nothing", "eins\n\n\r\n\rzwei\n", 1000, true,
+         {"PRIVMSG +REVUVOFOYER *CHATE*eins", "PRIVMSG +REVUVOFOYER *CHATE*zwei"}, "", "\r\n<Bob> zwei"},
+        {"a raw command among chat lines goes as one", "ircd:WHOIS Ann\nHi", 1000, true,
+         {"WHOIS Ann", "PRIVMSG +REVUVOFOYER *CHATE*Hi"}, "", "\r\n<Bob> Hi"},
+        {"a full queue: the line stays, and what is typed next is a line of its own", "Hallo", 0, true, {},
+         "Hallo\n", voll},
+        {"a full queue at the third: it and the rest stay, each its line", "a\nb\nc\n\nd", 2, true,
+         {"PRIVMSG +REVUVOFOYER *CHATE*a", "PRIVMSG +REVUVOFOYER *CHATE*b"}, "c\nd\n", voll},
+        {"not connected: that is said, not a full queue", "Hallo", 0, false, {}, "Hallo\n",
+         "\r\n*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+        {"nothing typed", "\n\n", 1000, true, {}, "", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tisch t;
+        Lobbywerte L;
+        test::ImFoyer(L);
+        Enge aus;
+        aus.platz = f.platz;
+        aus.verbunden = f.verbunden;
+        EXPECT_EQ(FoyertextSenden(t, L, aus, f.text, "+REVUVOFOYER", f.verbunden), f.rest);
+        EXPECT_EQ(aus.gesendet, f.gesendet);
+        ASSERT_GE(L.FoyerChat.size(), f.chatEnde.size());
+        EXPECT_EQ(L.FoyerChat.substr(L.FoyerChat.size() - f.chatEnde.size()), f.chatEnde);
+    }
+    // What stayed is sent first once there is room, and what was typed
+    // after it as its own line.
+    Tisch t;
+    Lobbywerte L;
+    test::ImFoyer(L);
+    Enge aus;
+    aus.platz = 0;
+    std::string feld = FoyertextSenden(t, L, aus, "zuerst", "+REVUVOFOYER", true);
+    feld += "danach";
+    aus.platz = 1000;
+    EXPECT_EQ(FoyertextSenden(t, L, aus, feld, "+REVUVOFOYER", true), "");
+    EXPECT_EQ(aus.gesendet, (Zeilen{"PRIVMSG +REVUVOFOYER *CHATE*zuerst", "PRIVMSG +REVUVOFOYER *CHATE*danach"}));
+}
+
 // A line longer than one IRC line takes in the server's charset goes out
 // in pieces, each one line, cut at a blank where one lies near the end;
 // nothing of the text is lost and the log shows it once, as typed.
@@ -205,20 +269,26 @@ TEST(Foyerbefehle, TischzeileInsFoyerInStuecken) {
         std::size_t durch;
         bool gesendet;
         std::string hinweis;
+        bool voll = false;
     } faelle[] = {
         {"no connection", false, 0, false, "*** Nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
         {"the connection lost after the first piece", true, 1, true,
          "*** Der Rest der Zeile wurde nicht gesendet: Es besteht keine Verbindung zum IRC-Server. ***"},
+        {"the queue full after the first piece", true, 1, true,
+         "*** Der Rest der Zeile wurde nicht gesendet: Es warten noch zu viele Zeilen auf den IRC-Server. ***", true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         struct Abbrechend : test::Mitschrift {
             std::size_t bis = 0;
+            bool voll = false;
             bool Senden(Tisch& t, const std::string& b, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
                 return gesendet.size() < bis && test::Mitschrift::Senden(t, b, art, std::move(abgang));
             }
+            bool Voll(Sendeart) const override { return voll && gesendet.size() >= bis; }
         } halb;
         halb.bis = f.durch;
+        halb.voll = f.voll;
         const Chatversand w = ChatzeileSenden(t, halb, "Ann", "+REVUVOFOYER", "", text, f.verbunden);
         EXPECT_EQ(w.gesendet, f.gesendet);
         EXPECT_EQ(w.hinweis, f.hinweis);
@@ -465,6 +535,26 @@ TEST(Foyerbefehle, FristAbAbgang) {
         f.pruefen(*schritt);
         EXPECT_FALSE(f.wartet(L));
     }
+    // The request tells when it has left (the foyer's status says so only
+    // then); the line of an earlier request that leaves after the next one
+    // was made is not the next one's.
+    Foyerlage lage;
+    auto& [t, L, uhr, boxen] = lage;
+    Haltend aus;
+    Mitspielanfrage a(t, L, aus);
+    std::vector<std::string> gegangen;
+    ASSERT_TRUE(a.Stellen("Hugo", [&] { L.EigeneAnfrage.Erledigt(); }, [&] { gegangen.push_back("Hugo"); }));
+    EXPECT_FALSE(a.Gegangen());
+    a.Abbrechen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !L.EigeneAnfrage.Offen(); }, 5000));
+    ASSERT_TRUE(a.Stellen("Cid", [] {}, [&] { gegangen.push_back("Cid"); }));
+    ASSERT_EQ(aus.wartend.size(), 2u);
+    aus.wartend.front()();
+    EXPECT_TRUE(gegangen.empty());
+    EXPECT_FALSE(a.Gegangen());
+    aus.wartend.back()();
+    EXPECT_EQ(gegangen, std::vector<std::string>{"Cid"});
+    EXPECT_TRUE(a.Gegangen());
 }
 
 // A step that ends by its own event while a box is in front leaves its end to

@@ -233,7 +233,8 @@ TEST(Lobbyfenster, FoyerTischinfoChatUndBeitritt) {
 }
 
 // A line longer than one IRC line goes out in pieces and shows once; a
-// command that cannot go out says so and stays in the box; a join request
+// command that cannot go out says so and stays in the box; a paste goes as
+// its lines; a join request
 // to a host who has left ends at the server's word, without a box.
 TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
     if (test::Ngircd::Programm().isEmpty()) GTEST_SKIP() << "ngircd is not installed";
@@ -268,14 +269,23 @@ TEST(Lobbyfenster, LangeZeileUndVerschwundenerGastgeber) {
         const QString gekommen = QString::fromUtf8(empfangen);
         EXPECT_EQ(gekommen.count(QString::fromUtf8("ä")), 250);
 
-        // The box takes 400 characters; umlauts make more than a line of them.
+        // Umlauts make more than a line of 300 characters; what was not
+        // sent stays, and what is typed next goes on a line of its own.
         const QString lang = "ircd:PRIVMSG Roh :" + umlaute.left(300);
         f->txtSendetext()->setText(lang);
         f->cmdSenden()->click();
-        EXPECT_EQ(f->txtSendetext()->text(), lang);
+        EXPECT_EQ(f->txtSendetext()->text(), lang + "\n");
         EXPECT_TRUE(f->txtChat()->toPlainText().endsWith(
             QString::fromUtf8("*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***")));
         f->txtSendetext()->clear();
+
+        // A paste of several lines goes as its lines, paced; its blank ones carry nothing.
+        f->txtSendetext()->setText("eins\nzwei drei\n\nvier");
+        f->cmdSenden()->click();
+        EXPECT_EQ(f->txtSendetext()->text(), "");
+        ASSERT_TRUE(ann.Warten([&] { return empfangen.contains(":*CHATE*vier\r\n"); })) << empfangen.toStdString();
+        EXPECT_TRUE(empfangen.contains(":*CHATE*eins\r\n") && empfangen.contains(":*CHATE*zwei_drei\r\n"));
+        EXPECT_EQ(empfangen.count("PRIVMSG +REVUVOFOYER :*CHATE*"), 5);
 
         // The host leaves the server. Ann's program reads nothing meanwhile,
         // so the table is still listed when she asks it: her request goes
@@ -444,7 +454,8 @@ TEST(Lobbyfenster, TischHinterTausendAnderenIstWaehlbar) {
     f.cmdAnmelden()->click();
     EXPECT_TRUE(L.EigeneAnfrage.Wartet());
     EXPECT_EQ(L.EigeneAnfrage.Nick(), "Zora");
-    EXPECT_EQ(L.Foyerhinweis, "Anfrage wurde an Zora gesendet...\nWarte auf Antwort...");
+    // The window's connection is not up: the request has not left.
+    EXPECT_EQ(L.Foyerhinweis, "Anfrage an Zora wird gesendet...\nBitte warten...");
     // Her table stays chosen while others come and go before it.
     Zeilen(":Adam!a@h JOIN :+REVUVO300\r\n:Wirt1000!w@h PART +REVUVO300\r\n");
     EXPECT_EQ(tische->Gewaehlt(), "Tisch von Zora");

@@ -21,7 +21,7 @@ class Mitschrift : public IRCAusgang {
 public:
     // Every line leaves at once.
     bool Senden(Tisch& t, const std::string& befehl, Sendeart art = Sendeart::Spieler, Abgang abgang = {}) override {
-        if (!verbunden || !Drahtzeile(befehl, utf8)) return false;
+        if (!verbunden || voll || !Drahtzeile(befehl, utf8)) return false;
         gesendet.push_back(befehl);
         arten.push_back(art);
         if (abgang) abgang();
@@ -35,6 +35,7 @@ public:
         if (abgang) abgang();
         return true;
     }
+    bool Voll(Sendeart) const override { return voll; }
     std::string LokaleAdresse() const override { return adresse; }
     void Utf8Angekuendigt() override { utf8 = true; }
     bool SprichtUtf8() const override { return utf8; }
@@ -44,6 +45,7 @@ public:
     std::vector<Sendeart> arten;  // each line's kind, beside it
     bool utf8 = false;
     bool verbunden = true;
+    bool voll = false;  // the queue takes no more lines (Senden refuses them)
     std::string praefix;
     std::string adresse = "192.0.2.7";
 };

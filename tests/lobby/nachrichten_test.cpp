@@ -3,6 +3,7 @@
 // at a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -397,7 +398,8 @@ struct Hostlage {
 // yes that went out lets its asker's address in.
 TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
     const std::string zusage = "LMXFOK192.0.2.7PORT7011";
-    enum Weg { Steht, Getrennt, Stumm };  // the connection stands, goes, or sends nothing more
+    // The connection stands, goes, sends nothing more, or has a full queue.
+    enum Weg { Steht, Getrennt, Stumm, Ueberfuellt };
     const struct {
         const char* name;
         bool vorDerFrage;  // the events come before her question shows, else while it stands
@@ -430,6 +432,11 @@ TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
          {"Deine Zusage hat Ann nicht erreicht: Die Verbindung zum IRC-Server ist getrennt.",
           "Deine Zusage hat Cid nicht erreicht: Die Verbindung zum IRC-Server ist getrennt."},
          2, {}},
+        // Connected, but the queue holds no more: that is said, not a lost connection.
+        {"her yes finds the queue full", false, {}, Ueberfuellt, -1, {},
+         {"Deine Zusage hat Ann nicht erreicht: Es warten noch zu viele Zeilen auf den IRC-Server.",
+          "Deine Zusage hat Cid nicht erreicht: Es warten noch zu viele Zeilen auf den IRC-Server."},
+         2, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -444,7 +451,8 @@ TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
             Ereignisrahmen r(schlange.Lage(), "IRCTakt");
             for (const auto& z : f.zeilen) h.Empfangen(z);
             if (f.weg == Getrennt) h.L.Anfragen.Vergessen();
-            if (f.weg != Steht) h.aus.verbunden = false;
+            if (f.weg == Ueberfuellt) h.aus.voll = true;
+            else if (f.weg != Steht) h.aus.verbunden = false;
         };
         bool einmal = false;
         h.anz.beimFragen = [&](Tisch&) {
@@ -461,6 +469,9 @@ TEST(Lobbynachrichten, AntwortGehoertDemFrager) {
         schlange.Nachsehen();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !h.L.Anfragen.Offen() && schlange.Wartend() == 0 && !schlange.Zeigt(); }, 5000));
         EXPECT_EQ(h.aus.gesendet, f.gesendet);
+        // The answers go before the player's chat.
+        EXPECT_EQ(std::count(h.aus.arten.begin(), h.aus.arten.end(), Sendeart::Protokoll),
+                  static_cast<long>(h.aus.arten.size()));
         EXPECT_EQ(h.anz.boxen, f.boxen);
         EXPECT_EQ(h.anz.fragen.size(), f.fragen);
         EXPECT_EQ(h.netz.zugelassen, f.zugelassen);

@@ -2,6 +2,9 @@
 // and the small conversions of its fields.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "game/regelfelder.h"
 #include "settings/arbeitskopie.h"
 
 using namespace dozo;
@@ -64,9 +67,21 @@ TEST(Arbeitskopie, FieldConversions) {
     }
     EXPECT_EQ(StilAusIndex(-1), -1);
     EXPECT_EQ(IndexAusStil(3), -1);
-    // Games to list entries, to the nearest entry with halves to even.
-    const int spiele[][2] = {{4, 0}, {24, 5}, {96, 23}, {6, 0}, {10, 2}, {0, -1}, {100, -1}, {-8, -1}};
-    for (const auto& [ende, index] : spiele) EXPECT_EQ(EndeNachIndex(ende), index) << ende;
+    // Values to list entries: a value between two entries or beyond them has none.
+    const Dialogliste spiele = ListeVon(&Einstellungen::Ende_nach);
+    EXPECT_EQ(spiele.Eintraege(), 24);
+    const int runden[][2] = {{4, 0},   {24, 5},   {96, 23},  {6, -1},  {10, -1},
+                             {0, -1},  {100, -1}, {-8, -1},  {95, -1}, {std::numeric_limits<int>::min(), -1}};
+    for (const auto& [ende, index] : runden) {
+        EXPECT_EQ(spiele.Index(ende), index) << ende;
+        if (index >= 0) {
+            EXPECT_EQ(spiele.Wert(index), ende);
+        }
+    }
+    const Dialogliste kontra = ListeVon(&Einstellungen::Kontra);
+    EXPECT_EQ(kontra.Eintraege(), 6);
+    const int stufen[][2] = {{0, 0}, {5, 5}, {7, -1}, {-1, -1}, {std::numeric_limits<int>::max(), -1}};
+    for (const auto& [wert, index] : stufen) EXPECT_EQ(kontra.Index(wert), index) << wert;
 }
 
 TEST(Arbeitskopie, PointsTextAndNumbers) {

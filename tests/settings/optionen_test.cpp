@@ -308,6 +308,26 @@ TEST_F(Optionen, WritingOverAnOldFileKeepsItsOtherKeysAndLines) {
                           "\r\n[Letzte]\r\nA=1\r\n");
 }
 
+// A file a Linux editor wrote holds its umlaut keys in UTF-8: they are read,
+// and the next save leaves each key once, in the file's code page.
+TEST_F(Optionen, UmlautKeysInUtf8AreReadAndSavedOnce) {
+    Lesen("[Optionen]\r\nR\xC3\xBC" "ckseite=3\r\nGer\xC3\xA4usch=-1\r\nName1=J\xC3\xBCrgen\r\n");
+    EXPECT_EQ(t.Einst.Rueckseite, 3);
+    EXPECT_EQ(t.Einst.Geraeusch, -1);
+    EXPECT_EQ(t.Einst.Spielername[1], "Jürgen");
+    ASSERT_TRUE(EinstellungenSchreiben(t, t.Einst, Einstellungsdatei));
+    const auto datei = Inhalt(Datei());
+    ASSERT_TRUE(datei);
+    for (const std::string zeile : {"R\xFC" "ckseite= 3\r\n", "Ger\xE4usch=-1\r\n", "Name1=J\xFCrgen\r\n"}) {
+        const auto stelle = datei->find(zeile);
+        EXPECT_NE(stelle, std::string::npos) << zeile;
+        EXPECT_EQ(datei->find(zeile.substr(0, zeile.find('=') + 1), stelle + 1), std::string::npos) << zeile;
+    }
+    EXPECT_EQ(datei->find("\xC3"), std::string::npos);
+    Lesen(*datei);
+    EXPECT_EQ(t.Einst.Rueckseite, 3);
+}
+
 TEST_F(Optionen, TheWelcomeKeyIsWrittenAloneAndOnlyOnAChange) {
     Ablegen(Datei(), "[Optionen]\r\nWillkommen=-1\r\nKontra= 3\r\n");
     EinstellungenLaden(t);

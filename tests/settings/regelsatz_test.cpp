@@ -180,6 +180,15 @@ TEST_F(Regelsatz, DerivedValuesSoundAndNamesAfterReading) {
     EXPECT_EQ(t.Einst.Kontra, 5);
 }
 
+TEST_F(Regelsatz, UmlautKeysInUtf8AreRead) {
+    // Written by an editor: not through the code page.
+    Konfigordner::Ablegen(Datei(), "[Optionen]\nProgramm=Velor Dozorudizo\nVersionsnr= 200\nR\xC3\xBC"
+                                   "ckseite=2\nGer\xC3\xA4usch=-1\n");
+    ASSERT_EQ(Lesen(), Regelsatzergebnis::Gelesen);
+    EXPECT_EQ(kopie.Rueckseite, 2);
+    EXPECT_EQ(kopie.Geraeusch, -1);
+}
+
 TEST_F(Regelsatz, TheIniFileItselfCanBeImported) {
     Einstellungen a;
     a.Limit = 1;

@@ -335,6 +335,11 @@ TEST_F(HilfeTest, TheIndexTakesWhatIsTyped) {
         {"a click on the tab, from the page", "hilfe_seite", klick, "Re"},
         {"the search command, from the page", "hilfe_seite", [this](HilfeFenster*) { HilfeStichwort(&haupt, {}); },
          "Spiel"},
+        // A help button whose keyword names a page shows that page beside the index.
+        {"a keyword with its page, from the contents", "hilfe_inhalt",
+         [this](HilfeFenster*) { HilfeStichwort(&haupt, "speichern"); }, "Kar"},
+        {"a keyword with its page, from the page", "hilfe_seite",
+         [this](HilfeFenster*) { HilfeStichwort(&haupt, "speichern"); }, "Sol"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -45,6 +45,9 @@ namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
+// What the chat box holds at most: a paste of some lines.
+constexpr int Eingabegrenze = 4000;
+
 // The two font buttons: a small and a large "A".
 QIcon SchriftBild(bool gross) {
     QPixmap p(20, 20);
@@ -163,7 +166,9 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
 
     txtSendetext_ = new QLineEdit(this);
     txtSendetext_->setObjectName("txtSendetext");
-    txtSendetext_->setMaxLength(400);
+    // Room for a paste of several lines, and for lines held back while the
+    // queue to the server is full.
+    txtSendetext_->setMaxLength(Eingabegrenze);
     cmdSenden_ = new QPushButton(QString::fromUtf8("Absc&hicken"), this);
     cmdSenden_->setObjectName("cmdSenden");
     cmdSenden_->setDefault(true);
@@ -473,12 +478,18 @@ void Foyerfenster::cmdAnmelden_Click() {
     const std::string nick = TischNick();
     if (nick.empty() || L.EigeneAnfrage.Offen()) return;
     const std::string vorher = L.Foyerhinweis;
-    if (!anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); })) return;
+    // The status says the request was sent once it has left for the server.
+    const auto Gesendet = [this, nick] {
+        L_.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + Zeilenumbruch + "Warte auf Antwort...";
+        Zeichnen();
+    };
+    if (!anfrage_->Stellen(nick, [this, nick, vorher] { AnfrageBeendet(nick, vorher); }, Gesendet)) return;
     setCursor(Qt::BusyCursor);
     cmdAnmelden_->setEnabled(false);
     cmdTischInfo_->setEnabled(false);
     cmdSelbstWarten_->setEnabled(false);
-    L.Foyerhinweis = "Anfrage wurde an " + nick + " gesendet..." + Zeilenumbruch + "Warte auf Antwort...";
+    if (!anfrage_->Gegangen())
+        L.Foyerhinweis = "Anfrage an " + nick + " wird gesendet..." + Zeilenumbruch + "Bitte warten...";
     Zeichnen();
 }
 
@@ -625,22 +636,10 @@ void Foyerfenster::cmdSenden_Click() {
         return;
     }
     const bool verbunden = irc_.IRCSock().state() == QAbstractSocket::ConnectedState;
-    switch (FoyerzeileSenden(t_, L_, irc_, S(txtSendetext_->text()), *ziel, verbunden)) {
-    case Foyereingabe::AnServer:
-        txtSendetext_->clear();
-        return;
-    case Foyereingabe::Leer:
-        txtSendetext_->setFocus();
-        return;
-    case Foyereingabe::NichtGesendet:
-        // The note is in the chat; what was typed stays for another try.
-        Zeichnen();
-        txtSendetext_->setFocus();
-        return;
-    case Foyereingabe::Gezeigt:
-        break;
-    }
-    txtSendetext_->clear();
+    // What did not go out stays for another try, and what is typed next
+    // goes on a line of its own; the chat says why.
+    const std::string rest = FoyertextSenden(t_, L_, irc_, S(txtSendetext_->text()), *ziel, verbunden);
+    txtSendetext_->setText(U(rest));
     Zeichnen();
     txtSendetext_->setFocus();
 }

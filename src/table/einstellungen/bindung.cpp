@@ -7,14 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "game/netzrolle.h"
+#include "game/regelfelder.h"
 #include "game/regelfolgen.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
 #include "settings/arbeitskopie.h"
 #include "table/einstellungen/formteile.h"
+#include "table/kartenbilder.h"
 #include "settings/profil.h"
 
 namespace dozo {
@@ -62,10 +65,23 @@ const Einstellform::Teile::Schalter Einstellform::Teile::schalter[] = {
 };
 
 const Einstellform::Teile::Listenfeld Einstellform::Teile::listen[] = {
-    {&Teile::comb_Kontra, &Einstellungen::Kontra, 5},
-    {&Teile::comb_limit, &Einstellungen::Limit, 5},
-    {&Teile::comb_vorhand, &Einstellungen::Vorhand, 1},
+    {&Teile::comb_spiele, &Einstellungen::Ende_nach, true},
+    {&Teile::comb_Kontra, &Einstellungen::Kontra},
+    {&Teile::comb_limit, &Einstellungen::Limit},
+    {&Teile::comb_vorhand, &Einstellungen::Vorhand},
 };
+
+namespace {
+
+// A rule the deal copies unchanged (Karlchen) is on at any value but 0; its
+// box shows it so.
+bool JederWertAn(int Einstellungen::* feld) {
+    for (const Regelfeld& r : Regelfelder)
+        if (r.feld == feld) return r.uebernahme == Uebernahme::Wert;
+    return false;
+}
+
+}  // namespace
 
 // The box of a coupled option, found through the table above.
 QAbstractButton* Einstellform::Regelknopf(const Regelschalter& s) const {
@@ -88,11 +104,12 @@ void Einstellform::DialogFuellen() {
     Teile& d = *d_;
     Tisch& t = t_;
     Einstellungen& a = *a_;
-    // The option rows run once the boxes stand, not box by box.
+    // The option rows run once the boxes stand, not box by box; what the
+    // controls show now is what the edit copy holds, touched by nobody.
     const QScopedValueRollback fuellen(fuellend_, true);
-    // 1.
+    beruehrt_.clear();
+    // 1. (the games list with the other lists)
     d.txt_pkt->setText(U(std::to_string(a.Ende_bei)));
-    d.comb_spiele->setCurrentIndex(EndeNachIndex(a.Ende_nach));
     // 2. A small screen has no room for the chooser's button and shows back 5.
     if (BildschirmKlein()) {
         d.knopf_rueckseite->hide();
@@ -116,10 +133,7 @@ void Einstellform::DialogFuellen() {
     d.opt_bild[a.Kartenbild == 1 ? 0 : 1]->setChecked(true);
     d.opt_h10[a.HerzZehn == -1 ? 0 : 1]->setChecked(true);
     // 7. An entry the list does not have shows none.
-    for (const Teile::Listenfeld& f : Teile::listen) {
-        const int wert = a.*f.feld;
-        (d.*f.liste)->setCurrentIndex(wert >= 0 && wert <= f.hoechst ? wert : -1);
-    }
+    for (const Teile::Listenfeld& f : Teile::listen) (d.*f.liste)->setCurrentIndex(ListeVon(f.feld).Index(a.*f.feld));
     // 8. The end-of-partie mode is always the live one; the limits are the edit copy's.
     d.txt_pkt->setEnabled(t.Einst.Abr_Option == 1);
     d.comb_spiele->setEnabled(t.Einst.Abr_Option != 1);
@@ -128,12 +142,12 @@ void Einstellform::DialogFuellen() {
     for (int i = 1; i <= 4; ++i) {
         d.einst_name[i]->setText(U(a.Spielername[i]));
         NameMarkieren(i);
-        const int index = IndexAusStil(a.Spielstil[i]);
-        if (index >= 0) d.c_charakter[i]->setCurrentIndex(index);
+        // A style the list does not have shows none, as the other lists do.
+        d.c_charakter[i]->setCurrentIndex(IndexAusStil(a.Spielstil[i]));
     }
     // 10. to 12. Every other box as its setting holds it.
     for (const Teile::Schalter& f : Teile::schalter)
-        if (!f.eigenerSchritt) Fuellen(d.*f.box, a.*f.feld);
+        if (!f.eigenerSchritt) Fuellen(d.*f.box, JederWertAn(f.feld) && a.*f.feld != 0 ? -1 : a.*f.feld);
     FarbenSetzen(a.Hintergrund, a.Vordergrund);
     // The welcome window writes 1 for on; any value but 0 is on.
     d.check_welcome->setChecked(a.Willkommen != 0);
@@ -162,84 +176,155 @@ int Einstellform::EinsammelnGelesen() const {
     return Flag(d_->check_einsammeln);
 }
 
-void Einstellform::DialogAuslesen() {
-    Teile& d = *d_;
-    Einstellungen& a = *a_;
+void Einstellform::DialogAuslesen() { *a_ = Gelesen(); }
+
+Einstellungen Einstellform::Gelesen() const {
+    const Teile& d = *d_;
+    Einstellungen a = *a_;
     // 1., 2.
     for (int i = 1; i <= 4; ++i) {
-        a.Spielername[i] = NameBereinigt(d.einst_name[i]->text().toStdString(), i);
+        if (Beruehrt(d.einst_name[i])) a.Spielername[i] = NameBereinigt(d.einst_name[i]->text().toStdString(), i);
         // No style chosen keeps the one the player had.
         const int stil = StilAusIndex(d.c_charakter[i]->currentIndex());
-        if (stil >= 0) a.Spielstil[i] = stil;
+        if (Beruehrt(d.c_charakter[i]) && stil >= 0) a.Spielstil[i] = stil;
     }
-    // 3.
-    a.Abr_Option = d.opt_ende[1]->isChecked() ? 1 : 2;
-    a.Ende_bei = TextAlsZahl(d.txt_pkt->text().toStdString());
-    if (d.comb_spiele->currentIndex() >= 0) a.Ende_nach = d.comb_spiele->currentIndex() * 4 + 4;
-    a.HerzZehn = d.opt_h10[0]->isChecked() ? -1 : 0;
-    for (const Teile::Listenfeld& f : Teile::listen)
-        if ((d.*f.liste)->currentIndex() >= 0) a.*f.feld = (d.*f.liste)->currentIndex();
+    // 3. The end mode shown is the live one.
+    a.Abr_Option = !Beruehrt(d.opt_ende[1]) ? t_.Einst.Abr_Option : d.opt_ende[1]->isChecked() ? 1 : 2;
+    if (Beruehrt(d.txt_pkt)) a.Ende_bei = TextAlsZahl(d.txt_pkt->text().toStdString());
+    if (Beruehrt(d.opt_h10[0])) a.HerzZehn = d.opt_h10[0]->isChecked() ? -1 : 0;
+    for (const Teile::Listenfeld& f : Teile::listen) {
+        const int index = (d.*f.liste)->currentIndex();
+        if (Beruehrt(d.*f.liste) && index >= 0) a.*f.feld = ListeVon(f.feld).Wert(index);
+    }
     // 4.
-    for (const Teile::Schalter& f : Teile::schalter) a.*f.feld = Flag(d.*f.box);
-    a.Kartenbild = d.opt_bild[0]->isChecked() ? 1 : 2;
+    for (const Teile::Schalter& f : Teile::schalter)
+        if (Beruehrt(d.*f.box)) a.*f.feld = Flag(d.*f.box);
+    if (Beruehrt(d.opt_bild[0])) a.Kartenbild = d.opt_bild[0]->isChecked() ? 1 : 2;
+    // The sample holds the colour whole, also beyond its three bytes.
     a.Hintergrund = d.hintergrund;
     a.Vordergrund = d.vordergrund;
     // 5.
-    a.Willkommen = Flag(d.check_welcome);
-    a.Karten = TempoGelesen();
-    a.Einsammeln = EinsammelnGelesen();
-    // 6.
-    a.Serverport = TextAlsZahl(d.txtPort->text().toStdString());
+    if (Beruehrt(d.check_welcome)) a.Willkommen = Flag(d.check_welcome);
+    if (Beruehrt(d.check_tempo)) a.Karten = TempoGelesen();
+    if (Beruehrt(d.check_einsammeln)) a.Einsammeln = EinsammelnGelesen();
+    // 6. The port box shows the live port.
+    a.Serverport = Beruehrt(d.txtPort) ? TextAlsZahl(d.txtPort->text().toStdString()) : t_.Einst.Serverport;
+    return a;
 }
 
 int Einstellform::EinstellungenGeaendert() {
-    Teile& d = *d_;
     Tisch& t = t_;
     const Einstellungen& e = t.Einst;
+    // What closing would take, field by field against the live settings: a
+    // field nobody touched holds what it held, so it differs only where a
+    // rule-set file brought another value.
+    const Einstellungen g = Gelesen();
+    // What a difference is a change of: the rules, the partie's end (and
+    // so the rules), or neither.
+    enum Art { Sonst, Regel, Partieende };
     bool anders = false;
-    auto regel = [&](bool unterschied) {
-        if (unterschied) {
-            anders = true;
-            t.Netz.RegelnGeaendert = -1;
-        }
+    auto zaehlen = [&](Art art, bool unterschied) {
+        if (!unterschied) return;
+        anders = true;
+        if (art != Sonst) t.Netz.RegelnGeaendert = -1;
+        if (art == Partieende) t.Netz.PartieendeGeaendert = -1;
     };
-    auto partieende = [&](bool unterschied) {
-        if (unterschied) {
-            regel(true);
-            t.Netz.PartieendeGeaendert = -1;
-        }
-    };
-    auto sonst = [&](bool unterschied) { anders = anders || unterschied; };
-
     for (int i = 1; i <= 4; ++i) {
-        sonst(d.einst_name[i]->text().toStdString() != e.Spielername[i]);
-        const int stil = StilAusIndex(d.c_charakter[i]->currentIndex());
-        sonst(stil >= 0 && stil != e.Spielstil[i]);
+        zaehlen(Sonst, g.Spielername[i] != e.Spielername[i]);
+        zaehlen(Sonst, g.Spielstil[i] != e.Spielstil[i]);
     }
-    for (const Teile::Schalter& f : Teile::schalter) {
-        const bool unterschied = Flag(d.*f.box) != e.*f.feld;
-        if (f.regel)
-            regel(unterschied);
-        else
-            sonst(unterschied);
-    }
-    sonst(d.hintergrund != e.Hintergrund);
-    sonst(a_->Rueckseite != rueckseiteBeimLaden_);
-    sonst(d.vordergrund != e.Vordergrund);
-    sonst((e.Kartenbild == 2 && d.opt_bild[0]->isChecked()) || (e.Kartenbild == 1 && d.opt_bild[1]->isChecked()));
-    partieende(!(e.Abr_Option == 1 || e.Abr_Option == 2) || !d.opt_ende[e.Abr_Option]->isChecked());
-    partieende(TextAlsZahl(d.txt_pkt->text().toStdString()) != e.Ende_bei);
-    partieende(d.comb_spiele->currentIndex() >= 0 && d.comb_spiele->currentIndex() * 4 + 4 != e.Ende_nach);
-    regel((e.HerzZehn == 0 && d.opt_h10[0]->isChecked()) || (e.HerzZehn == -1 && d.opt_h10[1]->isChecked()));
-    for (const Teile::Listenfeld& f : Teile::listen) {
-        const int index = (d.*f.liste)->currentIndex();
-        regel(index >= 0 && index != e.*f.feld);
-    }
-    sonst(Flag(d.check_welcome) != (e.Willkommen != 0 ? -1 : 0));
-    sonst(TempoGelesen() != e.Karten);
-    sonst(EinsammelnGelesen() != e.Einsammeln);
-    sonst(TextAlsZahl(d.txtPort->text().toStdString()) != e.Serverport);
+    for (const Teile::Schalter& f : Teile::schalter) zaehlen(f.regel ? Regel : Sonst, g.*f.feld != e.*f.feld);
+    for (const Teile::Listenfeld& f : Teile::listen)
+        zaehlen(f.partieende ? Partieende : Regel, g.*f.feld != e.*f.feld);
+    for (int Einstellungen::* feld : {&Einstellungen::Hintergrund, &Einstellungen::Vordergrund,
+                                      &Einstellungen::Kartenbild, &Einstellungen::Willkommen, &Einstellungen::Karten,
+                                      &Einstellungen::Einsammeln, &Einstellungen::Serverport})
+        zaehlen(Sonst, g.*feld != e.*feld);
+    zaehlen(Sonst, a_->Rueckseite != rueckseiteBeimLaden_);
+    zaehlen(Partieende, g.Abr_Option != e.Abr_Option);
+    zaehlen(Partieende, g.Ende_bei != e.Ende_bei);
+    zaehlen(Regel, g.HerzZehn != e.HerzZehn);
     return anders ? -1 : 0;
+}
+
+void Einstellform::Standard() {
+    Teile& d = *d_;
+    Tisch& t = t_;
+    const bool netz = Netzspiel(t);
+    // A new installation's values, each running its option's rules as a
+    // click would, in an order that leaves the Damen-Buben box to the end.
+    const Einstellungen v;
+    Fuellen(d.check_soli, v.Solis);
+    d.txt_pkt->setText(QString::number(v.Ende_bei));
+    d.opt_h10[v.HerzZehn == -1 ? 0 : 1]->setChecked(true);
+    d.chkIP->setChecked(false);
+    d.Frame3D7->setEnabled(true);
+    d.check_echtfarben->setEnabled(true);
+    // Without the large-card pictures large cards stay off.
+    if (!u_.bilder || u_.bilder->GrosseKartenDatei == -1) {
+        d.check_gr_karten->setEnabled(true);
+        d.check_gr_karten->setChecked(Bildschirm().width() > 640 && v.Gk != 0);
+    }
+    for (const Teile::Listenfeld& f : Teile::listen)
+        (d.*f.liste)->setCurrentIndex(ListeVon(f.feld).Index(Vorgabe(f.feld)));
+    EndeWaehlen(v.Abr_Option);
+    if (!netz) {
+        for (int i = 1; i <= 4; ++i) {
+            d.einst_name[i]->setText(U(v.Spielername[i]));
+            NameMarkieren(i);
+            d.c_charakter[i]->setCurrentIndex(IndexAusStil(v.Spielstil[i]));
+        }
+    }
+    d.opt_bild[v.Kartenbild == 1 ? 0 : 1]->setChecked(true);
+    FarbenSetzen(v.Hintergrund, v.Vordergrund);
+    // A network game collects its tricks by itself, so the box stays clear there too.
+    Fuellen(d.check_einsammeln, v.Einsammeln);
+    d.check_welcome->setChecked(v.Willkommen != 0);
+    Fuellen(d.check_tempo, v.Karten);
+    a_->Rueckseite = v.Rueckseite;
+    RueckseiteZeigen();
+    const bool ton = TonVerfuegbar(t) == -1;
+    d.check_sprache->setEnabled(ton);
+    d.Check_geraeusch->setEnabled(ton);
+    Fuellen(d.check_sprache, ton ? v.Sprachausgabe : 0);
+    Fuellen(d.Check_geraeusch, ton ? v.Geraeusch : 0);
+    for (const Teile::Schalter& f : Teile::schalter)
+        if (!f.eigenerSchritt && f.box != &Teile::check_gr_karten) Fuellen(d.*f.box, v.*f.feld);
+    d.txtPort->setText(U(ZahlText(v.Serverport)));
+    AllesBeruehrt(!netz);
+}
+
+void Einstellform::BeruehrungVerfolgen() {
+    Teile& d = *d_;
+    // Each field's control, and the control that stands for its field (a
+    // group of options stands by its first).
+    auto bei = [this](auto* steuerung, auto signal, const QObject* feld, std::vector<const QObject*>& felder) {
+        connect(steuerung, signal, this, [this, feld] { Beruehren(feld); });
+        if (std::find(felder.begin(), felder.end(), feld) == felder.end()) felder.push_back(feld);
+    };
+    for (const Teile::Schalter& f : Teile::schalter) bei(d.*f.box, &QAbstractButton::toggled, d.*f.box, felder_);
+    for (QCheckBox* c : {d.check_welcome, d.check_tempo, d.check_einsammeln})
+        bei(c, &QAbstractButton::toggled, c, felder_);
+    for (const Teile::Listenfeld& f : Teile::listen)
+        bei(d.*f.liste, &QComboBox::currentIndexChanged, d.*f.liste, felder_);
+    for (QRadioButton* o : {d.opt_ende[1], d.opt_ende[2]}) bei(o, &QAbstractButton::toggled, d.opt_ende[1], felder_);
+    for (QRadioButton* o : d.opt_h10) bei(o, &QAbstractButton::toggled, d.opt_h10[0], felder_);
+    for (QRadioButton* o : d.opt_bild) bei(o, &QAbstractButton::toggled, d.opt_bild[0], felder_);
+    bei(d.txt_pkt, &QLineEdit::textChanged, d.txt_pkt, felder_);
+    bei(d.txtPort, &QLineEdit::textChanged, d.txtPort, felder_);
+    for (int i = 1; i <= 4; ++i) {
+        bei(d.einst_name[i], &QLineEdit::textChanged, d.einst_name[i], spielerfelder_);
+        bei(d.c_charakter[i], &QComboBox::currentIndexChanged, d.c_charakter[i], spielerfelder_);
+    }
+}
+
+void Einstellform::Beruehren(const QObject* steuerung) {
+    if (!fuellend_) beruehrt_.insert(steuerung);
+}
+
+void Einstellform::AllesBeruehrt(bool spieler) {
+    beruehrt_.insert(felder_.begin(), felder_.end());
+    if (spieler) beruehrt_.insert(spielerfelder_.begin(), spielerfelder_.end());
 }
 
 }  // namespace dozo

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 
 #include "game/netzrolle.h"
 #include "game/programmtexte.h"
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "settings/dienste.h"
 #include "game/ton.h"
@@ -79,6 +81,8 @@ void Einstellform::Laden() {
     // 8. A network game keeps names, port and handling as the table needs
     // them; a client sees the host's rules and cannot change them.
     if (Netzspiel(t)) {
+        // Still filling: what the table forces is no choice of the player's.
+        const QScopedValueRollback fuellen(fuellend_, true);
         d.Frame2->setEnabled(false);
         if (IstClient(t)) {
             for (QWidget* w : std::initializer_list<QWidget*>{d.einst_rahmen[1], d.rahmen_dolle, d.Frame4, d.Frame6,
@@ -164,9 +168,17 @@ bool Einstellform::event(QEvent* e) {
 
 void Einstellform::PartieendeAuffrischen() {
     Teile& d = *d_;
+    // The host's values, in the edit copy too: the controls are locked, and
+    // what they cannot show is the host's as it came.
+    const QScopedValueRollback fuellen(fuellend_, true);
+    a_->Ende_bei = t_.Einst.Ende_bei;
+    a_->Ende_nach = t_.Einst.Ende_nach;
+    for (const QObject* c : {static_cast<QObject*>(d.txt_pkt), static_cast<QObject*>(d.opt_ende[1]),
+                             static_cast<QObject*>(d.comb_spiele)})
+        beruehrt_.erase(c);
     d.txt_pkt->setText(U(ZahlText(t_.Einst.Ende_bei)));
     EndeWaehlen(t_.Einst.Abr_Option);
-    d.comb_spiele->setCurrentIndex(EndeNachIndex(t_.Einst.Ende_nach));
+    d.comb_spiele->setCurrentIndex(ListeVon(&Einstellungen::Ende_nach).Index(t_.Einst.Ende_nach));
 }
 
 void Einstellform::EndeWaehlen(int n) {
@@ -231,8 +243,9 @@ void Einstellform::Schliessen() {
         reg->Schreiben("IRCRaum", U(dienste_.GespeicherterIRCRaum));
     }
     geaendert_ = false;
-    // A port typed but not left yet is checked as a left one.
-    PortPruefen(true);
+    // A port typed but not left yet is checked as a left one; one the
+    // player did not touch stays as the store holds it.
+    if (Beruehrt(d.txtPort)) PortPruefen(true);
     if (EinstellungenGeaendert() == -1) {
         DialogAuslesen();
         if (d.speichern_jn->isChecked()) {
@@ -275,66 +288,6 @@ void Einstellform::SpeicherfehlerZeigen(int fehler) {
 void Einstellform::Widerrufen() {
     ArbeitskopieFuellen();
     DialogFuellen();
-}
-
-void Einstellform::Standard() {
-    Teile& d = *d_;
-    Tisch& t = t_;
-    const bool netz = Netzspiel(t);
-    d.check_soli->setChecked(true);
-    d.txt_pkt->setText("30");
-    d.comb_spiele->setCurrentIndex(5);
-    d.opt_h10[0]->setChecked(true);
-    d.chkIP->setChecked(false);
-    d.Frame3D7->setEnabled(true);
-    d.check_echtfarben->setEnabled(true);
-    d.check_echtfarben->setChecked(true);
-    // Without the large-card pictures large cards stay off.
-    if (!u_.bilder || u_.bilder->GrosseKartenDatei == -1) {
-        d.check_gr_karten->setEnabled(true);
-        d.check_gr_karten->setChecked(Bildschirm().width() > 640);
-    }
-    d.comb_Kontra->setCurrentIndex(5);
-    d.comb_limit->setCurrentIndex(5);
-    d.comb_vorhand->setCurrentIndex(0);
-    d.opt_ende[2]->setChecked(true);
-    d.comb_spiele->setEnabled(true);
-    d.txt_pkt->setEnabled(false);
-    for (QCheckBox* c : {d.check_joker, d.Check_vh_solo, d.check_Hinterhand, d.check_bock}) c->setChecked(false);
-    if (!netz) {
-        for (int i = 1; i <= 4; ++i) {
-            d.einst_name[i]->setText(QString("Spieler%1").arg(i));
-            NameMarkieren(i);
-            d.c_charakter[i]->setCurrentIndex(1);
-        }
-    }
-    d.opt_bild[0]->setChecked(true);
-    FarbenSetzen(6196318, 0);
-    for (QCheckBox* c : {d.animation, d.check_boxen, d.Check_automatic, d.check_tempo}) c->setChecked(true);
-    // A network game collects its tricks by itself, so the box stays clear there too.
-    d.check_einsammeln->setChecked(false);
-    d.check_iconen->setChecked(true);
-    d.check_welcome->setChecked(true);
-    a_->Rueckseite = 5;
-    RueckseiteZeigen();
-    d.check_beep->setChecked(true);
-    const bool ton = TonVerfuegbar(t) == -1;
-    d.check_sprache->setEnabled(ton);
-    d.check_sprache->setChecked(ton);
-    d.Check_geraeusch->setChecked(false);
-    d.Check_geraeusch->setEnabled(ton);
-    for (QCheckBox* c : {d.Check_Sopu_fuchs, d.check_sopu_dofuchs, d.Check_sopu_dokarlchen, d.Check_sopu_lumosolo,
-                         d.check_sopu_dolle, d.check_sopu_herz})
-        c->setChecked(false);
-    d.check_sopu_karlchen->setChecked(true);
-    for (QCheckBox* c : {d.check_d_b_solo, d.check_neunerwerfen, d.check_koenigswerfen, d.check_armut,
-                         d.check_scharfer_lumo, d.check_zwei_saeue, d.check_saeue_ansagen, d.check_saeue_bei_tr_solo,
-                         d.check_supersau, d.check_stille_befoerderung})
-        c->setChecked(false);
-    d.Check_augen_zeigen->setChecked(true);
-    d.check_partei->setChecked(true);
-    d.Check_vollbild->setChecked(false);
-    d.txtPort->setText(U(ZahlText(Standardspielport)));
 }
 
 void Einstellform::RueckseiteOeffnen() {

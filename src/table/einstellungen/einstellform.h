@@ -3,13 +3,15 @@
 // and network. It works on three layers: its controls, the edit copy
 // (Einstellumgebung::arbeitskopie) and the live settings (t.Einst). Opening fills the edit
 // copy from the live settings and the controls from the edit copy;
-// "&Schließen" reads the controls back, saves the edit copy when asked to and
-// makes it live. Offline the dialog is modal; in a network game it is
+// "&Schließen" reads back the controls the player changed (every other field
+// keeps the edit copy's value, also one no control can show), saves the edit
+// copy when asked to and makes it live. Offline the dialog is modal; in a network game it is
 // modeless and a network client sees the host's rules read-only.
 #include <QDialog>
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +143,15 @@ private:
     void FuellenTempo();
     int TempoGelesen() const;
     int EinsammelnGelesen() const;
+    // A field's control the player changed since the dialog was filled, or
+    // that "St&andard" set. Only those are read back: every other field
+    // keeps what the edit copy holds, also a value no control can show.
+    void BeruehrungVerfolgen();
+    bool Beruehrt(const QObject* steuerung) const { return beruehrt_.count(steuerung) > 0; }
+    void Beruehren(const QObject* steuerung);
+    void AllesBeruehrt(bool spieler);
+    // The edit copy with what the touched controls hold.
+    Einstellungen Gelesen() const;
     void FarbenSetzen(int hintergrund, int vordergrund);
     void FarbeWaehlen(bool hintergrund);
     void RueckseiteOeffnen();
@@ -166,8 +177,14 @@ private:
     Einstellungen* a_;
     // The end mode's and the deck's controls and what they switch.
     std::vector<std::pair<QAbstractButton*, std::function<void(bool)>>> anzeigen_;
-    // The controls are being filled: the option rows wait for one pass afterwards.
+    // The controls are being filled: the option rows wait for one pass
+    // afterwards, and no control counts as touched.
     bool fuellend_ = false;
+    std::set<const QObject*> beruehrt_;
+    // The controls that stand for a field: the names' and styles' apart,
+    // which a network game's "St&andard" leaves alone.
+    std::vector<const QObject*> felder_;
+    std::vector<const QObject*> spielerfelder_;
     std::string proxyBeimLaden_;
     int rueckseiteBeimLaden_ = 5;
     int sichtbareSeite_ = 1;

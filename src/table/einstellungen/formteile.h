@@ -150,12 +150,14 @@ struct Einstellform::Teile {
         bool eigenerSchritt = false;
     };
     static const Schalter schalter[];
-    // A setting a list shows by its entry; a value the list has no entry
-    // for shows none, and no entry chosen keeps the value.
+    // A setting a list shows by its entry (the entries the field's
+    // Dialogliste gives); a value the list has no entry for shows none, and
+    // no entry chosen keeps the value. `partieende`: a change of it is a
+    // change of the partie's end too, which a host sends at once.
     struct Listenfeld {
         QComboBox* Teile::* liste;
         int Einstellungen::* feld;
-        int hoechst;
+        bool partieende = false;
     };
     static const Listenfeld listen[];
 };

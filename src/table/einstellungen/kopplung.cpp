@@ -89,6 +89,9 @@ void Einstellform::GrosseKartenGesetzt() {
         d.check_echtfarben->setChecked(true);
         return;
     }
+    // The screen decides, also while the dialog is filled: large cards go
+    // off, and that is a change.
+    beruehrt_.insert(d.check_gr_karten);
     QMessageBox box(QMessageBox::NoIcon, U(Programmtitel),
                     U8("Diese Einstellung erfordert eine Auflösung von") + U(Zeilenumbruch) +
                         U8("mindestens 800 * 600 Punkten!"),
@@ -110,8 +113,13 @@ void Einstellform::RegelSetzen(const Regelschalter& s, bool an) {
 }
 
 void Einstellform::FolgenAnwenden(const Regelschalter& grund) {
-    for (const Regelfolge& f : Regelfolgen)
-        if (f.grund.Feld() == grund.Feld() && Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
+    for (const Regelfolge& f : Regelfolgen) {
+        if (f.grund.Feld() != grund.Feld()) continue;
+        // What the option rules, set or freed, stands before the player as
+        // the box shows it: it is taken so, not as the file held it.
+        Beruehren(Regelknopf(f.folge));
+        if (Gilt(f)) RegelSetzen(f.folge, f.folgeAn);
+    }
 }
 
 void Einstellform::SperrenSetzen() {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "game/regelfelder.h"
 #include "game/tisch.h"
 #include "settings/arbeitskopie.h"
 #include "table/einstellungen/formteile.h"
@@ -99,9 +100,14 @@ public:
     }
 };
 
-QStringList Ansagestufen() {
-    QStringList l{U8("unzulässig")};
-    for (int n = 1; n <= 5; ++n) l << QString("bis einschließlich %1. Stich").arg(n);
+// The entries of a deadline's list: not allowed, then up to the trick n.
+QStringList Ansagestufen(int Einstellungen::* feld) {
+    const Dialogliste liste = ListeVon(feld);
+    QStringList l;
+    for (int i = 0; i < liste.Eintraege(); ++i) {
+        const int n = liste.Wert(i);
+        l << (n == 0 ? U8("unzulässig") : QString("bis einschließlich %1. Stich").arg(n));
+    }
     return l;
 }
 
@@ -155,7 +161,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     d.txt_pkt->setFixedWidth(d.txt_pkt->fontMetrics().horizontalAdvance("0000") + 12);
     d.Label1 = Beschriftung(d.Frame4, "Label1", "Punkten");
     QStringList runden;
-    for (int i = 1; i <= EndeNachEintraege; ++i) runden << QString::number(i);
+    // A round is four games.
+    const Dialogliste spiele = ListeVon(&Einstellungen::Ende_nach);
+    for (int i = 0; i < spiele.Eintraege(); ++i) runden << QString::number(spiele.Wert(i) / 4);
     d.comb_spiele = Liste(d.Frame4, "comb_spiele", runden);
     d.Label2 = Beschriftung(d.Frame4, "Label2", "Runden");
     d.Label1->installEventFilter(this);
@@ -172,8 +180,9 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     }
 
     d.comb_vorhand = Liste(s1, "comb_vorhand", {"wird durch Zufall bestimmt", "Anwender"});
-    d.comb_Kontra = Liste(s1, "comb_Kontra", Ansagestufen());
-    d.comb_limit = Liste(s1, "comb_limit", Ansagestufen());
+    static_assert(ListeVon(&Einstellungen::Vorhand).Eintraege() == 2);
+    d.comb_Kontra = Liste(s1, "comb_Kontra", Ansagestufen(&Einstellungen::Kontra));
+    d.comb_limit = Liste(s1, "comb_limit", Ansagestufen(&Einstellungen::Limit));
     d.listentexte = {Beschriftung(s1, "Label3", "&Vorhand im 1. Spiel", d.comb_vorhand),
                      Beschriftung(s1, "Label4", "&Kontra/Re", d.comb_Kontra),
                      Beschriftung(s1, "Label5", "Li&mitgebot", d.comb_limit)};
@@ -458,6 +467,7 @@ Einstellform::Einstellform(Tisch& t, Dienstwerte& dienste, QWidget* haupt, Einst
     }
 
     RegelnVerbinden();
+    BeruehrungVerfolgen();
     connect(d.TabStrip1, &QTabWidget::currentChanged, this, [this](int i) { SeiteGezeigt(i + 1); });
     connect(d.Command1, &QPushButton::clicked, this, [this] { Schliessen(); });
     connect(d.Command2, &QPushButton::clicked, this, [this] { reject(); });

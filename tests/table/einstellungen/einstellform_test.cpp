@@ -350,6 +350,12 @@ TEST(Einstellform, StandardSetsTheDefaultsAndStoresThemOnClosing) {
     e.Schweine_ansagen = -1;
     e.Serverport = 7500;
     e.Gk = 0;
+    // Values the controls cannot show, or show as the default already.
+    e.Ende_nach = 23;
+    e.Vorhand = 3;
+    e.Limit = 7;
+    e.Signal = 1;
+    e.Willkommen = 1;
     a.Oeffnen();
     a.Knopf("Command3")->click();
     EXPECT_EQ(a.Feld("einst_name(2)")->text(), "Spieler2");
@@ -378,6 +384,11 @@ TEST(Einstellform, StandardSetsTheDefaultsAndStoresThemOnClosing) {
     EXPECT_EQ(e.Serverport, 7001);
     EXPECT_EQ(e.Gk, -1);
     EXPECT_EQ(e.Sprachausgabe, 0);  // no sound device
+    EXPECT_EQ(e.Ende_nach, 24);
+    EXPECT_EQ(e.Vorhand, 0);
+    EXPECT_EQ(e.Limit, 5);
+    EXPECT_EQ(e.Signal, -1);
+    EXPECT_EQ(e.Willkommen, -1);
     EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
 }
 
@@ -443,6 +454,177 @@ TEST(Einstellform, ValuesOutsideTheListsAreKept) {
     EXPECT_EQ(a.t.Einst.Ende_nach, 0);
     EXPECT_EQ(a.t.Einst.Spielstil[2], 3);
     EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+}
+
+// A player who edits his file by hand may write into any field what the
+// dialog cannot show. Closing untouched keeps it as written and counts no
+// change; picking a value in that very field writes the pick and counts
+// what that field's change is.
+TEST(Einstellform, EveryFieldKeepsAHandWrittenValueUntilItIsTouched) {
+    using E = Einstellungen;
+    struct Fall {
+        const char* feld;
+        std::function<void(E&)> schreiben;  // the hand-written value
+        std::function<void(Aufbau&)> beruehren;
+        std::function<bool(const E&)> danach;  // after the touch and "&Schließen"
+        int regeln;
+        int partieende;
+    };
+    auto zahl = [](int E::* f, int wert) { return [f, wert](E& e) { e.*f = wert; }; };
+    auto ist = [](int E::* f, int wert) { return [f, wert](const E& e) { return e.*f == wert; }; };
+    auto liste = [](const char* name, int index) {
+        return [name, index](Aufbau& a) { a.Liste(name)->setCurrentIndex(index); };
+    };
+    auto box = [](const char* name, bool an) { return [name, an](Aufbau& a) { a.Box(name)->setChecked(an); }; };
+    auto opt = [](const char* name) { return [name](Aufbau& a) { a.Opt(name)->setChecked(true); }; };
+    std::vector<Fall> faelle = {
+        {"Ende_nach between two entries", zahl(&E::Ende_nach, 10), liste("comb_spiele", 2), ist(&E::Ende_nach, 12), -1,
+         -1},
+        {"Ende_nach beyond the list", zahl(&E::Ende_nach, 95), liste("comb_spiele", 23), ist(&E::Ende_nach, 96), -1,
+         -1},
+        {"Ende_bei", zahl(&E::Ende_bei, 1234), [](Aufbau& a) { a.Feld("txt_pkt")->setText("45"); },
+         ist(&E::Ende_bei, 45), -1, -1},
+        {"Abr_Option", zahl(&E::Abr_Option, 3), opt("opt_ende(1)"), ist(&E::Abr_Option, 1), -1, -1},
+        {"Vorhand", zahl(&E::Vorhand, 3), liste("comb_vorhand", 1), ist(&E::Vorhand, 1), -1, 0},
+        {"Kontra", zahl(&E::Kontra, 7), liste("comb_Kontra", 2), ist(&E::Kontra, 2), -1, 0},
+        {"Limit", zahl(&E::Limit, -1), liste("comb_limit", 0), ist(&E::Limit, 0), -1, 0},
+        {"HerzZehn", zahl(&E::HerzZehn, 1), opt("opt_h10(0)"), ist(&E::HerzZehn, -1), -1, 0},
+        {"Kartenbild", zahl(&E::Kartenbild, 3), opt("opt_bild(0)"), ist(&E::Kartenbild, 1), 0, 0},
+        {"Willkommen", zahl(&E::Willkommen, 2), box("check_welcome", false), ist(&E::Willkommen, 0), 0, 0},
+        {"Karten", zahl(&E::Karten, 2), box("check_tempo", true), ist(&E::Karten, -1), 0, 0},
+        {"Einsammeln", zahl(&E::Einsammeln, 2), box("check_einsammeln", true), ist(&E::Einsammeln, -1), 0, 0},
+        {"Spielstil", [](E& e) { e.Spielstil[2] = 3; }, liste("c_charakter(2)", 3),
+         [](const E& e) { return e.Spielstil[2] == 8; }, 0, 0},
+        {"Spielername", [](E& e) { e.Spielername[3] = std::string(20, 'x'); },
+         [](Aufbau& a) { a.Feld("einst_name(3)")->setText("Otto"); },
+         [](const E& e) { return e.Spielername[3] == "Otto"; }, 0, 0},
+        {"Serverport", zahl(&E::Serverport, 80), [](Aufbau& a) { a.Feld("txtPort")->setText("7010"); },
+         ist(&E::Serverport, 7010), 0, 0},
+        // No control sets these apart from their choosers.
+        {"Hintergrund", zahl(&E::Hintergrund, 0x7F000001), nullptr, nullptr, 0, 0},
+        {"Rückseite", zahl(&E::Rueckseite, 9), nullptr, nullptr, 0, 0},
+    };
+    // Every check box: 2 is neither of the values that tick it.
+    const struct {
+        const char* name;
+        int E::* feld;
+        bool regel;
+    } boxen[] = {
+        {"check_sprache", &E::Sprachausgabe, false},    {"Check_geräusch", &E::Geraeusch, false},
+        {"check_joker", &E::Joker, true},               {"Check_vh_solo", &E::Vh_Solo, true},
+        {"check_Hinterhand", &E::Hh_n_solo, true},      {"check_beep", &E::Signal, false},
+        {"check_gr_karten", &E::Gk, false},             {"check_echtfarben", &E::Ef, false},
+        {"check_bock", &E::Bockrunden, true},           {"animation", &E::Animation, false},
+        {"check_boxen", &E::Boxen, false},              {"Check_automatic", &E::Automatic, false},
+        {"check_iconen", &E::Iconen, false},            {"Check_Sopu_fuchs", &E::Sopu_Fuchs, true},
+        {"check_sopu_dofuchs", &E::Sopu_doppelfuchs, true}, {"check_sopu_karlchen", &E::Sopu_karlchen, true},
+        {"Check_sopu_dokarlchen", &E::Sopu_doppelkarlchen, true}, {"Check_sopu_lumosolo", &E::Sopu_lumo_b_Solo, true},
+        {"check_sopu_dolle", &E::Sopu_Dollenschlag, true}, {"check_sopu_herz", &E::Sopu_Herzstich, true},
+        {"check_d_b_solo", &E::DaBu_Solo, true},        {"check_neunerwerfen", &E::Neunerwerfen, true},
+        {"check_koenigswerfen", &E::Koenigewerfen, true}, {"check_armut", &E::Armut, true},
+        {"check_scharfer_lumo", &E::Scharfer_Lumo, true}, {"check_zwei_saeue", &E::Zwei_Schweine, true},
+        {"check_saeue_ansagen", &E::Schweine_ansagen, true}, {"check_saeue_bei_tr_solo", &E::Schweine_b_TrSolo, true},
+        {"check_supersau", &E::Supersau, true},         {"check_stille_befoerderung", &E::Stille_befoerderung, true},
+        {"Check_augen_zeigen", &E::Augen_zeigen, false}, {"Check_vollbild", &E::Vollbild, false},
+        {"check_partei", &E::Partei_zeigen, false},     {"check_soli", &E::Solis, true},
+    };
+    for (const auto& b : boxen) {
+        // Karlchen plays on at any value but 0, and its box shows it on.
+        const bool an = b.feld == &E::Sopu_karlchen;
+        faelle.push_back({b.name, zahl(b.feld, 2), box(b.name, !an), ist(b.feld, an ? 0 : -1), b.regel ? -1 : 0, 0});
+    }
+
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        {
+            Aufbau a;
+            fall.schreiben(a.t.Einst);
+            const Einstellungen vorher = a.t.Einst;
+            a.Oeffnen();
+            a.Schliessen();
+            EXPECT_FALSE(a.f->Geaendert());
+            EXPECT_EQ(a.t.Einst, vorher);
+            EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+            EXPECT_EQ(a.t.Netz.PartieendeGeaendert, 0);
+            EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
+        }
+        if (!fall.beruehren) continue;
+        Aufbau a;
+        fall.schreiben(a.t.Einst);
+        a.Oeffnen();
+        fall.beruehren(a);
+        a.Schliessen();
+        EXPECT_TRUE(a.f->Geaendert());
+        EXPECT_TRUE(fall.danach(a.t.Einst));
+        EXPECT_EQ(a.t.Netz.RegelnGeaendert, fall.regeln);
+        EXPECT_EQ(a.t.Netz.PartieendeGeaendert, fall.partieende);
+    }
+}
+
+// Beside a touched field every other one keeps what the file holds, also
+// one the dialog shows otherwise than written.
+TEST(Einstellform, BesideATouchedFieldTheOthersStayAsWritten) {
+    Aufbau a;
+    Einstellungen& e = a.t.Einst;
+    e.Ende_nach = 10;
+    e.Kontra = 7;
+    e.Armut = 1;        // shown ticked, plays off
+    e.Vollbild = 2;     // shown clear
+    e.Willkommen = 1;   // as the welcome window writes it
+    e.Sopu_karlchen = 2;  // played on, and shown so
+    // The joker leaves no room for two pigs: shown clear, played off.
+    e.Joker = -1;
+    e.Zwei_Schweine = -1;
+    Einstellungen soll = e;
+    a.Oeffnen();
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
+    EXPECT_FALSE(a.Box("check_zwei_saeue")->isChecked());
+    EXPECT_TRUE(a.Box("check_sopu_karlchen")->isChecked());
+    EXPECT_TRUE(a.Box("Check_sopu_dokarlchen")->isEnabled());
+    a.Box("animation")->setChecked(false);
+    a.Schliessen();
+    soll.Animation = 0;
+    soll.BoxenAus = e.BoxenAus;
+    EXPECT_EQ(e, soll);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
+    EXPECT_EQ(a.t.Netz.PartieendeGeaendert, 0);
+    const QByteArray datei = EigenerOrdner::Lesen(a.ordner.IniDatei());
+    EXPECT_TRUE(datei.contains("\r\nEnde_nach= 10\r\n"));
+    EXPECT_TRUE(datei.contains("\r\nKontra= 7\r\n"));
+
+    // Freed by the player's own change, the pigs are taken as shown.
+    a.Oeffnen();
+    a.Box("check_joker")->setChecked(false);
+    EXPECT_FALSE(a.Box("check_zwei_saeue")->isChecked());
+    EXPECT_TRUE(a.Box("check_zwei_saeue")->isEnabled());
+    a.Schliessen();
+    EXPECT_EQ(e.Joker, 0);
+    EXPECT_EQ(e.Zwei_Schweine, 0);
+    EXPECT_EQ(e.Ende_nach, 10);
+    EXPECT_EQ(a.t.Netz.PartieendeGeaendert, 0);
+}
+
+// A rule set's values the controls cannot show become live as the file
+// holds them, and count as the changes they are.
+TEST(Einstellform, ARuleSetsValuesAreTakenAsTheFileHoldsThem) {
+    Aufbau a;
+    a.Oeffnen();
+    // As "&Laden..." leaves them: the file's values in the edit copy, the
+    // controls filled from it.
+    a.kopie.Ende_nach = 10;
+    a.kopie.Kontra = 7;
+    a.kopie.Armut = 1;
+    a.f->DialogFuellen();
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
+    EXPECT_EQ(a.Liste("comb_Kontra")->currentIndex(), -1);
+    a.Schliessen();
+    EXPECT_TRUE(a.f->Geaendert());
+    EXPECT_EQ(a.t.Einst.Ende_nach, 10);
+    EXPECT_EQ(a.t.Einst.Kontra, 7);
+    EXPECT_EQ(a.t.Einst.KontraReZugelassen, -1);
+    EXPECT_EQ(a.t.Einst.Armut, 1);
+    EXPECT_EQ(a.t.Netz.RegelnGeaendert, -1);
+    EXPECT_EQ(a.t.Netz.PartieendeGeaendert, -1);
 }
 
 TEST(Einstellform, HostLocksNamesPortAndHandling) {
@@ -539,9 +721,15 @@ TEST(Einstellform, ClientSeesTheHostsRulesReadOnly) {
     EXPECT_TRUE(a.Opt("opt_ende(1)")->isChecked());
     EXPECT_EQ(a.Feld("txt_pkt")->text(), " 60");
     EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), 2);
+    // Then to a length the list has no entry for: it stays the host's.
+    a.t.Einst.Ende_nach = 10;
+    QApplication::sendEvent(a.f.get(), &aktiv);
+    EXPECT_EQ(a.Liste("comb_spiele")->currentIndex(), -1);
     a.Box("animation")->setChecked(false);
     a.Schliessen();
     EXPECT_EQ(a.t.Einst.Animation, 0);
+    EXPECT_EQ(a.t.Einst.Ende_nach, 10);
+    EXPECT_EQ(a.t.Einst.Ende_bei, 60);
     EXPECT_EQ(a.t.Netz.RegelnGeaendert, 0);
     EXPECT_FALSE(QFile::exists(a.ordner.IniDatei()));
 }
@@ -669,9 +857,28 @@ TEST(Einstellregeln, EachRuleKeepsTheOptionsConsistent) {
 }
 
 // A rule set or an old settings file can hold options the dialog never lets
-// stand together; the dialog must show them as the deal will play them, or
-// closing it unchanged would change the game.
+// stand together; the dialog must show them as the deal will play them, and
+// closing it unchanged keeps them as the file holds them, which the deal
+// plays the same.
 TEST(Einstellregeln, AFilesCombinationShowsAsTheDealPlaysIt) {
+    using E = Einstellungen;
+    const std::vector<std::pair<int E::*, const char*>> boxen = {
+        {&E::Scharfer_Lumo, "check_scharfer_lumo"},
+        {&E::Joker, "check_joker"},
+        {&E::Neunerwerfen, "check_neunerwerfen"},
+        {&E::Koenigewerfen, "check_koenigswerfen"},
+        {&E::HerzZehn, "opt_h10(0)"},
+        {&E::Zwei_Schweine, "check_zwei_saeue"},
+        {&E::Supersau, "check_supersau"},
+        {&E::Sopu_Dollenschlag, "check_sopu_dolle"},
+        {&E::Schweine_ansagen, "check_saeue_ansagen"},
+        {&E::Schweine_b_TrSolo, "check_saeue_bei_tr_solo"},
+        {&E::Stille_befoerderung, "check_stille_befoerderung"},
+        {&E::Sopu_Fuchs, "Check_Sopu_fuchs"},
+        {&E::Sopu_doppelfuchs, "check_sopu_dofuchs"},
+        {&E::Sopu_karlchen, "check_sopu_karlchen"},
+        {&E::Sopu_doppelkarlchen, "Check_sopu_dokarlchen"},
+    };
     std::vector<int Einstellungen::*> felder;
     for (const Regelfolge& f : Regelfolgen) {
         if (!f.ImSpiel()) continue;
@@ -693,8 +900,15 @@ TEST(Einstellregeln, AFilesCombinationShowsAsTheDealPlaysIt) {
         SpielregelnFestlegen(deal);
         for (int Einstellungen::* feld : felder) {
             const int gespielt = deal.Regeln.*static_cast<int Regelwerte::*>(feld);
-            ASSERT_EQ(a.kopie.*feld, gespielt) << "combination " << maske;
+            const auto box = std::find_if(boxen.begin(), boxen.end(), [feld](const auto& b) { return b.first == feld; });
+            ASSERT_NE(box, boxen.end());
+            const char* name = box->second;
+            QAbstractButton* b = a.f->findChild<QAbstractButton*>(QString::fromUtf8(name));
+            ASSERT_NE(b, nullptr) << name;
+            ASSERT_EQ(b->isChecked(), gespielt == -1) << name << ", combination " << maske;
+            ASSERT_EQ(a.kopie.*feld, a.t.Einst.*feld) << name << ", combination " << maske;
         }
+        ASSERT_EQ(a.f->EinstellungenGeaendert(), 0) << "combination " << maske;
     }
 }
 
