@@ -21,7 +21,7 @@ guest was ever shown as free:
 
     scripts/namenlauf.py --programm build/velor-dozorudizo-test --tische 50 --art alle --laeufe 2
 
-With --luecken the foyer is full instead (--tische 1200 --frei 18800 gives
+With --luecken the foyer is full instead (--tische 1200 --frei 17599 gives
 20,000 people) on the ngircd kind: once the lists are in, a burst of 5,000
 QUITs and 5,000 JOINs, and the answer to the program's next NAMES names
 everybody again; the longest stand-still of the program's event loop is
