@@ -3,7 +3,7 @@
 alone, on 127.0.0.1: nothing of this program's own (no chat key, nobody
 beside the table, no refused name, no time limit).
 
-    scripts/wortlauthost.py --port 7001 [--name Gastgeber] [--sagen TEXT]
+    scripts/wortlauthost.py --port 7001 [--name Gastgeber] [--sagen TEXT] [--paare N --abstand MS]
 
 Game connections on the port, chat connections on the port + 1. A game
 connection takes the first of seat 3, 2, 4 that a computer plays; with three
@@ -16,7 +16,10 @@ as it comes and relayed to the other players' seats with the chat line
 connection lands on the seat whose game connection was accepted last; each
 arrival on it is one line, shown and relayed to the other players' seats. A
 chat line has no terminator. With --sagen the host's player writes
-"<" + name + "> " + TEXT to each seat once its name came. A seat whose game
+"<" + name + "> " + TEXT to each seat once its name came. With --paare he
+then writes N pairs of lines to it, "<" + name + "> Eins " + i and
+"<" + name + "> Zwei " + i, the second --abstand ms after the first, one
+pair every half second: two sends close together. A seat whose game
 connection closes goes back to the computer; the others are told. SIGTERM
 closes every connection and ends.
 
@@ -137,6 +140,16 @@ class Wortlauthost:
             zeile = f"<{self.args.name}> {self.args.sagen}"
             self.zeigen("TESTLAUF chat " + zeile)
             self.chat_senden(s, zeile)
+        if self.args.paare:
+            asyncio.get_running_loop().create_task(self.paare(s))
+
+    async def paare(self, s):
+        for i in range(self.args.paare):
+            await asyncio.sleep(0.5)
+            self.chat_senden(s, f"<{self.args.name}> Eins {i}")
+            if self.args.abstand > 0:
+                await asyncio.sleep(self.args.abstand / 1000)
+            self.chat_senden(s, f"<{self.args.name}> Zwei {i}")
 
     async def spielverbindung(self, leser, schreiber):
         frei = next((s for s in (3, 2, 4) if not self.sitze[s].spiel), 0)
@@ -226,6 +239,8 @@ def main():
     a.add_argument("--port", type=int, required=True)
     a.add_argument("--name", default="Gastgeber")
     a.add_argument("--sagen", default="", help="die Zeile des Gastgebers an jeden, sobald sein Name kam")
+    a.add_argument("--paare", type=int, default=0, help="so viele Zeilenpaare an jeden, sobald sein Name kam")
+    a.add_argument("--abstand", type=float, default=0, help="ms zwischen den Zeilen eines Paares")
     args = a.parse_args()
     asyncio.run(Wortlauthost(args).laufen())
     return 0

@@ -17,11 +17,10 @@ enum class Wertart {
     Farbe,  // an RGB value read as a numeric literal
 };
 
-// What a field takes, wherever it comes from: the INI file, a rule set, the
-// host's rules message, a saved game. Every value the game plays as it
-// stands is taken as written; one it cannot play keeps the default (a file)
-// or refuses the message (a host), so that no reader lets a value through
-// that another one would turn away.
+// What a field takes from the INI file, a rule set or a saved game. Every
+// value the game plays as it stands is taken as written; one it cannot play
+// keeps the default. A guest takes the host's rules message whole, every
+// value its three columns carry (see Netzplatz).
 struct Wertregel {
     Wertart art = Wertart::Zahl;
     int lo = std::numeric_limits<int>::min();
@@ -53,7 +52,9 @@ enum class Uebernahme {
 };
 
 // The field's place in the host's rules message (three columns each); -1:
-// not sent. A client takes there what its own settings file would.
+// not sent. A guest takes there every value the columns carry, as its host
+// plays it: each such value is compared, never counted with beyond 32 bits
+// or used as an index.
 struct Netzplatz {
     int platz = -1;
 };
@@ -100,12 +101,14 @@ inline constexpr std::array<Regelfeld, 51> Regelfelder = [] {
     return std::array<Regelfeld, 51>{{
         // The settlement counts by points at 1 and by games at anything
         // else, the end box by games at 2 and by points at anything else:
-        // only these two mean the same to both.
+        // only these two mean the same to both. A file keeps the default
+        // for any other; a host may still send one (a guest plays it as the
+        // host does).
         {&E::Abr_Option, "Abr_Option", {Wertart::Zahl, 1, 2}, true, nullptr, Platz(20)},
         {&E::Ende_bei, "Ende_bei", Netzwert, true, nullptr, Platz(21)},
-        // The per-game table and a saved game hold 96 games: a longer
-        // partie could be neither shown nor saved past them.
-        {&E::Ende_nach, "Ende_nach", {Wertart::Zahl, NetzKleinste, 96}, true, nullptr, Platz(22)},
+        // Past the 96 games of the per-game table a game is settled by
+        // points, so any count of games plays.
+        {&E::Ende_nach, "Ende_nach", Netzwert, true, nullptr, Platz(22)},
         // A seat leads the first game, or 0: one drawn by chance.
         {&E::Vorhand, "Vorhand", {Wertart::Zahl, 0, 4}},
         {&E::Kontra, "Kontra", Netzwert, true, nullptr, Platz(29), &R::Kontra, U::Wert},
@@ -192,8 +195,7 @@ static_assert([] {
     return true;
 }());
 
-// What a client takes from the rules message is what the host's own file
-// may hold: every value a sent field takes fits its three columns.
+// What a host's file holds of a sent field fits its three columns.
 static_assert([] {
     for (const Regelfeld& f : Regelfelder)
         if (f.netz.platz >= 0 && (f.regel.lo < NetzKleinste || f.regel.hi > NetzGroesste)) return false;

@@ -31,6 +31,12 @@ constexpr int HerzZehnCode = 11;
 constexpr int KreuzBubeCode = 20;
 constexpr int KreuzDameCode = 21;
 
+// The highest game number a partie is taken at (a saved game, a late
+// joiner's game number). A partie by points, or by games past the 96 of the
+// per-game table, has no last game; this is far beyond any partie played,
+// and the counts made from a game number stay far from the end of 32 bits.
+constexpr int SpielnummerHoechstens = 9'999'999;
+
 enum Kartenort : int { ImBlatt = 1, ImStich = 2, Gespielt = 3 };
 enum Partei : int { Keine = 0, KontraPartei = 1, RePartei = 2, Solist = 3 };
 

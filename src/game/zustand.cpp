@@ -20,6 +20,9 @@ void SpielZuruecksetzen(Tisch& t) {
     t.HochzeitAktiv = 0;
     t.Klaerungsstich = 0;
     t.HochzeitBedingung = 0;
+    // Read only once this game's clarifying trick has set it; an earlier
+    // game's partner is not this game's.
+    t.Hochzeitspartner = 0;
     t.ParteienBekannt = 0;
     t.Wissen.Solokandidat = 0;
     t.Schweinebesitzer = 0;

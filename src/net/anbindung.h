@@ -30,7 +30,7 @@ class Tischchat;
 class Anbindung : public QObject {
 public:
     // chat: the table chat as the port holds it at each moment; freigegeben:
-    // the count of freed sockets the port shows a test.
+    // the count of freed sockets, one for all of the port's owners.
     Anbindung(Tisch& t, Entsorgung& entsorgung, Tischchat* const& chat, std::shared_ptr<std::size_t> freigegeben);
 
     // --- What the port wires ---------------------------------------------------
@@ -80,8 +80,8 @@ public:
     bool NamensfrageWartet() const;
     // The bytes received and not yet parsed are dropped (a new table).
     void PufferLeeren() { eintritt_.PufferLeeren(); }
-    // Bytes from the host, taken as the socket's own event takes them (a
-    // test's hand on the buffer).
+    // Bytes from the host, taken as the socket's own event takes them: the
+    // same bound, the same cut.
     void Eingang(std::string_view bytes);
 
     // --- The setup -----------------------------------------------------------------

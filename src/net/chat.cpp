@@ -60,12 +60,13 @@ Chat::Chat(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
     verlauf_.Beobachten([this] { emit VerlaufGewachsen(); });
     wiederholung_.setSingleShot(true);
     connect(&wiederholung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatWiederholung", [this] {
-        if (!beendet_ && SpielverbindungSteht() && !client_.s) Aufbauen();
+        ClientTun(gast_.Faellig(SpielverbindungSteht()));
     }));
+    uhr_.start();
+    abstand_.setSingleShot(true);
+    connect(&abstand_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatAbstand", [this] { Ausgeben(); }));
     pruefung_.setInterval(Prueftakt);
     connect(&pruefung_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatPruefen", [this] { Pruefen(); }));
-    ruhe_.setSingleShot(true);
-    connect(&ruhe_, &QTimer::timeout, this, Behandler(t_.ports.mitteilungen, "ChatRuhe", [this] { Ruhen(); }));
 }
 
 Chat::~Chat() { AllesSchliessen(); }
@@ -77,68 +78,34 @@ void Chat::Wegwerfen(QTcpSocket*& s) {
 
 void Chat::Entsorgen(QTcpSocket* s) { entsorgung_.Wegwerfen(s, this); }
 
-void Chat::Schliessen(Leitung& l) {
-    if (&l == &client_) ruhe_.stop();
-    Wegwerfen(l.s);
-    l.eingang.Leeren();
-    l.liest = false;
-}
-
-void Chat::Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile) {
-    // A line's handling may run the event loop (the relay does). A read of
-    // the same connection that comes in meanwhile leaves the bytes to this
-    // one, so the lines keep their order; a connection closed or replaced
-    // meanwhile takes its unread lines with it.
-    if (!l.s || l.liest) return;
-    l.liest = true;
-    const QPointer<QTcpSocket> s = l.s;
+bool Chat::Lesen(QTcpSocket* l, const std::function<bool()>& steht, const Aufnahme& aufnehmen,
+                 const std::function<void(const std::string&)>& zeile) {
+    // A line's handling may run the event loop. A read of the same
+    // connection that comes in meanwhile leaves the bytes to this one, so
+    // the lines keep their order; a connection closed or replaced meanwhile
+    // takes its unread lines with it. What the socket holds when its event
+    // comes is one arrival (it takes the peer's bytes in only between two
+    // turns of the event loop); the read that empties it ends the arrival.
+    const QPointer<QTcpSocket> s = l;
     std::vector<std::string> zeilen;
     char block[4096];
-    while (s && l.s == s.data() && s->bytesAvailable() > 0) {
+    while (s && steht() && s->bytesAvailable() > 0) {
         const qint64 n = s->read(block, sizeof block);
         if (n <= 0) break;
         zeilen.clear();
-        l.eingang.Aufnehmen(std::string_view(block, static_cast<std::size_t>(n)), zeilen, Jetzt());
+        aufnehmen(std::string_view(block, static_cast<std::size_t>(n)), zeilen, s->bytesAvailable() == 0);
         for (const std::string& z : zeilen) {
             zeile(z);
-            if (!s || l.s != s.data()) return;
+            if (!s || !steht()) return false;
         }
     }
-    l.liest = false;
-    // A host that told no key ends no line: what it sent is one once
-    // nothing more follows.
-    if (ClientHostart() != Hostart::MitSchluessel && l.eingang.Gehalten() > 0) RuheAnstossen();
+    return true;
 }
 
 Chat::Hostart Chat::ClientHostart() const {
-    if (!schluessel_.empty()) return Hostart::MitSchluessel;
+    if (!gast_.Schluessel().empty()) return Hostart::MitSchluessel;
     if (hostOhneSchluessel && hostOhneSchluessel()) return Hostart::OhneSchluessel;
     return Hostart::Unbekannt;
-}
-
-void Chat::RuheAnstossen() {
-    if (!ruhe_.isActive()) ruhe_.start(static_cast<int>(ChatRuhezeit));
-}
-
-void Chat::Ruhen() {
-    bool haelt = false;
-    std::vector<std::string> zeilen;
-    if (client_.s && !client_.liest && ClientHostart() != Hostart::MitSchluessel) {
-        haelt = client_.eingang.Ruhe(Jetzt(), ChatRuhezeit, zeilen);
-        for (const std::string& z : zeilen) ClientZeile(z);
-    }
-    // The seats whose chat came without a key.
-    for (const Einlass::Nr nr : einlass_ ? einlass_->Alle() : std::vector<Einlass::Nr>{}) {
-        zeilen.clear();
-        if (!einlass_ || !einlass_->Bekannt(nr)) continue;
-        haelt = einlass_->ChatRuhe(nr, Jetzt(), zeilen) || haelt;
-        const QPointer<QTcpSocket> s = Sitzleitung(nr);
-        for (const std::string& z : zeilen) {
-            if (!s || !einlass_ || Sitzleitung(nr) != s.data()) break;
-            Zeile(einlass_->SitzVon(nr), z);
-        }
-    }
-    if (haelt) RuheAnstossen();
 }
 
 void Chat::Aktivitaet() {
@@ -280,7 +247,8 @@ void Chat::OffenDaten(Chatpaarung::Id id) {
         if (will == 0) return;
         const qint64 n = s->read(block, static_cast<qint64>(will));
         if (n <= 0) return;
-        Tun(paarung_.Empfangen(id, std::string_view(block, static_cast<std::size_t>(n)), Jetzt(), Lage()));
+        Tun(paarung_.Empfangen(id, std::string_view(block, static_cast<std::size_t>(n)), Jetzt(), Lage(),
+                               s->bytesAvailable() == 0));
     }
 }
 
@@ -335,28 +303,17 @@ void Chat::Zuordnen(QTcpSocket* s, const Chatpaarung::Tat& tat) {
 }
 
 void Chat::SitzDaten(Einlass::Nr nr) {
-    // As Lesen, but the connection is looked up in its record again after
-    // each line: a line's handling may forget the record, and the chat
-    // connection with it.
+    // The connection is looked up in its record again after each line: a
+    // line's handling may forget the record, and the chat connection with it.
     QTcpSocket* const l = Sitzleitung(nr);
     if (!l || einlass_->Verbindung(nr)->chat.liest) return;
     einlass_->ChatLiest(nr, true);
-    const QPointer<QTcpSocket> s = l;
-    const auto steht = [&] { return s && Sitzleitung(nr) == s.data(); };
-    std::vector<std::string> zeilen;
-    char block[4096];
-    while (steht() && s->bytesAvailable() > 0) {
-        const qint64 n = s->read(block, sizeof block);
-        if (n <= 0) break;
-        zeilen.clear();
-        einlass_->ChatEmpfangen(nr, std::string_view(block, static_cast<std::size_t>(n)), zeilen, Jetzt());
-        for (const std::string& z : zeilen) {
-            Zeile(einlass_->SitzVon(nr), z);
-            if (!steht()) return;
-        }
-    }
-    einlass_->ChatLiest(nr, false);
-    if (einlass_->Verbindung(nr)->chat.ohneSchluessel) RuheAnstossen();
+    const auto steht = [this, nr, l] { return einlass_ && Sitzleitung(nr) == l; };
+    const bool gelesen = Lesen(
+        l, steht,
+        [this, nr](std::string_view b, std::vector<std::string>& z, bool ende) { einlass_->ChatEmpfangen(nr, b, z, ende); },
+        [this, nr](const std::string& z) { Zeile(einlass_->SitzVon(nr), z); });
+    if (gelesen) einlass_->ChatLiest(nr, false);
 }
 
 void Chat::Zeile(int sitz, const std::string& roh) {
@@ -384,9 +341,12 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
         return;
     }
     if (Empfaenger(t_, sitz)) {
-        const Anschluss* a = einlass_->AmSitz(sitz);
-        const std::string bytes = Chatrahmen(text, !(a && a->chat.ohneSchluessel));
-        if (s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
+        const Einlass::Nr nr = einlass_->AufSitz(sitz);
+        const Anschluss* a = einlass_->Verbindung(nr);
+        Chatausgang* folge = a && a->chat.ohneSchluessel ? einlass_->ChatAusgang(nr) : nullptr;
+        const std::string bytes = Chatrahmen(text, !folge);
+        const qint64 wartend = folge ? static_cast<qint64>(folge->Wartend()) : 0;
+        if (s->bytesToWrite() + wartend + static_cast<qint64>(bytes.size()) > MaxUnversandt) {
             // A reader that stopped reading gets no more lines: it is taken
             // for lost, and so is its seat.
             SitzSchliessen(sitz);
@@ -394,24 +354,40 @@ void Chat::SendeChatAnClient(int sitz, const std::string& text) {
             AktivitaetEnde();
             return;
         }
-        s->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        s->flush();
+        if (folge) {
+            folge->Einreihen(bytes);
+            Ausgeben();
+        } else {
+            s->write(bytes.data(), static_cast<qint64>(bytes.size()));
+            s->flush();
+        }
     }
     AktivitaetEnde();
+}
+
+void Chat::Ausgeben() {
+    long long bald = -1;
+    const long long jetzt = uhr_.elapsed();
+    for (const Einlass::Nr nr : einlass_ ? einlass_->Alle() : std::vector<Einlass::Nr>{}) {
+        Chatausgang* folge = einlass_->ChatAusgang(nr);
+        QTcpSocket* s = Sitzleitung(nr);
+        if (!folge || !Offen(s)) continue;
+        for (std::string z; folge->Naechste(jetzt, z);) {
+            s->write(z.data(), static_cast<qint64>(z.size()));
+            s->flush();
+        }
+        const long long bis = folge->Bis(jetzt);
+        if (bis >= 0 && (bald < 0 || bis < bald)) bald = bis;
+    }
+    if (bald >= 0) abstand_.start(static_cast<int>(bald));
 }
 
 // --- Client -------------------------------------------------------------------------
 
 void Chat::Verbinden(const QString& host, quint16 port) {
-    ClientSchliessen();
-    schluessel_.clear();
-    schluesselGesendet_ = false;
-    host_ = host;
-    port_ = port;
-    versuche_ = 0;
-    gemeldet_ = false;
-    beendet_ = false;
-    verbindungGescheitert_ = false;
+    wiederholung_.stop();
+    Entsorgen(gast_.Beenden());
+    gast_.Einrichten(host, port);
     Aufbauen();
 }
 
@@ -420,50 +396,74 @@ bool Chat::SpielverbindungSteht() const {
 }
 
 void Chat::Aufbauen() {
-    Schliessen(client_);
-    schluesselGesendet_ = false;
-    client_.s = new QTcpSocket(this);
-    client_.s->setReadBufferSize(Lesepuffer);
+    ClientLoesen();
+    auto* s = new QTcpSocket(this);
+    gast_.Aufbau(s);
+    s->setReadBufferSize(Lesepuffer);
     Mitteilungen* const& wo = t_.ports.mitteilungen;
-    connect(client_.s, &QTcpSocket::connected, this, Behandler(wo, "ChatVerbunden", [this] {
-        clientVerbunden_ = true;
+    connect(s, &QTcpSocket::connected, this, Behandler(wo, "ChatVerbunden", [this] {
+        gast_.Verbunden();
         // The greeting may have brought the key before the connection stood.
-        SchluesselSenden(schluessel_);
+        SchluesselSenden(gast_.Schluessel());
     }));
-    connect(client_.s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatClientDaten", [this] { ClientDaten(); }));
-    connect(client_.s, &QTcpSocket::disconnected, this, Behandler(wo, "ChatClientGetrennt", [this] { ClientGetrennt(); }));
-    connect(client_.s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
-    connect(client_.s, &QTcpSocket::errorOccurred, this, Behandler(wo, "ChatClientFehler", [this](QAbstractSocket::SocketError e) {
-        if (!clientVerbunden_) verbindungGescheitert_ = true;
+    connect(s, &QTcpSocket::readyRead, this, Behandler(wo, "ChatClientDaten", [this] { ClientDaten(); }));
+    connect(s, &QTcpSocket::disconnected, this, Behandler(wo, "ChatClientGetrennt", [this] { ClientGetrennt(); }));
+    connect(s, &QTcpSocket::bytesWritten, this, Behandler(wo, "ChatGesendet", [this] { AktivitaetEnde(); }));
+    connect(s, &QTcpSocket::errorOccurred, this, Behandler(wo, "ChatClientFehler", [this, s](QAbstractSocket::SocketError e) {
+        if (gast_.Socket() != s) return;
+        gast_.Fehler();
         // An attempt that never stood (the host refused it) is tried again
         // later; a closed one is the disconnected event's.
-        if (e != QAbstractSocket::RemoteHostClosedError && client_.s &&
-            client_.s->state() == QAbstractSocket::UnconnectedState) {
-            Schliessen(client_);
-            Wiederverbinden(false);
+        if (e != QAbstractSocket::RemoteHostClosedError && s->state() == QAbstractSocket::UnconnectedState) {
+            ClientLoesen();
+            ClientTun(gast_.Verloren(Jetzt(), SpielverbindungSteht()));
         }
     }));
-    client_.s->connectToHost(host_, port_);
+    s->connectToHost(gast_.Host(), gast_.Port());
 }
 
-bool Chat::Verbunden() const { return Offen(client_.s); }
+void Chat::ClientLoesen() {
+    Entsorgen(gast_.Loesen());
+    if (gast_.StandJetzt() != Chatgast::Stand::Wartet) wiederholung_.stop();
+}
+
+void Chat::ClientTun(Chatgast::Schritt schritt) {
+    if (gast_.StandJetzt() != Chatgast::Stand::Wartet) wiederholung_.stop();
+    switch (schritt) {
+        case Chatgast::Schritt::Aufbauen: Aufbauen(); break;
+        case Chatgast::Schritt::Spaeter: wiederholung_.start(Wiederholtakt); break;
+        // The player learns it once; a line typed, or the host's next
+        // greeting, tries again.
+        case Chatgast::Schritt::Melden: ChatZeileAnhaengen(t_, Unterbrochen); break;
+        case Chatgast::Schritt::Nichts: break;
+    }
+}
+
+bool Chat::Verbunden() const { return Offen(gast_.Socket()); }
 
 void Chat::ClientSchliessen() {
-    beendet_ = true;
     wiederholung_.stop();
-    Schliessen(client_);
+    Entsorgen(gast_.Beenden());
 }
 
 void Chat::ClientDaten() {
-    Lesen(client_, [this](const std::string& z) { ClientZeile(z); });
+    QTcpSocket* const l = gast_.Socket();
+    if (!l || gast_.LiestGerade()) return;
+    gast_.Liest(true);
+    // A host that told no key ends no line: each arrival of its is one.
+    const bool ohneEnde = ClientHostart() != Hostart::MitSchluessel;
+    const bool gelesen = Lesen(
+        l, [this, l] { return gast_.Socket() == l; },
+        [this, ohneEnde](std::string_view b, std::vector<std::string>& z, bool ende) { gast_.Empfangen(b, z, ohneEnde && ende); },
+        [this](const std::string& z) { ClientZeile(z); });
+    if (gelesen) gast_.Liest(false);
 }
 
 void Chat::ClientZeile(const std::string& roh) {
     Tisch& t = t_;
     // The host pairs only a connection with the seat's key: its lines show
     // that the chat stands.
-    versuche_ = 0;
-    gemeldet_ = false;
+    gast_.ZeileKam();
     Aktivitaet();
     const std::string text = ChatzeileBereinigen(AusAnsi(roh));
     if (t.Einst.Sprachausgabe == -1) TonAbspielen(t, Chatklang, false);
@@ -476,79 +476,51 @@ void Chat::ClientGetrennt() {
     // connection's close ends it. Lines that came before the close are
     // still shown.
     ClientDaten();
-    // A connection that stood past the host's time for a key was paired:
-    // its loss begins a new round of attempts.
-    if (schluesselGesendet_ && seitSchluessel_.isValid() && seitSchluessel_.elapsed() > Schluesselfrist) versuche_ = 0;
-    Schliessen(client_);
-    Wiederverbinden(false);
-}
-
-void Chat::Wiederverbinden(bool neu) {
-    if (beendet_ || !SpielverbindungSteht()) return;
-    if (neu) {
-        versuche_ = 0;
-        gemeldet_ = false;
-        wiederholung_.stop();
-        if (!client_.s) Aufbauen();
-        return;
-    }
-    if (wiederholung_.isActive()) return;
-    if (versuche_ >= MaxVersuche) {
-        // The player learns it once; a line typed, or the host's next
-        // greeting, tries again.
-        if (!gemeldet_) ChatZeileAnhaengen(t_, Unterbrochen);
-        gemeldet_ = true;
-        return;
-    }
-    ++versuche_;
-    wiederholung_.start(Wiederholtakt);
+    ClientLoesen();
+    ClientTun(gast_.Verloren(Jetzt(), SpielverbindungSteht()));
 }
 
 void Chat::SchluesselSenden(const std::string& schluessel) {
-    if (schluessel.empty()) return;
-    if (schluessel != schluessel_) {
-        schluessel_ = schluessel;
-        schluesselGesendet_ = false;
-        // A new key while the chat is down: the connection is built anew
-        // to go with it.
-        if (!client_.s) Wiederverbinden(true);
-    }
-    if (schluesselGesendet_ || !Offen(client_.s)) return;
-    client_.s->write(schluessel_.data(), static_cast<qint64>(schluessel_.size()));
-    client_.s->flush();
-    schluesselGesendet_ = true;
-    seitSchluessel_.start();
+    // A new key while the chat is down: the connection is built anew to go
+    // with it.
+    if (gast_.SchluesselKennen(schluessel) && !gast_.Socket()) ClientTun(gast_.Wiederholen(true, SpielverbindungSteht()));
+    QTcpSocket* s = gast_.Socket();
+    if (!gast_.SchluesselFaellig() || !Offen(s)) return;
+    const std::string& k = gast_.Schluessel();
+    s->write(k.data(), static_cast<qint64>(k.size()));
+    s->flush();
+    gast_.SchluesselGesendet(Jetzt());
 }
 
 bool Chat::SendeChatAnServer(const std::string& text) {
     Aktivitaet();
     const bool ohneEnde = ClientHostart() == Hostart::OhneSchluessel;
     const std::string bytes = Chatrahmen(text, !ohneEnde);
+    QTcpSocket* s = gast_.Socket();
     // A host whose sends are its lines gets each of ours as it is written.
-    if (ohneEnde && Offen(client_.s)) client_.s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (ohneEnde && Offen(s)) s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // A host that reads no chat any more has closed it as far as this table
     // goes. Whatever keeps the line from going out, the game goes on over
     // its own connection: the chat window says so, and the chat is built
     // again.
-    const bool voll =
-        Offen(client_.s) && client_.s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt;
-    if (voll || !Offen(client_.s) ||
-        client_.s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    const bool voll = Offen(s) && s->bytesToWrite() + static_cast<qint64>(bytes.size()) > MaxUnversandt;
+    if (voll || !Offen(s) || s->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         // An attempt under way is left to finish.
-        if (voll || Geschlossen(client_.s) || Offen(client_.s)) Schliessen(client_);
+        if (voll || Geschlossen(s) || Offen(s)) ClientLoesen();
         ChatZeileAnhaengen(t_, NichtGesendet);
-        Wiederverbinden(true);
+        ClientTun(gast_.Wiederholen(true, SpielverbindungSteht()));
         AktivitaetEnde();
         return false;
     }
-    client_.s->flush();
+    s->flush();
     AktivitaetEnde();
     return true;
 }
 
 qint64 Chat::Unversandt(int sitz) const {
-    const QTcpSocket* s = sitz == 1 ? client_.s : AmSitz(sitz);
-    return s ? s->bytesToWrite() : 0;
+    const QTcpSocket* s = sitz == 1 ? gast_.Socket() : AmSitz(sitz);
+    const Anschluss* a = sitz == 1 || !einlass_ ? nullptr : einlass_->AmSitz(sitz);
+    return (s ? s->bytesToWrite() : 0) + (a ? static_cast<qint64>(a->chat.ausgang.Wartend()) : 0);
 }
 
 void Chat::AllesSchliessen() {

@@ -8,9 +8,9 @@
 //
 // A peer that knows no key (a host that told none, a client that sent none)
 // ends no line: each of its sends is one line, and so each arrival of its
-// bytes is taken as one (once nothing more followed within ChatRuhezeit,
-// as TCP may cut one send); what goes to it goes without a line end, one
-// send a line.
+// bytes is taken as one, ended as soon as it is read and never joined with
+// what comes later; what goes to it goes without a line end, one send a
+// line, each sent as it is written.
 //
 // Lines travel as Windows-1252 bytes and are UTF-8 inside the program.
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "game/verlauf.h"
-#include "net/chatzeilen.h"
+#include "net/chatgast.h"
 #include "net/einlass.h"
 #include "net/entsorgung.h"
 #include "net/paarung.h"
@@ -99,20 +99,18 @@ public:
     void Verbinden(const QString& host, quint16 port);
     bool Verbunden() const;
     // The connection attempt failed (refused, unreachable).
-    bool VerbindungGescheitert() const { return verbindungGescheitert_; }
+    bool VerbindungGescheitert() const { return gast_.Gescheitert(); }
     // The chat connection to the host stands (it connected and has not been
     // forgotten since).
-    bool ClientVerbunden() const { return clientVerbunden_; }
+    bool ClientVerbunden() const { return gast_.EinmalVerbunden(); }
     // A new setup starts without the last connection's standing.
-    void ClientVerbindungVergessen() { clientVerbunden_ = false; }
+    void ClientVerbindungVergessen() { gast_.Vergessen(); }
     // The chat ends for good (the shutdown, or the game connection is gone).
     void ClientSchliessen() override;
     // A chat connection that closes while the game connection stands is
-    // built again, Wiederholtakt later, up to MaxVersuche times in a row;
-    // then the chat window says so. A line typed meanwhile, or the key of a
-    // greeting, starts a new round.
-    static constexpr int Wiederholtakt = 1000;
-    static constexpr int MaxVersuche = 3;
+    // built again (Chatgast); then the chat window says so.
+    static constexpr int Wiederholtakt = Chatgast::Wiederholtakt;
+    static constexpr int MaxVersuche = Chatgast::MaxVersuche;
     // The chat window's lines about the lost chat.
     static constexpr const char* Unterbrochen = "*** Die Chatverbindung zum Server ist unterbrochen! ***";
     static constexpr const char* NichtGesendet =
@@ -133,10 +131,9 @@ public:
 
     // Every chat connection and the listener closed (the shutdown).
     void AllesSchliessen();
-    // Bytes that wait unsent on the seat's chat connection (1: the client's).
+    // Bytes that wait unsent on the seat's chat connection (1: the
+    // client's), for their turn or in the socket.
     qint64 Unversandt(int sitz) const;
-    // Client: bytes held of the host's line begun (a test's look).
-    std::size_t ClientGehalten() const { return client_.eingang.Gehalten(); }
 
     // Host: the seat's chat connection left too much unread and was closed;
     // the seat's player is to be removed.
@@ -162,28 +159,20 @@ signals:
     void VerlaufGewachsen();
 
 private:
-    // The client's chat connection and what it brought of the line begun.
-    struct Leitung {
-        QTcpSocket* s = nullptr;
-        Chatzeilen eingang;
-        bool liest = false;  // Lesen of this connection is under way further up
-    };
     // Client: what the host is as far as its chat lines go.
     enum class Hostart { Unbekannt, MitSchluessel, OhneSchluessel };
     Hostart ClientHostart() const;
-    // Lines without their end, of the client's host or of a seat paired
-    // without a key, taken once nothing more came; looked at again while
-    // some are held.
-    void RuheAnstossen();
-    void Ruhen();
     // Every chat socket is closed and freed through the one disposal, never
     // inside one of its own handlers.
     void Wegwerfen(QTcpSocket*& s);
     void Entsorgen(QTcpSocket* s);
-    void Schliessen(Leitung& l);
-    // Reads what the connection brought and hands each complete line to
-    // zeile, in order, once.
-    void Lesen(Leitung& l, const std::function<void(const std::string&)>& zeile);
+    // Reads what the connection s brought while steht() says it is still
+    // the one read, an arrival at a time: aufnehmen cuts the bytes (ende:
+    // the last of an arrival), and zeile gets each complete line, in order,
+    // once. False when the connection went meanwhile.
+    using Aufnahme = std::function<void(std::string_view, std::vector<std::string>&, bool)>;
+    bool Lesen(QTcpSocket* s, const std::function<bool()>& steht, const Aufnahme& aufnehmen,
+               const std::function<void(const std::string&)>& zeile);
     void Anfrage();
     // The waiting chat connections: what the table's game connections are
     // now, their bytes, their look at the time, and what follows for them.
@@ -205,13 +194,16 @@ private:
     void ClientGetrennt();
     // Client: a new chat connection to the host, with the key once it stands.
     void Aufbauen();
-    // Client: the lost chat connection built again later, within the round's
-    // attempts; neu starts a new round at once.
-    void Wiederverbinden(bool neu);
+    // Client: the socket let go; what the record answers done.
+    void ClientLoesen();
+    void ClientTun(Chatgast::Schritt schritt);
     bool SpielverbindungSteht() const;
     bool AnfrageErlaubt() const;
     void Zuordnen(QTcpSocket* s, const Chatpaarung::Tat& tat);
     void Zeile(int sitz, const std::string& roh);
+    // Host: the lines due to seats whose peers end no line, each a send of
+    // its own; the timer runs while any waits.
+    void Ausgeben();
     void ClientZeile(const std::string& roh);
     void Aktivitaet();
     void AktivitaetEnde();
@@ -221,30 +213,18 @@ private:
     // connections.
     Einlass* einlass_ = nullptr;
     QTcpServer* lauscher_ = nullptr;
-    Leitung client_;
     // Host: chat connections accepted but not yet paired: their way, their
     // sockets and the look at them while any waits.
     Chatpaarung paarung_;
     std::vector<std::pair<Chatpaarung::Id, QTcpSocket*>> offen_;
     Chatpaarung::Id naechste_ = 0;
     QTimer pruefung_;
-    // Client: the wait for more of a line without its end.
-    QTimer ruhe_;
-    // Client: the key and whether it went out on this connection.
-    std::string schluessel_;
-    bool schluesselGesendet_ = false;
-    // Client: where the chat connects, the attempts of this round, whether
-    // the chat window was told of the loss, since when the key is out on
-    // this connection, and the timer of the next attempt.
-    QString host_;
-    quint16 port_ = 0;
-    int versuche_ = 0;
-    bool gemeldet_ = false;
-    bool beendet_ = false;
-    QElapsedTimer seitSchluessel_;
+    QTimer abstand_;
+    QElapsedTimer uhr_;
+    // Client: its chat connection, and the timer of its next attempt, which
+    // runs while the record waits for it.
+    Chatgast gast_;
     QTimer wiederholung_;
-    bool verbindungGescheitert_ = false;
-    bool clientVerbunden_ = false;
     std::string fehler_;
     Chatverlauf verlauf_;
     Entsorgung entsorgung_;

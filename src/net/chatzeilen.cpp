@@ -4,8 +4,7 @@
 
 namespace dozo {
 
-void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt) {
-    zuletzt_ = jetzt;
+void Chatzeilen::Aufnehmen(std::string_view bytes, std::vector<std::string>& zeilen) {
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
         if (!ueberlang_) {
@@ -36,18 +35,36 @@ void Chatzeilen::Abschliessen(std::vector<std::string>& zeilen) {
     Leeren();
 }
 
-bool Chatzeilen::Ruhe(long long jetzt, long long ruhezeit, std::vector<std::string>& zeilen) {
-    const bool haelt = !offen_.empty() || ueberlang_;
-    if (haelt && jetzt - zuletzt_ >= ruhezeit) {
-        Abschliessen(zeilen);
-        return false;
-    }
-    return haelt;
-}
-
 void Chatzeilen::Leeren() {
     offen_.clear();
     ueberlang_ = false;
 }
+
+void Chatausgang::Einreihen(std::string bytes) {
+    if (zeilen_.size() >= MaxZeilen) {
+        zeilen_.back() += ' ';
+        zeilen_.back() += bytes;
+        wartend_ += bytes.size() + 1;
+        return;
+    }
+    wartend_ += bytes.size();
+    zeilen_.push_back(std::move(bytes));
+}
+
+bool Chatausgang::Naechste(long long jetzt, std::string& bytes) {
+    if (Bis(jetzt) != 0) return false;
+    bytes = std::move(zeilen_.front());
+    zeilen_.pop_front();
+    wartend_ -= bytes.size();
+    zuletzt_ = jetzt;
+    return true;
+}
+
+long long Chatausgang::Bis(long long jetzt) const {
+    if (zeilen_.empty()) return -1;
+    return std::max(0LL, zuletzt_ + Zeilenabstand - jetzt);
+}
+
+void Chatausgang::Leeren() { *this = Chatausgang(); }
 
 }  // namespace dozo

@@ -49,8 +49,11 @@ std::optional<int> Zahl(std::string_view text, int min, int max) {
     return static_cast<int>(wert);
 }
 
-// A setting as the host sends it: what its own settings file may hold.
-std::optional<int> Zahl(std::string_view text, const Wertregel& r) { return Zahl(text, r.lo, r.hi); }
+// A rule as the host sends it: any value the three columns of its rules
+// message carry. The host's rules are the table's, whatever its own file
+// took: a guest that turned one away would play the partie by other rules
+// than its host. Every such value is safe to play (see Netzplatz).
+std::optional<int> Regelwert(std::string_view text) { return Zahl(text, NetzKleinste, NetzGroesste); }
 
 // A seat digit 1..4 of the host.
 std::optional<int> Sitzziffer(char c) {
@@ -99,7 +102,7 @@ bool RegelnUebernehmen(Tisch& t, const std::string& daten) {
         const auto k = static_cast<std::size_t>(f.netz.platz);
         const std::string_view feld(daten.data() + 3 * k, 3);
         if (feld[0] == ' ') return false;  // left-aligned on the wire
-        const auto w = Zahl(feld, f.regel);
+        const auto w = Regelwert(feld);
         if (!w) return false;
         werte[k] = *w;
     }
@@ -309,9 +312,9 @@ bool VerarbeiteServerdaten(Tisch& t, Eintritt& eintritt, const std::string& nach
     if ((tag == "Lfdsp" || tag.rfind("Gpkt", 0) == 0 || tag == "SBere" || tag == "ABere") && !Zwischenspiel(t))
         return false;
     if (tag == "Lfdsp") {
-        // A partie counted by points may run past the 96 games of the point
-        // table; the settlement keeps within the table by itself.
-        const auto w = Zahl(daten, 0, 9999);
+        // A partie may run past the 96 games of the point table; the
+        // settlement keeps within the table by itself.
+        const auto w = Zahl(daten, 0, SpielnummerHoechstens);
         if (!w) return false;
         t.Spielnummer = *w;
         return true;
@@ -442,21 +445,21 @@ bool VerarbeiteServerdaten(Tisch& t, Eintritt& eintritt, const std::string& nach
 
     // --- The host's end-of-partie conditions changed ---
     if (tag == "Abrec") {
-        const auto w = Zahl(daten, WerteVon(&Einstellungen::Abr_Option));
+        const auto w = Regelwert(daten);
         if (!w) return false;
         t.Einst.Abr_Option = *w;
         n.ServerAbrOption = *w;
         return true;
     }
     if (tag == "EndeN") {
-        const auto w = Zahl(daten, WerteVon(&Einstellungen::Ende_nach));
+        const auto w = Regelwert(daten);
         if (!w) return false;
         t.Einst.Ende_nach = *w;
         n.ServerEndeNach = *w;
         return true;
     }
     if (tag == "EndeB") {
-        const auto w = Zahl(daten, WerteVon(&Einstellungen::Ende_bei));
+        const auto w = Regelwert(daten);
         if (!w) return false;
         t.Einst.Ende_bei = *w;
         n.ServerEndeBei = *w;

@@ -6,7 +6,7 @@
 // Everything here works on the one game state and reaches the outside only
 // through its ports: sending through t.ports.netz->SendeClientdaten, boxes and
 // the status line through t.ports.anzeige, waits through t.ports.zeit. So the
-// parser runs in a test with a recording port and no socket.
+// parser needs no socket: any port that takes the sends stands in.
 //
 // Every seat number in a host message is a host seat (1 = the host's own
 // player); the parser turns it into a local seat with t.Netz.SitzUmrechnung

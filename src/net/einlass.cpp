@@ -161,6 +161,7 @@ QTcpSocket* Einlass::ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss, bool 
     Anschluss::Chatleitung& c = e->a.chat;
     QTcpSocket* alt = std::exchange(c.s, s);
     c.eingang.Leeren();
+    c.ausgang.Leeren();
     c.liest = false;
     c.ohneSchluessel = ohneSchluessel;
     if (c.gruss == Anschluss::Chatleitung::Gruss::Wartet) {
@@ -175,22 +176,25 @@ QTcpSocket* Einlass::ChatSchliessen(Nr nr) {
     if (!e) return nullptr;
     Anschluss::Chatleitung& c = e->a.chat;
     c.eingang.Leeren();
+    c.ausgang.Leeren();
     c.liest = false;
     return std::exchange(c.s, nullptr);
 }
 
-void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt) {
-    if (Eintrag* e = Suchen(nr); e && e->a.chat.s) e->a.chat.eingang.Aufnehmen(bytes, zeilen, jetzt);
-}
-
-bool Einlass::ChatRuhe(Nr nr, long long jetzt, std::vector<std::string>& zeilen) {
+void Einlass::ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, bool ende) {
     Eintrag* e = Suchen(nr);
-    if (!e || !e->a.chat.s || !e->a.chat.ohneSchluessel || e->a.chat.liest) return false;
-    return e->a.chat.eingang.Ruhe(jetzt, ChatRuhezeit, zeilen);
+    if (!e || !e->a.chat.s) return;
+    e->a.chat.eingang.Aufnehmen(bytes, zeilen);
+    if (ende && e->a.chat.ohneSchluessel) e->a.chat.eingang.Abschliessen(zeilen);
 }
 
 void Einlass::ChatLiest(Nr nr, bool liest) {
     if (Eintrag* e = Suchen(nr)) e->a.chat.liest = liest;
+}
+
+Chatausgang* Einlass::ChatAusgang(Nr nr) {
+    Eintrag* e = Suchen(nr);
+    return e ? &e->a.chat.ausgang : nullptr;
 }
 
 std::string Einlass::ChatGruss(Nr nr, const std::string& zeile, bool steht) {

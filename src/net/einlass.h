@@ -58,8 +58,10 @@ struct Anschluss {
         Chatzeilen eingang;
         bool liest = false;  // the chat reads it further up
         // Paired without a key, as the game connection accepted last: its
-        // peer's lines have no end of their own, and ours go to it so.
+        // peer's lines have no end of their own, and ours go to it so,
+        // each a send of its own (ausgang).
         bool ohneSchluessel = false;
+        Chatausgang ausgang;
         // Its greeting's chat line: none yet, waiting for the pairing, or
         // gone to it (once a record, however often the connection is
         // paired again).
@@ -145,9 +147,9 @@ public:
     // A deal begins: the seat's connection that waits there and whose name
     // was taken plays from it on. Whether it does.
     bool Mitspielen(int sitz);
-    // A record for a seat a test plays by hand: a player seated without a
-    // connection. The only record handed out to be written: a test's, which
-    // the table sees only when the test says so (it is told no change).
+    // A record for a seat played by hand: a player seated without a
+    // connection. The only record handed out to be written, which the table
+    // sees only when its writer says so (it is told no change).
     Anschluss& Sitzend(int sitz);
     // Bytes it sent; false when they made its buffer longer than any
     // message of ours (PufferAnhaengen), which is then emptied.
@@ -176,12 +178,12 @@ public:
     QTcpSocket* ChatGepaart(Nr nr, QTcpSocket* s, std::string& gruss, bool ohneSchluessel = false);
     // Its chat connection ends, the record stays; its socket is handed back.
     QTcpSocket* ChatSchliessen(Nr nr);
-    // Bytes its chat connection brought at jetzt: the lines they complete.
-    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, long long jetzt = 0);
-    // A chat connection paired without a key: the line begun is one once
-    // nothing more came (ChatRuhezeit); whether some of one is still held.
-    bool ChatRuhe(Nr nr, long long jetzt, std::vector<std::string>& zeilen);
+    // Bytes its chat connection brought: the lines they complete. ende: the
+    // last of one arrival, which ends the line of a chat paired without a key.
+    void ChatEmpfangen(Nr nr, std::string_view bytes, std::vector<std::string>& zeilen, bool ende = true);
     void ChatLiest(Nr nr, bool liest);
+    // The lines waiting for its chat connection (nullptr: no record).
+    Chatausgang* ChatAusgang(Nr nr);
     // Its greeting's chat line: what goes out now (steht: its chat
     // connection is paired and open); otherwise the line waits for the
     // pairing (beside the table: until it sits, and its chat is paired
@@ -213,8 +215,8 @@ public:
     };
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
-    // The room that silence may take here: MaxNamenlose, or a test's room
-    // of a few, whose bound is reached with them.
+    // The room that silence may take here: MaxNamenlose, or a smaller one
+    // set, whose bound is reached with fewer.
     std::size_t Raum() const { return raum_; }
     void RaumBegrenzen(std::size_t n) { raum_ = n; }
 

@@ -100,14 +100,14 @@ public:
     // The bytes received on the connection (1..4 as above) and not yet
     // parsed.
     const std::string& Empfangspuffer(int verbindung) const;
-    // A test's hand on a seat's buffer (2..4); a seat without a connection
-    // that a test fills so gets the record of a player seated without one.
+    // A seat's buffer (2..4), to be written; a seat without a connection
+    // that is filled so gets the record of a player seated without one.
     std::string& Sitzpuffer(int sitz) { return Von(sitz).puffer; }
-    // A test's hand on the client's buffer: bytes as they come from the
-    // host, taken as its socket's event takes them.
+    // Bytes as they come from the host to the client, taken as its
+    // socket's event takes them.
     void VomHost(std::string_view bytes) { anbindung_.Eingang(bytes); }
-    // A test's hand: a player seated without a connection, as a seat's
-    // record of a named player that plays the running game.
+    // A player seated without a connection, as a seat's record of a named
+    // player that plays the running game.
     void OhneVerbindungSitzend(int sitz);
 
     // --- Seating and greeting -------------------------------------------------
@@ -145,7 +145,8 @@ public:
     // with the game's, and its connections are paired with the port's
     // records, in which they live and with which they go.
     void ChatAnschliessen(Chat& chat);
-    // Only the chat's lines and sockets (a test's stand-in for the chat).
+    // Only the chat's lines and sockets, without the pairing with the
+    // port's records: any table chat stands in for the chat.
     void ChatSetzen(Tischchat& chat) { chat_ = &chat; }
     // Leaves the lobby and stops its timer (the lobby's logoff).
     std::function<void()> lobbyAbmelden;
@@ -226,14 +227,14 @@ public:
     static constexpr long long Schweigefrist = Einlass::Schweigefrist;
     static constexpr std::size_t MaxNamenlose = Einlass::MaxNamenlose;
     static constexpr long long Schonzeit = Einlass::Schonzeit;
-    // A test's hand: a room of a few, so that its bound is reached with them.
+    // The room that silence may take, made smaller than MaxNamenlose.
     void RaumBegrenzen(std::size_t n) { einlass_.RaumBegrenzen(n); }
     // Whether the seat's connection was greeted and has not given its name.
     bool Namenlos(int sitz) const;
     // Connections that wait beside the table for their name.
     std::size_t Beiseite() const { return einlass_.Beiseite(); }
-    // Game connections taken from the listener, and sockets freed since (a
-    // test's look at the closing: each is freed once, none is left).
+    // Game connections taken from the listener, and sockets freed since:
+    // each is freed once, and none is left once the port closed.
     std::size_t Angenommen() const { return pforte_.Angenommen(); }
     std::size_t Freigegeben() const { return *freigegeben_; }
     // Client: the host closed the connection before it took the name, so
@@ -244,12 +245,12 @@ public:
     // and how many the seat's connection sent so far.
     static constexpr int MaxAbgelehnt = Einlass::MaxAbgelehnt;
     int Abgelehnt(int sitz) const { return einlass_.Verworfene(einlass_.AufSitz(sitz)); }
-    // Whether the seat's connection answered that its person chooses a name (a test's look).
+    // Whether the seat's connection answered that its person chooses a name.
     bool Waehlt(int sitz) const { return einlass_.Waehlt(sitz); }
-    // The questions open toward the seat's connection (a test's hand may set them).
+    // The questions open toward the seat's connection, to be set too.
     int& OffeneFragen(int sitz) { return Von(sitz).fragen; }
     int OffeneFragen(int sitz) const;
-    // The seat the last connection taken in got (a test's look).
+    // The seat the last connection taken in got.
     int ZuletztGesetzt() const { return zuletztGesetzt_; }
     // How long, and how many at once, the lobby's admissions stay open.
     static constexpr long long Zulassungsfrist = Pforte::Zulassungsfrist;
@@ -265,7 +266,7 @@ private:
     void SitzSchliessen(int sitz);
     // Connections past their name's time are closed without a word.
     void NamensfristenPruefen();
-    // A test's hand on the record of a seat's connection, 2..4 (a seat
+    // The record of a seat's connection, 2..4, to be written (a seat
     // without one gets the record of a player seated without one). Nothing
     // of the port's own reaches it.
     Anschluss& Von(int sitz);

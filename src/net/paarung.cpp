@@ -74,14 +74,29 @@ void Chatpaarung::Sammeln(Eintrag& e, std::vector<std::string> neu) {
         if (e.zeilen.size() < MaxWartend) e.zeilen.push_back(std::move(z));
 }
 
-void Chatpaarung::Schluessellos(Eintrag& e, std::string_view bytes, long long jetzt) {
+void Chatpaarung::Schluessellos(Eintrag& e, std::string_view bytes, bool ende) {
     std::vector<std::string> neu;
-    e.eingang.Aufnehmen(bytes, neu, jetzt);
+    e.eingang.Aufnehmen(bytes, neu);
+    if (ende) e.eingang.Abschliessen(neu);
+    Sammeln(e, std::move(neu));
+}
+
+void Chatpaarung::AnfangAufnehmen(Eintrag& e) {
+    std::vector<std::string> neu;
+    std::size_t von = 0;
+    for (const std::size_t bis : e.enden) {
+        e.eingang.Aufnehmen(std::string_view(e.anfang).substr(von, bis - von), neu);
+        e.eingang.Abschliessen(neu);
+        von = bis;
+    }
+    e.eingang.Aufnehmen(std::string_view(e.anfang).substr(von), neu);
+    e.anfang.clear();
+    e.enden.clear();
     Sammeln(e, std::move(neu));
 }
 
 std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view bytes, long long jetzt,
-                                                     const Lage& lage) {
+                                                     const Lage& lage, bool ende) {
     std::vector<Tat> taten;
     Eintrag* e = Suchen(id);
     if (!e) return taten;
@@ -91,11 +106,12 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view byt
         bytes.remove_prefix(n);
         if (!SchluesselAnfang(e->anfang)) {
             // No key: what came is the beginning of its first line.
-            const std::string erstes = std::move(e->anfang);
-            e->anfang.clear();
             e->stand = Stand::Schluessellos;
-            Schluessellos(*e, erstes, jetzt);
-            Schluessellos(*e, bytes, jetzt);
+            AnfangAufnehmen(*e);
+            Schluessellos(*e, bytes, ende);
+        } else if (ende && !SchluesselForm(e->anfang)) {
+            // It may still grow into a key; if it does not, a line ended here.
+            e->enden.push_back(e->anfang.size());
         } else if (SchluesselForm(e->anfang)) {
             e->stand = Stand::WartetAufSitz;
             // Bytes after the key are the paired connection's to read.
@@ -119,8 +135,9 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view byt
             return taten;
         }
     } else if (e->stand == Stand::Schluessellos) {
-        Schluessellos(*e, bytes, jetzt);
+        Schluessellos(*e, bytes, ende);
     }
+    if (!ende) return taten;
     std::vector<Tat> danach = Pruefen(jetzt, lage);
     taten.insert(taten.end(), std::make_move_iterator(danach.begin()), std::make_move_iterator(danach.end()));
     return taten;
@@ -173,16 +190,11 @@ bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<T
             const Spiel* k = e.kandidat != 0 ? Finden(lage, e.kandidat) : nullptr;
             const bool frei = k && k->chat == Spiel::Chat::Keiner;
             if (k && k->benannt && e.benanntGesehen < 0) e.benanntGesehen = jetzt;
-            {
-                std::vector<std::string> neu;
-                e.eingang.Ruhe(jetzt, ChatRuhezeit, neu);
-                Sammeln(e, std::move(neu));
-            }
             if (frei && k->amSitz && k->benannt && jetzt >= e.benanntGesehen + Schluesselmoment) {
-                // A beginning that could have been a key and stayed one is a
-                // line, and so is the line begun.
+                // A beginning that could have been a key and stayed one is
+                // lines, one an arrival, as every arrival had ended.
+                AnfangAufnehmen(e);
                 std::vector<std::string> neu;
-                e.eingang.Aufnehmen(e.anfang, neu, jetzt);
                 e.eingang.Abschliessen(neu);
                 Sammeln(e, std::move(neu));
                 return paaren(k->nr, false, std::move(e.zeilen));

@@ -81,8 +81,10 @@ public:
     // A chat connection came from the address; letzte: the game connection
     // accepted last by then (0: none yet). Answers the ones that make room.
     std::vector<Tat> Ankunft(Id id, const std::string& adresse, long long jetzt, Nr letzte, const Lage& lage);
-    // Bytes it sent at jetzt.
-    std::vector<Tat> Empfangen(Id id, std::string_view bytes, long long jetzt, const Lage& lage);
+    // Bytes it sent at jetzt; ende: the last of one arrival. A keyless
+    // peer's arrival is one line (or more where it ended them with LF), and
+    // it is paired only once its arrival is in, so a line is never parted.
+    std::vector<Tat> Empfangen(Id id, std::string_view bytes, long long jetzt, const Lage& lage, bool ende = true);
     // Time passed, or the table changed (a name taken, a seat taken, a
     // connection gone).
     std::vector<Tat> Pruefen(long long jetzt, const Lage& lage);
@@ -111,6 +113,7 @@ private:
         long long benanntGesehen = -1;  // when its candidate's name was first seen taken
         Stand stand = Stand::Neu;
         std::string anfang;  // its first bytes while they may be a key
+        std::vector<std::size_t> enden;  // where arrivals ended within them
         Chatzeilen eingang;
         std::vector<std::string> zeilen;  // keyless: lines sent before the pairing
     };
@@ -118,8 +121,11 @@ private:
     const Eintrag* Suchen(Id id) const;
     // What the entry's state calls for now; true when it left.
     bool Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<Tat>& taten);
-    void Schluessellos(Eintrag& e, std::string_view bytes, long long jetzt);
-    // Its lines so far, up to MaxWartend; ende: the line begun is one too.
+    void Schluessellos(Eintrag& e, std::string_view bytes, bool ende);
+    // A beginning that was no key, cut into lines where its arrivals ended;
+    // the last arrival's part stays begun.
+    void AnfangAufnehmen(Eintrag& e);
+    // Its lines so far, up to MaxWartend.
     void Sammeln(Eintrag& e, std::vector<std::string> neu);
     void Raus(std::list<Eintrag>::iterator it, Tat tat, std::vector<Tat>& taten);
     std::list<Eintrag> liste_;

@@ -26,7 +26,7 @@ public:
     static constexpr std::size_t MaxZulassungen = 8;
 
     // t: the table whose notices frame the listener's handlers;
-    // freigegeben: the count of freed sockets the port shows a test.
+    // freigegeben: the count of freed sockets, one for all of the port's owners.
     Pforte(Tisch& t, std::shared_ptr<std::size_t> freigegeben);
 
     // --- What the port wires ---------------------------------------------------

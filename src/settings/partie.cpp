@@ -32,7 +32,8 @@ constexpr int Bis = INT_MAX;
 // What the scores can reach. A game is worth at most 11 points, times 4
 // for Kontra and Re, plus the special points of 12 tricks, doubled after a
 // kalter Schlag: well below SpielHoechstens for one seat. A partie by games
-// has at most 96 of them; a partie by points ends soon after 999. The
+// counts at most 96 of them before it is judged by points, and a partie by
+// points ends soon after 999. The
 // settlement adds to these numbers, so a file cannot bring one near the end
 // of 32 bits.
 constexpr int SonderpunkteHoechstens = 12 * 10;
@@ -374,7 +375,9 @@ void Posten(Gang& g, Tisch& t, Tafelangaben& tafel) {
     g.Zahl(t.HochzeitWahl[1], 0, 4);
     g.Aus(t.HochzeitWahl[2], {0, 5, 6, 7});
 
-    if (v > 0) g.Zahl(t.Spielnummer, 0, 96);
+    // A partie by points, or by games past the per-game table, goes on past
+    // its 96th game; the table keeps the first 96.
+    if (v > 0) g.Zahl(t.Spielnummer, 0, SpielnummerHoechstens);
     if (v > 2)
         for (int i = 1; i <= 96; ++i) g.Zahl(t.Spielpunkte[static_cast<std::size_t>(i)], 0, SpielHoechstens);
     if (v > 3) g.Einstellung(e.Abr_Option, &E::Abr_Option);

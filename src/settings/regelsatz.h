@@ -29,7 +29,7 @@ inline constexpr const char* VeraltetText = "Keine gültige Dozorudizo-INI-Datei
 // Reads the file into the edit copy, every value as it is written where the
 // game plays it (the field table says what each field takes). A key that is
 // missing, or whose value the game cannot play (a back outside 1..8, a deck
-// other than 1 or 2, a partie past 96 games ...), keeps the edit copy's
+// other than 1 or 2, an end by neither points nor games ...), keeps the edit copy's
 // value; a style key takes the live style of the seat instead. Without a sound device speech and
 // card sound become 0. Pflichtsolo is read from "Pflichtsolo", as the writer
 // stores it, or from the older "Solo" when the file lacks that. Only a

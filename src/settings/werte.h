@@ -1,8 +1,8 @@
 #pragma once
 // The readers the INI file and a rule-set file share. A value is taken as
 // it is written wherever the game plays it; one the field's rule does not
-// take (a card back or a deck the program does not have, a partie longer
-// than its score sheet) falls back to the caller's default.
+// take (a card back or a deck the program does not have, an end of the
+// partie by neither points nor games) falls back to the caller's default.
 #include <string>
 #include <string_view>
 

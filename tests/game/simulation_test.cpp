@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -199,6 +201,76 @@ TEST(Simulation, ParteienWieAbgerechnet) {
     }
     EXPECT_GT(imLetztenStich, 0);
     EXPECT_GT(ohnePartner, 0);
+}
+
+// Partien of every length a settings file may ask for, played through.
+// Past the 96 games of the per-game table a game is settled by points: with
+// 30 points to pass, a partie of 100 games ends at game 97; with 999 it goes
+// on until a total passes 999. Each settled game credits its points to the
+// totals, past game 96 as before it.
+TEST(Simulation, PartienJederLaenge) {
+    const struct Fall {
+        int endeNach, endeBei;
+        int laenge;  // games of each partie; 0: by points past the table
+    } faelle[] = {{100, 30, 97}, {999, 999, 0}, {96, 30, 96}, {-99, 30, 1}};
+    // Four numbers of the log line after the key.
+    auto vier = [](const Simspiel& s, const std::string& feld, const char* schluessel) {
+        std::array<int, 4> w{};
+        const std::string text = FeldVon(s, feld);
+        const std::size_t pos = text.find(schluessel);
+        EXPECT_NE(pos, std::string::npos) << text;
+        if (pos == std::string::npos) return w;
+        EXPECT_EQ(std::sscanf(text.c_str() + pos + std::strlen(schluessel), "[%d,%d,%d,%d]", &w[0], &w[1], &w[2],
+                              &w[3]),
+                  4)
+            << text;
+        return w;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("Ende_nach " + std::to_string(f.endeNach) + ", Ende_bei " + std::to_string(f.endeBei));
+        Rechner rechner;
+        Simulation sim(11, rechner);
+        sim.tisch().Einst.Ende_nach = f.endeNach;
+        sim.tisch().Einst.Ende_bei = f.endeBei;
+        std::string partie = "1";
+        std::array<int, 4> stand{};  // the totals before the next game
+        int letzte = 0;              // the last settled game of the partie
+        int partien = 0, spaete = 0;
+        for (int g = 0; partien < 2; ++g) {
+            ASSERT_LT(g, 5000);
+            const Simspiel s = sim.SpielSpielen();
+            if (FeldVon(s, "partie") != partie) {
+                // The partie before ended with its last settled game.
+                ++partien;
+                partie = FeldVon(s, "partie");
+                if (f.laenge > 0) {
+                    EXPECT_EQ(letzte, f.laenge);
+                } else {
+                    EXPECT_GT(letzte, 97);
+                    EXPECT_GT(std::ranges::max(stand), f.endeBei);
+                }
+                stand = {};
+                letzte = 0;
+            }
+            if (FeldVon(s, "ergebnis") == "null") continue;  // a thrown-in deal
+            const int nummer = std::stoi(FeldVon(s, "spielnummer"));
+            ASSERT_EQ(nummer, letzte + 1);
+            // A partie by points past the table goes on while no total passed the mark.
+            if (f.laenge == 0 && letzte > 96) {
+                EXPECT_LE(std::ranges::max(stand), f.endeBei);
+            }
+            const auto punkte = vier(s, "ergebnis", "\"punkte\":");
+            const auto gesamt = vier(s, "gesamt", "");
+            for (int sitz = 0; sitz < 4; ++sitz) EXPECT_EQ(gesamt[sitz], stand[sitz] + punkte[sitz]) << sitz;
+            spaete += nummer > 96 && std::ranges::max(punkte) > 0;
+            stand = gesamt;
+            letzte = nummer;
+            if (HasFailure()) return;
+        }
+        if (f.laenge == 0 || f.laenge > 96) {
+            EXPECT_GT(spaete, 0) << "games past 96 credited their points";
+        }
+    }
 }
 
 TEST(SimspielJson, SchluesselUndZeichen) {

@@ -243,10 +243,11 @@ TEST_F(ChatTest, EveryLineShowsOnceHoweverItsBytesAreSplit) {
         EXPECT_EQ(gezeigt(host), f.zeilen) << "host: " << f.was;
         EXPECT_EQ(gezeigt(a), f.zeilen) << "relayed: " << f.was;
 
-        // A client hears a raw host.
+        // A client that told its key hears a raw host in its place.
         Programm c;
         c.t.Netz.IstClient = -1;
         c.chat.Verbinden("127.0.0.1", rohhost.serverPort());
+        c.chat.SchluesselSenden(NeuerSchluessel());
         ASSERT_TRUE(rohhost.waitForNewConnection(5000));
         std::unique_ptr<QTcpSocket> h(rohhost.nextPendingConnection());
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.chat.Verbunden(); }, 5000));
@@ -283,97 +284,128 @@ TEST(Chatzeilen, TheSameLinesAtEverySplitAndNoMoreThanALineHeld) {
     EXPECT_EQ(z.back(), "nach") << "the next line counts again";
 }
 
-// A peer without a key ends no line: each of its sends is one, however TCP
-// cut or joined it, as long as one send's parts come close together.
-TEST(Chatzeilen, LinesWithoutTheirEndEndWhereTheSendsEnd) {
-    struct Ankunft {
-        long long um;  // when it came, in ms
-        std::string bytes;
-    };
+// A peer without a key ends no line: each of its sends is one, and so the
+// reader takes each arrival as one line, ended once it is in.
+TEST(Chatzeilen, EachArrivalOfAPeerWithoutKeyIsALine) {
     struct Fall {
         const char* was;
-        std::vector<Ankunft> ankuenfte;
+        std::vector<std::string> ankuenfte;
         std::vector<std::string> zeilen;
     };
     const std::string w = "*** Willkommen in der Dozorudizo-Runde ***", n = "*** Anna hat sich angemeldet ***";
     const Fall faelle[] = {
-        {"one send, one arrival", {{0, w}}, {w}},
-        {"one send in two arrivals", {{0, w.substr(0, 9)}, {3, w.substr(9)}}, {w}},
-        {"two sends apart", {{0, w}, {ChatRuhezeit + 50, n}}, {w, n}},
-        {"two sends with CR LF added, in one arrival", {{0, w + "\r\n" + n + "\r\n"}}, {w, n}},
-        {"a line with its end, then one without", {{0, w + "\r\n" + n.substr(0, 4)}, {2, n.substr(4)}}, {w, n}},
-        {"a long send, cut at the longest line", {{0, std::string(700, 'x')}, {ChatRuhezeit + 5, n}},
+        {"one send, one arrival", {w}, {w}},
+        {"two sends, the first without a line end", {w, n}, {w, n}},
+        {"two sends with CR LF added, in one arrival", {w + "\r\n" + n + "\r\n"}, {w, n}},
+        {"a line with its end and the start of one, then the rest of it", {w + "\r\n" + n.substr(0, 4), n.substr(4)},
+         {w, n.substr(0, 4), n.substr(4)}},
+        {"a CR that ends an arrival is no part of its line", {w + "\r", n}, {w, n}},
+        {"an arrival of nothing but a line end is no line", {w, "\r\n", n}, {w, n}},
+        {"a long send, cut at the longest line; the next is a line again", {std::string(700, 'x'), n},
          {std::string(MaxChatzeile, 'x'), n}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Chatzeilen e;
         std::vector<std::string> z;
-        long long jetzt = 0;
-        for (const Ankunft& a : f.ankuenfte) {
-            // The reader looks every few milliseconds until the next arrival.
-            for (; jetzt < a.um; ++jetzt) e.Ruhe(jetzt, ChatRuhezeit, z);
-            e.Aufnehmen(a.bytes, z, jetzt);
+        for (const std::string& a : f.ankuenfte) {
+            e.Aufnehmen(a, z);
+            e.Abschliessen(z);
+            EXPECT_EQ(e.Gehalten(), 0u) << "nothing held past an arrival";
         }
-        for (long long bis = jetzt + ChatRuhezeit; jetzt <= bis; ++jetzt) e.Ruhe(jetzt, ChatRuhezeit, z);
         EXPECT_EQ(z, f.zeilen);
-        EXPECT_FALSE(e.Ruhe(jetzt, ChatRuhezeit, z)) << "nothing held";
     }
 }
 
-// A client at a host that told no key, over a real socket: the host's
-// sends come as TCP delivers them, each part read before the next is
-// written, and the client's clock moves only when the test moves it. A
-// send cut into parts is one line; sends apart are lines apart; lines a
-// host ended with CR LF are cut there.
-TEST(Chatzeilen, AClientTakesTheSendsOfAHostWithoutKeyAsItsLines) {
+// Over a real socket, on a clock that never moves: a peer that told no key
+// (a host as the tables have it, or one not known yet) sends a part, and the
+// next goes only once the part has shown. Each arrival is a line of its own
+// at once, whether or not it ends in a line end, and nothing it held is
+// joined with the next; a line a host ended with CR LF is cut there too.
+TEST(Chatzeilen, AClientShowsEachArrivalOfAHostWithoutKeyAtOnce) {
     struct Fall {
         const char* was;
-        std::vector<std::vector<std::string>> sendungen;  // each send, in the parts it arrives in
+        std::vector<std::string> ankuenfte;
         std::vector<std::string> zeilen;
     };
     const std::string w = "*** Willkommen in der Dozorudizo-Runde ***", n = "*** Anna hat sich angemeldet ***",
                       a = "<Anna> hallo";
     const Fall faelle[] = {
-        {"the greeting's lines and a player's, one arrival each", {{w}, {n}, {a}}, {w, n, a}},
-        {"each send cut in parts", {{w.substr(0, 3), w.substr(3, 20), w.substr(23)}, {n.substr(0, 1), n.substr(1)},
-                                    {a.substr(0, 6), a.substr(6)}}, {w, n, a}},
-        {"two lines ended with CR LF in one send, then one without", {{w + "\r\n" + n + "\r\n"}, {a}}, {w, n, a}},
-        {"a line end that comes in the next part", {{w + "\r", "\n" + a}}, {w, a}},
+        {"the greeting's lines and a player's, close together", {w, n, a}, {w, n, a}},
+        {"two lines ended with CR LF in one send, then one without", {w + "\r\n" + n + "\r\n", a}, {w, n, a}},
+        {"a line end that comes with the next send", {w + "\r", "\n" + a}, {w, a}},
     };
     QTcpServer rohhost;
     ASSERT_TRUE(rohhost.listen(QHostAddress::LocalHost, 0));
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        Programm c;
-        c.t.Netz.IstClient = -1;
-        c.chat.hostOhneSchluessel = [] { return true; };
-        c.chat.Verbinden("127.0.0.1", rohhost.serverPort());
-        ASSERT_TRUE(rohhost.waitForNewConnection(5000));
-        std::unique_ptr<QTcpSocket> h(rohhost.nextPendingConnection());
-        h->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.chat.Verbunden(); }, 5000));
-        // What the client holds and shows after each part, as a cutter of
-        // its own would have it: the next part goes once it is so.
-        Chatzeilen modell;
-        std::vector<std::string> erwartet;
-        const auto soweit = [&] {
-            return c.chat.ClientGehalten() == modell.Gehalten() && Zeilen(c).size() == erwartet.size();
-        };
-        for (const auto& sendung : f.sendungen) {
-            for (const std::string& teil : sendung) {
+    for (const bool bekannt : {true, false})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + (bekannt ? ", the host told no key" : ", not known yet"));
+            Programm c;
+            c.t.Netz.IstClient = -1;
+            if (bekannt) c.chat.hostOhneSchluessel = [] { return true; };
+            c.chat.Verbinden("127.0.0.1", rohhost.serverPort());
+            ASSERT_TRUE(rohhost.waitForNewConnection(5000));
+            std::unique_ptr<QTcpSocket> h(rohhost.nextPendingConnection());
+            h->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.chat.Verbunden(); }, 5000));
+            Chatzeilen modell;
+            std::vector<std::string> erwartet;
+            for (const std::string& teil : f.ankuenfte) {
                 h->write(teil.data(), static_cast<qint64>(teil.size()));
                 h->flush();
                 modell.Aufnehmen(teil, erwartet);
-                ASSERT_TRUE(QTest::qWaitFor(soweit, 5000));
+                modell.Abschliessen(erwartet);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Zeilen(c).size() == erwartet.size(); }, 5000));
             }
-            // Nothing more of this send: its line ends once the time passed.
-            c.t.ports.zeit->Vorstellen(ChatRuhezeit);
-            modell.Abschliessen(erwartet);
-            ASSERT_TRUE(QTest::qWaitFor(soweit, 5000));
+            EXPECT_EQ(Zeilen(c), f.zeilen);
         }
-        EXPECT_EQ(Zeilen(c), f.zeilen);
+}
+
+// What goes to a peer that ends no line: each line a send of its own, the
+// next no sooner than the gap after the one before, in the order written.
+TEST(Chatzeilen, LinesToAPeerWithoutLineEndsGoOneSendEachAGapApart) {
+    constexpr long long A = Chatausgang::Zeilenabstand;
+    Chatausgang aus;
+    EXPECT_EQ(aus.Bis(0), -1) << "nothing waits";
+    for (const char* z : {"eins", "zwei", "drei"}) aus.Einreihen(z);
+    EXPECT_EQ(aus.Wartend(), 12u);
+    struct Schritt {
+        long long um;
+        const char* geht;  // nullptr: none yet
+        long long bis;      // how long the next waits after it
+    };
+    const Schritt schritte[] = {
+        {0, "eins", A}, {0, nullptr, A}, {A - 1, nullptr, 1}, {A, "zwei", A}, {5 * A, "drei", -1}, {6 * A, nullptr, -1},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.um);
+        std::string z;
+        EXPECT_EQ(aus.Naechste(s.um, z), s.geht != nullptr);
+        if (s.geht) {
+            EXPECT_EQ(z, s.geht);
+        }
+        EXPECT_EQ(aus.Bis(s.um), s.bis);
     }
+    EXPECT_EQ(aus.Wartend(), 0u);
+    // A line written after a long quiet goes at once; a new connection
+    // starts without what waited for the old one.
+    aus.Einreihen("vier");
+    aus.Einreihen("fuenf");
+    EXPECT_EQ(aus.Bis(100 * A), 0);
+    aus.Leeren();
+    EXPECT_EQ(aus.Bis(100 * A), -1);
+    EXPECT_EQ(aus.Wartend(), 0u);
+
+    // A flood: the lines beyond the bound join the last, so what waits
+    // drains at the gap's pace in a bounded number of sends.
+    for (std::size_t i = 0; i < Chatausgang::MaxZeilen + 2; ++i) aus.Einreihen("z" + std::to_string(i % 10));
+    EXPECT_EQ(aus.Wartend(), 2 * (Chatausgang::MaxZeilen + 2) + 2);
+    std::vector<std::string> gesendet;
+    for (long long jetzt = 1000 * A; aus.Bis(jetzt) >= 0; jetzt += A)
+        for (std::string z; aus.Naechste(jetzt, z);) gesendet.push_back(z);
+    ASSERT_EQ(gesendet.size(), Chatausgang::MaxZeilen);
+    EXPECT_EQ(gesendet.front(), "z0");
+    EXPECT_EQ(gesendet.back(), "z1 z2 z3");
 }
 
 TEST_F(ChatTest, AChatConnectionPairsOnlyWithTheSeatOfItsKey) {

@@ -306,9 +306,19 @@ TEST_F(Client, MessagesSetTheValuesTheGameFlowWaitsOn) {
         {"NeuePx", [](const Tisch& t) { return t.Netz.WeiterOption == 1; }},
         {"Netzt3", [](const Tisch& t) { return t.Einst.Netztempo == 3; }, Gruss},
         {"Lfdsp17", [](const Tisch& t) { return t.Spielnummer == 17; }},
+        {"Lfdsp9999999", [](const Tisch& t) { return t.Spielnummer == 9999999; }},
         {"Abrec1", [](const Tisch& t) { return t.Einst.Abr_Option == 1 && t.Netz.ServerAbrOption == 1; }},
         {"EndeN40", [](const Tisch& t) { return t.Einst.Ende_nach == 40 && t.Netz.ServerEndeNach == 40; }},
         {"EndeB120", [](const Tisch& t) { return t.Einst.Ende_bei == 120 && t.Netz.ServerEndeBei == 120; }},
+        // The host's end conditions as they are, whatever this program's own
+        // file would have taken: a partie past the per-game table, an end
+        // mode the settlement and the end box read each their way.
+        {"EndeN97", [](const Tisch& t) { return t.Einst.Ende_nach == 97 && t.Netz.ServerEndeNach == 97; }},
+        {"EndeN999", [](const Tisch& t) { return t.Einst.Ende_nach == 999 && t.Netz.ServerEndeNach == 999; }},
+        {"EndeN-99", [](const Tisch& t) { return t.Einst.Ende_nach == -99 && t.Netz.ServerEndeNach == -99; }},
+        {"Abrec3", [](const Tisch& t) { return t.Einst.Abr_Option == 3 && t.Netz.ServerAbrOption == 3; }},
+        {"Abrec0", [](const Tisch& t) { return t.Einst.Abr_Option == 0 && t.Netz.ServerAbrOption == 0; }},
+        {"Abrec999", [](const Tisch& t) { return t.Einst.Abr_Option == 999 && t.Netz.ServerAbrOption == 999; }},
     };
     for (const Fall& f : faelle) {
         Tisch neu;
@@ -390,10 +400,11 @@ TEST_F(Client, MalformedMessagesLeaveTheStateUnchanged) {
         "", "Vorh", "Unbek", "vorha1", "Vorha", "Vorha0", "Vorha5", "Vorha12", "Vorhax", "Vorha 1",
         "EVorh9", "EVorh", "Neune0", "Neune5", "Koeni", "ArmutA",
         "Gpkt5", "Gpkt0", "Gpkt1", "Gpkt1x", "Gpkt11.5", "Gpkt1 1 2", "Gpkt11234567890",
-        "Lfdsp10000", "Lfdsp-1", "Lfdspx", "Lfdsp",
+        "Lfdsp10000000", "Lfdsp-1", "Lfdspx", "Lfdsp",
         "Vorbe", "Vorbe5", "Vorbe50", "Vorbe09", "Vorbe1", "Vorbex1", "Vorbe1x",
         "Netzt", "Netztx", "Netzt-1",
-        "Abrec3", "Abrec0", "Abrec", "EndeN97", "EndeNx", "EndeB-100", "EndeB1000",
+        // Beyond what the three columns of the rules message carry.
+        "Abrec1000", "Abrec-100", "Abrec", "EndeN1000", "EndeN-100", "EndeNx", "EndeB-100", "EndeB1000",
         "Name2", "Name5Otto", "Name1Otto", "Name3Otto", "Name2" + std::string(31, 'a'), "Name2Ot\x01to",
         "Hochz", "Hochz1", "Hochz3", "Hochz24", "Hochz28", "Hochz20", "Hochz35", "Hochz257", "Hochz95",
         "Kontr", "Kontr3", "Kontr5", "Kontr12",
@@ -593,9 +604,11 @@ TEST_F(Client, EinstAfterAGameKeepsTheRulesOfThatGame) {
 
 TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
     const std::string gut = Regeln(Grundregeln);
-    auto mit = [](std::array<int, 30> w, std::size_t k, int v) {
-        w[k] = v;
-        return Regeln(w);
+    // Field k written as the three characters given.
+    auto mit = [&](std::size_t k, const char* spalten) {
+        std::string r = gut;
+        r.replace(3 * k, 3, spalten);
+        return r;
     };
     std::string rechtsbuendig = gut;
     rechtsbuendig.replace(63, 3, "120");
@@ -607,8 +620,8 @@ TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
     const std::vector<std::string> falsch = {
         gut.substr(0, 95),       gut + " ",          buchstabe,          ende,
         rechtsbuendig,
-        // An end by neither points nor games, a partie past its score sheet.
-        mit(Grundregeln, 20, 3), mit(Grundregeln, 20, 0), mit(Grundregeln, 22, 97),
+        // Three columns that hold no number.
+        mit(22, "9 9"), mit(20, "--1"), mit(22, "1x "), mit(20, "-  "),
     };
     const Einstellungen vorher = t.Einst;
     const Spielregeln regeln = t.Regeln;
@@ -621,35 +634,44 @@ TEST_F(Client, EinstWithABadFieldIsRefusedWhole) {
     EXPECT_EQ(bild.einstellungenGezeigt, 0);
 }
 
-// A client takes from the host's rules message what its own settings file
-// would take, value for value: the two tables play by the same rules, and
-// nothing a host's file holds is refused here.
-TEST_F(Client, TheRulesMessageTakesWhatTheSettingsFileTakes) {
+// A guest plays by its host's rules, whatever its own file would take: it
+// takes every value the three columns carry, shows them and deals the next
+// game by them. Its own file keeps the default for an end mode other than
+// points or games, and only for that.
+TEST_F(Client, EinstTakesEveryValueTheColumnsCarry) {
     char vorlage[] = "/tmp/dozo-regeln-XXXXXX";
     ASSERT_NE(mkdtemp(vorlage), nullptr);
     const std::string datei = std::string(vorlage) + "/regeln.ini";
-    int genommen = 0, abgewiesen = 0;
+    int gezeigt = 0;
+    std::vector<std::string> nurVomHost;
     for (const Regelfeld& f : Regelfelder) {
-        if (f.netz.platz < 0 || !f.schluessel) continue;
+        if (f.netz.platz < 0) continue;
         for (const int v : {-99, -5, -2, -1, 0, 1, 2, 3, 4, 5, 7, 8, 12, 13, 24, 95, 96, 97, 100, 999}) {
+            const std::string fall = std::string(f.schluessel ? f.schluessel : "?") + "=" + std::to_string(v);
+            auto w = Grundregeln;
+            w[static_cast<std::size_t>(f.netz.platz)] = v;
+            ASSERT_TRUE(Nachricht("Einst" + Regeln(w))) << fall;
+            EXPECT_EQ(t.Einst.*f.feld, v) << fall;
+            EXPECT_EQ(bild.einstellungenGezeigt, ++gezeigt) << fall;
+            EXPECT_EQ(t.Netz.ServerRegelnErhalten, -1) << fall;
+            t.Netz.ServerRegelnErhalten = 0;
+            if (!f.schluessel) continue;
             {
                 std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
                 aus << "[Optionen]\r\n" << f.schluessel << "=" << v << "\r\n";
             }
             Einstellungen e;
             OptionenEinlesen(e, datei);
-            const bool ausDatei = e.*f.feld == v;
-            auto w = Grundregeln;
-            w[static_cast<std::size_t>(f.netz.platz)] = v;
-            const bool ausNetz = Nachricht("Einst" + Regeln(w));
-            EXPECT_EQ(ausNetz, ausDatei) << f.schluessel << "=" << v;
-            ++(ausNetz ? genommen : abgewiesen);
+            if (e.*f.feld != v) nurVomHost.push_back(fall);
         }
     }
     std::filesystem::remove_all(vorlage);
-    // Both kinds are there: the comparison saw values taken and refused.
-    EXPECT_GT(genommen, 0);
-    EXPECT_GT(abgewiesen, 0);
+    EXPECT_EQ(nurVomHost, (std::vector<std::string>{"Abr_Option=-99", "Abr_Option=-5", "Abr_Option=-2",
+                                                    "Abr_Option=-1", "Abr_Option=0", "Abr_Option=3",
+                                                    "Abr_Option=4", "Abr_Option=5", "Abr_Option=7",
+                                                    "Abr_Option=8", "Abr_Option=12", "Abr_Option=13",
+                                                    "Abr_Option=24", "Abr_Option=95", "Abr_Option=96",
+                                                    "Abr_Option=97", "Abr_Option=100", "Abr_Option=999"}));
 }
 
 // --- The deal ------------------------------------------------------------------------------
@@ -741,7 +763,7 @@ TEST_F(Client, TheHostsRulesAndDealAreReadAsWritten) {
     e.Sopu_Fuchs = -1;
     e.Scharfer_Lumo = -1;
     e.Ende_bei = 999;
-    e.Ende_nach = 96;
+    e.Ende_nach = 999;
     e.Abr_Option = 1;
     e.Kontra = 0;
     e.KontraReZugelassen = 0;

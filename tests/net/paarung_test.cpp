@@ -45,7 +45,8 @@ struct Lauf {
     std::vector<P::Tat> taten;
     void Dazu(std::vector<P::Tat> t) { taten.insert(taten.end(), t.begin(), t.end()); }
     void Kommt(P::Id id, const std::string& adresse, P::Nr letzte) { Dazu(p.Ankunft(id, adresse, jetzt, letzte, lage)); }
-    void Sendet(P::Id id, const std::string& b) { Dazu(p.Empfangen(id, b, jetzt, lage)); }
+    // ende: the last bytes of one arrival.
+    void Sendet(P::Id id, const std::string& b, bool ende = true) { Dazu(p.Empfangen(id, b, jetzt, lage, ende)); }
     void Spaeter(long long ms) {
         // The chat looks every few milliseconds; so does the test.
         for (long long bis = jetzt + ms; jetzt < bis;) {
@@ -72,7 +73,7 @@ TEST(Chatpaarung, ZustandUndEreignis) {
         P::Lage lage;
         P::Nr letzte;                   // the game connection accepted last when the chat came
         std::string adresse;            // where the chat connection comes from
-        std::vector<std::string> bytes;  // what it sends, one send a step, right after it came
+        std::vector<std::string> bytes;  // what it sends, one arrival a step (a '|' parts one read from the next)
         long long warten;               // then the time that passes
         // The table changes after that, and time passes again.
         std::function<void(P::Lage&)> danach;
@@ -115,12 +116,20 @@ TEST(Chatpaarung, ZustandUndEreignis) {
         {"Schluessellos: its first bytes are its first line",
          {Verbindung(1, Adr, K2, true, true)}, 1, Adr, {"<Bo> hallo"}, P::Adressfrist + P::Schluesselmoment + 100, {}, 0, S::AlsLetzter, 1,
          {"<Bo> hallo"}},
-        {"Schluessellos: a send cut in two is one line, two sends apart two",
-         {Verbindung(1, Adr, K2, true, false)}, 1, Adr, {"<Bo> ha", "llo"}, 500,
-         [](P::Lage& l) { l[0].benannt = true; }, P::Schluesselmoment + 100, S::AlsLetzter, 1, {"<Bo> hallo"}},
+        {"Schluessellos: each arrival is a line, the first without a line end",
+         {Verbindung(1, Adr, K2, true, false)}, 1, Adr, {"<Bo> hallo", "<Bo> da"}, 500,
+         [](P::Lage& l) { l[0].benannt = true; }, P::Schluesselmoment + 100, S::AlsLetzter, 1, {"<Bo> hallo", "<Bo> da"}},
+        {"Schluessellos: one arrival in several reads is one line",
+         {Verbindung(1, Adr, K2, true, true)}, 1, Adr, {"<Bo> |ha|llo", "0a|1"}, P::Adressfrist + P::Schluesselmoment + 100, {}, 0,
+         S::AlsLetzter, 1, {"<Bo> hallo", "0a1"}},
         {"a beginning that could have been a key stays one: a line",
          {Verbindung(1, Adr, K2, true, true)}, 1, Adr, {"0a1b"}, P::Adressfrist + P::Schluesselmoment + 100, {}, 0, S::AlsLetzter, 1,
          {"0a1b"}},
+        {"arrivals that could have begun a key, and one that cannot: a line each",
+         {Verbindung(1, Adr, K2, true, true)}, 1, Adr, {"0a1b", "ff", "<Bo> da"}, P::Adressfrist + P::Schluesselmoment + 100, {}, 0,
+         S::AlsLetzter, 1, {"0a1b", "ff", "<Bo> da"}},
+        {"a key in two arrivals is still a key",
+         {Verbindung(1, Adr, K2, true, true)}, 1, Adr, {K2.substr(0, 7), K2.substr(7)}, 0, {}, 0, S::PerSchluessel, 1, {}},
         {"Schluessellos, the game connection accepted last has a chat of its key: refused",
          {Verbindung(1, Adr, K2, true, true, C::PerSchluessel), Verbindung(2, Adr, K3, true, false)}, 1, Adr, {"<X> hi"},
          P::Adressfrist + 100, {}, 0, S::Abgewiesen, 0, {}},
@@ -153,7 +162,12 @@ TEST(Chatpaarung, ZustandUndEreignis) {
         l.lage = f.lage;
         l.Kommt(1, f.adresse, f.letzte);
         for (const std::string& b : f.bytes) {
-            l.Sendet(1, b);
+            for (std::size_t von = 0;;) {
+                const std::size_t bis = b.find('|', von);
+                l.Sendet(1, b.substr(von, bis - von), bis == std::string::npos);
+                if (bis == std::string::npos) break;
+                von = bis + 1;
+            }
             l.Spaeter(10);
         }
         l.Spaeter(f.warten);
@@ -208,6 +222,7 @@ TEST(Chatpaarung, ErzeugteFolgen) {
             P::Nr letzte = 0;
             bool letzteDaSelbe = false;  // the game connection accepted last was of its address
             std::string gesendet;
+            std::vector<std::string> sendungen;  // one an arrival
             bool fertig = false;
         };
         std::map<P::Id, Chat> chats;
@@ -241,6 +256,11 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                     }
                     ASSERT_FALSE(c.gesendet.size() >= 16 && c.gesendet.find_first_not_of("0123456789abcdef") >= 16)
                         << "a key taken for a line";
+                    // Each send close after the last is a line of its own,
+                    // never joined with the next.
+                    std::vector<std::string> erwartet(c.sendungen.begin(),
+                                                      c.sendungen.begin() + static_cast<std::ptrdiff_t>(std::min(c.sendungen.size(), P::MaxWartend)));
+                    ASSERT_EQ(t.zeilen, erwartet);
                     s->chat = Spiel::Chat::AlsLetzter;
                 }
             }
@@ -292,6 +312,7 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                         default: b = "0a1"; break;
                     }
                     chats[id].gesendet += b;
+                    chats[id].sendungen.push_back(b);
                     tun(p.Empfangen(id, b, jetzt, lage));
                     break;
                 }

@@ -303,7 +303,8 @@ bool Zeigt(const Tisch& t, const std::string& zeile) {
 // A guest of ours at such a host hears its chat, whose lines have no end:
 // the greeting's welcome, a later player's notice and that player's line,
 // and what it writes itself reaches the host and the other player as one
-// line each, without a line end.
+// line each, without a line end. Lines that follow each other closely, the
+// next as soon as the one before has shown, are lines of their own.
 TEST(Wortlauthost, UnserGastChattetAmTisch) {
     Wortlauthost host;
     host.einst = EinstellungenText(Tisch().Einst);
@@ -315,11 +316,14 @@ TEST(Wortlauthost, UnserGastChattetAmTisch) {
     chat.Verbinden("127.0.0.1", host.ChatPort());
     std::unique_ptr<Wortlautgast> anna;
     Ablauf ablauf;
+    ablauf.Wenn([&] { return Zeigt(c.t, "*** Willkommen in der Dozorudizo-Runde ***"); },
+                [&] { host.SendeChat(3, "<Wirt> Hallo Bert"); });
     ablauf.Wenn([&] { return !Namen(host.Platz(3)).empty(); },
                 [&] { anna = std::make_unique<Wortlautgast>(host.Port(), host.ChatPort()); });
     ablauf.Wenn([&] { return anna->Hat("Name?x"); }, [&] { anna->Senden("Name:", "Anna"); });
     ablauf.Wenn([&] { return Zeigt(c.t, "*** Anna hat sich angemeldet ***"); }, [&] { anna->Plaudern("<Anna> hallo"); });
-    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> hallo"); }, [&] { chat.SendeChatAnServer("<Bert> servus"); });
+    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> hallo"); }, [&] { anna->Plaudern("<Anna> noch was"); });
+    ablauf.Wenn([&] { return Zeigt(c.t, "<Anna> noch was"); }, [&] { chat.SendeChatAnServer("<Bert> servus"); });
     ablauf.Wenn([&] { return anna->ChatZeigt("<Bert> servus", 0); }, [&] { host.Gehen(); });
     QTimer frist;
     frist.setSingleShot(true);
@@ -329,6 +333,8 @@ TEST(Wortlauthost, UnserGastChattetAmTisch) {
     ASSERT_TRUE(frist.isActive()) << "the start loop ended by the test's deadline: " << c.t.ports.chatverlauf->Text();
     ASSERT_TRUE(ablauf.Fertig());
     EXPECT_TRUE(Zeigt(c.t, "*** Willkommen in der Dozorudizo-Runde ***")) << c.t.ports.chatverlauf->Text();
+    for (const char* z : {"*** Willkommen in der Dozorudizo-Runde ***\r\n", "<Wirt> Hallo Bert\r\n", "<Anna> hallo\r\n"})
+        EXPECT_TRUE(Zeigt(c.t, z)) << "a line of its own: " << c.t.ports.chatverlauf->Text();
     EXPECT_EQ(host.Platz(3).chatzeilen, std::vector<std::string>{"<Bert> servus"}) << "one send, one line, no end";
     EXPECT_EQ(anna->chatzeilen.back(), "<Bert> servus");
 }
@@ -369,15 +375,44 @@ TEST(Wortlautgast, ChattetAnUnseremTisch) {
     bruno.Senden("Name:", "Bruno");
     ASSERT_TRUE(warten([&] { return chat.SitzVerbunden(2); }));
     ASSERT_TRUE(anna.ChatZeigt("*** Bruno hat sich angemeldet ***"));
+    // Two sends to one receiver that takes each arrival as a line: the
+    // next goes once the one before was read.
+    ASSERT_TRUE(bruno.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***"));
 
     anna.Plaudern("<Anna> hallo");
     ASSERT_TRUE(warten([&] { return Zeigt(h.t, "<Anna> hallo"); })) << h.t.ports.chatverlauf->Text();
-    ASSERT_TRUE(bruno.ChatZeigt("<Anna> hallo"));
+    ASSERT_TRUE(bruno.ChatZeigt("<Anna> hallo")) << ::testing::PrintToString(bruno.chatzeilen);
     chat.SendeChatAnClient(3, "<Gastgeber> willkommen");
     ASSERT_TRUE(anna.ChatZeigt("<Gastgeber> willkommen"));
     test::Laufen(50);
     EXPECT_EQ(std::count(bruno.chatzeilen.begin(), bruno.chatzeilen.end(), "<Anna> hallo"), 1);
     EXPECT_EQ(std::count(anna.chatzeilen.begin(), anna.chatzeilen.end(), "<Anna> hallo"), 0) << "not back to its writer";
+
+    // Two sends close together, the next as soon as the one before has
+    // shown, on a clock that does not move: each is a line at once, and
+    // the first is not joined with the second.
+    const auto gezeigt = [&](const std::string& z) { return Warten([&] { return Zeigt(h.t, z); }, 5000); };
+    const std::size_t bisher = bruno.chatzeilen.size();
+    anna.Plaudern("<Anna> eins");
+    ASSERT_TRUE(gezeigt("<Anna> eins")) << h.t.ports.chatverlauf->Text();
+    anna.Plaudern("<Anna> zwei");
+    ASSERT_TRUE(gezeigt("<Anna> zwei")) << h.t.ports.chatverlauf->Text();
+    EXPECT_EQ(h.t.ports.chatverlauf->Text().find("<Anna> eins<"), std::string::npos);
+    // What goes to such a peer goes one send a line, the next only after a
+    // gap: the second of two written at once waits its turn.
+    const std::size_t annaBisher = anna.chatzeilen.size();
+    chat.SendeChatAnClient(3, "<Gastgeber> eins");
+    chat.SendeChatAnClient(3, "<Gastgeber> zwei");
+    EXPECT_EQ(chat.Unversandt(3), static_cast<qint64>(std::string("<Gastgeber> zwei").size())) << "not sent at once";
+    // Whether TCP keeps them apart is the machine's: they come whole and in order.
+    const auto folge = [](const Wortlautgast& g, std::size_t ab) {
+        std::string f;
+        for (std::size_t i = ab; i < g.chatzeilen.size(); ++i) f += g.chatzeilen[i];
+        return f;
+    };
+    EXPECT_TRUE(Warten([&] { return folge(bruno, bisher) == "<Anna> eins<Anna> zwei"; }, 5000)) << folge(bruno, bisher);
+    EXPECT_TRUE(Warten([&] { return folge(anna, annaBisher) == "<Gastgeber> eins<Gastgeber> zwei"; }, 5000))
+        << folge(anna, annaBisher);
 }
 
 }  // namespace

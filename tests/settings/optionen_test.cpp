@@ -87,6 +87,11 @@ TEST_F(Optionen, ReadingNumbersFlagsAndColours) {
         {"[Optionen]\r\nEnde_nach=10\r\n", &E::Ende_nach, 10},
         {"[Optionen]\r\nEnde_nach=0\r\n", &E::Ende_nach, 0},
         {"[Optionen]\r\nEnde_nach=96\r\n", &E::Ende_nach, 96},
+        // Past the per-game table the games are settled by points.
+        {"[Optionen]\r\nEnde_nach=97\r\n", &E::Ende_nach, 97},
+        {"[Optionen]\r\nEnde_nach=100\r\n", &E::Ende_nach, 100},
+        {"[Optionen]\r\nEnde_nach=999\r\n", &E::Ende_nach, 999},
+        {"[Optionen]\r\nEnde_nach=-99\r\n", &E::Ende_nach, -99},
         {"[Optionen]\r\nEnde_bei=0\r\n", &E::Ende_bei, 0},
         {"[Optionen]\r\nEnde_bei=-1\r\n", &E::Ende_bei, -1},
         {"[Optionen]\r\nEnde_bei=999\r\n", &E::Ende_bei, 999},
@@ -99,10 +104,9 @@ TEST_F(Optionen, ReadingNumbersFlagsAndColours) {
         {"[Optionen]\r\nHintergrund=&H1000000\r\n", &E::Hintergrund, 0x1000000},
         {"[Optionen]\r\nHintergrund=-5\r\n", &E::Hintergrund, -5},
         // ...and only a value the game cannot play keeps the default: a seat,
-        // a deck or a card back the program does not have, a partie past the
-        // 96 games of its score sheet, an end by neither points nor games,
-        // and a rule the three columns of the host's rules message cannot
-        // carry to a client.
+        // a deck or a card back the program does not have, an end by neither
+        // points nor games, and a rule the three columns of the host's rules
+        // message cannot carry to a client.
         {"[Optionen]\r\nVorhand=5\r\n", &E::Vorhand, 0},
         {"[Optionen]\r\nVorhand=-1\r\n", &E::Vorhand, 0},
         {"[Optionen]\r\nKartenbild=3\r\n", &E::Kartenbild, 1},
@@ -110,7 +114,8 @@ TEST_F(Optionen, ReadingNumbersFlagsAndColours) {
         {"[Optionen]\r\nR\xFC" "ckseite=0\r\n", &E::Rueckseite, 5},
         {"[Optionen]\r\nR\xFC" "ckseite=9\r\n", &E::Rueckseite, 5},
         {"[Optionen]\r\nr\xDC" "CKSEITE=8\r\n", &E::Rueckseite, 8},
-        {"[Optionen]\r\nEnde_nach=97\r\n", &E::Ende_nach, 24},
+        {"[Optionen]\r\nEnde_nach=1000\r\n", &E::Ende_nach, 24},
+        {"[Optionen]\r\nEnde_nach=-100\r\n", &E::Ende_nach, 24},
         {"[Optionen]\r\nAbr_Option=3\r\n", &E::Abr_Option, 2},
         {"[Optionen]\r\nAbr_Option=0\r\n", &E::Abr_Option, 2},
         {"[Optionen]\r\nKontra=1000\r\n", &E::Kontra, 5},
@@ -247,7 +252,7 @@ TEST_F(Optionen, EveryFieldSurvivesTheRoundTrip) {
     a.Spielstil = {0, 0, 4, 8, 2};
     a.Abr_Option = 1;
     a.Ende_bei = 999;
-    a.Ende_nach = 96;
+    a.Ende_nach = 999;  // past the per-game table
     a.Vorhand = 1;
     a.Kontra = 0;
     a.Limit = 3;

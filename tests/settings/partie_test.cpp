@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "computer/rechner.h"
+#include "game/abrechnung.h"
 #include "game/mensch.h"
 #include "game/start.h"
 #include "game/tisch.h"
@@ -505,7 +506,8 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
         {"an icon place outside the seat's row", mit(772, " 1 "), PartieAbgelehnt, false},
         {"a mood of 101", mit(778, " 101 "), PartieAbgelehnt, false},
         {"a trick log card code 26", mit(781, " 26 "), PartieAbgelehnt, false},
-        {"game number 97", mit(937, " 97 "), PartieAbgelehnt, false},
+        {"a negative game number", mit(937, "-1 "), PartieAbgelehnt, false},
+        {"game number 10000000", mit(937, " 10000000 "), PartieAbgelehnt, false},
         {"playing style 1000", mit(1103, " 1000 "), PartieAbgelehnt, false},
         {"a Kontra deadline the rules message cannot carry", mit(12, " 1000 "), PartieAbgelehnt, false},
         {"pig holder 5", mit(1111, " 5 "), PartieAbgelehnt, false},
@@ -539,6 +541,59 @@ TEST(Partiedatei, BrokenFilesAreRefusedAndTheGameStays) {
             EXPECT_TRUE(l->anzeige.boxen.empty());
         }
     }
+}
+
+// A partie by games longer than the per-game table: saved in game 97, read
+// into another table and played on there, game 97 settled by points and
+// the next game dealt, as on the table that saved it. The file keeps the
+// table of the first 96 games and the game number as it stands.
+TEST(Partiedatei, APartiePastItsPerGameTableIsSavedAndPlaysOn) {
+    const auto lange = [](Laufend& l) {
+        l.t.Einst.Ende_nach = 100;
+        l.t.Einst.Ende_bei = 999;
+    };
+    Laufend l(5, lange);
+    while (!(l.t.Spielnummer == 97 && l.Amzug() && l.t.FertigeStiche == 3)) {
+        if (!l.Spielen()) {
+            ASSERT_NE(l.t.Folgeschritt, 0) << "game " << l.t.Spielnummer << " stopped before its settlement";
+            ASSERT_EQ(l.t.Folgeschritt, 1) << "the partie ended in game " << l.t.Spielnummer;
+            FolgeschrittAusfuehren(l.t);
+        }
+        ASSERT_LE(l.t.Spielnummer, 97);
+    }
+    int eintraege = 0;
+    for (int i = 1; i <= 384; ++i) eintraege += l.t.Spielpunkte[static_cast<std::size_t>(i)] != 0;
+    ASSERT_GE(eintraege, 96) << "every game of the table credited a side";
+
+    const std::string bytes = PartieInhalt(l.t, {});
+    const auto z = Zeilen(bytes);
+    ASSERT_EQ(z.size(), 1447u);
+    EXPECT_EQ(z[937], " 97 ");
+    Laufend geladen(999, lange);
+    geladen.Spielen();
+    Tafelangaben tafel;
+    ASSERT_EQ(PartieLesen(geladen.t, tafel, bytes), PartieGelesen);
+    ErwarteGleich(l.t, geladen.t);
+    EXPECT_EQ(PartieInhalt(geladen.t, tafel), bytes);
+
+    l.zufall.Saeen(4711);
+    geladen.zufall.Saeen(4711);
+    LadenAbgeschlossen(geladen.t);
+    for (Laufend* x : {&l, &geladen}) {
+        x->ZuEnde();
+        ASSERT_EQ(x->t.Folgeschritt, 1) << "game 97 does not end a partie whose totals are below 999";
+        EXPECT_EQ(x->t.Abrechnung.Standtext, "Zwischenstand nach 97 Spielen:");
+        EXPECT_EQ(x->t.Einst.Abr_Option, 2);
+        FolgeschrittAusfuehren(x->t);
+        EXPECT_EQ(x->t.Spielnummer, 98);
+    }
+    EXPECT_EQ(l.t.Abrechnung.Ergebnistext, geladen.t.Abrechnung.Ergebnistext);
+    EXPECT_EQ(l.t.Spielpunkte, geladen.t.Spielpunkte);
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(l.t.Mitspieler[s].Gesamtpunkte, geladen.t.Mitspieler[s].Gesamtpunkte);
+        EXPECT_EQ(l.t.Abrechnung.Punkte[s], geladen.t.Abrechnung.Punkte[s]);
+    }
+    EXPECT_EQ(l.t.Spielblatt, geladen.t.Spielblatt) << "the same next deal";
 }
 
 // The highest scores the reader takes are played on and settled as numbers.

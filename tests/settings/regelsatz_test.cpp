@@ -114,7 +114,7 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         {"Rückseite= 8", &Einstellungen::Rueckseite, 8},
         {"Kartenbild= 3", &Einstellungen::Kartenbild, 1},
         {"Kartenbild= 2", &Einstellungen::Kartenbild, 2},
-        {"Ende_nach= 97", &Einstellungen::Ende_nach, 24},
+        {"Ende_nach= 1000", &Einstellungen::Ende_nach, 24},
         {"Kontra= 1000", &Einstellungen::Kontra, 5},
         {"Vorhand= 5", &Einstellungen::Vorhand, 0},
         // Values out of the dialog's lists that the game plays are taken as written.
@@ -125,6 +125,7 @@ TEST_F(Regelsatz, ValuesTheSettingCannotTakeKeepTheEditValue) {
         {"Vorhand= 3", &Einstellungen::Vorhand, 3},
         {"Ende_nach= 13", &Einstellungen::Ende_nach, 13},
         {"Ende_nach= 96", &Einstellungen::Ende_nach, 96},
+        {"Ende_nach= 100", &Einstellungen::Ende_nach, 100},
         {"Joker= 5", &Einstellungen::Joker, 5},
         {"Joker=-1", &Einstellungen::Joker, -1},
         {"Hintergrund=&HFF", &Einstellungen::Hintergrund, 255},
