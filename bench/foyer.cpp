@@ -19,6 +19,7 @@
 #include "takte.h"
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/quelle.h"
 #include "lobby/listen.h"
@@ -297,6 +298,32 @@ void Namen20000(benchmark::State& state) {
     state.counters["Zeilen"] = static_cast<double>(f.Zeilen());
 }
 
+// The first names reply of the foyer after a burst (the guests gone and
+// newcomers in their place, or back), read as the program reads it: in
+// ticks of at most IRCLesehappen bytes, the window drawing after each.
+// Its end line's tick refreshes the lists of every person the burst
+// changed; the longest tick.
+template <class Volksfenster>
+void NamenNachSchwall20000(benchmark::State& state) {
+    Anwendung();
+    Volksfenster f;
+    const auto [hin, her] = Schwall();
+    bool hinweg = true;
+    double laengster = 0;
+    auto Takt = [&](std::string& p) {
+        dozo::AlleZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
+        QApplication::processEvents();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        InTakten(hinweg ? hin : her, Takt);
+        hinweg = !hinweg;
+        state.ResumeTiming();
+        laengster = std::max(laengster, InTakten(f.v.foyerantwort, Takt));
+    }
+    state.counters["Takt_ms"] = laengster;
+}
+
 template <class Volksfenster>
 void Beitritt20000(benchmark::State& state) {
     Anwendung();
@@ -331,10 +358,12 @@ void Schwall20000(benchmark::State& state) {
 void BM_Fensterfuellen20000(benchmark::State& s) { Fuellen20000<Volksfoyer>(s); }
 void BM_Fensternamen20000(benchmark::State& s) { Namen20000<Volksfoyer>(s); }
 void BM_Fensterbeitritt20000(benchmark::State& s) { Beitritt20000<Volksfoyer>(s); }
+void BM_FensternamenNachSchwall20000(benchmark::State& s) { NamenNachSchwall20000<Volksfoyer>(s); }
 void BM_Fensterschwall20000(benchmark::State& s) { Schwall20000<Volksfoyer>(s); }
 void BM_Chatfensterfuellen20000(benchmark::State& s) { Fuellen20000<Volkschat>(s); }
 void BM_Chatfensternamen20000(benchmark::State& s) { Namen20000<Volkschat>(s); }
 void BM_Chatfensterbeitritt20000(benchmark::State& s) { Beitritt20000<Volkschat>(s); }
+void BM_ChatfensternamenNachSchwall20000(benchmark::State& s) { NamenNachSchwall20000<Volkschat>(s); }
 void BM_Chatfensterschwall20000(benchmark::State& s) { Schwall20000<Volkschat>(s); }
 // For comparison with the first listing: a plain sort of the same 20,000
 // nicks as they come in the foyer's reply, std::string by std::string.
@@ -355,10 +384,12 @@ BENCHMARK(BM_Sortieren20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Fensternamen20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fensterbeitritt20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FensternamenNachSchwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Fensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Chatfensterfuellen20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Chatfensternamen20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chatfensterbeitritt20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatfensternamenNachSchwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Chatfensterschwall20000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "takte.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/listen.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/zeilen.h"
@@ -77,7 +78,9 @@ void Listenbau(benchmark::State& s, bool chat) {
     dozo::Tisch t;
     for (auto _ : s) {
         dozo::Lobbywerte L = Foyer(t, chat, foyertext, tischtext);
-        L.TischgaesteNeu = spieler;
+        // A round of the tables' channels that named the players.
+        L.Gaeste.TischkanaeleGefragt({"+revuvowirt"}, {});
+        L.Gaeste.TischgaesteGenannt(spieler, dozo::LeuteHoechstens);
         dozo::TischgaesteUebernehmen(t, L);
         benchmark::DoNotOptimize(L.Foyerliste.size() + L.ChatFoyerliste.size());
     }

@@ -55,8 +55,9 @@ class Programm:
                     % (name, os.path.join(d, "ergebnis.txt")))
             for k, v in werte.items():
                 f.write("%s=%s\n" % (k, v))
+        # Offscreen unless a platform is asked for (xcb under Xvfb, to count the drawing too).
         env = dict(os.environ, XDG_CONFIG_HOME=d, VELOR_TESTLAUF=os.path.join(d, "testlauf.ini"),
-                   QT_QPA_PLATFORM="offscreen")
+                   QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
         self.zeilen = []
         self.proc = subprocess.Popen([programm], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         threading.Thread(target=self._lesen, daemon=True).start()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/fenster/ergebnisfenster.h"
 #include "lobby/fenster/foyer.h"
 #include "lobby/fenster/lobby.h"
@@ -11,6 +12,7 @@
 #include "lobby/fenster/versionsfenster.h"
 #include "lobby/befehle.h"
 #include "lobby/nachrichten.h"
+#include "lobby/runde.h"
 #include "lobby/zeilen.h"
 #include "lobby/verbindung.h"
 #include "net/anmeldung.h"

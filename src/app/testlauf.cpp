@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTextStream>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
@@ -85,6 +86,21 @@ public:
         hilfe_ = s.value("hilfe", "nein").toString() == "ja";
         startdatei_ = s.value("startdatei").toString();
         nachlaufTakte_ = s.value("nachlauf", 1200).toInt();
+        // How long the event loop stood still: every gap of a fine timer
+        // past 10 ms is told, and the foyer's lists are told by their
+        // counts alone (spelt out, a full foyer's would make gaps of their own).
+        if (s.value("luecken", "nein").toString() == "ja") {
+            zaehlen_ = true;
+            luecke_.setTimerType(Qt::PreciseTimer);
+            connect(&luecke_, &QTimer::timeout, this, [this] {
+                const qint64 jetzt = uhr_.nsecsElapsed();
+                if (zuletzt_ > 0 && jetzt - zuletzt_ > 10'000'000)
+                    std::fprintf(stderr, "TESTLAUF luecke %.1f\n", static_cast<double>(jetzt - zuletzt_) / 1e6);
+                zuletzt_ = jetzt;
+            });
+            uhr_.start();
+            luecke_.start(2);
+        }
         saat_ = static_cast<std::uint64_t>(qEnvironmentVariableIntValue("VELOR_TESTLAUF_SAAT"));
         // The program started again on the way back into the foyer: it logs
         // on by itself, reports the foyer it found and ends there.
@@ -526,7 +542,13 @@ private:
         }
         if (Foyerfenster* f = l_.Foyer(); f && f->isVisible()) {
             // The foyer's lists each time they change, for a test that waits on them.
-            const QString listen = "tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer());
+            const QString listen =
+                zaehlen_ ? QString("tische %1 leute %2 knopf %3")
+                               .arg(f->lstSpieler()->Zeilen())
+                               .arg(f->lstFoyer()->Zeilen())
+                               .arg(f->cmdSelbstWarten()->isEnabled() ? 1 : 0)
+                         : "tische " + Liste(f->lstSpieler()) + " leute " + Liste(f->lstFoyer()) +
+                               (f->cmdSelbstWarten()->isEnabled() ? " knopf" : "");
             if (listen != gezeigteListen_ || f != gezeigtesFoyer_) {
                 gezeigteListen_ = listen;
                 gezeigtesFoyer_ = f;
@@ -579,6 +601,10 @@ private:
     bool zurueck_ = false, bleiben_ = false, insFoyer_ = false, hilfe_ = false;
     std::uint64_t gezeigterChat_ = 0;  // the chat history's mark of what was printed
     int nachlaufTakte_ = 1200;
+    bool zaehlen_ = false;
+    QTimer luecke_;
+    QElapsedTimer uhr_;
+    qint64 zuletzt_ = 0;
     QStringList protokoll_;
     QTimer zug_;
     std::uint64_t saat_ = 0;

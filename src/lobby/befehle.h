@@ -18,37 +18,6 @@ struct Lobbywerte;
 struct Dienstwerte;
 class IRCAusgang;
 
-// Asks for the names of the tables channel and of the foyer's channel; the
-// lists follow from the replies. Upkeep: it goes when the server is idle.
-void ListenAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
-// Asks for the names of the tables channel alone.
-void TischlisteAnfordern(Tisch& t, const Dienstwerte& d, IRCAusgang& aus);
-// Asks who is in every channel with one NAMES (L.Gaeste), which corrects
-// the foyer's and the tables channel too and tells who sits at the tables;
-// nothing while one is still answered. From a server that does not answer
-// it so, the names of the two channels and of the tables' own channels.
-// The logon's first asking goes as a line of the logon (art), the rest as upkeep.
-void TischgaesteAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus,
-                          Sendeart art = Sendeart::Pflege);
-// The lobby's round of upkeep (the IRC timer's): as TischgaesteAnfordern,
-// and a NAMES that left at the last round and was never answered tells
-// that the server does not answer it.
-void LobbyrundeAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
-// The lists asked anew after a step of the player's (the foyer shown, a
-// table opened, a request ended): where the server answers for every
-// channel its one NAMES, which the lists' own two would only repeat (each
-// holds the server a second); else the names of the tables channel and,
-// unless nurTische, of the foyer's.
-void ListenAuffrischen(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, bool nurTische = false,
-                       Sendeart art = Sendeart::Pflege);
-
-// The own channel of a host's table, which its players join.
-std::string Tischkanal(const Dienstwerte& d, const std::string& host);
-// Asks for the names of the own channels of the tables' hosts, in
-// as few NAMES lines as fit; the channels are noted in L.TischkanaeleOffen
-// and their replies make the players at the tables (TischgaesteUebernehmen).
-void TischkanaeleAnfordern(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus);
-
 // What became of a line typed into the foyer's chat box.
 enum class Foyereingabe {
     Leer,           // nothing typed: nothing sent

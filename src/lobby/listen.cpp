@@ -50,9 +50,12 @@ std::vector<std::string> NamenAusAntworten(const std::string& gesammelt) {
             w = b + 1;
             // A word with a control character is no nick: it could pose as
             // another or break the list's lines. Nor is one longer than
-            // servers let a nick be (its mark aside).
-            if (wort.empty() || HatSteuerzeichen(wort)) continue;
-            if (Zeichenzahl(wort) > NickHoechstlaenge + (wort[0] == '+' ? 1 : 0)) continue;
+            // servers let a nick be (its mark aside). A word of printable
+            // ASCII (nearly every nick) is a byte a character.
+            if (wort.empty()) continue;
+            const bool ascii = std::all_of(wort.begin(), wort.end(), [](char c) { return c > ' ' && c < 0x7F; });
+            if (!ascii && HatSteuerzeichen(wort)) continue;
+            if ((ascii ? wort.size() : Zeichenzahl(wort)) > NickHoechstlaenge + (wort[0] == '+' ? 1 : 0)) continue;
             namen.push_back(wort);
         }
     }
@@ -71,8 +74,7 @@ void NamenKomplett(Tisch& t, Lobbywerte& L, Lobbykanal k) {
     // Without a table nobody sits at one, and no asking of the tables' own
     // channels is still awaited.
     if (k == Lobbykanal::Tische && !TischeDa(L)) {
-        L.TischkanaeleOffen.clear();
-        L.TischgaesteNeu.clear();
+        L.Gaeste.TischkanaeleVergessen();
         L.Leute.Sitze({});
     }
     Nachziehen(t, L);
@@ -187,9 +189,7 @@ void TischlisteFuellen(Tisch& t, Lobbywerte& L) {
 }
 
 void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L) {
-    L.Leute.Sitze(L.TischgaesteNeu);
-    L.TischgaesteNeu.clear();
-    L.TischkanaeleOffen.clear();
+    L.Leute.Sitze(L.Gaeste.TischgaesteNehmen());
     Nachziehen(t, L);
 }
 

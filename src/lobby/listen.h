@@ -56,7 +56,7 @@ void ListenLeeren(Lobbywerte& L);
 void FoyerlisteFuellen(Tisch& t, Lobbywerte& L);
 // The tables' refresh: the lists built anew, L.RaumNamenKomplett cleared.
 void TischlisteFuellen(Tisch& t, Lobbywerte& L);
-// The names of the tables' own channels, collected in L.TischgaesteNeu,
+// The names of the tables' own channels, collected in L.Gaeste,
 // become the players at the tables: they leave the foyer list, and who
 // left a table is listed again.
 void TischgaesteUebernehmen(Tisch& t, Lobbywerte& L);

@@ -84,10 +84,9 @@ struct Lobbywerte {
     // at a table stays in the foyer's channel (its lines into the foyer need
     // it), so only that tells him from a free guest.
     Mitglieder Leute;
-    // Who sits at the tables: one NAMES for every channel, while the server answers it so.
+    // Who sits at the tables, and how it is asked: one NAMES for every
+    // channel while the server answers it so, else each table's channel.
     Gaesteabfrage Gaeste;
-    std::vector<std::string> TischkanaeleOffen;  // asked, their end line awaited (Kanalschluessel)
-    std::vector<std::string> TischgaesteNeu;     // collected from their replies meanwhile
     std::string FoyerChat;                    // the foyer window's chat log
     int ChatIgnorieren = 0;                   // the chat window ignores the foyer
     std::string Statuszeile;                  // the foyer window's status bar

@@ -10,8 +10,10 @@
 #include "game/tisch.h"
 #include "lobby/lobbywerte.h"
 #include "game/verlauf.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
+#include "lobby/runde.h"
 #include "settings/dienste.h"
 #include "game/zeichensatz.h"
 
@@ -74,7 +76,9 @@ IRCVerbindung::IRCVerbindung(Tisch& t, Lobbywerte& L, const Dienstwerte& d, QObj
     connect(&timer_, &QTimer::timeout, this, Behandler(wo, "IRCTakt", [this] { Takt(); }));
     connect(&sendetakt_, &QTimer::timeout, this, Behandler(wo, "IRCSenden", [this] { Abfertigen(); }));
     connect(&sock_, &QTcpSocket::connected, this, Behandler(wo, "IRCVerbunden", [this] { L_.IRCVerbindungSteht = -1; }));
-    connect(&sock_, &QTcpSocket::readyRead, this, Behandler(wo, "IRCDaten", [this] { DatenDa(); }));
+    // The received bytes are read by the timer's tick alone, a slice at a
+    // time: the rest waits in the socket (its buffer bounded), so a burst
+    // is parsed over several ticks and the windows draw between them.
     connect(&sock_, &QTcpSocket::disconnected, this, Behandler(wo, "IRCGetrennt", [this] { Getrennt(); }));
     connect(&sock_, &QTcpSocket::errorOccurred, this, Behandler(wo, "IRCFehler", [this](QAbstractSocket::SocketError f) { Fehler(f); }));
 }
@@ -340,7 +344,7 @@ void IRCVerbindung::NicknameAnmelden() {
         // The logon's last lines go with it: until the server has said who
         // sits at the tables nobody in the foyer is known to be free.
         Senden(t_, "JOIN +" + d_.FoyerKanal, Sendeart::Server);
-        ListenAuffrischen(t_, L_, d_, *this, true, Sendeart::Server);
+        LogonlistenAnfordern(t_, L_, d_, *this);
         Senden(t_, "Time", Sendeart::Pflege);
         FoyerlisteFuellen(t_, L_);
         return;
@@ -445,8 +449,6 @@ void IRCVerbindung::Abbauen() {
         // What the foyer looked like is no longer known.
         L.Leute.Vergessen();
         L.Gaeste.Vergessen();
-        L.TischkanaeleOffen.clear();
-        L.TischgaesteNeu.clear();
     }
     puffer_.clear();
     L.IRCVerbindungSteht = 0;
@@ -474,17 +476,21 @@ void IRCVerbindung::Takt() {
         return;
     }
     ++L.IRCTakte;
+    // What came is read before anything is asked anew: an answer that is
+    // arriving is not taken for silence.
+    DatenDa();
+    AlleZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
+    if (L.Abbruchmarke == Abbruch::Lobby) return;
     if (!L.EigeneAnfrage.Offen() && L.IRCTakte >= NamenAbfrageTakte) {
         L.IRCTakte = 0;
         // One line for both channels and every table's, where the server
         // answers so.
         if (sock_.state() == QAbstractSocket::ConnectedState) LobbyrundeAnfordern(t_, L_, d_, *this);
+    } else if (sock_.state() == QAbstractSocket::ConnectedState) {
+        GaesteFristPruefen(t_, L_, d_, *this);
     }
     // The window switches the label's colour only while it shows it.
     if (L.IRCTakte % 15 == 0) t_.ports.lobby->LauschenBlinken(t_);
-    DatenDa();
-    AlleZeilenVerarbeiten(t_, L_, d_, *this, puffer_);
-    if (L.Abbruchmarke == Abbruch::Lobby) return;
 
     if (L.FoyerNamenKomplett == -1 && (L.FoyerfensterOffen == -1 || L.LobbyChatOffen == -1)) {
         if (L.LobbyChatOffen == -1) {

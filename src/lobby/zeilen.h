@@ -107,6 +107,14 @@ std::optional<std::string> ZeileNehmen(std::string& puffer, bool* ansi = nullptr
 // The bytes a nick of a received line came in: its Windows-1252 form when
 // the line was read so, else its UTF-8.
 std::string NickBytes(const std::string& nick, bool ansi);
+// The next line of the buffer from anfang on, as ZeileNehmen takes it,
+// anfang then after its line end; nothing while no line end has come. The
+// buffer stays as it is: ZeilenVerbrauchen takes what was read off it, in
+// one go.
+std::optional<std::string> ZeileAb(const std::string& puffer, std::size_t& anfang, bool* ansi = nullptr);
+// The lines read up to bis leave the buffer; a partial line that has
+// already grown past the limit is cut, so the buffer stays bounded.
+void ZeilenVerbrauchen(std::string& puffer, std::size_t bis);
 // Whether the buffer holds a complete line.
 bool ZeileDa(const std::string& puffer);
 
@@ -141,23 +149,5 @@ IRCNachricht ZeileZerlegen(const std::string& zeile);
 
 // Whether a text holds a control character (C0, DEL or C1).
 bool HatSteuerzeichen(const std::string& utf8);
-
-// The line parser: takes at most one line off the connection's receive
-// buffer and acts on it (the welcome, the server's charset, a refused nick,
-// the own join of the tables channel, the names lists and the JOIN, PART,
-// KICK, QUIT and NICK the channels' members follow, the server's refusals
-// of sent lines, PING, and the lobby's private messages). The channels are
-// those of the services' record. The lists the members' events made due
-// wait for ListenNachziehen (AlleZeilenVerarbeiten calls it).
-void VerarbeiteIRCZeile(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
-// Every complete line of the buffer, as the IRC timer does at each tick; a
-// partial line past the limit is cut. The lists follow the members' events
-// of all the lines once, at the end.
-void AlleZeilenVerarbeiten(Tisch& t, Lobbywerte& L, const Dienstwerte& d, IRCAusgang& aus, std::string& puffer);
-
-// Asks a table host for its description ("*TINFO*"); its answer is taken
-// from that nick alone, within the time it is awaited.
-inline constexpr int TischinfoFrist = 30000;
-void TischinfoErfragen(Tisch& t, Lobbywerte& L, IRCAusgang& aus, const std::string& nick);
 
 }  // namespace dozo

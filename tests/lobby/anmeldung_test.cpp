@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "game/regelfelder.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
@@ -753,7 +755,7 @@ TEST(Feindserver, JederFallEndetKlar) {
     const std::vector<Fall> faelle = {
         {"silent server", {}, false, 0, "Der IRC-Server antwortet nicht mehr!", "NICK Bob\r\n"},
         {"lines ended by a line feed alone", [](Skriptserver& s, const QByteArray& z) { Willkommen(s, z, "\n"); },
-         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES\r\nTime\r\n"},
+         false, -1, "", "JOIN +REVUVOFOYER\r\nNAMES +REVUVO300\r\nNAMES\r\nTime\r\n"},
         {"connection closed at once", {}, true, 0, "Die Verbindung wurde von der Gegenstelle getrennt.", ""},
         {"no nick given", AufNick(":irc.test 431 * :No nickname given\r\n"), false, 0,
          "Der IRC-Server hat die Anmeldung als Bob abgelehnt!\n431", ""},
@@ -807,11 +809,126 @@ TEST(Feindserver, JederFallEndetKlar) {
     }
 }
 
+// Servers that answer the one NAMES otherwise: with every channel (as
+// ngIRCd), with its end line alone, with the hybrid family's 263, cut by
+// 416, or not at all. On each the tables are listed as soon as the tables
+// channel's own reply is in, the foyer's free people once the tables' own
+// channels have said who sits there, and a guest at a table never shows as
+// free meanwhile.
+TEST(Feindserver, JederServerGibtDieListen) {
+    constexpr int Tische = 50;
+    QByteArray wirte, foyer = "Bob";
+    for (int i = 0; i < Tische; ++i) wirte += (i ? " W" : "W") + QByteArray::number(i);
+    // A guest at every table's, and as many free.
+    for (int i = 0; i < Tische; ++i) foyer += " W" + QByteArray::number(i) + " S" + QByteArray::number(i) + " F" + QByteArray::number(i);
+    // In lines as a server sends them.
+    auto Zeilen = [](const QByteArray& kanal, const QByteArray& nicks) {
+        QByteArray a;
+        for (qsizetype p = 0; p < nicks.size();) {
+            qsizetype e = p + 400 < nicks.size() ? nicks.indexOf(' ', p + 400) : -1;
+            if (e < 0) e = nicks.size();
+            a += ":irc.test 353 Bob = " + kanal + " :" + nicks.mid(p, e - p) + "\r\n";
+            p = e + 1;
+        }
+        return a;
+    };
+    auto Namen = [&](const QByteArray& kanal, const QByteArray& nicks) {
+        return Zeilen(kanal, nicks) + ":irc.test 366 Bob " + kanal + " :End\r\n";
+    };
+    auto Alle = [&] {
+        QByteArray a = Zeilen("+REVUVOFOYER", foyer) + Zeilen("+REVUVO300", wirte);
+        for (int i = 0; i < Tische; ++i)
+            a += ":irc.test 353 Bob = +REVUVOW" + QByteArray::number(i) + " :W" + QByteArray::number(i) + " S" +
+                 QByteArray::number(i) + "\r\n";
+        return a;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray antwort;  // to the one NAMES
+        bool nurErster = false;  // a NAMES of several channels answered for the first alone
+    };
+    const QByteArray zuBeschaeftigt =
+        ":irc.test 263 Bob NAMES :Server load is temporarily too heavy\r\n:irc.test 366 Bob * :End\r\n";
+    const std::vector<Fall> faelle = {
+        {"every channel", Alle() + ":irc.test 366 Bob * :End of NAMES list\r\n"},
+        {"only the end line", ":irc.test 366 Bob * :End of NAMES list\r\n"},
+        {"too busy", zuBeschaeftigt},
+        {"too busy, and one channel a line", zuBeschaeftigt, true},
+        {"cut", Alle().left(Alle().size() / 2) + "\r\n:irc.test 416 Bob NAMES :output too large, truncated\r\n"},
+        {"nothing", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Skriptserver server([&](Skriptserver& s, const QByteArray& z) {
+            Willkommen(s, z);
+            const QByteArray zeile = z.trimmed();
+            if (zeile == "JOIN +REVUVOFOYER")
+                s.Senden(":Bob!b@h JOIN :+REVUVOFOYER\r\n" + Namen("+REVUVOFOYER", foyer));
+            else if (zeile == "NAMES +REVUVO300")
+                s.Senden(Namen("+REVUVO300", wirte));
+            else if (zeile == "NAMES +REVUVOFOYER")
+                s.Senden(Namen("+REVUVOFOYER", foyer));
+            else if (zeile == "NAMES")
+                s.Senden(f.antwort);
+            else if (zeile.startsWith("NAMES +REVUVOW"))
+                for (const QByteArray& k : zeile.mid(6).split(',').mid(0, f.nurErster ? 1 : -1))
+                    s.Senden(Namen(k, "W" + k.mid(8) + " S" + k.mid(8)));
+            else if (zeile == "Time")
+                s.Senden(":irc.test 391 Bob irc.test :Zeit\r\n");
+        });
+        // A hundredth of the time: the queue's pace and the silence allowed.
+        Programm p(server.Port(), "Bob", 0.01);
+        p.Anmelden();
+        ASSERT_TRUE(p.L.Anmeldung.Angenommen());
+        bool sitzenderFrei = false;
+        auto Frei = [&](const std::string& nick) { return Programm::Enthaelt(p.L.Foyerliste, nick); };
+        ASSERT_TRUE(p.Warten([&] {
+            for (int i = 0; i < Tische; ++i) sitzenderFrei = sitzenderFrei || Frei("S" + std::to_string(i));
+            return p.L.Tischliste.size() == Tische && p.L.Foyerliste.size() == Tische + 1;
+        })) << p.L.Tischliste.size() << " " << p.L.Foyerliste.size();
+        EXPECT_TRUE(Frei("F7"));
+        EXPECT_FALSE(sitzenderFrei);
+        EXPECT_TRUE(p.anz.boxen.empty());
+        EXPECT_EQ(p.L.FoyerChat.find("abgewiesen"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace dozo
 
 namespace dozo {
 namespace {
+
+// A burst is read by the ticks alone, at most IRCLesehappen bytes each: what
+// comes between two ticks waits in the socket, in its order.
+TEST(IRCTakt, EinHappenJeTakt) {
+    Skriptserver server([](Skriptserver& s, const QByteArray& z) { Willkommen(s, z); });
+    Programm p(server.Port(), "Bob", 0.01);
+    p.Anmelden();
+    ASSERT_TRUE(p.L.Anmeldung.Angenommen());
+    p.irc->IRCTimer().stop();
+    p.L.FoyerChat.clear();
+    QByteArray schwall;
+    for (int i = 0; schwall.size() < 4 * static_cast<qsizetype>(IRCLesehappen); ++i)
+        schwall += ":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile" + QByteArray::number(i) + "\r\n";
+    server.Senden(schwall);
+    // Meanwhile the socket takes three slices and more, and nothing is read.
+    ASSERT_TRUE(p.Warten([&] { return p.irc->IRCSock().bytesAvailable() >= 3 * static_cast<qint64>(IRCLesehappen); }));
+    EXPECT_TRUE(p.irc->IRCPuffer().empty());
+    EXPECT_EQ(p.L.FoyerChat, "");
+    auto Gelesen = [&] { return static_cast<std::size_t>(std::count(p.L.FoyerChat.begin(), p.L.FoyerChat.end(), '\n')); };
+    const std::size_t zeile = std::string(":Ann!a@h PRIVMSG +REVUVOFOYER :*CHATE*Zeile1000\r\n").size();
+    std::size_t vorher = 0;
+    for (int takt = 1; takt <= 3; ++takt) {
+        p.irc->Takt();
+        // One slice a tick, every whole line of it.
+        EXPECT_LE(Gelesen() - vorher, IRCLesehappen / (zeile - 2) + 1) << takt;
+        EXPECT_GE(Gelesen() - vorher, IRCLesehappen / (zeile + 2) - 1) << takt;
+        EXPECT_LT(p.irc->IRCPuffer().size(), zeile);
+        vorher = Gelesen();
+    }
+    EXPECT_NE(p.L.FoyerChat.find("<Ann> Zeile0"), std::string::npos);
+}
 
 TEST(IRCTakt, JedeFertigeZeileImSelbenTakt) {
     Tisch t;

@@ -10,6 +10,8 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/runde.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/befehle.h"
 #include "lobby/listen.h"
@@ -322,16 +324,22 @@ TEST(Foyerbefehle, TischkanaeleAnfordern) {
     }
     ASSERT_EQ(gefragt.size(), 60u);
     EXPECT_EQ(gefragt.front(), "+REVUVOGastaaaaa0");
-    EXPECT_EQ(L.TischkanaeleOffen.size(), 60u);
-    EXPECT_EQ(L.TischkanaeleOffen.front(), "+REVUVOGASTAAAAA0");
+    EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().size(), 60u);
+    EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().front(), "+REVUVOGASTAAAAA0");
 
+    // Lines the queue does not take yet wait for it: no table's channel
+    // goes unasked, so nobody at one is taken for free meanwhile.
     L.Leute.Namen(Lobbykanal::Foyer, {"Kai"});
     L.Leute.Sitze({"Kai"});
     test::Mitschrift weg;
     weg.verbunden = false;
     TischkanaeleAnfordern(t, L, d, weg);
-    EXPECT_TRUE(L.TischkanaeleOffen.empty());
-    EXPECT_FALSE(AmTisch(L, "Kai"));
+    EXPECT_EQ(L.Gaeste.TischkanaeleErwartet().size(), 60u);
+    EXPECT_TRUE(AmTisch(L, "Kai"));
+    EXPECT_TRUE(weg.gesendet.empty());
+    weg.verbunden = true;
+    TischzeilenSenden(t, L, weg);
+    EXPECT_EQ(weg.gesendet, aus.gesendet);
 }
 
 // A player who types on and on keeps the foyer's log to its bound: the

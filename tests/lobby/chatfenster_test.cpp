@@ -13,6 +13,7 @@
 #include <map>
 
 #include "game/tisch.h"
+#include "lobby/runde.h"
 #include "lobby/lobbywerte.h"
 #include "hilfen.h"
 #include "lobby/befehle.h"

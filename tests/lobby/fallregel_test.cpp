@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "lobby/runde.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/fallregel.h"
 #include "lobby/listen.h"
@@ -210,7 +212,7 @@ TEST(Fallregel, TischkanaeleInAndererSchreibung) {
     EXPECT_FALSE(AmTisch(L, "Ann"));
     puffer = ":irc.test 353 Bob = +REVUVOHUGO :Hugo Ann\r\n:irc.test 366 Bob +REVUVOhugo :End\r\n";
     AlleZeilenVerarbeiten(t, L, d, aus, puffer);
-    EXPECT_TRUE(L.TischkanaeleOffen.empty());
+    EXPECT_TRUE(L.Gaeste.TischkanaeleErwartet().empty());
     EXPECT_TRUE(AmTisch(L, "Ann"));
     EXPECT_EQ(L.Foyerliste, Liste{"Bob"});
 }

@@ -22,6 +22,8 @@
 #include <memory>
 
 #include "game/tisch.h"
+#include "lobby/runde.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "hilfen.h"
 #include "lobby/befehle.h"

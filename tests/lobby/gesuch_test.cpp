@@ -13,6 +13,7 @@
 
 #include "game/ports.h"
 #include "game/tisch.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/gesuch.h"
 #include "lobby/lobbyhilfen.h"

@@ -8,6 +8,8 @@
 #include <span>
 
 #include "game/tisch.h"
+#include "lobby/runde.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/befehle.h"
@@ -52,7 +54,7 @@ struct Foyerlage {
     // own channel answering with nobody.
     void TischeLeer() {
         TischkanaeleAnfordern(t, L, d, aus);
-        const Liste gefragt = L.TischkanaeleOffen;
+        const Liste gefragt = L.Gaeste.TischkanaeleErwartet();
         for (const auto& k : gefragt) Zeilen(":irc.test 366 Bob " + k + " :End of NAMES list\r\n");
     }
 };
@@ -186,7 +188,7 @@ TEST(Lobbylisten, SpielerAmTischSindKeineFoyergaeste) {
         EXPECT_TRUE(AmTisch(L, "kai"));
         EXPECT_FALSE(AmTisch(L, "Zed"));
         EXPECT_EQ(gaeste, chat ? (Liste{"Zed", "Eve", "(Hugo)"}) : (Liste{"Eve", "Zed"}));
-        EXPECT_TRUE(L.TischkanaeleOffen.empty());
+        EXPECT_TRUE(L.Gaeste.TischkanaeleErwartet().empty());
         // Kai left the table: its channel's reply is its end line alone.
         f.TischeLeer();
         EXPECT_FALSE(AmTisch(L, "Kai"));
@@ -539,7 +541,7 @@ TEST(Lobbylisten, GefolgteListenGleichenNeuSortierten) {
                         f.Zeilen(zeilen);
                         zeilen.clear();
                         TischkanaeleAnfordern(f.t, f.L, f.d, f.aus);
-                        const Liste gefragt = f.L.TischkanaeleOffen;
+                        const Liste gefragt = f.L.Gaeste.TischkanaeleErwartet();
                         for (const auto& k : gefragt)
                             zeilen += ":irc.test 353 Bob = " + k + " :" + Nick() + "\r\n:irc.test 366 Bob " + k + " :End\r\n";
                         break;

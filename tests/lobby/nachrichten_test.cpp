@@ -12,6 +12,7 @@
 
 #include "game/ports.h"
 #include "game/regelfelder.h"
+#include "lobby/auswertung.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/nachrichten.h"
 #include "lobby/versionsdatei.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/auswertung.h"
 #include "lobby/listen.h"
 #include "lobby/lobbyhilfen.h"
 #include "lobby/zeilen.h"

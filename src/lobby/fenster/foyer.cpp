@@ -24,11 +24,13 @@
 #include "game/programmtexte.h"
 #include "game/tisch.h"
 #include "game/ton.h"
+#include "lobby/auswertung.h"
 #include "lobby/befehle.h"
 #include "lobby/fenster/quelle.h"
 #include "lobby/lobbywerte.h"
 #include "lobby/listen.h"
 #include "lobby/nachrichten.h"
+#include "lobby/runde.h"
 #include "lobby/verbindung.h"
 #include "lobby/zeilen.h"
 #include "settings/dienste.h"
@@ -209,8 +211,6 @@ Foyerfenster::Foyerfenster(Tisch& t, const Dienstwerte& d, IRCVerbindung& irc, R
     // Who sat at a table is asked anew with the tables.
     L.Leute.Vergessen();
     L.Gaeste.Vergessen();
-    L.TischkanaeleOffen.clear();
-    L.TischgaesteNeu.clear();
     const bool gross = EinstellungJaNein(reg_, "Schrift", true) == -1;
     schrift_[gross ? 1 : 0]->setChecked(true);
     QFont f = txtChat_->font();
