@@ -21,14 +21,24 @@ notices and that line. The strangers come from another address than the
 clients (--fremd-adresse), or from the clients' own (127.0.0.1), and from
 one address or several in turn (--adressen); besides the churn and the
 rotation, a flood of silent connections at a rate (--flut), each kept open
-until the host closes it. Each client's seat time is printed: the seconds
-from the relay letting the clients through to its name standing on a seat.
+until the host closes it, and a burst of them at the moment the clients
+come (--stoss). Clients of the message tables on raw sockets (--rohe) come
+straight to the host: each opens its chat connection --chat-verzug seconds
+after its game connection (a round trip; others' connections come between),
+sends no key, and answers the name question at once, or, with --waehlt, its
+name clashes with the host's and its player takes that many seconds to type
+another, in which it sends nothing at all. Each client's seat time is
+printed: the seconds from the relay letting the clients through (for a raw
+client: from its connection) to its name standing on a seat.
 
     scripts/zutritt.py --programm build/velor-dozorudizo-test --clients 5 --laeufe 10
     scripts/zutritt.py --programm ... --clients 3 --langsam 2.5 --fremde 3000 --host-geht
     scripts/zutritt.py --programm ... --clients 5 --wortlaut --host-geht
     scripts/zutritt.py --programm ... --clients 3 --kreisende 4 --zeitfaktor 1 --laeufe 5
     scripts/zutritt.py --programm ... --clients 3 --flut 20 --adressen 6 --kreis-vorlauf 15 --zeitfaktor 1
+    scripts/zutritt.py --programm ... --clients 0 --rohe 1 --chat-verzug 1 --flut 20 --zeitfaktor 1 --laeufe 10
+    scripts/zutritt.py --programm ... --clients 0 --rohe 1 --waehlt 55 --flut 100 --zeitfaktor 1 --laeufe 5
+    scripts/zutritt.py --programm ... --clients 3 --rohe 3 --stoss 600 --zeitfaktor 1 --laeufe 5
 
 A run whose table forms takes about 5 s (the programs' start, the seating,
 --ruhe seconds of a settled table); one whose table never forms ends at
@@ -48,6 +58,8 @@ import asyncio
 import os
 import random
 import re
+import resource
+import select
 import signal
 import socket
 import subprocess
@@ -64,6 +76,9 @@ SITZE = re.compile(r"^TESTLAUF sitze (\d) (.*)$", re.M)
 BOX = re.compile(r"^TESTLAUF meldung (box|name) (.*)$", re.M)
 CHAT = re.compile(r"^TESTLAUF chat (.*)$", re.M)
 VOLL = "Der Tisch ist voll"
+# The script's own descriptors bound the strangers it holds open at once.
+resource.setrlimit(resource.RLIMIT_NOFILE, (resource.getrlimit(resource.RLIMIT_NOFILE)[1],) * 2)
+HOECHSTENS_OFFEN = max(100, resource.getrlimit(resource.RLIMIT_NOFILE)[0] - 500)
 WILLKOMMEN = "*** Willkommen in der Dozorudizo-Runde ***"
 GASTGEBERZEILE = "<Gastgeber> Hallo vom Wortlaut"
 
@@ -401,13 +416,156 @@ def fluten(port, rate, halt, stopp, von, zahlen, ende_um):
             if zu or jetzt - seit >= halt:
                 s.close()
                 offen.remove(eintrag)
-        while naechste <= jetzt and len(offen) < 4000:
+        while naechste <= jetzt and len(offen) < HOECHSTENS_OFFEN:
             s = still_verbinden(port, von, zahlen)
             if s:
                 offen.append([s, time.monotonic(), 0])
             naechste += 1.0 / rate
         time.sleep(min(0.01, max(0.0, naechste - time.monotonic())))
     for s, _, _ in offen:
+        s.close()
+
+
+# --- Clients of the message tables -------------------------------------------
+def schneiden(puffer):
+    """The messages complete in the bytes, and the rest; blanks that begin
+    the text after a terminator are dropped."""
+    nachrichten = []
+    while b"~&~" in puffer:
+        n, puffer = puffer.split(b"~&~", 1)
+        nachrichten.append(n)
+        puffer = puffer.lstrip(b" ")
+    return nachrichten, puffer
+
+
+def rohgast(port, name, neuer, verzug, waehlt, aus, stopp, ende_um):
+    """A client of the message tables on raw sockets: its game connection,
+    its chat connection `verzug` seconds later without a key, and its
+    answer to the name question, at once or, when its name clashes with one
+    the greeting told (or is a computer's), `waehlt` seconds later with the
+    name `neuer`, nothing sent meanwhile. Writes into `aus` what became of
+    it, in seconds from its connection."""
+    beginn = time.time()
+    aus["beginn"] = beginn
+    aus.update({"gruss": None, "frage": None, "antwort": None, "spiel_zu": None, "chat_zu": None,
+                "willkommen": None, "chat_offen": None, "name": name})
+    try:
+        spiel = socket.create_connection(("127.0.0.1", port), timeout=5)
+    except OSError:
+        aus["spiel_zu"] = 0.0
+        return
+    spiel.setblocking(False)
+    chat = None
+    puffer = b""
+    chatdaten = b""
+    namen = []
+    antwort_um = None
+    while time.time() < ende_um and not stopp.is_set():
+        jetzt = time.time() - beginn
+        if chat is None and jetzt >= verzug and aus["spiel_zu"] is None:
+            try:
+                chat = socket.create_connection(("127.0.0.1", port + 1), timeout=5)
+                chat.setblocking(False)
+                aus["chat_offen"] = jetzt
+            except OSError:
+                aus["chat_zu"] = jetzt
+        if antwort_um is not None and jetzt >= antwort_um and aus["antwort"] is None:
+            try:
+                spiel.sendall(("Name:" + neuer + "~&~").encode("cp1252"))
+            except OSError:
+                pass
+            aus["antwort"] = jetzt
+        lesen = [x for x in (spiel, chat) if x is not None]
+        if not lesen:
+            break
+        # poll, not select: under a flood its descriptors are past select's range.
+        warte = select.poll()
+        for x in lesen:
+            warte.register(x, select.POLLIN)
+        nummern = {fd for fd, _ in warte.poll(50)}
+        bereit = [x for x in lesen if x.fileno() in nummern]
+        # What the run's end closes is not the host's doing.
+        if stopp.is_set():
+            break
+        for x in bereit:
+            try:
+                daten = x.recv(65536)
+            except BlockingIOError:
+                continue
+            except OSError:
+                daten = b""
+            if x is chat:
+                if not daten:
+                    aus["chat_zu"] = time.time() - beginn
+                    chat.close()
+                    chat = None
+                    continue
+                chatdaten += daten
+                if aus["willkommen"] is None and WILLKOMMEN.encode("cp1252") in chatdaten:
+                    aus["willkommen"] = time.time() - beginn
+                continue
+            if not daten:
+                aus["spiel_zu"] = time.time() - beginn
+                spiel.close()
+                spiel = None
+                if chat is not None:
+                    chat.close()
+                    chat = None
+                break
+            nachrichten, puffer = schneiden(puffer + daten)
+            for n in nachrichten:
+                text = n.decode("cp1252", "replace")
+                if text.startswith("Netzt") and aus["gruss"] is None:
+                    aus["gruss"] = time.time() - beginn
+                elif text.startswith("Serve"):
+                    namen.append(text[6:])
+                elif re.fullmatch(r"Name[234].*", text):
+                    namen.append(text[5:])
+                elif text.startswith("Name?") and aus["frage"] is None:
+                    aus["frage"] = time.time() - beginn
+                    # Its own name against the names it was told, as the
+                    # tables' client checks it before it answers.
+                    gross = name.upper()
+                    klasch = not name or gross[:8] == "COMPUTER" or any(gross == m.upper() for m in namen)
+                    antwort_um = aus["frage"] + (waehlt if klasch else 0.0)
+                    if not klasch:
+                        neuer = name
+        if spiel is None:
+            break
+    for x in (spiel, chat):
+        if x is not None:
+            x.close()
+
+
+def stossen(port, zahl, von, stopp, zahlen, halt, ende_um):
+    """`zahl` silent connections within a second, each held until the host
+    closes it or `halt` seconds have passed."""
+    offen = []
+    beginn = time.monotonic()
+    for k in range(zahl):
+        if stopp.is_set():
+            break
+        s = still_verbinden(port, von, zahlen)
+        if s:
+            offen.append(s)
+        ziel = beginn + (k + 1) / zahl
+        if ziel > time.monotonic():
+            time.sleep(ziel - time.monotonic())
+    while not stopp.is_set() and time.time() < ende_um and offen and time.monotonic() - beginn < halt:
+        for s in list(offen):
+            try:
+                if s.recv(65536) == b"":
+                    zahlen["vom_host_zu"] += 1
+                    s.close()
+                    offen.remove(s)
+            except BlockingIOError:
+                pass
+            except OSError:
+                zahlen["vom_host_zu"] += 1
+                s.close()
+                offen.remove(s)
+        time.sleep(0.05)
+    for s in offen:
         s.close()
 
 
@@ -473,16 +631,38 @@ def lauf(args, nummer):
         flut.start()
     if kreis or flut:
         time.sleep(args.kreis_vorlauf)
-    langsam = rnd.randrange(n) if args.langsam > 0 else -1
+    langsam = rnd.randrange(n) if args.langsam > 0 and n > 0 else -1
+    stoss = None
+    stosszahlen = {"verbindungen": 0, "vom_host_zu": 0}
+    if args.stoss > 0:
+        stoss = threading.Thread(target=stossen, args=(port, args.stoss, von, stopp, stosszahlen, args.flut_halt,
+                                                       time.time() + args.frist + 60), daemon=True)
+        stoss.start()
     # The host of the tables is itself what the relay's sieve made of ours.
     relais = Relais(port, n, langsam, args.langsam, args.haltefrist, paarweise=args.wortlaut)
     relais.starten()
+    if n == 0:
+        relais._freigeben()
+    rohe = []
+    for i in range(args.rohe):
+        r = {"nummer": i + 1}
+        eigen = f"Roh{i + 1}"
+        # A chooser's name is the host's: his player has to type another.
+        t = threading.Thread(target=rohgast, args=(port, "Gastgeber" if args.waehlt > 0 else eigen, eigen,
+                                                   args.chat_verzug, args.waehlt, r, stopp,
+                                                   time.time() + args.frist + 60), daemon=True)
+        r["faden"] = t
+        rohe.append(r)
     gaeste = []
     for i in range(n):
         g = starten(args.programm, ordner, f"Gast{i + 1}", "client", {"host": "127.0.0.1", "spiele": 1, **zeit},
                     relais.ports[i], {}, 0)
         gaeste.append(g)
     alle = [host] + gaeste
+    for k, r in enumerate(rohe):
+        if k:
+            time.sleep(args.roh_abstand)
+        r["faden"].start()
     fremde = None
     if args.fremde > 0:
         fremde = threading.Thread(target=churn, args=(port, args.fremde, 0.5, stopp, von), daemon=True)
@@ -490,7 +670,7 @@ def lauf(args, nummer):
 
     # Settled: every seat a client can have is a client's whose copy sees the
     # host's names, for `ruhe` seconds. The deadline ends the wait either way.
-    frei = min(n, 3)
+    frei = min(n + args.rohe, 3)
     ruhig_seit = None
     gesetzt_um = None
     # When each client's name first stood on a seat of the host's.
@@ -502,9 +682,12 @@ def lauf(args, nummer):
         sitzend = [g for g in gaeste if h and any(re.fullmatch(re.escape(g["name"]) + "2*", v[0]) for v in h.values())]
         for g in sitzend:
             sass_um.setdefault(g["name"], time.time())
+        rohsitzend = [r for r in rohe if h and any(v[0] == f"Roh{r['nummer']}" for v in h.values())]
+        for r in rohsitzend:
+            r.setdefault("sass_um", time.time())
         einig = all(sitze(stderr_text(g))[0] and {s: v[0] for s, v in sitze(stderr_text(g))[0].items()} == namen
                     for g in sitzend)
-        if len(sitzend) == frei and einig:
+        if len(sitzend) + len(rohsitzend) == frei and einig:
             gesetzt_um = gesetzt_um or time.time()
             ruhig_seit = ruhig_seit or time.time()
             if time.time() - ruhig_seit >= args.ruhe:
@@ -540,6 +723,29 @@ def lauf(args, nummer):
         kreis.join(5)
     if flut:
         flut.join(5)
+    if stoss:
+        stoss.join(5)
+    for r in rohe:
+        if r["faden"].is_alive():
+            r["faden"].join(5)
+    aus["stoss"] = stosszahlen if stoss else None
+    aus["rohe"] = []
+    for r in rohe:
+        b = r.get("beginn")
+        e = {k: r.get(k) for k in ("nummer", "gruss", "frage", "antwort", "spiel_zu", "chat_zu", "willkommen",
+                                   "chat_offen")}
+        e["sitzzeit"] = r["sass_um"] - b if "sass_um" in r and b else None
+        aus["rohe"].append(e)
+        name = f"Roh{r['nummer']}"
+        if e["spiel_zu"] is not None and e["sitzzeit"] is None:
+            wann = "vor der Begrüßung" if e["gruss"] is None else f"{e['spiel_zu'] - (e['frage'] or 0):.1f} s nach der Frage"
+            aus["fehler"].append(f"{name}: Spielverbindung vom Gastgeber geschlossen, {wann} (sein Programm endete)")
+        elif e["sitzzeit"] is None:
+            aus["fehler"].append(f"{name} saß nicht")
+        if e["sitzzeit"] is not None and e["chat_zu"] is not None:
+            aus["fehler"].append(f"{name}: Chat vom Gastgeber geschlossen nach {e['chat_zu']:.1f} s (sein Programm spielt nicht weiter)")
+        elif e["sitzzeit"] is not None and e["willkommen"] is None:
+            aus["fehler"].append(f"{name} saß ohne die Begrüßung in seinem Chat")
     aus["kreis"] = kreiszahlen if kreis else None
     aus["flut"] = flutzahlen if flut else None
 
@@ -571,7 +777,7 @@ def lauf(args, nummer):
     aus["host_beendet"] = vorher_beendet.get("Gastgeber")
     if aus["host_beendet"] is not None:
         aus["fehler"].append(f"der Gastgeber endete von selbst ({aus['host_beendet']})")
-    gesessen = sum(1 for g in aus["gaeste"] if g["sitz"])
+    gesessen = sum(1 for g in aus["gaeste"] if g["sitz"]) + sum(1 for r in rohe if "sass_um" in r)
     if gesessen < frei:
         aus["fehler"].append(f"{gesessen} von {frei} Sitzen mit Gästen besetzt")
     for g in aus["gaeste"]:
@@ -602,6 +808,16 @@ def drucken(nummer, a):
     if a.get("flut"):
         print(f"  Stumme Flut: {a['flut']['verbindungen']} Verbindungen, {a['flut']['vom_host_zu']} vom Gastgeber "
               f"geschlossen, davon {a['flut']['abgewiesen']} vor jeder Begrüßung")
+    if a.get("stoss"):
+        print(f"  Stoß: {a['stoss']['verbindungen']} stumme Verbindungen in einer Sekunde, "
+              f"{a['stoss']['vom_host_zu']} vom Gastgeber geschlossen")
+    for r in a.get("rohe", []):
+        def t(x):
+            return "-" if x is None else f"{x:.1f} s"
+        print(f"  Roh{r['nummer']} (Tabellen-Client): Begrüßung {t(r['gruss'])}, Frage {t(r['frage'])}, "
+              f"Antwort {t(r['antwort'])}, Sitz {t(r['sitzzeit'])}; Chat geöffnet {t(r['chat_offen'])}, "
+              f"Willkommen {t(r['willkommen'])}, Chat vom Gastgeber zu {t(r['chat_zu'])}, "
+              f"Spiel vom Gastgeber zu {t(r['spiel_zu'])}")
     if a.get("host"):
         print("  Gastgeber: " + " ".join(f"{s}:{n}{'*' if m else ''}" for s, (n, m) in sorted(a["host"].items())))
     for g in a.get("gaeste", []):
@@ -652,6 +868,15 @@ def main():
                    help="so viele stumme Verbindungen je Sekunde, jede offen, bis der Gastgeber sie schließt "
                         "oder --flut-halt Sekunden vergangen sind")
     a.add_argument("--flut-halt", type=float, default=60, help="so lange hält jede Verbindung der Flut höchstens")
+    a.add_argument("--stoss", type=int, default=0,
+                   help="so viele stumme Verbindungen binnen einer Sekunde, als die Gäste kommen")
+    a.add_argument("--rohe", type=int, default=0, help="so viele Clients nach den Tabellen auf rohen Sockets")
+    a.add_argument("--roh-abstand", type=float, default=0.5, help="Sekunden zwischen zwei rohen Clients")
+    a.add_argument("--chat-verzug", type=float, default=0.2,
+                   help="so viele Sekunden nach seiner Spielverbindung öffnet ein roher Client seinen Chat")
+    a.add_argument("--waehlt", type=float, default=0,
+                   help="der Name eines rohen Clients ist der des Gastgebers: sein Spieler tippt so viele "
+                        "Sekunden einen anderen, und er sendet so lange nichts")
     a.add_argument("--host-geht", action="store_true", help="der Gastgeber beendet sich, wenn der Tisch steht")
     a.add_argument("--wortlaut", action="store_true",
                    help="ein Gastgeber nach dem Wortlaut des Protokolls (scripts/wortlauthost.py): ohne "
@@ -665,8 +890,8 @@ def main():
     a.add_argument("--behalten", action="store_true", help="die Ordner der Läufe nicht löschen")
     a.add_argument("--ordner", default=None, help="wo die Ordner der Läufe liegen")
     args = a.parse_args()
-    if not 2 <= args.clients <= 6:
-        raise SystemExit("--clients: 2 bis 6")
+    if not (2 if args.rohe == 0 else 0) <= args.clients <= 6:
+        raise SystemExit("--clients: 2 bis 6 (0 bis 6 mit --rohe)")
     if not 1 <= args.adressen <= 200:
         raise SystemExit("--adressen: 1 bis 200")
     if args.ordner:
@@ -674,15 +899,33 @@ def main():
     args_host_geht[0] = args.host_geht
     schlecht = 0
     dauer = []
+    sitzzeiten = []
+    voll = 0
+    rohe = []
     for nummer in range(1, args.laeufe + 1):
         e = lauf(args, nummer)
         drucken(nummer, e)
         dauer.append(e.get("dauer", 0))
+        sitzzeiten += [g["sitzzeit"] for g in e.get("gaeste", []) if g.get("sitzzeit") is not None]
+        voll += sum(z for g in e.get("gaeste", []) for t, z in g["gesagt"].items() if VOLL in t)
+        rohe += e.get("rohe", [])
         if e["fehler"]:
             schlecht += 1
             print(f"  Ordner: {e['ordner']}")
         elif not args.behalten:
             subprocess.run(["rm", "-rf", e["ordner"]])
+    if sitzzeiten:
+        print(f"Gäste: gesetzt nach {min(sitzzeiten):.1f} bis {max(sitzzeiten):.1f} s, "
+              f"{voll}x \"{VOLL} …\" gesagt")
+    if rohe:
+        sassen = [r for r in rohe if r["sitzzeit"] is not None]
+        chat = [r for r in sassen if r["willkommen"] is not None and r["chat_zu"] is None]
+        vorher = sum(1 for r in rohe if r["spiel_zu"] is not None and r["gruss"] is None)
+        print(f"Tabellen-Clients: {len(sassen)} von {len(rohe)} saßen, {len(chat)} mit ihrem Chat bis zum Ende, "
+              f"{vorher} vor der Begrüßung geschlossen")
+        for r in rohe:
+            if r["spiel_zu"] is not None and r["sitzzeit"] is None and r["frage"] is not None:
+                print(f"  Roh{r['nummer']}: {r['spiel_zu'] - r['frage']:.1f} s nach seiner Frage geschlossen")
     print(f"Summe: {args.laeufe} Läufe mit {args.clients} Gästen, {schlecht} mit Fehlern; "
           f"im Mittel {sum(dauer) / max(1, len(dauer)):.0f} s je Lauf", flush=True)
     return 0 if schlecht == 0 else 1

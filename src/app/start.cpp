@@ -8,6 +8,7 @@
 #include "app/netztisch.h"
 #include "app/verdrahtung.h"
 #include "lobby/fenster/lobby.h"
+#include "net/raum.h"
 #include "table/einstellungen/sprache.h"
 #include "table/boxen.h"
 #include "table/hauptfenster.h"
@@ -33,6 +34,9 @@ Programmteile::~Programmteile() = default;
 int ProgrammLaufen(int argc, char** argv, const Startzusaetze& zusaetze) {
     // Answered before Qt looks for a display: a terminal without one gets them too.
     if (const auto ende = AufrufBeantworten(argc, argv, std::cout)) return *ende;
+    // A host holds a connection for each stranger who comes, many a
+    // second under a flood: as many as the system lets the program have.
+    DeskriptorenAnheben();
     QApplication app(argc, argv);
     // Qt's standard buttons and file dialogs in the program's language.
     const auto deutsch = DeutscheTexteLaden();

@@ -13,6 +13,7 @@
 #include "game/tisch.h"
 #include "game/ton.h"
 #include "game/verlauf.h"
+#include "net/pforte.h"
 #include "net/rahmen.h"
 #include "game/zeichensatz.h"
 
@@ -124,6 +125,13 @@ bool Chat::Lauschen(quint16 port, const QString& adresse) {
     LauschenBeenden();
     lauscher_ = new QTcpServer(this);
     connect(lauscher_, &QTcpServer::newConnection, this, Behandler(t_.ports.mitteilungen, "ChatAnfrage", [this] { Anfrage(); }));
+    // Out of descriptors under a flood, the listener pauses: it goes on a
+    // moment later, as the game's door does, or no chat would come again.
+    connect(lauscher_, &QTcpServer::acceptError, lauscher_, [l = lauscher_] {
+        QTimer::singleShot(Pforte::Atempause, l, [l] { l->resumeAccepting(); });
+    });
+    // A burst waits in the system's queue rather than being refused.
+    lauscher_->setListenBacklogSize(Pforte::Warteschlange);
     const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
     if (lauscher_->listen(wo, port)) return true;
     fehler_ = std::to_string(static_cast<int>(lauscher_->serverError())) + ": " + lauscher_->errorString().toStdString();

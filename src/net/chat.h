@@ -67,6 +67,8 @@ public:
     void LauschenBeenden() override;
     // Whether the seat's chat connection is open.
     bool SitzVerbunden(int sitz) const;
+    // Chat connections taken in that wait for their seat.
+    std::size_t Wartende() const { return offen_.size(); }
     // How long a chat connection may take to send its key, and how many may
     // wait for it at once; past that bound the one that waited longest makes
     // room, so strangers that connect and keep silent cannot keep a player's

@@ -11,10 +11,34 @@
 
 namespace dozo {
 
+void Einlass::Zaehlen(Eintrag& e) {
+    auto& paar = *je_.try_emplace(e.a.adresse, 0).first;
+    ++paar.second;
+    e.je = &paar;
+}
+
+void Einlass::Abzaehlen(Eintrag& e) {
+    if (!e.je) return;
+    if (--e.je->second == 0) je_.erase(e.je->first);
+    e.je = nullptr;
+}
+
+std::size_t Einlass::Seine(const Eintrag& e) { return e.je ? e.je->second : 0; }
+
 const Einlass::Eintrag* Einlass::Suchen(Nr nr) const {
-    for (const Eintrag& e : liste_)
-        if (e.nr == nr && nr != 0) return &e;
-    return nullptr;
+    const auto it = index_.find(nr);
+    return it == index_.end() ? nullptr : &*it->second;
+}
+
+void Einlass::SitzRaeumen(int sitz) {
+    for (auto it = liste_.begin(); it != liste_.end();)
+        if (it->sitz == sitz) {
+            Abzaehlen(*it);
+            index_.erase(it->nr);
+            it = liste_.erase(it);
+        } else {
+            ++it;
+        }
 }
 
 Einlass::Eintrag* Einlass::Suchen(Nr nr) { return const_cast<Eintrag*>(std::as_const(*this).Suchen(nr)); }
@@ -28,7 +52,7 @@ const Einlass::Eintrag* Einlass::AufDemSitz(int sitz) const {
 
 Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     // A seat holds one connection: whatever held it before is forgotten.
-    if (sitz >= 2 && sitz <= 4) std::erase_if(liste_, [sitz](const Eintrag& e) { return e.sitz == sitz; });
+    if (sitz >= 2 && sitz <= 4) SitzRaeumen(sitz);
     Eintrag e;
     e.nr = ++zaehler_;
     e.sitz = sitz >= 2 && sitz <= 4 ? sitz : 0;
@@ -36,6 +60,8 @@ Einlass::Nr Einlass::Ankunft(int sitz, Anschluss a, bool wartet) {
     e.a = std::move(a);
     liste_.push_back(std::move(e));
     const Nr nr = liste_.back().nr;
+    index_[nr] = std::prev(liste_.end());
+    Zaehlen(liste_.back());
     Geaendert();
     return nr;
 }
@@ -44,6 +70,7 @@ Anschluss& Einlass::Sitzend(int sitz) {
     if (Eintrag* e = Suchen(AufSitz(sitz))) return e->a;
     const Nr nr = Ankunft(sitz);
     Eintrag* e = Suchen(nr);
+    Abzaehlen(*e);
     e->stand = Stand::Sitzt;
     e->spielt = true;
     return e->a;
@@ -61,6 +88,7 @@ void Einlass::Begruesst(Nr nr, long long jetzt, int erzaehlt) {
 void Einlass::Genommen(Nr nr) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz == 0) return;
+    Abzaehlen(*e);
     e->stand = Stand::Sitzt;
     e->bedenkenBis = 0;
     e->schluss = 0;
@@ -72,7 +100,7 @@ void Einlass::Eingesetzt(Nr nr, bool wartet) {
     Eintrag* e = Suchen(nr);
     if (!e || e->sitz != 0 || e->erzaehlt == 0) return;
     const int sitz = e->erzaehlt;
-    std::erase_if(liste_, [sitz](const Eintrag& x) { return x.sitz == sitz; });
+    SitzRaeumen(sitz);
     // It goes to the end of the list, as a newcomer on the seat would,
     // and its record stays where it is in memory.
     const auto it = std::find_if(liste_.begin(), liste_.end(), [nr](const Eintrag& x) { return x.nr == nr; });
@@ -97,13 +125,13 @@ Einlass::Platz Einlass::PlatzVon(int sitz) const {
 
 Anschluss Einlass::Weg(Nr nr) {
     Anschluss a;
-    for (auto it = liste_.begin(); it != liste_.end(); ++it)
-        if (it->nr == nr && nr != 0) {
-            a = std::move(it->a);
-            liste_.erase(it);
-            Geaendert();
-            break;
-        }
+    const auto it = index_.find(nr);
+    if (it == index_.end()) return a;
+    Abzaehlen(*it->second);
+    a = std::move(it->second->a);
+    liste_.erase(it->second);
+    index_.erase(it);
+    Geaendert();
     return a;
 }
 
@@ -111,6 +139,8 @@ std::vector<Anschluss> Einlass::AllesWeg() {
     std::vector<Anschluss> alle;
     for (Eintrag& e : liste_) alle.push_back(std::move(e.a));
     liste_.clear();
+    index_.clear();
+    je_.clear();
     Geaendert();
     return alle;
 }
@@ -352,18 +382,50 @@ std::vector<Einlass::Nr> Einlass::Ungegruesst() const {
     return nrn;
 }
 
-int Einlass::Zuweisen(long long jetzt) const {
+Einlass::Nr Einlass::Raeumen(long long jetzt, const std::function<bool(Nr)>& wartet) const {
+    const Eintrag* stumm = nullptr;
+    // Larger is better: the silent one's address's count, then how long ago
+    // he was asked, then the first to come.
+    std::tuple<std::size_t, long long, Nr> bester{};
+    const Eintrag* waehler = nullptr;
+    for (const Eintrag& e : liste_) {
+        if (wartet(e.nr)) continue;
+        if (e.stand == Stand::Begruesst && jetzt - e.gefragt >= Schonzeit) {
+            const std::tuple<std::size_t, long long, Nr> rang{Seine(e), -e.gefragt, ~e.nr};
+            if (!stumm || rang > bester) {
+                stumm = &e;
+                bester = rang;
+            }
+        }
+        if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
+    }
+    return stumm ? stumm->nr : waehler ? waehler->nr : 0;
+}
+
+int Einlass::Zuweisen(long long jetzt, Nr fuer) const {
     int sitz = 0;
-    // Smaller is better: told to how many beside the table, its holder
-    // choosing within his Bedenkzeit, when he was asked (not yet: never).
-    std::tuple<std::size_t, bool, long long> bester{};
+    const Eintrag* wer = Suchen(fuer);
+    // Those its address's count does not exceed: the few it came with, not
+    // a flood at an address of many.
+    const std::size_t eigene = wer ? Seine(*wer) : std::numeric_limits<std::size_t>::max();
+    // Smaller is better: told to how many of the few beside the table, told
+    // to how many beside the table, its holder choosing within his
+    // Bedenkzeit, his address holding the most without a name, when he was
+    // asked (not yet: never).
+    std::tuple<std::size_t, std::size_t, bool, std::size_t, long long> bester{};
     for (int k : {3, 2, 4}) {
         if (!OhneNamen(k)) continue;
-        const std::size_t erzaehlt = static_cast<std::size_t>(
-            std::count_if(liste_.begin(), liste_.end(), [k](const Eintrag& e) { return e.sitz == 0 && e.erzaehlt == k; }));
+        std::size_t erzaehlt = 0, wenigen = 0;
+        for (const Eintrag& e : liste_) {
+            if (e.sitz != 0 || e.erzaehlt != k || &e == wer) continue;
+            ++erzaehlt;
+            if (Seine(e) <= eigene) ++wenigen;
+        }
         const Eintrag* halter = AufDemSitz(k);
         const long long gefragt = halter->stand == Stand::Angekommen ? std::numeric_limits<long long>::max() : halter->gefragt;
-        const std::tuple<std::size_t, bool, long long> rang{erzaehlt, Bedenkt(k, jetzt), gefragt};
+        const std::size_t seine = Seine(*halter);
+        const std::tuple<std::size_t, std::size_t, bool, std::size_t, long long> rang{wenigen, erzaehlt, Bedenkt(k, jetzt),
+                                                                                      ~seine, gefragt};
         if (sitz == 0 || rang < bester) {
             sitz = k;
             bester = rang;

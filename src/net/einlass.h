@@ -15,6 +15,8 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "net/chatzeilen.h"
@@ -103,12 +105,15 @@ public:
     // The room that silence can take: most connections without a name at
     // once, on the seats and beside the table together. Strangers come from
     // any number of addresses, and players share theirs: what is bounded is
-    // the room, not who comes. Large enough that a client who answers its
-    // question within a moment is still there when its answer comes while
-    // silent ones keep arriving many a second (at twenty a second the room
-    // holds a dozen seconds of them), small enough for the sockets a
-    // machine gives a program. A free seat takes a newcomer regardless.
+    // the room, not who comes. The host sizes it from the descriptors the
+    // process may hold (raum.h), between these two: the least is what a
+    // machine gives any program; the most bounds the memory and the work a
+    // host does for each (a stranger's every event looks at the room), and
+    // at three hundred silent arrivals a second still holds a dozen seconds
+    // of them, longer than any newcomer's greeting and Schonzeit take. A
+    // free seat takes a newcomer regardless.
     static constexpr std::size_t MaxNamenlose = 256;
+    static constexpr std::size_t HoechsterRaum = 4096;
     // How long one who was just asked may not be made to give way: his
     // answer may be on its way. When the room is full of such, a newcomer
     // is turned away instead.
@@ -128,6 +133,11 @@ public:
     // forgotten): the port derives the table's copies of the seats there,
     // so that no way a seat changes can pass them by.
     void BeiAenderung(std::function<void()> f) { geaendert_ = std::move(f); }
+
+    Einlass() = default;
+    // Its records are its own: they are not copied.
+    Einlass(const Einlass&) = delete;
+    Einlass& operator=(const Einlass&) = delete;
 
     // --- Events ---------------------------------------------------------------
     // A connection taken in on a seat 2..4, or beside the table (0). A seat
@@ -215,8 +225,8 @@ public:
     };
     Einsatz Benannt(Nr nr, long long jetzt, bool zulaessig, bool frei) const;
 
-    // The room that silence may take here: MaxNamenlose, or a smaller one
-    // set, whose bound is reached with fewer.
+    // The room that silence may take here: MaxNamenlose until the host
+    // sizes it, or a smaller one set, whose bound is reached with fewer.
     std::size_t Raum() const { return raum_; }
     void RaumBegrenzen(std::size_t n) { raum_ = n; }
 
@@ -257,34 +267,33 @@ public:
     std::size_t Beiseite() const;
     // Those beside the table not greeted yet, oldest first.
     std::vector<Nr> Ungegruesst() const;
-    // The seat to tell one beside the table: one whose holder has no name;
-    // of those the seat told to the fewest beside the table, then one whose
+    // The seat to tell one beside the table (fuer): one whose holder has no
+    // name; of those the seat told to the fewest beside the table whose
+    // address holds no more connections without a name than his (so that
+    // players who come together from one address, or from few, are told
+    // seats of their own whatever a flood from an address of many brings
+    // between them), then the one told to the fewest of all, then one whose
     // holder does not choose within his Bedenkzeit, then the holder asked
     // longest ago (one not asked yet last), then the first of 3, 2, 4. So
     // several who come together are told seats of their own, and a silent
     // holder, not one whose answer may be on its way, is the one an
-    // answer pushes out. 0 when none.
-    int Zuweisen(long long jetzt) const;
+    // answer pushes out. Among holders told to as many, the one whose
+    // address holds the most connections without a name comes before the
+    // time of the question, as in Raeumen. 0 when none.
+    int Zuweisen(long long jetzt, Nr fuer = 0) const;
     // At the bound: the connection without a name that makes room; 0 when
     // none may. As a server's bounded cache of half-open connections does,
-    // the one silent longest since it was asked gives way, whether his time
-    // for the name is over or not: never one whose greeting is still to go,
-    // nor one asked within the Schonzeit, nor one whose name waits to be
-    // read (wartet), nor a person choosing within the Bedenkzeit. After
-    // the silent ones, the oldest first, one whose Bedenkzeit is over.
-    template <class Wartet>
-    Nr Raeumen(long long jetzt, Wartet wartet) const {
-        const Eintrag* stumm = nullptr;
-        const Eintrag* waehler = nullptr;
-        for (const Eintrag& e : liste_) {
-            if (wartet(e.nr)) continue;
-            if (e.stand == Stand::Begruesst && jetzt - e.gefragt >= Schonzeit &&
-                (!stumm || e.gefragt < stumm->gefragt || (e.gefragt == stumm->gefragt && e.nr < stumm->nr)))
-                stumm = &e;
-            if (e.stand == Stand::Waehlt && jetzt >= e.bedenkenBis && (!waehler || e.nr < waehler->nr)) waehler = &e;
-        }
-        return stumm ? stumm->nr : waehler ? waehler->nr : 0;
-    }
+    // one silent since it was asked gives way, whether his time for the
+    // name is over or not: never one whose greeting is still to go, nor one
+    // asked within the Schonzeit, nor one whose name waits to be read
+    // (wartet), nor a person choosing within the Bedenkzeit. Of the silent,
+    // the longest silent of the address that holds the most connections
+    // without a name: a flood comes from few addresses or is spread thin
+    // over many, and a person who takes his time to choose a name (his
+    // client sends nothing meanwhile) is one of few at his. Nobody is
+    // turned away for his address. After the silent ones, the oldest
+    // first, one whose Bedenkzeit is over.
+    Nr Raeumen(long long jetzt, const std::function<bool(Nr)>& wartet) const;
     Nr Raeumen(long long jetzt) const {
         return Raeumen(jetzt, [](Nr) { return false; });
     }
@@ -312,6 +321,8 @@ private:
         long long schluss = 0;      // when it is closed without its name
         int abgelehnt = 0;  // messages refused in a row
         Anschluss a;
+        // Its address's count of those without a name, while it is one.
+        std::pair<const std::string, std::size_t>* je = nullptr;
     };
     const Eintrag* Suchen(Nr nr) const;
     Eintrag* Suchen(Nr nr);
@@ -320,6 +331,17 @@ private:
     // comes or goes meanwhile (a parser works on a seat's open questions
     // by reference).
     std::list<Eintrag> liste_;
+    // Each record by its number: a flood holds thousands, and every event
+    // of one of them looks its record up.
+    std::unordered_map<Nr, std::list<Eintrag>::iterator> index_;
+    // Whatever holds the seat is forgotten.
+    void SitzRaeumen(int sitz);
+    // Connections without a name, per address: counted as one comes,
+    // uncounted as its name is taken or it goes.
+    std::unordered_map<std::string, std::size_t> je_;
+    void Zaehlen(Eintrag& e);
+    void Abzaehlen(Eintrag& e);
+    static std::size_t Seine(const Eintrag& e);
     Nr zaehler_ = 0;
     std::function<void()> geaendert_;
     std::size_t raum_ = MaxNamenlose;

@@ -127,7 +127,7 @@ bool NetzPort::AnwaerterBegruessen() {
     // A seat that came free meanwhile is taken as any other newcomer takes
     // one, before a seat whose holder may still give his name.
     const int frei = FreierPlatz();
-    const int sitz = frei != 0 ? 0 : einlass_.Zuweisen(t.ports.zeit->Jetzt());
+    const int sitz = frei != 0 ? 0 : einlass_.Zuweisen(t.ports.zeit->Jetzt(), nr);
     if (sitz == 0) {
         if (frei == 0) {
             AnwaerterSchliessen(nr);

@@ -16,6 +16,7 @@
 #include "net/chat.h"
 #include "net/hostparser.h"
 #include "net/rahmen.h"
+#include "net/raum.h"
 #include "net/sitze.h"
 
 namespace dozo {
@@ -23,6 +24,7 @@ namespace dozo {
 using namespace netzsitz;
 
 NetzPort::NetzPort(Tisch& t, QObject* eltern) : QObject(eltern), t_(t) {
+    einlass_.RaumBegrenzen(RaumFuer(Deskriptorgrenze(), MaxNamenlose, Einlass::HoechsterRaum));
     pumpe_.setInterval(PumpenTakt);
     begruessung_.setInterval(BegruessungsTakt);
     einstellung_.setInterval(EinstellungsTakt);

@@ -229,6 +229,8 @@ public:
     static constexpr long long Schonzeit = Einlass::Schonzeit;
     // The room that silence may take, made smaller than MaxNamenlose.
     void RaumBegrenzen(std::size_t n) { einlass_.RaumBegrenzen(n); }
+    // The room as the host sized it from its descriptors.
+    std::size_t Raum() const { return einlass_.Raum(); }
     // Whether the seat's connection was greeted and has not given its name.
     bool Namenlos(int sitz) const;
     // Connections that wait beside the table for their name.

@@ -2,26 +2,49 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "net/schluessel.h"
 
 namespace dozo {
 
+// The table's game connections as one pass over the waiting sees them: by
+// number, and per address those without a chat that no chat connection
+// looked at before in the pass took as its own.
+struct Chatpaarung::Tafel {
+    explicit Tafel(Lage& l) : lage(&l) {
+        for (Spiel& s : l) {
+            nachNr[s.nr] = &s;
+            if (s.chat != Spiel::Chat::Keiner) continue;
+            ohneChat.insert(s.adresse);
+            frei[s.adresse].insert(s.nr);
+        }
+    }
+    Spiel* Finden(Nr nr) const {
+        const auto it = nachNr.find(nr);
+        return it == nachNr.end() ? nullptr : it->second;
+    }
+    void Nehmen(const std::string& adresse, Nr nr) {
+        if (const auto it = frei.find(adresse); it != frei.end()) it->second.erase(nr);
+    }
+    Lage* lage;
+    std::unordered_map<Nr, Spiel*> nachNr;
+    std::unordered_map<std::string_view, std::set<Nr>> frei;
+    std::unordered_set<std::string_view> ohneChat;
+};
+
 namespace {
 
 using Spiel = Chatpaarung::Spiel;
 
-const Spiel* Finden(const Chatpaarung::Lage& lage, Chatpaarung::Nr nr) {
-    for (const Spiel& s : lage)
-        if (s.nr == nr) return &s;
-    return nullptr;
-}
-
-// The game connection a keyless chat connection goes with when the one
-// accepted last before it came from elsewhere: as the listeners' events of
-// one moment may come in either order, the first of its address accepted
-// after that.
-Chatpaarung::Nr Kandidat(const Chatpaarung::Lage& lage, const std::string& adresse, Chatpaarung::Nr letzte) {
+// The first game connection of the address accepted after the one
+// accepted last before the chat connection, for one that came before any
+// of its address: the listeners' events of one moment may come in either
+// order.
+Chatpaarung::Nr Danach(const Chatpaarung::Lage& lage, const std::string& adresse, Chatpaarung::Nr letzte) {
     Chatpaarung::Nr k = 0;
     for (const Spiel& s : lage)
         if (s.adresse == adresse && s.nr > letzte && (k == 0 || s.nr < k)) k = s.nr;
@@ -48,25 +71,67 @@ void Chatpaarung::Raus(std::list<Eintrag>::iterator it, Tat tat, std::vector<Tat
     liste_.erase(it);
 }
 
+Chatpaarung::Nr Chatpaarung::Waehlen(const Eintrag& e, Tafel& tafel) {
+    const auto it = tafel.frei.find(e.adresse);
+    if (it == tafel.frei.end()) return 0;
+    std::set<Nr>& frei = it->second;
+    // A client opens its chat connection a round trip after its game
+    // connection, and others' connections may come between: its own is
+    // the last of its address before it.
+    Nr k = 0;
+    if (auto hinter = frei.upper_bound(e.letzte); hinter != frei.begin()) k = *std::prev(hinter);
+    else if (e.nach != 0 && frei.count(e.nach) != 0) k = e.nach;
+    if (k != 0) frei.erase(k);
+    return k;
+}
+
+void Chatpaarung::Zuordnen(Eintrag& e, Tafel& tafel) {
+    if (e.stand == Stand::WartetAufSitz) {
+        // The game connection of its key, on a seat or beside the table.
+        e.kandidat = 0;
+        for (const Spiel& s : *tafel.lage)
+            if (s.adresse == e.adresse && s.schluessel == e.anfang && s.chat != Spiel::Chat::PerSchluessel) {
+                e.kandidat = s.nr;
+                if (s.amSitz) break;
+            }
+        return;
+    }
+    // Its game connection as the table stands now: the one it had, or,
+    // once that one went or found a chat, the one before it.
+    if (const Nr k = Waehlen(e, tafel); k != e.kandidat) {
+        e.kandidat = k;
+        e.benanntGesehen = -1;
+    }
+}
+
 std::vector<Chatpaarung::Tat> Chatpaarung::Ankunft(Id id, const std::string& adresse, long long jetzt, Nr letzte,
                                                    const Lage& lage) {
     std::vector<Tat> taten;
-    while (liste_.size() >= MaxOffen) {
-        // The one that waited longest makes room; one that has a game
-        // connection to wait for only when none else may.
-        auto weg = std::find_if(liste_.begin(), liste_.end(), [](const Eintrag& e) { return e.kandidat == 0; });
-        if (weg == liste_.end()) weg = liste_.begin();
-        Raus(weg, Tat{}, taten);
-    }
     Eintrag e;
     e.id = id;
     e.adresse = adresse;
     e.seit = jetzt;
     e.letzte = letzte;
-    // The game connection accepted just before it is its own, and stays so.
-    if (const Spiel* s = Finden(lage, letzte); s && s->adresse == adresse) e.kandidat = letzte;
+    e.vorher = std::any_of(lage.begin(), lage.end(), [&](const Spiel& s) { return s.adresse == adresse && s.nr <= letzte; });
+    // Its game connection as the table stands, after those that came
+    // before it took theirs.
+    Lage kopie = lage;
+    Tafel tafel(kopie);
+    for (Eintrag& x : liste_) Zuordnen(x, tafel);
+    Zuordnen(e, tafel);
+    // One that waits with a game connection of its own holds a place that
+    // connection bounds: each holds another. The others wait at most
+    // MaxOffen at once, the one that waited longest making room; a
+    // newcomer never pushes out one that waits with its game connection.
     liste_.push_back(std::move(e));
+    Beschraenken(taten);
     return taten;
+}
+
+void Chatpaarung::Beschraenken(std::vector<Tat>& taten) {
+    const auto ohne = [](const Eintrag& x) { return x.kandidat == 0; };
+    while (static_cast<std::size_t>(std::count_if(liste_.begin(), liste_.end(), ohne)) > MaxOffen)
+        Raus(std::find_if(liste_.begin(), liste_.end(), ohne), Tat{}, taten);
 }
 
 void Chatpaarung::Sammeln(Eintrag& e, std::vector<std::string> neu) {
@@ -130,8 +195,12 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view byt
                 daneben = true;
             }
             // A key of a game connection that waits for its seat: it waits
-            // too; any other is no chat connection of this table.
-            if (!daneben) Raus(it, Tat{}, taten);
+            // too, the first with that key only; any other is no chat
+            // connection of this table.
+            const bool zweiter = std::any_of(liste_.begin(), it, [e](const Eintrag& x) {
+                return x.stand == Stand::WartetAufSitz && x.anfang == e->anfang;
+            });
+            if (!daneben || zweiter) Raus(it, Tat{}, taten);
             return taten;
         }
     } else if (e->stand == Stand::Schluessellos) {
@@ -143,12 +212,14 @@ std::vector<Chatpaarung::Tat> Chatpaarung::Empfangen(Id id, std::string_view byt
     return taten;
 }
 
-bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<Tat>& taten) {
-    const auto it = std::find_if(liste_.begin(), liste_.end(), [&e](const Eintrag& x) { return &x == &e; });
+bool Chatpaarung::Schritt(std::list<Eintrag>::iterator it, long long jetzt, Tafel& tafel, std::vector<Tat>& taten) {
+    Eintrag& e = *it;
     const auto paaren = [&](Nr mit, bool perSchluessel, std::vector<std::string> zeilen) {
         // The next one looked at in this pass sees it paired.
-        for (Spiel& s : lage)
-            if (s.nr == mit) s.chat = perSchluessel ? Spiel::Chat::PerSchluessel : Spiel::Chat::AlsLetzter;
+        if (Spiel* s = tafel.Finden(mit)) {
+            s->chat = perSchluessel ? Spiel::Chat::PerSchluessel : Spiel::Chat::AlsLetzter;
+            tafel.Nehmen(s->adresse, mit);
+        }
         Tat t;
         t.art = Tat::Art::Paaren;
         t.mit = mit;
@@ -163,60 +234,50 @@ bool Chatpaarung::Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<T
     };
     if (!e.gesichtet && jetzt >= e.seit + Adressfrist) {
         e.gesichtet = true;
-        const bool ohneChat = std::any_of(lage.begin(), lage.end(), [&](const Spiel& s) {
-            return s.adresse == e.adresse && s.chat == Spiel::Chat::Keiner;
-        });
-        if (!ohneChat) return schliessen();
-        if (e.kandidat == 0) e.kandidat = Kandidat(lage, e.adresse, e.letzte);
+        if (tafel.ohneChat.count(e.adresse) == 0) return schliessen();
+        if (!e.vorher) e.nach = Danach(*tafel.lage, e.adresse, e.letzte);
         if (e.stand == Stand::Neu) e.stand = Stand::WartetAufSchluessel;
     }
-    switch (e.stand) {
-        case Stand::Neu:
-            return false;
-        case Stand::WartetAufSitz: {
-            bool wartet = false;
-            for (const Spiel& s : lage) {
-                if (s.adresse != e.adresse || s.schluessel != e.anfang || s.chat == Spiel::Chat::PerSchluessel) continue;
-                if (s.amSitz) return paaren(s.nr, true, {});
-                wartet = true;
-            }
-            if (!wartet || jetzt >= e.seit + Schluesselfrist) return schliessen();
-            return false;
-        }
-        case Stand::WartetAufSchluessel:
-        case Stand::Schluessellos: {
-            // Its game connection is known once its address had its moment.
-            if (!e.gesichtet) return false;
-            const Spiel* k = e.kandidat != 0 ? Finden(lage, e.kandidat) : nullptr;
-            const bool frei = k && k->chat == Spiel::Chat::Keiner;
-            if (k && k->benannt && e.benanntGesehen < 0) e.benanntGesehen = jetzt;
-            if (frei && k->amSitz && k->benannt && jetzt >= e.benanntGesehen + Schluesselmoment) {
-                // A beginning that could have been a key and stayed one is
-                // lines, one an arrival, as every arrival had ended.
-                AnfangAufnehmen(e);
-                std::vector<std::string> neu;
-                e.eingang.Abschliessen(neu);
-                Sammeln(e, std::move(neu));
-                return paaren(k->nr, false, std::move(e.zeilen));
-            }
-            // Its game connection is still on its way to its name: it waits with it.
-            if (frei) return false;
-            if (e.stand == Stand::Schluessellos || jetzt >= e.seit + Schluesselfrist) return schliessen();
-            return false;
-        }
-        default:
-            return schliessen();
+    Zuordnen(e, tafel);
+    const Spiel* k = tafel.Finden(e.kandidat);
+    if (e.stand == Stand::WartetAufSitz) {
+        if (k && k->amSitz) return paaren(k->nr, true, {});
+        if (!k || jetzt >= e.seit + Schluesselfrist) return schliessen();
+        return false;
     }
+    if (e.stand != Stand::Neu && e.stand != Stand::WartetAufSchluessel && e.stand != Stand::Schluessellos)
+        return schliessen();
+    // Its game connection is known once its address had its moment.
+    if (e.stand == Stand::Neu || !e.gesichtet) return false;
+    if (k && k->benannt && e.benanntGesehen < 0) e.benanntGesehen = jetzt;
+    if (k && k->amSitz && k->benannt && jetzt >= e.benanntGesehen + Schluesselmoment) {
+        // A beginning that could have been a key and stayed one is
+        // lines, one an arrival, as every arrival had ended.
+        AnfangAufnehmen(e);
+        std::vector<std::string> neu;
+        e.eingang.Abschliessen(neu);
+        Sammeln(e, std::move(neu));
+        return paaren(k->nr, false, std::move(e.zeilen));
+    }
+    // Its game connection is still on its way to its name: it waits with it.
+    if (k) return false;
+    if (e.stand == Stand::Schluessellos || jetzt >= e.seit + Schluesselfrist) return schliessen();
+    return false;
 }
 
 std::vector<Chatpaarung::Tat> Chatpaarung::Pruefen(long long jetzt, const Lage& stand) {
     std::vector<Tat> taten;
     Lage lage = stand;
+    // Those looked at first take their game connections first: the first
+    // to come keeps its own.
+    Tafel tafel(lage);
     for (auto it = liste_.begin(); it != liste_.end();) {
         auto naechster = std::next(it);
-        Schritt(*it, jetzt, lage, taten);
+        Schritt(it, jetzt, tafel, taten);
         it = naechster;
     }
+    // One whose game connection went waits without one from now on.
+    Beschraenken(taten);
     return taten;
 }
 

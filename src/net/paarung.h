@@ -5,11 +5,15 @@
 // no key sends nothing of the kind, opens its chat connection right after
 // its game connection, and its first bytes, when any come, are its first
 // line. So a connection is paired with the seat of its key, or, with no key,
-// with the game connection accepted last before it: only when that one came
-// from the same address, sits at the table with its name taken, has no chat
-// of its own, and the moment in which a client of ours would have sent its
-// key has passed. A keyless connection never takes or displaces a chat that
-// a key paired; a key displaces one paired without.
+// with the game connection of its address accepted last before it that has
+// no chat and that no chat connection before it took (a real line has a
+// round trip: others' connections may come between a client's two), once
+// that one sits at the table with its name taken and the moment in which a
+// client of ours would have sent its key has passed. Meanwhile it waits
+// with it, however long its way to its name takes. Which of two keyless
+// connections from one address is whose cannot be known: the first to come
+// keeps its game connection. A keyless connection never takes or displaces
+// a chat that a key paired; a key displaces one paired without.
 //
 // It touches no socket and reads no clock: the chat tells it what came and
 // when, and what the table's game connections are at that moment, and does
@@ -71,8 +75,10 @@ public:
     // How long a connection with a key, or one that has nothing to wait
     // for, may wait to be paired.
     static constexpr long long Schluesselfrist = 30000;
-    // How many wait at once; past that the one that waited longest makes
-    // room, those with a game connection still on its way to its name last.
+    // How many wait at once without a game connection of their own (or a
+    // key's seat) to wait for; past that the one that waited longest makes
+    // room. Those that have one are bounded by the game connections, one
+    // each, and no newcomer pushes them out.
     static constexpr std::size_t MaxOffen = 3;
     // Lines a keyless connection may send before it is paired; more are dropped.
     static constexpr std::size_t MaxWartend = 8;
@@ -109,7 +115,9 @@ private:
         long long seit = 0;
         Nr letzte = 0;
         bool gesichtet = false;  // the address was looked at after the Adressfrist
-        Nr kandidat = 0;         // the game connection accepted last before it, of its address
+        bool vorher = false;     // a game connection of its address was accepted before it
+        Nr nach = 0;             // without one: the first of its address accepted after letzte, once looked at
+        Nr kandidat = 0;         // its game connection as the table stood when last looked at (Zuordnen)
         long long benanntGesehen = -1;  // when its candidate's name was first seen taken
         Stand stand = Stand::Neu;
         std::string anfang;  // its first bytes while they may be a key
@@ -117,10 +125,18 @@ private:
         Chatzeilen eingang;
         std::vector<std::string> zeilen;  // keyless: lines sent before the pairing
     };
+    struct Tafel;
     Eintrag* Suchen(Id id);
     const Eintrag* Suchen(Id id) const;
+    // Its game connection, taken from those still free in the pass.
+    static Nr Waehlen(const Eintrag& e, Tafel& tafel);
+    // Its game connection as the table stands: its key's, or, without a
+    // key, the one it waits with (0: none).
+    static void Zuordnen(Eintrag& e, Tafel& tafel);
+    // At most MaxOffen wait without one: the one that waited longest goes.
+    void Beschraenken(std::vector<Tat>& taten);
     // What the entry's state calls for now; true when it left.
-    bool Schritt(Eintrag& e, long long jetzt, Lage& lage, std::vector<Tat>& taten);
+    bool Schritt(std::list<Eintrag>::iterator it, long long jetzt, Tafel& tafel, std::vector<Tat>& taten);
     void Schluessellos(Eintrag& e, std::string_view bytes, bool ende);
     // A beginning that was no key, cut into lines where its arrivals ended;
     // the last arrival's part stays begun.

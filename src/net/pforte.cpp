@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 
 #include "game/mitteilung.h"
@@ -22,9 +23,18 @@ bool Pforte::Lauschen(quint16 port, const QString& adresse) {
     connect(lauscher_, &QTcpServer::newConnection, this, Behandler(wo, "NeueVerbindung", [this] {
         if (neueVerbindung) neueVerbindung();
     }));
-    connect(lauscher_, &QTcpServer::acceptError, this, Behandler(wo, "LauschFehler", [this] {
+    connect(lauscher_, &QTcpServer::acceptError, this, Behandler(wo, "LauschFehler", [this](QAbstractSocket::SocketError e) {
+        // Out of descriptors for a moment: the listener goes on once the
+        // room has let some go, and the table stays. Any other error ends it.
+        if (e == QAbstractSocket::SocketResourceError) {
+            QTimer::singleShot(Atempause, lauscher_, [l = lauscher_] { l->resumeAccepting(); });
+            return;
+        }
         if (fehler) fehler();
     }));
+    // A burst of connections waits in the system's queue rather than
+    // being refused while the port greets.
+    lauscher_->setListenBacklogSize(Warteschlange);
     const QHostAddress wohin = adresse.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(adresse);
     return lauscher_->listen(wohin, port);
 }

@@ -24,6 +24,10 @@ public:
     // How long, and how many at once, the lobby's admissions stay open.
     static constexpr long long Zulassungsfrist = 60000;
     static constexpr std::size_t MaxZulassungen = 8;
+    // Connections the system may hold for the listener before it takes
+    // them, and how long it rests when the process is out of descriptors.
+    static constexpr int Warteschlange = 1024;
+    static constexpr int Atempause = 100;
 
     // t: the table whose notices frame the listener's handlers;
     // freigegeben: the count of freed sockets, one for all of the port's owners.

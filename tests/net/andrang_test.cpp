@@ -23,7 +23,9 @@
 #include "game/ports.h"
 #include "net/einlass.h"
 #include "net/eintritt.h"
+#include "net/raum.h"
 #include "netzhilfen.h"
+#include "wortlaut.h"
 
 namespace dozo {
 namespace {
@@ -73,8 +75,12 @@ public:
     // newcomer waits on his seat for a deal. In one of four, silent ones
     // flood in, many a second, from many addresses and the players' own.
     // The others have a room of a few, so that its bound is reached often.
-    explicit Tischmodell(std::uint64_t saat) : z_(saat), nachzuegler_(saat % 2 == 0), flut_(saat % 4 == 1) {
-        if (!flut_) e_.RaumBegrenzen(4 + saat % 5);
+    // In one of eight, a burst of six hundred comes within a second, at a
+    // host whose room its descriptors sized.
+    explicit Tischmodell(std::uint64_t saat)
+        : z_(saat), nachzuegler_(saat % 2 == 0), flut_(saat % 4 == 1), stoss_(saat % 8 == 3) {
+        if (stoss_) e_.RaumBegrenzen(RaumFuer(4096, Einlass::MaxNamenlose, Einlass::HoechsterRaum));
+        else if (!flut_) e_.RaumBegrenzen(4 + saat % 5);
     }
 
     // One generated sequence; false with fehler set when a rule broke.
@@ -177,6 +183,16 @@ private:
                              (g == Grund::Frist && Vorbei(x, false)) || (g == Grund::Raeumen && Raeumbar(x)) ||
                              (g == Grund::Verdraengt && (Schweigt(x) || x.gegruesst < 0 || Vorbei(x, true)));
         if (!erlaubt) Brechen("closed within its time (" + std::to_string(static_cast<int>(g)) + ")");
+        // A person who takes his time to choose is one of few at his
+        // address: a flood at another gives way first.
+        if (g == Grund::Raeumen && Schweigt(x) && (x.art == Art::Ehrlich || x.art == Art::Waehler)) {
+            std::map<std::string, int> je;
+            for (const Leitung& y : l_)
+                if (y.offen && !y.sass) ++je[y.adresse];
+            for (const Leitung& y : l_)
+                if (&y != &x && Raeumbar(y) && je[y.adresse] > je[x.adresse])
+                    Brechen("a person at an address of few gave way before a stranger at one of many");
+        }
         if (g == Grund::Abweisen && x.sitz != 0) Brechen("a holder turned away");
         // "Voll" only for a full table, or the seat it was told gone to
         // another's name.
@@ -225,6 +241,12 @@ private:
         if (draussen) {
             // Turned away before any greeting: its client says the table is full.
             if (art == Art::Ehrlich && FreierPlatz() != 0) Brechen("turned away while a seat is free");
+            // A burst fits the room a host's descriptors give it: "voll" is
+            // said only at a table whose seats all have their players.
+            bool voll = true;
+            for (int s = 2; s <= 4; ++s) voll = voll && Halter(s) >= 0 && l_[Halter(s)].sass;
+            if (stoss_ && (art == Art::Ehrlich || art == Art::Waehler) && !voll)
+                Brechen("turned away in a burst while a seat has no player");
             if (e_.Namenlose() >= e_.Raum())
                 for (const Leitung& x : l_)
                     if (Raeumbar(x)) Brechen("turned away at the bound while one who may make room stays");
@@ -262,7 +284,7 @@ private:
                 Gruessen(i, frei);
                 continue;
             }
-            const int sitz = e_.Zuweisen(jetzt_);
+            const int sitz = e_.Zuweisen(jetzt_, nr);
             if (sitz == 0) {
                 Schliessen(i, Grund::Abweisen);
                 continue;
@@ -482,11 +504,25 @@ private:
     }
     // Silent ones arrive one after another, each gap ms after the last,
     // from many addresses; the greeting ticks every two seconds meanwhile.
-    void Flut(int zahl, long long gap) {
+    void Flut(int zahl, long long gap, bool fremd) {
         for (int k = 0; k < zahl && fehler.empty(); ++k) {
-            Ankunft(Art::Stumm, Adresse());
+            Ankunft(Art::Stumm, fremd ? "127.0.1." + std::to_string(1 + z_.Naechste() % 3) : Adresse());
             const long long vorher = jetzt_;
             jetzt_ += gap;
+            Fristen();
+            if (vorher / 2000 != jetzt_ / 2000) Gruss();
+        }
+    }
+    // Six hundred silent ones within a second from many addresses, and
+    // players among them.
+    void Stoss() {
+        const int spieler[] = {static_cast<int>(z_.Naechste() % 600), static_cast<int>(z_.Naechste() % 600)};
+        for (int k = 0; k < 600 && fehler.empty(); ++k) {
+            for (const int p : spieler)
+                if (p == k) Ankunft(z_.Naechste() % 2 == 0 ? Art::Ehrlich : Art::Waehler);
+            Ankunft(Art::Stumm, "127.0." + std::to_string(1 + k % 7) + "." + std::to_string(2 + k % 200));
+            const long long vorher = jetzt_;
+            jetzt_ += 1 + k % 3 / 2;
             Fristen();
             if (vorher / 2000 != jetzt_ / 2000) Gruss();
         }
@@ -495,11 +531,17 @@ private:
         const std::uint64_t w = z_.Naechste() % 33;
         std::ostringstream was;
         int i = -1;
-        if (flut_ && z_.Naechste() % 3 == 0) {
+        if (stoss_ && !gestossen_ && z_.Naechste() % 8 == 0) {
+            gestossen_ = true;
+            Stoss();
+            was << "a burst of 600 silent ones within a second, two players among them";
+        } else if (flut_ && z_.Naechste() % 3 == 0) {
             const int zahl = 10 + static_cast<int>(z_.Naechste() % 60);
             const long long gap = z_.Naechste() % 2 == 0 ? 50 : 10;
-            Flut(zahl, gap);
-            was << zahl << " silent ones flood in, one every " << gap << " ms";
+            // From many addresses, the players' among them, or from others only.
+            const bool fremd = z_.Naechste() % 2 == 0;
+            Flut(zahl, gap, fremd);
+            was << zahl << " silent ones flood in, one every " << gap << " ms" << (fremd ? ", from elsewhere" : "");
         } else if (w < 3) {
             const Art a = z_.Naechste() % 3 == 0 ? Art::Waehler : Art::Ehrlich;
             Ankunft(a);
@@ -593,6 +635,8 @@ private:
     SaatZufall z_;
     bool nachzuegler_ = false;
     bool flut_ = false;
+    bool stoss_ = false;
+    bool gestossen_ = false;
     Einlass e_;
     long long jetzt_ = 0;
     std::array<std::string, 5> namen_{"", "Wirt", "Computer1", "Computer2", "Computer3"};
@@ -1089,6 +1133,107 @@ TEST(Andrang, DerPortHaeltDieRegelnGegenRoheGegenstellen) {
         for (std::size_t i = 0; i < m.protokoll.size(); ++i) schritte << "\n  " << i << ": " << m.protokoll[i];
         ADD_FAILURE() << "seed " << saat << ": " << m.fehler << schritte.str();
         return;
+    }
+}
+
+// --- A client of the tables whose chat comes a round trip late ---------------------
+
+// A client of the message tables on a real line opens its chat connection a
+// round trip after its game connection; others' connections come between,
+// silent ones from elsewhere, and keyless chat connections from its own
+// address just after its own. Its chat is paired with its seat once its name
+// is taken, gets the greeting's line, and stays open; the host's clock moves
+// only as the order says, and every connection is accepted in that order.
+TEST(Andrang, EinChatFindetSeinenSitzUeberEineEchteLeitung) {
+    struct Fall {
+        const char* was;
+        int vorher;      // silent ones from elsewhere before him: on the seats
+        long long rtt;   // the round trip, on the host's clock
+        int zwischen;    // silent ones from elsewhere between his two connections
+        int chats;       // keyless chat connections of his address after his own
+    };
+    const Fall faelle[] = {
+        {"a free seat, nothing between", 0, 200, 0, 0},
+        {"beside the table, 0.2 s late, strangers at 20 a second", 3, 200, 4, 0},
+        {"beside the table, 1 s late, strangers at 20 a second", 3, 1000, 20, 0},
+        {"one silent from elsewhere between", 0, 1000, 1, 0},
+        {"four chats of his address 0.1 s after his", 3, 200, 4, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::Chathost c;
+        test::Hosttisch& h = c.h;
+        Chat& chat = c.chat;
+        long long jetzt = 0;
+        // The chat looks at its waiting every Prueftakt; so does the test.
+        const auto spaeter = [&](long long ms) {
+            for (const long long bis = jetzt + ms; jetzt < bis;) {
+                jetzt = std::min(bis, jetzt + Chat::Prueftakt);
+                h.zeit.Stellen(jetzt);
+                test::Laufen(1);
+            }
+        };
+        std::vector<std::unique_ptr<QTcpSocket>> fremde;
+        const auto fremder = [&](quint16 port, const char* von) {
+            fremde.push_back(std::make_unique<QTcpSocket>());
+            fremde.back()->bind(QHostAddress(QString::fromLatin1(von)));
+            fremde.back()->connectToHost("127.0.0.1", port);
+        };
+        std::size_t angenommen = 0;
+        const auto angekommen = [&] { return test::Warten([&] { return h.port.Angenommen() == angenommen; }, 5000); };
+        for (int k = 0; k < f.vorher; ++k) {
+            fremder(h.Port(), "127.0.0.2");
+            ++angenommen;
+            ASSERT_TRUE(angekommen());
+        }
+        test::Wortlautgast anna(h.Port());
+        ++angenommen;
+        ASSERT_TRUE(angekommen());
+        for (int k = 0; k < f.zwischen; ++k) {
+            spaeter(f.rtt / (f.zwischen + 1));
+            fremder(h.Port(), "127.0.0.2");
+            ++angenommen;
+            ASSERT_TRUE(angekommen());
+        }
+        spaeter(f.rtt - f.zwischen * (f.rtt / (f.zwischen + 1)));
+        anna.chat.connectToHost("127.0.0.1", chat.Lauschport());
+        ASSERT_TRUE(test::Warten([&] { return chat.Wartende() == 1; }, 5000)) << "the host took his chat in";
+        if (f.chats > 0) spaeter(100);
+        for (int k = 0; k < f.chats; ++k) fremder(chat.Lauschport(), "127.0.0.1");
+        // The host took them in, and the few beyond its bound made room.
+        ASSERT_TRUE(test::Warten([&] { return chat.Wartende() == std::min<std::size_t>(1 + f.chats, 1 + Chat::MaxOffen); }, 5000));
+        // The greeting, his answer at once, and the host's ticks.
+        h.port.BegruessungsTick();
+        std::string d;
+        ASSERT_TRUE(anna.Erwarten("Name?", d));
+        anna.Senden("Name:", "Anna");
+        // A step of the clock for each look of the chat.
+        for (int k = 0; k < 100 && !anna.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***", 0); ++k) {
+            jetzt += Chat::Prueftakt;
+            h.zeit.Stellen(jetzt);
+            test::Laufen(Chat::Prueftakt + 10);
+            h.port.PumpenTick();
+        }
+        ASSERT_TRUE(anna.ChatZeigt("*** Willkommen in der Dozorudizo-Runde ***")) << "his chat has its seat";
+        EXPECT_TRUE(std::find(h.t.Einst.Spielername.begin(), h.t.Einst.Spielername.end(), "Anna") !=
+                    h.t.Einst.Spielername.end());
+        // It keeps it: whatever waited beside it is answered meanwhile.
+        for (int k = 0; k < 8; ++k) {
+            jetzt += Chat::Schluesselfrist / 4;
+            h.zeit.Stellen(jetzt);
+            test::Laufen(Chat::Prueftakt + 20);
+            h.port.PumpenTick();
+        }
+        EXPECT_EQ(anna.chat.state(), QAbstractSocket::ConnectedState) << "his chat stays open";
+        chat.SendeChatAnClient(3, "<Gastgeber> da");
+        chat.SendeChatAnClient(2, "<Gastgeber> da");
+        chat.SendeChatAnClient(4, "<Gastgeber> da");
+        EXPECT_TRUE(anna.ChatZeigt("<Gastgeber> da"));
+        for (const auto& x : fremde) {
+            if (x->peerPort() == chat.Lauschport()) {
+                EXPECT_EQ(x->state(), QAbstractSocket::UnconnectedState) << "another's chat of his address closed";
+            }
+        }
     }
 }
 

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sys/resource.h>
 
 #include "fremder.h"
 #include "game/programmtexte.h"
@@ -144,6 +148,30 @@ TEST_F(Ansturm, WerNieSpielerWarGehtOhneWort) {
     EXPECT_TRUE(AllesFrei(1)) << "Bert's connection stays";
 }
 
+// Strangers that hold more connections than the process has descriptors
+// for: the door rests while it has none, goes on once the system gives some
+// again, and the table stays a network table without a word.
+TEST_F(Ansturm, OhneDeskriptorenRuhtDieTuerUndNimmtDanachWieder) {
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    constexpr int Zahl = 40;
+    Fremder reihe(h.Port(), Fremder::Reihe{Zahl, 20});
+    ASSERT_TRUE(Warten([&] { return h.port.Angenommen() > 0; }, Anlauf));
+    // As many descriptors as are open now, and a few.
+    const auto offen = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                         std::filesystem::directory_iterator{}));
+    rlimit eng = vorher;
+    eng.rlim_cur = std::min(vorher.rlim_cur, offen + 4);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &eng), 0);
+    const bool gestockt = Warten([&] { return reihe.Gereiht(0); }, Anlauf) && h.port.Angenommen() < Zahl;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &vorher), 0);
+    EXPECT_TRUE(gestockt) << "the door ran out of descriptors";
+    EXPECT_TRUE(Warten([&] { return h.port.Angenommen() == Zahl; }, Anlauf)) << h.port.Angenommen();
+    EXPECT_TRUE(h.port.LauschtNoch());
+    EXPECT_EQ(h.t.Netz.Netzspiel, -1);
+    KeinAbschied("the door out of descriptors");
+}
+
 // A named player who leaves is told of in a box, and the box is asked for
 // after the socket's handler has returned, from the event loop.
 TEST_F(Ansturm, DerAbschiedEinesSpielersKommtNachDemHandler) {
@@ -195,6 +223,9 @@ TEST(Namensfrist, LaeuftNichtAbWaehrendDerNameAnkommt) {
 TEST(Ansturmtisch, StummeHaltenKeinenEchtenFern) {
     Hostansturm x;
     test::Stellzeit& zeit = x.h.zeit;
+    // The least room a host has, whatever its descriptors.
+    ASSERT_GE(x.h.port.Raum(), NetzPort::MaxNamenlose);
+    x.h.port.RaumBegrenzen(NetzPort::MaxNamenlose);
     x.h.port.Begruessung().start();
     const int zahl = static_cast<int>(NetzPort::MaxNamenlose) + 4;
     Fremder stumme(x.h.Port(), Fremder::Kreis{zahl, "127.0.0.1", 1 << 30});

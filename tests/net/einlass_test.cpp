@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include <QTcpSocket>
@@ -14,6 +16,7 @@
 #include "net/client.h"
 #include "net/eintritt.h"
 #include "net/hostparser.h"
+#include "net/raum.h"
 #include "netzhilfen.h"
 
 namespace dozo {
@@ -198,6 +201,7 @@ TEST(Einlass, WerAmRandPlatzMacht) {
         long long gewaehlt = -1;
         bool genommen = false;
         bool wartet = false;
+        const char* adresse = "10.0.0.1";
     };
     struct Fall {
         const char* was;
@@ -205,6 +209,7 @@ TEST(Einlass, WerAmRandPlatzMacht) {
         long long jetzt;
         int geht;  // the index of the one that makes room, -1 none
     };
+    constexpr const char* F = "10.0.0.9";
     constexpr long long A = Einlass::Namensfrist;
     constexpr long long K = Einlass::Schonzeit;
     const Fall faelle[] = {
@@ -218,6 +223,18 @@ TEST(Einlass, WerAmRandPlatzMacht) {
         {"past it, the oldest chooser", {{3, 0, 300}, {2, 0, 100}, {4, 0, 200}, {0}}, 300 + B, 0},
         {"a silent one before an older chooser", {{3, 0, 100}, {2, 1000}, {4}, {0}}, 100 + B + A, 1},
         {"a named player never", {{3, 0, 100, true}, {2, 0, -1, true}, {4, 0, -1, true}, {0}}, 10 * B, -1},
+        // A person who takes his time to choose sends nothing: one of few
+        // at his address, while a flood holds many at theirs.
+        {"the longest silent of the address that holds the most",
+         {{3, 0}, {2, 100, -1, false, false, F}, {4, 200, -1, false, false, F}, {0, 300, -1, false, false, F}}, K + 300, 1},
+        {"of addresses that hold as many, the longest silent",
+         {{3, 0}, {2, 100, -1, false, false, F}, {4, 200, -1, false, false, F}, {0, 300}}, K + 300, 0},
+        {"its own named and waiting ones count as nameless only while nameless",
+         {{3, 0}, {2, 0, -1, true, false, F}, {4, 100, -1, false, false, F}, {0, 50}}, K + 300, 0},
+        {"an address whose many only just came or were just asked gives up none",
+         {{3, 0}, {2, 2000, -1, false, false, F}, {4, 2100, -1, false, false, F}, {0, -1, -1, false, false, F}}, K + 300, 0},
+        {"even past his time for the name",
+         {{3, 0}, {2, 5000, -1, false, false, F}, {4, 5100, -1, false, false, F}, {0, -1, -1, false, false, F}}, A + 5000, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -225,7 +242,9 @@ TEST(Einlass, WerAmRandPlatzMacht) {
         std::vector<Einlass::Nr> nrn;
         std::vector<Einlass::Nr> warten;
         for (const Verbindung& v : f.da) {
-            nrn.push_back(e.Ankunft(v.sitz));
+            Anschluss a;
+            a.adresse = v.adresse;
+            nrn.push_back(e.Ankunft(v.sitz, std::move(a)));
             if (v.gegruesst >= 0) e.Begruesst(nrn.back(), v.gegruesst, v.sitz == 0 ? e.Zuweisen(v.gegruesst) : 0);
             if (v.gewaehlt >= 0) e.Abgelehnt(nrn.back(), v.gewaehlt, true);
             if (v.genommen) e.Genommen(nrn.back());
@@ -234,6 +253,24 @@ TEST(Einlass, WerAmRandPlatzMacht) {
         const Einlass::Nr geht =
             e.Raeumen(f.jetzt, [&](Einlass::Nr nr) { return std::find(warten.begin(), warten.end(), nr) != warten.end(); });
         EXPECT_EQ(geht, f.geht < 0 ? 0 : nrn[static_cast<std::size_t>(f.geht)]);
+    }
+}
+
+// The room follows the descriptors the process may hold: half of what its
+// own needs leave (a chat connection may wait with each), never below what
+// any machine gives nor above what its memory should hold.
+TEST(Raum, FolgtDenDeskriptoren) {
+    constexpr std::size_t U = Einlass::MaxNamenlose, O = Einlass::HoechsterRaum;
+    const struct {
+        std::size_t grenze, raum;
+    } faelle[] = {{0, U}, {256, U}, {1024, U}, {4096, 1792}, {20000, O}, {1 << 20, O}, {std::numeric_limits<std::size_t>::max(), O}};
+    for (const auto& f : faelle) EXPECT_EQ(RaumFuer(f.grenze, U, O), f.raum) << f.grenze;
+    // Raised at start to the hard limit, which the soft one then is.
+    rlimit r{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &r), 0);
+    ASSERT_TRUE(DeskriptorenAnheben());
+    if (r.rlim_max != RLIM_INFINITY) {
+        EXPECT_EQ(Deskriptorgrenze(), static_cast<std::size_t>(r.rlim_max));
     }
 }
 
@@ -315,6 +352,30 @@ TEST(Einlass, JederBeiseiteBekommtSeinenSitz) {
         erzaehlt.push_back(sitz);
     }
     EXPECT_EQ(erzaehlt, (std::vector<int>{2, 3, 4}));
+
+    // Two players of one address, a flood from another between them: they
+    // are told seats of their own, whatever the flood was told.
+    for (const int zwischen : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(zwischen);
+        Einlass g;
+        const auto von = [](const char* adresse) {
+            Anschluss a;
+            a.adresse = adresse;
+            return a;
+        };
+        for (int s : {3, 2, 4}) g.Begruesst(g.Ankunft(s, von("10.0.0.9")), 0);
+        std::vector<int> seine;
+        for (int spieler = 0; spieler < 2; ++spieler) {
+            const Einlass::Nr nr = g.Ankunft(0, von("10.0.0.1"));
+            seine.push_back(g.Zuweisen(1000, nr));
+            g.Begruesst(nr, 1000, seine.back());
+            for (int k = 0; k < zwischen; ++k) {
+                const Einlass::Nr fremd = g.Ankunft(0, von("10.0.0.9"));
+                g.Begruesst(fremd, 1000, g.Zuweisen(1000, fremd));
+            }
+        }
+        EXPECT_NE(seine[0], seine[1]);
+    }
 }
 
 // The client reads its place from what the host sends: ">" a name it sent

@@ -30,6 +30,14 @@ public:
         if (!Warten([this] { return p_.canReadLine() || p_.state() != QProcess::Running; }, ms)) return false;
         return p_.readLine().trimmed().startsWith("fertig");
     }
+    // n silent connections, ms apart, each kept open; Gereiht(ms) waits
+    // until all were made (or failed).
+    struct Reihe {
+        int n;
+        int ms;
+    };
+    Fremder(quint16 port, Reihe r) { Starten({"reihe", QString::number(port), QString::number(r.n), QString::number(r.ms)}); }
+    bool Gereiht(int ms) { return Gewirbelt(ms); }
     // N silent connections from the address von, each closed and opened
     // again at once when it is ms old on the test's clock, and every one
     // the host closed opened again: Zu(t) closes and tells how many stay

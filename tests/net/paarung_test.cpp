@@ -146,9 +146,22 @@ TEST(Chatpaarung, ZustandUndEreignis) {
         {"the last accepted came from elsewhere: the first of its address after it",
          {Verbindung(4, Fremd, K3, true, false), Verbindung(5, Adr, K2, true, true)}, 4, Adr, {"<Bo> da"},
          P::Adressfrist + P::Schluesselmoment + 100, {}, 0, S::AlsLetzter, 5, {"<Bo> da"}},
-        {"no game connection of its address after the last accepted: no keyless pairing",
-         {Verbindung(3, Adr, K2, true, true), Verbindung(4, Fremd, K3, true, true)}, 4, Adr, {"<Bo> da"},
-         P::Adressfrist + 100, {}, 0, S::Abgewiesen, 0, {}},
+        {"others' connections came between its game connection and it: the last of its address before it",
+         {Verbindung(3, Adr, K2, true, true), Verbindung(4, Fremd, K3, true, false), Verbindung(5, Fremd, K3, false, false)},
+         5, Adr, {"<Bo> da"}, P::Adressfrist + P::Schluesselmoment + 100, {}, 0, S::AlsLetzter, 3, {"<Bo> da"}},
+        {"one of its address between with its key's chat: the one before that",
+         {Verbindung(1, Adr, K2, true, false), Verbindung(2, Fremd, K3, true, false),
+          Verbindung(3, Adr, K3, true, true, C::PerSchluessel)},
+         3, Adr, {}, 1000, [](P::Lage& l) { l[0].benannt = true; }, P::Schluesselmoment + 100, S::AlsLetzter, 1, {}},
+        {"its game connection on its way to its name among strangers: it waits, however long",
+         {Verbindung(1, Adr, K2, true, false), Verbindung(2, Fremd, K3, true, false)}, 2, Adr, {"<Bo> x"},
+         3 * P::Schluesselfrist, {}, 0, S::Schluessellos, 0, {}},
+        {"its game connection goes: the one of its address before it, once it had its name for the key's moment",
+         {Verbindung(1, Adr, K2, true, true), Verbindung(2, Adr, K3, true, false)}, 2, Adr, {}, 3000,
+         [](P::Lage& l) { l.pop_back(); }, P::Schluesselmoment + 100, S::AlsLetzter, 1, {}},
+        {"before any game connection of its address: the first after it",
+         {Verbindung(1, Fremd, K3, true, false), Verbindung(2, Adr, K2, true, true)}, 1, Adr, {},
+         P::Adressfrist + P::Schluesselmoment + 100, {}, 0, S::AlsLetzter, 2, {}},
         {"its game connection waits beside the table with its name: waits, and pairs once it sits",
          {Verbindung(1, Adr, K2, false, true)}, 1, Adr, {}, 5000, [](P::Lage& l) { l[0].amSitz = true; },
          P::Schluesselmoment + 100, S::AlsLetzter, 1, {}},
@@ -184,27 +197,44 @@ TEST(Chatpaarung, ZustandUndEreignis) {
 }
 
 TEST(Chatpaarung, WerWartetMachtPlatz) {
-    // Three wait: a fourth takes the place of the oldest without a game
-    // connection to wait for; those with one stay.
+    // Three wait without a game connection of their own: a fourth such
+    // takes the place of the oldest of them. Those that wait with one stay,
+    // and one that comes with one pushes nobody out.
     Lauf l;
-    l.lage = {Verbindung(1, Adr, K2, true, false)};
-    l.Kommt(1, Adr, 1);
-    l.Spaeter(P::Adressfrist + 50);
-    l.Kommt(2, Fremd, 1);
-    l.Kommt(3, Fremd, 1);
-    l.Kommt(4, Adr, 1);
+    l.lage = {Verbindung(1, Adr, K2, true, false), Verbindung(2, Adr, K3, true, false)};
+    l.Kommt(1, Adr, 2);
+    for (P::Id id : {2, 3, 4}) l.Kommt(id, Fremd, 2);
+    l.Kommt(5, Adr, 2);
+    EXPECT_EQ(l.p.Alle().size(), 5u) << "one with a game connection of its own makes nobody give way";
+    l.Kommt(6, Fremd, 2);
     EXPECT_EQ(l.Ausgang(2), S::Abgewiesen);
-    EXPECT_EQ(l.Ausgang(1), S::WartetAufSchluessel);
-    EXPECT_EQ(l.p.Alle().size(), P::MaxOffen);
+    l.Kommt(7, Adr, 2);
+    EXPECT_EQ(l.Ausgang(3), S::Abgewiesen) << "its address's game connections are taken: it has none of its own";
+    for (P::Id id : {1, 5}) EXPECT_EQ(l.Ausgang(id), S::Neu) << id;
+    EXPECT_EQ(l.p.Alle().size(), 2 + P::MaxOffen);
+    // Their game connections take their names: the first to come has the
+    // one accepted last, the second the one before.
+    for (Spiel& s : l.lage) s.benannt = true;
+    l.Spaeter(P::Adressfrist + P::Schluesselmoment + 100);
+    P::Nr mit = 0;
+    EXPECT_EQ(l.Ausgang(1, &mit), S::AlsLetzter);
+    EXPECT_EQ(mit, 2u);
+    EXPECT_EQ(l.Ausgang(5, &mit), S::AlsLetzter);
+    EXPECT_EQ(mit, 1u);
 }
 
 // Generated sequences: game connections come, sit, take their names and go;
-// chat connections come with a key, a wrong key, a line or nothing; time
+// chat connections come with a key, a wrong key, a line or nothing; a
+// client without a key opens its chat a round trip after its game
+// connection, with strangers' connections from elsewhere between; time
 // jumps. After every step: nothing pairs but with the seat of its key, or,
-// without one, with the game connection accepted last of its address that
-// sits with its name, lacks a chat and had its name for the key's moment;
-// no key is displaced by a keyless one; the waiting stay bounded; and once
-// the table is still, every chat connection has its answer.
+// without one, with a game connection of its address that sits with its
+// name, lacks a chat and had its name for the key's moment; no key is
+// displaced by a keyless one; the waiting stay bounded by the game
+// connections they wait with; a client's chat, when nothing of its address
+// came between or before it still waits, pairs with its own game
+// connection only and is not closed while that one is there without a
+// chat; and once the table is still, every chat connection has its answer.
 TEST(Chatpaarung, ErzeugteFolgen) {
     const std::string adressen[] = {Adr, Fremd};
     for (unsigned saat = 1; saat <= 2000; ++saat) {
@@ -220,10 +250,13 @@ TEST(Chatpaarung, ErzeugteFolgen) {
         struct Chat {
             std::string adresse;
             P::Nr letzte = 0;
-            bool letzteDaSelbe = false;  // the game connection accepted last was of its address
+            bool vorher = false;  // a game connection of its address was accepted before it
             std::string gesendet;
             std::vector<std::string> sendungen;  // one an arrival
             bool fertig = false;
+            // A client's: its own game connection, when nothing of its
+            // address can be taken for it (0: a stranger's, or unclear).
+            P::Nr eigen = 0;
         };
         std::map<P::Id, Chat> chats;
         const auto schluessel = [](P::Nr nr) {
@@ -235,7 +268,12 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                 Chat& c = chats.at(t.id);
                 ASSERT_FALSE(c.fertig) << "an answer twice";
                 c.fertig = true;
-                if (t.art != P::Tat::Art::Paaren) continue;
+                if (t.art != P::Tat::Art::Paaren) {
+                    for (const Spiel& x : lage)
+                        ASSERT_FALSE(x.nr == c.eigen && x.chat == Spiel::Chat::Keiner)
+                            << "a client's chat closed while its game connection is there without one";
+                    continue;
+                }
                 Spiel* s = nullptr;
                 for (Spiel& x : lage)
                     if (x.nr == t.mit) s = &x;
@@ -250,10 +288,8 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                     ASSERT_EQ(s->chat, Spiel::Chat::Keiner);
                     ASSERT_TRUE(s->benannt);
                     ASSERT_GE(jetzt, benanntUm.at(s->nr) + P::Schluesselmoment) << "before a key could have come";
-                    ASSERT_GE(s->nr, c.letzte);
-                    if (c.letzteDaSelbe) {
-                        ASSERT_EQ(s->nr, c.letzte);
-                    }
+                    ASSERT_TRUE(s->nr <= c.letzte || !c.vorher)
+                        << "one of its address came before it, and it took one that came after";
                     ASSERT_FALSE(c.gesendet.size() >= 16 && c.gesendet.find_first_not_of("0123456789abcdef") >= 16)
                         << "a key taken for a line";
                     // Each send close after the last is a line of its own,
@@ -265,8 +301,18 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                 }
             }
         };
+        const auto kommt = [&](const std::string& adresse) {
+            const P::Id id = ++naechsteId;
+            Chat c;
+            c.adresse = adresse;
+            c.letzte = naechsteNr;
+            for (const Spiel& s : lage)
+                if (s.nr <= naechsteNr && s.adresse == c.adresse) c.vorher = true;
+            chats[id] = c;
+            return id;
+        };
         for (int schritt = 0; schritt < 60; ++schritt) {
-            switch (wuerfel(9)) {
+            switch (wuerfel(10)) {
                 case 0: {  // a game connection comes, on a seat or beside
                     const P::Nr nr = ++naechsteNr;
                     lage.push_back(Verbindung(nr, adressen[wuerfel(2)], schluessel(nr), wuerfel(3) != 0, false));
@@ -286,18 +332,41 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                             break;
                         }
                     break;
-                case 3:  // one goes, and its chat with it
+                case 3:  // one goes, and its chat with it; the chat looks again
                     if (!lage.empty()) lage.erase(lage.begin() + wuerfel(static_cast<int>(lage.size())));
+                    tun(p.Pruefen(jetzt, lage));
                     break;
                 case 4: {  // a chat connection comes
-                    const P::Id id = ++naechsteId;
-                    Chat c;
-                    c.adresse = adressen[wuerfel(2)];
-                    c.letzte = naechsteNr;
-                    for (const Spiel& s : lage)
-                        if (s.nr == naechsteNr && s.adresse == c.adresse) c.letzteDaSelbe = true;
-                    chats[id] = c;
-                    tun(p.Ankunft(id, c.adresse, jetzt, naechsteNr, lage));
+                    const P::Id id = kommt(adressen[wuerfel(2)]);
+                    tun(p.Ankunft(id, chats[id].adresse, jetzt, naechsteNr, lage));
+                    break;
+                }
+                case 9: {  // a client without a key: its game connection, others' from elsewhere, its chat
+                    const int a = wuerfel(2);
+                    const P::Nr eigen = ++naechsteNr;
+                    lage.push_back(Verbindung(eigen, adressen[a], schluessel(eigen), wuerfel(3) != 0, false));
+                    for (int k = wuerfel(4); k > 0; --k) {
+                        const P::Nr nr = ++naechsteNr;
+                        lage.push_back(Verbindung(nr, adressen[1 - a], schluessel(nr), wuerfel(2) != 0, false));
+                    }
+                    // A round trip later, in the chat's steps.
+                    for (long long bis = jetzt + (wuerfel(2) ? 200 : 1000); jetzt < bis;) {
+                        jetzt += 50;
+                        tun(p.Pruefen(jetzt, lage));
+                        if (HasFatalFailure()) return;
+                    }
+                    if (std::none_of(lage.begin(), lage.end(), [&](const Spiel& s) { return s.nr == eigen; })) break;
+                    const P::Id id = kommt(adressen[a]);
+                    // Whose it is is clear unless another of its address still waits.
+                    bool klar = true;
+                    for (const P::Id w : p.Alle()) klar = klar && chats[w].adresse != adressen[a];
+                    if (klar) chats[id].eigen = eigen;
+                    tun(p.Ankunft(id, adressen[a], jetzt, naechsteNr, lage));
+                    if (wuerfel(2)) {
+                        chats[id].gesendet = "<Bo> hallo";
+                        chats[id].sendungen.push_back("<Bo> hallo");
+                        tun(p.Empfangen(id, "<Bo> hallo", jetzt, lage));
+                    }
                     break;
                 }
                 case 5: {  // one that waits sends: its key, another, a line, a part
@@ -313,6 +382,8 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                     }
                     chats[id].gesendet += b;
                     chats[id].sendungen.push_back(b);
+                    // What it sends now may be a key: whose it is is open.
+                    chats[id].eigen = 0;
                     tun(p.Empfangen(id, b, jetzt, lage));
                     break;
                 }
@@ -330,7 +401,9 @@ TEST(Chatpaarung, ErzeugteFolgen) {
                     break;
             }
             if (HasFatalFailure()) return;
-            ASSERT_LE(p.Alle().size(), P::MaxOffen);
+            // Each that waits beyond the few holds a game connection of its
+            // own, or waits for its key's.
+            ASSERT_LE(p.Alle().size(), P::MaxOffen + 2 * lage.size());
             for (const P::Id id : p.Alle()) ASSERT_FALSE(chats[id].fertig) << "answered and still waiting";
         }
         // The table is still: names taken, seats taken; within the key's

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "net/chat.h"
 #include "netzhilfen.h"
 
 namespace dozo::test {
@@ -373,6 +374,19 @@ private:
     std::array<std::string, 5> sicht_{};
     long long seit_ = -1;
     std::string gesendet_;
+};
+
+// A host table of ours with its own chat listening on the loopback address,
+// where the peers of the tables come; the test drives its greeting.
+struct Chathost {
+    Hosttisch h;
+    Chat chat{h.t};
+    Chathost() {
+        h.port.ChatAnschliessen(chat);
+        h.t.ports.chatverlauf = &chat.Verlauf();
+        EXPECT_TRUE(chat.Lauschen(0, "127.0.0.1"));
+        h.port.Begruessung().stop();
+    }
 };
 
 }  // namespace dozo::test

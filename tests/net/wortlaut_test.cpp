@@ -343,12 +343,9 @@ TEST(Wortlauthost, UnserGastChattetAmTisch) {
 // is paired with its seat once its name is taken; it gets the table's lines
 // as its sends, without a line end, and its own lines are shown and relayed.
 TEST(Wortlautgast, ChattetAnUnseremTisch) {
-    test::Hosttisch h;
-    Chat chat(h.t);
-    h.port.ChatAnschliessen(chat);
-    h.t.ports.chatverlauf = &chat.Verlauf();
-    ASSERT_TRUE(chat.Lauschen(0, "127.0.0.1"));
-    h.port.Begruessung().stop();
+    test::Chathost c;
+    test::Hosttisch& h = c.h;
+    Chat& chat = c.chat;
     std::string d;
     // The clock moves while the test waits: the host's moments pass as a
     // person's would.
