@@ -154,6 +154,14 @@ TEST(Tischchatfenster, EigeneZeilenInsFoyerUndTischinfoPerDoppelklick) {
     w.Abschicken()->click();
     EXPECT_EQ(c.insFoyer, (std::vector<std::string>{"Hallo ihr alle"}));
     EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text()).endsWith("<Anna> Hallo ihr alle"));
+    // A paste of several lines is one line at the table: the own line and
+    // the foyer's copy are the line the others get.
+    w.Eingabe()->setEditText("Eins\r\nZwei\nDrei");
+    w.Abschicken()->click();
+    EXPECT_EQ(c.insFoyer.back(), "Eins  Zwei Drei");
+    EXPECT_TRUE(QString::fromStdString(c.t.ports.chatverlauf->Text()).endsWith("\r\n<Anna> Eins  Zwei Drei"))
+        << c.t.ports.chatverlauf->Text();
+    c.insFoyer.pop_back();
     // A copy the foyer did not get is said after the own line.
     c.foyerHinweis = "*** Nicht gesendet: Die Zeile ist zu lang für IRC. ***";
     w.Eingabe()->setEditText("zu lang");

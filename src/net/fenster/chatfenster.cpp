@@ -233,7 +233,11 @@ void Chatfenster::Senden() {
     const QString eingabe = txtSendText_->currentText();
     if (eingabe.isEmpty()) return;
     setCursor(Qt::BusyCursor);
-    const std::string text = eingabe.toStdString();
+    // A paste of several lines is one line at the table, its breaks blanks
+    // (the chat's frame makes them so): the own line shown and the foyer's
+    // copy are that line too, not lines the others never get.
+    std::string text = eingabe.toStdString();
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const std::string zeile = "<" + t_.Einst.Spielername[1] + "> " + text;
     const bool lobby = lobby_.verbunden && lobby_.verbunden();
     // The own line first: what the chat says of a line that could not go
