@@ -298,6 +298,15 @@ void Namen20000(benchmark::State& state) {
     state.counters["Zeilen"] = static_cast<double>(f.Zeilen());
 }
 
+// A tick as the program's: the lines of one slice read, then the window draws.
+template <class Volksfenster>
+auto Fenstertakt(Volksfenster& f) {
+    return [&f](std::string& p) {
+        dozo::AlleZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
+        QApplication::processEvents();
+    };
+}
+
 // The first names reply of the foyer after a burst (the guests gone and
 // newcomers in their place, or back), read as the program reads it: in
 // ticks of at most IRCLesehappen bytes, the window drawing after each.
@@ -310,10 +319,7 @@ void NamenNachSchwall20000(benchmark::State& state) {
     const auto [hin, her] = Schwall();
     bool hinweg = true;
     double laengster = 0;
-    auto Takt = [&](std::string& p) {
-        dozo::AlleZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
-        QApplication::processEvents();
-    };
+    const auto Takt = Fenstertakt(f);
     for (auto _ : state) {
         state.PauseTiming();
         InTakten(hinweg ? hin : her, Takt);
@@ -345,10 +351,7 @@ void Schwall20000(benchmark::State& state) {
     double laengster = 0;
     for (auto _ : state) {
         // As the program reads it: the window draws after each tick.
-        laengster = std::max(laengster, InTakten(hinweg ? hin : her, [&](std::string& p) {
-                                 dozo::AlleZeilenVerarbeiten(f.v.t, f.v.L, f.v.d, f.v.aus, p);
-                                 QApplication::processEvents();
-                             }));
+        laengster = std::max(laengster, InTakten(hinweg ? hin : her, Fenstertakt(f)));
         hinweg = !hinweg;
     }
     state.counters["Zeilen"] = static_cast<double>(f.Zeilen());
